@@ -1,0 +1,80 @@
+// The logger's two costs: a call at a disabled level, and one 100-byte line
+// written to the log file, each beside its floor.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "BenchSupport.h"
+#include "xpl/Xpl.h"
+
+namespace {
+
+std::string g_dir;
+
+// Floor of a disabled call: the table lookup itself, without the logger pair.
+int g_levels[XLOG_MODULE_COUNT];
+void BM_DisabledFloor(benchmark::State& state) {
+    volatile int module = XLOG_MODULE_PLR;
+    for (auto _ : state) {
+        bool on = g_levels[module] >= XLOG_LEVEL_V;
+        benchmark::DoNotOptimize(on);
+    }
+}
+
+void BM_DisabledLog(benchmark::State& state) {
+    int value = 7;
+    for (auto _ : state) {
+        XLOGV(XLOG_MODULE_PLR, "%s: value %d", "bench", value);
+        benchmark::ClobberMemory();
+    }
+}
+
+// A line of about 100 bytes in all once the header is added.
+constexpr const char* kMessage = "%s: instance state changed to %d";
+
+void BM_RawWrite(benchmark::State& state) {
+    std::string path = g_dir + "/raw.log";
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    char line[128];
+    int n = std::snprintf(line, sizeof line, "2026-12-15 10:00:00.123+0100 12345 12345 PLR    inst [3] I: %s\n",
+                          "plrSetState: instance state changed to 3");
+    for (auto _ : state) benchmark::DoNotOptimize(::write(fd, line, static_cast<size_t>(n)));
+    ::close(fd);
+    std::filesystem::remove(path);
+}
+
+void BM_EnabledLog(benchmark::State& state) {
+    std::string path = g_dir + "/Player.log";
+    xlogSetFile(path);
+    xlogSetTag("inst [3]");
+    for (auto _ : state) XLOGI(XLOG_MODULE_PLR, kMessage, "plrSetState", 3);
+    std::filesystem::remove(path);
+}
+
+BENCHMARK(BM_DisabledFloor);
+BENCHMARK(BM_DisabledLog);
+BENCHMARK(BM_RawWrite);
+BENCHMARK(BM_EnabledLog);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    char tmpl[] = "/tmp/tvxbench-XXXXXX";
+    g_dir = mkdtemp(tmpl);
+    xplInit(nullptr, g_dir + "/init.log", false);
+    benchmark::Initialize(&argc, argv);
+    tvxbench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double disabled = reporter.timeOf("BM_DisabledLog");
+    if (disabled >= 0)
+        std::printf("disabled log call = %.2f ns (target <= 5 ns) %s\n", disabled, disabled <= 5 ? "ok" : "OVER");
+    reporter.printRatio("BM_DisabledLog", "BM_DisabledFloor", 0);
+    reporter.printRatio("BM_EnabledLog", "BM_RawWrite", 2.0);
+    std::filesystem::remove_all(g_dir);
+    benchmark::Shutdown();
+    return 0;
+}

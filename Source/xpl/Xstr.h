@@ -1,0 +1,77 @@
+// Text and memory helpers of the portability layer. Text inside the program is
+// UTF-8 std::string; UTF-16 text (peers, Qt boundaries) is std::u16string.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#define XPL_PRINTF_LIKE(fmtIndex, argIndex) __attribute__((format(printf, fmtIndex, argIndex)))
+
+// Conversions read their input up to the first zero; an invalid sequence (or a
+// lone surrogate) becomes U+FFFD.
+std::u16string xstrUtf8ToUtf16(const std::string& text);
+std::u16string xstrUtf8ToUtf16Cstr(const char* text);  // null gives "(nullptr)"
+std::string xstrUtf16ToUtf8(const std::u16string& text);
+std::string xstrUtf16ToUtf8Cstr(const char16_t* text);  // null gives "(nullptr)"
+std::string xstrCharUtf16ToUtf8(char16_t unit);
+
+// Every byte of `delims` splits; pieces are trimmed. Runs of delimiters and a
+// leading delimiter give no item, a trailing delimiter gives one empty last item,
+// an empty text gives one empty item.
+std::vector<std::string> xstrSplit(const std::string& text, const std::string& delims);
+std::string xstrTrim(const std::string& text);
+std::string xstrToLower(const std::string& text);
+std::string xstrToUpper(const std::string& text);
+
+bool xstrContains(const std::string& haystack, const std::string& needle);
+bool xstrFindNoCase(const std::string& haystack, const std::string& needle);
+bool xstrStartsWith(const std::string& text, const std::string& prefix);
+bool xstrStartsWithNoCase(const std::string& text, const std::string& prefix);
+bool xstrEndsWith(const std::string& text, const std::string& suffix);
+bool xstrEndsWithNoCase(const std::string& text, const std::string& suffix);
+bool xstrEqualNoCase(const std::string& a, const std::string& b);
+int xstrCaseCmp(const char* a, const char* b);
+int xstrNCaseCmp(const char* a, const char* b, size_t n);
+
+char* xstrCopy(char* dst, const char* src);
+char* xstrNCopy(char* dst, const char* src, size_t n);
+char* xstrDup(const char* src);  // free with xmemFree; null when out of memory
+
+// printf-style text of exactly the formatted length; throws std::length_error
+// when the formatter rejects the format.
+std::string xstrFormat(const char* format, ...) XPL_PRINTF_LIKE(1, 2);
+std::string xstrVFormat(const char* format, va_list args);
+// Bounded formatting: the length when it fits with its zero; `size` (and no zero)
+// when the text is exactly `size` long; -1 (first `size` bytes, no zero) when
+// longer, and -1 on a formatting error.
+int xstrPrintf(char* buffer, size_t size, const char* format, ...) XPL_PRINTF_LIKE(3, 4);
+int xstrVPrintf(char* buffer, size_t size, const char* format, va_list args);
+int xstrScanf(const char* input, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+
+// "{}" formatting for log messages: each "{}" takes the next argument as
+// streamed text; "{{" and "}}" are literal braces.
+void xstrFmtAppend(std::string& out, std::string_view format, const std::vector<std::string>& args);
+template <typename... Args>
+std::string xstrFmt(std::string_view format, const Args&... args) {
+    std::vector<std::string> texts;
+    texts.reserve(sizeof...(Args));
+    auto toText = [&texts](const auto& v) {
+        std::ostringstream s;
+        s << v;
+        texts.push_back(s.str());
+    };
+    (toText(args), ...);
+    std::string out;
+    xstrFmtAppend(out, format, texts);
+    return out;
+}
+
+void* xmemAlloc(size_t size);
+void* xmemCalloc(size_t count, size_t size);
+void xmemFree(void* p);
+void* xmemCopy(void* dst, const void* src, size_t size);
+void* xmemSet(void* dst, int value, size_t size);

@@ -1,0 +1,61 @@
+#include "TestSupport.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace tvxtest {
+
+namespace {
+std::string& rootStorage() {
+    static std::string root;
+    return root;
+}
+}  // namespace
+
+void initTestRoot() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tvxtest-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    rootStorage() = pattern;
+}
+
+void removeTestRoot() {
+    std::error_code ec;
+    if (!rootStorage().empty()) std::filesystem::remove_all(rootStorage(), ec);
+}
+
+const std::string& testRoot() { return rootStorage(); }
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = testRoot() + "/d" + std::to_string(counter.fetch_add(1));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+std::string selfExe() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+}  // namespace tvxtest

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "TestSupport.h"
+#include "xpl/Xpl.h"
+
+namespace {
+
+using tvxtest::readFile;
+
+constexpr int64_t kFixedNow = 1700000000LL * 1000000 + 123456;  // 2023-11-14 22:13:20.123
+int64_t fixedClock() { return kFixedNow; }
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class XlogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "UTC", 1);
+        xtimeTzset();
+        xerrInit();
+        log_ = dir_.file("Logs/Player.log");
+        ASSERT_EQ(xlogLibInit(nullptr, log_), 0);
+        xlogSetPrefixFlags(false, false, false);
+        xlogSetTag("");
+        xlogSetClock(nullptr);
+    }
+    void TearDown() override {
+        xlogSetClock(nullptr);
+        xlogSetRotationLimits(0x9FFFFF, 10 * 60 * 1000);
+    }
+    std::string header(const char* module, const char* tag, const char* level) const {
+        char tid[16];
+        std::snprintf(tid, sizeof tid, "%ld", static_cast<long>(syscall(SYS_gettid)));
+        return xstrFormat("2023-11-14 22:13:20.123-0000 %-5d %-5s %-6s %s %s: ", getpid(), tid, module, tag, level);
+    }
+
+    tvxtest::TempDir dir_;
+    std::string log_;
+};
+
+TEST_F(XlogTest, LineLayoutByteForByte) {
+    EXPECT_EQ(xlogOffsetText(), "-0000") << "a zero offset prints a minus sign";
+    xlogSetClock(fixedClock);
+    xlogSetTag("inst [3]");
+    std::string before = readFile(log_);
+    XLOGI(XLOG_MODULE_CONF, "%s: value %d", "confLoad", 42);
+    XLOGW(XLOG_MODULE_HVUTL, "already ends\n");
+    xlogSetPrefixFlags(true, true, true);
+    int line = __LINE__ + 1;
+    XLOGE(XLOG_MODULE_XTIMER, "with prefixes");
+    std::string got = readFile(log_).substr(before.size());
+    std::string expected = header("CONF", "inst [3]", "I") + "confLoad: value 42\n" +
+                           header("HVUTL", "inst [3]", "W") + "already ends\n" +
+                           header("XTIMER", "inst [3]", "E") + "XlogTest.cpp TestBody " + std::to_string(line) +
+                           " | with prefixes\n";
+    EXPECT_EQ(got, expected);
+    // The pid and thread-id columns are padded to five, even for short ids.
+    EXPECT_EQ(header("AGA", "", "V").substr(29, 6), xstrFormat("%-5d ", getpid()));
+}
+
+TEST_F(XlogTest, LongMessagesAreCutAt4094Bytes) {
+    std::string huge(10000, 'x');
+    size_t before = readFile(log_).size();
+    int written = xlogWrite(XLOG_LEVEL_E, XLOG_MODULE_PLR, __FILE__, "f", 1, "%s", huge.c_str());
+    std::string line = readFile(log_).substr(before);
+    EXPECT_EQ(written, 4094);
+    ASSERT_EQ(line.size(), 4094u);
+    EXPECT_EQ(line.back(), '\n');
+    EXPECT_EQ(line[4092], 'x');
+
+    // A message that exactly fills the room is cut the same way.
+    before += line.size();
+    xlogSetClock(fixedClock);
+    size_t room = 4094 - header("PLR", "", "E").size();
+    xlogWrite(XLOG_LEVEL_E, XLOG_MODULE_PLR, __FILE__, "f", 1, "%s", std::string(room, 'y').c_str());
+    line = readFile(log_).substr(before);
+    EXPECT_EQ(line.size(), 4094u);
+    EXPECT_EQ(line.back(), '\n');
+}
+
+TEST_F(XlogTest, LevelStrings) {
+    struct Case {
+        const char* levels;
+        int result;
+        int star;  // level of an untouched module (PLR) afterwards
+        int xmem;  // level of XMEM afterwards
+    } cases[] = {
+        {"*:I XMEM:D", 0, XLOG_LEVEL_I, XLOG_LEVEL_D},
+        {"*:V", 0, XLOG_LEVEL_V, XLOG_LEVEL_V},
+        {"*:W   XMEM:Debug", 0, XLOG_LEVEL_W, XLOG_LEVEL_D},  // a word beginning with D is D
+        {"NOSUCH:V", 0, XLOG_LEVEL_I, XLOG_LEVEL_I},          // unknown tags are ignored
+        {"XMEM:E *:D", 0, XLOG_LEVEL_D, XLOG_LEVEL_D},        // later items win
+        {"*:d", XERR_INVAL, XLOG_LEVEL_I, XLOG_LEVEL_I},
+        {"*:X", XERR_INVAL, XLOG_LEVEL_I, XLOG_LEVEL_I},
+        {"XMEM", XERR_INVAL, XLOG_LEVEL_I, XLOG_LEVEL_I},
+        {"XMEM:D:V", XERR_INVAL, XLOG_LEVEL_I, XLOG_LEVEL_I},
+        {"", XERR_INVAL, XLOG_LEVEL_I, XLOG_LEVEL_I},
+        {"XMEM:", XERR_INVAL, XLOG_LEVEL_I, XLOG_LEVEL_I},
+        {"*:I XMEM:W ", XERR_INVAL, XLOG_LEVEL_I, XLOG_LEVEL_W},  // applied, then the empty last item fails
+        {"*:E XMEM:V bad", XERR_INVAL, XLOG_LEVEL_E, XLOG_LEVEL_V},
+        {"xmem:V", 0, XLOG_LEVEL_I, XLOG_LEVEL_I},            // tags are case-sensitive
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(xlogSetLevels("*:I"), 0);
+        EXPECT_EQ(xlogSetLevels(c.levels), c.result) << '"' << c.levels << '"';
+        EXPECT_EQ(xlogGetLevel(XLOG_MODULE_PLR), c.star) << '"' << c.levels << '"';
+        EXPECT_EQ(xlogGetLevel(XLOG_MODULE_XMEM), c.xmem) << '"' << c.levels << '"';
+    }
+}
+
+TEST_F(XlogTest, LevelsFilterAndDefaults) {
+    EXPECT_EQ(xlogGetLevel(XLOG_MODULE_XMEM), XLOG_LEVEL_D);
+    EXPECT_EQ(xlogGetLevel(XLOG_MODULE_AGA), XLOG_LEVEL_I);
+    EXPECT_STREQ(xlogModuleTag(18), "HVUTL");
+    EXPECT_STREQ(xlogModuleTag(19), "HST");
+    EXPECT_STREQ(xlogModuleTag(42), "JUP");
+    EXPECT_EQ(xlogModuleTag(56), nullptr);
+    EXPECT_STREQ(xlogLevelLetter(XLOG_LEVEL_V), "V");
+    size_t before = readFile(log_).size();
+    XLOGD(XLOG_MODULE_IPC, "hidden %d", 1);
+    XLOGV(XLOG_MODULE_IPC, "hidden %d", 2);
+    XLOGFI(XLOG_MODULE_IPC, "{} [{}]", "shown", 3);
+    std::string added = readFile(log_).substr(before);
+    EXPECT_EQ(added.find("hidden"), std::string::npos);
+    EXPECT_NE(added.find(" I: shown [3]\n"), std::string::npos) << added;
+    EXPECT_EQ(xlogIsEnabled(99, 0), 0);
+    EXPECT_EQ(xlogIsEnabled(-1, 0), 0);
+}
+
+TEST_F(XlogTest, FormatTimestampMatchesTheLineTime) {
+    xlogSetClock(fixedClock);
+    char buf[64];
+    EXPECT_EQ(xlogFormatTimestamp(buf, sizeof buf), 28);
+    EXPECT_STREQ(buf, "2023-11-14 22:13:20.123-0000");
+}
+
+TEST_F(XlogTest, SetFileSwitchesAndKeepsTheOldOnFailure) {
+    std::string other = dir_.file("other/Other.log");
+    EXPECT_EQ(xlogSetFile(""), 0);
+    ASSERT_EQ(xlogSetFile(other), 0);
+    XLOGE(XLOG_MODULE_PLR, "to other");
+    EXPECT_NE(readFile(other).find("to other"), std::string::npos);
+    tvxtest::writeFile(dir_.file("blocker"), "");
+    EXPECT_NE(xlogSetFile(dir_.file("blocker/x.log")), 0);
+    XLOGE(XLOG_MODULE_PLR, "still other");
+    EXPECT_NE(readFile(other).find("still other"), std::string::npos);
+}
+
+TEST_F(XlogTest, RotatesOnlyAboveTheLimit) {
+    XLOGE(XLOG_MODULE_PLR, "x");  // make sure the file exists
+    ASSERT_EQ(truncate(log_.c_str(), 0x9FFFFF), 0);
+    EXPECT_FALSE(xlogRotationCheck());
+    ASSERT_EQ(truncate(log_.c_str(), 0xA00000), 0);
+    EXPECT_TRUE(xlogRotationCheck());
+    int64_t size = -1;
+    EXPECT_EQ(xfileGetSize(log_ + ".1", &size), 0);
+    // The first rotation has no .1 to shift: its flush warning lands in the old file.
+    std::string warning = " W: Error in flushing file " + log_ + ".1 to disk. Error = 2\n";
+    EXPECT_EQ(size, 0xA00000 + static_cast<int64_t>(header("XFILE", "", "W").size() + warning.size() - 4));
+    EXPECT_EQ(xfileExists(log_ + ".2"), XERR_NOENT);
+    int64_t firstSize = size;
+    XLOGE(XLOG_MODULE_PLR, "after rotation");
+    EXPECT_NE(readFile(log_).find("after rotation"), std::string::npos);
+
+    // The next rotation shifts .1 to .2 and replaces the previous .2.
+    ASSERT_EQ(truncate(log_.c_str(), 0xA00001), 0);
+    EXPECT_TRUE(xlogRotationCheck());
+    EXPECT_EQ(xfileGetSize(log_ + ".2", &size), 0);
+    EXPECT_EQ(size, firstSize);
+    EXPECT_EQ(xfileGetSize(log_ + ".1", &size), 0);
+    EXPECT_EQ(size, 0xA00001);
+}
+
+TEST_F(XlogTest, RotationUnderEightWritersLosesAndSplitsNoLine) {
+    constexpr int kThreads = 8, kLines = 3000;
+    xlogSetRotationLimits(400000, 60000);  // ~2.4 MB in all: two rotations keep everything
+    std::atomic<int> done{0};
+    std::vector<std::thread> writers;
+    for (int t = 0; t < kThreads; ++t) {
+        writers.emplace_back([t, &done] {
+            for (int i = 0; i < kLines; ++i)
+                XLOGI(XLOG_MODULE_PLR, "writer %d line %05d padding-padding-padding-padding", t, i);
+            done.fetch_add(1);
+        });
+    }
+    int rotations = 0;
+    while (done.load() < kThreads) {
+        if (rotations < 2 && xlogRotationCheck()) ++rotations;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    for (auto& w : writers) w.join();
+    EXPECT_GE(rotations, 1);
+
+    std::regex shape(R"(^\S+ \S+ \d+ +\d+ +PLR    +I: writer (\d) line (\d{5}) padding-padding-padding-padding$)");
+    std::set<std::pair<int, int>> seen;
+    for (const char* suffix : {".2", ".1", ""}) {
+        for (const std::string& line : linesOf(readFile(log_ + suffix))) {
+            std::smatch m;
+            if (line.find("writer") == std::string::npos) continue;
+            ASSERT_TRUE(std::regex_match(line, m, shape)) << "split or interleaved: " << line;
+            EXPECT_TRUE(seen.insert({std::stoi(m[1]), std::stoi(m[2])}).second) << "twice: " << line;
+        }
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(kThreads * kLines));
+}
+
+TEST_F(XlogTest, RotationThreadChecksOnItsPeriod) {
+    xlogSetRotationLimits(1000, 5);
+    xlogRotationThreadInit();
+    for (int i = 0; i < 40; ++i) XLOGI(XLOG_MODULE_PLR, "filler line %d to pass the limit", i);
+    bool rotated = false;
+    for (int i = 0; i < 500 && !rotated; ++i) {
+        rotated = xfileExists(log_ + ".1") == 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(rotated);
+    xlogSetRotationLimits(0x9FFFFF, 10 * 60 * 1000);
+}
+
+TEST_F(XlogTest, FailedReopenKeepsLoggingAndRecovers) {
+    XLOGE(XLOG_MODULE_PLR, "before");
+    xlogSetRotationLimits(10, 60000);
+    // No descriptor can be opened: the rotation's reopen must fail.
+    struct rlimit saved;
+    getrlimit(RLIMIT_NOFILE, &saved);
+    int lowest = dup(0);
+    close(lowest);
+    struct rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(lowest);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    EXPECT_FALSE(xlogRotationCheck());
+    XLOGE(XLOG_MODULE_PLR, "during");
+    EXPECT_FALSE(xlogRotationCheck());  // still failing: no second error line
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    std::string old = readFile(log_ + ".1");
+    EXPECT_NE(old.find("before"), std::string::npos);
+    EXPECT_NE(old.find("during"), std::string::npos) << "lines after the failed reopen must not be lost";
+    size_t first = old.find("cannot reopen");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(old.find("cannot reopen", first + 1), std::string::npos) << "the error is logged once";
+
+    xlogRotationCheck();  // reopens
+    XLOGE(XLOG_MODULE_PLR, "recovered");
+    EXPECT_NE(readFile(log_).find("recovered"), std::string::npos);
+}
+
+TEST_F(XlogTest, FatalBreakLogsItsLineThenAborts) {
+    // The death-test child re-runs this body in a new process with its own
+    // folders: the parent's log path reaches it through the environment.
+    setenv("TVX_TEST_DEATH_LOG", log_.c_str(), 0);
+    std::string target = getenv("TVX_TEST_DEATH_LOG");
+    EXPECT_DEATH(
+        {
+            xlogSetFile(target);
+            XPL_FATAL_BREAK(XLOG_MODULE_XMUTEX, "XmutexNamed::unlock");
+        },
+        "");
+    std::string text = readFile(log_);
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(XMUTEX +E: FATAL: DEBUG BREAK: .*XlogTest\.cpp:\d+ XmutexNamed::unlock\(\)\n)")))
+        << text;
+}
+
+std::vector<std::string> g_outsideSeen;
+int outsideIsEnabled(int, int) { return 1; }
+int outsideLog(int, int, const char*, const char*, int, const char* fmt, ...) {
+    g_outsideSeen.emplace_back(fmt);
+    return 1;
+}
+
+TEST(XlogInit, OutsideLoggerIsAdopted) {
+    std::vector<std::string>& seen = g_outsideSeen;
+    XlogLogger outside{outsideIsEnabled, outsideLog};
+    XlogLogger saved = *xlogGetLogger();
+    ASSERT_EQ(xlogLibInit(&outside, ""), 0);
+    XLOGV(XLOG_MODULE_UI, "routed %d", 1);
+    xlogLibInit(&saved, "");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "xlog inited using logger");
+    EXPECT_EQ(seen[1], "routed %d");
+}
+
+TEST(XlogInit, UnopenableLogFailsInit) {
+    tvxtest::TempDir dir;
+    tvxtest::writeFile(dir.file("file"), "");
+    EXPECT_EQ(xplInit(nullptr, dir.file("file/Player.log"), false), XERR_NOTDIR);
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+# Dependencies come from Debian packages only (scripts/setup installs them).
+# A missing one fails the configure step with the package to install.
+find_package(Threads REQUIRED)
+
+macro(tvx_require_package name debian)
+  find_package(${name} ${ARGN} QUIET)
+  if(NOT ${name}_FOUND)
+    message(FATAL_ERROR "${name} not found: install the Debian package ${debian} (scripts/setup does)")
+  endif()
+endmacro()
+
+if(TVX_BUILD_TESTS)
+  tvx_require_package(GTest libgtest-dev)
+  include(GoogleTest)
+endif()
+if(TVX_BUILD_BENCH)
+  tvx_require_package(benchmark libbenchmark-dev)
+endif()

@@ -1,0 +1,32 @@
+# tvx_warnings(target): the project's warning set.
+function(tvx_warnings target)
+  target_compile_options(${target} PRIVATE ${TVX_WARNING_FLAGS})
+endfunction()
+
+# tvx_module(<target> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
+# One static library per module directory, built from every source file in it
+# (not in subdirectories: a subdirectory is a module of its own).
+function(tvx_module target)
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/Source)
+  target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+  tvx_warnings(${target})
+endfunction()
+
+# tvx_test(<module> [DEPS <targets>...]): one GoogleTest executable per module,
+# built from Tests/<module>/*.cpp; each test case becomes its own CTest test so
+# that `ctest -j` spreads them over the cores.
+function(tvx_test name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(exe test_${name})
+  add_executable(${exe} ${sources})
+  target_link_libraries(${exe} PRIVATE ${T_DEPS} tvx_testsupport GTest::gmock)
+  tvx_warnings(${exe})
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+                       PROPERTIES TIMEOUT 120 LABELS ${name})
+endfunction()

@@ -1,0 +1,45 @@
+# Every build option of the project, in one place.
+option(TVX_BUILD_TESTS "Build the GoogleTest suites" ON)
+option(TVX_BUILD_BENCH "Build the Google Benchmark programs" OFF)
+option(TVX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TVX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(TVX_WERROR "Treat warnings as errors" ON)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+find_program(TVX_CCACHE_PROGRAM ccache)
+if(TVX_CCACHE_PROGRAM)
+  set(TVX_CCACHE ON)
+  set(CMAKE_C_COMPILER_LAUNCHER ${TVX_CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${TVX_CCACHE_PROGRAM})
+else()
+  set(TVX_CCACHE OFF)
+endif()
+
+# Warnings for the project's own targets (applied by tvx_warnings).
+set(TVX_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(TVX_WERROR)
+  list(APPEND TVX_WARNING_FLAGS -Werror)
+endif()
+
+if(TVX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TVX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TVX_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang")
+  endif()
+  set(TVX_FUZZ_ENGINE_FLAGS "-fsanitize=fuzzer" CACHE STRING "Link flags of the fuzzing engine")
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
