@@ -25,12 +25,15 @@ void BM_FlockPair(benchmark::State& state) {
     ::close(fd);
 }
 
+bool initOrSkip(XmutexNamed& m, benchmark::State& state) {
+    if (m.init("Global\\tvx_bench_vrd") == 0) return true;
+    state.SkipWithError("init failed");
+    return false;
+}
+
 void BM_NamedMutexLockUnlock(benchmark::State& state) {
     XmutexNamed m;
-    if (m.init("Global\\tvx_bench_vrd") != 0) {
-        state.SkipWithError("init failed");
-        return;
-    }
+    if (!initOrSkip(m, state)) return;
     for (auto _ : state) {
         m.lock();
         m.unlock();
@@ -39,10 +42,7 @@ void BM_NamedMutexLockUnlock(benchmark::State& state) {
 
 void BM_NamedMutexTryLockUnlock(benchmark::State& state) {
     XmutexNamed m;
-    if (m.init("Global\\tvx_bench_vrd") != 0) {
-        state.SkipWithError("init failed");
-        return;
-    }
+    if (!initOrSkip(m, state)) return;
     for (auto _ : state) {
         benchmark::DoNotOptimize(m.try_lock());
         m.unlock();

@@ -80,6 +80,11 @@ public:
             line += c;
         }
     }
+    // True when an answer arrives within `wait`.
+    bool answersWithin(std::chrono::milliseconds wait) {
+        pollfd p{out_, POLLIN, 0};
+        return poll(&p, 1, static_cast<int>(wait.count())) > 0;
+    }
     std::string ask(const std::string& command) {
         send(command);
         return reply();
@@ -148,6 +153,7 @@ TEST_F(XmutexTest, ExcludesAnotherProcessUntilItReleases) {
     // Now the holder thread owns it: the child waits in turn.
     EXPECT_EQ(child.ask("trylock"), "trylock 0 0");
     child.send("lock");
+    EXPECT_FALSE(child.answersWithin(50ms)) << "the child's lock must wait";
     EXPECT_FALSE(m.try_lock()) << "owned by the thread that took it, not by this one";
     letGo.set_value();
     holder.join();
