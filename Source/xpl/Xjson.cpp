@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <ios>
+#include <string_view>
 #include <system_error>
 
 #include "xpl/Xerr.h"
@@ -79,8 +80,57 @@ std::map<std::string, std::string> stringMap(const json::value& member) {
 
 // --- writers
 
-void appendString(std::string& out, json::string_view text) {
-    // Boost.JSON's own quoting and escaping.
+// Output in chunks, so that a large document never sits whole in memory a
+// second time: to a stream, or to a file whose first failure is kept.
+class Sink {
+public:
+    explicit Sink(std::ostream* stream) : stream_(stream) { buf_.reserve(kChunk + 1024); }
+    explicit Sink(XfileHandle file) : file_(file) { buf_.reserve(kChunk + 1024); }
+
+    Sink& operator+=(char c) {
+        buf_ += c;
+        return *this;
+    }
+    Sink& operator+=(std::string_view text) {
+        buf_.append(text);
+        return *this;
+    }
+    void append(const char* data, size_t size) { buf_.append(data, size); }
+    // Between elements: hands a full chunk on.
+    void spill() {
+        if (buf_.size() >= kChunk) flush();
+    }
+    void flush() {
+        if (stream_ != nullptr)
+            stream_->write(buf_.data(), static_cast<std::streamsize>(buf_.size()));
+        else if (error_ == 0)
+            error_ = xfileWriteAll(&file_, buf_.data(), buf_.size());
+        buf_.clear();
+    }
+    int error() const { return error_; }
+
+private:
+    static constexpr size_t kChunk = 64 * 1024;
+    std::string buf_;
+    std::ostream* stream_ = nullptr;
+    XfileHandle file_ = XFILE_INVALID;
+    int error_ = 0;
+};
+
+bool needsEscape(json::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') return true;
+    return false;
+}
+
+void appendString(Sink& out, json::string_view text) {
+    if (!needsEscape(text)) {
+        out += '"';
+        out.append(text.data(), text.size());
+        out += '"';
+        return;
+    }
+    // Boost.JSON's own escaping for the rare text that needs it.
     json::serializer sr;
     sr.reset(text);
     char buf[1024];
@@ -91,13 +141,13 @@ void appendString(std::string& out, json::string_view text) {
 }
 
 template <typename... Args>
-void appendChars(std::string& out, Args... args) {
+void appendChars(Sink& out, Args... args) {
     char buf[512];  // the longest fixed double: 309 digits, sign and ".0"
     std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, args...);
-    out.append(buf, r.ptr);
+    out.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
-void appendNumber(std::string& out, double d) {
+void appendNumber(Sink& out, double d) {
     // Infinity and NaN have no JSON form; text such as "nan" would make the
     // whole document unreadable.
     if (!std::isfinite(d)) {
@@ -111,7 +161,7 @@ void appendNumber(std::string& out, double d) {
         appendChars(out, d, std::chars_format::general, 10);
 }
 
-bool appendScalar(std::string& out, const json::value& v) {
+bool appendScalar(Sink& out, const json::value& v) {
     switch (v.kind()) {
         case json::kind::null: out += "null"; return true;
         case json::kind::bool_: out += v.get_bool() ? "true" : "false"; return true;
@@ -123,7 +173,7 @@ bool appendScalar(std::string& out, const json::value& v) {
     }
 }
 
-void appendPretty(std::string& out, const json::value& v, std::string& indent) {
+void appendPretty(Sink& out, const json::value& v, std::string& indent) {
     if (appendScalar(out, v)) return;
     bool isArray = v.is_array();
     out += isArray ? "[\n" : "{\n";
@@ -135,6 +185,7 @@ void appendPretty(std::string& out, const json::value& v, std::string& indent) {
             first = false;
             out += indent;
             appendPretty(out, e, indent);
+            out.spill();
         }
     } else {
         for (const json::key_value_pair& kv : v.get_object()) {
@@ -144,6 +195,7 @@ void appendPretty(std::string& out, const json::value& v, std::string& indent) {
             appendString(out, kv.key());
             out += " : ";
             appendPretty(out, kv.value(), indent);
+            out.spill();
         }
     }
     out += '\n';
@@ -152,7 +204,7 @@ void appendPretty(std::string& out, const json::value& v, std::string& indent) {
     out += isArray ? ']' : '}';
 }
 
-void appendCompact(std::string& out, const json::value& v) {
+void appendCompact(Sink& out, const json::value& v) {
     if (appendScalar(out, v)) return;
     bool first = true;
     if (v.is_array()) {
@@ -161,6 +213,7 @@ void appendCompact(std::string& out, const json::value& v) {
             if (!first) out += ',';
             first = false;
             appendCompact(out, e);
+            out.spill();
         }
         out += ']';
     } else {
@@ -171,17 +224,17 @@ void appendCompact(std::string& out, const json::value& v) {
             appendString(out, kv.key());
             out += " : ";
             appendCompact(out, kv.value());
+            out.spill();
         }
         out += '}';
     }
 }
 
-std::string prettyText(const json::value& value, const char* indent) {
-    std::string out;
+void writePretty(Sink& out, const json::value& value, const char* indent) {
     std::string level = indent != nullptr ? indent : "";
     appendPretty(out, value, level);
     if (level.empty()) out += '\n';
-    return out;
+    out.flush();
 }
 
 // --- files
@@ -325,7 +378,6 @@ json::value xjsonReadFromFile(const std::filesystem::path& path) {
 }
 
 void xjsonWriteToFile(const json::value& value, const std::filesystem::path& path) {
-    std::string text = prettyText(value, nullptr);
     std::string temp;
     int fd = createTemp(path, &temp);
     if (fd < 0) writeFailure(path, "open", errno);
@@ -333,7 +385,9 @@ void xjsonWriteToFile(const json::value& value, const std::filesystem::path& pat
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) (void)::fchmod(fd, st.st_mode & 07777);
     XfileHandle h = fd;
-    int rc = xfileWriteAll(&h, text.data(), text.size());
+    Sink sink(h);
+    writePretty(sink, value, nullptr);
+    int rc = sink.error();
     const char* step = "write";
     // A failed sync is a failed write: the data may not be on the disk.
     if (rc == 0 && ::fsync(h) != 0) rc = xerrLast(), step = "fsync";
@@ -350,12 +404,12 @@ void xjsonWriteToFile(const json::value& value, const std::filesystem::path& pat
 }
 
 void xjsonWritePretty(const json::value& value, std::ostream& out, const char* indent) {
-    std::string text = prettyText(value, indent);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    Sink sink(&out);
+    writePretty(sink, value, indent);
 }
 
 void xjsonWriteCompact(const json::value& value, std::ostream& out) {
-    std::string text;
-    appendCompact(text, value);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    Sink sink(&out);
+    appendCompact(sink, value);
+    sink.flush();
 }

@@ -311,12 +311,16 @@ TEST(XjsonFile, WriteReplacesWithTheLfLayoutAndReadsBack) {
     TempDir dir;
     const std::string path = dir.file("data.json");
     json::value v = json::parse(R"({"name":"x","list":[1,2.5],"nested":{"ok":true}})");
+    // Large enough to be written in several chunks.
+    json::array& big = v.as_object()["big"].emplace_array();
+    for (int i = 0; i < 3000; ++i) big.emplace_back(json::object{{"i", i}, {"s", "line\n" + std::to_string(i)}});
     writeFile(path, "old content that is longer than the new one ......................................");
     ::chmod(path.c_str(), 0600);
     xjsonWriteToFile(v, path);
     EXPECT_EQ(readFile(path), pretty(v));
     EXPECT_EQ(readFile(path).find('\r'), std::string::npos);
     EXPECT_EQ(xjsonReadFromFile(path), v);
+    EXPECT_EQ(json::parse(compact(v)), v);
     struct stat st;
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "a replaced file keeps its permissions";
