@@ -12,8 +12,10 @@
 #include <charconv>
 #include <cmath>
 #include <ios>
+#include <limits>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
@@ -54,12 +56,22 @@ std::string stringOf(const json::value& v) {
     return std::string(s.data(), s.size());
 }
 
+// A double beyond the float range becomes an infinity (a plain cast would be undefined).
+template <typename T>
+T narrowed(double d) {
+    if constexpr (std::is_same_v<T, float>) {
+        if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+        if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<T>(d);
+}
+
 template <typename T>
 std::vector<T> numberVector(const json::value& member, const std::string& key, const char* what) {
     const json::array& a = member.as_array();
     std::vector<T> out;
     out.reserve(a.size());
-    for (const json::value& e : a) out.push_back(static_cast<T>(numberOrThrow(e, key, what)));
+    for (const json::value& e : a) out.push_back(narrowed<T>(numberOrThrow(e, key, what)));
     return out;
 }
 

@@ -91,7 +91,7 @@ std::string text(const std::map<std::string, std::string>& m) {
 const json::value kDoc = json::parse(R"({
     "b": true, "i": 5, "neg": -7, "u": 18446744073709551615, "d": 5.0, "f": 2.5, "s": "text", "n": null,
     "nums": [1, 2.5, 18446744073709551615], "strs": ["a", "b"], "mixed": ["a", 1], "empty": [],
-    "map": {"k": "v", "a": "z"}, "badmap": {"k": 1}
+    "map": {"k": "v", "a": "z"}, "badmap": {"k": 1}, "huge": [1e300, -1e300, 1e30]
 })");
 
 TEST_F(XjsonLogTest, GettersOnMissingWrongKindAndPresentMembers) {
@@ -150,6 +150,7 @@ TEST_F(XjsonLogTest, GettersOnMissingWrongKindAndPresentMembers) {
 
         {"GetFloatVector nums", [&] { return text(xjsonGetFloatVector(o, "nums", fd)); }, "=[1,2.5,1.84467e+19]"},
         {"GetFloatVector missing", [&] { return text(xjsonGetFloatVector(o, "x", fd)); }, "=[8]"},
+        {"GetFloatVector huge", [&] { return text(xjsonGetFloatVector(o, "huge", fd)); }, "=[inf,-inf,1e+30]"},
         {"GetFloatVector mixed", [&] { return text(xjsonGetFloatVector(o, "mixed", fd)); }, "XjsonParseError"},
         {"GetFloatVector map", [&] { return text(xjsonGetFloatVector(o, "map", fd)); }, "invalid_argument: array required"},
 
