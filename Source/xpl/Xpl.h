@@ -5,6 +5,7 @@
 
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/Xjson.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xmutex.h"
 #include "xpl/Xobject.h"
