@@ -5,7 +5,10 @@
 
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xproc.h"
+#include "xpl/Xreg.h"
 #include "xpl/Xstr.h"
 #include "xpl/Xtime.h"
 
