@@ -25,12 +25,9 @@ struct NoCaseLess {
         size_t n = a.size() < b.size() ? a.size() : b.size();
         for (size_t i = 0; i < n; ++i) {
             unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-            if (x >= 'A' && x <= 'Z')
-                x = static_cast<unsigned char>(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z')
-                y = static_cast<unsigned char>(y - 'A' + 'a');
-            if (x != y)
-                return x < y;
+            if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+            if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+            if (x != y) return x < y;
         }
         return a.size() < b.size();
     }
@@ -39,8 +36,7 @@ struct NoCaseLess {
 using Values = std::map<std::string, WinRegValue, NoCaseLess>;
 using Keys = std::map<std::string, Values, NoCaseLess>;
 
-constexpr const char* kHiveNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
-                                      "HKEY_USERS"};
+constexpr const char* kHiveNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE", "HKEY_USERS"};
 
 struct TypeName {
     WinRegType type;
@@ -53,19 +49,15 @@ constexpr TypeName kTypeNames[] = {
 
 const char* typeName(WinRegType type) {
     for (const TypeName& t : kTypeNames)
-        if (t.type == type)
-            return t.name;
+        if (t.type == type) return t.name;
     return nullptr;
 }
 
 void setDetail(std::string* detail, const std::string& text) {
-    if (detail != nullptr)
-        *detail = text;
+    if (detail != nullptr) *detail = text;
 }
 
-std::string errnoText(const std::string& what, int err) {
-    return what + ": " + std::strerror(err);
-}
+std::string errnoText(const std::string& what, int err) { return what + ": " + std::strerror(err); }
 
 // The hive name, then the subkey's components joined by '\' (empty components
 // dropped, as the platform's key paths tolerate doubled separators).
@@ -74,18 +66,15 @@ std::string joinKeyPath(const std::string& hive, const std::string& subkey) {
     size_t start = 0;
     while (start <= subkey.size()) {
         size_t end = subkey.find('\\', start);
-        if (end == std::string::npos)
-            end = subkey.size();
-        if (end > start)
-            path += '\\' + subkey.substr(start, end - start);
+        if (end == std::string::npos) end = subkey.size();
+        if (end > start) path += '\\' + subkey.substr(start, end - start);
         start = end + 1;
     }
     return path;
 }
 
 bool keyPathOf(WinHkey hive, const std::string& subkey, std::string* path) {
-    if (hive < WIN_HKEY_CLASSES_ROOT || hive > WIN_HKEY_USERS)
-        return false;
+    if (hive < WIN_HKEY_CLASSES_ROOT || hive > WIN_HKEY_USERS) return false;
     *path = joinKeyPath(kHiveNames[hive], subkey);
     return true;
 }
@@ -105,23 +94,18 @@ bool normaliseStoredKey(const std::string& stored, std::string* path) {
 }
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 bool fromHex(json::string_view text, std::vector<uint8_t>* bytes) {
-    if (text.size() % 2 != 0)
-        return false;
+    if (text.size() % 2 != 0) return false;
     bytes->clear();
     for (size_t i = 0; i < text.size(); i += 2) {
         int hi = hexDigit(text[i]), lo = hexDigit(text[i + 1]);
-        if (hi < 0 || lo < 0)
-            return false;
+        if (hi < 0 || lo < 0) return false;
         bytes->push_back(static_cast<uint8_t>(hi * 16 + lo));
     }
     return true;
@@ -176,21 +160,17 @@ bool parseValue(const json::value& entry, WinRegValue* value, std::string* why) 
     switch (found) {
         case WIN_REG_SZ:
         case WIN_REG_EXPAND_SZ:
-            if (!data.is_string())
-                break;
+            if (!data.is_string()) break;
             value->text.assign(data.get_string().data(), data.get_string().size());
             return true;
         case WIN_REG_BINARY:
-            if (data.is_string() && fromHex(data.get_string(), &value->bytes))
-                return true;
+            if (data.is_string() && fromHex(data.get_string(), &value->bytes)) return true;
             break;
         case WIN_REG_DWORD:
-            if (numberOf(data, &value->number) && value->number <= 0xFFFFFFFFu)
-                return true;
+            if (numberOf(data, &value->number) && value->number <= 0xFFFFFFFFu) return true;
             break;
         case WIN_REG_QWORD:
-            if (numberOf(data, &value->number))
-                return true;
+            if (numberOf(data, &value->number)) return true;
             break;
     }
     *why = std::string("data is not a ") + typeName(found);
@@ -199,15 +179,13 @@ bool parseValue(const json::value& entry, WinRegValue* value, std::string* why) 
 
 int parseStore(const std::string& path, const std::string& text, Keys* keys, std::string* detail) {
     keys->clear();
-    if (text.empty())
-        return 0;
+    if (text.empty()) return 0;
     json::parse_options options;
     options.allow_invalid_utf8 = true;  // what was stored reads back, whatever its bytes
     json::stream_parser parser({}, options);
     json::error_code ec;
     size_t used = parser.write(text.data(), text.size(), ec);
-    if (!ec)
-        parser.finish(ec);
+    if (!ec) parser.finish(ec);
     if (ec) {
         setDetail(detail, path + ": offset " + std::to_string(used) + ": " + ec.message());
         return EIO;
@@ -239,9 +217,7 @@ int parseStore(const std::string& path, const std::string& text, Keys* keys, std
     return 0;
 }
 
-std::string quoted(const std::string& text) {
-    return json::serialize(json::string_view(text.data(), text.size()));
-}
+std::string quoted(const std::string& text) { return json::serialize(json::string_view(text.data(), text.size())); }
 
 // One key per block, one value per line, sorted: stable to diff and easy to edit.
 std::string serialiseStore(const Keys& keys) {
@@ -258,16 +234,10 @@ std::string serialiseStore(const Keys& keys) {
             out += quoted(name) + ": {\"type\": \"" + typeName(v.type) + "\", \"data\": ";
             switch (v.type) {
                 case WIN_REG_SZ:
-                case WIN_REG_EXPAND_SZ:
-                    out += quoted(v.text);
-                    break;
-                case WIN_REG_BINARY:
-                    out += '"' + toHex(v.bytes) + '"';
-                    break;
+                case WIN_REG_EXPAND_SZ: out += quoted(v.text); break;
+                case WIN_REG_BINARY: out += '"' + toHex(v.bytes) + '"'; break;
                 case WIN_REG_DWORD:
-                case WIN_REG_QWORD:
-                    out += std::to_string(v.number);
-                    break;
+                case WIN_REG_QWORD: out += std::to_string(v.number); break;
             }
             out += '}';
         }
@@ -282,21 +252,18 @@ int readWhole(const std::string& path, std::string* text) {
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) return errno;
     text->clear();
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int err = errno;
             ::close(fd);
             return err;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         text->append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
@@ -322,12 +289,9 @@ int writeAll(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
         done += static_cast<size_t>(n);
     }
     return 0;
@@ -335,8 +299,7 @@ int writeAll(int fd, const std::string& text) {
 
 int syncFolder(const std::string& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) return errno;
     int rc = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return rc;
@@ -344,8 +307,7 @@ int syncFolder(const std::string& folder) {
 
 // Temporary file in the same folder, fsync, rename, fsync of the folder. A failed
 // fsync fails the write: the data is not known to be safe.
-int replaceFile(const std::string& path, const std::string& folder, const std::string& text,
-                std::string* detail) {
+int replaceFile(const std::string& path, const std::string& folder, const std::string& text, std::string* detail) {
     const std::string temp = path + ".tmp";
     int fd;
     do {
@@ -357,20 +319,16 @@ int replaceFile(const std::string& path, const std::string& folder, const std::s
         return err;
     }
     int rc = writeAll(fd, text);
-    if (rc == 0 && ::fsync(fd) != 0)
-        rc = errno;
-    if (::close(fd) != 0 && rc == 0 && errno != EINTR)
-        rc = errno;
-    if (rc == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
-        rc = errno;
+    if (rc == 0 && ::fsync(fd) != 0) rc = errno;
+    if (::close(fd) != 0 && rc == 0 && errno != EINTR) rc = errno;
+    if (rc == 0 && ::rename(temp.c_str(), path.c_str()) != 0) rc = errno;
     if (rc != 0) {
         setDetail(detail, errnoText(temp, rc));
         ::unlink(temp.c_str());
         return rc;
     }
     rc = syncFolder(folder);
-    if (rc != 0)
-        setDetail(detail, errnoText(folder, rc));
+    if (rc != 0) setDetail(detail, errnoText(folder, rc));
     return rc;
 }
 
@@ -386,15 +344,13 @@ public:
             return;
         }
         while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             error_ = errno;
             break;
         }
     }
     ~StoreLock() {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
     }
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
@@ -414,8 +370,7 @@ int modifyStore(const std::function<int(Keys&)>& change, std::string* detail) {
     }
     const std::string folder = std::filesystem::path(path).parent_path().string();
     std::error_code ec;
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, ec);
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) {
         setDetail(detail, folder + ": " + ec.message());
         return ec.value() != 0 ? ec.value() : EIO;
@@ -427,11 +382,9 @@ int modifyStore(const std::function<int(Keys&)>& change, std::string* detail) {
     }
     Keys keys;
     int rc = loadStore(path, &keys, detail);
-    if (rc != 0)
-        return rc;  // never replace a store that could not be read
+    if (rc != 0) return rc;  // never replace a store that could not be read
     rc = change(keys);
-    if (rc != 0)
-        return rc;
+    if (rc != 0) return rc;
     return replaceFile(path, folder, serialiseStore(keys), detail);
 }
 
@@ -446,25 +399,22 @@ struct SystemValue {
 
 bool readCommonAppData(WinRegValue* value) {
     std::string path;
-    if (winShellGetKnownFolderPath(WIN_FOLDER_PROGRAM_DATA, true, &path) != 0)
-        return false;
+    if (winShellGetKnownFolderPath(WIN_FOLDER_PROGRAM_DATA, true, &path) != 0) return false;
     *value = WinRegValue::string(path);
     return true;
 }
 
 constexpr SystemValue kSystemValues[] = {
-    {WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-     "Common AppData", readCommonAppData},
+    {WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Common AppData",
+     readCommonAppData},
 };
 
 int readSystemValue(const std::string& keyPath, const std::string& name, WinRegValue* value) {
     NoCaseLess less;
     for (const SystemValue& s : kSystemValues) {
         std::string path = joinKeyPath(kHiveNames[s.hive], s.subkey);
-        bool same =
-            !less(path, keyPath) && !less(keyPath, path) && !less(name, s.name) && !less(s.name, name);
-        if (same)
-            return s.read(value) ? 0 : ENOENT;
+        bool same = !less(path, keyPath) && !less(keyPath, path) && !less(name, s.name) && !less(s.name, name);
+        if (same) return s.read(value) ? 0 : ENOENT;
     }
     return ENOENT;
 }
@@ -501,8 +451,7 @@ WinRegValue WinRegValue::binary(std::vector<uint8_t> bytes) {
 
 std::string winRegStorePath() {
     const char* file = std::getenv("TVX_REGISTRY_FILE");
-    if (file != nullptr && *file)
-        return file;
+    if (file != nullptr && *file) return file;
     std::string config = winConfigHome();
     return config.empty() ? config : config + "/tvx/registry.json";
 }
@@ -518,8 +467,7 @@ int winRegGetValue(WinHkey hive, const std::string& subkey, const std::string& n
     Keys keys;
     if (!path.empty()) {
         int rc = loadStore(path, &keys, detail);
-        if (rc != 0)
-            return rc;
+        if (rc != 0) return rc;
     }
     auto key = keys.find(keyPath);
     if (key != keys.end()) {
@@ -563,8 +511,7 @@ int winRegDeleteValue(WinHkey hive, const std::string& subkey, const std::string
     return modifyStore(
         [&](Keys& keys) {
             auto key = keys.find(keyPath);
-            if (key == keys.end() || key->second.erase(name) == 0)
-                return ENOENT;
+            if (key == keys.end() || key->second.erase(name) == 0) return ENOENT;
             return 0;
         },
         detail);

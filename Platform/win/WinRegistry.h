@@ -61,5 +61,4 @@ int winRegGetValue(WinHkey hive, const std::string& subkey, const std::string& n
 int winRegSetValue(WinHkey hive, const std::string& subkey, const std::string& name, const WinRegValue& value,
                    std::string* detail = nullptr);
 // The key stays when its last value goes.
-int winRegDeleteValue(WinHkey hive, const std::string& subkey, const std::string& name,
-                      std::string* detail = nullptr);
+int winRegDeleteValue(WinHkey hive, const std::string& subkey, const std::string& name, std::string* detail = nullptr);

@@ -24,16 +24,12 @@ std::string userDir(const std::string& name, const std::string& home) {
     std::ifstream in(winConfigHome() + "/user-dirs.dirs");
     std::string found;
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line[start] == '#')
-            continue;
-        if (line.compare(start, name.size() + 1, name + "=") != 0)
-            continue;
+        if (start == std::string::npos || line[start] == '#') continue;
+        if (line.compare(start, name.size() + 1, name + "=") != 0) continue;
         std::string value = line.substr(start + name.size() + 1);
-        if (value.size() < 2 || value.front() != '"' || value.back() != '"')
-            continue;
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
         value = value.substr(1, value.size() - 2);
         if (value == "$HOME")
             found = home;
@@ -49,8 +45,7 @@ std::string userDir(const std::string& name, const std::string& home) {
 
 std::string winHomeDir() {
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home)
-        return home;
+    if (home != nullptr && *home) return home;
     struct passwd pw;
     struct passwd* found = nullptr;
     char buffer[4096];
@@ -61,8 +56,7 @@ std::string winHomeDir() {
 
 std::string winConfigHome() {
     std::string config = absoluteEnv("XDG_CONFIG_HOME");
-    if (!config.empty())
-        return config;
+    if (!config.empty()) return config;
     std::string home = winHomeDir();
     return home.empty() ? home : home + "/.config";
 }
@@ -73,27 +67,22 @@ int winShellGetKnownFolderPath(WinKnownFolder folder, bool create, std::string* 
     switch (folder) {
         case WIN_FOLDER_DOCUMENTS:
             result = userDir("XDG_DOCUMENTS_DIR", home);
-            if (result.empty() && !home.empty())
-                result = home + "/Documents";
+            if (result.empty() && !home.empty()) result = home + "/Documents";
             break;
         case WIN_FOLDER_PICTURES:
             result = userDir("XDG_PICTURES_DIR", home);
-            if (result.empty() && !home.empty())
-                result = home + "/Pictures";
+            if (result.empty() && !home.empty()) result = home + "/Pictures";
             break;
         case WIN_FOLDER_PROGRAM_DATA:
             result = absoluteEnv("XDG_DATA_HOME");
-            if (result.empty() && !home.empty())
-                result = home + "/.local/share";
+            if (result.empty() && !home.empty()) result = home + "/.local/share";
             break;
     }
-    if (result.empty())
-        return EINVAL;
+    if (result.empty()) return EINVAL;
     std::error_code ec;
     if (create) {
         std::filesystem::create_directories(result, ec);
-        if (ec)
-            return ec.value() != 0 ? ec.value() : EIO;
+        if (ec) return ec.value() != 0 ? ec.value() : EIO;
     }
     if (!std::filesystem::is_directory(result, ec)) {
         return std::filesystem::exists(result, ec) ? ENOTDIR : ENOENT;

@@ -13,8 +13,7 @@ constexpr const char* kBrand = "Tarvix";
 constexpr const char* kEdition = "vrd";
 constexpr const char* kObjectPrefix = "tvx_";
 constexpr const char* kGlobalPrefix = "Global\\";
-constexpr const char* kShellFoldersKey =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr const char* kShellFoldersKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 // Every cache is filled once, by the first call of its function, and only read after.
 struct UtlGlobal {
@@ -30,9 +29,7 @@ UtlGlobal& utl() {
     return *g;
 }
 
-std::string objectSuffix() {
-    return std::string("_") + kEdition;
-}
+std::string objectSuffix() { return std::string("_") + kEdition; }
 
 // The derived texts: the data text and a fixed suffix.
 const std::string& derivedText(std::once_flag& once, std::string& text, const char* suffix) {
@@ -50,27 +47,20 @@ const std::string& productKey() {
     return key;
 }
 
-std::string productValue(const char* name) {
-    return xregGetString(WIN_HKEY_LOCAL_MACHINE, productKey(), name, "");
-}
-std::string readDataDir() {
-    return productValue("UserDefinedDir");
-}
-std::string readInstallDir() {
-    return productValue("InstallDir");
-}
+std::string productValue(const char* name) { return xregGetString(WIN_HKEY_LOCAL_MACHINE, productKey(), name, ""); }
+std::string readDataDir() { return productValue("UserDefinedDir"); }
+std::string readInstallDir() { return productValue("InstallDir"); }
 std::string readSharedDocuments() {
     return xregGetString(WIN_HKEY_LOCAL_MACHINE, kShellFoldersKey, "Common AppData", "");
 }
 
 // A path form: read once, then tested on every call, so that no call ever
 // returns an unusable path.
-const std::filesystem::path& rootedPath(std::once_flag& once, std::filesystem::path& path,
-                                        std::string (*read)(), const char* function, bool logUnusable) {
+const std::filesystem::path& rootedPath(std::once_flag& once, std::filesystem::path& path, std::string (*read)(),
+                                        const char* function, bool logUnusable) {
     std::call_once(once, [&] { path = read(); });
     if (!path.has_root_directory()) {
-        if (logUnusable)
-            XLOGFE(kLogModule, "{}: Failed to initialize installDir properly: Got {}", function, path);
+        if (logUnusable) XLOGFE(kLogModule, "{}: Failed to initialize installDir properly: Got {}", function, path);
         xplFatalBreak(kLogModule, __FILE__, __LINE__, function, function);
     }
     return path;
@@ -114,31 +104,24 @@ std::string utlGetInstallDir() {
 
 std::filesystem::path utlGetWinSharedDocumentsFolder() {
     UtlGlobal& g = utl();
-    return rootedPath(g.sharedDocumentsOnce, g.sharedDocuments, readSharedDocuments,
-                      "utlGetWinSharedDocumentsFolder", false);
+    return rootedPath(g.sharedDocumentsOnce, g.sharedDocuments, readSharedDocuments, "utlGetWinSharedDocumentsFolder",
+                      false);
 }
 
 std::filesystem::path utlKnownFolderPath(UtlKnownFolder folder, const std::string& fallbackName) {
     std::string path;
-    if (shellFolder(folder, false, &path) == 0)
-        return path;
+    if (shellFolder(folder, false, &path) == 0) return path;
     XLOGW(kLogModule, "Failed to get %s path, trying to create it", fallbackName.c_str());
-    if (shellFolder(folder, true, &path) == 0)
-        return path;
-    XLOGW(kLogModule, "Failed to create %s directory, trying to create it under UserData",
-          fallbackName.c_str());
+    if (shellFolder(folder, true, &path) == 0) return path;
+    XLOGW(kLogModule, "Failed to create %s directory, trying to create it under UserData", fallbackName.c_str());
     std::string fallback = utlGetDataDir() + "Engine/UserData/" + fallbackName;
     xfileCreateDirs(fallback);  // the folder is returned even when it cannot be made
     return fallback;
 }
 
-std::filesystem::path utlGetDocumentsFolder() {
-    return utlKnownFolderPath(UTL_FOLDER_DOCUMENTS, "Documents");
-}
+std::filesystem::path utlGetDocumentsFolder() { return utlKnownFolderPath(UTL_FOLDER_DOCUMENTS, "Documents"); }
 
-std::filesystem::path utlGetPicturesFolder() {
-    return utlKnownFolderPath(UTL_FOLDER_PICTURES, "Pictures");
-}
+std::filesystem::path utlGetPicturesFolder() { return utlKnownFolderPath(UTL_FOLDER_PICTURES, "Pictures"); }
 
 std::string utlGetMyDocumentsDir() {
     std::string path;
@@ -172,14 +155,8 @@ std::string utlGetSharedFolderDir() {
     return derivedText(g.sharedFolderOnce, g.sharedFolderText, "/Engine/UserData/SharedFolder/");
 }
 
-std::string utlGetGlobalObjectName(const std::string& name) {
-    return kGlobalPrefix + utlGetObjectName(name);
-}
+std::string utlGetGlobalObjectName(const std::string& name) { return kGlobalPrefix + utlGetObjectName(name); }
 
-std::string utlGetObjectName(const std::string& name) {
-    return kObjectPrefix + name + objectSuffix();
-}
+std::string utlGetObjectName(const std::string& name) { return kObjectPrefix + name + objectSuffix(); }
 
-std::string utlGetAppUserModelId() {
-    return kBrand + objectSuffix();
-}
+std::string utlGetAppUserModelId() { return kBrand + objectSuffix(); }

@@ -45,6 +45,4 @@ std::string utlGetObjectName(const std::string& name);
 // "Tarvix_vrd".
 std::string utlGetAppUserModelId();
 
-inline std::string utlPathToUtf8(const std::filesystem::path& path) {
-    return path.string();
-}
+inline std::string utlPathToUtf8(const std::filesystem::path& path) { return path.string(); }

@@ -35,17 +35,14 @@ int loaderCode(const std::string& text) {
 
 }  // namespace
 
-Xlib::Xlib(const std::string& path) {
-    load(path);
-}
+Xlib::Xlib(const std::string& path) { load(path); }
 
 int Xlib::load(const std::string& path) {
     path_ = path;
     // Bind every symbol now, so that a library with a missing dependency fails
     // here and not at its first call.
     module_ = ::dlopen(loaderName(path).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module_ != nullptr)
-        return 0;
+    if (module_ != nullptr) return 0;
     std::string why = loaderError();
     int rc = loaderCode(why);
     XLOGE(kLogModule, "error loading library %s: err %d (%s)\n", path.c_str(), rc, why.c_str());
@@ -53,12 +50,10 @@ int Xlib::load(const std::string& path) {
 }
 
 void* Xlib::resolve(const std::string& symbol) const {
-    if (module_ == nullptr)
-        return nullptr;
+    if (module_ == nullptr) return nullptr;
     ::dlerror();
     void* address = ::dlsym(module_, symbol.c_str());
-    if (address != nullptr)
-        return address;
+    if (address != nullptr) return address;
     XLOGE(kLogModule, "error finding symbol %s in library %s: err %d (%s)\n", symbol.c_str(), path_.c_str(),
           static_cast<int>(XERR_NOENT), loaderError().c_str());
     return nullptr;

@@ -27,12 +27,10 @@ constexpr int kLogModule = XLOG_MODULE_XSTR;
 std::string commandLine(const std::vector<std::string>& argv) {
     std::string line;
     for (const std::string& arg : argv) {
-        if (!line.empty())
-            line += ' ';
+        if (!line.empty()) line += ' ';
         line += '"';
         for (char c : arg) {
-            if (c == '"' || c == '\\')
-                line += '\\';
+            if (c == '"' || c == '\\') line += '\\';
             line += c;
         }
         line += '"';
@@ -41,20 +39,15 @@ std::string commandLine(const std::vector<std::string>& argv) {
 }
 
 // Through syscall(): the C library's own header for these lacks C linkage.
-int pidfdOpen(int pid) {
-    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-}
+int pidfdOpen(int pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
 int pidfdSendSignal(int pidfd, int sig) {
     return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidfd, sig, nullptr, 0));
 }
 
-bool valid(const XprocHandle* handle) {
-    return handle != nullptr && handle->pid > 0;
-}
+bool valid(const XprocHandle* handle) { return handle != nullptr && handle->pid > 0; }
 
 void reset(XprocHandle* handle) {
-    if (handle->pidfd >= 0)
-        ::close(handle->pidfd);
+    if (handle->pidfd >= 0) ::close(handle->pidfd);
     *handle = XprocHandle{};
 }
 
@@ -77,49 +70,39 @@ int waitReady(const XprocHandle* handle, int64_t timeoutMs) {
     int64_t sleepMs = 1;
     for (;;) {
         int64_t leftMs = xtimeUsToMs(deadline - xtimeMonotonicUs() + 999);
-        if (leftMs < 0)
-            leftMs = 0;
+        if (leftMs < 0) leftMs = 0;
         if (handle->pidfd >= 0) {
             struct pollfd p = {handle->pidfd, POLLIN, 0};
             int n = ::poll(&p, 1, static_cast<int>(leftMs > 0x7fffffff ? 0x7fffffff : leftMs));
-            if (n > 0)
-                return 0;
-            if (n < 0 && errno != EINTR)
-                return xerrLast();
+            if (n > 0) return 0;
+            if (n < 0 && errno != EINTR) return xerrLast();
         } else {
             siginfo_t info{};
             if (::waitid(P_PID, static_cast<id_t>(handle->pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
-                if (errno != EINTR)
-                    return xerrLast();
+                if (errno != EINTR) return xerrLast();
             } else if (info.si_pid == handle->pid) {
                 return 0;
             }
-            if (leftMs > 0)
-                xtimeSleep(sleepMs < leftMs ? sleepMs : leftMs);
-            if (sleepMs < 20)
-                sleepMs *= 2;
+            if (leftMs > 0) xtimeSleep(sleepMs < leftMs ? sleepMs : leftMs);
+            if (sleepMs < 20) sleepMs *= 2;
         }
-        if (xtimeMonotonicUs() >= deadline)
-            return XERR_TIMEDOUT;
+        if (xtimeMonotonicUs() >= deadline) return XERR_TIMEDOUT;
     }
 }
 
 }  // namespace
 
 int xprocCreate(XprocHandle* handle, const std::vector<std::string>& argv) {
-    if (argv.empty())
-        return XERR_INVAL;
+    if (argv.empty()) return XERR_INVAL;
     // Nothing here asks for elevation, so there is no elevated retry.
     return xprocCreate_basic(handle, argv);
 }
 
 int xprocCreate_basic(XprocHandle* handle, const std::vector<std::string>& argv) {
-    if (argv.empty())
-        return XERR_INVAL;
+    if (argv.empty()) return XERR_INVAL;
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
     // The child starts with default signal handling and nothing blocked, whatever
@@ -154,26 +137,22 @@ int xprocCreate_basic(XprocHandle* handle, const std::vector<std::string>& argv)
 
 int xprocCreate_elevated(XprocHandle* handle, const std::vector<std::string>& argv) {
     (void)handle;  // an elevated start never returns a handle
-    if (argv.empty())
-        return XERR_INVAL;
+    if (argv.empty()) return XERR_INVAL;
     return xprocCreate_elevated_basic(nullptr, argv, false);
 }
 
 int xprocCreate_elevated_basic(XprocHandle* handle, const std::vector<std::string>& argv, bool wantHandle) {
-    if (argv.empty())
-        return XERR_INVAL;
+    if (argv.empty()) return XERR_INVAL;
     XLOGW(kLogModule, "%s: elevation is not available here, starting %s as the current user",
           "xprocCreate_elevated_basic", argv[0].c_str());
     return xprocCreate_basic(wantHandle ? handle : nullptr, argv);
 }
 
 int xprocRunElevatedAndWait(const std::vector<std::string>& argv) {
-    if (argv.empty())
-        return XERR_INVAL;
+    if (argv.empty()) return XERR_INVAL;
     XprocHandle handle;
     int rc = xprocCreate_elevated_basic(&handle, argv, true);
-    if (rc != 0)
-        return rc;
+    if (rc != 0) return rc;
     unsigned exitCode = 0;
     rc = xprocWait(&handle, &exitCode);
     if (rc != 0) {
@@ -185,12 +164,10 @@ int xprocRunElevatedAndWait(const std::vector<std::string>& argv) {
 
 int xprocWait(XprocHandle* handle, unsigned* exitCode, int64_t timeoutMs) {
     int rc = 0;
-    if (!valid(handle))
-        rc = XERR_BADF;
+    if (!valid(handle)) rc = XERR_BADF;
     if (rc == 0 && timeoutMs >= 0) {
         rc = waitReady(handle, timeoutMs);
-        if (rc == XERR_TIMEDOUT)
-            return rc;  // not a failure: the child still runs
+        if (rc == XERR_TIMEDOUT) return rc;  // not a failure: the child still runs
     }
     int status = 0;
     if (rc == 0) {
@@ -198,8 +175,7 @@ int xprocWait(XprocHandle* handle, unsigned* exitCode, int64_t timeoutMs) {
         do {
             got = ::waitpid(handle->pid, &status, 0);
         } while (got < 0 && errno == EINTR);
-        if (got < 0)
-            rc = xerrLast();
+        if (got < 0) rc = xerrLast();
     }
     if (rc != 0) {
         XLOGE(kLogModule, "xprocWait failed with %d %s", rc, xerrToString(rc).c_str());
@@ -224,8 +200,7 @@ int xprocKill(XprocHandle* handle, unsigned exitCode) {
         rc = r == 0 ? 0 : xerrLast();
     }
     if (rc != 0) {
-        XLOGE(kLogModule, "%s: TerminateProcess failed err=%d [%s]", "xprocKill", rc,
-              xerrToString(rc).c_str());
+        XLOGE(kLogModule, "%s: TerminateProcess failed err=%d [%s]", "xprocKill", rc, xerrToString(rc).c_str());
         return rc;
     }
     handle->killExitCode = exitCode;
@@ -233,18 +208,14 @@ int xprocKill(XprocHandle* handle, unsigned exitCode) {
 }
 
 void xprocClose(XprocHandle* handle) {
-    if (!valid(handle))
-        return;
+    if (!valid(handle)) return;
     reapInBackground(handle->pid);
     reset(handle);
 }
 
-int xprocGetPid() {
-    return static_cast<int>(::getpid());
-}
+int xprocGetPid() { return static_cast<int>(::getpid()); }
 
 int xprocSetEnv(const std::string& name, const std::string& value) {
-    if (name.empty() || name.find('=') != std::string::npos)
-        return XERR_INVAL;
+    if (name.empty() || name.find('=') != std::string::npos) return XERR_INVAL;
     return ::setenv(name.c_str(), value.c_str(), 1) == 0 ? 0 : xerrLast();
 }

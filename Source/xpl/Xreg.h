@@ -19,10 +19,8 @@ int xregGetDword(XregHive hive, const std::string& subkey, const std::string& na
 // The raw data of a value of any type (text as UTF-16LE with its terminating
 // zero, numbers little-endian). 0 with `*size` set to the bytes copied, or
 // XERR_NOENT for every failure, a buffer that is too small included.
-int xregGetValue(XregHive hive, const std::string& subkey, const std::string& name, void* buffer,
-                 size_t* size);
+int xregGetValue(XregHive hive, const std::string& subkey, const std::string& name, void* buffer, size_t* size);
 // Creates the key when it is missing. False, after a log line, when the value
 // could not be written; a store that cannot be read is never overwritten.
-bool xregSetString(XregHive hive, const std::string& subkey, const std::string& name,
-                   const std::string& text);
+bool xregSetString(XregHive hive, const std::string& subkey, const std::string& name, const std::string& text);
 bool xregDeleteValue(XregHive hive, const std::string& subkey, const std::string& name);

@@ -44,8 +44,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("TVX_TEST_UTL_DIR");
-        for (size_t i = 0; i < saved_.size(); ++i)
-            setenv(kSaved[i], saved_[i].c_str(), 1);
+        for (size_t i = 0; i < saved_.size(); ++i) setenv(kSaved[i], saved_[i].c_str(), 1);
     }
 
     void setProductValue(const char* name, const char* value, WinRegType type = WIN_REG_SZ) {
@@ -53,8 +52,7 @@ protected:
             winRegDeleteValue(WIN_HKEY_LOCAL_MACHINE, kProductKey, name);
             return;
         }
-        ASSERT_EQ(winRegSetValue(WIN_HKEY_LOCAL_MACHINE, kProductKey, name, WinRegValue::string(value, type)),
-                  0);
+        ASSERT_EQ(winRegSetValue(WIN_HKEY_LOCAL_MACHINE, kProductKey, name, WinRegValue::string(value, type)), 0);
     }
     // The log written since the last call.
     std::string newLog() {
@@ -104,8 +102,7 @@ TEST_F(UtlDirsTest, DataDirectoryForms) {
                         HasSubstr(std::string("[") + c.path + "]"));
         } else {
             EXPECT_DEATH(utlDataDir(), "");
-            EXPECT_THAT(newLog(),
-                        ContainsRegex("UTL +E: FATAL: DEBUG BREAK: .*UtlDirs.cpp:[0-9]+ utlDataDir\\(\\)\n"));
+            EXPECT_THAT(newLog(), ContainsRegex("UTL +E: FATAL: DEBUG BREAK: .*UtlDirs.cpp:[0-9]+ utlDataDir\\(\\)\n"));
         }
         if (c.text != nullptr) {
             EXPECT_EXIT(report(utlGetDataDir()), testing::ExitedWithCode(0),
@@ -143,9 +140,8 @@ TEST_F(UtlDirsTest, InstallDirectoryForms) {
     newLog();
     EXPECT_DEATH(utlInstallDir(), "");
     std::string log = newLog();
-    EXPECT_THAT(
-        log,
-        ContainsRegex("UTL +E: utlInstallDir: Failed to initialize installDir properly: Got rel/tarvix\n"));
+    EXPECT_THAT(log,
+                ContainsRegex("UTL +E: utlInstallDir: Failed to initialize installDir properly: Got rel/tarvix\n"));
     EXPECT_THAT(log, HasSubstr(" utlInstallDir()\n"));
 
     setProductValue("InstallDir", "");
@@ -156,10 +152,10 @@ TEST_F(UtlDirsTest, InstallDirectoryForms) {
 TEST_F(UtlDirsTest, SharedApplicationDataFolder) {
     EXPECT_EXIT(report(utlPathToUtf8(utlGetWinSharedDocumentsFolder())), testing::ExitedWithCode(0),
                 HasSubstr("[" + root_ + "/share]"));
-    ASSERT_EQ(winRegSetValue(WIN_HKEY_LOCAL_MACHINE,
-                             "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                             "Common AppData", WinRegValue::string("relative")),
-              0);
+    ASSERT_EQ(
+        winRegSetValue(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                       "Common AppData", WinRegValue::string("relative")),
+        0);
     EXPECT_DEATH(utlGetWinSharedDocumentsFolder(), "");
 }
 
@@ -199,8 +195,7 @@ TEST_F(UtlDirsTest, KnownFolderFallsBackUnderTheDataDirectory) {
                 HasSubstr("[" + root_ + "/data/Engine/UserData/Documents]"));
     std::string log = newLog();
     EXPECT_THAT(log, HasSubstr("W: Failed to get Documents path, trying to create it\n"));
-    EXPECT_THAT(log,
-                HasSubstr("W: Failed to create Documents directory, trying to create it under UserData\n"));
+    EXPECT_THAT(log, HasSubstr("W: Failed to create Documents directory, trying to create it under UserData\n"));
     EXPECT_TRUE(std::filesystem::is_directory(root_ + "/data/Engine/UserData/Documents"));
     EXPECT_EQ(utlGetMyDocumentsDir(), "");
 }
@@ -213,8 +208,7 @@ TEST(UtlNames, ObjectNames) {
     } cases[] = {
         {"conf", "Global\\tvx_conf_vrd", "tvx_conf_vrd"},
         {"", "Global\\tvx__vrd", "tvx__vrd"},
-        {"plr_Nougat64_1_takeover", "Global\\tvx_plr_Nougat64_1_takeover_vrd",
-         "tvx_plr_Nougat64_1_takeover_vrd"},
+        {"plr_Nougat64_1_takeover", "Global\\tvx_plr_Nougat64_1_takeover_vrd", "tvx_plr_Nougat64_1_takeover_vrd"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(utlGetGlobalObjectName(c.name), c.global);

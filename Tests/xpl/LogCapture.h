@@ -17,8 +17,7 @@ public:
     int count(const std::string& needle) const {
         std::string all = text();
         int n = 0;
-        for (size_t at = all.find(needle); at != std::string::npos; at = all.find(needle, at + 1))
-            ++n;
+        for (size_t at = all.find(needle); at != std::string::npos; at = all.find(needle, at + 1)) ++n;
         return n;
     }
 

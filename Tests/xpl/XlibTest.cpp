@@ -61,8 +61,7 @@ TEST(Xlib, MissingSymbolIsLoggedAndNull) {
     Xlib lib(TVX_XPL_TESTLIB);
     ASSERT_TRUE(lib.loaded());
     EXPECT_EQ(lib.resolve("tvxNoSuchSymbol"), nullptr);
-    EXPECT_EQ(log.count(std::string("error finding symbol tvxNoSuchSymbol in library ") + TVX_XPL_TESTLIB +
-                        ": err "),
+    EXPECT_EQ(log.count(std::string("error finding symbol tvxNoSuchSymbol in library ") + TVX_XPL_TESTLIB + ": err "),
               1);
 }
 

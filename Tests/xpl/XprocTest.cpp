@@ -31,25 +31,20 @@ std::vector<std::string> splitZeros(const std::string& text) {
     return parts;
 }
 
-// Zombie children of this process: what a child nobody waits for would leave.
-int zombieChildren() {
+// Children of this process, zombies included: a child nobody reaps stays a zombie.
+int childProcesses() {
     int n = 0;
     DIR* proc = opendir("/proc");
-    if (proc == nullptr)
-        return -1;
+    if (proc == nullptr) return -1;
     while (dirent* e = readdir(proc)) {
         std::ifstream in(std::string("/proc/") + e->d_name + "/stat");
         std::string stat;
-        if (!std::getline(in, stat))
-            continue;
+        if (!std::getline(in, stat)) continue;
         size_t close = stat.rfind(')');
-        if (close == std::string::npos)
-            continue;
+        if (close == std::string::npos) continue;
         char state = 0;
         int ppid = 0;
-        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid() &&
-            state == 'Z')
-            ++n;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid()) ++n;
     }
     closedir(proc);
     return n;
@@ -189,9 +184,8 @@ TEST(Xproc, ChildrenWithoutAHandleLeaveNoZombie) {
     xprocClose(&h);
     EXPECT_EQ(h.pid, -1);
     int64_t deadline = xtimeMonotonicUs() + xtimeMsToUs(kBoundMs);
-    while (zombieChildren() != 0 && xtimeMonotonicUs() < deadline)
-        xtimeSleep(5);
-    EXPECT_EQ(zombieChildren(), 0);
+    while (childProcesses() != 0 && xtimeMonotonicUs() < deadline) xtimeSleep(5);
+    EXPECT_EQ(childProcesses(), 0);
 }
 
 TEST(Xproc, ElevatedStartsRunPlainlyAndSaySo) {

@@ -165,25 +165,23 @@ TEST_F(XregTest, StoreFileReadsBackEveryType) {
     ASSERT_EQ(winRegGetValue(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "Blob", &v), 0);
     EXPECT_EQ(v.bytes, (std::vector<uint8_t>{0x00, 0xff, 0x10}));
     EXPECT_EQ(xregGetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "InstallDir", ""), "/opt/tarvix");
-    EXPECT_EQ(
-        winRegSetValue(WIN_HKEY_LOCAL_MACHINE, kKey, "big", WinRegValue{WIN_REG_DWORD, "", 1ull << 32, {}}),
-        EINVAL);
+    EXPECT_EQ(winRegSetValue(WIN_HKEY_LOCAL_MACHINE, kKey, "big", WinRegValue{WIN_REG_DWORD, "", 1ull << 32, {}}),
+              EINVAL);
 }
 
 TEST_F(XregTest, UnreadableStoreReadsAsEmptyAndIsNeverOverwritten) {
-    const char* stores[] =
-        {
-            "{\"HKEY_CURRENT_USER\\\\SOFTWARE\\\\TvxTest\": {\"v\": {\"type\": \"REG_SZ\", \"data\": "
-            "\"kept\"}}",  // cut
-            "not json at all",
-            "[1, 2]",
-            R"({"HKEY_NOWHERE\\x": {}})",
-            R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_MULTI_SZ", "data": "a"}}})",
-            R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_DWORD", "data": "12"}}})",
-            R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_DWORD", "data": 4294967296}}})",
-            R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_BINARY", "data": "abc"}}})",
-            R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_SZ", "data": "a", "note": "x"}}})",
-        };
+    const char* stores[] = {
+        "{\"HKEY_CURRENT_USER\\\\SOFTWARE\\\\TvxTest\": {\"v\": {\"type\": \"REG_SZ\", \"data\": "
+        "\"kept\"}}",  // cut
+        "not json at all",
+        "[1, 2]",
+        R"({"HKEY_NOWHERE\\x": {}})",
+        R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_MULTI_SZ", "data": "a"}}})",
+        R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_DWORD", "data": "12"}}})",
+        R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_DWORD", "data": 4294967296}}})",
+        R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_BINARY", "data": "abc"}}})",
+        R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_SZ", "data": "a", "note": "x"}}})",
+    };
     for (const char* text : stores) {
         SCOPED_TRACE(text);
         writeFile(store_, text);
@@ -195,8 +193,7 @@ TEST_F(XregTest, UnreadableStoreReadsAsEmptyAndIsNeverOverwritten) {
         EXPECT_EQ(log_.count(" E: "), errorsBefore + 3);
         EXPECT_EQ(readFile(store_), text) << "nothing stored may be lost";
     }
-    EXPECT_GE(
-        log_.count("registry store unreadable, value v of SOFTWARE\\TvxTest reads as missing: " + store_), 1);
+    EXPECT_GE(log_.count("registry store unreadable, value v of SOFTWARE\\TvxTest reads as missing: " + store_), 1);
     EXPECT_GE(log_.count("xregSetString: value other of SOFTWARE\\TvxTest not written: " + store_), 1);
 
     // An empty file holds nothing and may be written.
@@ -214,8 +211,7 @@ TEST_F(XregTest, ConcurrentWritersInOtherProcessesLoseNothing) {
         ASSERT_EQ(xprocCreate(&children[i], {TVX_XPL_CHILD, "regwrite", subkey, std::to_string(kValues)}), 0);
     }
     for (int i = 0; i < kValues; ++i)
-        ASSERT_TRUE(
-            xregSetString(WIN_HKEY_CURRENT_USER, "SOFTWARE\\TvxTest\\parent", "v" + std::to_string(i), "p"));
+        ASSERT_TRUE(xregSetString(WIN_HKEY_CURRENT_USER, "SOFTWARE\\TvxTest\\parent", "v" + std::to_string(i), "p"));
     for (XprocHandle& h : children) {
         unsigned code = 99;
         ASSERT_EQ(xprocWait(&h, &code, 60000), 0);
@@ -229,9 +225,7 @@ TEST_F(XregTest, ConcurrentWritersInOtherProcessesLoseNothing) {
         }
     }
     for (int i = 0; i < kValues; ++i)
-        EXPECT_EQ(
-            xregGetString(WIN_HKEY_CURRENT_USER, "SOFTWARE\\TvxTest\\parent", "v" + std::to_string(i), ""),
-            "p");
+        EXPECT_EQ(xregGetString(WIN_HKEY_CURRENT_USER, "SOFTWARE\\TvxTest\\parent", "v" + std::to_string(i), ""), "p");
 }
 
 TEST_F(XregTest, PlatformProvidesTheSharedAppDataFolder) {
@@ -242,8 +236,7 @@ TEST_F(XregTest, PlatformProvidesTheSharedAppDataFolder) {
     EXPECT_EQ(xregGetString(WIN_HKEY_LOCAL_MACHINE, key, "Common AppData", ""), dir_.file("share"));
     EXPECT_TRUE(std::filesystem::is_directory(dir_.file("share")));
     ASSERT_TRUE(xregSetString(WIN_HKEY_LOCAL_MACHINE, key, "Common AppData", "/srv/shared"));
-    EXPECT_EQ(xregGetString(WIN_HKEY_LOCAL_MACHINE, key, "Common AppData", ""), "/srv/shared")
-        << "the store wins";
+    EXPECT_EQ(xregGetString(WIN_HKEY_LOCAL_MACHINE, key, "Common AppData", ""), "/srv/shared") << "the store wins";
     setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
 
@@ -261,16 +254,14 @@ TEST(XregStorePath, FollowsTheEnvironment) {
     };
     const char* names[] = {"TVX_REGISTRY_FILE", "XDG_CONFIG_HOME", "HOME"};
     std::string saved[3];
-    for (int i = 0; i < 3; ++i)
-        saved[i] = std::getenv(names[i]) != nullptr ? std::getenv(names[i]) : "";
+    for (int i = 0; i < 3; ++i) saved[i] = std::getenv(names[i]) != nullptr ? std::getenv(names[i]) : "";
     for (const Case& c : cases) {
         setenv(names[0], c.file, 1);
         setenv(names[1], c.config, 1);
         setenv(names[2], c.home, 1);
         EXPECT_EQ(winRegStorePath(), c.expected);
     }
-    for (int i = 0; i < 3; ++i)
-        setenv(names[i], saved[i].c_str(), 1);
+    for (int i = 0; i < 3; ++i) setenv(names[i], saved[i].c_str(), 1);
 }
 
 }  // namespace

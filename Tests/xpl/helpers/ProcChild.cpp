@@ -16,13 +16,11 @@
 #include "xpl/Xpl.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2)
-        return 100;
+    if (argc < 2) return 100;
     std::string role = argv[1];
     if (role == "args" && argc >= 3) {
         std::ofstream out(argv[2], std::ios::binary);
-        for (int i = 3; i < argc; ++i)
-            out.write(argv[i], static_cast<std::streamsize>(std::strlen(argv[i]) + 1));
+        for (int i = 3; i < argc; ++i) out.write(argv[i], static_cast<std::streamsize>(std::strlen(argv[i]) + 1));
         return out ? 0 : 101;
     }
     if (role == "env" && argc == 4) {
@@ -31,8 +29,7 @@ int main(int argc, char** argv) {
         out << (value != nullptr ? value : "<unset>");
         return out ? 0 : 101;
     }
-    if (role == "exit" && argc == 3)
-        return std::atoi(argv[2]);
+    if (role == "exit" && argc == 3) return std::atoi(argv[2]);
     if (role == "sleep" && argc == 4) {
         usleep(static_cast<useconds_t>(std::atoi(argv[2])) * 1000);
         return std::atoi(argv[3]);
@@ -42,8 +39,7 @@ int main(int argc, char** argv) {
         int n = std::atoi(argv[3]);
         for (int i = 0; i < n; ++i) {
             std::string name = "v" + std::to_string(i);
-            if (!xregSetString(WIN_HKEY_CURRENT_USER, argv[2], name, std::string(argv[2]) + "-" + name))
-                return 102;
+            if (!xregSetString(WIN_HKEY_CURRENT_USER, argv[2], name, std::string(argv[2]) + "-" + name)) return 102;
         }
         return 0;
     }

@@ -1,4 +1,2 @@
 // A library for the loader tests to load.
-extern "C" __attribute__((visibility("default"))) int tvxTestLibAnswer() {
-    return 42;
-}
+extern "C" __attribute__((visibility("default"))) int tvxTestLibAnswer() { return 42; }
