@@ -11,7 +11,8 @@ public:
     explicit Xlib(const std::string& path);
 
     // A path with a '/' is used as it is; a bare name without a dot ("grhost")
-    // stands for "lib<name>.so"; other names go to the loader's search as given.
+    // stands for "libgrhost.so", else "grhost.so", found by the loader's search;
+    // other names go to that search as given.
     // 0, or the error's code after the same log line as the constructor's.
     int load(const std::string& path);
     // The address of an exported symbol; null without a log line when no library

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "xpl/Xerr.h"
 #include "xpl/Xlib.h"
@@ -11,10 +12,11 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_XLIB;
 
-std::string loaderName(const std::string& path) {
-    if (path.find('/') == std::string::npos && path.find('.') == std::string::npos && !path.empty())
-        return "lib" + path + ".so";
-    return path;
+// What the loader is asked for: a bare name means "lib<name>.so", else
+// "<name>.so" (the product's own libraries carry no prefix).
+std::vector<std::string> loaderNames(const std::string& path) {
+    if (path.empty() || path.find('/') != std::string::npos || path.find('.') != std::string::npos) return {path};
+    return {"lib" + path + ".so", path + ".so"};
 }
 
 std::string loaderError() {
@@ -41,10 +43,19 @@ int Xlib::load(const std::string& path) {
     path_ = path;
     // Bind every symbol now, so that a library with a missing dependency fails
     // here and not at its first call.
-    module_ = ::dlopen(loaderName(path).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module_ != nullptr) return 0;
-    std::string why = loaderError();
-    int rc = loaderCode(why);
+    std::string why;
+    int rc = 0;
+    for (const std::string& name : loaderNames(path)) {
+        module_ = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module_ != nullptr) return 0;
+        std::string text = loaderError();
+        int code = loaderCode(text);
+        // Report the first failure, unless a later name was found but failed to load.
+        if (why.empty() || (rc == XERR_NOENT && code != XERR_NOENT)) {
+            why = text;
+            rc = code;
+        }
+    }
     XLOGE(kLogModule, "error loading library %s: err %d (%s)\n", path.c_str(), rc, why.c_str());
     return rc;
 }

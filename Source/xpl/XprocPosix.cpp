@@ -19,7 +19,7 @@ extern char** environ;
 
 namespace {
 
-// The process family logs under XSTR, as it always has.
+// The process functions log under the XSTR tag; log filters select them by it.
 constexpr int kLogModule = XLOG_MODULE_XSTR;
 
 // For log lines: each argument in double quotes with '"' and '\' escaped, so the

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include "LogFile.h"
 #include "TestSupport.h"
 #include "xpl/Xpl.h"
 
@@ -9,8 +9,9 @@ namespace {
 using AnswerFn = int (*)();
 
 TEST(Xlib, LoadsByPathAndByBareName) {
-    LogCapture log;
-    for (const std::string& name : {std::string(TVX_XPL_TESTLIB), std::string("tvx_xpl_testlib")}) {
+    LogFile log;
+    for (const std::string& name :
+         {std::string(TVX_XPL_TESTLIB), std::string("tvx_xpl_testlib"), std::string("tvx_xpl_plainlib")}) {
         SCOPED_TRACE(name);
         Xlib lib(name);
         ASSERT_TRUE(lib.loaded());
@@ -26,7 +27,7 @@ TEST(Xlib, LoadsByPathAndByBareName) {
 }
 
 TEST(Xlib, FailedLoadLogsOnceAndResolvesNothing) {
-    LogCapture log;
+    LogFile log;
     tvxtest::TempDir dir;
     tvxtest::writeFile(dir.file("fake.so"), "not a library");
     struct Case {
@@ -57,7 +58,7 @@ TEST(Xlib, FailedLoadLogsOnceAndResolvesNothing) {
 }
 
 TEST(Xlib, MissingSymbolIsLoggedAndNull) {
-    LogCapture log;
+    LogFile log;
     Xlib lib(TVX_XPL_TESTLIB);
     ASSERT_TRUE(lib.loaded());
     EXPECT_EQ(lib.resolve("tvxNoSuchSymbol"), nullptr);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "LogCapture.h"
+#include "LogFile.h"
 #include "TestSupport.h"
 #include "xpl/Xpl.h"
 
@@ -74,7 +74,7 @@ TEST(Xproc, ArgumentsReachTheChildAsGiven) {
 }
 
 TEST(Xproc, EmptyArgumentVectorStartsNothing) {
-    LogCapture log;
+    LogFile log;
     XprocHandle h;
     EXPECT_EQ(xprocCreate(&h, {}), XERR_INVAL);
     EXPECT_EQ(xprocCreate_basic(&h, {}), XERR_INVAL);
@@ -86,7 +86,7 @@ TEST(Xproc, EmptyArgumentVectorStartsNothing) {
 }
 
 TEST(Xproc, MissingProgramIsNoentAndLogged) {
-    LogCapture log;
+    LogFile log;
     TempDir dir;
     XprocHandle h;
     EXPECT_EQ(xprocCreate(&h, {dir.file("no-such-program"), "a b"}), XERR_NOENT);
@@ -109,7 +109,7 @@ TEST(Xproc, ProgramNameIsLookedUpInPath) {
 }
 
 TEST(Xproc, WaitReportsTheExitCodeAndReleasesTheHandle) {
-    LogCapture log;
+    LogFile log;
     XprocHandle h;
     ASSERT_EQ(xprocCreate(&h, child({"exit", "7"})), 0);
     EXPECT_GT(h.pid, 0);
@@ -151,7 +151,7 @@ TEST(Xproc, WaitWithTimeout) {
 }
 
 TEST(Xproc, KillEndsTheChildWithTheGivenCode) {
-    LogCapture log;
+    LogFile log;
     for (bool withPidfd : {true, false}) {
         SCOPED_TRACE(withPidfd ? "pidfd" : "pid only");
         XprocHandle h;
@@ -189,7 +189,7 @@ TEST(Xproc, ChildrenWithoutAHandleLeaveNoZombie) {
 }
 
 TEST(Xproc, ElevatedStartsRunPlainlyAndSaySo) {
-    LogCapture log;
+    LogFile log;
     EXPECT_EQ(xprocRunElevatedAndWait(child({"exit", "9"})), 9);
     XprocHandle h;
     ASSERT_EQ(xprocCreate_elevated(&h, child({"exit", "0"})), 0);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "LogCapture.h"
+#include "LogFile.h"
 #include "TestSupport.h"
 #include "win/WinRegistry.h"
 #include "xpl/Xpl.h"
@@ -32,7 +32,7 @@ protected:
         ASSERT_EQ(winRegSetValue(hive, kKey, name, v), 0);
     }
 
-    LogCapture log_;
+    LogFile log_;
     tvxtest::TempDir dir_;
     std::string store_;
     std::string saved_;

@@ -1,4 +1,5 @@
-// Sends the log of this test process to a fresh file that the test can read.
+// Sends the log of this test process to a fresh file, so that tests see whole
+// lines as the logger writes them.
 #pragma once
 
 #include <string>
@@ -6,9 +7,9 @@
 #include "TestSupport.h"
 #include "xpl/Xpl.h"
 
-class LogCapture {
+class LogFile {
 public:
-    LogCapture() : path_(dir_.file("test.log")) {
+    LogFile() : path_(dir_.file("test.log")) {
         xerrInit();
         xlogLibInit(nullptr, path_);
     }
