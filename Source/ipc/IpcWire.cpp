@@ -170,7 +170,7 @@ int ipcCallRpc(IpcClient* client, int module, const char* encoder, const IpcCall
                std::initializer_list<IpcArg> args) {
     if (args.size() != std::strlen(call.args)) XPL_FATAL_BREAK(module, "ipcCallRpc");
     const IpcArg* a = args.begin();
-    const bool trace = xlogIsEnabled(module, XLOG_LEVEL_D) != 0;
+    const bool trace = xlogGetLogger()->isEnabled(module, XLOG_LEVEL_D) != 0;
     std::string argText = trace ? ipcTraceCallArgs(call, a) : std::string();
     if (trace) XLOGD(module, "%s(%s)\n", encoder, argText.c_str());
     int rc = -1;
