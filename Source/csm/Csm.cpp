@@ -10,17 +10,13 @@
 
 #include "conf/Conf.h"
 #include "csm/Csm.h"
+#include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_CSM;
 constexpr auto kPollPeriod = std::chrono::seconds(1);
-
-// Object names of the product ("tvx_<name>_vrd" for endpoints, with "Global\"
-// for kernel objects).
-std::string objectName(const std::string& name) { return "tvx_" + name + "_vrd"; }
-std::string globalObjectName(const std::string& name) { return "Global\\" + objectName(name); }
 
 }  // namespace
 
@@ -53,7 +49,7 @@ CsmGlobal* const g_csm = new CsmGlobal;  // lives for the whole process
 
 std::shared_ptr<IpcClient> newClient(const std::string& name) {
     auto client = std::make_shared<IpcClient>();
-    client->ipcClientInit(objectName("plr_" + name));
+    client->ipcClientInit(utlGetObjectName("plr_" + name));
     return client;
 }
 
@@ -69,7 +65,7 @@ std::unique_ptr<CsmInstance> newInstance(const std::string& name) {
     auto inst = std::make_unique<CsmInstance>();
     inst->name = name;
     inst->client = newClient(name);
-    inst->statusMutex.init(globalObjectName("plr_" + name + "_status"));
+    inst->statusMutex.init(utlGetGlobalObjectName("plr_" + name + "_status"));
     if (statusFree(*inst)) inst->state = CSM_STATE_NOT_RUNNING;
     return inst;
 }
