@@ -152,8 +152,9 @@ void IpcServerThread::handleNewConnection(QLocalServer* server) {
                 info->packetLen = 0;
             },
             Qt::DirectConnection);
-        // Bytes that came with the connection are not announced again.
+        // A small packet is usually there by now: take it without another turn of the loop.
         if (socket->bytesAvailable() > 0) readCommand(info);
+        else socket->waitForReadyRead(0);
     }
 }
 
