@@ -108,7 +108,9 @@ int GuestInp::cid() const {
 bool GuestInp::onMessage(int cid, std::span<const uint8_t> message) {
     GuestInpEvent e = guestInpParse(message);
     std::lock_guard lock(mutex_);
+    if (!keepAll_) events_.clear();
     events_.push_back(std::move(e));
+    ++received_;
     changed_.notify_all();
     if (hold_) kept_ = cid;
     return !hold_;
@@ -121,17 +123,23 @@ std::vector<GuestInpEvent> GuestInp::events() const {
 
 size_t GuestInp::count() const {
     std::lock_guard lock(mutex_);
-    return events_.size();
+    return received_;
 }
 
 bool GuestInp::waitCount(size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [&] { return events_.size() >= count; });
+    return changed_.wait_for(lock, timeout, [&] { return received_ >= count; });
 }
 
 void GuestInp::clear() {
     std::lock_guard lock(mutex_);
     events_.clear();
+    received_ = 0;
+}
+
+void GuestInp::keepAll(bool on) {
+    std::lock_guard lock(mutex_);
+    keepAll_ = on;
 }
 
 void GuestInp::hold(bool on) {

@@ -37,10 +37,13 @@ public:
     int disconnect(int vcpu = -1);
     int cid() const;
 
+    // The events kept since clear(); count() is the number received since then.
     std::vector<GuestInpEvent> events() const;
     size_t count() const;
     bool waitCount(size_t count, std::chrono::milliseconds timeout) const;
     void clear();
+    // Off: only the last event is kept (long runs).
+    void keepAll(bool on);
 
     // While on, each message is parsed but its buffer is kept: the host's next
     // send waits until release.
@@ -56,6 +59,8 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<GuestInpEvent> events_;
+    size_t received_ = 0;
+    bool keepAll_ = true;
     int cid_ = -1;
     bool hold_ = false;
     int kept_ = -1;  // cid whose buffer is kept

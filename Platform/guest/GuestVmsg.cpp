@@ -1,6 +1,5 @@
 #include "guest/GuestVmsg.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "guest/GuestBus.h"
@@ -152,13 +151,13 @@ int GuestVmsg::request(int cid, std::span<const uint8_t> request, uint32_t servi
     // The host may complete the request before its status is read here; the
     // interrupt of that completion then comes late and is not this request's.
     auto deadline = std::chrono::steady_clock::now() + timeout;
-    uint32_t st = vmsgGetU32(control);
+    uint32_t st = vmsgLoadShared(control);
     while (st == kPending) {
         std::unique_lock lock(mutex_);
         if (!changed_.wait_until(lock, deadline, [&] { return slots_[cid].interrupts > before; })) return kTimedOut;
         before = slots_[cid].interrupts;
         lock.unlock();
-        st = vmsgGetU32(control);
+        st = vmsgLoadShared(control);
     }
     if (status != nullptr) *status = st;
     return 0;
@@ -188,7 +187,7 @@ std::span<uint8_t> GuestVmsg::responseBuffer(int cid) const {
 uint32_t GuestVmsg::status(int cid) const {
     std::lock_guard lock(mutex_);
     const Slot* s = slotLocked(cid);
-    return s != nullptr ? vmsgGetU32(area_.data() + s->info.controlOffset) : 0xFFFFFFFF;
+    return s != nullptr ? vmsgLoadShared(area_.data() + s->info.controlOffset) : 0xFFFFFFFF;
 }
 
 uint64_t GuestVmsg::interrupts(int cid) const {

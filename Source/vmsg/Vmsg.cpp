@@ -231,7 +231,7 @@ int postRequest(uint32_t cid) {
         status = s.onRequest(static_cast<int>(cid), c->request, length, c->response,
                              reinterpret_cast<uint32_t*>(control + kControlServiceWord));
     }
-    putU32(control + kControlStatus, static_cast<uint32_t>(status));
+    vmsgStoreShared(control + kControlStatus, static_cast<uint32_t>(status));
     XLOGFD(kLogModule, "{}:{}: service {}, cid {} processed request, status {}", __func__, __LINE__,
            vmsgFourccText(s.fourcc), cid, status);
     return rc;
@@ -391,7 +391,7 @@ void vmsgCompleteRequest(int cid, int status) {
             XLOGW(kLogModule, "%s: cid %d has no request to complete", __func__, cid);
             return;
         }
-        putU32(control + kControlStatus, static_cast<uint32_t>(status));
+        vmsgStoreShared(control + kControlStatus, static_cast<uint32_t>(status));
         XLOGFD(kLogModule, "{}: service {}, cid {} completing request, status {}", __func__,
                vmsgFourccText(c.service->fourcc), cid, status);
     }

@@ -7,6 +7,8 @@
 // request or sends a message.
 #pragma once
 
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -56,6 +58,15 @@ inline uint32_t vmsgGetU32(const void* at) {
     uint8_t b[4];
     std::memcpy(b, at, sizeof b);
     return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+}
+// A 4-aligned word that the other side may read or write at the same moment
+// (a status word the host completes while the guest reads it): one access.
+static_assert(std::endian::native == std::endian::little, "shared words are stored in host order");
+inline void vmsgStoreShared(void* at, uint32_t v) {
+    std::atomic_ref<uint32_t>(*static_cast<uint32_t*>(at)).store(v, std::memory_order_release);
+}
+inline uint32_t vmsgLoadShared(const void* at) {
+    return std::atomic_ref<uint32_t>(*static_cast<uint32_t*>(const_cast<void*>(at))).load(std::memory_order_acquire);
 }
 
 // Host side, in calling order. vmsgLibInit starts a new device for `machine`:

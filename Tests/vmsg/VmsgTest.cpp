@@ -321,6 +321,10 @@ TEST_F(VmsgTest, TwoConnectionsRunAtOnceOnTwoVcpus) {
     host.join();
     EXPECT_EQ(ra, 0);
     EXPECT_EQ(rb, 0);
+    // An agent that read the final status early finished before its interrupt came.
+    EXPECT_TRUE(driver_.waitInterrupts(0, kRounds, kLong));
+    EXPECT_TRUE(driver_.waitInterrupts(1, kRounds, kLong));
+    EXPECT_TRUE(guestWaitIrq(device(), 0, kLong));
     EXPECT_EQ(driver_.interrupts(0), kRounds);
     EXPECT_EQ(driver_.interrupts(1), kRounds);
     EXPECT_EQ(driver_.strayInterrupts(), 0u);
