@@ -7,15 +7,6 @@
 
 namespace {
 
-constexpr int64_t kRegSize = 0;
-constexpr int64_t kRegCount = 16;
-constexpr int64_t kRegConnect = 24;
-constexpr int64_t kRegDisconnect = 32;
-constexpr int64_t kRegAcknowledge = 40;
-constexpr int64_t kRegRequest = 48;
-constexpr int64_t kRegHandBack = 56;
-constexpr size_t kHeaderCid = 4;
-constexpr size_t kHeaderInterruptCid = 28;
 constexpr uint32_t kPending = 1;
 constexpr int kInval = 22;
 constexpr int kNoDev = 19;
@@ -28,11 +19,11 @@ GuestVmsg::~GuestVmsg() { close(); }
 int GuestVmsg::open(uint64_t device, int vcpu) {
     close();
     uint64_t size = 0;
-    int rc = guestMmioRead(device, kRegSize, 8, &size, vcpu);
+    int rc = guestMmioRead(device, VMSG_REG_SIZE, 8, &size, vcpu);
     if (rc != 0) return rc;
     std::span<uint8_t> area = guestRegion(device, 1);
     if (area.empty() || area.size() < size) return kNoDev;
-    rc = guestMmioWrite(device, kRegCount, 4, 0, vcpu);
+    rc = guestMmioWrite(device, VMSG_REG_COUNT, 4, 0, vcpu);
     if (rc != 0) return rc;
     {
         std::lock_guard lock(mutex_);
@@ -59,8 +50,8 @@ void GuestVmsg::close() {
 void GuestVmsg::onInterrupt(void* self) { static_cast<GuestVmsg*>(self)->handleInterrupt(); }
 
 void GuestVmsg::handleInterrupt() {
-    uint32_t cid = vmsgGetU32(area_.data() + kHeaderInterruptCid);
-    guestMmioWrite(device_, kRegAcknowledge, 4, 0);
+    uint32_t cid = vmsgGetU32(area_.data() + VMSG_HEADER_INTERRUPT_CID);
+    guestMmioWrite(device_, VMSG_REG_ACKNOWLEDGE, 4, 0);
     MessageHandler onMessage;
     std::span<const uint8_t> message;
     {
@@ -80,7 +71,7 @@ void GuestVmsg::handleInterrupt() {
         }
         changed_.notify_all();
     }
-    if (onMessage && onMessage(static_cast<int>(cid), message)) guestMmioWrite(device_, kRegHandBack, 4, cid);
+    if (onMessage && onMessage(static_cast<int>(cid), message)) guestMmioWrite(device_, VMSG_REG_HAND_BACK, 4, cid);
 }
 
 int GuestVmsg::connect(std::string_view name, GuestVmsgConnection* out, MessageHandler onMessage, int vcpu) {
@@ -89,15 +80,15 @@ int GuestVmsg::connect(std::string_view name, GuestVmsgConnection* out, MessageH
         std::lock_guard lock(mutex_);
         connecting_ = true;
     }
-    int rc = guestMmioWrite(device_, kRegConnect, 4, vmsgFourcc(name), vcpu);
+    int rc = guestMmioWrite(device_, VMSG_REG_CONNECT, 4, vmsgFourcc(name), vcpu);
     GuestVmsgConnection info;
     const uint8_t* h = area_.data();
-    info.cid = static_cast<int>(vmsgGetU32(h + kHeaderCid));
-    info.requestOffset = vmsgGetU32(h + 8);
-    info.responseOffset = vmsgGetU32(h + 12);
-    info.requestSize = vmsgGetU32(h + 16);
-    info.responseSize = vmsgGetU32(h + 20);
-    info.controlOffset = vmsgGetU32(h + 24);
+    info.cid = static_cast<int>(vmsgGetU32(h + VMSG_HEADER_CID));
+    info.requestOffset = vmsgGetU32(h + VMSG_HEADER_REQUEST);
+    info.responseOffset = vmsgGetU32(h + VMSG_HEADER_RESPONSE);
+    info.requestSize = vmsgGetU32(h + VMSG_HEADER_REQUEST_SIZE);
+    info.responseSize = vmsgGetU32(h + VMSG_HEADER_RESPONSE_SIZE);
+    info.controlOffset = vmsgGetU32(h + VMSG_HEADER_CONTROL);
     if (out != nullptr) *out = info;
     bool early = false;
     {
@@ -128,7 +119,7 @@ int GuestVmsg::disconnect(int cid, int vcpu) {
             slots_[cid].onMessage = {};
         }
     }
-    return guestMmioWrite(device_, kRegDisconnect, 4, static_cast<uint32_t>(cid), vcpu);
+    return guestMmioWrite(device_, VMSG_REG_DISCONNECT, 4, static_cast<uint32_t>(cid), vcpu);
 }
 
 int GuestVmsg::request(int cid, std::span<const uint8_t> request, uint32_t serviceWord, uint32_t* status,
@@ -144,9 +135,9 @@ int GuestVmsg::request(int cid, std::span<const uint8_t> request, uint32_t servi
     }
     if (!request.empty()) std::memcpy(area_.data() + info.requestOffset, request.data(), request.size());
     uint8_t* control = area_.data() + info.controlOffset;
-    vmsgPutU32(control + 4, static_cast<uint32_t>(request.size()));
-    vmsgPutU32(control + 8, serviceWord);
-    int rc = guestMmioWrite(device_, kRegRequest, 4, static_cast<uint32_t>(cid), vcpu);
+    vmsgPutU32(control + VMSG_CONTROL_REQUEST_LENGTH, static_cast<uint32_t>(request.size()));
+    vmsgPutU32(control + VMSG_CONTROL_SERVICE_WORD, serviceWord);
+    int rc = guestMmioWrite(device_, VMSG_REG_REQUEST, 4, static_cast<uint32_t>(cid), vcpu);
     if (rc != 0) return rc;
     // The host may complete the request before its status is read here; the
     // interrupt of that completion then comes late and is not this request's.
@@ -164,7 +155,7 @@ int GuestVmsg::request(int cid, std::span<const uint8_t> request, uint32_t servi
 }
 
 int GuestVmsg::handBack(int cid, int vcpu) {
-    return guestMmioWrite(device_, kRegHandBack, 4, static_cast<uint32_t>(cid), vcpu);
+    return guestMmioWrite(device_, VMSG_REG_HAND_BACK, 4, static_cast<uint32_t>(cid), vcpu);
 }
 
 const GuestVmsg::Slot* GuestVmsg::slotLocked(int cid) const {

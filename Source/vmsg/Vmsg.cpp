@@ -19,31 +19,6 @@ constexpr uint64_t kRegisterWindow = 64;
 constexpr uint64_t kPciId = 0x1000B574;
 constexpr uint32_t kNoCid = 0xFFFFFFFF;
 
-// Header words at the start of the shared area.
-constexpr size_t kHeaderCount = 0;
-constexpr size_t kHeaderCid = 4;
-constexpr size_t kHeaderRequest = 8;
-constexpr size_t kHeaderResponse = 12;
-constexpr size_t kHeaderRequestSize = 16;
-constexpr size_t kHeaderResponseSize = 20;
-constexpr size_t kHeaderControl = 24;
-constexpr size_t kHeaderInterruptCid = 28;
-
-// Words of a control entry.
-constexpr size_t kControlStatus = 0;
-constexpr size_t kControlRequestLength = 4;
-constexpr size_t kControlServiceWord = 8;
-
-// Register offsets.
-constexpr int64_t kRegSize = 0;
-constexpr int64_t kRegMap = 8;
-constexpr int64_t kRegCount = 16;
-constexpr int64_t kRegConnect = 24;
-constexpr int64_t kRegDisconnect = 32;
-constexpr int64_t kRegAcknowledge = 40;
-constexpr int64_t kRegRequest = 48;
-constexpr int64_t kRegHandBack = 56;
-
 struct VmsgConnection {
     const VmsgService* service = nullptr;
     std::atomic<bool> connected{false};  // changed under sendMutex
@@ -145,7 +120,7 @@ int connectService(uint32_t fourcc) {
     }
     if (service == nullptr) {
         XLOGW(kLogModule, "%s: no service with code %#x", __func__, fourcc);
-        putU32(shared + kHeaderCid, kNoCid);
+        putU32(shared + VMSG_HEADER_CID, kNoCid);
         return XERR_INVAL;
     }
     int cid = -1;
@@ -157,7 +132,7 @@ int connectService(uint32_t fourcc) {
     }
     if (cid < 0) {
         XLOGFE(kLogModule, "{}: Unable to allocate cid for service {}", __func__, vmsgFourccText(fourcc));
-        putU32(shared + kHeaderCid, kNoCid);
+        putU32(shared + VMSG_HEADER_CID, kNoCid);
         return XERR_INVAL;
     }
     VmsgConnection& c = *g.connections[cid];
@@ -172,12 +147,12 @@ int connectService(uint32_t fourcc) {
         restartSends(c);
     }
     if (service->onConnect) service->onConnect(cid);
-    putU32(shared + kHeaderCid, static_cast<uint32_t>(cid));
-    putU32(shared + kHeaderRequest, c.offset);
-    putU32(shared + kHeaderResponse, static_cast<uint32_t>(responseOffset));
-    putU32(shared + kHeaderRequestSize, service->requestSize);
-    putU32(shared + kHeaderResponseSize, service->responseSize);
-    putU32(shared + kHeaderControl, static_cast<uint32_t>(controlOffset));
+    putU32(shared + VMSG_HEADER_CID, static_cast<uint32_t>(cid));
+    putU32(shared + VMSG_HEADER_REQUEST, c.offset);
+    putU32(shared + VMSG_HEADER_RESPONSE, static_cast<uint32_t>(responseOffset));
+    putU32(shared + VMSG_HEADER_REQUEST_SIZE, service->requestSize);
+    putU32(shared + VMSG_HEADER_RESPONSE_SIZE, service->responseSize);
+    putU32(shared + VMSG_HEADER_CONTROL, static_cast<uint32_t>(controlOffset));
     XLOGFI(kLogModule, "{}:{}: service {}, cid {} connected", __func__, __LINE__, vmsgFourccText(fourcc), cid);
     return 0;
 }
@@ -216,7 +191,7 @@ int postRequest(uint32_t cid) {
     }
     const VmsgService& s = *c->service;
     // Read once: the guest may change it while the service works.
-    uint32_t length = getU32(control + kControlRequestLength);
+    uint32_t length = getU32(control + VMSG_CONTROL_REQUEST_LENGTH);
     int status;
     int rc = 0;
     if (!s.onRequest) {
@@ -229,9 +204,9 @@ int postRequest(uint32_t cid) {
         status = rc = XERR_INVAL;
     } else {
         status = s.onRequest(static_cast<int>(cid), c->request, length, c->response,
-                             reinterpret_cast<uint32_t*>(control + kControlServiceWord));
+                             reinterpret_cast<uint32_t*>(control + VMSG_CONTROL_SERVICE_WORD));
     }
-    vmsgStoreShared(control + kControlStatus, static_cast<uint32_t>(status));
+    vmsgStoreShared(control + VMSG_CONTROL_STATUS, static_cast<uint32_t>(status));
     XLOGFD(kLogModule, "{}:{}: service {}, cid {} processed request, status {}", __func__, __LINE__,
            vmsgFourccText(s.fourcc), cid, status);
     return rc;
@@ -261,7 +236,7 @@ void acknowledge() {
     VmsgGlobal& g = vmsg();
     std::unique_lock lock(g.mutex);
     vmmgrIrqAcknowledge(g.irq, lock, *g.machine, g.deviceIndex);
-    if (g.shared != nullptr) putU32(static_cast<uint8_t*>(g.shared) + kHeaderInterruptCid, kNoCid);
+    if (g.shared != nullptr) putU32(static_cast<uint8_t*>(g.shared) + VMSG_HEADER_INTERRUPT_CID, kNoCid);
 }
 
 // False when the device is gone.
@@ -272,7 +247,7 @@ bool raise(int cid) {
     if (g.released || g.shared == nullptr) return false;
     uint8_t* shared = static_cast<uint8_t*>(g.shared);
     vmmgrIrqRaise(g.irq, lock, *g.machine, g.deviceIndex,
-                  [shared, cid] { putU32(shared + kHeaderInterruptCid, static_cast<uint32_t>(cid)); });
+                  [shared, cid] { putU32(shared + VMSG_HEADER_INTERRUPT_CID, static_cast<uint32_t>(cid)); });
     return true;
 }
 
@@ -391,7 +366,7 @@ void vmsgCompleteRequest(int cid, int status) {
             XLOGW(kLogModule, "%s: cid %d has no request to complete", __func__, cid);
             return;
         }
-        vmsgStoreShared(control + kControlStatus, static_cast<uint32_t>(status));
+        vmsgStoreShared(control + VMSG_CONTROL_STATUS, static_cast<uint32_t>(status));
         XLOGFD(kLogModule, "{}: service {}, cid {} completing request, status {}", __func__,
                vmsgFourccText(c.service->fourcc), cid, status);
     }
@@ -435,7 +410,7 @@ void vmsgRaiseInterrupt(int cid) {
 }
 
 int vmsgPciRead(int64_t offset, void* value, uint32_t size) {
-    if (value == nullptr || offset < kRegSize || offset >= kRegMap) {
+    if (value == nullptr || offset < VMSG_REG_SIZE || offset >= VMSG_REG_MAP) {
         XLOGW(kLogModule, "%s: invalid register read: offset %lld, size %u", __func__, static_cast<long long>(offset),
               size);
         return XERR_INVAL;
@@ -445,40 +420,40 @@ int vmsgPciRead(int64_t offset, void* value, uint32_t size) {
 }
 
 int vmsgPciWrite(int64_t offset, const void* value, uint32_t size) {
-    if (value == nullptr || offset <= kRegSize || offset > kRegHandBack || offset % 8 != 0) {
+    if (value == nullptr || offset <= VMSG_REG_SIZE || offset > VMSG_REG_HAND_BACK || offset % 8 != 0) {
         XLOGW(kLogModule, "%s: invalid register write: offset %lld, size %u", __func__,
               static_cast<long long>(offset), size);
         return XERR_INVAL;
     }
     VmsgGlobal& g = vmsg();
-    if ((offset == kRegCount || offset == kRegConnect) && size != 4) {
+    if ((offset == VMSG_REG_COUNT || offset == VMSG_REG_CONNECT) && size != 4) {
         XLOGW(kLogModule, "%s: register %lld takes 4-byte writes, not %u", __func__, static_cast<long long>(offset),
               size);
-        if (offset == kRegConnect) {
+        if (offset == VMSG_REG_CONNECT) {
             std::lock_guard serial(g.connectMutex);
-            if (uint8_t* shared = sharedArea()) putU32(shared + kHeaderCid, kNoCid);
+            if (uint8_t* shared = sharedArea()) putU32(shared + VMSG_HEADER_CID, kNoCid);
         }
         return XERR_INVAL;
     }
     switch (offset) {
-        case kRegMap:
+        case VMSG_REG_MAP:
             return mapShared(getU64(value));
-        case kRegCount: {
+        case VMSG_REG_COUNT: {
             std::lock_guard lock(g.mutex);
             if (g.shared != nullptr)
-                putU32(static_cast<uint8_t*>(g.shared) + kHeaderCount, static_cast<uint32_t>(g.connections.size()));
+                putU32(static_cast<uint8_t*>(g.shared) + VMSG_HEADER_COUNT, static_cast<uint32_t>(g.connections.size()));
             return 0;
         }
-        case kRegConnect:
+        case VMSG_REG_CONNECT:
             return connectService(getU32(value));
-        case kRegDisconnect:
+        case VMSG_REG_DISCONNECT:
             return disconnectCid(getU32(value));
-        case kRegAcknowledge:
+        case VMSG_REG_ACKNOWLEDGE:
             acknowledge();
             return 0;
-        case kRegRequest:
+        case VMSG_REG_REQUEST:
             return postRequest(getU32(value));
-        case kRegHandBack:
+        case VMSG_REG_HAND_BACK:
             return handBack(getU32(value));
         default:
             return XERR_INVAL;  // not reached: every multiple of 8 up to 56 is a register

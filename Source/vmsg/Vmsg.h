@@ -35,6 +35,35 @@ struct VmsgService {
     VmsgRequestFn onRequest;  // may be empty
 };
 
+// The guest's side of the device. Register offsets in region 0:
+enum VmsgRegister : int64_t {
+    VMSG_REG_SIZE = 0,         // read: the shared area's size, 8 bytes (offsets 0 to 7)
+    VMSG_REG_MAP = 8,          // guest RAM to use as the shared area
+    VMSG_REG_COUNT = 16,       // the connection count into header bytes 0-3 (width 4)
+    VMSG_REG_CONNECT = 24,     // connect a service by code (width 4)
+    VMSG_REG_DISCONNECT = 32,  // a cid
+    VMSG_REG_ACKNOWLEDGE = 40,
+    VMSG_REG_REQUEST = 48,     // a cid: its request is posted
+    VMSG_REG_HAND_BACK = 56,   // a cid: its response buffer is free again
+};
+// Header words at the start of the shared area, after a connect.
+enum VmsgHeader : size_t {
+    VMSG_HEADER_COUNT = 0,
+    VMSG_HEADER_CID = 4,  // 0xFFFFFFFF after a refused connect
+    VMSG_HEADER_REQUEST = 8,
+    VMSG_HEADER_RESPONSE = 12,
+    VMSG_HEADER_REQUEST_SIZE = 16,
+    VMSG_HEADER_RESPONSE_SIZE = 20,
+    VMSG_HEADER_CONTROL = 24,
+    VMSG_HEADER_INTERRUPT_CID = 28,  // the current interrupt's cid; 0xFFFFFFFF once acknowledged
+};
+// Words of a cid's 12-byte control entry.
+enum VmsgControl : size_t {
+    VMSG_CONTROL_STATUS = 0,
+    VMSG_CONTROL_REQUEST_LENGTH = 4,
+    VMSG_CONTROL_SERVICE_WORD = 8,
+};
+
 inline constexpr int VMSG_STATUS_PENDING = 1;
 // The largest shared area the device may have.
 inline constexpr uint64_t VMSG_SHARED_MAX = 0x2000000;
