@@ -275,6 +275,11 @@ TEST_F(VmsgTest, ASecondRaiseWaitsForTheAcknowledgement) {
     EXPECT_EQ(guestIrqLevel(device()), 0);
     ASSERT_EQ(regWrite(40, 0), 0) << "an acknowledgement with nothing pending is harmless";
     EXPECT_EQ(guestIrqEdges(device()).rises, 2u);
+
+    vmsgRaiseInterrupt(1);
+    ASSERT_EQ(driver_.open(device()), 0);
+    EXPECT_TRUE(driver_.waitInterrupts(1, 1, kLong)) << "a driver that comes up finds the line high";
+    EXPECT_TRUE(guestWaitIrq(device(), 0, kLong));
 }
 
 // Two agents on two vCPUs, each with its own connection, with requests and
