@@ -1,0 +1,118 @@
+#include "plr/PlrPayloadCipher.h"
+
+#include <cryptopp/aes.h>
+#include <cryptopp/base64.h>
+#include <cryptopp/filters.h>
+#include <cryptopp/modes.h>
+#include <cryptopp/osrng.h>
+#include <cryptopp/secblock.h>
+#include <cryptopp/sha.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+
+#include "xpl/Xpl.h"
+
+namespace {
+
+constexpr int kLogModule = XLOG_MODULE_PLR;
+constexpr size_t kIvSize = CryptoPP::AES::BLOCKSIZE;
+
+bool isGuidText(const std::string& text) {
+    if (text.size() != 36) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != '-') return false;
+        } else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct PlrPayloadPassphrase {
+    std::mutex mutex;
+    std::string value;  // never logged
+
+    PlrPayloadPassphrase() {
+        const char* fromEnv = std::getenv("TVX_PAYLOAD_PASSPHRASE");
+        if (fromEnv != nullptr && isGuidText(fromEnv)) value = fromEnv;
+    }
+};
+
+PlrPayloadPassphrase& holder() {
+    static PlrPayloadPassphrase* h = new PlrPayloadPassphrase();
+    return *h;
+}
+
+// Built before main with the module's other records.
+[[maybe_unused]] PlrPayloadPassphrase& g_passphraseAtStart = holder();
+
+// Key = SHA-256 of the passphrase's bytes, derived afresh on every call.
+bool deriveKey(CryptoPP::SecByteBlock& key) {
+    PlrPayloadPassphrase& h = holder();
+    std::lock_guard<std::mutex> lock(h.mutex);
+    if (h.value.empty()) return false;
+    key.New(CryptoPP::SHA256::DIGESTSIZE);
+    CryptoPP::SHA256().CalculateDigest(key.data(), reinterpret_cast<const CryptoPP::byte*>(h.value.data()),
+                                       h.value.size());
+    return true;
+}
+
+}  // namespace
+
+bool plrSetPayloadPassphrase(const std::string& passphrase) {
+    if (!isGuidText(passphrase)) {
+        XLOGE(kLogModule, "%s: the payload passphrase is not a GUID text; keeping the previous one",
+              "plrSetPayloadPassphrase");
+        return false;
+    }
+    PlrPayloadPassphrase& h = holder();
+    std::lock_guard<std::mutex> lock(h.mutex);
+    h.value = passphrase;
+    return true;
+}
+
+bool plrHasPayloadPassphrase() {
+    PlrPayloadPassphrase& h = holder();
+    std::lock_guard<std::mutex> lock(h.mutex);
+    return !h.value.empty();
+}
+
+std::string plrEncryptPayload(const std::string& plainText) {
+    using namespace CryptoPP;
+    SecByteBlock key;
+    if (!deriveKey(key)) {
+        XLOGE(kLogModule, "%s: no payload passphrase is configured", "plrEncryptPayload");
+        return {};
+    }
+    AutoSeededRandomPool rng;
+    byte iv[kIvSize];
+    rng.GenerateBlock(iv, sizeof iv);
+
+    std::string raw(reinterpret_cast<const char*>(iv), sizeof iv);
+    CBC_Mode<AES>::Encryption enc(key, key.size(), iv);
+    StringSource(plainText, true,
+                 new StreamTransformationFilter(enc, new StringSink(raw), StreamTransformationFilter::PKCS_PADDING));
+    std::string out;
+    StringSource(raw, true, new Base64Encoder(new StringSink(out), false));
+    return out;
+}
+
+std::string plrDecryptPayload(const std::string& cipherText) {
+    using namespace CryptoPP;
+    SecByteBlock key;
+    if (!deriveKey(key)) throw std::runtime_error("plrDecryptPayload: no payload passphrase is configured");
+
+    std::string raw;
+    StringSource(cipherText, true, new Base64Decoder(new StringSink(raw)));
+    const std::string body = raw.substr(kIvSize);  // std::out_of_range below 16 bytes
+
+    std::string plain;
+    CBC_Mode<AES>::Decryption dec(key, key.size(), reinterpret_cast<const byte*>(raw.data()));
+    StringSource(body, true,
+                 new StreamTransformationFilter(dec, new StringSink(plain), StreamTransformationFilter::PKCS_PADDING));
+    return plain;
+}
