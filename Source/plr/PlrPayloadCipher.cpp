@@ -1,7 +1,8 @@
 #include "plr/PlrPayloadCipher.h"
 
+#include <unistd.h>
+
 #include <cryptopp/aes.h>
-#include <cryptopp/base64.h>
 #include <cryptopp/filters.h>
 #include <cryptopp/modes.h>
 #include <cryptopp/osrng.h>
@@ -9,9 +10,11 @@
 #include <cryptopp/sha.h>
 
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
+#include "utl/UtlBase64.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -61,6 +64,20 @@ bool deriveKey(CryptoPP::SecByteBlock& key) {
     return true;
 }
 
+// One automatically seeded pool per thread (the pool is not thread-safe),
+// seeded from the system once instead of on every call, and seeded afresh in a
+// forked child so that parent and child never draw the same vectors.
+CryptoPP::AutoSeededRandomPool& randomPool() {
+    thread_local std::unique_ptr<CryptoPP::AutoSeededRandomPool> pool;
+    thread_local pid_t owner = 0;
+    const pid_t pid = getpid();
+    if (!pool || owner != pid) {
+        pool = std::make_unique<CryptoPP::AutoSeededRandomPool>();
+        owner = pid;
+    }
+    return *pool;
+}
+
 }  // namespace
 
 bool plrSetPayloadPassphrase(const std::string& passphrase) {
@@ -88,17 +105,14 @@ std::string plrEncryptPayload(const std::string& plainText) {
         XLOGE(kLogModule, "%s: no payload passphrase is configured", "plrEncryptPayload");
         return {};
     }
-    AutoSeededRandomPool rng;
     byte iv[kIvSize];
-    rng.GenerateBlock(iv, sizeof iv);
+    randomPool().GenerateBlock(iv, sizeof iv);
 
     std::string raw(reinterpret_cast<const char*>(iv), sizeof iv);
     CBC_Mode<AES>::Encryption enc(key, key.size(), iv);
     StringSource(plainText, true,
                  new StreamTransformationFilter(enc, new StringSink(raw), StreamTransformationFilter::PKCS_PADDING));
-    std::string out;
-    StringSource(raw, true, new Base64Encoder(new StringSink(out), false));
-    return out;
+    return utlBase64Encode(raw);
 }
 
 std::string plrDecryptPayload(const std::string& cipherText) {
@@ -106,8 +120,7 @@ std::string plrDecryptPayload(const std::string& cipherText) {
     SecByteBlock key;
     if (!deriveKey(key)) throw std::runtime_error("plrDecryptPayload: no payload passphrase is configured");
 
-    std::string raw;
-    StringSource(cipherText, true, new Base64Decoder(new StringSink(raw)));
+    const std::string raw = utlBase64Decode(cipherText, UtlBase64Foreign::Skip);
     const std::string body = raw.substr(kIvSize);  // std::out_of_range below 16 bytes
 
     std::string plain;

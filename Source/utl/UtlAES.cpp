@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "utl/UtlBase64.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -80,44 +81,6 @@ inline void store32(uint8_t* p, uint32_t w) {
 inline uint32_t subWord(uint32_t w) {
     return (uint32_t{kT.sbox[w >> 24]} << 24) | (uint32_t{kT.sbox[(w >> 16) & 0xFF]} << 16) |
            (uint32_t{kT.sbox[(w >> 8) & 0xFF]} << 8) | kT.sbox[w & 0xFF];
-}
-
-// Built before main, as the module's other records.
-const std::string g_base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// Index of each byte in the alphabet, -1 outside it.
-const std::array<int8_t, 256> g_base64Index = [] {
-    std::array<int8_t, 256> index;
-    index.fill(-1);
-    for (size_t i = 0; i < g_base64Alphabet.size(); ++i)
-        index[static_cast<uint8_t>(g_base64Alphabet[i])] = static_cast<int8_t>(i);
-    return index;
-}();
-
-std::vector<uint8_t> base64Decode(const std::string& text) {
-    std::vector<uint8_t> out;
-    out.reserve(text.size() / 4 * 3 + 2);
-    uint32_t group = 0;
-    int count = 0;
-    for (char c : text) {
-        int v = g_base64Index[static_cast<uint8_t>(c)];
-        if (v < 0) break;  // "=" or any other character ends the text
-        group = (group << 6) | static_cast<uint32_t>(v);
-        if (++count == 4) {
-            out.push_back(static_cast<uint8_t>(group >> 16));
-            out.push_back(static_cast<uint8_t>(group >> 8));
-            out.push_back(static_cast<uint8_t>(group));
-            group = 0;
-            count = 0;
-        }
-    }
-    if (count == 2) {
-        out.push_back(static_cast<uint8_t>(group >> 4));
-    } else if (count == 3) {
-        out.push_back(static_cast<uint8_t>(group >> 10));
-        out.push_back(static_cast<uint8_t>(group >> 2));
-    }
-    return out;
 }
 
 }  // namespace
@@ -216,7 +179,8 @@ std::string UtlAESEncryption::decrypt(const std::string& cipherText) const {
               UtlAES::kKeyLength);
         return {};
     }
-    std::vector<uint8_t> out = base64Decode(cipherText);
+    const std::string decoded = utlBase64Decode(cipherText, UtlBase64Foreign::Stop);
+    std::vector<uint8_t> out(decoded.begin(), decoded.end());
     const size_t n = out.size();
     out.push_back(0);
 
