@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "utl/UtlBase64.h"
+#include "utl/UtlWin.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -22,26 +23,13 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 constexpr size_t kIvSize = CryptoPP::AES::BLOCKSIZE;
 
-bool isGuidText(const std::string& text) {
-    if (text.size() != 36) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (c != '-') return false;
-        } else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 struct PlrPayloadPassphrase {
     std::mutex mutex;
     std::string value;  // never logged
 
     PlrPayloadPassphrase() {
         const char* fromEnv = std::getenv("TVX_PAYLOAD_PASSPHRASE");
-        if (fromEnv != nullptr && isGuidText(fromEnv)) value = fromEnv;
+        if (fromEnv != nullptr && utlIsUuidText(fromEnv, true)) value = fromEnv;
     }
 };
 
@@ -81,7 +69,7 @@ CryptoPP::AutoSeededRandomPool& randomPool() {
 }  // namespace
 
 bool plrSetPayloadPassphrase(const std::string& passphrase) {
-    if (!isGuidText(passphrase)) {
+    if (!utlIsUuidText(passphrase, true)) {
         XLOGE(kLogModule, "%s: the payload passphrase is not a GUID text; keeping the previous one",
               "plrSetPayloadPassphrase");
         return false;

@@ -110,20 +110,20 @@ UtlUuid fromQuuid(const QUuid& q) {
     return u;
 }
 
-bool isUuidText(const std::string& text) {
+}  // namespace
+
+bool utlIsUuidText(const std::string& text, bool lowerCaseOnly) {
     if (text.size() != 36) return false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (i == 8 || i == 13 || i == 18 || i == 23) {
             if (c != '-') return false;
-        } else if (!std::isxdigit(static_cast<unsigned char>(c))) {
+        } else if (!std::isxdigit(static_cast<unsigned char>(c)) || (lowerCaseOnly && c >= 'A' && c <= 'F')) {
             return false;
         }
     }
     return true;
 }
-
-}  // namespace
 
 uint32_t utlGetParentProcessId() { return static_cast<uint32_t>(getppid()); }
 
@@ -202,7 +202,7 @@ UtlUuid utlGenerateUuid() {
 }
 
 UtlUuid utlStringToUuid(const std::string& text) {
-    const QUuid q = isUuidText(text) ? QUuid::fromString(QLatin1StringView(text.data(), text.size())) : QUuid();
+    const QUuid q = utlIsUuidText(text) ? QUuid::fromString(QLatin1StringView(text.data(), text.size())) : QUuid();
     if (q.isNull() && text != "00000000-0000-0000-0000-000000000000") {
         XLOGFE(kLogModule, "{}: Failed to parse uuidStr: {}", "utlStringToUuid", text);
         XPL_FATAL_BREAK(kLogModule, "utlStringToUuid");

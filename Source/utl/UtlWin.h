@@ -58,6 +58,8 @@ struct UtlUuid {
     bool operator==(const UtlUuid&) const = default;
 };
 UtlUuid utlGenerateUuid();
+// 8-4-4-4-12 hexadecimal digits joined by "-", without braces.
+bool utlIsUuidText(const std::string& text, bool lowerCaseOnly = false);
 // 36 characters without braces; any other text is a broken invariant.
 UtlUuid utlStringToUuid(const std::string& text);
 // 36 lower-case characters without braces.
