@@ -14,8 +14,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "utl/UtlBase64.h"
-#include "utl/UtlWin.h"
+#include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
 namespace {

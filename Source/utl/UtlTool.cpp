@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "utl/UtlDirs.h"
 #include "xpl/Xmutex.h"
 
 namespace {
@@ -34,8 +35,8 @@ bool utlIsInstallerRunning() {
 }
 
 bool utlIsDataManagerRunning() { return probe("Global\\Tarvix_DataManager_Lockvrd"); }
-bool utlIsDiskCompactionRunning() { return probe("Global\\tvx_dct_vrd"); }
-bool utlIsDiskOptimizationRunning() { return probe("Global\\tvx_dot_vrd"); }
+bool utlIsDiskCompactionRunning() { return probe(utlGetGlobalObjectName("dct")); }
+bool utlIsDiskOptimizationRunning() { return probe(utlGetGlobalObjectName("dot")); }
 
 int utlCreatePresenceMutex() {
     XmutexNamed mutex;

@@ -11,9 +11,9 @@
 class LogCapture {
 public:
     LogCapture() {
-        current() = this;
         static const XlogLogger logger{[](int, int) { return 1; }, &LogCapture::record};
         xlogLibInit(&logger, "");
+        current() = this;
     }
     ~LogCapture() {
         static const XlogLogger own{xlogIsEnabled, xlogWrite};

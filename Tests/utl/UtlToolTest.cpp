@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "utl/UtlTool.h"
+#include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -85,6 +85,7 @@ TEST(UtlTool, NothingRunning) {
     for (const Probe& p : probes()) {
         Holder h(p.name);
         EXPECT_EQ(h.ask("trylock"), "trylock 1 0") << p.what;
+        EXPECT_EQ(h.ask("unlock"), "unlocked");
     }
 }
 
@@ -127,6 +128,7 @@ TEST(UtlTool, PresenceMutex) {
     // The name is free again after a probe.
     Holder h("TRXObject");
     EXPECT_EQ(h.ask("trylock"), "trylock 1 0");
+    EXPECT_EQ(h.ask("unlock"), "unlocked");
 }
 
 }  // namespace
