@@ -26,7 +26,8 @@ int utlCopyRecursive(const std::string& source, const std::string& target) {
     for (const QString& name : srcDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
         const QString sub = dst + sep + name;
         QDir subDir(sub);
-        if (subDir.exists()) subDir.removeRecursively();
+        if (subDir.exists())
+            subDir.removeRecursively();
         QDir().mkpath(sub);
         utlCopyRecursive((src + "/" + name).toStdString(), sub.toStdString());
     }
@@ -89,7 +90,8 @@ uint64_t utlParseBitList(const std::string& text) {
         std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         unsigned long long value = std::stoull(part, nullptr, 10);
         mask |= uint64_t{1} << (value % 64);
-        if (comma == std::string::npos) break;
+        if (comma == std::string::npos)
+            break;
         start = comma + 1;
     }
     return mask;

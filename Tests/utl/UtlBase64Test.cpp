@@ -11,8 +11,13 @@ namespace {
 TEST(UtlBase64, Rfc4648Vectors) {
     struct Case {
         const char *plain, *encoded;
-    } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-                 {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"fooba", "Zm9vYmE="},
+                 {"foobar", "Zm9vYmFy"}};
     for (const Case& c : cases) {
         EXPECT_EQ(utlBase64Encode(c.plain), c.encoded);
         EXPECT_EQ(utlBase64Decode(c.encoded, UtlBase64Foreign::Stop), c.plain);
@@ -24,7 +29,10 @@ TEST(UtlBase64, ForeignCharacters) {
     EXPECT_EQ(utlBase64Decode("Zm9v\nYmFy", UtlBase64Foreign::Stop), "foo");
     EXPECT_EQ(utlBase64Decode("Zm9v\nYmFy", UtlBase64Foreign::Skip), "foobar");
     EXPECT_EQ(utlBase64Decode("Zg==Zm8=", UtlBase64Foreign::Stop), "f");
-    EXPECT_EQ(utlBase64Decode("Zg==Zm8=", UtlBase64Foreign::Skip), "f\x06" "f") << "\"=\" is skipped, not an end";
+    EXPECT_EQ(utlBase64Decode("Zg==Zm8=", UtlBase64Foreign::Skip),
+              "f\x06"
+              "f")
+        << "\"=\" is skipped, not an end";
     EXPECT_EQ(utlBase64Decode("Z", UtlBase64Foreign::Skip), "");
     EXPECT_EQ(utlBase64Decode(" Z m 9 v ", UtlBase64Foreign::Skip), "foo");
     EXPECT_EQ(utlBase64Decode("!Zm9v", UtlBase64Foreign::Stop), "");
@@ -36,9 +44,11 @@ TEST(UtlBase64, AgreesWithAReference) {
         std::string bytes(n, '\0');
         rng.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(bytes.data()), n);
         std::string reference, back;
-        CryptoPP::StringSource(bytes, true, new CryptoPP::Base64Encoder(new CryptoPP::StringSink(reference), false));
+        CryptoPP::StringSource(bytes, true,
+                               new CryptoPP::Base64Encoder(new CryptoPP::StringSink(reference), false));
         EXPECT_EQ(utlBase64Encode(bytes), reference) << n;
-        CryptoPP::StringSource(reference + "\n", true, new CryptoPP::Base64Decoder(new CryptoPP::StringSink(back)));
+        CryptoPP::StringSource(reference + "\n", true,
+                               new CryptoPP::Base64Decoder(new CryptoPP::StringSink(back)));
         EXPECT_EQ(utlBase64Decode(reference + "\n", UtlBase64Foreign::Skip), back) << n;
     }
 }

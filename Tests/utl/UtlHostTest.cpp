@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "LogCapture.h"
 #include "TestSupport.h"
 #include "utl/UtlHost.h"
 #include "utl/UtlHostInt.h"
@@ -22,13 +21,24 @@ TEST(UtlHost, DefaultGuestRam) {
         int64_t total;
         int guest;
     } cases[] = {
-        {0, 600},      {3071, 600},   {3072, 900},   {4095, 900},   {4096, 1200},  {5119, 1200},
-        {5120, 1500},  {6143, 1500},  {6144, 1800},  {8191, 1800},  {8192, 2048},  {65536, 2048},
+        {0, 600},
+        {3071, 600},
+        {3072, 900},
+        {4095, 900},
+        {4096, 1200},
+        {5119, 1200},
+        {5120, 1500},
+        {6143, 1500},
+        {6144, 1800},
+        {8191, 1800},
+        {8192, 2048},
+        {65536, 2048},
         {-5, 600},
         // Compared as a signed 32-bit number, as the stored machine definitions expect.
         {int64_t{1} << 32, 600},
     };
-    for (const Case& c : cases) EXPECT_EQ(utlDefaultGuestRamFor(c.total), c.guest) << c.total;
+    for (const Case& c : cases)
+        EXPECT_EQ(utlDefaultGuestRamFor(c.total), c.guest) << c.total;
     EXPECT_EQ(utlGetDefaultGuestRamMb(), utlDefaultGuestRamFor(utlGetMachineRAM()));
 }
 
@@ -41,7 +51,8 @@ TEST(UtlHost, Memory) {
     const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
     EXPECT_EQ(total, static_cast<int64_t>((static_cast<uint64_t>(pages) * pageSize) >> 20));
 
-    const std::string meminfo = "MemTotal:       16303044 kB\nMemFree:  1000 kB\nMemAvailable:    8151522 kB\n";
+    const std::string meminfo =
+        "MemTotal:       16303044 kB\nMemFree:  1000 kB\nMemAvailable:    8151522 kB\n";
     EXPECT_EQ(utlMeminfoMb(meminfo, "MemAvailable"), 8151522 >> 10);
     EXPECT_EQ(utlMeminfoMb(meminfo, "MemTotal"), 16303044 >> 10);
     EXPECT_EQ(utlMeminfoMb(meminfo, "Mem"), -1);
@@ -79,13 +90,15 @@ TEST(UtlHost, OsVersion) {
 std::string cpuFlags() {
     std::ifstream in("/proc/cpuinfo");
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("flags", 0) == 0) return line + " ";
+        if (line.rfind("flags", 0) == 0)
+            return line + " ";
     return {};
 }
 
 TEST(UtlHost, ProcessorAndHypervisorMatchTheKernelsView) {
     const std::string flags = cpuFlags();
-    if (flags.empty()) GTEST_SKIP() << "no processor flags to compare with";
+    if (flags.empty())
+        GTEST_SKIP() << "no processor flags to compare with";
     EXPECT_EQ(utlIsSsse3Supported(), flags.find(" ssse3 ") != std::string::npos);
     const std::string vendor = utlGetHypervisorVendor();
     EXPECT_EQ(!vendor.empty(), flags.find(" hypervisor ") != std::string::npos) << vendor;
@@ -97,8 +110,10 @@ class UtlGpu : public testing::Test {
 protected:
     void card(const std::string& name, const char* vendor, const char* device, const char* driver = nullptr) {
         const std::string dev = drm_ + "/" + name + "/device";
-        if (vendor) writeFile(dev + "/vendor", vendor);
-        if (device) writeFile(dev + "/device", device);
+        if (vendor)
+            writeFile(dev + "/vendor", vendor);
+        if (device)
+            writeFile(dev + "/device", device);
         fs::create_directories(dev);
         if (driver) {
             fs::create_directories(dir_.file("drivers/") + driver);
@@ -112,7 +127,7 @@ protected:
 TEST_F(UtlGpu, FirstHardwareAdapterInCardOrder) {
     card("card10", "0x10de\n", "0x2504\n", "nvidia");
     card("card0", nullptr, nullptr, "simpledrm");  // firmware frame buffer: no PCI ids
-    card("card1", "0x1414\n", "0x008c\n");        // the basic render adapter
+    card("card1", "0x1414\n", "0x008c\n");         // the basic render adapter
     card("card2", "0x8086\n", "0x3e92\n", "i915");
     card("card2-HDMI-A-1", "0x1002\n", "0x73bf\n");  // a connector, not a card
     writeFile(dir_.file("pci.ids"),

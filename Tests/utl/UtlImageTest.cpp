@@ -40,7 +40,7 @@ TEST(UtlImage, LookupByInstanceName) {
         const char* instance;
         const char* image;
     } cases[] = {
-        {"Nougat64_12", "Nougat64"}, {"Nougat64", "Nougat64"}, {"Pie64_", "Pie64"},
+        {"Nougat64_12", "Nougat64"}, {"Nougat64", "Nougat64"},     {"Pie64_", "Pie64"},
         {"Rvc64_3", "Rvc64"},        {"Nougat32_1_2", "Nougat32"},
     };
     for (const Case& c : cases) {
@@ -53,11 +53,11 @@ TEST(UtlImage, LookupByInstanceName) {
 
 TEST(UtlImage, UnknownImageIsReportedNotFatal) {
     for (const char* name : {"nougat64", "Nougat", "_Rvc64", "", "Rvc64x_1"}) {
-        LogCapture log;
+        tvxtest::LogCapture log;
         const UtlAndroidImageTrait& row = UtlAndroidImageTraits::get(name);
         EXPECT_EQ(&row, &UtlAndroidImageTraits::unknown()) << name;
         EXPECT_FALSE(UtlAndroidImageTraits::isKnown(name)) << name;
-        EXPECT_TRUE(log.contains("unknown Android image")) << name;
+        EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "unknown Android image")) << name;
     }
     const UtlAndroidImageTrait& u = UtlAndroidImageTraits::unknown();
     EXPECT_EQ(u.name, "unknown");
@@ -93,9 +93,10 @@ TEST(UtlImage, AbiMaskToNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mask << " " << c.image);
-        LogCapture log;
+        tvxtest::LogCapture log;
         EXPECT_EQ(utlGetAbiListFromAbiInt(c.mask, c.image), c.names);
-        EXPECT_EQ(log.contains("Invalid ABI value " + std::to_string(c.mask) + " for imageName " + c.image),
+        EXPECT_EQ(log.contains(XLOG_MODULE_UTL,
+                               "Invalid ABI value " + std::to_string(c.mask) + " for imageName " + c.image),
                   c.errorLine);
     }
     // Both directions agree on every valid mask of a 64-bit image.

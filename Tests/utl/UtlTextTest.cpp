@@ -25,7 +25,8 @@ TEST(UtlText, UrlEncode) {
         {std::string("\0/+=?", 5), "%00%2F%2B%3D%3F"},
         {"\xFF\x7F", "%FF%7F"},
     };
-    for (const Case& c : cases) EXPECT_EQ(utlUrlEncode(c.in), c.out) << c.out;
+    for (const Case& c : cases)
+        EXPECT_EQ(utlUrlEncode(c.in), c.out) << c.out;
 }
 
 TEST(UtlText, IsoTime) {
@@ -41,16 +42,14 @@ TEST(UtlText, BitList) {
         const char* text;
         uint64_t mask;
     } cases[] = {
-        {"1,3", 0xA},
-        {"0,63", 0x8000000000000001ull},
-        {"0", 1},
-        {"10", 1ull << 10},
-        {"64", 1},           // bit numbers are taken modulo 64
-        {"1x", 1ull << 1},   // reading stops at the first non-digit
-        {" 2", 1ull << 2},
-        {"2,2", 1ull << 2},
+        {"1,3", 0xA},      {"0,63", 0x8000000000000001ull},
+        {"0", 1},          {"10", 1ull << 10},
+        {"64", 1},          // bit numbers are taken modulo 64
+        {"1x", 1ull << 1},  // reading stops at the first non-digit
+        {" 2", 1ull << 2}, {"2,2", 1ull << 2},
     };
-    for (const Case& c : cases) EXPECT_EQ(utlParseBitList(c.text), c.mask) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(utlParseBitList(c.text), c.mask) << c.text;
 
     for (const char* bad : {"", "1,,2", ",", "1,", "-", "a", "x1"})
         EXPECT_THROW(utlParseBitList(bad), std::invalid_argument) << bad;
@@ -119,20 +118,21 @@ TEST_F(UtlCopy, ReplacesSubfoldersButNeverTopLevelFiles) {
     writeFile(dst_ + "/same.txt", "old");
     writeFile(dst_ + "/sub/x.txt", "x-old");
     writeFile(dst_ + "/sub/stale.txt", "stale");
-    LogCapture log;
+    tvxtest::LogCapture log;
     EXPECT_EQ(utlCopyRecursive(src_, dst_), -1);
     EXPECT_EQ(readFile(dst_ + "/same.txt"), "old");
     EXPECT_EQ(readFile(dst_ + "/other.txt"), "other") << "the copy goes on after a failed file";
     EXPECT_EQ(readFile(dst_ + "/sub/x.txt"), "x-new");
-    EXPECT_FALSE(std::filesystem::exists(dst_ + "/sub/stale.txt")) << "an existing subfolder is replaced whole";
-    EXPECT_TRUE(log.contains("utlCopyRecursive: Failed to copy file = same.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dst_ + "/sub/stale.txt"))
+        << "an existing subfolder is replaced whole";
+    EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "utlCopyRecursive: Failed to copy file = same.txt"));
 }
 
 TEST_F(UtlCopy, MissingSourceIsAWarning) {
-    LogCapture log;
+    tvxtest::LogCapture log;
     EXPECT_EQ(utlCopyRecursive(src_, dst_), 0);
     EXPECT_FALSE(std::filesystem::exists(dst_));
-    EXPECT_TRUE(log.contains("W: utlCopyRecursive: source dir " + src_ + " doesn't exist"));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "utlCopyRecursive: source dir " + src_ + " doesn't exist"));
 }
 
 }  // namespace

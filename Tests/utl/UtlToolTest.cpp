@@ -16,7 +16,8 @@ class Holder {
 public:
     explicit Holder(const std::string& name) {
         int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
+        if (pipe(in) != 0 || pipe(out) != 0)
+            return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(in[0], 0);
@@ -32,8 +33,10 @@ public:
         from_ = fdopen(out[0], "r");
     }
     ~Holder() {
-        if (to_) fclose(to_);
-        if (from_) fclose(from_);
+        if (to_)
+            fclose(to_);
+        if (from_)
+            fclose(from_);
         if (pid_ > 0) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
@@ -41,11 +44,13 @@ public:
     }
     // Sends one command and returns the answer line.
     std::string ask(const char* command) {
-        if (!to_ || !from_) return "no helper";
+        if (!to_ || !from_)
+            return "no helper";
         std::fprintf(to_, "%s\n", command);
         std::fflush(to_);
         char line[128] = {};
-        if (!std::fgets(line, sizeof line, from_)) return "no answer";
+        if (!std::fgets(line, sizeof line, from_))
+            return "no answer";
         return xstrTrim(line);
     }
     // Ends the helper while it holds the lock: the mutex is left abandoned.
@@ -79,7 +84,8 @@ std::vector<Probe> probes() {
 }
 
 TEST(UtlTool, NothingRunning) {
-    for (const Probe& p : probes()) EXPECT_FALSE(p.probe()) << p.what;
+    for (const Probe& p : probes())
+        EXPECT_FALSE(p.probe()) << p.what;
     EXPECT_EQ(utlCreatePresenceMutex(), 0);
     // The probes gave their locks back: a second process takes each at once.
     for (const Probe& p : probes()) {

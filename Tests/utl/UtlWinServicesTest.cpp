@@ -27,20 +27,20 @@ void installService(const std::string& name, uint32_t start) {
 
 TEST(UtlWinServices, LoadDriver) {
     {
-        LogCapture log;
+        tvxtest::LogCapture log;
         EXPECT_EQ(utlLoadDriver("tarvixdrv_vrd"), xerrFromWin32(1060));
-        EXPECT_TRUE(log.contains("E: Failed to open service tarvixdrv_vrd. Err = 1060"));
+        EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "Failed to open service tarvixdrv_vrd. Err = 1060"));
     }
     installService("tarvixdrv_vrd", 3);
     {
-        LogCapture log;
+        tvxtest::LogCapture log;
         EXPECT_EQ(utlLoadDriver("tarvixdrv_vrd"), 0) << "an installed driver service already runs";
-        EXPECT_TRUE(log.lines().empty());
+        EXPECT_TRUE(log.lines(XLOG_MODULE_UTL).empty());
     }
     installService("disabled_vrd", 4);
-    LogCapture log;
+    tvxtest::LogCapture log;
     EXPECT_EQ(utlLoadDriver("disabled_vrd"), xerrFromWin32(1058));
-    EXPECT_TRUE(log.contains("E: Failed to start service disabled_vrd. Err = 1058"));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "Failed to start service disabled_vrd. Err = 1058"));
 }
 
 TEST(UtlWinServices, CrashHandlerHasNoReportingServiceHere) {
@@ -49,12 +49,14 @@ TEST(UtlWinServices, CrashHandlerHasNoReportingServiceHere) {
 }
 
 TEST(UtlWinServices, DefaultBrowser) {
-    const char* choice = "Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\http\\UserChoice";
+    const char* choice =
+        "Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\http\\UserChoice";
     EXPECT_EQ(utlGetDefaultBrowserPathIfChromeOrEdge(), "") << "no choice stored";
     const std::string edge = "C:\\Program Files (x86)\\Microsoft\\Edge\\Application\\msedge.exe";
     ASSERT_TRUE(xregSetString(WIN_HKEY_CLASSES_ROOT, "MSEdgeHTM\\shell\\open\\command", "",
                               "\"" + edge + "\" --single-argument %1"));
-    ASSERT_TRUE(xregSetString(WIN_HKEY_CLASSES_ROOT, "FirefoxURL\\shell\\open\\command", "", "/usr/bin/firefox %u"));
+    ASSERT_TRUE(
+        xregSetString(WIN_HKEY_CLASSES_ROOT, "FirefoxURL\\shell\\open\\command", "", "/usr/bin/firefox %u"));
     struct Case {
         const char* progId;
         std::string path;
@@ -83,28 +85,30 @@ TEST(UtlWinServices, AccountsAndGroups) {
     EXPECT_FALSE(utlIsHyperVAdmin());
     EXPECT_FALSE(utlIsMemberOfBuiltinGroup(544));
     {
-        LogCapture log;
+        tvxtest::LogCapture log;
         EXPECT_EQ(utlGetHyperVGroupName(), u"Hyper-V Administrators");
-        EXPECT_TRUE(log.contains("W: Error getting user group from SID. Using hardcoded value. ErrorCode: 1332"));
+        EXPECT_TRUE(log.contains(
+            XLOG_MODULE_UTL, "Error getting user group from SID. Using hardcoded value. ErrorCode: 1332"));
     }
     {
-        LogCapture log;
+        tvxtest::LogCapture log;
         EXPECT_EQ(utlGetHyperVGroupName(), u"Hyper-V Administrators");
-        EXPECT_TRUE(log.lines().empty()) << "the name is looked up once";
+        EXPECT_TRUE(log.lines(XLOG_MODULE_UTL).empty()) << "the name is looked up once";
     }
-    LogCapture log;
+    tvxtest::LogCapture log;
     EXPECT_FALSE(utlAddMemberToGroup(578));
-    EXPECT_TRUE(log.contains("E: Could not LookupAccountSid. Err: 1332"));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "Could not LookupAccountSid. Err: 1332"));
 }
 
 TEST(UtlWinServices, AccountToolStartsWithTheSid) {
     const std::string tool = testInstallDir() + "/QV-Hvutl";
     const std::string out = testInstallDir() + "/args.txt";
-    writeFile(tool, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + out + ".tmp' && mv '" + out +
-                                            ".tmp' '" + out + "'\n");
+    writeFile(tool,
+              "#!/bin/sh\nprintf '%s|' \"$@\" > '" + out + ".tmp' && mv '" + out + ".tmp' '" + out + "'\n");
     chmod(tool.c_str(), 0755);
     EXPECT_EQ(utlAddToHyperVAdminsElevated("S-1-22-1-1000"), 0);
-    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) usleep(10000);
+    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
+        usleep(10000);
     EXPECT_EQ(readFile(out), "--cmd|addToHyperVAdmin|--sid|S-1-22-1-1000|");
 }
 

@@ -28,7 +28,8 @@ TEST(UtlWin, CommandExecutable) {
         {"\"\" rest", ""},
         {" leading", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(utlGetCommandExecutable(c.command), c.program) << c.command;
+    for (const Case& c : cases)
+        EXPECT_EQ(utlGetCommandExecutable(c.command), c.program) << c.command;
 }
 
 TEST(UtlWin, LauncherPackages) {
@@ -72,9 +73,9 @@ TEST(UtlWin, ShortcutRoundTrip) {
 
 TEST(UtlWin, ShortcutFailures) {
     TempDir dir;
-    LogCapture log;
+    tvxtest::LogCapture log;
     EXPECT_EQ(utlCreateShortcut("/bin/true", "/proc/no-such-folder/x.desktop", "", ""), -1);
-    EXPECT_TRUE(log.contains("utlCreateShortcut"));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "utlCreateShortcut"));
     EXPECT_EQ(utlGetShortcutArguments(dir.file("missing.desktop")), u"");
     writeFile(dir.file("other.desktop"), "[Other]\nExec=x --a\n[Desktop Entry]\nName=n\n");
     EXPECT_EQ(utlGetShortcutArguments(dir.file("other.desktop")), u"") << "Exec outside the entry group";
@@ -105,8 +106,9 @@ TEST(UtlWin, Uuids) {
 }
 
 TEST(UtlWinDeathTest, UnparsableUuidTextIsABrokenInvariant) {
-    for (const char* bad : {"{6ba7b810-9dad-11d1-80b4-00c04fd430c8}", "6ba7b810-9dad-11d1-80b4-00c04fd430c", "",
-                            "6ba7b810x9dad-11d1-80b4-00c04fd430c8", "zba7b810-9dad-11d1-80b4-00c04fd430c8"})
+    for (const char* bad :
+         {"{6ba7b810-9dad-11d1-80b4-00c04fd430c8}", "6ba7b810-9dad-11d1-80b4-00c04fd430c", "",
+          "6ba7b810x9dad-11d1-80b4-00c04fd430c8", "zba7b810-9dad-11d1-80b4-00c04fd430c8"})
         EXPECT_DEATH(
             {
                 xlogSetFile("/dev/stderr");
