@@ -93,6 +93,9 @@ int64_t residentBytes() {
 }
 
 TEST(UtlProc, TrimWorkingSetGivesBackFreedHeap) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed blocks in its quarantine";
+#endif
     // Freed small blocks below a live one stay resident until trimmed.
     const int64_t start = residentBytes();
     std::vector<char*> blocks;
