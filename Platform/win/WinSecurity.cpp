@@ -75,9 +75,13 @@ int winLookupAccountName(const std::string& name, WinSid* sid) {
 }
 
 std::string winSidToString(const WinSid& sid) {
-    std::string text = "S-1-" + std::to_string(sid.authority);
-    for (uint32_t sub : sid.subAuthorities)
-        text += "-" + std::to_string(sub);
+    // Appended piece by piece: GCC 12's -Wrestrict misfires at -O3 on "literal" + temporary.
+    std::string text = "S-1-";
+    text += std::to_string(sid.authority);
+    for (uint32_t sub : sid.subAuthorities) {
+        text += '-';
+        text += std::to_string(sub);
+    }
     return text;
 }
 

@@ -161,8 +161,10 @@ int utlCreateShortcut(const std::string& target, const std::string& shortcutFile
     if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
         name.resize(dot);
     std::string exec = quoteExecArgument(target);
-    if (!arguments.empty())
-        exec += " " + escapeFieldCodes(arguments);
+    if (!arguments.empty()) {
+        exec += ' ';
+        exec += escapeFieldCodes(arguments);
+    }
     std::ostringstream entry;
     entry << "[Desktop Entry]\nType=Application\nVersion=1.0\nName=" << escapeValue(name)
           << "\nExec=" << escapeValue(exec) << "\nIcon=" << escapeValue(iconPath) << "\nTerminal=false\n";
