@@ -1,69 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-
+#include "LockHolder.h"
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
 namespace {
 
-// The shared lock-holder helper in a second process, driven through pipes.
-class Holder {
+// A tool in another process, holding its lock.
+class Holder : public tvxtest::LockHolder {
 public:
-    explicit Holder(const std::string& name) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0)
-            return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            close(in[1]);
-            close(out[0]);
-            execl(TVX_LOCK_HOLDER, TVX_LOCK_HOLDER, name.c_str(), "/dev/null", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        to_ = fdopen(in[1], "w");
-        from_ = fdopen(out[0], "r");
-    }
-    ~Holder() {
-        if (to_)
-            fclose(to_);
-        if (from_)
-            fclose(from_);
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    // Sends one command and returns the answer line.
-    std::string ask(const char* command) {
-        if (!to_ || !from_)
-            return "no helper";
-        std::fprintf(to_, "%s\n", command);
-        std::fflush(to_);
-        char line[128] = {};
-        if (!std::fgets(line, sizeof line, from_))
-            return "no answer";
-        return xstrTrim(line);
-    }
-    // Ends the helper while it holds the lock: the mutex is left abandoned.
-    void crash() {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* to_ = nullptr;
-    FILE* from_ = nullptr;
+    explicit Holder(const std::string& name) : LockHolder(name, "/dev/null") {}
+    // Ends it while it holds the lock: the mutex is left abandoned.
+    void crash() { killHard(); }
 };
 
 struct Probe {
