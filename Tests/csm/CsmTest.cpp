@@ -1,12 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -18,6 +11,7 @@
 #include <QThread>
 
 #include "IpcTestSupport.h"
+#include "LockHolder.h"
 #include "LogCapture.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
@@ -25,8 +19,6 @@
 #include "csm/Csm.h"
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
-
-extern char** environ;
 
 namespace {
 
@@ -255,35 +247,16 @@ TEST_F(CsmTest, OnlyConfiguredPeersAreTaken) {
 
 // The status mutex held by another process, which is then killed.
 TEST_F(CsmTest, APeerKilledWithoutStoppingIsSeenNotRunning) {
-    int toChild[2], fromChild[2];
-    ASSERT_EQ(pipe2(toChild, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(fromChild, O_CLOEXEC), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
-    std::string exe = TVX_LOCK_HOLDER, mutexName = utlGetGlobalObjectName("plr_PeerA_status"),
-                log = dir_.file("holder.log");
-    char* argv[] = {exe.data(), mutexName.data(), log.data(), nullptr};
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(toChild[0]);
-    close(fromChild[1]);
-    ASSERT_EQ(write(toChild[1], "lock\n", 5), 5);
-    pollfd pf{fromChild[0], POLLIN, 0};
-    ASSERT_GT(poll(&pf, 1, 10000), 0);
-
+    tvxtest::LockHolder peer(utlGetGlobalObjectName("plr_PeerA_status"), dir_.file("holder.log"));
+    ASSERT_TRUE(peer.started());
+    ASSERT_EQ(peer.ask("lock"), "locked 0");
     start({"Own", "PeerA"});
     EXPECT_EQ(csmGetInstanceStates(), (States{{"PeerA", 0}}));
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    peer.killHard();
     auto killed = std::chrono::steady_clock::now();
     ASSERT_TRUE(waitFor([] { return !told().empty(); }, 5s));
     EXPECT_LT(std::chrono::steady_clock::now() - killed, 2500ms);
     EXPECT_EQ(told()[0], (StateCall{"PeerA", 4, "idle"}));
-    close(toChild[1]);
-    close(fromChild[0]);
 }
 
 TEST(CsmWire, TheStateCallEncodesToItsBytesAndMalformedOnesReachNoHandler) {
