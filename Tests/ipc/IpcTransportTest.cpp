@@ -164,36 +164,29 @@ protected:
 TEST_F(IpcTest, PacketsAreDecodedWholeWhateverPiecesTheyArriveIn) {
     const Bytes a = packet(2008, {4, 0, 0, 0, 'a', 'b', 'c', 0});
     const Bytes b = packet(2017, {});
+    // Sends `p` in two writes split at `at`; nothing more is decoded between them.
+    auto inTwo = [this](const Bytes& p, long at, size_t decodedBefore) {
+        RawPeer peer(path_);
+        ASSERT_TRUE(peer.send(Bytes(p.begin(), p.begin() + at)));
+        std::this_thread::sleep_for(30ms);
+        EXPECT_EQ(packetCount(), decodedBefore);
+        ASSERT_TRUE(peer.send(Bytes(p.begin() + at, p.end())));
+        ASSERT_EQ(waitPackets(decodedBefore + 1).size(), decodedBefore + 1);
+    };
     {
         RawPeer peer(path_);
         ASSERT_TRUE(peer.connected());
         ASSERT_TRUE(peer.sendEachByte(a));
         ASSERT_EQ(waitPackets(1).size(), 1u);
     }
-    {
-        // Header in one read, arguments in a later one.
-        RawPeer peer(path_);
-        ASSERT_TRUE(peer.send(Bytes(a.begin(), a.begin() + 12)));
-        std::this_thread::sleep_for(20ms);
-        EXPECT_EQ(packetCount(), 1u);
-        ASSERT_TRUE(peer.send(Bytes(a.begin() + 12, a.end())));
-        ASSERT_EQ(waitPackets(2).size(), 2u);
-    }
+    inTwo(a, 12, 1);  // header in one read, arguments in a later one
     {
         // Two packets in one write, and a call without arguments complete with its header.
         RawPeer peer(path_);
         ASSERT_TRUE(peer.send(b + a));
         ASSERT_EQ(waitPackets(4).size(), 4u);
     }
-    {
-        // Eleven bytes are not a header yet.
-        RawPeer peer(path_);
-        ASSERT_TRUE(peer.send(Bytes(b.begin(), b.begin() + 11)));
-        std::this_thread::sleep_for(50ms);
-        EXPECT_EQ(packetCount(), 4u);
-        ASSERT_TRUE(peer.send(Bytes(b.begin() + 11, b.end())));
-        ASSERT_EQ(waitPackets(5).size(), 5u);
-    }
+    inTwo(b, 11, 4);  // eleven bytes are not a header yet
     std::vector<Received> got = waitPackets(5);
     const std::vector<Bytes> expected = {a, a, b, a, b};
     ASSERT_EQ(got.size(), expected.size());
