@@ -1,0 +1,272 @@
+// The store record, the file format, load, commit, reload and discard.
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "conf/ConfInt.h"
+#include "utl/Utl.h"
+
+namespace {
+
+constexpr int kLogModule = XLOG_MODULE_CONF;
+
+// The line as it may appear in a log: the value of a token key is masked.
+std::string lineForLog(std::string_view line) {
+    size_t eq = line.find('=');
+    if (eq != std::string_view::npos && confIsTokenKey(line.substr(0, eq)))
+        return std::string(line.substr(0, eq)) + "=" + kConfMasked;
+    return std::string(line);
+}
+
+// The whole file; an open or read failure is logged here.
+int readWholeFile(const std::string& path, std::string* text) {
+    XfileHandle h = XFILE_INVALID;
+    if (xfileOpen(&h, path, XFILE_MODE_READ) != 0) {
+        XLOGE(kLogModule, "open failed for %s", path.c_str());
+        return -1;
+    }
+    int64_t size = 0;
+    if (xfileGetHandleSize(&h, &size) == 0 && size > 0) text->reserve(static_cast<size_t>(size));
+    char chunk[65536];
+    for (;;) {
+        size_t got = 0;
+        if (xfileRead(&h, chunk, sizeof chunk, &got) != 0) {
+            xfileClose(&h);
+            XLOGE(kLogModule, "Error while processing %s file", path.c_str());
+            return -1;
+        }
+        if (got == 0) break;
+        text->append(chunk, got);
+    }
+    xfileClose(&h);
+    return 0;
+}
+
+// One line of the file (line feed and a carriage return before it removed).
+int loadLine(ConfGlobal& g, std::string_view line) {
+    size_t eq = line.find('=');
+    if (line.empty() || line.size() > kConfMaxLine || eq == std::string_view::npos || eq + 1 == line.size()) {
+        XLOGE(kLogModule, "conf file not in correct format, %s", lineForLog(line).c_str());
+        return -1;
+    }
+    std::string key(line.substr(0, eq));
+    // The quotes around the value are taken on trust: the value is everything
+    // between the first character after "=" and the last character of the line.
+    std::string value = line.size() - eq - 1 < 2 ? std::string() : std::string(line.substr(eq + 2, line.size() - eq - 3));
+    std::string_view k = key;
+    const ConfProp* prop = nullptr;
+    if (k.starts_with(kConfInstancePrefix)) {
+        size_t dot = k.find('.', kConfInstancePrefix.size());
+        std::string instance(dot == std::string_view::npos ? k.substr(kConfInstancePrefix.size())
+                                                          : k.substr(kConfInstancePrefix.size(), dot - kConfInstancePrefix.size()));
+        std::string name(dot == std::string_view::npos ? std::string_view() : k.substr(dot + 1));
+        // A key without a property name cannot be written back as it was read.
+        if (g.rawMode && !name.empty()) confAddInstanceProp(name, CONF_PROP_STRING, value, false, false);
+        auto it = g.ipropDir.find(name);
+        if (name.empty() || it == g.ipropDir.end()) {
+            XLOGE(kLogModule, "%s prop not found in iprop dir: %s", key.c_str(), lineForLog(line).c_str());
+            return -1;
+        }
+        prop = &it->second;
+        if (!g.instanceNames.contains(instance)) confAddInstance(instance);
+    } else if (k.starts_with(kConfGlobalPrefix)) {
+        std::string name(k.substr(kConfGlobalPrefix.size()));
+        if (g.rawMode) confAddProp(name, CONF_PROP_STRING, value, false, false);
+        auto it = g.propDir.find(name);
+        if (it == g.propDir.end()) {
+            XLOGE(kLogModule, "%s prop not found in prop dir: %s", key.c_str(), lineForLog(line).c_str());
+            return -1;
+        }
+        prop = &it->second;
+    } else {
+        XLOGE(kLogModule, "%s prop not found in prop dir: %s", key.c_str(), lineForLog(line).c_str());
+        return -1;
+    }
+    if (confIsTokenKey(key) && !value.empty()) {
+        std::string plain;
+        if (!confUnprotectToken(value, &plain)) XLOGE(kLogModule, "%s: the stored value cannot be read; it loads empty", key.c_str());
+        value = std::move(plain);
+    }
+    if (prop->deprecated) g.deprecatedKeys.insert(key);
+    g.committed.insert_or_assign(std::move(key), std::move(value));
+    return 0;
+}
+
+// Builds the file's text from `values`; 0, or XERR_2BIG for an over-long entry
+// (logged), or the code of a token that cannot be protected.
+int buildFileText(const ConfValues& values, std::string* text) {
+    text->clear();
+    std::string stored;
+    for (const auto& [key, value] : values) {
+        const std::string* v = &value;
+        bool token = confIsTokenKey(key);
+        if (token) {
+            int rc = confProtectToken(value, &stored);
+            if (rc != 0) {
+                XLOGE(kLogModule, "%s: the value cannot be protected, err = %d [%s]", key.c_str(), rc,
+                      xerrToString(rc).c_str());
+                return rc;
+            }
+            v = &stored;
+        }
+        size_t len = key.size() + v->size() + 4;  // =, two quotes, line feed
+        if (len > kConfMaxLine) {
+            XLOGE(kLogModule, "invalid conf entry %s=\"%s\", prop len = %d, max len = %d", key.c_str(),
+                  token ? kConfMasked : v->c_str(), static_cast<int>(len), static_cast<int>(kConfMaxLine));
+            return XERR_2BIG;
+        }
+        text->append(key).append("=\"").append(*v).append("\"\n");
+    }
+    return 0;
+}
+
+}  // namespace
+
+ConfGlobal* const g_conf = new ConfGlobal;
+
+void confAddProp(const std::string& name, ConfPropType type, const std::string& defaultValue, bool guestHidden,
+                 bool deprecated) {
+    ConfGlobal& g = *g_conf;
+    g.propDir.insert_or_assign(name, ConfProp{type, defaultValue, guestHidden, deprecated});
+    std::string key = std::string(kConfGlobalPrefix) + name;
+    if (deprecated) g.deprecatedKeys.insert(key);
+    g.committed.insert_or_assign(std::move(key), defaultValue);
+}
+
+void confAddInstanceProp(const std::string& name, ConfPropType type, const std::string& defaultValue,
+                         bool guestHidden, bool deprecated) {
+    g_conf->ipropDir.insert_or_assign(name, ConfProp{type, defaultValue, guestHidden, deprecated});
+}
+
+int confAddInstance(const std::string& name) {
+    ConfGlobal& g = *g_conf;
+    g.instanceNames.insert(name);
+    // Raw-mode properties are declared from what the file holds for some
+    // instance; that is no default for another one.
+    if (g.rawMode) return 0;
+    std::string key = std::string(kConfInstancePrefix) + name + ".";
+    size_t base = key.size();
+    for (const auto& [prop, decl] : g.ipropDir) {
+        key.resize(base);
+        key += prop;
+        g.committed.try_emplace(key, decl.defaultValue);
+    }
+    return 0;
+}
+
+int confInit(const std::string& path, bool allowDeprecated, bool rawMode) {
+    ConfGlobal& g = *g_conf;
+    g.allowDeprecated = allowDeprecated;
+    g.rawMode = rawMode;
+    if (!rawMode) confRegisterProps(true);
+    g.path = path;
+    int rc = g.fileMutex.init(utlGetGlobalObjectName("conf"));
+    if (rc != 0) return rc;
+    std::lock_guard<XmutexNamed> fileLock(g.fileMutex);
+    return confLoad();
+}
+
+int confLoad() {
+    ConfGlobal& g = *g_conf;
+    if (g.path.empty()) return 0;
+    // Read first, so that a failed read leaves the store as it was.
+    std::string text;
+    if (readWholeFile(g.path, &text) != 0) return -1;
+    g.instanceNames.clear();
+    g.committed.clear();
+    if (!g.rawMode) confRegisterProps(false);
+    std::string_view all = text;
+    size_t pos = 0;
+    while (pos < all.size()) {
+        size_t nl = all.find('\n', pos);
+        std::string_view line = all.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        pos = nl == std::string_view::npos ? all.size() : nl + 1;
+        if (nl != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+        if (loadLine(g, line) != 0) return -1;
+    }
+    return 0;
+}
+
+int confCommit() {
+    if (!confIsModified()) {
+        XLOGD(kLogModule, "No changes in conf file, so nothing to commit.");
+        return 0;
+    }
+    std::string path;
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_conf->mutex);
+        path = g_conf->path;
+    }
+    return confCommitToFile(path);
+}
+
+int confCommitToFile(const std::string& path) {
+    ConfGlobal& g = *g_conf;
+    XLOGI(kLogModule, "confCommitToFile args: %s", path.c_str());
+    std::lock_guard<std::recursive_mutex> lock(g.mutex);
+    std::lock_guard<XmutexNamed> fileLock(g.fileMutex);
+    const std::string temp = path + "-temp";
+    XfileHandle h = XFILE_INVALID;
+    int rc = xfileOpen(&h, temp, XFILE_MODE_CREATE);
+    if (rc != 0) {
+        XLOGE(kLogModule, "%s: xfileOpen failed, err = %d [%s]", "confCommitToFile", rc, xerrToString(rc).c_str());
+        return rc;
+    }
+    auto abandon = [&](int code) {
+        if (h != XFILE_INVALID) xfileClose(&h);
+        xfileDelete(temp);
+        return code;
+    };
+    // What other processes committed since our last read is the base we merge onto.
+    if (confLoad() != 0) return abandon(-1);
+
+    // Merge into a copy: until the new file is in place, the pending changes
+    // stay pending and the committed values stay what the file holds.
+    ConfValues merged = g.committed;
+    for (const auto& [key, value] : g.pending) merged.insert_or_assign(key, value);
+    for (const std::string& key : g.pendingDeletions) merged.erase(key);
+    for (const std::string& key : g.deprecatedKeys) merged.erase(key);
+
+    std::string text;
+    rc = buildFileText(merged, &text);
+    if (rc != 0) return abandon(rc);
+    rc = xfileWriteAll(&h, text.data(), text.size());
+    if (rc != 0) {
+        XLOGE(kLogModule, "xfileWrite failed for %s, err = %d [%s]", temp.c_str(), rc, xerrToString(rc).c_str());
+        return abandon(rc);
+    }
+    rc = xfileClose(&h);
+    if (rc != 0) {
+        XLOGE(kLogModule, "xfileClose failed, err = %d [%s]", rc, xerrToString(rc).c_str());
+        return abandon(rc);
+    }
+    // Data that did not reach the disk must not replace the old file.
+    rc = xfileFlush(temp);
+    if (rc != 0) {
+        XLOGE(kLogModule, "xfileFlush failed, err = %d [%s]", rc, xerrToString(rc).c_str());
+        return abandon(rc);
+    }
+    rc = xfileMove(temp, path);
+    if (rc != 0) {
+        XLOGE(kLogModule, "xfileMove failed, err = %d [%s]", rc, xerrToString(rc).c_str());
+        return abandon(rc);
+    }
+    g.committed = std::move(merged);
+    g.pending.clear();
+    g.pendingDeletions.clear();
+    return 0;
+}
+
+int confReload() {
+    ConfGlobal& g = *g_conf;
+    std::lock_guard<std::recursive_mutex> lock(g.mutex);
+    std::lock_guard<XmutexNamed> fileLock(g.fileMutex);
+    return confLoad();
+}
+
+void confDiscard() {
+    ConfGlobal& g = *g_conf;
+    std::lock_guard<std::recursive_mutex> lock(g.mutex);
+    g.pending.clear();
+    g.pendingDeletions.clear();
+}
