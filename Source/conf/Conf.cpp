@@ -56,14 +56,13 @@ int loadLine(ConfGlobal& g, std::string_view line) {
     std::string_view k = key;
     const ConfProp* prop = nullptr;
     if (k.starts_with(kConfInstancePrefix)) {
-        size_t dot = k.find('.', kConfInstancePrefix.size());
-        std::string instance(dot == std::string_view::npos ? k.substr(kConfInstancePrefix.size())
-                                                          : k.substr(kConfInstancePrefix.size(), dot - kConfInstancePrefix.size()));
-        std::string name(dot == std::string_view::npos ? std::string_view() : k.substr(dot + 1));
+        std::string_view instanceView, nameView;
+        bool split = confSplitInstanceKey(k, &instanceView, &nameView);
+        std::string instance(instanceView), name(nameView);
         // A key without a property name cannot be written back as it was read.
         if (g.rawMode && !name.empty()) confAddInstanceProp(name, CONF_PROP_STRING, value, false, false);
         auto it = g.ipropDir.find(name);
-        if (name.empty() || it == g.ipropDir.end()) {
+        if (!split || name.empty() || it == g.ipropDir.end()) {
             XLOGE(kLogModule, "%s prop not found in iprop dir: %s", key.c_str(), lineForLog(line).c_str());
             return -1;
         }
@@ -118,6 +117,21 @@ int buildFileText(const ConfValues& values, std::string* text) {
         text->append(key).append("=\"").append(*v).append("\"\n");
     }
     return 0;
+}
+
+// The instance part of a per-instance key; empty for any other key.
+std::string_view instanceOf(std::string_view key) {
+    std::string_view instance, name;
+    return confSplitInstanceKey(key, &instance, &name) ? instance : std::string_view();
+}
+
+// A load forgets the instances that only this process's pending values name;
+// they stay known, with their defaults, as the setter made them.
+void adoptPendingInstances(ConfGlobal& g) {
+    for (const auto& [key, value] : g.pending) {
+        std::string_view instance = instanceOf(key);
+        if (!instance.empty() && !g.instanceNames.contains(instance)) confAddInstance(std::string(instance));
+    }
 }
 
 }  // namespace
@@ -182,8 +196,12 @@ int confLoad() {
         std::string_view line = all.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? all.size() : nl + 1;
         if (nl != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-        if (loadLine(g, line) != 0) return -1;
+        if (loadLine(g, line) != 0) {
+            adoptPendingInstances(g);
+            return -1;
+        }
     }
+    adoptPendingInstances(g);
     return 0;
 }
 
@@ -254,6 +272,13 @@ int confCommitToFile(const std::string& path) {
     g.committed = std::move(merged);
     g.pending.clear();
     g.pendingDeletions.clear();
+    // The instances are now those the file holds: new ones in, deleted ones out.
+    g.instanceNames.clear();
+    for (auto it = g.committed.lower_bound(kConfInstancePrefix);
+         it != g.committed.end() && it->first.starts_with(kConfInstancePrefix); ++it) {
+        std::string_view instance = instanceOf(it->first);
+        if (!instance.empty() && !g.instanceNames.contains(instance)) g.instanceNames.emplace(instance);
+    }
     return 0;
 }
 

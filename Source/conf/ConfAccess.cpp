@@ -106,8 +106,8 @@ bool confValidateProp(const std::string& key, ConfPropType type, bool allowDepre
     std::string_view k = key;
     const ConfProp* prop = nullptr;
     if (k.starts_with(kConfInstancePrefix)) {
-        size_t dot = k.find('.', kConfInstancePrefix.size());
-        std::string_view name = dot == std::string_view::npos ? k : k.substr(dot + 1);
+        std::string_view instance, name = k;  // without the dot the whole key is looked up, in vain
+        confSplitInstanceKey(k, &instance, &name);
         auto it = g.ipropDir.find(name);
         if (it == g.ipropDir.end()) {
             XLOGE(kLogModule, "%s prop not found in iprop dir", key.c_str());
@@ -160,14 +160,9 @@ int confSetStringInternal(const std::string& key, ConfPropType type, const std::
     if (g.rawMode) type = CONF_PROP_STRING;
     if (type != CONF_PROP_NONE && !confValidateProp(key, type, false))
         XPL_FATAL_BREAK(kLogModule, "confSetStringInternal");
-    std::string_view k = key;
-    if (k.starts_with(kConfInstancePrefix)) {
-        size_t dot = k.find('.', kConfInstancePrefix.size());
-        std::string_view instance = k.substr(kConfInstancePrefix.size(), dot == std::string_view::npos
-                                                                              ? std::string_view::npos
-                                                                              : dot - kConfInstancePrefix.size());
-        if (!instance.empty() && !g.instanceNames.contains(instance)) confAddInstance(std::string(instance));
-    }
+    std::string_view instance, name;
+    if (confSplitInstanceKey(key, &instance, &name) && !instance.empty() && !g.instanceNames.contains(instance))
+        confAddInstance(std::string(instance));
     g.pending.insert_or_assign(key, withoutLineEnds(value));
     g.pendingDeletions.erase(key);
     return 0;

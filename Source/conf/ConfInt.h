@@ -41,6 +41,17 @@ inline constexpr std::string_view kConfInstancePrefix = "tvx.instance.";
 // A line with its line feed is at most this long in the file.
 inline constexpr size_t kConfMaxLine = 4096;
 
+// Splits "tvx.instance.<instance>.<name>" at the first dot after the prefix (the
+// name may hold dots itself); false for keys of any other form.
+inline bool confSplitInstanceKey(std::string_view key, std::string_view* instance, std::string_view* name) {
+    if (!key.starts_with(kConfInstancePrefix)) return false;
+    size_t dot = key.find('.', kConfInstancePrefix.size());
+    if (dot == std::string_view::npos) return false;
+    *instance = key.substr(kConfInstancePrefix.size(), dot - kConfInstancePrefix.size());
+    *name = key.substr(dot + 1);
+    return true;
+}
+
 // Called with the store mutex held (or before other threads exist).
 int confLoad();
 void confRegisterProps(bool withInstanceProps);

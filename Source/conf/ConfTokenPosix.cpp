@@ -136,11 +136,9 @@ std::string confTokenKeyPath() {
 }
 
 bool confIsTokenKey(std::string_view key) {
-    std::string_view name;
+    std::string_view instance, name;
     if (key.starts_with(kConfInstancePrefix)) {
-        size_t dot = key.find('.', kConfInstancePrefix.size());
-        if (dot == std::string_view::npos) return false;
-        name = key.substr(dot + 1);
+        if (!confSplitInstanceKey(key, &instance, &name)) return false;
     } else if (key.starts_with(kConfGlobalPrefix)) {
         name = key.substr(kConfGlobalPrefix.size());
     } else {

@@ -1,6 +1,7 @@
 // The conf suites' fixture: a fresh store over a file of the test's own.
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
