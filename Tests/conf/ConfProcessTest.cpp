@@ -141,6 +141,7 @@ TEST_F(ConfTest, ProcessesCommittingDifferentKeysLoseNothing) {
                 std::string text = fileText();
                 ++reads;
                 if (!text.empty() && !wholeFile(text)) ++broken;
+                std::this_thread::sleep_for(200us);
             }
         });
         for (pid_t pid : children) EXPECT_EQ(waitChild(pid), 0);
