@@ -100,6 +100,21 @@ std::string withoutLineEnds(const std::string& value) {
 
 }  // namespace
 
+// The declaration of `name` in one directory ("prop" or "iprop"), checked for its type.
+static const ConfProp* declared(const ConfPropDir& dir, const char* dirName, std::string_view name, const std::string& key,
+                         ConfPropType type) {
+    auto it = dir.find(name);
+    if (it == dir.end()) {
+        XLOGE(kLogModule, "%s prop not found in %s dir", key.c_str(), dirName);
+        return nullptr;
+    }
+    if (it->second.type != type) {
+        XLOGE(kLogModule, "%s type of the %s is not matching", key.c_str(), dirName);
+        return nullptr;
+    }
+    return &it->second;
+}
+
 bool confValidateProp(const std::string& key, ConfPropType type, bool allowDeprecated) {
     ConfGlobal& g = *g_conf;
     Lock lock(g.mutex);
@@ -108,31 +123,13 @@ bool confValidateProp(const std::string& key, ConfPropType type, bool allowDepre
     if (k.starts_with(kConfInstancePrefix)) {
         std::string_view instance, name = k;  // without the dot the whole key is looked up, in vain
         confSplitInstanceKey(k, &instance, &name);
-        auto it = g.ipropDir.find(name);
-        if (it == g.ipropDir.end()) {
-            XLOGE(kLogModule, "%s prop not found in iprop dir", key.c_str());
-            return false;
-        }
-        if (it->second.type != type) {
-            XLOGE(kLogModule, "%s type of the iprop is not matching", key.c_str());
-            return false;
-        }
-        prop = &it->second;
+        prop = declared(g.ipropDir, "iprop", name, key, type);
     } else if (k.starts_with(kConfGlobalPrefix)) {
-        auto it = g.propDir.find(k.substr(kConfGlobalPrefix.size()));
-        if (it == g.propDir.end()) {
-            XLOGE(kLogModule, "%s prop not found in prop dir", key.c_str());
-            return false;
-        }
-        if (it->second.type != type) {
-            XLOGE(kLogModule, "%s type of the prop is not matching", key.c_str());
-            return false;
-        }
-        prop = &it->second;
+        prop = declared(g.propDir, "prop", k.substr(kConfGlobalPrefix.size()), key, type);
     } else {
         XLOGE(kLogModule, "%s prop not found in prop dir", key.c_str());
-        return false;
     }
+    if (prop == nullptr) return false;
     if (prop->deprecated && !allowDeprecated) {
         XLOGE(kLogModule, "%s: Deprecated conf %s", "confValidateProp", key.c_str());
         return false;
