@@ -98,10 +98,8 @@ std::string withoutLineEnds(const std::string& value) {
     return clean;
 }
 
-}  // namespace
-
 // The declaration of `name` in one directory ("prop" or "iprop"), checked for its type.
-static const ConfProp* declared(const ConfPropDir& dir, const char* dirName, std::string_view name, const std::string& key,
+const ConfProp* declared(const ConfPropDir& dir, const char* dirName, std::string_view name, const std::string& key,
                          ConfPropType type) {
     auto it = dir.find(name);
     if (it == dir.end()) {
@@ -114,6 +112,8 @@ static const ConfProp* declared(const ConfPropDir& dir, const char* dirName, std
     }
     return &it->second;
 }
+
+}  // namespace
 
 bool confValidateProp(const std::string& key, ConfPropType type, bool allowDeprecated) {
     ConfGlobal& g = *g_conf;
