@@ -6,8 +6,12 @@
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
+#include "xpl/Xmutex.h"
+#include "xpl/Xobject.h"
 #include "xpl/Xstr.h"
+#include "xpl/XthrPool.h"
 #include "xpl/Xtime.h"
+#include "xpl/Xtimer.h"
 
 // Sets the UTF-8 locale, fills the error tables, opens the log (a null logger:
 // our own, writing to `logPath`) and, when asked, starts the log rotation.

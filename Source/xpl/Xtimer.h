@@ -1,0 +1,13 @@
+// One-shot callbacks run after a delay, one at a time, on a single background
+// thread that starts with the first timer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Runs `callback` once, `delayUs` microseconds from now on the clock of
+// xtimeNow (so a change of the wall clock moves the timers still pending).
+// Timers due at the same time run in the order they were added. Returns 0;
+// a timer thread that cannot be started throws std::system_error. There is no
+// cancelling; an empty callback is a broken invariant. A callback may add timers.
+int xtimerAdd(int64_t delayUs, std::function<void()> callback);
