@@ -9,6 +9,9 @@ macro(tvx_require_package name debian)
   endif()
 endmacro()
 
+# Boost 1.81 (libboost-json1.81-dev pulls libboost1.81-dev), never Debian's default 1.74.
+tvx_require_package(Boost libboost-json1.81-dev 1.81 COMPONENTS json)
+
 if(TVX_BUILD_TESTS)
   tvx_require_package(GTest libgtest-dev)
   include(GoogleTest)

@@ -26,7 +26,10 @@ else()
 endif()
 
 # Warnings for the project's own targets (applied by tvx_warnings).
-set(TVX_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+set(TVX_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND TVX_WARNING_FLAGS -Wshadow=local)  # GCC only; clang (the fuzz build) has no such option
+endif()
 if(TVX_WERROR)
   list(APPEND TVX_WARNING_FLAGS -Werror)
 endif()

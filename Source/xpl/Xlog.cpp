@@ -149,10 +149,15 @@ void rotationThread() {
     XlogGlobal& g = xlog();
     for (;;) {
         xlogRotationCheck();
+        // A change of the limits restarts the wait with the new period; the next
+        // check still comes only when a whole period has passed.
         std::unique_lock<std::mutex> lk(g.limitsMutex);
-        uint64_t version = g.limitsVersion;
-        g.limitsChanged.wait_for(lk, std::chrono::milliseconds(g.periodMs),
-                                 [&] { return g.limitsVersion != version; });
+        for (;;) {
+            uint64_t version = g.limitsVersion;
+            if (!g.limitsChanged.wait_for(lk, std::chrono::milliseconds(g.periodMs),
+                                          [&] { return g.limitsVersion != version; }))
+                break;
+        }
     }
 }
 

@@ -5,9 +5,13 @@
 
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/Xjson.h"
+#include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xmutex.h"
 #include "xpl/Xobject.h"
+#include "xpl/Xproc.h"
+#include "xpl/Xreg.h"
 #include "xpl/Xstr.h"
 #include "xpl/XthrPool.h"
 #include "xpl/Xtime.h"

@@ -4,9 +4,11 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #define XPL_PRINTF_LIKE(fmtIndex, argIndex) __attribute__((format(printf, fmtIndex, argIndex)))
@@ -53,16 +55,20 @@ int xstrVPrintf(char* buffer, size_t size, const char* format, va_list args);
 int xstrScanf(const char* input, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
 // "{}" formatting for log messages: each "{}" takes the next argument as
-// streamed text; "{{" and "}}" are literal braces.
+// streamed text (a filesystem path as its plain text); "{{" and "}}" are literal braces.
 void xstrFmtAppend(std::string& out, std::string_view format, const std::vector<std::string>& args);
 template <typename... Args>
 std::string xstrFmt(std::string_view format, const Args&... args) {
     std::vector<std::string> texts;
     texts.reserve(sizeof...(Args));
     auto toText = [&texts](const auto& v) {
-        std::ostringstream s;
-        s << v;
-        texts.push_back(s.str());
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::filesystem::path>) {
+            texts.push_back(v.string());  // its text, not the stream's quoted form
+        } else {
+            std::ostringstream s;
+            s << v;
+            texts.push_back(s.str());
+        }
     };
     (toText(args), ...);
     std::string out;

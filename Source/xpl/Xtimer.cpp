@@ -17,7 +17,9 @@ struct XtimerGlobal {
     std::condition_variable added;
     std::mutex lock;  // guards everything here; never held while a callback runs
     bool started = false;
-    std::multimap<int64_t, std::function<void()>> pending;  // by due time, then by order of adding
+    // By due time on the monotonic clock (a wall-clock or daylight-saving change must not
+    // move a pending timer), then by order of adding.
+    std::multimap<int64_t, std::function<void()>> pending;
 };
 
 // Never freed: the detached thread uses it until the process ends.
@@ -35,7 +37,7 @@ XtimerGlobal& xtimer() {
             continue;
         }
         auto first = g.pending.begin();
-        int64_t ahead = first->first - xtimeNow();
+        int64_t ahead = first->first - xtimeMonotonicUs();
         if (ahead > 0) {
             // A timer added meanwhile wakes this wait, so an earlier one is seen at once.
             g.added.wait_for(l, std::chrono::microseconds(ahead));
@@ -62,7 +64,7 @@ int xtimerAdd(int64_t delayUs, std::function<void()> callback) {
         g.started = true;
     }
     // A multimap inserts an equal key after the ones already there.
-    g.pending.emplace(xtimeNow() + delayUs, std::move(callback));
+    g.pending.emplace(xtimeMonotonicUs() + delayUs, std::move(callback));
     g.added.notify_one();
     return 0;
 }

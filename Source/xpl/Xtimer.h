@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-// Runs `callback` once, `delayUs` microseconds from now on the clock of
-// xtimeNow (so a change of the wall clock moves the timers still pending).
+// Runs `callback` once, `delayUs` microseconds from now, measured on the
+// monotonic clock (a wall-clock or daylight-saving change does not move it).
 // Timers due at the same time run in the order they were added. Returns 0;
 // a timer thread that cannot be started throws std::system_error. There is no
 // cancelling; an empty callback is a broken invariant. A callback may add timers.

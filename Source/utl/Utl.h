@@ -1,0 +1,4 @@
+// The utility layer: the one header other modules include.
+#pragma once
+
+#include "utl/UtlDirs.h"
