@@ -42,71 +42,100 @@ int readWholeFile(const std::string& path, std::string* text) {
     return 0;
 }
 
+// Sets values[key]. `hint` follows the file's order: in a file the store wrote,
+// the next key is the next entry, so no search is needed.
+void assignInOrder(ConfValues& values, ConfValues::iterator& hint, std::string_view key, std::string&& value) {
+    if (hint != values.end() && hint->first == key) {
+        hint->second = std::move(value);
+        ++hint;
+        return;
+    }
+    hint = std::next(values.insert_or_assign(hint, std::string(key), std::move(value)));
+}
+
 // One line of the file (line feed and a carriage return before it removed).
-int loadLine(ConfGlobal& g, std::string_view line) {
+int loadLine(ConfGlobal& g, std::string_view line, ConfValues::iterator& hint) {
     size_t eq = line.find('=');
     if (line.empty() || line.size() > kConfMaxLine || eq == std::string_view::npos || eq + 1 == line.size()) {
         XLOGE(kLogModule, "conf file not in correct format, %s", lineForLog(line).c_str());
         return -1;
     }
-    std::string key(line.substr(0, eq));
+    const std::string_view key = line.substr(0, eq);
     // The quotes around the value are taken on trust: the value is everything
     // between the first character after "=" and the last character of the line.
     std::string value = line.size() - eq - 1 < 2 ? std::string() : std::string(line.substr(eq + 2, line.size() - eq - 3));
-    std::string_view k = key;
     const ConfProp* prop = nullptr;
-    if (k.starts_with(kConfInstancePrefix)) {
-        std::string_view instanceView, nameView;
-        bool split = confSplitInstanceKey(k, &instanceView, &nameView);
-        std::string instance(instanceView), name(nameView);
+    if (key.starts_with(kConfInstancePrefix)) {
+        std::string_view instance, name;
+        bool split = confSplitInstanceKey(key, &instance, &name);
         // A key without a property name cannot be written back as it was read.
-        if (g.rawMode && !name.empty()) confAddInstanceProp(name, CONF_PROP_STRING, value, false, false);
+        if (g.rawMode && !name.empty()) confAddInstanceProp(std::string(name), CONF_PROP_STRING, value, false, false);
         auto it = g.ipropDir.find(name);
         if (!split || name.empty() || it == g.ipropDir.end()) {
-            XLOGE(kLogModule, "%s prop not found in iprop dir: %s", key.c_str(), lineForLog(line).c_str());
+            XLOGE(kLogModule, "%.*s prop not found in iprop dir: %s", static_cast<int>(key.size()), key.data(),
+                  lineForLog(line).c_str());
             return -1;
         }
         prop = &it->second;
-        if (!g.instanceNames.contains(instance)) confAddInstance(instance);
-    } else if (k.starts_with(kConfGlobalPrefix)) {
-        std::string name(k.substr(kConfGlobalPrefix.size()));
-        if (g.rawMode) confAddProp(name, CONF_PROP_STRING, value, false, false);
+        if (!g.instanceNames.contains(instance)) {
+            confAddInstance(std::string(instance));
+            hint = g.committed.lower_bound(key);
+        }
+    } else if (key.starts_with(kConfGlobalPrefix)) {
+        std::string_view name = key.substr(kConfGlobalPrefix.size());
+        if (g.rawMode) confAddProp(std::string(name), CONF_PROP_STRING, value, false, false);
         auto it = g.propDir.find(name);
         if (it == g.propDir.end()) {
-            XLOGE(kLogModule, "%s prop not found in prop dir: %s", key.c_str(), lineForLog(line).c_str());
+            XLOGE(kLogModule, "%.*s prop not found in prop dir: %s", static_cast<int>(key.size()), key.data(),
+                  lineForLog(line).c_str());
             return -1;
         }
         prop = &it->second;
     } else {
-        XLOGE(kLogModule, "%s prop not found in prop dir: %s", key.c_str(), lineForLog(line).c_str());
+        XLOGE(kLogModule, "%.*s prop not found in prop dir: %s", static_cast<int>(key.size()), key.data(),
+              lineForLog(line).c_str());
         return -1;
     }
     if (confIsTokenKey(key) && !value.empty()) {
-        std::string plain;
-        if (!confUnprotectToken(value, &plain)) XLOGE(kLogModule, "%s: the stored value cannot be read; it loads empty", key.c_str());
-        value = std::move(plain);
+        auto known = g.tokenForms.find(key);
+        if (known != g.tokenForms.end() && known->second.second == value) {
+            value = known->second.first;
+        } else {
+            std::string plain;
+            if (confUnprotectToken(value, &plain)) {
+                g.tokenForms.insert_or_assign(std::string(key), std::make_pair(plain, value));
+            } else {
+                XLOGE(kLogModule, "%.*s: the stored value cannot be read; it loads empty", static_cast<int>(key.size()),
+                      key.data());
+            }
+            value = std::move(plain);
+        }
     }
-    if (prop->deprecated) g.deprecatedKeys.insert(key);
-    g.committed.insert_or_assign(std::move(key), std::move(value));
+    if (prop->deprecated && !g.deprecatedKeys.contains(key)) g.deprecatedKeys.emplace(key);
+    assignInOrder(g.committed, hint, key, std::move(value));
     return 0;
 }
 
 // Builds the file's text from `values`; 0, or XERR_2BIG for an over-long entry
 // (logged), or the code of a token that cannot be protected.
-int buildFileText(const ConfValues& values, std::string* text) {
+int buildFileText(ConfGlobal& g, const ConfValues& values, std::string* text) {
     text->clear();
     std::string stored;
     for (const auto& [key, value] : values) {
         const std::string* v = &value;
         bool token = confIsTokenKey(key);
-        if (token) {
-            int rc = confProtectToken(value, &stored);
-            if (rc != 0) {
-                XLOGE(kLogModule, "%s: the value cannot be protected, err = %d [%s]", key.c_str(), rc,
-                      xerrToString(rc).c_str());
-                return rc;
+        if (token && !value.empty()) {
+            auto known = g.tokenForms.find(key);
+            if (known == g.tokenForms.end() || known->second.first != value) {
+                int rc = confProtectToken(value, &stored);
+                if (rc != 0) {
+                    XLOGE(kLogModule, "%s: the value cannot be protected, err = %d [%s]", key.c_str(), rc,
+                          xerrToString(rc).c_str());
+                    return rc;
+                }
+                known = g.tokenForms.insert_or_assign(key, std::make_pair(value, stored)).first;
             }
-            v = &stored;
+            v = &known->second.second;
         }
         size_t len = key.size() + v->size() + 4;  // =, two quotes, line feed
         if (len > kConfMaxLine) {
@@ -160,10 +189,12 @@ int confAddInstance(const std::string& name) {
     if (g.rawMode) return 0;
     std::string key = std::string(kConfInstancePrefix) + name + ".";
     size_t base = key.size();
+    // The directory's order is the order of the keys it makes.
+    auto hint = g.committed.lower_bound(key);
     for (const auto& [prop, decl] : g.ipropDir) {
         key.resize(base);
         key += prop;
-        g.committed.try_emplace(key, decl.defaultValue);
+        hint = std::next(g.committed.try_emplace(hint, key, decl.defaultValue));
     }
     return 0;
 }
@@ -189,6 +220,7 @@ int confLoad() {
     g.instanceNames.clear();
     g.committed.clear();
     if (!g.rawMode) confRegisterProps(false);
+    auto hint = g.committed.begin();
     std::string_view all = text;
     size_t pos = 0;
     while (pos < all.size()) {
@@ -196,7 +228,7 @@ int confLoad() {
         std::string_view line = all.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? all.size() : nl + 1;
         if (nl != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-        if (loadLine(g, line) != 0) {
+        if (loadLine(g, line, hint) != 0) {
             adoptPendingInstances(g);
             return -1;
         }
@@ -238,38 +270,42 @@ int confCommitToFile(const std::string& path) {
     // What other processes committed since our last read is the base we merge onto.
     if (confLoad() != 0) return abandon(-1);
 
-    // Merge into a copy: until the new file is in place, the pending changes
-    // stay pending and the committed values stay what the file holds.
-    ConfValues merged = g.committed;
+    ConfValues& merged = g.committed;
     for (const auto& [key, value] : g.pending) merged.insert_or_assign(key, value);
     for (const std::string& key : g.pendingDeletions) merged.erase(key);
     for (const std::string& key : g.deprecatedKeys) merged.erase(key);
+    // Until the new file is in place the changes stay pending, and the
+    // committed values go back to what the file holds (read under our lock, so unchanged).
+    auto fail = [&](int code) {
+        abandon(code);
+        confLoad();
+        return code;
+    };
 
     std::string text;
-    rc = buildFileText(merged, &text);
-    if (rc != 0) return abandon(rc);
+    rc = buildFileText(g, merged, &text);
+    if (rc != 0) return fail(rc);
     rc = xfileWriteAll(&h, text.data(), text.size());
     if (rc != 0) {
         XLOGE(kLogModule, "xfileWrite failed for %s, err = %d [%s]", temp.c_str(), rc, xerrToString(rc).c_str());
-        return abandon(rc);
+        return fail(rc);
+    }
+    // Data that did not reach the disk must not replace the old file.
+    rc = xfileSync(&h);
+    if (rc != 0) {
+        XLOGE(kLogModule, "xfileSync failed, err = %d [%s]", rc, xerrToString(rc).c_str());
+        return fail(rc);
     }
     rc = xfileClose(&h);
     if (rc != 0) {
         XLOGE(kLogModule, "xfileClose failed, err = %d [%s]", rc, xerrToString(rc).c_str());
-        return abandon(rc);
+        return fail(rc);
     }
-    // Data that did not reach the disk must not replace the old file.
-    rc = xfileFlush(temp);
-    if (rc != 0) {
-        XLOGE(kLogModule, "xfileFlush failed, err = %d [%s]", rc, xerrToString(rc).c_str());
-        return abandon(rc);
-    }
-    rc = xfileMove(temp, path);
+    rc = xfileRename(temp, path);
     if (rc != 0) {
         XLOGE(kLogModule, "xfileMove failed, err = %d [%s]", rc, xerrToString(rc).c_str());
-        return abandon(rc);
+        return fail(rc);
     }
-    g.committed = std::move(merged);
     g.pending.clear();
     g.pendingDeletions.clear();
     // The instances are now those the file holds: new ones in, deleted ones out.

@@ -4,6 +4,7 @@
 // nonce, cipher text and tag.
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include <cryptopp/base64.h>
 #include <cryptopp/filters.h>
 #include <cryptopp/gcm.h>
-#include <cryptopp/osrng.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -39,6 +39,19 @@ std::string configHome() {
     if (getpwuid_r(getuid(), &pw, buf, sizeof buf, &found) == 0 && found != nullptr && found->pw_dir != nullptr)
         return std::string(found->pw_dir) + "/.config";
     return {};
+}
+
+// Fresh random bytes from the kernel (no pool state that a fork could duplicate).
+int randomBytes(std::string* out, size_t size) {
+    out->assign(size, '\0');
+    size_t got = 0;
+    while (got < size) {
+        ssize_t n = ::getrandom(out->data() + got, size - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return xerrLast();
+        got += static_cast<size_t>(n);
+    }
+    return 0;
 }
 
 // 0 with the key; XERR_NOENT when there is no key file; another code when the
@@ -80,9 +93,9 @@ int createKey(const std::string& path, std::string* key) {
         XLOGE(kLogModule, "%s: cannot create %s, err = %d [%s]", __func__, dir.c_str(), rc, xerrToString(rc).c_str());
         return rc;
     }
-    std::string fresh(kKeySize, '\0');
-    CryptoPP::AutoSeededRandomPool rng;
-    rng.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(fresh.data()), fresh.size());
+    std::string fresh;
+    rc = randomBytes(&fresh, kKeySize);
+    if (rc != 0) return rc;
     std::string temp = path + "." + std::to_string(getpid()) + ".new";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
@@ -153,10 +166,10 @@ int confProtectToken(const std::string& plain, std::string* stored) {
     const std::string* key = nullptr;
     int rc = tokenKey(true, &key);
     if (rc != 0) return rc;
+    std::string blob;
+    rc = randomBytes(&blob, kNonceSize);
+    if (rc != 0) return rc;
     try {
-        CryptoPP::AutoSeededRandomPool rng;
-        std::string blob(kNonceSize, '\0');
-        rng.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(blob.data()), kNonceSize);
         CryptoPP::GCM<CryptoPP::AES>::Encryption enc;
         enc.SetKeyWithIV(bytes(*key), key->size(), bytes(blob), kNonceSize);
         CryptoPP::StringSource(plain, true,

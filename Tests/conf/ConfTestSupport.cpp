@@ -19,6 +19,7 @@ void resetStore() {
     g.rawMode = false;
     g.instanceNames.clear();
     g.tokenKey.clear();
+    g.tokenForms.clear();
 }
 
 void ConfTest::SetUp() {
