@@ -170,10 +170,19 @@ ConfGlobal* const g_conf = new ConfGlobal;
 void confAddProp(const std::string& name, ConfPropType type, const std::string& defaultValue, bool guestHidden,
                  bool deprecated) {
     ConfGlobal& g = *g_conf;
-    g.propDir.insert_or_assign(name, ConfProp{type, defaultValue, guestHidden, deprecated});
+    auto decl = g.propDir.find(name);
+    if (decl == g.propDir.end())
+        g.propDir.emplace(name, ConfProp{type, defaultValue, guestHidden, deprecated});
+    else
+        decl->second = ConfProp{type, defaultValue, guestHidden, deprecated};
     std::string key = std::string(kConfGlobalPrefix) + name;
     if (deprecated) g.deprecatedKeys.insert(key);
-    g.committed.insert_or_assign(std::move(key), defaultValue);
+    // Declarations come in name order, so the end is nearly always the place.
+    auto end = g.committed.end();
+    if (g.committed.empty() || std::prev(end)->first < key)
+        g.committed.emplace_hint(end, std::move(key), defaultValue);
+    else
+        g.committed.insert_or_assign(std::move(key), defaultValue);
 }
 
 void confAddInstanceProp(const std::string& name, ConfPropType type, const std::string& defaultValue,

@@ -1,5 +1,9 @@
 // The declared properties: the only place where a property's type, default and
 // flags are fixed.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "conf/ConfInt.h"
 
 namespace {
@@ -292,7 +296,14 @@ const Decl kInstanceProps[] = {
 }  // namespace
 
 void confRegisterProps(bool withInstanceProps) {
-    for (const Decl& d : kGlobalProps) confAddProp(d.name, d.type, d.defaultValue, d.guestHidden, d.deprecated);
+    // In name order, which is the order of their keys: every load lays them in again.
+    static const std::vector<const Decl*> byName = [] {
+        std::vector<const Decl*> v;
+        for (const Decl& d : kGlobalProps) v.push_back(&d);
+        std::sort(v.begin(), v.end(), [](const Decl* a, const Decl* b) { return std::strcmp(a->name, b->name) < 0; });
+        return v;
+    }();
+    for (const Decl* d : byName) confAddProp(d->name, d->type, d->defaultValue, d->guestHidden, d->deprecated);
     if (!withInstanceProps) return;
     for (const Decl& d : kInstanceProps)
         confAddInstanceProp(d.name, d.type, d.defaultValue, d.guestHidden, d.deprecated);
