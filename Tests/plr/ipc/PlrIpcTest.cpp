@@ -257,4 +257,15 @@ TEST(PlrIpc, TracesShowTheArgumentsButNeverTheToken) {
     EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "plrMnsSyncTouchEvent (0x"));
 }
 
+TEST(PlrIpc, APacketOverTheLimitIsNotSent) {
+    tvxtest::LogCapture log;
+    RecordingClient client;
+    std::string url(IPC_MAX_PACKET_LEN, 'u');
+    plrLaunchUrlRpc(&client, url.c_str());
+    EXPECT_TRUE(client.packets.empty());
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "plrLaunchUrlRpc: packet over 65536 bytes, opcode = 2008"));
+    plrLaunchUrlRpc(nullptr, "abc");  // no client: logged, nothing to send through
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "plrLaunchUrlRpc: no client, opcode = 2008"));
+}
+
 }  // namespace
