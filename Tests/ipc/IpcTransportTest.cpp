@@ -91,14 +91,19 @@ size_t packetCount() {
     return g_rec.packets.size();
 }
 
+sockaddr_un unixAddress(const std::string& path) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    return addr;
+}
+
 // A peer that speaks to the endpoint's socket file directly, byte by byte if need be.
 class RawPeer {
 public:
     explicit RawPeer(const std::string& path) {
         fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+        sockaddr_un addr = unixAddress(path);
         connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
     }
     ~RawPeer() { close(fd_); }
@@ -135,6 +140,14 @@ std::string endpointPath(const std::string& name) {
     std::string path;
     EXPECT_EQ(xplObjectPath(name, ".sock", &path), 0);
     return path;
+}
+
+// What a crashed owner leaves: its socket file, bound and never removed.
+void leaveStaleSocket(const std::string& name) {
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr = unixAddress(endpointPath(name));
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    close(fd);
 }
 
 class IpcTest : public testing::Test {
@@ -262,12 +275,7 @@ TEST_F(IpcTest, SendsAndReadsThatCannotWorkFail) {
 
     // An endpoint nobody serves, and a socket file nobody accepts on.
     const std::string stale = "tvx_test_stale_vrd";
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, endpointPath(stale).c_str(), sizeof addr.sun_path - 1);
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    close(fd);
+    leaveStaleSocket(stale);
     for (const char* name : {"tvx_test_absent_vrd", stale.c_str()}) {
         IpcClient absent;
         ASSERT_EQ(absent.ipcClientInit(name), 0);
@@ -352,9 +360,7 @@ int asNobody(Body body) {
 
 int connectAndSend(const std::string& path, const Bytes& p) {
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    sockaddr_un addr = unixAddress(path);
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return errno == EACCES ? 13 : 1;
     if (write(fd, p.data(), p.size()) != ssize_t(p.size())) return 2;
     char c;
@@ -394,13 +400,7 @@ TEST_F(IpcTest, AnotherUserCannotReachTheEndpointNorIsServedThroughIt) {
 TEST(IpcServerStart, AStaleSocketOfACrashedOwnerIsReplaced) {
     tvxtest::qtApp();
     const std::string name = "tvx_plr_crashed_vrd";
-    // The crashed owner's socket file, bound and never removed.
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, endpointPath(name).c_str(), sizeof addr.sun_path - 1);
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    close(fd);
+    leaveStaleSocket(name);
     // The new owner holds the instance's lifetime lock before it serves.
     XmutexNamed lifetime;
     ASSERT_EQ(lifetime.init("Global\\" + name), 0);
