@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <QThread>
@@ -52,6 +53,11 @@ Seen g_seen;
 std::vector<StateCall> sentTo(const std::string& peer) {
     std::lock_guard lock(g_seen.mutex);
     return g_seen.sent[peer];
+}
+std::multiset<int> statesSentTo(const std::string& peer) {
+    std::multiset<int> states;
+    for (const StateCall& c : sentTo(peer)) states.insert(c.state);
+    return states;
 }
 std::vector<StateCall> told() {
     std::lock_guard lock(g_seen.mutex);
@@ -218,12 +224,12 @@ TEST_F(CsmTest, AStoppingBroadcastLeavesOutTheInstancesStoppingWithIt) {
     ASSERT_TRUE(waitFor([] { return sentTo("PeerA").size() == 1 && sentTo("PeerB").size() == 1; }));
     csmBroadcastState(CSM_STATE_READY, {"PeerA"});  // ignored for any state but stopping
     csmBroadcastState(CSM_STATE_STOPPING, {"PeerA"});
+    // Each call travels on its own connection, so a peer may decode them in either order.
     ASSERT_TRUE(waitFor([] { return sentTo("PeerB").size() == 3 && sentTo("PeerA").size() == 2; }));
-    EXPECT_EQ(sentTo("PeerB")[2], (StateCall{"Own", 3, "idle"}));
-    EXPECT_EQ(sentTo("PeerA")[1].state, 2);
     // Every send ran before the broadcast returned; a packet still on its way would show by now.
     waitFor([] { return false; }, 100ms);
-    EXPECT_EQ(sentTo("PeerA").size(), 2u);
+    EXPECT_EQ(statesSentTo("PeerA"), (std::multiset<int>{1, 2}));
+    EXPECT_EQ(statesSentTo("PeerB"), (std::multiset<int>{1, 2, 3}));
 }
 
 TEST_F(CsmTest, OnlyConfiguredPeersAreTaken) {

@@ -108,7 +108,8 @@ public:
     }
     ~RawPeer() { close(fd_); }
     bool connected() const { return connected_; }
-    bool send(const Bytes& b) { return write(fd_, b.data(), b.size()) == ssize_t(b.size()); }
+    // Fails (without SIGPIPE) once the server has closed the connection.
+    bool send(const Bytes& b) { return ::send(fd_, b.data(), b.size(), MSG_NOSIGNAL) == ssize_t(b.size()); }
     // Writes one byte at a time, letting the server see each on its own.
     bool sendEachByte(const Bytes& b) {
         for (uint8_t c : b) {
@@ -335,7 +336,7 @@ TEST_F(IpcTest, APeerOfAnotherUserIsRefused) {
         tvxtest::LogCapture log;
         ipcSetPeerUidFunction(fn);
         RawPeer peer(path_);
-        ASSERT_TRUE(peer.send(p));
+        peer.send(p);  // the server may have closed the connection already
         EXPECT_TRUE(peer.closedByServer());
         EXPECT_TRUE(log.contains(XLOG_MODULE_IPC, "refusing a peer of uid"));
     }
@@ -362,7 +363,8 @@ int connectAndSend(const std::string& path, const Bytes& p) {
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un addr = unixAddress(path);
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return errno == EACCES ? 13 : 1;
-    if (write(fd, p.data(), p.size()) != ssize_t(p.size())) return 2;
+    // The server may close the connection before the packet is out: that is the outcome wanted.
+    if (send(fd, p.data(), p.size(), MSG_NOSIGNAL) != ssize_t(p.size())) return errno == EPIPE || errno == ECONNRESET ? 0 : 2;
     char c;
     pollfd pf{fd, POLLIN, 0};
     if (poll(&pf, 1, 10000) <= 0) return 3;  // the server must close the connection
