@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include <QCoreApplication>
 
@@ -14,9 +16,19 @@
 #include "csm/Csm.h"
 #include "xpl/Xpl.h"
 
+namespace {
+std::string g_dir;
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     char tmpl[] = "/tmp/tvxfuzz-csm-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
+    if (mkdtemp(tmpl) == nullptr) std::abort();
+    g_dir = tmpl;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(g_dir, ec);
+    });
+    const std::string& dir = g_dir;
     setenv("TVX_OBJECT_DIR", (dir + "/objects").c_str(), 1);
     xplInit(nullptr, "/dev/null", false);
     xlogSetLevels("*:V");
