@@ -30,6 +30,13 @@ public:
         else
             std::printf("ratio %s / %s = %.2f\n", measured.c_str(), floor.c_str(), ratio);
     }
+    // For a target on the time itself (nanoseconds per iteration).
+    void printTime(const std::string& measured, double targetNs) {
+        auto m = times_.find(measured);
+        if (m == times_.end()) return;
+        std::printf("time %s = %.1f ns (target <= %.0f ns) %s\n", measured.c_str(), m->second, targetNs,
+                    m->second <= targetNs ? "ok" : "OVER");
+    }
     double timeOf(const std::string& name) const {
         auto it = times_.find(name);
         return it == times_.end() ? -1 : it->second;

@@ -1,0 +1,304 @@
+// One player-protocol packet sent through the shared client thread and decoded
+// on the server thread, beside a raw local-socket connect, write and read of
+// the same bytes (made on the calling thread, and handed to a worker thread as
+// the client thread is); and the encoder and decoder of a touch packet with ten
+// points beside copying its bytes.
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "ipc/Ipc.h"
+#include "plr/PlrIpc.h"
+#include "plr/client/PlrClient.h"
+#include "xpl/Xpl.h"
+
+namespace {
+
+std::string g_dir;
+
+// Counts the packets a server has handled and lets the sender wait for the next.
+class Handled {
+public:
+    void add() {
+        {
+            std::lock_guard lock(mutex_);
+            ++count_;
+        }
+        cv_.notify_one();
+    }
+    void waitFor(uint64_t n) {
+        std::unique_lock lock(mutex_);
+        cv_.wait(lock, [&] { return count_ >= n; });
+    }
+    uint64_t count() {
+        std::lock_guard lock(mutex_);
+        return count_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    uint64_t count_ = 0;
+};
+
+Handled g_handled;
+
+bool decodeAndCount(QLocalSocket* socket, const uint8_t* p, uint32_t len, uint8_t* reply, uint32_t replyLen) {
+    bool ok = plrDecode(socket, p, len, reply, replyLen);
+    g_handled.add();
+    return ok;
+}
+
+sockaddr_un addressOf(const std::string& path) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    return addr;
+}
+
+bool readAll(int fd, uint8_t* p, size_t n) {
+    while (n > 0) {
+        ssize_t got = read(fd, p, n);
+        if (got <= 0) return false;
+        p += got;
+        n -= size_t(got);
+    }
+    return true;
+}
+
+// The floor's server: accepts, reads one whole packet by its header, decodes it, closes.
+class RawServer {
+public:
+    explicit RawServer(const std::string& path) : path_(path) {
+        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr = addressOf(path);
+        unlink(path.c_str());
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd_, 64) != 0) std::abort();
+        thread_ = std::thread([this] { run(); });
+    }
+    ~RawServer() {
+        stop_ = true;
+        thread_.join();
+        close(fd_);
+        unlink(path_.c_str());
+    }
+
+private:
+    void run() {
+        std::vector<uint8_t> packet;
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, 50) <= 0) continue;
+            int c = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c < 0) continue;
+            packet.resize(IPC_HEADER_LEN);
+            if (readAll(c, packet.data(), IPC_HEADER_LEN)) {
+                uint32_t len = ipcGetU32(packet.data() + 4);
+                packet.resize(len);
+                if (readAll(c, packet.data() + IPC_HEADER_LEN, len - IPC_HEADER_LEN))
+                    decodeAndCount(nullptr, packet.data(), len, nullptr, 0);
+            }
+            close(c);
+        }
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+std::vector<uint8_t> encoded(const IpcCall& call, std::initializer_list<IpcArg> args) {
+    std::vector<uint8_t> p(ipcEncodedLen(call, args.begin()));
+    ipcEncode(call, args.begin(), 0, p.data());
+    return p;
+}
+
+const std::vector<uint8_t>& kelvanePacket() {
+    static const std::vector<uint8_t> p = encoded(*plrFindIpcCall(PLR_IPC_ENABLE_KELVANE), {IpcArg::ofBool(true)});
+    return p;
+}
+
+struct RawSend {
+    sockaddr_un addr;
+    const std::vector<uint8_t>* packet;
+    bool ok;
+};
+
+void rawSend(void* arg) {
+    auto* s = static_cast<RawSend*>(arg);
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    s->ok = connect(fd, reinterpret_cast<sockaddr*>(&s->addr), sizeof s->addr) == 0 &&
+            write(fd, s->packet->data(), s->packet->size()) == ssize_t(s->packet->size());
+    close(fd);
+}
+
+void BM_RawLocalSocketPacket(benchmark::State& state) {
+    std::string path = g_dir + "/raw.sock";
+    RawServer server(path);
+    sockaddr_un addr = addressOf(path);
+    const std::vector<uint8_t>& p = kelvanePacket();
+    uint64_t n = g_handled.count();
+    RawSend send{addr, &p, false};
+    for (auto _ : state) {
+        rawSend(&send);
+        if (!send.ok) {
+            state.SkipWithError("raw send failed");
+            break;
+        }
+        g_handled.waitFor(++n);
+    }
+}
+
+// Runs each call on one worker thread while the caller waits, as the shared
+// client thread does, without Qt.
+class HandOff {
+public:
+    HandOff() : thread_([this] { run(); }) {}
+    ~HandOff() {
+        post(nullptr);
+        thread_.join();
+    }
+    void call(void (*work)(void*), void* arg) {
+        std::unique_lock lock(mutex_);
+        work_ = work;
+        arg_ = arg;
+        pending_ = true;
+        cv_.notify_all();
+        cv_.wait(lock, [this] { return !pending_; });
+    }
+
+private:
+    void post(void (*work)(void*)) { call(work, nullptr); }
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            cv_.wait(lock, [this] { return pending_; });
+            if (work_ == nullptr) {
+                pending_ = false;
+                cv_.notify_all();
+                return;
+            }
+            work_(arg_);
+            pending_ = false;
+            cv_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    void (*work_)(void*) = nullptr;
+    void* arg_ = nullptr;
+    bool pending_ = false;
+    std::thread thread_;
+};
+
+// The raw operation with the same thread hand-off as ours: what the transport adds beyond it.
+void BM_RawLocalSocketPacketHandedOff(benchmark::State& state) {
+    std::string path = g_dir + "/raw2.sock";
+    RawServer server(path);
+    HandOff worker;
+    RawSend send{addressOf(path), &kelvanePacket(), false};
+    uint64_t n = g_handled.count();
+    for (auto _ : state) {
+        worker.call(rawSend, &send);
+        if (!send.ok) {
+            state.SkipWithError("raw send failed");
+            break;
+        }
+        g_handled.waitFor(++n);
+    }
+}
+
+void BM_PlrPacketThroughClientThread(benchmark::State& state) {
+    IpcServerThread* server = nullptr;
+    ipcServerInit(&server, "tvx_plr_bench_vrd", decodeAndCount, plrReplyLength);
+    IpcClient client;
+    client.ipcClientInit("tvx_plr_bench_vrd");
+    uint64_t n = g_handled.count();
+    for (auto _ : state) {
+        plrEnableKelvaneRpc(&client, true);
+        g_handled.waitFor(++n);
+    }
+    ipcServerFini(server);
+}
+
+class NullClient : public IpcClient {
+public:
+    int ipcSendToServer(const void* data, int len, bool) override {
+        benchmark::DoNotOptimize(data);
+        benchmark::DoNotOptimize(len);
+        return 0;
+    }
+};
+
+std::vector<uint8_t> touchPoints() {
+    std::vector<uint8_t> points(10 * PLR_IPC_POINT_RECORD_LEN);
+    for (size_t n = 0; n < points.size(); ++n) points[n] = uint8_t(n * 7);
+    return points;
+}
+
+void BM_CopyTouchPacket(benchmark::State& state) {
+    std::vector<uint8_t> points = touchPoints();
+    std::vector<uint8_t> packet(IPC_HEADER_LEN + 4 + points.size());
+    for (auto _ : state) {
+        std::memcpy(packet.data() + IPC_HEADER_LEN + 4, points.data(), points.size());
+        benchmark::DoNotOptimize(packet.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_EncodeTouchPacket(benchmark::State& state) {
+    std::vector<uint8_t> points = touchPoints();
+    NullClient client;
+    for (auto _ : state) plrMnsSyncTouchEventRpc(&client, points.data(), uint32_t(points.size()));
+}
+
+void BM_DecodeTouchPacket(benchmark::State& state) {
+    std::vector<uint8_t> points = touchPoints();
+    std::vector<uint8_t> packet = encoded(*plrFindIpcCall(PLR_IPC_MNS_SYNC_TOUCH_EVENT),
+                                          {IpcArg::ofBlock(points.data(), uint32_t(points.size()))});
+    for (auto _ : state) benchmark::DoNotOptimize(plrDecode(nullptr, packet.data(), uint32_t(packet.size()), nullptr, 0));
+}
+
+BENCHMARK(BM_RawLocalSocketPacket)->UseRealTime();
+BENCHMARK(BM_RawLocalSocketPacketHandedOff)->UseRealTime();
+BENCHMARK(BM_PlrPacketThroughClientThread)->UseRealTime();
+BENCHMARK(BM_CopyTouchPacket);
+BENCHMARK(BM_EncodeTouchPacket);
+BENCHMARK(BM_DecodeTouchPacket);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    char tmpl[] = "/tmp/tvxbench-XXXXXX";
+    g_dir = mkdtemp(tmpl);
+    setenv("TVX_OBJECT_DIR", (g_dir + "/objects").c_str(), 1);
+    xplInit(nullptr, g_dir + "/init.log", false);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    tvxbench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacket/real_time", 1.5);
+    reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacketHandedOff/real_time", 0);
+    reporter.printRatio("BM_EncodeTouchPacket", "BM_CopyTouchPacket", 0);
+    reporter.printRatio("BM_DecodeTouchPacket", "BM_CopyTouchPacket", 0);
+    reporter.printTime("BM_EncodeTouchPacket", 300);
+    reporter.printTime("BM_DecodeTouchPacket", 300);
+    std::filesystem::remove_all(g_dir);
+    benchmark::Shutdown();
+    return 0;
+}
