@@ -15,7 +15,8 @@ struct HcallGlobal {
     std::once_flag started;
     XthrPool pool;
 };
-HcallGlobal g_hcall;
+// Never freed: the worker runs until the process ends.
+HcallGlobal& g_hcall = *new HcallGlobal;
 
 int dispatch(uint32_t id, const GmsgValue* v, uint8_t* response);
 
@@ -96,7 +97,7 @@ bool hcallDecode(const uint8_t* request, size_t size, uint8_t* response) {
         XLOGE(kLog, "%s: %s: out-areas do not fit the response", "hcallDecode", row->call.name);
         return false;
     }
-    if (xlogIsEnabled(kLog, XLOG_LEVEL_D)) logCallLine(row->call, d, response);
+    if (xlogGetLogger()->isEnabled(kLog, XLOG_LEVEL_D)) logCallLine(row->call, d, response);
     const int result = dispatch(id, d.args, response);
     storeResult(id, d, result, response);
     XLOGD(kLog, "%s returning (%d)\n", row->call.name, id == HCALL_IsAppLaunchAllowed ? (result ? 1 : 0) : result);
