@@ -67,8 +67,11 @@ size_t gmsgDecode(const GmsgCall& call, const uint8_t* area, size_t size, GmsgDe
     size_t at = GMSG_HEADER_SIZE;
     for (int k = 0; k < call.argc; ++k) {
         GmsgValue& v = out->args[k];
-        v = GmsgValue{};
         v.kind = call.kinds[k];
+        v.i = 0;
+        v.size = 0;
+        v.offset = 0;
+        v.s = nullptr;
         if (size - at < 4) return 0;
         const uint32_t word = vmsgGetU32(area + at);
         at += 4;
@@ -88,7 +91,8 @@ size_t gmsgDecode(const GmsgCall& call, const uint8_t* area, size_t size, GmsgDe
             if (size - at < word) return 0;
             v.size = word;
             const uint8_t* bytes = area + at;
-            if (word > 0 && std::memchr(bytes, 0, word)) {
+            // Any NUL among the L bytes ends the text there; the last byte is the usual one.
+            if (word > 0 && (bytes[word - 1] == 0 || std::memchr(bytes, 0, word))) {
                 v.s = reinterpret_cast<const char*>(bytes);
             } else {
                 // No NUL among its bytes: a terminated copy, never a pointer past them.
