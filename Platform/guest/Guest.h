@@ -3,6 +3,7 @@
 #pragma once
 
 #include "guest/GuestBus.h"
+#include "guest/GuestCall.h"
 #include "guest/GuestInp.h"
 #include "guest/GuestMachine.h"
 #include "guest/GuestVmsg.h"

@@ -1,0 +1,54 @@
+// Reading a 10-argument guest call (OnAppInstalled) beside its floor, a memcpy
+// of the same request bytes.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "hcall/GuestMsg.h"
+#include "hcall/HcallCalls.h"
+
+namespace {
+
+std::string request() {
+    const GmsgArg args[] = {gmsgStr("com.example.game"), gmsgStr("com.example.game.MainActivity"), gmsgStr("Game"),
+                            gmsgInt(1203),           gmsgStr("1.2.3"),    gmsgStr("icon.png"),
+                            gmsgStr("store"),        gmsgBool(true),      gmsgBool(false),
+                            gmsgStr("3f2a1c44-5b6d-4e7f-8091-a2b3c4d5e6f7")};
+    return gmsgEncodeToString(HCALL_OnAppInstalled, args);
+}
+
+void BM_CopyFloor(benchmark::State& state) {
+    const std::string bytes = request();
+    std::vector<uint8_t> out(bytes.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bytes.data());
+        std::memcpy(out.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Decode10(benchmark::State& state) {
+    const std::string bytes = request();
+    const GmsgCall& row = hcallRow(HCALL_OnAppInstalled)->call;
+    GmsgDecoded d;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bytes.data());
+        benchmark::DoNotOptimize(gmsgDecode(row, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &d));
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_CopyFloor);
+BENCHMARK(BM_Decode10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    tvxbench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("BM_Decode10", "BM_CopyFloor", 3.0);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,75 @@
+// The bytes of every call between the player and the guest's agents on the
+// "hcal" and "gcal" services: an 8-byte header (u32 id, u32 total length), then
+// the arguments back to back with no padding. Integers and booleans take 4
+// bytes (a boolean counts by its first byte), a string a u32 length L counting
+// its NUL and then L bytes, an out-area (guest requests only) the u32 size of a
+// place the host fills in the response area. One codec serves host and guest.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+enum GmsgKind : uint8_t { GMSG_INT, GMSG_BOOL, GMSG_STR, GMSG_OUT };
+
+struct GuestMsgHeader {
+    uint32_t id = 0;
+    uint32_t length = 0;  // header included
+};
+inline constexpr size_t GMSG_HEADER_SIZE = 8;
+inline constexpr int GMSG_MAX_ARGS = 10;
+
+// One call's row: its id and the kinds of its arguments in wire order.
+struct GmsgCall {
+    uint32_t id = 0;
+    const char* name = "";
+    uint8_t argc = 0;
+    GmsgKind kinds[GMSG_MAX_ARGS] = {};
+};
+
+// An argument to write. A string is sent up to its first NUL; an out-area
+// sends `i` as its size.
+struct GmsgArg {
+    GmsgKind kind = GMSG_INT;
+    int32_t i = 0;
+    std::string_view s;
+};
+inline GmsgArg gmsgInt(int32_t v) { return {GMSG_INT, v, {}}; }
+inline GmsgArg gmsgBool(bool v) { return {GMSG_BOOL, v ? 1 : 0, {}}; }
+inline GmsgArg gmsgStr(std::string_view v) { return {GMSG_STR, 0, v}; }
+inline GmsgArg gmsgOut(uint32_t size) { return {GMSG_OUT, static_cast<int32_t>(size), {}}; }
+
+// The whole message's length, header included (64 bits: long strings cannot wrap).
+uint64_t gmsgLength(std::span<const GmsgArg> args);
+// Writes exactly gmsgLength(args) bytes at `out`.
+void gmsgEncode(uint32_t id, std::span<const GmsgArg> args, uint8_t* out);
+std::string gmsgEncodeToString(uint32_t id, std::span<const GmsgArg> args);
+
+// A read argument. A string's `s` is NUL-terminated and valid while both the
+// area and the GmsgDecoded live: it points into the area when its L bytes hold
+// a NUL, else at a terminated copy. `size` is a string's L or an out-area's
+// size; `offset` an out-area's place in the response area (the sum of the
+// sizes before it).
+struct GmsgValue {
+    GmsgKind kind = GMSG_INT;
+    int32_t i = 0;
+    uint32_t size = 0;
+    uint64_t offset = 0;
+    const char* s = nullptr;
+};
+struct GmsgDecoded {
+    uint32_t id = 0;
+    int argc = 0;
+    GmsgValue args[GMSG_MAX_ARGS];
+    std::string copies[GMSG_MAX_ARGS];
+    uint64_t outTotal = 0;  // sum of the out-area sizes
+};
+
+// The id at offset 0 of an area of `size` bytes; false under 8 bytes.
+bool gmsgPeekId(const uint8_t* area, size_t size, uint32_t* id);
+// Reads `call`'s arguments from an area of `size` bytes, bounds checked before
+// every field; the length word is not used. The bytes read (> 0), or 0 when a
+// field lies past the end of the area.
+size_t gmsgDecode(const GmsgCall& call, const uint8_t* area, size_t size, GmsgDecoded* out);

@@ -1,0 +1,257 @@
+#include "hcall/Hcall.h"
+
+#include <cstdio>
+#include <exception>
+#include <mutex>
+
+#include "vmsg/Vmsg.h"
+#include "xpl/Xpl.h"
+
+namespace {
+
+constexpr int kLog = XLOG_MODULE_HCALL;
+
+struct HcallGlobal {
+    std::once_flag started;
+    XthrPool pool;
+};
+// Never freed: the worker runs until the process ends.
+HcallGlobal& g_hcall = *new HcallGlobal;
+
+int dispatch(uint32_t id, const GmsgValue* v, uint8_t* response);
+
+// Out-areas must fit the response area with the result after them, and the
+// length arguments of calls 1 and 5 may not reach past the area they limit.
+bool outAreasFit(uint32_t id, const GmsgDecoded& d) {
+    if (d.outTotal + 4 > HCALL_AREA_SIZE) return false;
+    const GmsgValue* v = d.args;
+    switch (id) {
+    case HCALL_GetProps:
+        return v[1].i <= static_cast<int64_t>(v[0].size) && v[2].size >= 4;
+    case HCALL_GetTimeInfo:
+        // The zone's text needs at least its NUL.
+        return v[0].size >= 8 && v[2].i >= 1 && v[2].i <= static_cast<int64_t>(v[1].size);
+    default:
+        return true;
+    }
+}
+
+void logCallLine(const GmsgCall& call, const GmsgDecoded& d, const uint8_t* response) {
+    std::string line = call.name;
+    line += " (";
+    char item[64];
+    for (int k = 0; k < call.argc; ++k) {
+        const GmsgValue& v = d.args[k];
+        if (v.kind == GMSG_INT || v.kind == GMSG_BOOL)
+            std::snprintf(item, sizeof item, "%d", v.i);
+        else
+            std::snprintf(item, sizeof item, "%p(%u)",
+                          v.kind == GMSG_STR ? static_cast<const void*>(v.s)
+                                             : static_cast<const void*>(response + v.offset),
+                          v.size);
+        if (k) line += ", ";
+        line += item;
+    }
+    XLOGD(kLog, "%s)\n", line.c_str());
+}
+
+void storeResult(uint32_t id, const GmsgDecoded& d, int result, uint8_t* response) {
+    if (id == HCALL_IsAppLaunchAllowed)
+        response[0] = result ? 1 : 0;  // one byte; the next three keep what they held
+    else
+        vmsgPutU32(response + d.outTotal, static_cast<uint32_t>(result));
+}
+
+}  // namespace
+
+void hcallInit() {
+    std::call_once(g_hcall.started, [] { xthrPoolInit(&g_hcall.pool, 1); });
+    vmsgRegisterService(vmsgFourcc("hcal"), 2, HCALL_AREA_SIZE, HCALL_AREA_SIZE, hcallOnConnect, hcallOnRequest);
+}
+
+void hcallOnConnect(int) {}
+
+int hcallOnRequest(int, void* request, uint32_t, void* response, uint32_t*) {
+    return hcallDecode(static_cast<const uint8_t*>(request), HCALL_AREA_SIZE, static_cast<uint8_t*>(response))
+               ? HCALL_STATUS_DONE
+               : HCALL_STATUS_MALFORMED;
+}
+
+bool hcallDecode(const uint8_t* request, size_t size, uint8_t* response) {
+    uint32_t id = 0;
+    if (!gmsgPeekId(request, size, &id)) {
+        XLOGE(kLog, "%s: invalid bufferLen: %d", "hcallDecode", static_cast<int>(size));
+        return false;
+    }
+    const HcallRow* row = hcallRow(id);
+    if (!row) {
+        XLOGE(kLog, "%s: invalid opcode: %d", "hcallDecode", static_cast<int>(id));
+        return false;
+    }
+    GmsgDecoded d;
+    if (gmsgDecode(row->call, request, size, &d) == 0) {
+        XLOGE(kLog, "%s: %s: an argument lies past the end of the request", "hcallDecode", row->call.name);
+        return false;
+    }
+    if (!outAreasFit(id, d)) {
+        XLOGE(kLog, "%s: %s: out-areas do not fit the response", "hcallDecode", row->call.name);
+        return false;
+    }
+    if (xlogGetLogger()->isEnabled(kLog, XLOG_LEVEL_D)) logCallLine(row->call, d, response);
+    const int result = dispatch(id, d.args, response);
+    storeResult(id, d, result, response);
+    XLOGD(kLog, "%s returning (%d)\n", row->call.name, id == HCALL_IsAppLaunchAllowed ? (result ? 1 : 0) : result);
+    return true;
+}
+
+void hcallPost(std::function<void()> task) {
+    std::call_once(g_hcall.started, [] { xthrPoolInit(&g_hcall.pool, 1); });
+    xthrPoolAddTask(&g_hcall.pool, [task = std::move(task)] {
+        try {
+            task();
+        } catch (const std::exception& e) {
+            XLOGE(kLog, "%s: a guest-call task failed: %s", "hcallPost", e.what());
+        } catch (...) {
+            XLOGE(kLog, "%s: a guest-call task failed", "hcallPost");
+        }
+    });
+}
+
+namespace {
+
+int dispatch(uint32_t id, const GmsgValue* v, uint8_t* response) {
+    switch (id) {
+    case HCALL_GetProps:
+        return hcallGetPropsClbk(response + v[0].offset, v[1].i, response + v[2].offset);
+    case HCALL_InitInputDebuggingStatus:
+        return hcallInitInputDebuggingStatusClbk(v[0].i != 0, v[1].i != 0);
+    case HCALL_InitImeStatus:
+        return hcallInitImeStatusClbk(v[0].s);
+    case HCALL_InitVolume:
+        return hcallInitVolumeClbk(v[0].i != 0, v[1].i, v[2].i);
+    case HCALL_GetTimeInfo:
+        return hcallGetTimeInfoClbk(response + v[0].offset, response + v[1].offset, v[2].i);
+    case HCALL_SyncInstalledApps:
+        return hcallSyncInstalledAppsClbk(v[0].s);
+    case HCALL_OnOrientationChanged:
+        return hcallOnOrientationChangedClbk(v[0].i);
+    case HCALL_OnImeChanged:
+        return hcallOnImeChangedClbk(v[0].s);
+    case HCALL_OnTextEditModeChanged:
+        return hcallOnTextEditModeChangedClbk(v[0].i != 0);
+    case HCALL_OnActivityDisplayed:
+        return hcallOnActivityDisplayedClbk(v[0].s, v[1].s, v[2].s);
+    case HCALL_OnScreenshotSaved:
+        return hcallOnScreenshotSavedClbk(v[0].s);
+    case HCALL_OnLocaleChanged:
+        return hcallOnLocaleChangedClbk(v[0].s);
+    case HCALL_OnAppInstalled:
+        return hcallOnAppInstalledClbk(v[0].s, v[1].s, v[2].s, v[3].i, v[4].s, v[5].s, v[6].s, v[7].i != 0, v[8].i != 0, v[9].s);
+    case HCALL_OnAppUninstalled:
+        return hcallOnAppUninstalledClbk(v[0].s);
+    case HCALL_ExportFiles:
+        return hcallExportFilesClbk(v[0].s);
+    case HCALL_StartImportFiles:
+        return hcallStartImportFilesClbk(v[0].s, v[1].i != 0);
+    case HCALL_StartExportFiles:
+        return hcallStartExportFilesClbk();
+    case HCALL_SetClipboardText:
+        return hcallSetClipboardTextClbk(v[0].s);
+    case HCALL_OnVolumeChanged:
+        return hcallOnVolumeChangedClbk(v[0].i != 0, v[1].i);
+    case HCALL_OnGoogleLoginCompleted:
+        return hcallOnGoogleLoginCompletedClbk(v[0].s);
+    case HCALL_OnTarvixLoginCompleted:
+        return hcallOnTarvixLoginCompletedClbk(v[0].s);
+    case HCALL_SetAppConfigDbParams:
+        return hcallSetAppConfigDbParamsClbk(v[0].s, v[1].i != 0, v[2].i != 0, v[3].s, v[4].i != 0);
+    case HCALL_GoogleAccountListUpdated:
+        return hcallGoogleAccountListUpdatedClbk(v[0].s, v[1].i);
+    case HCALL_IsAppLaunchAllowed:
+        return hcallIsAppLaunchAllowedClbk(v[0].s, v[1].i != 0);
+    case HCALL_OnCursorLocationChanged:
+        return hcallOnCursorLocationChangedClbk(v[0].i, v[1].i);
+    case HCALL_OpenUrl:
+        return hcallOpenUrlClbk(v[0].s);
+    case HCALL_CreateDesktopShortcut:
+        return hcallCreateDesktopShortcutClbk(v[0].s);
+    case HCALL_SetGoogleAdId:
+        return hcallSetGoogleAdIdClbk(v[0].s);
+    case HCALL_LaunchQlo:
+        return hcallLaunchQloClbk();
+    case HCALL_OnVibrate:
+        return hcallOnVibrateClbk(v[0].i, v[1].s);
+    case HCALL_AvailableLumioAccounts:
+        return hcallAvailableLumioAccountsClbk(v[0].i, v[1].s);
+    case HCALL_OnLumioAccountAdded:
+        return hcallOnLumioAccountAddedClbk(v[0].s);
+    case HCALL_OnLumioAccountRemoved:
+        return hcallOnLumioAccountRemovedClbk(v[0].s);
+    case HCALL_OnSetDeviceProfileCompleted:
+        return hcallOnSetDeviceProfileCompletedClbk(v[0].i);
+    case HCALL_OnSetLocaleCompleted:
+        return hcallOnSetLocaleCompletedClbk(v[0].i);
+    case HCALL_OnRootDeviceCompleted:
+        return hcallOnRootDeviceCompletedClbk(v[0].i);
+    case HCALL_OnEnableInputDebuggingCompleted:
+        return hcallOnEnableInputDebuggingCompletedClbk(v[0].i);
+    case HCALL_OnInstallApkCompleted:
+        return hcallOnInstallApkCompletedClbk(v[0].i, v[1].s, v[2].s, v[3].s, v[4].s);
+    case HCALL_OnUninstallAppCompleted:
+        return hcallOnUninstallAppCompletedClbk(v[0].i);
+    case HCALL_OnLaunchActivityCompleted:
+        return hcallOnLaunchActivityCompletedClbk(v[0].i);
+    case HCALL_OnEnableAdbCompleted:
+        return hcallOnEnableAdbCompletedClbk(v[0].i);
+    case HCALL_OnClearAppDataCompleted:
+        return hcallOnClearAppDataCompletedClbk(v[0].i);
+    case HCALL_OnImportFilesCompleted:
+        return hcallOnImportFilesCompletedClbk(v[0].i, v[1].s);
+    case HCALL_OnAppNotificationReceived:
+        return hcallOnAppNotificationReceivedClbk(v[0].s);
+    case HCALL_SetUsageStatsUpdateInterval:
+        return hcallSetUsageStatsUpdateIntervalClbk(v[0].i);
+    case HCALL_OnConsoleModeStateChanged:
+        return hcallOnConsoleModeStateChangedClbk(v[0].i != 0);
+    case HCALL_KelvaneEffectControl:
+        return hcallKelvaneEffectControlClbk(v[0].i, v[1].s, v[2].s);
+    case HCALL_OnAffiliateTrackingCompleted:
+        return hcallOnAffiliateTrackingCompletedClbk(v[0].s);
+    case HCALL_OnStopAppCompleted:
+        return hcallOnStopAppCompletedClbk(v[0].i);
+    case HCALL_SetMouseAction:
+        return hcallSetMouseActionClbk(v[0].s, v[1].s, v[2].s);
+    case HCALL_UpdateQuestRules:
+        return hcallUpdateQuestRulesClbk(v[0].s);
+    case HCALL_OnDifferentImagePkgClicked:
+        return hcallOnDifferentImagePkgClickedClbk(v[0].s);
+    case HCALL_OnWalletMessage:
+        return hcallOnWalletMessageClbk(v[0].s);
+    case HCALL_OnCustomAppOrientationCompleted:
+        return hcallOnCustomAppOrientationCompletedClbk(v[0].s);
+    case HCALL_ScreenRecordingStarted:
+        return hcallScreenRecordingStartedClbk(v[0].i != 0, v[1].i != 0, v[2].i);
+    case HCALL_ConfigVDNoFlush:
+        return hcallConfigVDNoFlushClbk(v[0].i != 0);
+    case HCALL_OnAdsInfoClick:
+        return hcallOnAdsInfoClickClbk();
+    case HCALL_HandleCustomIAP:
+        return hcallHandleCustomIAPClbk(v[0].s, v[1].s);
+    case HCALL_RemoveBootLoadingScreen:
+        return hcallRemoveBootLoadingScreenClbk(v[0].i != 0);
+    case HCALL_InterstitialAdCompleted:
+        return hcallInterstitialAdCompletedClbk(v[0].s, v[1].s);
+    case HCALL_OnPebcoinUpdated:
+        return hcallOnPebcoinUpdatedClbk();
+    case HCALL_CommonCommand:
+        return hcallCommonCommandClbk(v[0].i, v[1].s, v[2].s);
+    case HCALL_OnIAPCompleted:
+        return hcallOnIAPCompletedClbk(v[0].s, v[1].s);
+    case HCALL_UnzipFile:
+        return hcallUnzipFileClbk(v[0].s, v[1].s, v[2].s, v[3].s);
+    default:
+        return 0;
+    }
+}
+
+}  // namespace

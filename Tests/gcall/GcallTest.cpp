@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "gcall/Gcall.h"
+#include "guest/Guest.h"
+#include "hcall/Hcall.h"
+#include "vmsg/Vmsg.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+constexpr auto kLong = 10s;
+constexpr auto kBlocked = 100ms;
+
+// A messaging device with both call services on the device-service stand-in,
+// and the simulated guest's driver.
+class GcallTest : public testing::Test {
+protected:
+    void SetUp() override {
+        machine_ = std::make_unique<GuestMachine>(TVX_DEVSVC_PATH);
+        vmsgLibInit(machine_.get());
+        hcallInit();
+        gcallInit();
+        vmsgInitRegisteredServices();
+        machine_->start();
+        ASSERT_EQ(driver_.open(vmsgDeviceIndex()), 0);
+    }
+    void TearDown() override {
+        reader_.stop();
+        driver_.close();
+        machine_->stop();
+    }
+    std::unique_ptr<GuestMachine> machine_;
+    GuestVmsg driver_;
+    GuestGcall reader_;
+};
+
+TEST_F(GcallTest, EncodersWriteTheirGoldenBytes) {
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        Bytes bytes;
+    };
+    const std::vector<Case> cases = {
+        {"SynchronizeTime", [] { gcallSynchronizeTimeRpc(); }, {0xfe, 0x03, 0, 0, 8, 0, 0, 0}},
+        {"EnableInputDebugging", [] { gcallEnableInputDebuggingRpc(true, false); },
+         {0xec, 0x03, 0, 0, 0x10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"CommonCommand", [] { gcallCommonCommandRpc(2, "", ""); },
+         {0x11, 0x04, 0, 0, 0x16, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
+        {"SetVolume", [] { gcallSetVolumeRpc(false, 7); }, {0xff, 0x03, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0}},
+        {"OnUnzipFileCompleted", [] { gcallOnUnzipFileCompletedRpc(-2, "", "i", "s", "p"); },
+         {0x12, 0x04, 0, 0, 0x23, 0, 0, 0, 0xfe, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0,
+          2, 0, 0, 0, 'i', 0, 2, 0, 0, 0, 's', 0, 2, 0, 0, 0, 'p', 0}},
+    };
+    ASSERT_EQ(reader_.start(driver_), 0);
+    for (const Case& c : cases) c.send();
+    ASSERT_TRUE(reader_.waitMessages(cases.size(), kLong));
+    const auto got = reader_.messages();
+    for (size_t k = 0; k < cases.size(); ++k) {
+        EXPECT_EQ(got[k].bytes, cases[k].bytes) << cases[k].what;
+        EXPECT_TRUE(got[k].known) << cases[k].what;
+    }
+    EXPECT_EQ(got[4].args[0].i, -2);
+    EXPECT_EQ(got[4].texts[2], "i");
+}
+
+TEST_F(GcallTest, ACallBeforeTheGuestIsReadyWaitsAndGoesFirst) {
+    auto sent = std::async(std::launch::async, [] { gcallLaunchUrlRpc("https://x.example/"); });
+    EXPECT_EQ(sent.wait_for(kBlocked), std::future_status::timeout);
+    ASSERT_EQ(reader_.start(driver_), 0);
+    ASSERT_EQ(sent.wait_for(kLong), std::future_status::ready);
+    ASSERT_TRUE(reader_.waitMessages(1, kLong));
+    EXPECT_EQ(reader_.messages()[0].opcode, GCALL_LaunchUrl);
+    EXPECT_EQ(reader_.messages()[0].texts[0], "https://x.example/");
+}
+
+TEST_F(GcallTest, OnePostedReadCarriesOneMessage) {
+    // The guest reads one message and then posts nothing until released.
+    ASSERT_EQ(reader_.start(driver_, [this](const GuestGcallMessage&) { reader_.hold(); }), 0);
+    auto a = std::async(std::launch::async, [] { gcallSetLocaleRpc("de-DE"); });
+    auto b = std::async(std::launch::async, [] { gcallSetLocaleRpc("fr-FR"); });
+    ASSERT_TRUE(reader_.waitMessages(1, kLong));
+    const bool aFirst = a.wait_for(kLong) == std::future_status::ready && b.wait_for(kBlocked) != std::future_status::ready;
+    const bool bFirst = !aFirst && b.wait_for(kLong) == std::future_status::ready;
+    ASSERT_TRUE(aFirst || bFirst);
+    EXPECT_EQ(reader_.messages().size(), 1u);
+    reader_.release();
+    ASSERT_EQ(a.wait_for(kLong), std::future_status::ready);
+    ASSERT_EQ(b.wait_for(kLong), std::future_status::ready);
+    ASSERT_TRUE(reader_.waitMessages(2, kLong));
+    const auto got = reader_.messages();
+    EXPECT_NE(got[0].texts[0], got[1].texts[0]);
+    for (const auto& m : got) EXPECT_TRUE(m.texts[0] == "de-DE" || m.texts[0] == "fr-FR") << m.texts[0];
+}
+
+TEST_F(GcallTest, MessagesOver4096BytesAreRefused) {
+    tvxtest::LogCapture log;
+    ASSERT_EQ(reader_.start(driver_), 0);
+    gcallLaunchUrlRpc(std::string(4084, 'u'));  // 4097 bytes: refused, nothing taken
+    gcallLaunchUrlRpc(std::string(4083, 'u'));  // exactly 4096: sent
+    ASSERT_TRUE(reader_.waitMessages(1, kLong));
+    EXPECT_EQ(reader_.messages().size(), 1u);
+    EXPECT_EQ(reader_.messages()[0].bytes.size(), 4096u);
+    EXPECT_EQ(gcallGetEncBuffer(4097), nullptr);
+    EXPECT_TRUE(log.contains(XLOG_MODULE_GCALL, "4097 bytes is over 4096"));
+}
+
+TEST_F(GcallTest, PrivateTextIsNeverLogged) {
+    tvxtest::LogCapture log;
+    ASSERT_EQ(reader_.start(driver_), 0);
+    gcallSetClipboardTextRpc("clip-secret");
+    gcallAddLumioAccountRpc("{\"refreshToken\":\"tok-secret\"}");
+    gcallRemoveLumioAccountRpc("me-secret@mail.example");
+    gcallKelvaneEffectControlRpc(10, "user", "token-secret");
+    gcallCommonCommandRpc(2, "", "");
+    ASSERT_TRUE(reader_.waitMessages(5, kLong));
+    for (const std::string& t : log.texts(XLOG_MODULE_GCALL)) EXPECT_EQ(t.find("secret"), std::string::npos) << t;
+    EXPECT_TRUE(log.contains(XLOG_MODULE_GCALL, "gcallAddLumioAccountRpc(xxxxx)"));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_GCALL, "gcallCommonCommandRpc(GCALL_CC_EnableAds(2), , )"));
+    EXPECT_EQ(reader_.messages()[0].texts[0], "clip-secret");
+}
+
+TEST_F(GcallTest, TheGuestIssuesHostCallsAndReadsTheirReplies) {
+    GuestHcall hcall;
+    ASSERT_EQ(hcall.connect(driver_), 0);
+    uint32_t status = 9;
+    const GmsgArg orientation[] = {gmsgInt(1)};
+    ASSERT_EQ(hcall.call(HCALL_OnOrientationChanged, orientation, &status), 0);
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(hcall.result(HCALL_OnOrientationChanged, orientation), 0);
+    // GetTimeInfo with the pending time source: time 0, zone zero-filled, result after both.
+    std::fill(hcall.response().begin(), hcall.response().begin() + 80, 0xEE);
+    const GmsgArg time[] = {gmsgOut(8), gmsgOut(64), gmsgInt(64)};
+    ASSERT_EQ(hcall.call(HCALL_GetTimeInfo, time, &status), 0);
+    EXPECT_EQ(status, 0u);
+    for (int k = 0; k < 72; ++k) EXPECT_EQ(hcall.response()[k], 0) << k;
+    EXPECT_EQ(hcall.result(HCALL_GetTimeInfo, time), 0);
+    EXPECT_EQ(hcall.response()[76], 0xEE);
+    const Bytes bad = {0x41, 0, 0, 0, 8, 0, 0, 0};  // id 65
+    ASSERT_EQ(hcall.callRaw(bad, &status), 0);
+    EXPECT_EQ(status, 2u);
+}
+
+}  // namespace
