@@ -19,3 +19,6 @@ endif()
 if(TVX_BUILD_BENCH)
   tvx_require_package(benchmark libbenchmark-dev)
 endif()
+
+# Qt 6: XML for the machine definition files (more components join as modules need them).
+tvx_require_package(Qt6 qt6-base-dev COMPONENTS Core Xml)
