@@ -20,5 +20,28 @@ if(TVX_BUILD_BENCH)
   tvx_require_package(benchmark libbenchmark-dev)
 endif()
 
-# Qt 6: XML for the machine definition files (more components join as modules need them).
-tvx_require_package(Qt6 qt6-base-dev COMPONENTS Core Xml)
+# Qt 6: Core (the utl module's folder copy and UUIDs; later the UI modules) and
+# Xml (the machine definition files).
+if(NOT TARGET Qt6::Core OR NOT TARGET Qt6::Xml)
+  tvx_require_package(Qt6 qt6-base-dev COMPONENTS Core Xml)
+endif()
+
+# Crypto++ as tvx::cryptopp (pkg-config "libcrypto++"); safe to include twice.
+if(NOT TARGET tvx::cryptopp)
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(TVX_CRYPTOPP QUIET IMPORTED_TARGET GLOBAL libcrypto++)
+  endif()
+  add_library(tvx::cryptopp INTERFACE IMPORTED GLOBAL)
+  if(TVX_CRYPTOPP_FOUND)
+    target_link_libraries(tvx::cryptopp INTERFACE PkgConfig::TVX_CRYPTOPP)
+  else()
+    find_library(TVX_CRYPTOPP_LIBRARY NAMES cryptopp crypto++)
+    find_path(TVX_CRYPTOPP_INCLUDE cryptopp/aes.h)
+    if(NOT TVX_CRYPTOPP_LIBRARY OR NOT TVX_CRYPTOPP_INCLUDE)
+      message(FATAL_ERROR "Crypto++ not found: install the Debian package libcrypto++-dev (scripts/setup does)")
+    endif()
+    target_link_libraries(tvx::cryptopp INTERFACE ${TVX_CRYPTOPP_LIBRARY})
+    target_include_directories(tvx::cryptopp INTERFACE ${TVX_CRYPTOPP_INCLUDE})
+  endif()
+endif()

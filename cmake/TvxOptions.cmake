@@ -2,6 +2,7 @@
 option(TVX_BUILD_TESTS "Build the GoogleTest suites" ON)
 option(TVX_BUILD_BENCH "Build the Google Benchmark programs" OFF)
 option(TVX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TVX_TSAN "Build with ThreadSanitizer (not together with TVX_SANITIZE)" OFF)
 option(TVX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(TVX_WERROR "Treat warnings as errors" ON)
 
@@ -38,6 +39,18 @@ if(TVX_SANITIZE)
   # The sanitizers' instrumentation makes GCC's flow warnings misfire inside the standard library.
   list(APPEND TVX_WARNING_FLAGS -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TVX_TSAN)
+  if(TVX_SANITIZE OR TVX_FUZZ)
+    message(FATAL_ERROR "TVX_TSAN cannot be combined with TVX_SANITIZE or TVX_FUZZ: use a build folder of its own")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  # GCC warns that it cannot instrument std::atomic_thread_fence inside the standard library.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND TVX_WARNING_FLAGS -Wno-tsan)
+  endif()
+  add_link_options(-fsanitize=thread)
 endif()
 
 if(TVX_FUZZ)

@@ -51,6 +51,9 @@ struct Device {
     int level = 0;
     uint64_t rises = 0;
     uint64_t falls = 0;
+    DevsvcIrqHandler irqHandler = nullptr;
+    void* irqArg = nullptr;
+    int irqCalls = 0;  // handler calls queued or running
 };
 
 struct Task {
@@ -229,6 +232,32 @@ void deliverRegions(int delayMs) {
     }
 }
 
+void queueLocked(std::shared_ptr<Task> task, int vcpu);
+
+// With the mutex held: the guest's handler runs on a vCPU, as an interrupt
+// would, so its register accesses need no further hop. The handler is read
+// when the call runs: one removed meanwhile is not called.
+void queueIrqLocked(Device* d) {
+    ++d->irqCalls;
+    auto task = std::make_shared<Task>();
+    task->run = [d]() -> int {
+        DevsvcGlobal& g = devsvc();
+        DevsvcIrqHandler handler;
+        void* arg;
+        {
+            std::lock_guard lock(g.mutex);
+            handler = d->irqHandler;
+            arg = d->irqArg;
+        }
+        if (handler != nullptr) handler(arg);
+        std::lock_guard lock(g.mutex);
+        --d->irqCalls;
+        g.changed.notify_all();
+        return 0;
+    };
+    queueLocked(std::move(task), -1);
+}
+
 void interruptEntry(void* context, int level, int, void*) {
     DevsvcGlobal& g = devsvc();
     std::lock_guard lock(g.mutex);
@@ -239,6 +268,7 @@ void interruptEntry(void* context, int level, int, void*) {
             (next ? d->rises : d->falls) += 1;
             d->level = next;
             g.changed.notify_all();
+            if (next == 1 && d->irqHandler != nullptr && g.active) queueIrqLocked(d.get());
         }
         return;
     }
@@ -272,12 +302,17 @@ int onVcpu(int vcpu, std::function<int()> access) {
     {
         std::lock_guard lock(g.mutex);
         if (!g.active) return kNoDev;
-        size_t n = g.vcpus.size();
-        size_t pick = vcpu < 0 ? g.nextVcpu++ % n : static_cast<size_t>(vcpu) % n;
-        g.vcpus[pick]->queue.push_back(task);
-        g.vcpus[pick]->wake.notify_one();
+        queueLocked(task, vcpu);
     }
     return done.get();
+}
+
+void queueLocked(std::shared_ptr<Task> task, int vcpu) {
+    DevsvcGlobal& g = devsvc();
+    size_t n = g.vcpus.size();
+    size_t pick = vcpu < 0 ? g.nextVcpu++ % n : static_cast<size_t>(vcpu) % n;
+    g.vcpus[pick]->queue.push_back(std::move(task));
+    g.vcpus[pick]->wake.notify_one();
 }
 
 // On a vCPU: the device once its regions are delivered; null with 22 for no
@@ -534,6 +569,23 @@ int devsvcIrqWait(uint64_t device, int level, int timeoutMs) {
                                       [&] { return !g.active || d->level == want; });
     if (!g.active) return kNoDev;
     return reached ? 0 : kTimedOut;
+}
+
+int devsvcSetIrqHandler(uint64_t device, DevsvcIrqHandler handler, void* arg) {
+    DevsvcGlobal& g = devsvc();
+    std::unique_lock lock(g.mutex);
+    // Also while a release drains the vCPUs, so that no call outlives the handler's owner.
+    Device* d = device < g.devices.size() ? g.devices[device].get() : nullptr;
+    if (d == nullptr || (handler != nullptr && !g.active)) return kNoDev;
+    d->irqHandler = handler;
+    d->irqArg = arg;
+    if (handler == nullptr) {
+        // From the handler itself the call in progress is the caller's own.
+        if (t_vcpu < 0) g.changed.wait(lock, [d] { return d->irqCalls == 0; });
+    } else if (d->level == 1) {
+        queueIrqLocked(d);  // a line already high is delivered at once
+    }
+    return 0;
 }
 
 int devsvcVcpuCount() {

@@ -49,6 +49,13 @@ DEVSVC_EXPORT int devsvcIrqEdges(uint64_t device, uint64_t* rises, uint64_t* fal
 // Waits until the line has `level`: 0, 110 after `timeoutMs`, 19 for no such device.
 DEVSVC_EXPORT int devsvcIrqWait(uint64_t device, int level, int timeoutMs);
 
+// The guest's interrupt handler for a device: called on a vCPU thread each
+// time the line rises, and at once when it is already high. Null removes it
+// and waits until no call of the old one is queued or running. 0, or 19 for no
+// such device.
+typedef void (*DevsvcIrqHandler)(void* arg);
+DEVSVC_EXPORT int devsvcSetIrqHandler(uint64_t device, DevsvcIrqHandler handler, void* arg);
+
 DEVSVC_EXPORT int devsvcVcpuCount();
 // The calling thread's vCPU number, -1 when it is none.
 DEVSVC_EXPORT int devsvcCurrentVcpu();

@@ -1,5 +1,8 @@
-// The simulated guest: its bus to the devices and the machine that hosts them.
+// The simulated guest: its bus to the devices, the machine that hosts them, the
+// messaging driver and the input agent.
 #pragma once
 
 #include "guest/GuestBus.h"
+#include "guest/GuestInp.h"
 #include "guest/GuestMachine.h"
+#include "guest/GuestVmsg.h"

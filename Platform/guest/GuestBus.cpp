@@ -62,6 +62,10 @@ bool guestWaitIrq(uint64_t device, int level, std::chrono::milliseconds timeout)
     return devsvcIrqWait(device, level, static_cast<int>(timeout.count())) == 0;
 }
 
+int guestSetIrqHandler(uint64_t device, void (*handler)(void* arg), void* arg) {
+    return devsvcSetIrqHandler(device, handler, arg);
+}
+
 int guestVcpuCount() { return devsvcVcpuCount(); }
 
 int guestCurrentVcpu() { return devsvcCurrentVcpu(); }

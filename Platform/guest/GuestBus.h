@@ -40,6 +40,11 @@ GuestIrqEdges guestIrqEdges(uint64_t device);
 // True once the line has `level`, false after `timeout` or without the device.
 bool guestWaitIrq(uint64_t device, int level, std::chrono::milliseconds timeout);
 
+// The guest's interrupt handler for a device, called on a vCPU thread each time
+// the line rises (at once when it is high already); its own accesses run on
+// that vCPU. Null removes it, waiting for a call in progress. 0, or 19.
+int guestSetIrqHandler(uint64_t device, void (*handler)(void* arg), void* arg);
+
 int guestVcpuCount();
 int guestCurrentVcpu();  // -1 off the vCPU threads
 

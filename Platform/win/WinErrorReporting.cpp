@@ -1,0 +1,5 @@
+#include "win/WinErrorReporting.h"
+
+int32_t winWerRegisterRuntimeExceptionModule(const std::string&, void*) {
+    return WIN_E_NOTIMPL;
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+
+#include "LogCapture.h"
+#include "TestSupport.h"
+#include "utl/UtlText.h"
+
+namespace {
+
+using tvxtest::readFile;
+using tvxtest::TempDir;
+using tvxtest::writeFile;
+
+TEST(UtlText, UrlEncode) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"a b&c~", "a%20b%26c~"},
+        {"\xC3\xA9", "%C3%A9"},
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {std::string("\0/+=?", 5), "%00%2F%2B%3D%3F"},
+        {"\xFF\x7F", "%FF%7F"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utlUrlEncode(c.in), c.out) << c.out;
+}
+
+TEST(UtlText, IsoTime) {
+    EXPECT_EQ(utlFormatIsoTime(0), "1970-01-01T00:00:00.000Z");
+    EXPECT_EQ(utlFormatIsoTime(1005), "1970-01-01T00:00:01.005Z");
+    EXPECT_EQ(utlFormatIsoTime(1700000000123), "2023-11-14T22:13:20.123Z");
+    EXPECT_EQ(utlFormatIsoTime(951782400999), "2000-02-29T00:00:00.999Z");
+    EXPECT_EQ(utlFormatIsoTime(-1), "1969-12-31T23:59:59.999Z");
+}
+
+TEST(UtlText, BitList) {
+    struct Case {
+        const char* text;
+        uint64_t mask;
+    } cases[] = {
+        {"1,3", 0xA},      {"0,63", 0x8000000000000001ull},
+        {"0", 1},          {"10", 1ull << 10},
+        {"64", 1},          // bit numbers are taken modulo 64
+        {"1x", 1ull << 1},  // reading stops at the first non-digit
+        {" 2", 1ull << 2}, {"2,2", 1ull << 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utlParseBitList(c.text), c.mask) << c.text;
+
+    for (const char* bad : {"", "1,,2", ",", "1,", "-", "a", "x1"})
+        EXPECT_THROW(utlParseBitList(bad), std::invalid_argument) << bad;
+    EXPECT_THROW(utlParseBitList("1,99999999999999999999"), std::out_of_range);
+}
+
+TEST(UtlText, ReservedNames) {
+    std::vector<std::string> names = utlGetReservedFileNames();
+    ASSERT_EQ(names.size(), 22u);
+    EXPECT_EQ(names.front(), "AUX");
+    EXPECT_EQ(names[10], "CON");
+    EXPECT_EQ(names[20], "PRN");
+    EXPECT_EQ(names.back(), "NUL");
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 22u);
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(names[i], "COM" + std::to_string(i));
+        EXPECT_EQ(names[10 + i], "LPT" + std::to_string(i));
+    }
+}
+
+TEST(UtlText, RandomHexIdAndRange) {
+    std::set<std::string> ids;
+    for (int i = 0; i < 32; ++i) {
+        std::string id = utlGenerateRandomHexId();
+        EXPECT_FALSE(id.empty());
+        EXPECT_LE(id.size(), 16u);
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+        EXPECT_TRUE(id.size() == 1 || id[0] != '0') << id;
+        ids.insert(id);
+    }
+    EXPECT_GT(ids.size(), 30u);
+
+    EXPECT_FALSE(utlIsInRange(5, 5, 10, false));
+    EXPECT_TRUE(utlIsInRange(5, 5, 10, true));
+    EXPECT_FALSE(utlIsInRange(10, 5, 10, true));
+    EXPECT_FALSE(utlIsInRange(10, 5, 10, false));
+    EXPECT_TRUE(utlIsInRange(9, 5, 10, false));
+    EXPECT_FALSE(utlIsInRange(4, 5, 10, true));
+}
+
+class UtlCopy : public testing::Test {
+protected:
+    TempDir dir_;
+    std::string src_ = dir_.file("src");
+    std::string dst_ = dir_.file("dst");
+};
+
+TEST_F(UtlCopy, CopiesTreeIntoMissingTarget) {
+    writeFile(src_ + "/a.txt", "A");
+    writeFile(src_ + "/sub/b.txt", "B");
+    writeFile(src_ + "/sub/deeper/c.txt", "C");
+    writeFile(src_ + "/.hidden", "H");
+    std::filesystem::create_directories(src_ + "/empty");
+    EXPECT_EQ(utlCopyRecursive(src_, dst_), 0);
+    EXPECT_EQ(readFile(dst_ + "/a.txt"), "A");
+    EXPECT_EQ(readFile(dst_ + "/sub/b.txt"), "B");
+    EXPECT_EQ(readFile(dst_ + "/sub/deeper/c.txt"), "C");
+    EXPECT_TRUE(std::filesystem::is_directory(dst_ + "/empty"));
+    EXPECT_FALSE(std::filesystem::exists(dst_ + "/.hidden")) << "hidden entries are not listed";
+}
+
+TEST_F(UtlCopy, ReplacesSubfoldersButNeverTopLevelFiles) {
+    writeFile(src_ + "/same.txt", "new");
+    writeFile(src_ + "/other.txt", "other");
+    writeFile(src_ + "/sub/x.txt", "x-new");
+    writeFile(dst_ + "/same.txt", "old");
+    writeFile(dst_ + "/sub/x.txt", "x-old");
+    writeFile(dst_ + "/sub/stale.txt", "stale");
+    tvxtest::LogCapture log;
+    EXPECT_EQ(utlCopyRecursive(src_, dst_), -1);
+    EXPECT_EQ(readFile(dst_ + "/same.txt"), "old");
+    EXPECT_EQ(readFile(dst_ + "/other.txt"), "other") << "the copy goes on after a failed file";
+    EXPECT_EQ(readFile(dst_ + "/sub/x.txt"), "x-new");
+    EXPECT_FALSE(std::filesystem::exists(dst_ + "/sub/stale.txt"))
+        << "an existing subfolder is replaced whole";
+    EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "utlCopyRecursive: Failed to copy file = same.txt"));
+}
+
+TEST_F(UtlCopy, MissingSourceIsAWarning) {
+    tvxtest::LogCapture log;
+    EXPECT_EQ(utlCopyRecursive(src_, dst_), 0);
+    EXPECT_FALSE(std::filesystem::exists(dst_));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "utlCopyRecursive: source dir " + src_ + " doesn't exist"));
+}
+
+}  // namespace
