@@ -15,7 +15,8 @@ constexpr int kLogModule = XLOG_MODULE_VMMGR;
 
 fs::path globalFile() { return utlDataDir() / "Engine" / "Manager" / "KvrtGlobal.xml"; }
 
-bool nonEmptyFile(const fs::path& path) { return fs::exists(path) && fs::file_size(path) > 0; }
+// A path that is no regular file holds no machine either.
+bool nonEmptyFile(const fs::path& path) { return fs::is_regular_file(path) && fs::file_size(path) > 0; }
 
 // "{value, message}".
 std::string errorText(const std::error_code& ec) { return xstrFmt("{{{}, {}}}", ec.value(), ec.message()); }
