@@ -5,6 +5,7 @@ option(TVX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 option(TVX_TSAN "Build with ThreadSanitizer (not together with TVX_SANITIZE)" OFF)
 option(TVX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(TVX_WERROR "Treat warnings as errors" ON)
+set(TVX_PRODUCT_VERSION "5.21.0.1" CACHE STRING "Product version: major.minor.build.revision")
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)

@@ -154,13 +154,22 @@ int xfileSyncDir(const std::string& dirPath) {
     return rc;
 }
 
-int xfileMove(const std::string& from, const std::string& to) {
-    int rc = xfileFlush(from);
-    if (rc != 0) XLOGW(kLogModule, "Error in flushing file %s to disk. Error = %d", from.c_str(), rc);
+int xfileSync(XfileHandle* handle) {
+    if (*handle < 0) return XERR_BADF;
+    return ::fsync(*handle) == 0 ? 0 : errnoCode();
+}
+
+int xfileRename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return errnoCode();
     // The rename itself must survive a crash too; a failure here only costs durability.
     xfileSyncDir(parentOf(to));
     return 0;
+}
+
+int xfileMove(const std::string& from, const std::string& to) {
+    int rc = xfileFlush(from);
+    if (rc != 0) XLOGW(kLogModule, "Error in flushing file %s to disk. Error = %d", from.c_str(), rc);
+    return xfileRename(from, to);
 }
 
 int xfileCopy(const std::string& from, const std::string& to) {

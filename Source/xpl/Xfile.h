@@ -37,6 +37,11 @@ int xfileExists(const std::string& path);
 int xfileDelete(const std::string& path);
 // Forces the file's data to disk.
 int xfileFlush(const std::string& path);
+// The same for an open file.
+int xfileSync(XfileHandle* handle);
+// Renames over the target and makes the rename durable, without flushing the
+// source first (for a caller that has synced it and must know it worked).
+int xfileRename(const std::string& from, const std::string& to);
 // Flushes the source (a failure is logged and the move goes on), renames it over
 // the target and makes the rename durable.
 int xfileMove(const std::string& from, const std::string& to);

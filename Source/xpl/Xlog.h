@@ -98,6 +98,9 @@ std::string xlogOffsetText();
                                 const char* qualifiedFunction);
 #define XPL_FATAL_BREAK(module, qualifiedFunction) \
     xplFatalBreak((module), __FILE__, __LINE__, __func__, (qualifiedFunction))
+// The same line for a fault that the process survives (bad stored data): traps
+// into an attached debugger, otherwise returns.
+void xplDebugBreak(int module, const char* sourcePath, int line, const char* function, const char* qualifiedFunction);
 
 // Logs "EXCEPTION: <path>:<line> <function>()" and throws `Exception`.
 #define XPL_THROW(module, Exception)                                                              \

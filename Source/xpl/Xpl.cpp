@@ -37,12 +37,17 @@ int xplInit(const XlogLogger* logger, const std::string& logPath, bool startRota
     return 0;
 }
 
-void xplFatalBreak(int module, const char* sourcePath, int line, const char* function,
+void xplDebugBreak(int module, const char* sourcePath, int line, const char* function,
                    const char* qualifiedFunction) {
     const XlogLogger* l = xlogGetLogger();
     if (l->isEnabled(module, XLOG_LEVEL_E))
         l->log(XLOG_LEVEL_E, module, sourcePath, function, line, "FATAL: DEBUG BREAK: %s:%d %s()", sourcePath, line,
                qualifiedFunction);
     if (debuggerAttached()) std::raise(SIGTRAP);
+}
+
+void xplFatalBreak(int module, const char* sourcePath, int line, const char* function,
+                   const char* qualifiedFunction) {
+    xplDebugBreak(module, sourcePath, line, function, qualifiedFunction);
     std::abort();
 }

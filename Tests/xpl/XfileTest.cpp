@@ -136,6 +136,16 @@ TEST(Xfile, DeleteCopyMoveLink) {
     EXPECT_EQ(xfileExists(dir.file("src")), XERR_NOENT);
     EXPECT_EQ(xfileMove(dir.file("missing"), dir.file("dst")), XERR_NOENT);
     EXPECT_EQ(readFile(dir.file("dst")), "source");
+    writeFile(dir.file("rsrc"), "renamed");
+    writeFile(dir.file("rdst"), "old");
+    EXPECT_EQ(xfileRename(dir.file("rsrc"), dir.file("rdst")), 0);
+    EXPECT_EQ(readFile(dir.file("rdst")), "renamed");
+    EXPECT_EQ(xfileRename(dir.file("missing"), dir.file("rdst")), XERR_NOENT);
+    XfileHandle h = XFILE_INVALID;
+    EXPECT_EQ(xfileSync(&h), XERR_BADF);
+    ASSERT_EQ(xfileOpen(&h, dir.file("rdst"), XFILE_MODE_UPDATE), 0);
+    EXPECT_EQ(xfileSync(&h), 0);
+    xfileClose(&h);
 
     EXPECT_EQ(xfileHardLink(dir.file("dst"), dir.file("link")), 0);
     EXPECT_EQ(readFile(dir.file("link")), "source");

@@ -1,0 +1,87 @@
+// The configuration file's load on arbitrary bytes. A file it refuses must make
+// the next commit fail and stay as it was; a file it takes must come back from a
+// commit and a second load with the same values.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "conf/ConfInt.h"
+
+namespace {
+
+std::string g_dir;
+std::string g_path;
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeAll(const std::string& path, const uint8_t* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) std::abort();
+}
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "conf load: %s\n", what);
+    std::abort();
+}
+
+// The committed values without the deprecated keys, which a commit drops and a load lays in again.
+ConfValues live() {
+    ConfValues values = g_conf->committed;
+    for (const std::string& key : g_conf->deprecatedKeys) values.erase(key);
+    return values;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char tmpl[] = "/tmp/tvxfuzz-conf-XXXXXX";
+    if (mkdtemp(tmpl) == nullptr) std::abort();
+    g_dir = tmpl;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(g_dir, ec);
+    });
+    setenv("TVX_OBJECT_DIR", g_dir.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", g_dir.c_str(), 1);
+    xplInit(nullptr, "/dev/null", false);
+    g_path = g_dir + "/tarvix.conf";
+    std::ofstream(g_path).close();
+    if (confInit(g_path, false, false) != 0) std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    confDiscard();
+    writeAll(g_path, data, size);
+    const std::string before = readAll(g_path);
+    int loaded = confReload();
+    confSetString("tvx.guid", "fuzz");
+    if (loaded != 0) {
+        if (confCommit() != -1) fail("a refused file did not fail the commit");
+        if (readAll(g_path) != before) fail("a refused file was changed");
+        return 0;
+    }
+    ConfValues expected = live();
+    expected["tvx.guid"] = "fuzz";
+    int rc = confCommit();
+    if (rc == XERR_2BIG) {
+        if (readAll(g_path) != before) fail("a failed commit changed the file");
+        return 0;
+    }
+    if (rc != 0) fail("the commit failed");
+    if (confReload() != 0) fail("a written file does not load");
+    if (live() != expected) fail("the values changed through commit and load");
+    return 0;
+}
