@@ -907,6 +907,32 @@ VboxRc sessionUnlockMachine(VboxObject* session) {
     VBOX_NEED(co->m->lockOwner == co->owner, VBOX_E_BAD_STATE, "The session is closed"); \
     MachineData& m = *co->m
 
+// The device service's release entry, when the library is loaded.
+void (*loadedRelease(const QString& path))() {
+    if (path.isEmpty()) return nullptr;
+    void* library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NOLOAD);
+    return library != nullptr ? reinterpret_cast<void (*)()>(::dlsym(library, "devsvcRelease")) : nullptr;
+}
+
+// Why the machine cannot power up, or empty; fills `release` with the device
+// service's release entry.
+QString powerUpFailure(const Engine& e, const Settings& s, void (**release)()) {
+    for (const Attachment& a : s.attachments) {
+        auto d = findMedium(e, a.mediumId);
+        if (d == nullptr || !QFileInfo(d->location).isFile())
+            return QString("Could not open the medium '%1' (VERR_FILE_NOT_FOUND)").arg(d != nullptr ? d->location : a.mediumId);
+    }
+    if (s.deviceService.isEmpty()) return "The machine names no device service (VERR_PDM_DEVICE_NOT_FOUND)";
+    void* library = ::dlopen(QFile::encodeName(s.deviceService).constData(), RTLD_NOW | RTLD_LOCAL);
+    void* init = library != nullptr ? ::dlsym(library, "vmmgrVboxPdmInit") : nullptr;
+    *release = library != nullptr ? reinterpret_cast<void (*)()>(::dlsym(library, "devsvcRelease")) : nullptr;
+    if (init == nullptr || *release == nullptr)
+        return QString("Could not load the device service '%1' (VERR_PDM_DEVICE_NOT_FOUND)").arg(s.deviceService);
+    return {};
+}
+
+// Power-up runs the devices of the machine's device service; a power-up that
+// fails tears them down again, as the machine's end would.
 VboxRc consolePowerUp(VboxObject* console, VboxObject** progress) {
     VBOX_INJECT();
     VBOX_NEED(progress != nullptr, VBOX_E_POINTER, "No out pointer");
@@ -915,36 +941,23 @@ VboxRc consolePowerUp(VboxObject* console, VboxObject** progress) {
               "The machine runs already");
     VBOX_NEED_ENGINE(e);
     ProgressObj* p = makeProgress(__func__);
-    *progress = p;
-    if (p->resultCode != VBOX_OK) return VBOX_OK;
-
-    const Settings& s = m.working;
-    for (const Attachment& a : s.attachments) {
-        auto d = findMedium(*e, a.mediumId);
-        if (d == nullptr || !QFileInfo(d->location).isFile()) {
+    void (*releaseDevices)() = nullptr;
+    if (p->resultCode == VBOX_OK) {
+        QString why = powerUpFailure(*e, m.working, &releaseDevices);
+        if (!why.isEmpty()) {
             release(p);
-            *progress = failedProgress(VBOX_E_FILE, QString("Could not open the medium '%1' (VERR_FILE_NOT_FOUND)")
-                                                        .arg(d != nullptr ? d->location : a.mediumId));
-            return VBOX_OK;
+            p = failedProgress(VBOX_E_FAIL, why);
         }
     }
-    // The machine's device service: the library that hosts the player's devices.
-    if (s.deviceService.isEmpty()) {
-        release(p);
-        *progress = failedProgress(VBOX_E_FAIL, "The machine names no device service (VERR_PDM_DEVICE_NOT_FOUND)");
-        return VBOX_OK;
-    }
-    void* library = ::dlopen(QFile::encodeName(s.deviceService).constData(), RTLD_NOW | RTLD_LOCAL);
-    void* init = library != nullptr ? ::dlsym(library, "vmmgrVboxPdmInit") : nullptr;
-    void* releaseDevices = library != nullptr ? ::dlsym(library, "devsvcRelease") : nullptr;
-    if (init == nullptr || releaseDevices == nullptr) {
-        release(p);
-        *progress = failedProgress(VBOX_E_FAIL, QString("Could not load the device service '%1' (VERR_PDM_DEVICE_NOT_FOUND)")
-                                                    .arg(s.deviceService));
+    *progress = p;
+    if (p->resultCode != VBOX_OK) {
+        if (releaseDevices == nullptr) releaseDevices = loadedRelease(m.working.deviceService);
+        lock.unlock();
+        if (releaseDevices != nullptr) releaseDevices();
         return VBOX_OK;
     }
     setState(m, VBOX_STATE_STARTING);
-    m.releaseDevices = reinterpret_cast<void (*)()>(releaseDevices);
+    m.releaseDevices = releaseDevices;
     setState(m, VBOX_STATE_RUNNING);
     return VBOX_OK;
 }

@@ -2,9 +2,9 @@
 #include <array>
 #include <filesystem>
 
+#include "conf/Conf.h"
 #include "utl/Utl.h"
 #include "vmmgr/vbox/VmmgrGlue.h"
-#include "vmmgr/vbox/VmmgrSettings.h"
 #include "vmmgr/vbox/VmmgrVbox.h"
 #include "xpl/Xpl.h"
 
@@ -32,8 +32,8 @@ bool containsAny(const std::string& text, const std::array<const char*, N>& part
 }  // namespace
 
 void VmmgrMachineVbox::configureMachine(bool rawMode) {
-    int32_t cpus = vmmgrSettingInstanceI32("cpus");
-    int32_t ram = vmmgrSettingInstanceI32("ram");
+    int32_t cpus = confGetInstanceI32("cpus");
+    int32_t ram = confGetInstanceI32("ram");
     XLOGFI(kLogModule, "Trying to start, raw mode = {}", rawMode);
     if (vmmgrGlueSetHMForced(vm_, !rawMode) != 0) XPL_THROW(kLogModule, VmmgrMachineConfigurationFailed);
     uint32_t usedCpus = rawMode ? 1 : static_cast<uint32_t>(cpus);
@@ -43,8 +43,8 @@ void VmmgrMachineVbox::configureMachine(bool rawMode) {
     XLOGFI(kLogModule, "Successfully set CPU {} and RAM {} MBs", usedCpus, ram);
     if (vmmgrGlueSetHwVirt(vm_, !rawMode) != 0) XPL_THROW(kLogModule, VmmgrMachineConfigurationFailed);
 
-    bool remoteAccess = vmmgrSettingBool("tvx.enable_adb_remote_access");
-    int32_t hostPort = vmmgrSettingInstanceI32("status.adb_port");
+    bool remoteAccess = confGetBool("tvx.enable_adb_remote_access");
+    int32_t hostPort = confGetInstanceI32("status.adb_port");
     // The port comes from the shared configuration file: one that is no port
     // would be forwarded as some other port.
     if (hostPort < 1 || hostPort > 0xFFFF) {
@@ -55,11 +55,11 @@ void VmmgrMachineVbox::configureMachine(bool rawMode) {
     if (vmmgrGlueAddForwardPort(vm_, &rule, 1, remoteAccess) != 0) XPL_THROW(kLogModule, VmmgrMachineConfigurationFailed);
     XLOGFI(kLogModule, "NAT forwarding applied up with remoteAccess {} adb hostPort {}", remoteAccess, hostPort);
 
-    vmmgrGlueEnablePageFusion(vm_, vmmgrSettingBool("tvx.enable_mem_dedup"));
-    vmmgrSettingSetString("tvx.dns_server2", "10.0.2.3");
-    vmmgrSettingSetInstanceString("status.ip_guest_addr", "10.0.2.15");
-    vmmgrSettingSetInstanceString("status.ip_gateway_addr", "10.0.2.2");
-    vmmgrSettingSetInstanceI64("status.ip_addr_prefix_len", 24);
+    vmmgrGlueEnablePageFusion(vm_, confGetBool("tvx.enable_mem_dedup"));
+    confSetString("tvx.dns_server2", "10.0.2.3");
+    confSetInstanceString("status.ip_guest_addr", "10.0.2.15");
+    confSetInstanceString("status.ip_gateway_addr", "10.0.2.2");
+    confSetInstanceI64("status.ip_addr_prefix_len", 24);
 
     vmmgrGlueRemoveAllSharedFolders(vm_);
     std::filesystem::path userData = utlDataDir() / "Engine" / "UserData";
@@ -78,17 +78,17 @@ void VmmgrMachineVbox::configureMachine(bool rawMode) {
 }
 
 int VmmgrMachineVbox::start() {
-    if (vmmgrSettingBool("tvx.force_raw_mode")) {
+    if (confGetBool("tvx.force_raw_mode")) {
         XLOGE(kLogModule, "Raw mode not supported");
         XPL_THROW(kLogModule, VmmgrMachineStartFailedNeedsPlusMode);
     }
     configureMachine(false);
     if (utlLoadDriver(kDriverService) != 0) XPL_THROW(kLogModule, VmmgrMachineDriverLoadFailed);
     bool ssse3 = utlIsSsse3Supported();
-    vmmgrSettingSetBool("tvx.status.ssse3_available", ssse3);
+    confSetBool("tvx.status.ssse3_available", ssse3);
     XLOGFI(kLogModule, "SSSE3 supported = {}", ssse3);
-    vmmgrSettingSetBool("tvx.status.raw_mode", false);
-    vmmgrSettingsCommit();
+    confSetBool("tvx.status.raw_mode", false);
+    confCommit();
 
     // The machine file names the same library: the engine runs the devices it
     // was handed here, so the list must be complete before power-up.
@@ -112,8 +112,8 @@ int VmmgrMachineVbox::start() {
     bool biosHvm = !containsAny(text, kHvmOff);
     XLOGFI(kLogModule, "CpuHvm = {}, BiosHvm = {}", cpuHvm, biosHvm);
     if (cpuHvm && !biosHvm) {
-        vmmgrSettingSetBool("tvx.status.raw_mode", true);
-        vmmgrSettingsCommit();
+        confSetBool("tvx.status.raw_mode", true);
+        confCommit();
         XPL_THROW(kLogModule, VmmgrMachineStartFailedNeedsPlusMode);
     }
     XPL_THROW(kLogModule, VmmgrMachineStartFailed);

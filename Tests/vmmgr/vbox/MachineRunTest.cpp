@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "VboxFixture.h"
+#include "conf/Conf.h"
 #include "devsvc/Devsvc.h"
 #include "guest/Guest.h"
-#include "vmmgr/vbox/VmmgrSettings.h"
 #include "vmsg/Vmsg.h"
 
 namespace vboxtest {
@@ -16,18 +16,33 @@ using testing::ElementsAre;
 
 constexpr const char* kDriverKey = "SYSTEM\\CurrentControlSet\\Services\\tarvixdrv_vrd";
 
+// The store is loaded once per process over a file that knows the instance;
+// each case lays its values over it as pending changes.
+void confOnce() {
+    static const bool loaded = [] {
+        std::string path = tvxtest::testRoot() + "/tarvix.conf";
+        tvxtest::writeFile(path, "tvx.instance.Nougat32.cpus=\"2\"\n");
+        EXPECT_EQ(confInit(path, false, false), 0);
+        EXPECT_EQ(confSetCurrentInstance("Nougat32"), 0);
+        return true;
+    }();
+    (void)loaded;
+}
+
 class MachineRunTest : public VboxFixture {
 protected:
     void SetUp() override {
         VboxFixture::SetUp();
         ASSERT_EQ(winRegSetValue(WIN_HKEY_LOCAL_MACHINE, kDriverKey, "Type", WinRegValue::dword(1)), 0);
         winRegDeleteValue(WIN_HKEY_LOCAL_MACHINE, kDriverKey, "Start");
-        vmmgrSettingsValues() = {{"tvx.force_raw_mode", "0"},
-                                 {"tvx.enable_mem_dedup", "1"},
-                                 {"tvx.enable_adb_remote_access", "0"},
-                                 {"instance.cpus", "2"},
-                                 {"instance.ram", "1500"},
-                                 {"instance.status.adb_port", "5600"}};
+        confOnce();
+        confDiscard();
+        confSetBool("tvx.force_raw_mode", false);
+        confSetBool("tvx.enable_mem_dedup", true);
+        confSetBool("tvx.enable_adb_remote_access", false);
+        confSetInstanceI32("cpus", 2);
+        confSetInstanceI32("ram", 1500);
+        confSetInstanceI32("status.adb_port", 5600);
         up({"Nougat32"});
         hypervisor_ = vmmgrCreateHypervisor();
         open();
@@ -44,8 +59,11 @@ protected:
         machine_.reset(static_cast<VmmgrMachineVbox*>(m.release()));
         log_.clear();
     }
-    void set(const std::string& key, const std::string& value) { vmmgrSettingsValues()[key] = value; }
-    std::string setting(const std::string& key) { return vmmgrSettingsValues()[key]; }
+    // The adb port as the file may hold it, valid or not.
+    void setAdbPort(const std::string& text) {
+        confSetStringInternal("tvx.instance.Nougat32.status.adb_port", CONF_PROP_NONE, text);
+    }
+    std::string rawMode() { return confGetBool("tvx.status.raw_mode") ? "1" : "0"; }
 
     // waitForFinish on its own thread once the loop listens, with `act` done then.
     int waitWhile(const std::function<void()>& act) {
@@ -87,17 +105,18 @@ TEST_F(MachineRunTest, ConfigureWritesEverySettingIntoTheMachine) {
     EXPECT_EQ(paths[1], utlGetPicturesFolder().string());
     EXPECT_EQ(paths[2], dataDir() + "/Engine/UserData/DiderOvozar");
     EXPECT_EQ(paths[3], dataDir() + "/Engine/UserData/SharedFolder");
-    EXPECT_EQ(setting("tvx.dns_server2"), "10.0.2.3");
-    EXPECT_EQ(setting("instance.status.ip_guest_addr"), "10.0.2.15");
-    EXPECT_EQ(setting("instance.status.ip_gateway_addr"), "10.0.2.2");
-    EXPECT_EQ(setting("instance.status.ip_addr_prefix_len"), "24");
+    EXPECT_EQ(confGetString("tvx.dns_server2"), "10.0.2.3");
+    EXPECT_TRUE(confIsPropModified("tvx.dns_server2")) << "left for the start to commit";
+    EXPECT_EQ(confGetInstanceString("status.ip_guest_addr"), "10.0.2.15");
+    EXPECT_EQ(confGetInstanceString("status.ip_gateway_addr"), "10.0.2.2");
+    EXPECT_EQ(confGetInstanceI64("status.ip_addr_prefix_len"), 24);
     EXPECT_TRUE(logged("Successfully set CPU 2 and RAM 1500 MBs"));
     EXPECT_TRUE(logged("NAT forwarding applied up with remoteAccess 0 adb hostPort 5600"));
 }
 
 TEST_F(MachineRunTest, RawModeRemoteAccessAndOldFolders) {
-    set("tvx.enable_adb_remote_access", "1");
-    set("tvx.enable_mem_dedup", "0");
+    confSetBool("tvx.enable_adb_remote_access", true);
+    confSetBool("tvx.enable_mem_dedup", false);
     machine_->configureMachine(true);
     VboxSimMachine m = machine("Nougat32");
     EXPECT_EQ(m.cpus, 1u);
@@ -109,7 +128,7 @@ TEST_F(MachineRunTest, RawModeRemoteAccessAndOldFolders) {
     // A second configuration replaces the folders the first made; its port
     // forward must differ from the first's, which is still there.
     EXPECT_THROW(machine_->configureMachine(false), VmmgrMachineConfigurationFailed);
-    set("instance.status.adb_port", "5601");
+    confSetInstanceI32("status.adb_port", 5601);
     machine_->configureMachine(false);
     EXPECT_EQ(machine("Nougat32").sharedFolders.size(), 4u);
 }
@@ -147,14 +166,14 @@ TEST_F(MachineRunTest, AFailingSettingEndsTheConfiguration) {
     // A port the configuration file holds that is no port is never forwarded.
     for (const char* port : {"0", "70000", "-1", ""}) {
         open();
-        set("instance.status.adb_port", port);
+        setAdbPort(port);
         EXPECT_THROW(machine_->configureMachine(false), VmmgrMachineConfigurationFailed) << port;
         EXPECT_TRUE(machine("Nougat32").redirects.empty()) << port;
     }
 }
 
 TEST_F(MachineRunTest, ForcedRawModeRefusesBeforeTouchingTheMachine) {
-    set("tvx.force_raw_mode", "1");
+    confSetBool("tvx.force_raw_mode", true);
     EXPECT_THROW(machine_->start(), VmmgrMachineStartFailedNeedsPlusMode);
     EXPECT_TRUE(logged("Raw mode not supported"));
     VboxSimMachine m = machine("Nougat32");
@@ -204,8 +223,9 @@ TEST_F(MachineRunTest, PowerUpErrorsAreClassifiedByTheirText) {
         open();
         vboxSimFailProgress("consolePowerUp", VBOX_E_FAIL, {c.text});
         c.expectThrow();
-        EXPECT_EQ(setting("tvx.status.raw_mode"), c.rawMode);
-        EXPECT_EQ(setting("tvx.status.ssse3_available"), utlIsSsse3Supported() ? "1" : "0");
+        EXPECT_EQ(rawMode(), c.rawMode);
+        EXPECT_FALSE(confIsModified()) << "committed";
+        EXPECT_EQ(confGetBool("tvx.status.ssse3_available"), utlIsSsse3Supported());
         EXPECT_TRUE(logged("GlueStartVM failed, forceRawMode 0 errStr: " + c.text.substr(0, 511))) << logText();
         if (*c.hvmLog != 0) {
             EXPECT_TRUE(logged(c.hvmLog)) << logText();
@@ -228,7 +248,7 @@ TEST_F(MachineRunTest, AStartedMachineRunsTheGuestUntilItIsStopped) {
     ASSERT_EQ(machine_->devices.size(), 1u);
     ASSERT_EQ(machine_->start(), 0);
     EXPECT_EQ(machine("Nougat32").state, VBOX_STATE_RUNNING);
-    EXPECT_EQ(setting("tvx.status.raw_mode"), "0");
+    EXPECT_EQ(rawMode(), "0");
 
     GuestVmsg driver;
     ASSERT_EQ(driver.open(vmsgDeviceIndex()), 0);
