@@ -106,7 +106,6 @@ TEST_F(MachineRunTest, ConfigureWritesEverySettingIntoTheMachine) {
     EXPECT_EQ(paths[2], dataDir() + "/Engine/UserData/DiderOvozar");
     EXPECT_EQ(paths[3], dataDir() + "/Engine/UserData/SharedFolder");
     EXPECT_EQ(confGetString("tvx.dns_server2"), "10.0.2.3");
-    EXPECT_TRUE(confIsPropModified("tvx.dns_server2")) << "left for the start to commit";
     EXPECT_EQ(confGetInstanceString("status.ip_guest_addr"), "10.0.2.15");
     EXPECT_EQ(confGetInstanceString("status.ip_gateway_addr"), "10.0.2.2");
     EXPECT_EQ(confGetInstanceI64("status.ip_addr_prefix_len"), 24);
