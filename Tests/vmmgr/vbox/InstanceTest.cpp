@@ -262,3 +262,33 @@ TEST_F(InstanceTest, DeleteAndTheModuleEntries) {
 
 }  // namespace
 }  // namespace vboxtest
+
+namespace vboxtest {
+namespace {
+
+// The install folder is read once per process: the case runs in a child that
+// reads it for the first time.
+using InstanceDeathTest = VboxFixture;
+
+TEST_F(InstanceDeathTest, TheTemplateTakesAnInstallFolderOfAnyName) {
+    EXPECT_EXIT(
+        {
+            std::string install = tvxtest::testRoot() + "/A&B \"quoted\" <x>";
+            fs::create_directories(install);
+            fs::create_symlink(std::string(TVX_PRODUCT_DIR) + "/VBoxCAPI.so", install + "/VBoxCAPI.so");
+            xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "InstallDir", install);
+            vmmgrInit();
+            fs::create_directories(instanceDir("Rvc64"));
+            std::string xml = machineXml("Android", {});
+            xml.replace(xml.find(deviceService()), deviceService().size(), "@@QV_ZOVA_SERVICE_DLL_PATH@@");
+            tvxtest::writeFile(instanceDir("Rvc64") + "/Android.kvrt.in", xml);
+            tvxtest::writeFile(instanceDir("Rvc64") + "/Data.vhdx", "fresh image");
+            VmmgrHypervisorVbox::createInstanceForNewImage("Rvc64");
+            VboxSimMachine m;
+            std::exit(vboxSimGetMachine("Rvc64", &m) && m.deviceService == install + "/QV-Zova-Service.so" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace vboxtest
