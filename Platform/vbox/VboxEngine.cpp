@@ -168,6 +168,20 @@ struct AttachmentObj : VboxObject {
     QString mediumId;
 };
 
+// A new object for the caller, holding `data`.
+template <typename Obj, typename Data>
+Obj* wrap(std::shared_ptr<Data> data) {
+    auto* o = new Obj;
+    o->data = std::move(data);
+    return o;
+}
+
+// Hands out an error object, or null when there is no error.
+VboxRc giveError(const std::shared_ptr<ErrorData>& data, VboxObject** out) {
+    *out = data != nullptr ? wrap<ErrorObj>(data) : nullptr;
+    return VBOX_OK;
+}
+
 // ---- helpers
 
 VboxRc fail(VboxRc rc, const char* component, const QString& text) {
@@ -426,11 +440,7 @@ void arrayFree(void* array) { std::free(array); }
 VboxRc getPendingError(VboxObject** error) {
     VBOX_NEED(error != nullptr, VBOX_E_POINTER, "No out pointer");
     *error = nullptr;
-    if (t_pending == nullptr) return VBOX_OK;
-    auto* e = new ErrorObj;
-    e->data = t_pending;
-    *error = e;
-    return VBOX_OK;
+    return giveError(t_pending, error);
 }
 
 void clearPendingError() { t_pending.reset(); }
@@ -564,9 +574,7 @@ VboxRc engineOpenMedium(VboxObject* engine, const char16_t* location, uint32_t d
     }
     if (changed)
         if (VboxRc rc = saveRegistry(*e); rc != VBOX_OK) return rc;
-    auto* o = new MediumObj;
-    o->data = d;
-    *medium = o;
+    *medium = wrap<MediumObj>(d);
     return VBOX_OK;
 }
 
@@ -810,9 +818,7 @@ VboxRc machineUnregister(VboxObject* machine, uint32_t cleanupMode, VboxObject**
     if (cleanupMode == VBOX_CLEANUP_DETACH_HARD_DISKS) {
         for (const Attachment& a : m.saved.attachments) {
             if (auto d = findMedium(*e, a.mediumId)) {
-                auto* o = new MediumObj;
-                o->data = d;
-                handedBack.push_back(o);
+                handedBack.push_back(wrap<MediumObj>(d));
             }
         }
         m.saved.attachments.clear();
@@ -1047,9 +1053,7 @@ VboxRc attachmentGetMedium(VboxObject* attachment, VboxObject** medium) {
     VBOX_NEED_ENGINE(e);
     auto d = findMedium(*e, a->mediumId);
     VBOX_NEED(d != nullptr, VBOX_E_NOT_FOUND, QString("The attached medium %1 is unknown").arg(a->mediumId));
-    auto* o = new MediumObj;
-    o->data = d;
-    *medium = o;
+    *medium = wrap<MediumObj>(d);
     return VBOX_OK;
 }
 
@@ -1116,10 +1120,8 @@ VboxRc eventSourceGetEvent(VboxObject* source, VboxObject* listener, int32_t tim
     if (timeoutMs < 0) sim().changed.wait(lock, ready);
     else sim().changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
     if (d.queue.empty()) return VBOX_OK;
-    auto* o = new EventObj;
-    o->data = d.queue.front();
+    *event = wrap<EventObj>(d.queue.front());
     d.queue.pop_front();
-    *event = o;
     return VBOX_OK;
 }
 
@@ -1182,12 +1184,7 @@ VboxRc progressGetErrorInfo(VboxObject* progress, VboxObject** errorInfo) {
     VBOX_INJECT();
     auto* p = as<ProgressObj>(progress);
     VBOX_NEED(p != nullptr && errorInfo != nullptr, VBOX_E_INVALIDARG, "Not a progress");
-    *errorInfo = nullptr;
-    if (p->error == nullptr) return VBOX_OK;
-    auto* e = new ErrorObj;
-    e->data = p->error;
-    *errorInfo = e;
-    return VBOX_OK;
+    return giveError(p->error, errorInfo);
 }
 
 VboxRc errorInfoGetResultCode(VboxObject* error, int32_t* resultCode) {
@@ -1216,12 +1213,7 @@ VboxRc errorInfoGetNext(VboxObject* error, VboxObject** next) {
     VBOX_INJECT();
     auto* e = as<ErrorObj>(error);
     VBOX_NEED(e != nullptr && next != nullptr, VBOX_E_INVALIDARG, "Not an error");
-    *next = nullptr;
-    if (e->data->next == nullptr) return VBOX_OK;
-    auto* n = new ErrorObj;
-    n->data = e->data->next;
-    *next = n;
-    return VBOX_OK;
+    return giveError(e->data->next, next);
 }
 
 constexpr VboxCapi kTable = {

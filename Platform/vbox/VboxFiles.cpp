@@ -90,6 +90,15 @@ bool replaceFile(const QString& path, const QByteArray& data, QString* error) {
     return true;
 }
 
+// A document with its declaration and the root element `tag`.
+QDomElement newDocument(QDomDocument& doc, const char* tag) {
+    doc.appendChild(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\""));
+    QDomElement root = doc.createElement(tag);
+    root.setAttribute("version", "1");
+    doc.appendChild(root);
+    return root;
+}
+
 }  // namespace
 
 QString newId() { return QUuid::createUuid().toString(QUuid::WithBraces).toLower(); }
@@ -163,10 +172,7 @@ bool readMachineFile(const QString& path, Settings* out, QString* error) {
 
 bool writeMachineFile(const QString& path, const Settings& s, QString* error) {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\""));
-    QDomElement root = doc.createElement("KvrtMachine");
-    root.setAttribute("version", "1");
-    doc.appendChild(root);
+    QDomElement root = newDocument(doc, "KvrtMachine");
     QDomElement m = doc.createElement("Machine");
     m.setAttribute("uuid", s.id);
     m.setAttribute("name", s.name);
@@ -263,10 +269,7 @@ bool readRegistry(const QString& path, Registry* out, QString* error) {
 
 bool writeRegistry(const QString& path, const Registry& registry, QString* error) {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\""));
-    QDomElement root = doc.createElement("KvrtGlobal");
-    root.setAttribute("version", "1");
-    doc.appendChild(root);
+    QDomElement root = newDocument(doc, "KvrtGlobal");
     QDomElement machines = doc.createElement("Machines");
     root.appendChild(machines);
     for (const auto& [id, file] : registry.machines) {

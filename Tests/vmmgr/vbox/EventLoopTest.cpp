@@ -25,16 +25,8 @@ protected:
         ASSERT_EQ(vmmgrGlueStartVm(vm_, text, sizeof(text)), 0);
         log_.clear();
     }
-    // Runs the loop, does `act` once it listens, and gives the loop's result.
     int loop(const std::function<void()>& act) {
-        auto result = onThread([this] { return vmmgrGlueEventLoop(vm_); });
-        EXPECT_TRUE(vboxSimWaitListeners("Nougat32", 1, kLongMs));
-        act();
-        if (result.wait_for(kLong) != std::future_status::ready) {
-            ADD_FAILURE() << "the loop did not end";
-            vboxSimAbort("Nougat32");
-        }
-        return result.get();
+        return whileListening([this] { return vmmgrGlueEventLoop(vm_); }, act);
     }
     void powerDown() { EXPECT_EQ(vmmgrGluePowerDownMachine(vm_), 0); }
 

@@ -116,8 +116,16 @@ TEST_F(InstanceTest, CancellingTheCopyFailsTheCloneAndKeepsThePartialCopy) {
     auto clone = onThread([this] {
         return creationFailure([] { VmmgrHypervisorVbox::createInstance("Nougat32", "Nougat32_1", false); });
     });
-    int writer = ::open(source.c_str(), O_WRONLY);
+    // Opening the pipe waits for its reader: poll, so that a clone that never
+    // reads fails the case instead of holding it.
+    int writer = -1;
+    for (auto until = std::chrono::steady_clock::now() + kLong; writer < 0 && std::chrono::steady_clock::now() < until;) {
+        writer = ::open(source.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer < 0) std::this_thread::sleep_for(1ms);
+    }
+    if (writer < 0 && clone.wait_for(0s) == std::future_status::ready) ADD_FAILURE() << "the clone ended: " << clone.get();
     ASSERT_GE(writer, 0);
+    ::fcntl(writer, F_SETFL, 0);
     std::string chunk(4096, 'c');
     ASSERT_EQ(::write(writer, chunk.data(), chunk.size()), static_cast<ssize_t>(chunk.size()));
     for (auto until = std::chrono::steady_clock::now() + kLong;
@@ -273,9 +281,12 @@ using InstanceDeathTest = VboxFixture;
 TEST_F(InstanceDeathTest, TheTemplateTakesAnInstallFolderOfAnyName) {
     EXPECT_EXIT(
         {
+            // A registry of the child's own: the parent's cases go on with theirs.
+            setenv("TVX_REGISTRY_FILE", (tvxtest::testRoot() + "/child-registry.json").c_str(), 1);
             std::string install = tvxtest::testRoot() + "/A&B \"quoted\" <x>";
             fs::create_directories(install);
             fs::create_symlink(std::string(TVX_PRODUCT_DIR) + "/VBoxCAPI.so", install + "/VBoxCAPI.so");
+            xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", dataDir());
             xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "InstallDir", install);
             vmmgrInit();
             fs::create_directories(instanceDir("Rvc64"));

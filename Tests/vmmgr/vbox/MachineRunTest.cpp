@@ -65,16 +65,8 @@ protected:
     }
     std::string rawMode() { return confGetBool("tvx.status.raw_mode") ? "1" : "0"; }
 
-    // waitForFinish on its own thread once the loop listens, with `act` done then.
     int waitWhile(const std::function<void()>& act) {
-        auto result = onThread([this] { return machine_->waitForFinish(); });
-        EXPECT_TRUE(vboxSimWaitListeners("Nougat32", 1, kLongMs));
-        act();
-        if (result.wait_for(kLong) != std::future_status::ready) {
-            ADD_FAILURE() << "waitForFinish did not return";
-            vboxSimAbort("Nougat32");
-        }
-        return result.get();
+        return whileListening([this] { return machine_->waitForFinish(); }, act);
     }
 
     std::unique_ptr<VmmgrHypervisor> hypervisor_;

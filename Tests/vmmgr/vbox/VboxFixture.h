@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -36,7 +37,9 @@ constexpr int kLongMs = 10000;
 
 inline const std::string& dataDir() {
     static const std::string dir = [] {
-        std::string d = tvxtest::testRoot() + "/product-data";
+        // A death test's child shares the parent's registry: it takes the same folder.
+        setenv("TVX_TEST_VBOX_DATA", (tvxtest::testRoot() + "/product-data").c_str(), 0);
+        std::string d = std::getenv("TVX_TEST_VBOX_DATA");
         fs::create_directories(d);
         const char* key = "SOFTWARE\\Tarvix_vrd";
         xregSetString(WIN_HKEY_LOCAL_MACHINE, key, "UserDefinedDir", d);
@@ -140,6 +143,20 @@ protected:
 template <typename Fn>
 auto onThread(Fn fn) {
     return std::async(std::launch::async, std::move(fn));
+}
+
+// Runs the event loop `wait` of machine "Nougat32" on its own thread, does `act`
+// once the loop listens, and gives the loop's result. A loop that does not end
+// fails the case and is ended by aborting the machine.
+inline int whileListening(const std::function<int()>& wait, const std::function<void()>& act) {
+    auto result = onThread(wait);
+    EXPECT_TRUE(vboxSimWaitListeners("Nougat32", 1, kLongMs));
+    act();
+    if (result.wait_for(kLong) != std::future_status::ready) {
+        ADD_FAILURE() << "the event loop did not end";
+        vboxSimAbort("Nougat32");
+    }
+    return result.get();
 }
 
 }  // namespace vboxtest
