@@ -863,17 +863,29 @@ VboxRc machineDeleteConfig(VboxObject* machine, VboxObject** media, uint32_t cou
 
 // ---- session
 
+// With the lock held: the session holds its machine's lock still.
+VboxRc needHeld(const SessionObj& so) {
+    if (so.machine == nullptr || so.machine->lockOwner != so.serial)
+        return fail(VBOX_E_BAD_STATE, "Session", "The session holds no machine");
+    return VBOX_OK;
+}
+
+// The session's mutable machine or console.
+template <typename Obj>
+Obj* heldBy(const SessionObj& so) {
+    auto* o = new Obj;
+    o->m = so.machine;
+    o->owner = so.serial;
+    return o;
+}
+
 VboxRc sessionGetMachine(VboxObject* session, VboxObject** machine) {
     VBOX_INJECT();
     auto* so = as<SessionObj>(session);
     VBOX_NEED(so != nullptr && machine != nullptr, VBOX_E_INVALIDARG, "Not a session");
     std::lock_guard lock(sim().mutex);
-    VBOX_NEED(so->machine != nullptr && so->machine->lockOwner == so->serial, VBOX_E_BAD_STATE,
-              "The session holds no machine");
-    auto* o = new MachineObj;
-    o->m = so->machine;
-    o->owner = so->serial;
-    *machine = o;
+    if (VboxRc rc = needHeld(*so); rc != VBOX_OK) return rc;
+    *machine = heldBy<MachineObj>(*so);
     return VBOX_OK;
 }
 
@@ -882,13 +894,9 @@ VboxRc sessionGetConsole(VboxObject* session, VboxObject** console) {
     auto* so = as<SessionObj>(session);
     VBOX_NEED(so != nullptr && console != nullptr, VBOX_E_INVALIDARG, "Not a session");
     std::lock_guard lock(sim().mutex);
-    VBOX_NEED(so->machine != nullptr && so->machine->lockOwner == so->serial, VBOX_E_BAD_STATE,
-              "The session holds no machine");
+    if (VboxRc rc = needHeld(*so); rc != VBOX_OK) return rc;
     VBOX_NEED(so->machine->lockType == VBOX_LOCK_VM, VBOX_E_BAD_STATE, "Only a machine locked to run here has a console");
-    auto* o = new ConsoleObj;
-    o->m = so->machine;
-    o->owner = so->serial;
-    *console = o;
+    *console = heldBy<ConsoleObj>(*so);
     return VBOX_OK;
 }
 
@@ -897,8 +905,7 @@ VboxRc sessionUnlockMachine(VboxObject* session) {
     auto* so = as<SessionObj>(session);
     VBOX_NEED(so != nullptr, VBOX_E_INVALIDARG, "Not a session");
     std::unique_lock lock(sim().mutex);
-    VBOX_NEED(so->machine != nullptr && so->machine->lockOwner == so->serial, VBOX_E_BAD_STATE,
-              "The session holds no machine");
+    if (VboxRc rc = needHeld(*so); rc != VBOX_OK) return rc;
     auto m = std::move(so->machine);
     unlockMachine(lock, *m);
     return VBOX_OK;
