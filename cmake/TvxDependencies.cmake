@@ -21,9 +21,10 @@ if(TVX_BUILD_BENCH)
   tvx_require_package(benchmark libbenchmark-dev)
 endif()
 
-# Qt 6 Core (the utl module's folder copy and UUIDs; later the UI modules).
-if(NOT TARGET Qt6::Core)
-  tvx_require_package(Qt6 qt6-base-dev COMPONENTS Core)
+# Qt 6: Core (the utl module's folder copy and UUIDs; later the UI modules) and
+# Xml (the machine definition files).
+if(NOT TARGET Qt6::Core OR NOT TARGET Qt6::Xml)
+  tvx_require_package(Qt6 qt6-base-dev COMPONENTS Core Xml)
 endif()
 
 # Crypto++ as tvx::cryptopp (pkg-config "libcrypto++"); safe to include twice.

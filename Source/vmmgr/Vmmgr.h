@@ -1,5 +1,6 @@
-// The VM manager's interface: the device model and the exceptions.
+// The VM manager's interface: the device model, the hypervisor and the exceptions.
 #pragma once
 
 #include "vmmgr/VmmgrDevice.h"
 #include "vmmgr/VmmgrException.h"
+#include "vmmgr/VmmgrHypervisor.h"
