@@ -1,0 +1,71 @@
+// The engine's tool stand-in as the disk tests see it: installed into the test
+// process's installation folder, scripted through its variables, and the runs
+// it recorded.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "InstallDir.h"
+#include "TestSupport.h"
+#include "xpl/Xpl.h"
+
+namespace disktest {
+
+namespace fs = std::filesystem;
+
+// The user-data folder of this test process.
+inline const std::string& dataDir() {
+    static const std::string dir = [] {
+        std::string d = tvxtest::testRoot() + "/data";
+        fs::create_directories(d);
+        xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", d);
+        return d;
+    }();
+    return dir;
+}
+
+inline std::string instanceDir(const std::string& name) { return dataDir() + "/Engine/" + name; }
+
+// Puts (or takes away) the stand-in of `program` in the installation folder.
+inline void installTool(const std::string& program, bool present = true) {
+    const std::string link = testInstallDir() + "/" + program;
+    std::error_code ec;
+    fs::remove(link, ec);
+    if (present) fs::create_symlink(std::string(TVX_PRODUCT_DIR) + "/" + program, link);
+}
+
+inline std::string argvLog() { return tvxtest::testRoot() + "/tool-argv.log"; }
+
+// Starts a fresh record and clears every script variable of the stand-ins.
+inline void resetTools() {
+    setenv("TVX_TOOL_ARGV_LOG", argvLog().c_str(), 1);
+    std::error_code ec;
+    fs::remove(argvLog(), ec);
+    for (const char* command : {"TVX_KVRTVMMGR_CLONEMEDIUM", "TVX_KVRTVMMGR_SETHDUUID", "TVX_KVRTVMMGR_REPAIRHD",
+                                "TVX_LOGCOLLECTOR"})
+        for (const char* what : {"_EXIT", "_DELAY_MS", "_OUTPUT", "_NOTARGET"})
+            unsetenv((std::string(command) + what).c_str());
+}
+
+// Every recorded run: the program's name, then its arguments.
+inline std::vector<std::vector<std::string>> toolRuns() {
+    std::vector<std::vector<std::string>> runs;
+    std::istringstream in(tvxtest::readFile(argvLog()));
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t at; (at = line.find('\x1f', start)) != std::string::npos; start = at + 1)
+            fields.push_back(line.substr(start, at - start));
+        fields.push_back(line.substr(start));
+        runs.push_back(std::move(fields));
+    }
+    return runs;
+}
+
+}  // namespace disktest
