@@ -43,16 +43,16 @@ fs::path oldDisk(const fs::path& folder, const std::string& stem) {
     return {};
 }
 
-bool readXml(const fs::path& path, QDomDocument* doc) {
+bool readXml(const fs::path& path, QDomDocument* doc, const char* caller) {
     QFile file(QString::fromStdString(utlPathToUtf8(path)));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        XLOGFW(kLogModule, "{}: cannot open {}", "utlConvertDataDiskToVhdx", path);
+        XLOGFW(kLogModule, "{}: cannot open {}", caller, path);
         return false;
     }
     QString message;
     int line = 0, column = 0;
     if (!doc->setContent(&file, &message, &line, &column)) {
-        XLOGFW(kLogModule, "{}: cannot parse {} at {}:{}: {}", "utlConvertDataDiskToVhdx", path, line, column,
+        XLOGFW(kLogModule, "{}: cannot parse {} at {}:{}: {}", caller, path, line, column,
                message.toStdString());
         return false;
     }
@@ -152,7 +152,7 @@ void convertPristine(const fs::path& folder) {
     const fs::path target = folder / "Data_orig.vhdx";
     const fs::path templateFile = folder / "Android.kvrt.in";
     QDomDocument doc;
-    if (!readXml(templateFile, &doc)) return;
+    if (!readXml(templateFile, &doc, "utlConvertDataDiskToVhdx")) return;
     repoint(doc, nullptr);
     if (cloneDisk(source, target) != 0) return;
     if (!saveXml(templateFile, doc)) {
@@ -202,6 +202,25 @@ int utlRunKvrtTool(const std::vector<std::string>& args, int64_t limitMs, bool s
     return 0;
 }
 
+bool utlGetMachineDataDisk(const std::string& instance, std::string* path, std::string* format) {
+    const fs::path folder = utlDataDir() / "Engine" / instance;
+    const fs::path machineFile = folder / (instance + ".kvrt");
+    QDomDocument doc;
+    if (!readXml(machineFile, &doc, "utlGetMachineDataDisk")) return false;
+    QDomNodeList disks = doc.elementsByTagName("HardDisk");
+    for (int i = 0; i < disks.count(); ++i) {
+        QDomElement e = disks.item(i).toElement();
+        const QString location = e.attribute("location");
+        if (location != "Data.vdi" && location != "Data.vhd" && location != "Data.vhdx") continue;
+        *path = utlPathToUtf8(folder / location.toStdString());
+        const QString word = e.attribute("format");
+        *format = (word.isEmpty() ? location.mid(location.indexOf('.') + 1).toUpper() : word).toStdString();
+        return true;
+    }
+    XLOGFW(kLogModule, "{}: {} names no data disk", "utlGetMachineDataDisk", machineFile);
+    return false;
+}
+
 int utlConvertDataDiskToVhdx(const std::string& instance, const std::function<bool()>& mayStopEngine) {
     const fs::path folder = utlDataDir() / "Engine" / instance;
     const fs::path source = oldDisk(folder, "Data");
@@ -220,7 +239,7 @@ int utlConvertDataDiskToVhdx(const std::string& instance, const std::function<bo
 
     const fs::path machineFile = folder / (instance + ".kvrt");
     QDomDocument doc;
-    if (!readXml(machineFile, &doc)) return XERR_INVAL;
+    if (!readXml(machineFile, &doc, "utlConvertDataDiskToVhdx")) return XERR_INVAL;
     std::string id;
     const bool namedNew = repoint(doc, &id);
     if (id.empty() && namedNew && present(folder / "Data.vhdx")) {

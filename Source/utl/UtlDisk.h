@@ -26,3 +26,9 @@ int utlRunKvrtTool(const std::vector<std::string>& args, int64_t limitMs, bool s
 // leaves the service alone (before the conversion: nothing is converted).
 // 0 when the data disk is converted or there was no old disk, else an XERR code.
 int utlConvertDataDiskToVhdx(const std::string& instance, const std::function<bool()>& mayStopEngine = {});
+
+// The data disk that the instance's machine file names ("Data.vdi", "Data.vhd"
+// or "Data.vhdx"): its path and its format word (the element's "format", else
+// the file's extension in capitals). False, logged, when the file cannot be
+// read or names none.
+bool utlGetMachineDataDisk(const std::string& instance, std::string* path, std::string* format);

@@ -30,7 +30,33 @@ inline const std::string& dataDir() {
     return dir;
 }
 
+constexpr const char* kDiskId = "1f0c9a52-7e3b-4a8e-9d61-0b2c4d6e8f10";
+
+// A machine file whose data disk (identifier kDiskId) is `dataLocation`, beside
+// a system disk and other content.
+inline std::string machineXml(const std::string& name, const std::string& dataLocation,
+                              const std::string& dataFormat = "VDI") {
+    return "<?xml version=\"1.0\"?>\n<KvrtMachine version=\"1\">\n <Machine uuid=\"{5d0c}\" name=\"" + name +
+           "\">\n  <MediaRegistry>\n   <HardDisks>\n    <HardDisk uuid=\"{77}\" location=\"Root.vhd\" " +
+           "format=\"VHD\"/>\n    <HardDisk uuid=\"{" + kDiskId + "}\" location=\"" + dataLocation +
+           "\" format=\"" + dataFormat + "\" type=\"Normal\"/>\n   </HardDisks>\n  </MediaRegistry>\n" +
+           "  <ExtraData><Item key=\"k\" value=\"v\"/></ExtraData>\n </Machine>\n</KvrtMachine>\n";
+}
+
 inline std::string instanceDir(const std::string& name) { return dataDir() + "/Engine/" + name; }
+
+inline std::string instanceFile(const std::string& instance, const std::string& name) {
+    return instanceDir(instance) + "/" + name;
+}
+
+inline std::string diskBytes(const std::string& disk) { return "disk image " + disk + std::string(4096, 'd'); }
+
+// An instance folder with its machine file and the data disk it names.
+inline void writeInstance(const std::string& name, const std::string& disk = "Data.vdi",
+                          const std::string& format = "VDI") {
+    tvxtest::writeFile(instanceFile(name, name + ".kvrt"), machineXml(name, disk, format));
+    tvxtest::writeFile(instanceFile(name, disk), diskBytes(disk));
+}
 
 // Puts (or takes away) the stand-in of `program` in the installation folder.
 inline void installTool(const std::string& program, bool present = true) {

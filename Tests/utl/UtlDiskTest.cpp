@@ -18,15 +18,10 @@ using disktest::instanceDir;
 using disktest::toolRuns;
 using Runs = std::vector<std::vector<std::string>>;
 
-constexpr const char* kDiskId = "1f0c9a52-7e3b-4a8e-9d61-0b2c4d6e8f10";
-
-std::string machineXml(const std::string& name, const std::string& dataLocation) {
-    return "<?xml version=\"1.0\"?>\n<KvrtMachine version=\"1\">\n <Machine uuid=\"{5d0c}\" name=\"" + name +
-           "\">\n  <MediaRegistry>\n   <HardDisks>\n    <HardDisk uuid=\"{" + kDiskId + "}\" location=\"" +
-           dataLocation + "\" format=\"VDI\" type=\"Normal\"/>\n    <HardDisk uuid=\"{77}\" location=\"Root.vhd\" " +
-           "format=\"VHD\"/>\n   </HardDisks>\n  </MediaRegistry>\n  <ExtraData><Item key=\"k\" value=\"v\"/>" +
-           "</ExtraData>\n </Machine>\n</KvrtMachine>\n";
-}
+using disktest::kDiskId;
+using disktest::diskBytes;
+using disktest::machineXml;
+using disktest::writeInstance;
 
 // "location format uuid" of each "HardDisk" element of a machine file.
 std::vector<std::string> hardDisks(const std::string& xml) {
@@ -53,15 +48,9 @@ protected:
     }
     void TearDown() override { utlSetConvertToolLimitMs(0); }
 
-    // An instance folder with an old data disk named by its machine file.
-    void writeInstance(const std::string& name, const std::string& disk = "Data.vdi") {
-        tvxtest::writeFile(file(name, name + ".kvrt"), machineXml(name, disk));
-        tvxtest::writeFile(file(name, disk), diskBytes(disk));
-    }
     static std::string file(const std::string& instance, const std::string& name) {
-        return instanceDir(instance) + "/" + name;
+        return disktest::instanceFile(instance, name);
     }
-    static std::string diskBytes(const std::string& disk) { return "disk image " + disk + std::string(4096, 'd'); }
     static bool present(const std::string& path) { return fs::exists(path); }
 };
 
@@ -79,8 +68,8 @@ TEST_F(UtlDisk, ConvertsTheDataDiskKeepingItsIdentifier) {
     EXPECT_EQ(toolRuns(), (Runs{{"KvrtVMMgr", "clonemedium", folder + "/Data.vdi", vhdx, "--format", "VHDX"},
                                 {"KvrtVMMgr", "internalcommands", "sethduuid", vhdx, kDiskId}}));
     const std::string xml = tvxtest::readFile(folder + "/Nougat64_2.kvrt");
-    EXPECT_EQ(hardDisks(xml), (std::vector<std::string>{"Data.vhdx VHDX {" + std::string(kDiskId) + "}",
-                                                        "Root.vhd VHD {77}"}));
+    EXPECT_EQ(hardDisks(xml), (std::vector<std::string>{"Root.vhd VHD {77}",
+                                                        "Data.vhdx VHDX {" + std::string(kDiskId) + "}"}));
     EXPECT_NE(xml.find("\n <Machine"), std::string::npos) << "written with an indent of one space";
     EXPECT_NE(xml.find("<ExtraData>"), std::string::npos) << "the rest of the document stays";
     EXPECT_FALSE(present(folder + "/Nougat64_2.kvrt.tmp"));
@@ -179,7 +168,7 @@ TEST_F(UtlDisk, TheImagesOwnInstanceAlsoConvertsItsPristineCopy) {
     EXPECT_EQ(tvxtest::readFile(file("Pie64", "Data_orig.vhdx")), diskBytes("Data_orig.vdi"));
     EXPECT_FALSE(present(file("Pie64", "Data_orig.vdi")));
     const std::string templ = tvxtest::readFile(file("Pie64", "Android.kvrt.in"));
-    EXPECT_EQ(hardDisks(templ)[0], "Data.vhdx VHDX {" + std::string(kDiskId) + "}");
+    EXPECT_EQ(hardDisks(templ)[1], "Data.vhdx VHDX {" + std::string(kDiskId) + "}");
     const Runs runs = toolRuns();
     ASSERT_EQ(runs.size(), 3u) << "clone, identifier, then the copy's clone without an identifier";
     EXPECT_EQ(runs[2], (std::vector<std::string>{"KvrtVMMgr", "clonemedium", file("Pie64", "Data_orig.vdi"),
