@@ -120,24 +120,33 @@ bool otherPlayerRuns(const std::set<std::string>& instances) {
     return false;
 }
 
-// Worker thread: the failure stays on screen until the user closes it; then
-// the core service thread gets -1.
-void showConversionFailure() {
+// The conversion's dialogs: closing one answers -1 to the core service thread.
+PlrDialogInfo conversionDialog(const QString& title, const QString& description, const QString& button,
+                               std::function<void()> action) {
     PlrDialogInfo info;
     info.type = 2;  // DescriptiveNarrow
-    info.title = QObject::tr("Changes could not be made");
-    info.description = QObject::tr("%1 could not finish the changes it needs to launch. Please free up some disk "
-                                   "space, close the other instances and try again.")
-                           .arg(kProduct);
+    info.title = title;
+    info.description = description;
     info.image = "ErrorLarge";
-    info.button1Text = QObject::tr("Close");
-    info.button1Action = [] { plrGuiAnswer(-1); };
+    info.button1Text = button;
+    info.button1Action = std::move(action);
     info.button2Color = "secondary";
     info.buttonSize = "medium";
     info.closeClickedAction = [] { plrGuiAnswer(-1); };
     info.hyperlink = QObject::tr("Know More");
     info.hyperlinkClickedAction = openConvertHelp;
-    plrShowDialog(info);
+    return info;
+}
+
+// Worker thread: the failure stays on screen until the user closes it; then
+// the core service thread gets -1.
+void showConversionFailure() {
+    plrShowDialog(conversionDialog(
+        QObject::tr("Changes could not be made"),
+        QObject::tr("%1 could not finish the changes it needs to launch. Please free up some disk space, close the "
+                    "other instances and try again.")
+            .arg(kProduct),
+        QObject::tr("Close"), [] { plrGuiAnswer(-1); }));
 }
 
 // Worker thread: converts the instances of this player's image one after the
@@ -200,21 +209,12 @@ bool plrAreAllDataDisksVhdx() {
 
 int plrConvertDataDisk() {
     std::future<int> answer = plrGuiAnswerReset();
-    PlrDialogInfo info;
-    info.type = 2;  // DescriptiveNarrow
-    info.title = QObject::tr("Changes required to launch");
-    info.description = QObject::tr("%1 needs to make some changes to launch because some of your Windows files were "
-                                   "updated recently. It may take a few minutes to fix the issue.")
-                           .arg(kProduct);
-    info.image = "ErrorLarge";
-    info.button1Text = QObject::tr("Continue");
-    info.button1Action = startConversion;
-    info.button2Color = "secondary";
-    info.buttonSize = "medium";
-    info.closeClickedAction = [] { plrGuiAnswer(-1); };
-    info.hyperlink = QObject::tr("Know More");
-    info.hyperlinkClickedAction = openConvertHelp;
-    plrShowDialog(info);
+    plrShowDialog(conversionDialog(
+        QObject::tr("Changes required to launch"),
+        QObject::tr("%1 needs to make some changes to launch because some of your Windows files were updated "
+                    "recently. It may take a few minutes to fix the issue.")
+            .arg(kProduct),
+        QObject::tr("Continue"), startConversion));
 
     int value = -1;
     try {

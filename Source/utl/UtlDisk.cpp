@@ -185,9 +185,9 @@ int utlRunKvrtTool(const std::vector<std::string>& args, int64_t limitMs, bool s
     if (rc == XERR_TIMEDOUT) {
         XLOGFW(kLogModule, "{}: KvrtVMMgr {} still runs after {} ms{}", "utlRunKvrtTool", joined(args), limitMs,
                stopOnTimeout ? "; stopping it" : "; leaving it to finish");
-        if (stopOnTimeout && xprocKill(&handle, 1) == 0 && xprocWait(&handle, nullptr, kStoppedToolWaitMs) == 0)
-            return XERR_TIMEDOUT;
-        xprocClose(&handle);
+        const bool ended =
+            stopOnTimeout && xprocKill(&handle, 1) == 0 && xprocWait(&handle, nullptr, kStoppedToolWaitMs) == 0;
+        if (!ended) xprocClose(&handle);
         return XERR_TIMEDOUT;
     }
     if (rc != 0) {
