@@ -44,7 +44,9 @@ PlrDiskGlobal& diskState() {
     return *g;
 }
 
-fs::path instanceFolder(const std::string& instance) { return utlDataDir() / "Engine" / instance; }
+fs::path instanceFolder(const std::string& instance) {
+    return utlDataDir() / "Engine" / instance;
+}
 
 bool hasVhdx(const std::string& instance, std::error_code& ec) {
     return fs::exists(instanceFolder(instance) / "Data.vhdx", ec);
@@ -57,7 +59,8 @@ QObject* createWindow(const QString& url, const QVariantMap& properties) {
         std::lock_guard lock(diskState().mutex);
         factory = diskState().windowFactory;
     }
-    if (factory) return factory(url, properties);
+    if (factory)
+        return factory(url, properties);
     QQmlApplicationEngine* engine = uiGetQmlEngine();
     if (engine == nullptr) {
         XLOGE(kLogModule, "%s: no QML engine for %s", __func__, url.toUtf8().constData());
@@ -70,13 +73,15 @@ QObject* createWindow(const QString& url, const QVariantMap& properties) {
               component.errorString().toUtf8().constData());
         return nullptr;
     }
-    if (auto* w = qobject_cast<QWindow*>(window)) w->show();
+    if (auto* w = qobject_cast<QWindow*>(window))
+        w->show();
     return window;
 }
 
 // Any thread: closes the window and deletes it, on its own thread.
 void closeWindow(QObject* window) {
-    if (window == nullptr) return;
+    if (window == nullptr)
+        return;
     QMetaObject::invokeMethod(
         window,
         [window] {
@@ -87,7 +92,8 @@ void closeWindow(QObject* window) {
 }
 
 void openConvertHelp() {
-    if (g_plr->uiBackend != nullptr) g_plr->uiBackend->openHelpArticle(kConvertHelpArticle);
+    if (g_plr->uiBackend != nullptr)
+        g_plr->uiBackend->openHelpArticle(kConvertHelpArticle);
 }
 
 // Held while the instance's player may not start: the player waits for its
@@ -96,12 +102,14 @@ class LifetimeHold {
 public:
     // False when the instance's player runs (or its mutex cannot be opened).
     bool take(const std::string& instance) {
-        if (mutex_.init(utlGetGlobalObjectName("plr_" + instance)) != 0 || !mutex_.try_lock()) return false;
+        if (mutex_.init(utlGetGlobalObjectName("plr_" + instance)) != 0 || !mutex_.try_lock())
+            return false;
         held_ = true;
         return true;
     }
     ~LifetimeHold() {
-        if (held_) mutex_.unlock();
+        if (held_)
+            mutex_.unlock();
     }
 
 private:
@@ -113,9 +121,11 @@ private:
 // thread holds count as free, so the instance being converted does not count.
 bool otherPlayerRuns(const std::set<std::string>& instances) {
     for (const std::string& name : instances) {
-        if (name == g_plr->instanceName) continue;
+        if (name == g_plr->instanceName)
+            continue;
         LifetimeHold probe;
-        if (!probe.take(name)) return true;
+        if (!probe.take(name))
+            return true;
     }
     return false;
 }
@@ -143,8 +153,9 @@ PlrDialogInfo conversionDialog(const QString& title, const QString& description,
 void showConversionFailure() {
     plrShowDialog(conversionDialog(
         QObject::tr("Changes could not be made"),
-        QObject::tr("%1 could not finish the changes it needs to launch. Please free up some disk space, close the "
-                    "other instances and try again.")
+        QObject::tr(
+            "%1 could not finish the changes it needs to launch. Please free up some disk space, close the "
+            "other instances and try again.")
             .arg(kProduct),
         QObject::tr("Close"), [] { plrGuiAnswer(-1); }));
 }
@@ -157,14 +168,17 @@ void convertImageDisks(QObject* popup) {
     const std::set<std::string> instances = confGetInstanceNames();
     auto mayStopEngine = [&instances] { return !otherPlayerRuns(instances); };
     for (const std::string& name : instances) {
-        if (UtlAndroidImageTraits::get(name).name != image) continue;
+        if (UtlAndroidImageTraits::get(name).name != image)
+            continue;
         LifetimeHold hold;
         if (name != own && !hold.take(name)) {
-            XLOGFW(kLogModule, "{}: the player of {} runs; its disk is left for it", "plrConvertDataDisk", name);
+            XLOGFW(kLogModule, "{}: the player of {} runs; its disk is left for it", "plrConvertDataDisk",
+                   name);
             continue;
         }
         int rc = utlConvertDataDiskToVhdx(name, mayStopEngine);
-        XLOGFI(kLogModule, "{}: {}: {}", "plrConvertDataDisk", name, rc == 0 ? "done" : "failed, err " + std::to_string(rc));
+        XLOGFI(kLogModule, "{}: {}: {}", "plrConvertDataDisk", name,
+               rc == 0 ? "done" : "failed, err " + std::to_string(rc));
     }
     closeWindow(popup);
     std::error_code ec;
@@ -201,8 +215,10 @@ bool plrAreAllDataDisksVhdx() {
     for (const std::string& name : confGetInstanceNames()) {
         std::error_code ec;
         const bool there = hasVhdx(name, ec);
-        if (ec) XLOGFE(kLogModule, "{}: cannot look at the disk of {}: {}", __func__, name, ec.message());
-        if (!there) return false;
+        if (ec)
+            XLOGFE(kLogModule, "{}: cannot look at the disk of {}: {}", __func__, name, ec.message());
+        if (!there)
+            return false;
     }
     return true;
 }
@@ -223,7 +239,8 @@ int plrConvertDataDisk() {
         // Another question replaced the channel: nobody answers this one.
         XLOGE(kLogModule, "%s: no answer: %s", __func__, e.what());
     }
-    if (value == -1) return -1;
+    if (value == -1)
+        return -1;
     plrGuiAnswerReset();
     return 0;
 }
@@ -231,7 +248,9 @@ int plrConvertDataDisk() {
 void plrStartDataDiskRepair() {
     plrHidePlayer(true);
     QObject* window = createWindow("qrc:/PlrDataDiskCorruptionProgress.qml", {});
-    std::thread([instance = g_plr->instanceName, window] { plrFixDataDiskCorruption(instance, window); }).detach();
+    std::thread([instance = g_plr->instanceName, window] {
+        plrFixDataDiskCorruption(instance, window);
+    }).detach();
 }
 
 void plrFixDataDiskCorruption(const std::string& instance, QObject* progressWindow) {

@@ -91,7 +91,8 @@ protected:
     // The configuration lists these instances; this player runs `own`.
     void configure(const std::vector<std::string>& instances, const std::string& own) {
         std::string text;
-        for (const std::string& name : instances) text += "tvx.instance." + name + ".display_name=\"" + name + "\"\n";
+        for (const std::string& name : instances)
+            text += "tvx.instance." + name + ".display_name=\"" + name + "\"\n";
         tvxtest::writeFile(dir_.file("tarvix.conf"), text);
         ASSERT_EQ(confInit(dir_.file("tarvix.conf"), false, false), 0);
         g_plr->instanceName = own;
@@ -112,7 +113,9 @@ protected:
         return dialogs_.size();
     }
     // The core service thread's call, answered while the test thread plays the GUI thread.
-    static std::future<int> convertOnCoreThread() { return std::async(std::launch::async, plrConvertDataDisk); }
+    static std::future<int> convertOnCoreThread() {
+        return std::async(std::launch::async, plrConvertDataDisk);
+    }
     static int answerOf(std::future<int>& f) {
         EXPECT_TRUE(tvxtest::pumpUntil([&] { return f.wait_for(0s) == std::future_status::ready; }));
         return f.wait_for(0s) == std::future_status::ready ? f.get() : -2;
@@ -153,8 +156,9 @@ TEST_F(PlrDisk, DecliningTheConversionAnswersMinusOne) {
     PlrDialogInfo d = dialog(1);
     EXPECT_EQ(d.type, 2);
     EXPECT_EQ(d.title, "Changes required to launch");
-    EXPECT_EQ(d.description, "Tarvix needs to make some changes to launch because some of your Windows files were "
-                             "updated recently. It may take a few minutes to fix the issue.");
+    EXPECT_EQ(d.description,
+              "Tarvix needs to make some changes to launch because some of your Windows files were "
+              "updated recently. It may take a few minutes to fix the issue.");
     EXPECT_EQ(d.image, "ErrorLarge");
     EXPECT_EQ(d.button1Text, "Continue");
     EXPECT_TRUE(d.button2Text.isEmpty());
@@ -173,7 +177,8 @@ TEST_F(PlrDisk, DecliningTheConversionAnswersMinusOne) {
 
 TEST_F(PlrDisk, ContinueConvertsTheInstancesOfThisImageOnly) {
     configure({"Nougat32", "Nougat32_1", "Rvc64"}, "Nougat32_1");
-    for (const char* name : {"Nougat32", "Nougat32_1", "Rvc64"}) writeInstance(name);
+    for (const char* name : {"Nougat32", "Nougat32_1", "Rvc64"})
+        writeInstance(name);
     std::future<int> result = convertOnCoreThread();
     dialog(1).button1Action();
 
@@ -202,7 +207,8 @@ TEST_F(PlrDisk, AFailedConversionIsShownAndAnswersMinusOne) {
     PlrDialogInfo failure = dialog(2);
     EXPECT_EQ(failure.title, "Changes could not be made");
     EXPECT_EQ(failure.image, "ErrorLarge");
-    EXPECT_EQ(result.wait_for(50ms), std::future_status::timeout) << "the failure stays until the user closes it";
+    EXPECT_EQ(result.wait_for(50ms), std::future_status::timeout)
+        << "the failure stays until the user closes it";
     failure.button1Action();
     EXPECT_EQ(answerOf(result), -1);
     EXPECT_EQ(tvxtest::readFile(instanceFile("Pie64", "Data.vdi")), diskBytes("Data.vdi"));
@@ -236,7 +242,8 @@ bool runningWith(const std::string& text) {
     for (const auto& e : fs::directory_iterator("/proc")) {
         std::ifstream in(e.path() / "cmdline", std::ios::binary);
         std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (line.find(text) != std::string::npos && line.find("KvrtVMMgr") != std::string::npos) return true;
+        if (line.find(text) != std::string::npos && line.find("KvrtVMMgr") != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -265,7 +272,8 @@ TEST_F(PlrDisk, TheRepairShowsItsOutcome) {
         EXPECT_TRUE(tvxtest::pumpUntil([&] { return !window.calls.empty(); }));
         EXPECT_EQ(window.calls, std::vector<std::string>{c.prompt});
         if (c.toolThere) {
-            EXPECT_EQ(toolRuns(), (Runs{{"KvrtVMMgr", "internalcommands", "repairhd", "-format", "VHDX", disk}}))
+            EXPECT_EQ(toolRuns(),
+                      (Runs{{"KvrtVMMgr", "internalcommands", "repairhd", "-format", "VHDX", disk}}))
                 << "the disk the machine file names, in its format";
         }
     }
@@ -322,9 +330,10 @@ TEST_F(PlrDisk, TheProblemReportCarriesTheInstanceAndTheMode) {
     tvxtest::LogCapture log;
     plrStartLogCollector(true);
     EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Sending problem report as one of the core service failed"));
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR,
-                             "plrStartLogCollector: Failed to launch silent LogCollector for boot failure reporting: "
-                             "err 2"));
+    EXPECT_TRUE(
+        log.contains(XLOG_MODULE_PLR,
+                     "plrStartLogCollector: Failed to launch silent LogCollector for boot failure reporting: "
+                     "err 2"));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ using disktest::instanceDir;
 using disktest::toolRuns;
 using Runs = std::vector<std::vector<std::string>>;
 
-using disktest::kDiskId;
 using disktest::diskBytes;
+using disktest::kDiskId;
 using disktest::machineXml;
 using disktest::writeInstance;
 
@@ -31,7 +31,8 @@ std::vector<std::string> hardDisks(const std::string& xml) {
     QDomNodeList list = doc.elementsByTagName("HardDisk");
     for (int i = 0; i < list.count(); ++i) {
         QDomElement e = list.item(i).toElement();
-        disks.push_back((e.attribute("location") + " " + e.attribute("format") + " " + e.attribute("uuid")).toStdString());
+        disks.push_back((e.attribute("location") + " " + e.attribute("format") + " " + e.attribute("uuid"))
+                            .toStdString());
     }
     return disks;
 }
@@ -75,7 +76,8 @@ TEST_F(UtlDisk, ConvertsTheDataDiskKeepingItsIdentifier) {
     EXPECT_FALSE(present(folder + "/Nougat64_2.kvrt.tmp"));
 
     disktest::resetTools();
-    EXPECT_EQ(utlConvertDataDiskToVhdx("Nougat64_2"), 0) << "the remaining Data.vhd is not the machine's disk";
+    EXPECT_EQ(utlConvertDataDiskToVhdx("Nougat64_2"), 0)
+        << "the remaining Data.vhd is not the machine's disk";
     EXPECT_TRUE(toolRuns().empty());
     EXPECT_TRUE(present(folder + "/Data.vhd"));
 }
@@ -105,9 +107,11 @@ TEST_F(UtlDisk, AFailedConversionLeavesTheOldDiskInUse) {
         writeInstance("Rvc64_1");
         const std::string folder = instanceDir("Rvc64_1");
         const std::string machineBefore = tvxtest::readFile(folder + "/Rvc64_1.kvrt");
-        for (const auto& [name, value] : c.env) setenv(name, value, 1);
+        for (const auto& [name, value] : c.env)
+            setenv(name, value, 1);
         utlSetConvertToolLimitMs(c.limitMs);
-        if (c.saveFails) fs::create_directory(folder + "/Rvc64_1.kvrt.tmp");
+        if (c.saveFails)
+            fs::create_directory(folder + "/Rvc64_1.kvrt.tmp");
 
         EXPECT_NE(utlConvertDataDiskToVhdx("Rvc64_1"), 0);
 
@@ -122,6 +126,17 @@ TEST_F(UtlDisk, RefusesWhatItCannotConvertSafely) {
     writeInstance("Pie64_3", "Data.vhdx");
     fs::rename(file("Pie64_3", "Data.vhdx"), file("Pie64_3", "Data.vdi"));
     EXPECT_NE(utlConvertDataDiskToVhdx("Pie64_3"), 0);
+    EXPECT_TRUE(toolRuns().empty());
+
+    // A machine file that names the new disk beside the old one: that "Data.vhdx"
+    // is in use, not a leftover to replace.
+    writeInstance("Pie64_9");
+    tvxtest::writeFile(file("Pie64_9", "Data.vhdx"), "in use");
+    std::string both = tvxtest::readFile(file("Pie64_9", "Pie64_9.kvrt"));
+    both.replace(both.find("location=\"Root.vhd\""), 19, "location=\"Data.vhdx\"");
+    tvxtest::writeFile(file("Pie64_9", "Pie64_9.kvrt"), both);
+    EXPECT_EQ(utlConvertDataDiskToVhdx("Pie64_9"), XERR_EXIST);
+    EXPECT_EQ(tvxtest::readFile(file("Pie64_9", "Data.vhdx")), "in use");
     EXPECT_TRUE(toolRuns().empty());
 
     // A machine file that does not parse.
