@@ -179,6 +179,10 @@ TEST_F(PlrDisk, ContinueConvertsTheInstancesOfThisImageOnly) {
     configure({"Nougat32", "Nougat32_1", "Rvc64"}, "Nougat32_1");
     for (const char* name : {"Nougat32", "Nougat32_1", "Rvc64"})
         writeInstance(name);
+    // This player holds its own lifetime mutex, on the GUI thread.
+    XmutexNamed lifetime;
+    ASSERT_EQ(lifetime.init(utlGetGlobalObjectName("plr_Nougat32_1")), 0);
+    std::lock_guard ownLock(lifetime);
     std::future<int> result = convertOnCoreThread();
     dialog(1).button1Action();
 
