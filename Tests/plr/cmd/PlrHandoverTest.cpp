@@ -28,8 +28,6 @@
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -95,25 +93,14 @@ public:
     explicit Player(const std::string& args, const std::string& logPath = "") {
         int toChild[2], fromChild[2];
         if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
-        std::vector<std::string> envText;
-        for (char** e = environ; *e != nullptr; ++e)
-            if (!std::string_view(*e).starts_with("TVX_PLR_")) envText.emplace_back(*e);
-        envText.push_back("TVX_PLR_ROLE=player");
-        envText.push_back("TVX_PLR_ARGS=" + args);
-        if (!logPath.empty()) envText.push_back("TVX_PLR_LOG=" + logPath);
-        std::vector<char*> envp;
-        for (std::string& s : envText) envp.push_back(s.data());
-        envp.push_back(nullptr);
-        std::string exe = tvxtest::selfExe();
-        std::string filter = "--gtest_filter=PlrHandoverChild.DISABLED_Role";
-        std::string disabled = "--gtest_also_run_disabled_tests";
-        char* argv[] = {exe.data(), filter.data(), disabled.data(), nullptr};
+        std::vector<std::string> env{"TVX_PLR_ROLE=player", "TVX_PLR_ARGS=" + args};
+        if (!logPath.empty()) env.push_back("TVX_PLR_LOG=" + logPath);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
         posix_spawn_file_actions_adddup2(&actions, fromChild[1], kAnswerFd);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
+        pid_ = tvxtest::spawnSelf("PlrHandoverChild.DISABLED_Role", "TVX_PLR_", env, &actions);
         posix_spawn_file_actions_destroy(&actions);
         close(toChild[0]);
         close(fromChild[1]);
