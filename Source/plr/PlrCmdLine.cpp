@@ -85,8 +85,7 @@ bool urlPayloadString(const QJsonObject& payload, const char* key, QString* out)
 
 void parseProductUrl(QCommandLineParser& parser, const QString& arg) {
     QString decoded = QUrl::fromPercentEncoding(arg.toUtf8());
-    qsizetype colon = decoded.indexOf(QLatin1Char(':'));
-    QString jsonText = decoded.mid(colon + 1 + kUrlPayloadSkip);
+    QString jsonText = decoded.mid(qsizetype(std::size(kUrlScheme) - 1) + kUrlPayloadSkip);
     QJsonObject payload = QJsonDocument::fromJson(jsonText.toUtf8()).object();
     QString package, appName, instance;
     if (!urlPayloadString(payload, "app_pkg", &package) || !urlPayloadString(payload, "app_name", &appName) ||

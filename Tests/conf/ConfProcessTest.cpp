@@ -17,7 +17,6 @@
 
 #include "ConfTestSupport.h"
 
-
 namespace {
 
 using conftest::ConfTest;
