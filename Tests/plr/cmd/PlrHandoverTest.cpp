@@ -76,6 +76,9 @@ TEST(PlrHandoverChild, DISABLED_Role) {
             std::lock_guard lock(tvxtest::handlerCallsMutex());
             for (const std::string& call : tvxtest::handlerCalls()) answer(call);
             answer("end");
+        } else if (command == "locks") {
+            answer(std::string("ads=") + (g_plr->displayAdsLock.owns_lock() ? "1" : "0") +
+                   " chat=" + (g_plr->chatWindowLock.owns_lock() ? "1" : "0"));
         } else if (command == "stop") {  // what the stop path gives up first
             g_plr->takeoverMutex.unlock();
             g_plr->dontHandoverMutex.unlock();
@@ -229,10 +232,16 @@ TEST(PlrHandover, SecondStartHandsItsCommandToTheOwner) {
         EXPECT_EQ(hidden.waitExit(), PLR_EXIT_HANDED_OVER);
     }
     {
-        Player other("--instance Nougat64");  // another instance has its own owner
+        // Another instance has its own owner; the start-up ads and the chat
+        // window stay with the player that came first.
+        Player other("--instance Nougat64");
         EXPECT_EQ(other.reply(), "owner");
+        other.send("locks");
+        EXPECT_EQ(other.reply(), "ads=0 chat=0");
         EXPECT_EQ(other.exitCode(), 0);
     }
+    owner.send("locks");
+    EXPECT_EQ(owner.reply(), "ads=1 chat=1");
     // Each call has its own connection, served in any order.
     EXPECT_THAT(owner.calls(),
                 UnorderedElementsAre(R"(plrLaunchUrlClbk("https://x.test/page"))", "plrBringToFrontClbk()"));
