@@ -11,7 +11,7 @@ endmacro()
 
 # Boost 1.81 (libboost-json1.81-dev pulls libboost1.81-dev), never Debian's default 1.74.
 tvx_require_package(Boost libboost-json1.81-dev 1.81 COMPONENTS json)
-tvx_require_package(Qt6 qt6-base-dev COMPONENTS Core Network)
+tvx_require_package(Qt6 qt6-base-dev COMPONENTS Core Gui Network)
 
 if(TVX_BUILD_TESTS)
   tvx_require_package(GTest libgtest-dev)

@@ -39,7 +39,7 @@ void hcallRunWalletService(const std::string& message) {
 
 int hcallGetPropsClbk(uint8_t* props, int32_t len, uint8_t* count) {
     XLOGI(kLog, "%s : len = %d", __func__, len);
-    cldSendEngineBootStats("kernel_boot_completed", "success", "");
+    cldSendEngineBootStats("kernel_boot_completed", "", "success");
     return plrGetPropsHcall(props, len, count);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "plr/PlrGlobal.h"
 #include "plr/PlrIpc.h"
 
 // The memory performance mode that the four memory settings stand for: 1 with

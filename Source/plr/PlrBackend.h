@@ -1,0 +1,50 @@
+// The player backend, ads, onboarding and media calls that the stop path and
+// the IPC handlers use.
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+struct PlrAdsConfig;
+
+// The player window's backend object (g_plr->plrBackend).
+class PlrBackend : public QObject {
+    Q_OBJECT
+public:
+    explicit PlrBackend(QObject* parent = nullptr) : QObject(parent) {}
+    // Invalid until the first activity is displayed.
+    QDateTime playStartTime() const { return playStartTime_; }
+    void setPlayStartTime(const QDateTime& time) { playStartTime_ = time; }
+    // Toggles the guest's mute state, keeping the volume.
+    virtual void muteUnmuteVolume();
+    virtual void setPlayerLocale(const QString& oldLocale, const QString& newLocale);
+    virtual void enableEcoMode(bool enable);
+    Q_INVOKABLE void instanceConfigChanged();
+
+private:
+    QDateTime playStartTime_;
+};
+
+// The ads backend (g_plr->adsBackend).
+class PlrAdsBackend : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int pExtendedBannerAdWidth READ extendedBannerAdWidth WRITE setExtendedBannerAdWidth)
+public:
+    explicit PlrAdsBackend(QObject* parent = nullptr) : QObject(parent) {}
+    // Width of the extended banner at the window's left; 0 when there is none.
+    int extendedBannerAdWidth() const { return extendedBannerAdWidth_; }
+    void setExtendedBannerAdWidth(int width) { extendedBannerAdWidth_ = width; }
+
+private:
+    int extendedBannerAdWidth_ = 0;
+};
+
+void plrDevicesInit();
+// Posts the closing of the interstitial ad's window and drops it.
+void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig> ads);
+void plrOnboardingCloseWindow();
+void plrOnboardingReloadMetaData();
+void plrUpdateMediaGalleryOnSignOut();

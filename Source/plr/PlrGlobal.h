@@ -1,0 +1,217 @@
+// The player's process-wide record and its lifecycle state. Built before main
+// and never freed; nearly every unit of the player reads or writes it.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ui/Ui.h"
+#include "xpl/Xmutex.h"
+
+class IpcClient;
+class QObject;
+class QQuickWindow;
+class QTranslator;
+class QWindow;
+class VmmgrMachine;
+class PlrAdsBackend;
+class PlrBackend;
+class UiBackend;
+class PlrLsgBackend;
+class PlrInputWindow;
+class MediaGalleryBackend;
+class PlrWebUrlRequestInterceptor;
+class PlrDevicesViewModel;
+class PlrExitPromotionViewModel;
+class PlrGameSettingModel;
+class PlrScreenRecord;
+class LumioCommunication;
+class UiMousePosProvider;
+struct PlrBootPromotionState;
+struct PlrAdsConfig;
+struct PlrBannerAd;
+
+enum PlrState : int32_t {
+    Initializing = 0,
+    StartingKernel = 1,
+    StartingAndroid = 2,
+    Ready = 3,
+    Stopping = 4,
+};
+
+// A native window handle (the window system's id; 0 when there is none).
+using PlrWindowHandle = uintptr_t;
+
+struct PlrGlobal {
+    PlrGlobal();
+    PlrGlobal(const PlrGlobal&) = delete;
+    PlrGlobal& operator=(const PlrGlobal&) = delete;
+
+    PlrState state = Initializing;  // only through plrGetState / plrSetState
+    std::recursive_mutex stateMutex;
+    std::string instanceName;
+    bool isWarmup = false;
+    bool restartRequested = false;
+    std::atomic<bool> isHidden{false};
+    int32_t coreSvcErr = 0;
+    std::string stateReason;
+    VmmgrMachine* machine = nullptr;
+    QCommandLineParser cmdLineParser;
+    std::shared_ptr<PlrAdsBackend> adsBackend;
+    PlrBackend* plrBackend = nullptr;
+    UiBackend* uiBackend = nullptr;
+    PlrLsgBackend* lsgBackend = nullptr;
+    IpcClient* bridgeClient = nullptr;
+    QObject* qmlRoot = nullptr;
+    QQuickWindow* mainWindow = nullptr;
+    PlrWindowHandle mainWindowHandle = 0;
+    PlrInputWindow* inputWindow = nullptr;
+    PlrWindowHandle inputWindowHandle = 0;
+    QObject* settingsWindow = nullptr;
+    QTranslator* translator = nullptr;
+    MediaGalleryBackend* mediaGallery = nullptr;
+    QWindow* browserWindow = nullptr;
+    PlrWindowHandle browserWindowHandle = 0;
+    std::string browserPackage = "com.tarvix.plrbrowser";
+    PlrWebUrlRequestInterceptor* urlInterceptor = nullptr;
+    PlrBootPromotionState* bootPromotions = nullptr;
+    std::mutex bootPromotionsMutex;
+    int32_t guestWidth = 0;
+    int32_t guestHeight = 0;
+    float aspectRatio = 0.0f;
+    int32_t insetLeft = 0;
+    int32_t insetTop = 0;
+    int32_t insetRight = 0;
+    int32_t insetBottom = 0;
+    bool isMaximized = false;
+    bool isMinimized = false;
+    bool isFullscreen = false;
+    int32_t resizeBorder = 0;
+    int32_t resizeEdge = 1;
+    int32_t orientation = 0;
+    int32_t minWindowHeight = 0;
+    bool imeComposing = false;
+    bool cursorLocked = false;
+    std::atomic<bool> ecoMode{false};
+    bool adbAccess = false;
+    bool showTouchPoints = false;
+    bool showPointerLocation = false;
+    bool rootAccess = false;
+    QString profileCode;
+    QString profileCaSelector;
+    QString previousLocale;
+    QString playerLocale;
+    std::atomic<bool> isMuted{false};
+    bool mutedBeforeEcoMode = false;
+    int32_t guestVolume = 7;
+    int32_t guestMaxVolume = 15;
+    bool guestImeIsLatin = false;
+    std::atomic<bool> textEditMode{false};
+    bool screenChangePending = false;
+    uint64_t memOptMode = 0;
+    std::string foregroundPackage;
+    bool consoleMode = false;
+    std::string cursorName;
+    std::string appCursorName;
+    PlrDevicesViewModel* microphoneModel = nullptr;
+    PlrDevicesViewModel* speakerModel = nullptr;
+    PlrDevicesViewModel* cameraModel = nullptr;
+    std::shared_ptr<PlrExitPromotionViewModel> exitPromotionModel;
+    double imeCandidateX = 0.3;
+    double imeCandidateY = 0.7;
+    UiImageProvider imageProvider;
+    bool appGamepadSupport = false;
+    XmutexNamed takeoverMutex;
+    XmutexNamed dontHandoverMutex;
+    XmutexNamed chargerWarningMutex;
+    bool showMousePercent = false;
+    QString defaultProfileCode;
+    // The GUI thread's answer to the core service thread; only through
+    // plrGuiAnswerReset / plrGuiAnswer, which hold guiAnswerMutex.
+    std::promise<int> guiAnswer;
+    std::mutex guiAnswerMutex;
+    bool guiAnswered = false;
+    QWindow* coreDialogWindow = nullptr;
+    bool gamepadNoticeShown = false;
+    int32_t gamepadCount = 0;
+    std::set<std::string> gamepadNoticePackages;
+    std::atomic<bool> vmLoopAwaitingAnswer{false};
+    bool savedMute = false;
+    bool restoreMuteOnShow = false;
+    bool appImageWindowOpen = false;
+    bool diskOptimizationOnboarding = false;
+    std::promise<int> readyPromise;
+    QSize lastWindowSize;
+    QSize lastGuestSize;
+    std::string semaphorePackage;
+    bool semaphoreHeld = false;
+    std::map<std::string, std::pair<std::string, bool>> apkInstallAttempts;
+    std::set<std::string> multiCameraNoticePackages;
+    bool multiCameraNoticeShown = false;
+    std::string launchCheckPackage;
+    bool launchCheckFlag = false;
+    bool questFromTopbar = false;
+    std::shared_ptr<PlrAdsConfig> ads;
+    std::vector<std::shared_ptr<PlrBannerAd>> bannerAds;
+    int32_t bannerAdIndex = -1;
+    std::unordered_map<std::string, std::string> appNameCache;
+    std::unordered_map<std::string, std::string> userAgentRules;
+    std::unique_lock<XmutexNamed> displayAdsLock;
+    std::unique_lock<XmutexNamed> chargerWarningLock;
+    std::unique_lock<XmutexNamed> chatWindowLock;
+    bool chargerWarningPending = false;
+    bool bootDataFlag = false;
+    bool instanceSelected = false;
+    PlrGameSettingModel* gameSettingsModel = nullptr;
+    std::string publicIpv4;
+    std::string publicIpv6;
+    std::atomic<bool> isFreshStart{true};
+    std::string cmdLinePackage;
+    std::map<std::string, std::pair<std::string, bool>> cmdLaunchPackages;
+    // Replaced on the IPC server thread, read on the GUI thread.
+    std::vector<std::string> shutdownList;
+    std::mutex shutdownListMutex;
+    bool silentProblemReport = true;
+    bool hasTouchDigitizer = false;
+    int32_t mouseButtons = 0;
+    bool browserMutedOnHide = false;
+    std::map<int32_t, int32_t> programmaticAdRanges;
+    PlrScreenRecord* screenRecord = nullptr;
+    LumioCommunication* lumioCommunication = nullptr;
+    UiMousePosProvider* mousePosProvider = nullptr;
+};
+
+// Null only when the allocation before main failed.
+extern PlrGlobal* g_plr;
+
+PlrState plrGetState();
+// Stores the state, makes "<instance> [<state>]" the log tag and reports the
+// state to the launcher bridge; holds stateMutex throughout, so reports reach
+// the bridge in the order of the transitions.
+void plrSetState(PlrState newState);
+// The state's name; any other value is a broken invariant.
+std::string plrStateToString(int state);
+void plrNotifyInstanceConfigurationChanged();
+void plrUpdateListOnShutdown(const char* list);
+bool plrIsInstanceInShutdownList(std::string name);
+
+// A fresh answer channel: the waiting side blocks on the returned future.
+std::future<int> plrGuiAnswerReset();
+// Answers once: false (logged, ignored) when the current channel was already answered.
+bool plrGuiAnswer(int value);
+
+// State values print as their names in "{}" log messages.
+std::ostream& operator<<(std::ostream& os, PlrState state);

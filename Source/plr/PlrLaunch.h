@@ -1,0 +1,10 @@
+// The package launch semaphores shared by the players of this user.
+#pragma once
+
+#include <string>
+
+// Takes one count of the package's semaphore without waiting; when none is
+// left, stops the package in the guest.
+void plrAcquirePackageSemaphore(const std::string& package);
+// Gives back the count this player holds, if any.
+void plrReleasePackageSemaphore();

@@ -1,0 +1,96 @@
+// The player record and the operations on the player state.
+#include <QDateTime>
+
+#include <new>
+#include <ostream>
+#include <thread>
+
+#include "bridge/client/BridgeClient.h"
+#include "conf/Conf.h"
+#include "mns/Mns.h"
+#include "plr/PlrGlobal.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+}
+
+PlrGlobal::PlrGlobal() = default;
+
+// Built before main and never freed; stays null when the allocation fails.
+PlrGlobal* g_plr = new (std::nothrow) PlrGlobal;
+
+PlrState plrGetState() {
+    std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+    return g_plr->state;
+}
+
+void plrSetState(PlrState newState) {
+    std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+    if (newState == g_plr->state) return;
+    g_plr->state = newState;
+    xlogSetTag(xstrFmt("{} [{}]", g_plr->instanceName, newState));
+    if (g_plr->bridgeClient) {
+        bridgeOnInstanceStateUpdatedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str(), int(newState),
+                                        g_plr->stateReason.c_str());
+    }
+    if (newState == Stopping && !g_plr->isWarmup && g_plr->instanceSelected) {
+        // The stop entry of the shared macro log; the store and the log may be
+        // slow, so the transition does not wait for them.
+        std::thread([] {
+            std::string displayName = confGetInstanceString("display_name");
+            mnsLogMacroEvent(QDateTime::currentDateTime(), displayName, displayName, 1, true, true);
+        }).detach();
+    }
+}
+
+std::string plrStateToString(int state) {
+    switch (state) {
+    case Initializing: return "Initializing";
+    case StartingKernel: return "StartingKernel";
+    case StartingAndroid: return "StartingAndroid";
+    case Ready: return "Ready";
+    case Stopping: return "Stopping";
+    default: break;
+    }
+    XPL_FATAL_BREAK(kLogModule, "plrStateToString");
+    return "";
+}
+
+std::ostream& operator<<(std::ostream& os, PlrState state) { return os << plrStateToString(state); }
+
+void plrNotifyInstanceConfigurationChanged() {
+    if (g_plr->bridgeClient) bridgeOnInstanceConfigurationChangedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str());
+}
+
+void plrUpdateListOnShutdown(const char* list) {
+    std::vector<std::string> names = xstrSplit(list ? list : "", ",");
+    std::lock_guard<std::mutex> lock(g_plr->shutdownListMutex);
+    g_plr->shutdownList = std::move(names);
+}
+
+bool plrIsInstanceInShutdownList(std::string name) {
+    std::lock_guard<std::mutex> lock(g_plr->shutdownListMutex);
+    for (const std::string& entry : g_plr->shutdownList) {
+        if (entry == name) return true;
+    }
+    return false;
+}
+
+std::future<int> plrGuiAnswerReset() {
+    std::lock_guard<std::mutex> lock(g_plr->guiAnswerMutex);
+    g_plr->guiAnswer = std::promise<int>();
+    g_plr->guiAnswered = false;
+    return g_plr->guiAnswer.get_future();
+}
+
+bool plrGuiAnswer(int value) {
+    std::lock_guard<std::mutex> lock(g_plr->guiAnswerMutex);
+    if (g_plr->guiAnswered) {
+        XLOGW(kLogModule, "%s: answer %d ignored, the question was already answered", __func__, value);
+        return false;
+    }
+    g_plr->guiAnswer.set_value(value);
+    g_plr->guiAnswered = true;
+    return true;
+}

@@ -1,0 +1,72 @@
+// The player window's calls that the start-up, core service thread, stop path
+// and IPC handlers use.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+#include "plr/PlrGlobal.h"
+
+class QObject;
+
+// One modal dialog request, copied when it is posted.
+struct PlrDialogInfo {
+    int type = 0;  // a DialogTypes value of the dialog window
+    QString title;
+    QString description;
+    QString image;
+    QString button1Text, button1SubText, button1Image;
+    std::function<void()> button1Action;
+    QString button2Text, button2SubText, button2Image;  // empty button2Text: one button
+    std::function<void()> button2Action;
+    QString button2Color;
+    QString buttonSize;
+    bool imageAfterText = false;
+    std::function<void()> closeClickedAction;
+    QString hyperlink;
+    std::function<void()> hyperlinkClickedAction;
+    QString checkBoxText;
+    bool checkBoxInitialState = false;
+    QObject** dialogOut = nullptr;
+    std::function<void()> closedAction;
+    bool quitOnClose = false;  // closing stops the player and quits the application
+};
+
+// Any thread; returns at once. While the player is hidden nothing is shown:
+// the close-clicked action, the closed action and, with quitOnClose, the stop
+// and quit run instead.
+void plrShowDialog(const PlrDialogInfo& info);
+// Replaces the dialog window while there is none: the hook receives each request
+// shown (not while hidden) on the caller's thread. An empty hook removes it.
+void plrSetDialogHook(std::function<void(const PlrDialogInfo&)> hook);
+
+void plrHidePlayer(bool closeChildWindows);
+PlrWindowHandle plrShowPlayer(bool normal);
+PlrWindowHandle plrGetMainWindowHandle();
+void plrSetEcoMode(bool enable);
+void plrSetMuted(bool mute);
+void plrSetGuestVolume(bool mute, int level, int maxLevel);
+void plrSaveGeometry();
+void plrClearDesktopNotifications();
+void plrUsageStatsSend(std::string event);
+void plrCloseOnScreenKeyboard();
+void plrResizeWindow(int x, int y, int width, int height);
+void plrInjectUiEvent(int eventCode);
+void plrLaunchAppStore(const std::string& store, const std::string& package, const std::string& extras,
+                       const std::string& source, bool checkGoogleLogin);
+void plrInstallApk(const std::string& apkPath, bool initiatedFromBridge, const std::string& attemptId,
+                   const std::string& source, const std::string& package, const std::string& archivePath,
+                   bool hasArchive);
+// The token is never logged.
+void plrCheckEffectUpdate(const std::string& uid, const std::string& token);
+void plrOnGetShareData(const std::string& shareDataId, const std::string& package);
+void plrUpdateWindowTitle();
+void plrLoadTranslations(const QString& locale);
+void plrHandleInstallAppCommand();
+// Starts the companion launcher with the request; false when it could not be started.
+bool plrLaunchQlo(const std::string& request);
+void plrSendCameraStats(const std::string& event, const std::string& subEvent, const std::string& arg1,
+                        const std::string& arg2, const std::string& arg3, const std::string& arg4,
+                        const std::string& arg5, const std::string& arg6, const std::string& arg7);
