@@ -59,11 +59,9 @@ BENCHMARK(BM_Decode10Generic);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    tvxbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    tvxbench::BenchEnv env(&argc, argv);
+    tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_Decode10", "BM_CopyFloor", 3.0);
     reporter.printRatio("BM_Decode10Generic", "BM_CopyFloor", 0);
-    benchmark::Shutdown();
     return 0;
 }
