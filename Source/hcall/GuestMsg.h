@@ -130,10 +130,12 @@ inline bool readArg(Cursor& c, GmsgValue& v, std::string* copy) {
         if (w > c.slack) return false;
         c.slack -= w;
         const char* text;
-        if (w > 0 && c.at[w - 1] == 0) [[likely]]
-            text = reinterpret_cast<const char*>(c.at);
+        // The last of the L bytes is the usual NUL; for L = 0 this is the length
+        // word's last byte, which is then 0.
+        if (c.at[static_cast<ptrdiff_t>(w) - 1] == 0) [[likely]]
+            text = w ? reinterpret_cast<const char*>(c.at) : "";
         else
-            text = w == 0 ? "" : unusualText(c.at, w, copy);
+            text = unusualText(c.at, w, copy);
         v = {GMSG_STR, 0, w, 0, text};
         c.at += w;
     } else if constexpr (Kind == GMSG_OUT) {
