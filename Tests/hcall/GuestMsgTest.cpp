@@ -173,11 +173,15 @@ TEST(GuestMsgTest, EveryHostRowReadsAlikeBothWays) {
     for (uint32_t id = 1; id <= HCALL_COUNT; ++id) {
         const GmsgCall& row = hcallRow(id)->call;
         std::vector<GmsgArg> args;
+        std::vector<std::string> texts(row.argc);  // the strings' storage
         for (int k = 0; k < row.argc; ++k) {
             switch (row.kinds[k]) {
             case GMSG_INT: args.push_back(gmsgInt(-7 - k)); break;
             case GMSG_BOOL: args.push_back(gmsgBool(k % 2 == 0)); break;
-            case GMSG_STR: args.push_back(gmsgStr(std::string(static_cast<size_t>(k), 'a' + k))); break;
+            case GMSG_STR:
+                texts[k].assign(static_cast<size_t>(k), static_cast<char>('a' + k));
+                args.push_back(gmsgStr(texts[k]));
+                break;
             case GMSG_OUT: args.push_back(gmsgOut(8u + k)); break;
             }
         }
