@@ -5,35 +5,21 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "FuzzSupport.h"
 
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallCalls.h"
 #include "xpl/Xpl.h"
 
-namespace {
-std::string g_dir;
-}
-
 // Some calls read or write settings: a store over a file of its own, with an
 // instance selected as at the player's start.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char tmpl[] = "/tmp/tvxfuzz-hcall-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) std::abort();
-    g_dir = tmpl;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(g_dir, ec);
-    });
-    setenv("TVX_OBJECT_DIR", (g_dir + "/objects").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (g_dir + "/config").c_str(), 1);
-    xplInit(nullptr, "/dev/null", false);
-    const std::string conf = g_dir + "/tarvix.conf";
+    const std::string conf = tvxfuzz::startUp("hcall") + "/tarvix.conf";
     std::ofstream(conf) << "tvx.instance.Own.dpi=\"240\"\n";
     if (confInit(conf, false, false) != 0 || confSetCurrentInstance("Own") != 0) std::abort();
     return 0;
