@@ -125,6 +125,16 @@ protected:
             done_ = true;
         });
     }
+    // Starts the thread and waits until the machine runs.
+    void startRunning() {
+        startCore();
+        ASSERT_TRUE(tvxtest::pumpUntil([] { return plrGetState() == StartingKernel; }));
+    }
+    // Once the thread waits on the event loop, the machine meets a fatal runtime error.
+    static void raiseWhenListening(const char* id) {
+        ASSERT_TRUE(vboxSimWaitListeners("Nougat32", 1, kLongMs));
+        vboxSimRaiseRuntimeError("Nougat32", id, true);
+    }
     // Pumps the GUI thread until the thread body has returned.
     bool finished(std::chrono::milliseconds limit = 10s) {
         return tvxtest::pumpUntil([this] { return done_.load(); }, limit);
@@ -158,8 +168,7 @@ protected:
 TEST_F(PlrCoreSvcTest, TheMachineRunsFromStartToPowerOff) {
     PortBlock taken;
     taken.take(adbBase_);
-    startCore();
-    ASSERT_TRUE(tvxtest::pumpUntil([] { return plrGetState() == StartingKernel; }));
+    startRunning();
     EXPECT_EQ(machine("Nougat32").state, VBOX_STATE_RUNNING);
 
     std::vector<std::string> devices;
@@ -211,10 +220,8 @@ TEST_F(PlrCoreSvcTest, TheMachineRunsFromStartToPowerOff) {
 
 TEST_F(PlrCoreSvcTest, DiskFullIsAskedAgainAfterOkayAndLowMemoryStops) {
     DialogLog dialogs;
-    startCore();
-    ASSERT_TRUE(tvxtest::pumpUntil([] { return plrGetState() == StartingKernel; }));
-    ASSERT_TRUE(vboxSimWaitListeners("Nougat32", 1, kLongMs));
-    vboxSimRaiseRuntimeError("Nougat32", "DevAHCI_DISKFULL", true);
+    startRunning();
+    raiseWhenListening("DevAHCI_DISKFULL");
     ASSERT_TRUE(dialogs.waitFor(1));
     EXPECT_TRUE(g_plr->vmLoopAwaitingAnswer);
     PlrDialogInfo diskFull = dialogs.last();
@@ -224,11 +231,10 @@ TEST_F(PlrCoreSvcTest, DiskFullIsAskedAgainAfterOkayAndLowMemoryStops) {
 
     ASSERT_TRUE(vboxSimWaitListeners("Nougat32", 1, kLongMs)) << "waiting on the event loop again";
     EXPECT_FALSE(g_plr->vmLoopAwaitingAnswer);
-    vboxSimRaiseRuntimeError("Nougat32", "DevAHCI_DISKFULL", true);
+    raiseWhenListening("DevAHCI_DISKFULL");
     ASSERT_TRUE(dialogs.waitFor(2)) << "a second disk-full report asks again";
     dialogs.last().button2Action();
-    ASSERT_TRUE(vboxSimWaitListeners("Nougat32", 1, kLongMs));
-    vboxSimRaiseRuntimeError("Nougat32", "HostMemoryLow", true);
+    raiseWhenListening("HostMemoryLow");
     ASSERT_TRUE(dialogs.waitFor(3));
     EXPECT_EQ(dialogs.last().button1Text.toStdString(), "Okay");
     dialogs.last().closeClickedAction();  // stop
@@ -247,10 +253,8 @@ TEST_F(PlrCoreSvcTest, DiskFullIsAskedAgainAfterOkayAndLowMemoryStops) {
 // machine itself, without a watchdog.
 TEST_F(PlrCoreSvcTest, AStopWhileTheQuestionIsOpenStopsTheMachine) {
     DialogLog dialogs;
-    startCore();
-    ASSERT_TRUE(tvxtest::pumpUntil([] { return plrGetState() == StartingKernel; }));
-    ASSERT_TRUE(vboxSimWaitListeners("Nougat32", 1, kLongMs));
-    vboxSimRaiseRuntimeError("Nougat32", "HostMemoryLow", true);
+    startRunning();
+    raiseWhenListening("HostMemoryLow");
     ASSERT_TRUE(dialogs.waitFor(1));
     plrStopPlayer(false, "", false);
     EXPECT_TRUE(quitsWithin(10s));
@@ -277,8 +281,7 @@ TEST_F(PlrCoreSvcTest, AnUnexpectedPowerOffIsAFailure) {
         if (hidden) SetUp();
         DialogLog dialogs;
         g_plr->isHidden = hidden;
-        startCore();
-        ASSERT_TRUE(tvxtest::pumpUntil([] { return plrGetState() == StartingKernel; }));
+        startRunning();
         ASSERT_TRUE(vboxSimWaitListeners("Nougat32", 1, kLongMs));
         plrWithMachine("guest crash", [](VmmgrMachine& m) { m.stop(); });
         EXPECT_EQ(quitsWithin(hidden ? 10s : 500ms), hidden) << "hidden: the dialog's quit runs at once";
