@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "cld/Cld.h"
 #include "plr/PlrCore.h"
@@ -158,19 +157,11 @@ void showLowDiskSpaceDialog() {
     plrShowDialog(info);
 }
 
-// "Repair now": the player hides and the repair runs on a worker. The progress
-// window comes with the UI; until then the repair reports to no window.
-void startDataDiskRepair() {
-    plrHidePlayer(true);
-    QObject* progressWindow = nullptr;
-    std::thread(plrFixDataDiskCorruption, g_plr->instanceName, progressWindow).detach();
-}
-
 void showRepairDialog() {
     PlrDialogInfo info = dialog(DescriptiveNarrow, QObject::tr("Cannot start %1").arg(kProduct),
                                 QObject::tr("Needs minor repair before it is ready to launch."), "ErrorLarge");
     info.button1Text = QObject::tr("Repair now");
-    info.button1Action = startDataDiskRepair;
+    info.button1Action = plrStartDataDiskRepair;
     // Quits without Stopping: the machine never ran.
     info.button2Text = QObject::tr("Exit");
     info.button2Action = [] { QCoreApplication::quit(); };

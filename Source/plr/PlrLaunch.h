@@ -8,3 +8,8 @@
 void plrAcquirePackageSemaphore(const std::string& package);
 // Gives back the count this player holds, if any.
 void plrReleasePackageSemaphore();
+
+// Whether another player process of this user runs.
+bool plrIsOtherPlayerRunning();
+// Removes the interprocess files that crashed players left behind.
+void plrRemoveBoostInterprocessFiles();

@@ -10,6 +10,7 @@
 
 #include "CoreTestSupport.h"
 #include "plr/PlrCore.h"
+#include "plr/PlrDisk.h"
 
 namespace coretest {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(PlrCoreDialogsTest, EachFailureHasItsReasonAndDialog) {
         {thrower<VmmgrKvrtNotFound>(), "VmmgrKvrtNotFound", true, 0, "Error", generic, "View Article", "Close",
          "openHelpArticle qlo_engine_failed_to_launch", true},
         {thrower<VmmgrDataDiskCorrupted>(), "VmmgrDataDiskCorrupted", false, 2, "Cannot start Tarvix",
-         "Needs minor repair before it is ready to launch.", "Repair now", "Exit", "plrHidePlayer 1", false},
+         "Needs minor repair before it is ready to launch.", "Repair now", "Exit", "", false},
         // Classes without a row of their own, and anything else.
         {thrower<VmmgrMachineWaitFailed>(), "Generic Exception", true, 0, "Error", generic, "View Article", "Close",
          "openHelpArticle qlo_engine_failed_to_launch", true},
@@ -105,10 +106,17 @@ TEST_F(PlrCoreDialogsTest, EachFailureHasItsReasonAndDialog) {
             EXPECT_EQ(d.button2Text.toStdString(), c.button2);
             EXPECT_EQ(d.button2Color.toStdString(), "secondary");
             EXPECT_EQ(d.quitOnClose, c.quitOnClose);
-            calls().clear();
             ASSERT_TRUE(d.button1Action);
-            d.button1Action();
-            EXPECT_EQ(calls().count(c.button1Call), 1u);
+            if (*c.button1Call == 0) {
+                // The repair itself is the disk module's, tested there.
+                auto* target = d.button1Action.target<void (*)()>();
+                ASSERT_NE(target, nullptr);
+                EXPECT_EQ(*target, &plrStartDataDiskRepair);
+            } else {
+                calls().clear();
+                d.button1Action();
+                EXPECT_EQ(calls().count(c.button1Call), 1u);
+            }
         }
 
         // Hidden, the rows marked silent make the problem report silent.
