@@ -167,23 +167,24 @@ void runCoreSvc(std::unique_ptr<VmmgrHypervisor>& hypervisor) {
     XLOGI(kLogModule, "Trying to find instance...");
     std::unique_ptr<VmmgrMachine> machine = hypervisor->openMachine(instance);
 
-    vmsgLibInit(machine.get());
-    XLOGI(kLogModule, "Initializing ser...");
-    serLibInit(machine.get());
-    XLOGI(kLogModule, "Initializing inp...");
-    inpInit();
-    XLOGI(kLogModule, "Initializing cam...");
-    camLibInit(machine.get(), CamCaptureStartedFn(plrShowMultipleCameraAttachedInfo));
-    XLOGI(kLogModule, "Initializing audio...");
-    audLibInit(machine.get());
-    XLOGI(kLogModule, "Initializing hst...");
-    hstLibInit(machine.get());
-    XLOGI(kLogModule, "Initializing hcall...");
-    hcallInit();
-    XLOGI(kLogModule, "Initializing gcall...");
-    gcallInit();
-    XLOGI(kLogModule, "Initializing registered vmsg services...");
-    vmsgInitRegisteredServices();
+    // The devices in their fixed order; the messaging device is built last
+    // from the services registered before it.
+    VmmgrMachine* m = machine.get();
+    vmsgLibInit(m);
+    const std::pair<const char*, std::function<void()>> devices[] = {
+        {"Initializing ser...", [m] { serLibInit(m); }},
+        {"Initializing inp...", [] { inpInit(); }},
+        {"Initializing cam...", [m] { camLibInit(m, CamCaptureStartedFn(plrShowMultipleCameraAttachedInfo)); }},
+        {"Initializing audio...", [m] { audLibInit(m); }},
+        {"Initializing hst...", [m] { hstLibInit(m); }},
+        {"Initializing hcall...", [] { hcallInit(); }},
+        {"Initializing gcall...", [] { gcallInit(); }},
+        {"Initializing registered vmsg services...", [] { vmsgInitRegisteredServices(); }},
+    };
+    for (const auto& [text, init] : devices) {
+        XLOGI(kLogModule, "%s", text);
+        init();
+    }
 
     XLOGI(kLogModule, "Scanning for available host adb port...");
     int base = confGetInstanceI32("adb_port");
