@@ -144,7 +144,7 @@ struct PlrGlobal {
     std::promise<int> guiAnswer;
     std::mutex guiAnswerMutex;
     bool guiAnswered = false;
-    QWindow* coreDialogWindow = nullptr;
+    QObject* coreDialogWindow = nullptr;  // the dialog the core service thread waits on
     bool gamepadNoticeShown = false;
     int32_t gamepadCount = 0;
     std::set<std::string> gamepadNoticePackages;

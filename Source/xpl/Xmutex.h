@@ -35,6 +35,8 @@ public:
     bool try_lock();
     // Releases one ownership; by a thread that does not own it: a broken invariant.
     void unlock();
+    // True while the calling thread owns the mutex through any object of its name.
+    bool ownedByCaller() const;
 
     // True when the latest take through this object found the mutex abandoned
     // (a re-entrant take counts as not abandoned).

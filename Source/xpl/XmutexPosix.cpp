@@ -286,6 +286,12 @@ bool XmutexNamed::try_lock() {
     return true;
 }
 
+bool XmutexNamed::ownedByCaller() const {
+    const XmutexNode* n = node_;
+    return n != nullptr && n->ownerTid.load(std::memory_order_relaxed) == selfTid() &&
+           n->count.load(std::memory_order_relaxed) > 0;
+}
+
 void XmutexNamed::unlock() {
     XmutexNode* n = node_;
     unsigned code = static_cast<unsigned>(XERR_PERM);

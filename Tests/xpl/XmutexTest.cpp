@@ -134,16 +134,20 @@ TEST_F(XmutexTest, OwnerThreadTakesItAgainAndReleasesAsOften) {
             return taken;
         }).get();
     };
+    EXPECT_FALSE(m.ownedByCaller());
     ASSERT_TRUE(m.try_lock());
     m.lock();
     ASSERT_TRUE(sameName.try_lock()) << "ownership belongs to the thread, whichever object";
     EXPECT_FALSE(m.wasAbandoned());
     for (int held = 3; held > 0; --held) {
+        EXPECT_TRUE(m.ownedByCaller() && sameName.ownedByCaller()) << held;
+        EXPECT_FALSE(onThread([&] { return m.ownedByCaller(); }).get()) << "not by another thread";
         EXPECT_FALSE(otherThreadTakes()) << "still held " << held << " times";
         LockHolder child(name_, dir_.file("holder.log"));
         EXPECT_EQ(child.ask("trylock"), "trylock 0 0") << "held " << held;
         (held % 2 ? m : sameName).unlock();
     }
+    EXPECT_FALSE(m.ownedByCaller());
     EXPECT_TRUE(otherThreadTakes());
 }
 

@@ -1,0 +1,13 @@
+// Shared by the core service thread and the stop path; not for other modules.
+#pragma once
+
+#include <Qt>
+
+#include <chrono>
+#include <functional>
+
+// Runs `fn` on the GUI thread (the application object's); logged and dropped
+// when there is no application.
+void plrPostToGui(std::function<void()> fn, Qt::ConnectionType type = Qt::QueuedConnection);
+// Waits until g_plr holds no machine or `deadline` passes; true when it was released.
+bool plrWaitForMachineRelease(std::chrono::steady_clock::time_point deadline);
