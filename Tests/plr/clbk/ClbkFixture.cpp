@@ -3,11 +3,9 @@
 #include <sstream>
 
 #include "conf/Conf.h"
-#include "gcall/Gcall.h"
-#include "hcall/Hcall.h"
+#include "gcall/GcallCalls.h"
 #include "plr/Plr.h"
 #include "plr/PlrBackend.h"
-#include "vmsg/Vmsg.h"
 #include "xpl/Xpl.h"
 
 namespace tvxtest {
@@ -49,25 +47,17 @@ void PlrGuestTest::SetUp() {
     g_plr->readyPromise.set_value(0);
     plrSetState(Ready);
 
-    machine_ = std::make_unique<GuestMachine>(TVX_DEVSVC_PATH);
-    vmsgLibInit(machine_.get());
-    hcallInit();
-    gcallInit();
-    vmsgInitRegisteredServices();
-    machine_->start();
-    ASSERT_EQ(driver_.open(vmsgDeviceIndex()), 0);
+    ASSERT_EQ(calls_.start(TVX_DEVSVC_PATH), 0);
 }
 
 void PlrGuestTest::TearDown() {
-    reader_.stop();
-    driver_.close();
-    machine_->stop();
+    calls_.stop();
     g_plr->plrBackend = nullptr;
     g_plr->adsBackend.reset();
     g_fakeAppCache = nullptr;
 }
 
-void PlrGuestTest::startGuest() { ASSERT_EQ(reader_.start(driver_), 0); }
+void PlrGuestTest::startGuest() { ASSERT_EQ(reader_.start(calls_.driver), 0); }
 
 std::vector<std::string> PlrGuestTest::guestCalls(size_t count) {
     EXPECT_TRUE(reader_.waitMessages(count, std::chrono::duration_cast<std::chrono::milliseconds>(kLong)))

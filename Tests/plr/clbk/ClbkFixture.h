@@ -37,9 +37,8 @@ protected:
     std::string conf_;
     FakeBackend backend_;
     FakeAppCache apps_;
-    std::unique_ptr<GuestMachine> machine_;
-    GuestVmsg driver_;
-    GuestGcall reader_;
+    GuestCallMachine calls_;
+    GuestGcall& reader_ = calls_.reader;
 };
 
 }  // namespace tvxtest
