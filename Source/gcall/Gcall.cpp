@@ -72,9 +72,14 @@ uint8_t* gcallGetEncBuffer(size_t length) {
     }
     std::unique_lock lock(g_gcall.mutex);
     // A guest that never posts again must not hold the caller past the
-    // player's stop: the stop sequence ends the threads that send.
+    // player's stop: the stop sequence ends the threads that send. The state
+    // is read without this mutex, as a sender may hold the state's mutex.
     while (!g_gcall.available) {
-        if (plrGetState() == PlrState::Stopping) {
+        lock.unlock();
+        const bool stopping = plrGetState() == PlrState::Stopping;
+        lock.lock();
+        if (g_gcall.available) break;
+        if (stopping) {
             XLOGW(kLog, "%s: the player is stopping; a message of %zu bytes is not sent", __func__, length);
             return nullptr;
         }

@@ -8,6 +8,7 @@
 #include "ClbkFixture.h"
 #include "IpcTestSupport.h"
 #include "conf/Conf.h"
+#include "gcall/Gcall.h"
 #include "plr/Plr.h"
 #include "plr/PlrBackend.h"
 #include "xpl/Xpl.h"
@@ -228,6 +229,29 @@ TEST_F(PlrClbkTest, AGuestCallWaitingForTheGuestEndsWhenThePlayerStops) {
     plrSetState(Stopping);
     ASSERT_EQ(url.wait_for(kLong), std::future_status::ready);
     EXPECT_TRUE(log.contains(XLOG_MODULE_GCALL, "the player is stopping"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tvxtest;
+
+class PlrGuestWaitTest : public PlrGuestTest {};
+
+TEST_F(PlrGuestWaitTest, SendersWaitingUnderTheStateMutexAndWithoutItBothGetThrough) {
+    // The stop path holds the state's mutex while it may call the guest; a
+    // second sender's check for the stop must not lock the two against each other.
+    auto underState = std::async(std::launch::async, [] {
+        std::lock_guard lock(g_plr->stateMutex);
+        gcallLaunchUrlRpc("a");
+    });
+    auto other = std::async(std::launch::async, [] { gcallLaunchUrlRpc("b"); });
+    EXPECT_EQ(other.wait_for(kBlocked), std::future_status::timeout);
+    startGuest();
+    ASSERT_EQ(underState.wait_for(kLong), std::future_status::ready);
+    ASSERT_EQ(other.wait_for(kLong), std::future_status::ready);
+    EXPECT_EQ(guestCalls(2).size(), 2u);
 }
 
 }  // namespace
