@@ -27,6 +27,7 @@ std::string guestCallText(const GuestGcallMessage& message) {
 
 void PlrGuestTest::SetUp() {
     ASSERT_EQ(xplInit(nullptr, dir_.file("player.log"), false), 0);
+    log_.emplace();
     conf_ = dir_.file("tarvix.conf");
     writeFile(conf_, "tvx.instance.A.dpi=\"240\"\ntvx.instance.B.dpi=\"240\"\ntvx.locale=\"en-US\"\n");
     ASSERT_EQ(confInit(conf_, false, false), 0);
@@ -52,6 +53,7 @@ void PlrGuestTest::SetUp() {
 
 void PlrGuestTest::TearDown() {
     calls_.stop();
+    log_.reset();
     g_plr->plrBackend = nullptr;
     g_plr->adsBackend.reset();
     g_fakeAppCache = nullptr;

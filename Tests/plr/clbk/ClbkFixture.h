@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ protected:
 
     TempDir dir_;
     std::string conf_;
+    // Every log line of the test; it outlives the guest's threads, which log too.
+    std::optional<LogCapture> log_;
     FakeBackend backend_;
     FakeAppCache apps_;
     GuestCallMachine calls_;

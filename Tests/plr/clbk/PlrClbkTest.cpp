@@ -132,24 +132,24 @@ TEST_F(PlrClbkTest, ConfChangedReloadsTheFile) {
 }
 
 TEST_F(PlrClbkTest, TheEffectTokenIsNeverLogged) {
-    LogCapture log;
+    log_->clear();
     ASSERT_TRUE(decode(pkt(2023, {str("u1"), str("tok-secret")})));
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "u1"));
-    for (const std::string& t : log.texts(XLOG_MODULE_PLR)) EXPECT_EQ(t.find("tok-secret"), std::string::npos) << t;
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "u1"));
+    for (const std::string& t : log_->texts(XLOG_MODULE_PLR)) EXPECT_EQ(t.find("tok-secret"), std::string::npos) << t;
 }
 
 TEST_F(PlrClbkTest, ResizeIsIgnoredWhileHiddenOrStopping) {
     for (bool hidden : {true, false}) {
         SCOPED_TRACE(hidden ? "hidden" : "stopping");
-        LogCapture log;
+        log_->clear();
         clearFakeCalls();
         g_plr->isHidden = hidden;
         if (!hidden) plrSetState(Stopping);
         ASSERT_TRUE(decode(pkt(2004, {u32(100), u32(50), u32(800), u32(450)})));
         EXPECT_THAT(fakeCalls(), IsEmpty());
-        EXPECT_TRUE(log.contains(XLOG_MODULE_PLR,
+        EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR,
                                  "Ignore plrResizeWindowClbk function call  as Player is hidden or stopping"));
-        EXPECT_FALSE(log.contains(XLOG_MODULE_PLR, "x = 100"));
+        EXPECT_FALSE(log_->contains(XLOG_MODULE_PLR, "x = 100"));
     }
 }
 
@@ -166,10 +166,10 @@ TEST_F(PlrClbkTest, LaunchLooksTheActivityUpInTheAppCache) {
 }
 
 TEST_F(PlrClbkTest, LaunchOfAnAppOutsideTheCacheSendsNothing) {
-    LogCapture log;
+    log_->clear();
     startGuest();
     ASSERT_TRUE(decode(pkt(2007, {str("com.none"), str("desk")})));
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Launchable Activity not found for package com.none in appc"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Launchable Activity not found for package com.none in appc"));
     EXPECT_THAT(fakeCalls(), IsEmpty());
     EXPECT_TRUE(g_plr->cmdLaunchPackages.empty());
     // Nothing was sent before the next call.
@@ -178,12 +178,12 @@ TEST_F(PlrClbkTest, LaunchOfAnAppOutsideTheCacheSendsNothing) {
 }
 
 TEST_F(PlrClbkTest, ARefusedLaunchIsRecordedButNotSent) {
-    LogCapture log;
+    log_->clear();
     startGuest();
     apps_.apps.push_back({"com.game", "com.game.Main"});
     refusedLaunches().insert("com.game");
     ASSERT_TRUE(decode(pkt(2007, {str("com.game"), str("desk")})));
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "AppLaunch not allowed for package com.game"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "AppLaunch not allowed for package com.game"));
     EXPECT_EQ(g_plr->cmdLaunchPackages.count("com.game"), 1u);
     ASSERT_TRUE(decode(pkt(2008, {str("u")})));
     EXPECT_THAT(guestCalls(1), ElementsAre("gcallLaunchUrlRpc(u)"));
@@ -208,7 +208,7 @@ TEST_F(PlrClbkTest, TheFirstLaunchWaitsUntilThePlayerIsReady) {
 }
 
 TEST_F(PlrClbkTest, TheLaunchWaitEndsWhenThePlayerStops) {
-    LogCapture log;
+    log_->clear();
     startGuest();
     g_plr->readyPromise = std::promise<int>();
     plrSetState(StartingAndroid);
@@ -216,19 +216,19 @@ TEST_F(PlrClbkTest, TheLaunchWaitEndsWhenThePlayerStops) {
     EXPECT_EQ(launch.wait_for(kBlocked), std::future_status::timeout);
     plrSetState(Stopping);
     ASSERT_EQ(launch.wait_for(kLong), std::future_status::ready);
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "the player is stopping; com.android.vending is not launched"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "the player is stopping; com.android.vending is not launched"));
     EXPECT_THAT(fakeCalls(), IsEmpty());
     EXPECT_TRUE(reader_.messages().empty());
 }
 
 TEST_F(PlrClbkTest, AGuestCallWaitingForTheGuestEndsWhenThePlayerStops) {
-    LogCapture log;
+    log_->clear();
     // The guest posts no buffer: the call waits until the player stops.
     auto url = std::async(std::launch::async, [] { return decode(pkt(2008, {str("https://x.example/")})); });
     EXPECT_EQ(url.wait_for(kBlocked), std::future_status::timeout);
     plrSetState(Stopping);
     ASSERT_EQ(url.wait_for(kLong), std::future_status::ready);
-    EXPECT_TRUE(log.contains(XLOG_MODULE_GCALL, "the player is stopping"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_GCALL, "the player is stopping"));
 }
 
 }  // namespace

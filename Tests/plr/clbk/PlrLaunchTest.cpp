@@ -162,10 +162,10 @@ TEST_F(PlrLaunchTest, TheLimitHoldsAcrossPlayers) {
     Child other("com.game");
     ASSERT_EQ(other.waitLine("held"), "held 1");
 
-    LogCapture log;
+    log_->clear();
     plrAcquirePackageSemaphore("com.game");
     EXPECT_FALSE(g_plr->semaphoreHeld);
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR,
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR,
                              "Killing app since count exceeded to acquire package semaphore: plr_com.game_launch"));
     EXPECT_THAT(guestCalls(1), testing::ElementsAre("gcallStopAppRpc(com.game)"));
 
@@ -202,15 +202,15 @@ TEST_F(PlrLaunchTest, ACountOfAKilledPlayerComesBackWithTheCleanUp) {
 }
 
 TEST_F(PlrLaunchTest, WithoutASemaphoreTheLaunchGoesOn) {
-    LogCapture log;
+    log_->clear();
     plrAcquirePackageSemaphore("com.none");
     EXPECT_FALSE(g_plr->semaphoreHeld);
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Semaphore not present: com.none, No such file or directory"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Semaphore not present: com.none, No such file or directory"));
     // A file whose maker died before the semaphore was made counts as none.
     writeFile(plrGetInterprocessPath("plr_com.half_launch"), "xyz");
     plrAcquirePackageSemaphore("com.half");
     EXPECT_FALSE(g_plr->semaphoreHeld);
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Semaphore not present: com.half"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Semaphore not present: com.half"));
     makeLaunchSemaphore("com.half", 2);
     EXPECT_EQ(countsLeft("com.half"), 2);
 
@@ -220,18 +220,18 @@ TEST_F(PlrLaunchTest, WithoutASemaphoreTheLaunchGoesOn) {
 
 TEST_F(PlrLaunchTest, ReleaseGivesBackOnlyAHeldCount) {
     {
-        LogCapture log;
+        log_->clear();
         plrReleasePackageSemaphore();
-        EXPECT_THAT(log.texts(XLOG_MODULE_PLR), testing::ElementsAre("plrReleasePackageSemaphore"));
+        EXPECT_THAT(log_->texts(XLOG_MODULE_PLR), testing::ElementsAre("plrReleasePackageSemaphore"));
     }
     makeLaunchSemaphore("com.game", 1);
     plrAcquirePackageSemaphore("com.game");
     ASSERT_TRUE(g_plr->semaphoreHeld);
     ASSERT_TRUE(PlrNamedSemaphore::remove(plrPackageSemaphoreName("com.game")));
-    LogCapture log;
+    log_->clear();
     plrReleasePackageSemaphore();
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Releasing semaphore: plr_com.game_launch"));
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Semaphore not present: com.game, No such file or directory"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Releasing semaphore: plr_com.game_launch"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Semaphore not present: com.game, No such file or directory"));
     EXPECT_FALSE(g_plr->semaphoreHeld);
     EXPECT_EQ(g_plr->semaphorePackage, "com.game");  // kept after the release
 }
@@ -296,11 +296,11 @@ TEST_F(PlrLaunchTest, ASharedMemoryObjectIsMadeAnewZeroed) {
     plrCreateSharedMemoryObject(name);
     EXPECT_EQ(readFile(path), std::string(4, '\0'));
     // A failure is logged, not thrown.
-    LogCapture log;
+    log_->clear();
     fs::remove(path);
     fs::create_directory(path);
     plrCreateSharedMemoryObject(name);
-    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "failed to create shared memory object: sharedMemoryName " + name));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "failed to create shared memory object: sharedMemoryName " + name));
 }
 
 }  // namespace
