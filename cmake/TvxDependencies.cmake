@@ -46,3 +46,8 @@ if(NOT TARGET tvx::cryptopp)
     target_include_directories(tvx::cryptopp INTERFACE ${TVX_CRYPTOPP_INCLUDE})
   endif()
 endif()
+
+# Qml and Quick: the player's QML windows.
+if(NOT TARGET Qt6::Quick)
+  tvx_require_package(Qt6 qt6-declarative-dev COMPONENTS Qml Quick)
+endif()

@@ -2,7 +2,8 @@
 //
 //   <KvrtMachine version="1">
 //     <Machine uuid="{...}" name="Nougat32">
-//       <MediaRegistry><Medium uuid="{...}" location="Data.vhdx"/></MediaRegistry>
+//       <MediaRegistry><HardDisks><HardDisk uuid="{...}" location="Data.vhdx" format="VHDX"/></HardDisks>
+//       </MediaRegistry>
 //       <Hardware cpus="2" memoryMb="2048" hwVirt="1" pageFusion="0"/>
 //       <DeviceService path="/opt/.../QV-Zova-Service.so"/>
 //       <ExtraData><Item key="..." value="..."/></ExtraData>
@@ -13,7 +14,9 @@
 //     </Machine>
 //   </KvrtMachine>
 //
-// Medium locations inside the machine's folder are kept relative to it.
+// Medium locations inside the machine's folder are kept relative to it. The media
+// registry is read in that form and in the older one of "Medium" elements right
+// under it; the disk conversion of the player rewrites the "HardDisk" elements.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -127,8 +130,13 @@ bool readMachineFile(const QString& path, Settings* out, QString* error) {
     bool ok = true;
     for (QDomElement e = m.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == "MediaRegistry") {
-            for (QDomElement d = e.firstChildElement("Medium"); !d.isNull(); d = d.nextSiblingElement("Medium"))
+            auto add = [&s, &folder](const QDomElement& d) {
                 s.media.push_back({d.attribute("uuid"), QDir::cleanPath(folder.absoluteFilePath(d.attribute("location")))});
+            };
+            for (QDomElement d = e.firstChildElement("Medium"); !d.isNull(); d = d.nextSiblingElement("Medium")) add(d);
+            for (QDomElement d = e.firstChildElement("HardDisks").firstChildElement("HardDisk"); !d.isNull();
+                 d = d.nextSiblingElement("HardDisk"))
+                add(d);
         } else if (e.tagName() == "Hardware") {
             s.cpus = number(e, "cpus", s.cpus, &ok);
             s.memoryMb = number(e, "memoryMb", s.memoryMb, &ok);
@@ -184,12 +192,14 @@ bool writeMachineFile(const QString& path, const Settings& s, QString* error) {
     };
 
     QDir folder = QFileInfo(path).absoluteDir();
-    QDomElement media = child(m, "MediaRegistry");
+    QDomElement registry = child(m, "MediaRegistry");
+    QDomElement media = child(registry, "HardDisks");
     for (const MediumRef& r : s.media) {
-        QDomElement d = child(media, "Medium");
+        QDomElement d = child(media, "HardDisk");
         d.setAttribute("uuid", r.id);
         QString rel = folder.relativeFilePath(r.location);
         d.setAttribute("location", rel.startsWith("..") ? r.location : rel);
+        d.setAttribute("format", QFileInfo(r.location).suffix().toUpper());
     }
     QDomElement hw = child(m, "Hardware");
     hw.setAttribute("cpus", s.cpus);

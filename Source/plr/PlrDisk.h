@@ -7,11 +7,21 @@
 class QObject;
 
 // True when every configured instance has "Data.vhdx" (also with no instance).
+// A folder that cannot be looked at counts as one without it.
 bool plrAreAllDataDisksVhdx();
-// Core service thread: 0 when the disks were converted and start-up may go on,
-// -1 when the user declined or the conversion failed.
+// Core service thread: asks the user, then converts the old data disks of this
+// player's image. 0 when this instance's disk is "Data.vhdx" afterwards and
+// start-up may go on; -1 when the user declined or the conversion failed (after
+// the failure was shown). Instances whose player runs are left alone.
 int plrConvertDataDisk();
-// Worker thread: repairs the instance's disk, showing the outcome in the window.
+// GUI thread, the repair dialog's "Repair now": hides the player, shows the
+// progress window and repairs this instance's disk on a worker thread.
+void plrStartDataDiskRepair();
+// Worker thread: repairs the disk that the instance's machine file names and
+// shows the outcome in the window ("fShowSuccessPrompt" or "fShowFailurePrompt";
+// none when it is null). A tool that does not start, crashes, ends with another
+// code than 0 or is still running after 30 seconds is a failed repair; a tool
+// still running is left to finish, never cut off.
 void plrFixDataDiskCorruption(const std::string& instance, QObject* progressWindow);
 // Starts the log collector without waiting for it.
 void plrStartLogCollector(bool silent);

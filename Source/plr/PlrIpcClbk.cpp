@@ -9,7 +9,6 @@
 #include <mutex>
 #include <vector>
 
-#include "appc/Appc.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
@@ -17,6 +16,7 @@
 #include "plr/Plr.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrHcall.h"
+#include "plr/PlrLaunch.h"
 #include "plr/PlrStop.h"
 #include "plr/PlrWindow.h"
 #include "plr/client/PlrClient.h"
@@ -27,11 +27,6 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 // How soon a launch request waiting for Ready sees the player's stop.
 constexpr auto kStopPoll = std::chrono::milliseconds(50);
-
-constexpr const char* kStorePackage = "com.android.vending";
-constexpr const char* kStoreActivity = "com.android.vending.AssetBrowserActivity";
-constexpr const char* kQuestPackage = "com.tarvix.quest";
-constexpr const char* kQuestActivity = "com.tarvix.quest.QuestActivity";
 
 bool stopping() { return plrGetState() == PlrState::Stopping; }
 
@@ -110,18 +105,9 @@ void plrLaunchAppClbk(const char* package, const char* source) {
     }
     const std::string name = package;
     std::string activity;
-    if (name == kStorePackage) {
-        activity = kStoreActivity;
-    } else if (name == kQuestPackage) {
-        activity = kQuestActivity;
-    } else {
-        AppcInstance* cache = appcGetInstance();
-        AppcAppInfo info;
-        if (cache == nullptr || cache->getUserApp(name, info) != 0) {
-            XLOGE(kLogModule, "Launchable Activity not found for package %s in appc", package);
-            return;
-        }
-        activity = info.activity;
+    if (!plrGetLaunchActivity(name, activity)) {
+        XLOGE(kLogModule, "Launchable Activity not found for package %s in appc", package);
+        return;
     }
     {
         std::lock_guard lock(g_plr->cmdLaunchPackagesMutex);

@@ -48,6 +48,11 @@ private:
     Block* block_ = nullptr;
 };
 
+// The activity that launches `package`: the store's and the quest app's own,
+// else the launchable activity of an installed user app in the app cache;
+// false when there is none.
+bool plrGetLaunchActivity(const std::string& package, std::string& activity);
+
 // The name of a package's launch semaphore: "plr_" + package + "_launch".
 std::string plrPackageSemaphoreName(const std::string& package);
 // Takes one count of the package's launch semaphore without waiting; when none

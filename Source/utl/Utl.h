@@ -4,6 +4,7 @@
 #include "utl/UtlAES.h"
 #include "utl/UtlBase64.h"
 #include "utl/UtlDirs.h"
+#include "utl/UtlDisk.h"
 #include "utl/UtlHost.h"
 #include "utl/UtlImage.h"
 #include "utl/UtlText.h"

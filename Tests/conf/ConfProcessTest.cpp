@@ -17,8 +17,6 @@
 
 #include "ConfTestSupport.h"
 
-extern char** environ;
-
 namespace {
 
 using conftest::ConfTest;
@@ -70,26 +68,14 @@ TEST(ConfChild, DISABLED_Role) {
 }
 
 pid_t spawnChild(const std::string& role, const std::string& args, const std::string& path) {
-    std::vector<std::string> envText;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (!std::string_view(*e).starts_with("TVX_CONF_")) envText.emplace_back(*e);
-    envText.push_back("TVX_CONF_ROLE=" + role);
-    envText.push_back("TVX_CONF_ARGS=" + args);
-    envText.push_back("TVX_CONF_PATH=" + path);
-    std::vector<char*> envp;
-    for (std::string& s : envText) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string exe = tvxtest::selfExe();
-    std::string filter = "--gtest_filter=ConfChild.DISABLED_Role";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    char* argv[] = {exe.data(), filter.data(), disabled.data(), nullptr};
-    pid_t pid = -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
+    pid_t pid = tvxtest::spawnSelf("ConfChild.DISABLED_Role", "TVX_CONF_",
+                                   {"TVX_CONF_ROLE=" + role, "TVX_CONF_ARGS=" + args, "TVX_CONF_PATH=" + path},
+                                   &actions);
     posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
+    return pid;
 }
 
 // The child's exit code, or -1 when it had to be killed after `limit`.

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+extern char** environ;
+
 namespace tvxtest {
 
 namespace {
@@ -57,5 +59,22 @@ void writeFile(const std::string& path, const std::string& content) {
 }
 
 std::string selfExe() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+pid_t spawnSelf(const std::string& test, const std::string& dropPrefix, const std::vector<std::string>& extraEnv,
+                const posix_spawn_file_actions_t* actions) {
+    std::vector<std::string> envText;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (!std::string_view(*e).starts_with(dropPrefix)) envText.emplace_back(*e);
+    envText.insert(envText.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> envp;
+    for (std::string& v : envText) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::string exe = selfExe();
+    std::string filter = "--gtest_filter=" + test;
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {exe.data(), filter.data(), disabled.data(), nullptr};
+    pid_t pid = -1;
+    return posix_spawn(&pid, exe.c_str(), actions, nullptr, argv, envp.data()) == 0 ? pid : -1;
+}
 
 }  // namespace tvxtest

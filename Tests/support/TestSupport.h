@@ -1,7 +1,11 @@
 // Helpers shared by the test suites.
 #pragma once
 
+#include <spawn.h>
+#include <sys/types.h>
+
 #include <string>
+#include <vector>
 
 namespace tvxtest {
 
@@ -28,5 +32,12 @@ void writeFile(const std::string& path, const std::string& content);
 
 // The path of the running test executable.
 std::string selfExe();
+
+// Starts this test executable running only `test` (a disabled child-role test
+// such as "Suite.DISABLED_Role") with this process's environment, less the
+// variables whose names begin with `dropPrefix`, plus `extraEnv` ("NAME=value").
+// `actions` (or null) sets up the child's descriptors. The child's id, or -1.
+pid_t spawnSelf(const std::string& test, const std::string& dropPrefix, const std::vector<std::string>& extraEnv,
+                const posix_spawn_file_actions_t* actions);
 
 }  // namespace tvxtest

@@ -33,10 +33,11 @@ void PlrGuestTest::SetUp() {
     ASSERT_EQ(confInit(conf_, false, false), 0);
     confDiscard();
 
-    clearFakeCalls();
-    refusedLaunches().clear();
+    clearCalls();
+    plrfake::g_launchAllowed = true;
+    plrfake::g_windowHandle = kFakeWindowHandle;
     apps_.apps.clear();
-    g_fakeAppCache = &apps_;
+    plrfake::g_appCache = &apps_;
     g_plr->instanceName = "A";
     g_plr->isHidden = false;
     g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
@@ -56,7 +57,7 @@ void PlrGuestTest::TearDown() {
     log_.reset();
     g_plr->plrBackend = nullptr;
     g_plr->adsBackend.reset();
-    g_fakeAppCache = nullptr;
+    plrfake::g_appCache = nullptr;
 }
 
 void PlrGuestTest::startGuest() { ASSERT_EQ(reader_.start(calls_.driver), 0); }

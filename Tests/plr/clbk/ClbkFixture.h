@@ -39,7 +39,7 @@ protected:
     // Every log line of the test; it outlives the guest's threads, which log too.
     std::optional<LogCapture> log_;
     FakeBackend backend_;
-    FakeAppCache apps_;
+    plrfake::FakeAppCache apps_;
     GuestCallMachine calls_;
     GuestGcall& reader_ = calls_.reader;
 };

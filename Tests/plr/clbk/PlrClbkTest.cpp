@@ -41,7 +41,7 @@ TEST_F(PlrClbkTest, EachHandlerForwardsItsCall) {
     startGuest();
     g_plr->adsBackend->setExtendedBannerAdWidth(120);
     const std::vector<Case> cases = {
-        {"2000", pkt(2000, {u32(1)}), {"plrStopPlayer(true, Close_by_MIM, true)"}, {}},
+        {"2000", pkt(2000, {u32(1)}), {"plrStopPlayer(true, \"Close_by_MIM\", true)"}, {}},
         {"2002", pkt(2002, {u32(1)}), {"plrSetEcoMode(true)"}, {}},
         {"2003", pkt(2003, {u32(0)}), {"plrSetMuted(false)"}, {}},
         // The rectangle is the area beside the 120-pixel banner at the window's left.
@@ -49,43 +49,43 @@ TEST_F(PlrClbkTest, EachHandlerForwardsItsCall) {
         {"2004 at the int limits", pkt(2004, {u32(0x80000000u), u32(0), u32(0x7fffffffu), u32(1)}),
          {"plrResizeWindow(-2147483648, 0, 2147483647, 1)"}, {}},
         {"2005", pkt(2005, {str("gp"), str("com.a"), str("ex"), str("desk")}),
-         {"plrLaunchAppStore(gp, com.a, ex, desk, true)"}, {}},
+         {"plrLaunchAppStore(\"gp\", \"com.a\", \"ex\", \"desk\", true)"}, {}},
         {"2006", pkt(2006, {str("gp"), str("q w")}), {}, {"gcallLaunchAppStoreSearchRpc(gp, q w)"}},
         {"2007 the store", pkt(2007, {str("com.android.vending"), str("desk")}),
-         {"plrIsAppLaunchAllowedHcall(com.android.vending, false)"},
+         {"plrIsAppLaunchAllowedHcall(\"com.android.vending\", false)"},
          {"gcallLaunchActivityRpc(com.android.vending, com.android.vending.AssetBrowserActivity, )"}},
         {"2007 the quest app", pkt(2007, {str("com.tarvix.quest"), str("desk")}),
-         {"plrIsAppLaunchAllowedHcall(com.tarvix.quest, false)"},
+         {"plrIsAppLaunchAllowedHcall(\"com.tarvix.quest\", false)"},
          {"gcallLaunchActivityRpc(com.tarvix.quest, com.tarvix.quest.QuestActivity, )"}},
         {"2008", pkt(2008, {str("https://x.example/")}), {}, {"gcallLaunchUrlRpc(https://x.example/)"}},
         {"2009", pkt(2009, {str("com.a")}), {}, {"gcallUninstallAppRpc(com.a)"}},
         {"2010", pkt(2010, {str("/t/a.apk"), u32(1), str("id1"), str("bridge"), str("com.a"), str("/t/a.zip")}),
-         {"plrInstallApk(/t/a.apk, true, id1, bridge, com.a, /t/a.zip, true)"}, {}},
+         {"plrInstallApk(\"/t/a.apk\", true, \"id1\", \"bridge\", \"com.a\", \"/t/a.zip\", true)"}, {}},
         {"2010 without an archive", pkt(2010, {str("/t/a.apk"), u32(0), str("id1"), str("s"), str("com.a"), str("")}),
-         {"plrInstallApk(/t/a.apk, false, id1, s, com.a, , false)"}, {}},
+         {"plrInstallApk(\"/t/a.apk\", false, \"id1\", \"s\", \"com.a\", \"\", false)"}, {}},
         {"2011 down", pkt(2011, {u32(29), u32(1)}), {"imapHandleEventKey(1, 29, 0)"}, {}},
         {"2011 up", pkt(2011, {u32(29), u32(0)}), {"imapHandleEventKey(2, 29, 0)"}, {}},
         {"2012", pkt(2012, {u32(4), f64(0.5), f64(-2.25), u32(3)}), {"imapHandleEventMouse(1, 4, 0.5, -2.25, 3)"}, {}},
-        {"2013", pkt(2013, {str("h\xc3\xa9llo")}), {"imapHandleEventIme(h\xc3\xa9llo)"}, {}},
+        {"2013", pkt(2013, {str("h\xc3\xa9llo")}), {"imapHandleEventIme(\"h\xc3\xa9llo\")"}, {}},
         {"2014", pkt(2014, {u32(5)}), {"plrInjectUiEvent(5)"}, {}},
-        {"2015", pkt(2015, {str("Pie64"), str("Pie64_1 Pie64_2")}), {"mnsSyncStart(Pie64, Pie64_1 Pie64_2)"}, {}},
-        {"2016", pkt(2016, {str("Pie64")}), {"mnsSyncStop(Pie64)"}, {}},
+        {"2015", pkt(2015, {str("Pie64"), str("Pie64_1 Pie64_2")}), {"mnsSyncStart(\"Pie64\", \"Pie64_1 Pie64_2\")"}, {}},
+        {"2016", pkt(2016, {str("Pie64")}), {"mnsSyncStop(\"Pie64\")"}, {}},
         {"2017", pkt(2017, {}), {"plrUpdateWindowTitle()", "mnsOnConfChanged()"}, {}},
-        {"2018", pkt(2018, {}), {"mnsOnMetaDataModified(none)"}, {}},
+        {"2018", pkt(2018, {}), {"mnsOnMetaDataModified(false)"}, {}},
         {"2019", pkt(2019, {}), {"mnsOnSyncPauseResumeRequested()"}, {}},
         {"2020", pkt(2020, {u32(1), u32(7), u32(15)}), {"plrSetGuestVolume(true, 7, 15)"}, {}},
         {"2020 with maxLevel 0", pkt(2020, {u32(0), u32(7), u32(0)}), {}, {}},
         {"2021", pkt(2021, {}), {"mnsOnMacroLogsChanged()"}, {}},
-        {"2022", pkt(2022, {str("de-DE")}), {"setPlayerLocale(en-US, de-DE)"}, {},
+        {"2022", pkt(2022, {str("de-DE")}), {"setPlayerLocale(\"en-US\", \"de-DE\")"}, {},
          [this] {
              EXPECT_EQ(confGetString("tvx.locale"), "de-DE");
              EXPECT_THAT(confText(), testing::HasSubstr("tvx.locale=\"en-US\""));  // not committed
          }},
-        {"2023", pkt(2023, {str("u1"), str("tok-secret")}), {"plrCheckEffectUpdate(u1, tok-secret)"}, {}},
+        {"2023", pkt(2023, {str("u1"), str("tok-secret")}), {"plrCheckEffectUpdate(\"u1\", \"tok-secret\")"}, {}},
         {"2024", pkt(2024, {str("com.a"), str("desk"), str("id7")}), {},
          {"gcallAffiliateTrackingForPackageRpc(com.a, desk, id7)"}},
         {"2025", pkt(2025, {}), {}, {}},
-        {"2026", pkt(2026, {str("cs1"), str("com.a")}), {"plrOnGetShareData(cs1, com.a)"}, {}},
+        {"2026", pkt(2026, {str("cs1"), str("com.a")}), {"plrOnGetShareData(\"cs1\", \"com.a\")"}, {}},
         {"2027", pkt(2027, {u32(1)}), {}, {},
          [this] {
              EXPECT_TRUE(confGetBool("tvx.feature.kelvane"));
@@ -98,19 +98,19 @@ TEST_F(PlrClbkTest, EachHandlerForwardsItsCall) {
              EXPECT_TRUE(plrIsInstanceInShutdownList("b"));
              EXPECT_FALSE(plrIsInstanceInShutdownList("a,b"));
          }},
-        {"2030 two points", pkt(2030, {blk(kTouchPoints)}), {"imapHandleEventTouch([1 0 10 20] [2 1 50 100])"}, {}},
+        {"2030 two points", pkt(2030, {blk(kTouchPoints)}), {"imapHandleEventTouch(\"[1 0 10 20] [2 1 50 100]\")"}, {}},
         {"2030 20 bytes", pkt(2030, {blk(Bytes(kTouchPoints.begin(), kTouchPoints.begin() + 20))}),
-         {"imapHandleEventTouch([1 0 10 20])"}, {}},
-        {"2030 no bytes", pkt(2030, {blk({})}), {"imapHandleEventTouch()"}, {}},
+         {"imapHandleEventTouch(\"[1 0 10 20]\")"}, {}},
+        {"2030 no bytes", pkt(2030, {blk({})}), {"imapHandleEventTouch(\"\")"}, {}},
         {"2031", pkt(2031, {blk(kTabletPoint)}), {"imapHandleEventTablet(1, 2, 2)"}, {}},
         {"2032", pkt(2032, {}), {"plrUpdateMediaGalleryOnSignOut()"}, {}},
     };
     size_t guestSoFar = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        clearFakeCalls();
+        clearCalls();
         ASSERT_TRUE(decode(c.packet));
-        EXPECT_EQ(fakeCalls(), c.calls);
+        EXPECT_EQ(calls(), c.calls);
         std::vector<std::string> guest = guestCalls(guestSoFar + c.guest.size());
         EXPECT_EQ(std::vector<std::string>(guest.begin() + long(guestSoFar), guest.end()), c.guest);
         guestSoFar = guest.size();
@@ -121,7 +121,7 @@ TEST_F(PlrClbkTest, EachHandlerForwardsItsCall) {
 TEST_F(PlrClbkTest, BringToFrontAnswersTheWindowHandle) {
     uint8_t reply[8] = {};
     ASSERT_TRUE(decode(pkt(2001, {}, 8), reply, sizeof reply));
-    EXPECT_THAT(fakeCalls(), ElementsAre("plrShowPlayer(true)"));
+    EXPECT_THAT(calls(), ElementsAre("plrShowPlayer(true)"));
     EXPECT_EQ(toHex(Bytes(reply, reply + 8)), toHex(cat({u32(0x56789abcu), u32(0x1234u)})));
 }
 
@@ -142,11 +142,11 @@ TEST_F(PlrClbkTest, ResizeIsIgnoredWhileHiddenOrStopping) {
     for (bool hidden : {true, false}) {
         SCOPED_TRACE(hidden ? "hidden" : "stopping");
         log_->clear();
-        clearFakeCalls();
+        clearCalls();
         g_plr->isHidden = hidden;
         if (!hidden) plrSetState(Stopping);
         ASSERT_TRUE(decode(pkt(2004, {u32(100), u32(50), u32(800), u32(450)})));
-        EXPECT_THAT(fakeCalls(), IsEmpty());
+        EXPECT_THAT(calls(), IsEmpty());
         EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR,
                                  "Ignore plrResizeWindowClbk function call  as Player is hidden or stopping"));
         EXPECT_FALSE(log_->contains(XLOG_MODULE_PLR, "x = 100"));
@@ -170,7 +170,7 @@ TEST_F(PlrClbkTest, LaunchOfAnAppOutsideTheCacheSendsNothing) {
     startGuest();
     ASSERT_TRUE(decode(pkt(2007, {str("com.none"), str("desk")})));
     EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Launchable Activity not found for package com.none in appc"));
-    EXPECT_THAT(fakeCalls(), IsEmpty());
+    EXPECT_THAT(calls(), IsEmpty());
     EXPECT_TRUE(g_plr->cmdLaunchPackages.empty());
     // Nothing was sent before the next call.
     ASSERT_TRUE(decode(pkt(2008, {str("u")})));
@@ -181,7 +181,7 @@ TEST_F(PlrClbkTest, ARefusedLaunchIsRecordedButNotSent) {
     log_->clear();
     startGuest();
     apps_.apps.push_back({"com.game", "com.game.Main"});
-    refusedLaunches().insert("com.game");
+    plrfake::g_launchAllowed = false;
     ASSERT_TRUE(decode(pkt(2007, {str("com.game"), str("desk")})));
     EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "AppLaunch not allowed for package com.game"));
     EXPECT_EQ(g_plr->cmdLaunchPackages.count("com.game"), 1u);
@@ -217,7 +217,7 @@ TEST_F(PlrClbkTest, TheLaunchWaitEndsWhenThePlayerStops) {
     plrSetState(Stopping);
     ASSERT_EQ(launch.wait_for(kLong), std::future_status::ready);
     EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "the player is stopping; com.android.vending is not launched"));
-    EXPECT_THAT(fakeCalls(), IsEmpty());
+    EXPECT_THAT(calls(), IsEmpty());
     EXPECT_TRUE(reader_.messages().empty());
 }
 

@@ -22,8 +22,6 @@
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace tvxtest;
@@ -80,21 +78,13 @@ public:
         int in[2], out[2];
         EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
         EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
-        std::vector<std::string> envText;
-        for (char** e = environ; *e != nullptr; ++e) envText.emplace_back(*e);
-        envText.push_back("TVX_PLR_ROLE=hold");
-        envText.push_back("TVX_PLR_PACKAGE=" + package);
-        std::vector<char*> envp;
-        for (std::string& s : envText) envp.push_back(s.data());
-        envp.push_back(nullptr);
-        std::string exe = selfExe(), filter = "--gtest_filter=PlrLaunchChild.DISABLED_Role",
-                    disabled = "--gtest_also_run_disabled_tests";
-        char* argv[] = {exe.data(), filter.data(), disabled.data(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, in[0], 0);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        EXPECT_EQ(posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data()), 0);
+        pid_ = spawnSelf("PlrLaunchChild.DISABLED_Role", "TVX_PLR_",
+                         {"TVX_PLR_ROLE=hold", "TVX_PLR_PACKAGE=" + package}, &actions);
+        EXPECT_GT(pid_, 0);
         posix_spawn_file_actions_destroy(&actions);
         ::close(in[0]);
         ::close(out[1]);

@@ -11,6 +11,10 @@ std::vector<std::string>& handlerCalls() {
     static std::vector<std::string> calls;
     return calls;
 }
+std::mutex& handlerCallsMutex() {
+    static std::mutex m;
+    return m;
+}
 }  // namespace tvxtest
 
 namespace {
@@ -39,6 +43,7 @@ void record(const char* name, const Args&... args) {
     std::string line = std::string(name) + "(";
     bool first = true;
     ((line += (first ? "" : ", ") + text(args), first = false), ...);
+    std::lock_guard lock(tvxtest::handlerCallsMutex());
     tvxtest::handlerCalls().push_back(line + ")");
 }
 

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace tvxtest {
 std::vector<std::string>& handlerCalls();
+// Held while a call is recorded; a test reading from another thread than the
+// handlers' takes it too.
+std::mutex& handlerCallsMutex();
 // What plrBringToFrontClbk answers.
 inline uint64_t g_windowHandle = 0;
 }  // namespace tvxtest

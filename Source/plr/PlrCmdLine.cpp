@@ -1,0 +1,204 @@
+// The player's command line: its options, the two special first arguments
+// (a toast activation and a product URL carrying JSON), and the copy of the
+// argument list that may be written to logs and statistics.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QUrl>
+
+#include "plr/PlrCmdLine.h"
+#include "plr/PlrGlobal.h"
+#include "utl/Utl.h"
+#include "xpl/Xpl.h"
+
+namespace {
+
+constexpr int kLogModule = XLOG_MODULE_PLR;
+
+struct OptionRow {
+    const char* name;
+    bool takesValue;
+};
+
+// Registration order is part of the interface: help texts and tools list them so.
+constexpr OptionRow kOptions[] = {
+    {"cmd", true},        {"filepath", true},       {"hidden", false},  {"instance", true},
+    {"package", true},    {"query", true},          {"store", true},    {"extras", true},
+    {"url", true},        {"warmup", false},        {"appname", true},  {"launchedFromDct", false},
+    {"uid", true},        {"token", true},          {"source", true},   {"csid", true},
+    {"bridge", false},    {"attemptId", true},      {"debugPort", true}, {"restarted", false},
+    {"apkZipPath", true},
+};
+static_assert(std::size(kOptions) == 21);
+
+constexpr char kToastMarker[] = "-notificationActivated";
+constexpr char kUrlScheme[] = "tarvixgp:";
+// The payload's JSON starts this many characters after the scheme's colon.
+constexpr qsizetype kUrlPayloadSkip = 7;
+constexpr char kMask[] = "xxxxx";
+
+// The token option as an argument may spell it: "--token" and "-token", alone
+// (the value follows) or with "=value" attached.
+enum class TokenArg { None, ValueNext, ValueAttached };
+
+TokenArg tokenArg(std::string_view arg) {
+    if (arg.starts_with("--"))
+        arg.remove_prefix(2);
+    else if (arg.starts_with("-"))
+        arg.remove_prefix(1);
+    else
+        return TokenArg::None;
+    if (arg == "token") return TokenArg::ValueNext;
+    if (arg.starts_with("token=")) return TokenArg::ValueAttached;
+    return TokenArg::None;
+}
+
+// Parses `args` (program name first) and keeps whatever parsed: a malformed
+// command line is logged, never a reason to end the process.
+void parseArgs(QCommandLineParser& parser, const QStringList& args) {
+    if (parser.parse(args)) return;
+    // The parser's text names only its last complaint; unknown options are listed too.
+    XLOGE(kLogModule, "%s: command line error: %s", __func__, parser.errorText().toUtf8().constData());
+    QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        XLOGE(kLogModule, "%s: unknown options: %s", __func__, unknown.join(QStringLiteral(", ")).toUtf8().constData());
+}
+
+// One string member of the product URL's payload: true with the text (empty
+// when missing or null), false after logging when it holds another type.
+bool urlPayloadString(const QJsonObject& payload, const char* key, QString* out) {
+    QJsonValue v = payload.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull()) {
+        out->clear();
+        return true;
+    }
+    if (!v.isString()) {
+        XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", "main", __LINE__, key, int(v.type()),
+              "String");
+        return false;
+    }
+    *out = v.toString();
+    return true;
+}
+
+void parseProductUrl(QCommandLineParser& parser, const QString& arg) {
+    QString decoded = QUrl::fromPercentEncoding(arg.toUtf8());
+    QString jsonText = decoded.mid(qsizetype(std::size(kUrlScheme) - 1) + kUrlPayloadSkip);
+    QJsonObject payload = QJsonDocument::fromJson(jsonText.toUtf8()).object();
+    QString package, appName, instance;
+    if (!urlPayloadString(payload, "app_pkg", &package) || !urlPayloadString(payload, "app_name", &appName) ||
+        !urlPayloadString(payload, "instance", &instance)) {
+        XLOGE(kLogModule, "%s: Some error in parsing json", "main");
+        // Nothing is set, but the parser has run, so readers see plain unset options.
+        parseArgs(parser, {QStringLiteral(" ")});
+        return;
+    }
+    QStringList args{QStringLiteral(" "), QStringLiteral("--instance"), instance};
+    if (!package.isEmpty())
+        args << QStringLiteral("--cmd") << QStringLiteral("installApp") << QStringLiteral("--package") << package
+             << QStringLiteral("--store") << QStringLiteral("com.android.vending");
+    parseArgs(parser, args);
+}
+
+using RegisterFn = void (*)(int);
+
+// True when the notification library took the registration of its activation objects.
+bool registerToastActivation() {
+    std::vector<std::string> version = xstrSplit(utlGetOsVersion(), ".");
+    if (!version.empty() && version.front() == "0") return false;
+    // Loaded once for the process; it stays loaded with its activation objects.
+    static Xlib library((utlInstallDir() / "ZU-Zid.so").string());
+    auto registerObjects = reinterpret_cast<RegisterFn>(library.resolve("apnRegisterComObjects"));
+    if (registerObjects == nullptr) return false;
+    registerObjects(1);
+    return true;
+}
+
+std::string joined(const std::vector<std::string>& args, bool blankAfterEach) {
+    std::string text;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (i > 0 && !blankAfterEach) text += ' ';
+        text += args[i];
+        if (blankAfterEach) text += ' ';
+    }
+    return text;
+}
+
+std::string argText(const QString& s) { return s.toUtf8().toStdString(); }
+
+}  // namespace
+
+void plrCmdLineAddOptions(QCommandLineParser& parser) {
+    for (const OptionRow& row : kOptions) {
+        QString name = QString::fromLatin1(row.name);
+        parser.addOption(row.takesValue ? QCommandLineOption(name, name, name) : QCommandLineOption(name, name));
+    }
+}
+
+PlrCmdLineForm plrCmdLineParse(QCommandLineParser& parser, const QStringList& args) {
+    if (args.size() > 1) {
+        const QString& first = args.at(1);
+        if (first.startsWith(QLatin1String(kToastMarker), Qt::CaseInsensitive)) {
+            if (!registerToastActivation()) {
+                // Nothing would ever end the event loop of this window-less process.
+                XLOGE(kLogModule, "%s: toast activation without the notification library, quitting", __func__);
+                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+            }
+            return PlrCmdLineForm::ToastActivation;
+        }
+        if (first.startsWith(QLatin1String(kUrlScheme), Qt::CaseInsensitive)) {
+            parseProductUrl(parser, first);
+            return PlrCmdLineForm::ProductUrl;
+        }
+    }
+    parseArgs(parser, args);
+    return PlrCmdLineForm::Options;
+}
+
+void plrRegisterCommandLineOptions() { plrCmdLineAddOptions(g_plr->cmdLineParser); }
+
+PlrCmdLineForm plrParseCommandLine() {
+    return plrCmdLineParse(g_plr->cmdLineParser, QCoreApplication::arguments());
+}
+
+void plrApplyCommandLine() {
+    const QCommandLineParser& parser = g_plr->cmdLineParser;
+    g_plr->instanceName = argText(parser.value(QStringLiteral("instance")));
+    g_plr->isWarmup = parser.isSet(QStringLiteral("warmup"));
+    g_plr->isHidden = parser.isSet(QStringLiteral("hidden"));
+    g_plr->isFreshStart = !parser.isSet(QStringLiteral("restarted"));
+}
+
+std::string plrCmdLineValue(const char* name) { return argText(g_plr->cmdLineParser.value(QString::fromLatin1(name))); }
+
+bool plrCmdLineIsSet(const char* name) { return g_plr->cmdLineParser.isSet(QString::fromLatin1(name)); }
+
+std::vector<std::string> plrMaskTokenArgs(std::vector<std::string> args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        switch (tokenArg(args[i])) {
+        case TokenArg::ValueNext:
+            if (i + 1 < args.size()) args[++i] = kMask;
+            break;
+        case TokenArg::ValueAttached:
+            args[i] = args[i].substr(0, args[i].find('=') + 1) + kMask;
+            break;
+        case TokenArg::None:
+            break;
+        }
+    }
+    return args;
+}
+
+std::string plrLaunchArgsText(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return joined(plrMaskTokenArgs(std::move(args)), true);
+}
+
+std::string plrStatsArgsText(const QStringList& arguments) {
+    std::vector<std::string> args;
+    for (const QString& a : arguments) args.push_back(argText(a));
+    return joined(plrMaskTokenArgs(std::move(args)), false);
+}

@@ -1,0 +1,285 @@
+// The instances' data disks: the check, the conversion with its dialogs and
+// popup, the repair with its progress window; and the problem report.
+#include "plr/PlrDisk.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QWindow>
+
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "conf/Conf.h"
+#include "plr/PlrDiskInt.h"
+#include "plr/PlrGlobal.h"
+#include "plr/PlrWindow.h"
+#include "ui/Ui.h"
+#include "utl/Utl.h"
+#include "xpl/Xpl.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLogModule = XLOG_MODULE_PLR;
+constexpr int64_t kRepairToolLimitMs = 30000;
+constexpr const char* kProduct = "Tarvix";
+constexpr const char* kConvertHelpArticle = "ConvertVdiToVhd_help";
+
+struct PlrDiskGlobal {
+    std::mutex mutex;
+    std::function<QObject*(const QString&, const QVariantMap&)> windowFactory;
+    int64_t repairToolLimitMs = kRepairToolLimitMs;
+};
+
+PlrDiskGlobal& diskState() {
+    static PlrDiskGlobal* g = new PlrDiskGlobal;
+    return *g;
+}
+
+fs::path instanceFolder(const std::string& instance) {
+    return utlDataDir() / "Engine" / instance;
+}
+
+bool hasVhdx(const std::string& instance, std::error_code& ec) {
+    return fs::exists(instanceFolder(instance) / "Data.vhdx", ec);
+}
+
+// GUI thread: a window of the QML engine, shown; null when it cannot be made.
+QObject* createWindow(const QString& url, const QVariantMap& properties) {
+    std::function<QObject*(const QString&, const QVariantMap&)> factory;
+    {
+        std::lock_guard lock(diskState().mutex);
+        factory = diskState().windowFactory;
+    }
+    if (factory)
+        return factory(url, properties);
+    QQmlApplicationEngine* engine = uiGetQmlEngine();
+    if (engine == nullptr) {
+        XLOGE(kLogModule, "%s: no QML engine for %s", __func__, url.toUtf8().constData());
+        return nullptr;
+    }
+    QQmlComponent component(engine, QUrl(url));
+    QObject* window = component.createWithInitialProperties(properties);
+    if (window == nullptr) {
+        XLOGE(kLogModule, "%s: cannot create %s: %s", __func__, url.toUtf8().constData(),
+              component.errorString().toUtf8().constData());
+        return nullptr;
+    }
+    if (auto* w = qobject_cast<QWindow*>(window))
+        w->show();
+    return window;
+}
+
+// Any thread: closes the window and deletes it, on its own thread.
+void closeWindow(QObject* window) {
+    if (window == nullptr)
+        return;
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            QMetaObject::invokeMethod(window, "close");
+            window->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
+
+void openConvertHelp() {
+    if (g_plr->uiBackend != nullptr)
+        g_plr->uiBackend->openHelpArticle(kConvertHelpArticle);
+}
+
+// Held while the instance's player may not start: the player waits for its
+// lifetime mutex "plr_<instance>" before it opens the machine.
+class LifetimeHold {
+public:
+    // False when the instance's player runs (or its mutex cannot be opened).
+    bool take(const std::string& instance) {
+        if (mutex_.init(utlGetGlobalObjectName("plr_" + instance)) != 0 || !mutex_.try_lock())
+            return false;
+        held_ = true;
+        return true;
+    }
+    ~LifetimeHold() {
+        if (held_)
+            mutex_.unlock();
+    }
+
+private:
+    XmutexNamed mutex_;
+    bool held_ = false;
+};
+
+// Whether a player of another instance than this one runs. Mutexes that this
+// thread holds count as free, so the instance being converted does not count.
+bool otherPlayerRuns(const std::set<std::string>& instances) {
+    for (const std::string& name : instances) {
+        if (name == g_plr->instanceName)
+            continue;
+        LifetimeHold probe;
+        if (!probe.take(name))
+            return true;
+    }
+    return false;
+}
+
+// The conversion's dialogs: closing one answers -1 to the core service thread.
+PlrDialogInfo conversionDialog(const QString& title, const QString& description, const QString& button,
+                               std::function<void()> action) {
+    PlrDialogInfo info;
+    info.type = 2;  // DescriptiveNarrow
+    info.title = title;
+    info.description = description;
+    info.image = "ErrorLarge";
+    info.button1Text = button;
+    info.button1Action = std::move(action);
+    info.button2Color = "secondary";
+    info.buttonSize = "medium";
+    info.closeClickedAction = [] { plrGuiAnswer(-1); };
+    info.hyperlink = QObject::tr("Know More");
+    info.hyperlinkClickedAction = openConvertHelp;
+    return info;
+}
+
+// Worker thread: the failure stays on screen until the user closes it; then
+// the core service thread gets -1.
+void showConversionFailure() {
+    plrShowDialog(conversionDialog(
+        QObject::tr("Changes could not be made"),
+        QObject::tr(
+            "%1 could not finish the changes it needs to launch. Please free up some disk space, close the "
+            "other instances and try again.")
+            .arg(kProduct),
+        QObject::tr("Close"), [] { plrGuiAnswer(-1); }));
+}
+
+// Worker thread: converts the instances of this player's image one after the
+// other, then answers the core service thread.
+void convertImageDisks(QObject* popup) {
+    const std::string own = g_plr->instanceName;
+    const std::string image = UtlAndroidImageTraits::get(own).name;
+    const std::set<std::string> instances = confGetInstanceNames();
+    auto mayStopEngine = [&instances] { return !otherPlayerRuns(instances); };
+    for (const std::string& name : instances) {
+        if (UtlAndroidImageTraits::get(name).name != image)
+            continue;
+        LifetimeHold hold;
+        if (name != own && !hold.take(name)) {
+            XLOGFW(kLogModule, "{}: the player of {} runs; its disk is left for it", "plrConvertDataDisk",
+                   name);
+            continue;
+        }
+        int rc = utlConvertDataDiskToVhdx(name, mayStopEngine);
+        XLOGFI(kLogModule, "{}: {}: {}", "plrConvertDataDisk", name,
+               rc == 0 ? "done" : "failed, err " + std::to_string(rc));
+    }
+    closeWindow(popup);
+    std::error_code ec;
+    if (hasVhdx(own, ec)) {
+        plrGuiAnswer(0);
+        return;
+    }
+    XLOGFE(kLogModule, "{}: {} still has no Data.vhdx", "plrConvertDataDisk", own);
+    showConversionFailure();
+}
+
+// GUI thread: the dialog's "Continue".
+void startConversion() {
+    QVariantMap properties{{"pText", QObject::tr("%1 is making some changes").arg(kProduct)}};
+    if (g_plr->mainWindow != nullptr)
+        properties["transientParent"] = QVariant::fromValue(static_cast<QWindow*>(g_plr->mainWindow));
+    QObject* popup = createWindow("qrc:/UiLoadingPopup.qml", properties);
+    std::thread([popup] { convertImageDisks(popup); }).detach();
+}
+
+}  // namespace
+
+void plrSetDiskWindowFactory(std::function<QObject*(const QString&, const QVariantMap&)> factory) {
+    std::lock_guard lock(diskState().mutex);
+    diskState().windowFactory = std::move(factory);
+}
+
+void plrSetRepairToolLimitMs(int64_t limitMs) {
+    std::lock_guard lock(diskState().mutex);
+    diskState().repairToolLimitMs = limitMs > 0 ? limitMs : kRepairToolLimitMs;
+}
+
+bool plrAreAllDataDisksVhdx() {
+    for (const std::string& name : confGetInstanceNames()) {
+        std::error_code ec;
+        const bool there = hasVhdx(name, ec);
+        if (ec)
+            XLOGFE(kLogModule, "{}: cannot look at the disk of {}: {}", __func__, name, ec.message());
+        if (!there)
+            return false;
+    }
+    return true;
+}
+
+int plrConvertDataDisk() {
+    std::future<int> answer = plrGuiAnswerReset();
+    plrShowDialog(conversionDialog(
+        QObject::tr("Changes required to launch"),
+        QObject::tr("%1 needs to make some changes to launch because some of your Windows files were updated "
+                    "recently. It may take a few minutes to fix the issue.")
+            .arg(kProduct),
+        QObject::tr("Continue"), startConversion));
+
+    int value = -1;
+    try {
+        value = answer.get();
+    } catch (const std::future_error& e) {
+        // Another question replaced the channel: nobody answers this one.
+        XLOGE(kLogModule, "%s: no answer: %s", __func__, e.what());
+    }
+    if (value == -1)
+        return -1;
+    plrGuiAnswerReset();
+    return 0;
+}
+
+void plrStartDataDiskRepair() {
+    plrHidePlayer(true);
+    QObject* window = createWindow("qrc:/PlrDataDiskCorruptionProgress.qml", {});
+    std::thread([instance = g_plr->instanceName, window] {
+        plrFixDataDiskCorruption(instance, window);
+    }).detach();
+}
+
+void plrFixDataDiskCorruption(const std::string& instance, QObject* progressWindow) {
+    XLOGFI(kLogModule, "running disk data corruption {}", instance);
+    int64_t limitMs = 0;
+    {
+        std::lock_guard lock(diskState().mutex);
+        limitMs = diskState().repairToolLimitMs;
+    }
+    std::string disk, format;
+    int code = -1;
+    int rc = XERR_INVAL;
+    if (utlGetMachineDataDisk(instance, &disk, &format))
+        rc = utlRunKvrtTool({"internalcommands", "repairhd", "-format", format, disk}, limitMs, false, &code);
+    XLOGFI(kLogModule, "return code of KvrtVmmgr is {}", code);
+    const char* prompt = rc == 0 ? "fShowSuccessPrompt" : "fShowFailurePrompt";
+    if (progressWindow == nullptr) {
+        XLOGFW(kLogModule, "{}: no progress window for {}", __func__, prompt);
+        return;
+    }
+    QMetaObject::invokeMethod(progressWindow, prompt, Qt::AutoConnection);
+}
+
+void plrStartLogCollector(bool silent) {
+    XLOGI(kLogModule, "Sending problem report as one of the core service failed");
+    const std::vector<std::string> argv{utlPathToUtf8(utlInstallDir() / "QV-LogCollector"),
+                                        "-instance=" + g_plr->instanceName, "-bootFailure", "-dontBoot",
+                                        silent ? "-silent" : ""};
+    if (int rc = xprocCreate(nullptr, argv); rc != 0)
+        XLOGE(kLogModule, "%s: Failed to launch silent LogCollector for boot failure reporting: err %d",
+              "plrStartLogCollector", rc);
+}

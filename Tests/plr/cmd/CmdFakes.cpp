@@ -1,0 +1,24 @@
+#include "CmdFakes.h"
+
+#include "gcall/Gcall.h"
+#include "plr/PlrLaunch.h"
+
+using plrfake::record;
+
+void gcallLaunchActivityRpc(const std::string& package, const std::string& activity, const std::string& data) {
+    record(__func__, package, activity, data);
+}
+void gcallLaunchAppStoreSearchRpc(const std::string& store, const std::string& query) { record(__func__, store, query); }
+void gcallLaunchUrlRpc(const std::string& url) { record(__func__, url); }
+void gcallUninstallAppRpc(const std::string& package) { record(__func__, package); }
+void gcallAffiliateTrackingForPackageRpc(const std::string& package, const std::string& source,
+                                         const std::string& attemptId) {
+    record(__func__, package, source, attemptId);
+}
+
+bool plrLaunchQlo(const std::string& request) {
+    record(__func__, request);
+    return cmdtest::g_qloLaunches;
+}
+bool plrIsOtherPlayerRunning() { return true; }
+void plrRemoveBoostInterprocessFiles() { record(__func__); }
