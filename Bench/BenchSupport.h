@@ -5,8 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include "xpl/Xpl.h"
 
 namespace tvxbench {
 
@@ -44,6 +50,49 @@ public:
 
 private:
     std::map<std::string, double> times_;
+};
+
+// What every benchmark program does around its runs: a temp folder of its own
+// that holds the named objects, the config folder and the log of the platform
+// layer; the benchmark flags taken from the command line; at the end the
+// library shut down and the folder removed.
+class BenchEnv {
+public:
+    BenchEnv(int* argc, char** argv) {
+        char tmpl[] = "/tmp/tvxbench-XXXXXX";
+        if (mkdtemp(tmpl) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        dir_ = tmpl;
+        std::filesystem::create_directories(file("objects"));
+        std::filesystem::create_directories(file("config"));
+        setenv("TVX_OBJECT_DIR", file("objects").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", file("config").c_str(), 1);
+        setenv("TVX_REGISTRY_FILE", file("config/registry.json").c_str(), 1);
+        xplInit(nullptr, file("bench.log"), false);
+        benchmark::Initialize(argc, argv);
+    }
+    ~BenchEnv() {
+        benchmark::Shutdown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    BenchEnv(const BenchEnv&) = delete;
+    BenchEnv& operator=(const BenchEnv&) = delete;
+
+    const std::string& dir() const { return dir_; }
+    std::string file(const std::string& name) const { return dir_ + "/" + name; }
+
+    // Runs the benchmarks the flags select; the reporter then holds their times.
+    RatioReporter& run() {
+        benchmark::RunSpecifiedBenchmarks(&reporter_);
+        return reporter_;
+    }
+
+private:
+    std::string dir_;
+    RatioReporter reporter_;
 };
 
 }  // namespace tvxbench

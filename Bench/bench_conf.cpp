@@ -4,8 +4,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -79,13 +77,9 @@ BENCHMARK(BM_GetInstanceI32);
 }  // namespace
 
 int main(int argc, char** argv) {
-    char tmpl[] = "/tmp/tvxbench-XXXXXX";
-    g_dir = mkdtemp(tmpl);
-    std::filesystem::create_directories(g_dir + "/config");
-    setenv("TVX_OBJECT_DIR", g_dir.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (g_dir + "/config").c_str(), 1);
-    xplInit(nullptr, g_dir + "/bench.log", false);
-    g_path = g_dir + "/tarvix.conf";
+    tvxbench::BenchEnv env(&argc, argv);
+    g_dir = env.dir();
+    g_path = env.file("tarvix.conf");
     std::ofstream(g_path).close();
     if (confInit(g_path, false, false) != 0) return 1;
     for (int i = 0; i < 10; ++i) {
@@ -97,14 +91,10 @@ int main(int argc, char** argv) {
     confSetString("tvx.token", "the-global-account-token");
     if (confCommit() != 0 || confSetCurrentInstance("Instance5") != 0) return 1;
 
-    benchmark::Initialize(&argc, argv);
-    tvxbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_Commit/real_time", "BM_WriteRenameFloor/real_time", 2.0);
     reporter.printRatio("BM_GetInstanceI32", "BM_MapLookupFloor", 10.0);
     double get = reporter.timeOf("BM_GetInstanceI32");
     if (get >= 0) std::printf("confGetInstanceI32 = %.1f ns (target <= 500 ns) %s\n", get, get <= 500 ? "ok" : "OVER");
-    std::filesystem::remove_all(g_dir);
-    benchmark::Shutdown();
     return 0;
 }

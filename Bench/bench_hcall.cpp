@@ -28,7 +28,20 @@ void BM_CopyFloor(benchmark::State& state) {
     }
 }
 
+// The host's reader of the call, as the request callback runs it.
 void BM_Decode10(benchmark::State& state) {
+    const std::string bytes = request();
+    const GmsgDecodeFn read = hcallReader(HCALL_OnAppInstalled);
+    GmsgDecoded d;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bytes.data());
+        benchmark::DoNotOptimize(read(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &d));
+        benchmark::ClobberMemory();
+    }
+}
+
+// The generic reader that walks the row at run time (the simulated guest's).
+void BM_Decode10Generic(benchmark::State& state) {
     const std::string bytes = request();
     const GmsgCall& row = hcallRow(HCALL_OnAppInstalled)->call;
     GmsgDecoded d;
@@ -41,14 +54,14 @@ void BM_Decode10(benchmark::State& state) {
 
 BENCHMARK(BM_CopyFloor);
 BENCHMARK(BM_Decode10);
+BENCHMARK(BM_Decode10Generic);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    tvxbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    tvxbench::BenchEnv env(&argc, argv);
+    tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_Decode10", "BM_CopyFloor", 3.0);
-    benchmark::Shutdown();
+    reporter.printRatio("BM_Decode10Generic", "BM_CopyFloor", 0);
     return 0;
 }

@@ -14,7 +14,6 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -284,21 +283,15 @@ BENCHMARK(BM_DecodeTouchPacket);
 }  // namespace
 
 int main(int argc, char** argv) {
-    char tmpl[] = "/tmp/tvxbench-XXXXXX";
-    g_dir = mkdtemp(tmpl);
-    setenv("TVX_OBJECT_DIR", (g_dir + "/objects").c_str(), 1);
-    xplInit(nullptr, g_dir + "/init.log", false);
+    tvxbench::BenchEnv env(&argc, argv);
+    g_dir = env.dir();
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    tvxbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacket/real_time", 1.5);
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacketHandedOff/real_time", 0);
     reporter.printRatio("BM_EncodeTouchPacket", "BM_CopyTouchPacket", 0);
     reporter.printRatio("BM_DecodeTouchPacket", "BM_CopyTouchPacket", 0);
     reporter.printTime("BM_EncodeTouchPacket", 300);
     reporter.printTime("BM_DecodeTouchPacket", 300);
-    std::filesystem::remove_all(g_dir);
-    benchmark::Shutdown();
     return 0;
 }

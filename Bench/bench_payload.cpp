@@ -40,13 +40,10 @@ BENCHMARK(BM_PayloadRoundTrip);
 }  // namespace
 
 int main(int argc, char** argv) {
-    xplInit(nullptr, "", false);
+    tvxbench::BenchEnv env(&argc, argv);
     // A passphrase of the deployment's form for the measurement only.
     plrSetPayloadPassphrase("3f2c9a10-8b7e-4d21-9c55-0e6f1a2b3c4d");
-    benchmark::Initialize(&argc, argv);
-    tvxbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_PayloadRoundTrip", "BM_CbcFloor", 3.0);
-    benchmark::Shutdown();
     return 0;
 }

@@ -3,9 +3,7 @@
 // a memcpy of the same 132 bytes handed to a waiting thread over a condition
 // variable, waiting until that thread has taken it.
 #include <condition_variable>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -101,15 +99,9 @@ BENCHMARK(BM_TouchSend)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    char tmpl[] = "/tmp/tvxbench-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
-    xplInit(nullptr, dir + "/bench.log", false);
+    tvxbench::BenchEnv env(&argc, argv);
     fillTable();
-    benchmark::Initialize(&argc, argv);
-    tvxbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_TouchSend/real_time", "BM_TouchFloor/real_time", 3.0);
-    std::filesystem::remove_all(dir);
-    benchmark::Shutdown();
     return 0;
 }

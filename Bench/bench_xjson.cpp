@@ -4,7 +4,6 @@
 #include <boost/json/serializer.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -111,17 +110,10 @@ BENCHMARK(BM_WritePretty)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    char tmpl[] = "/tmp/tvxbench-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
-    xplInit(nullptr, dir + "/init.log", false);
+    tvxbench::BenchEnv env(&argc, argv);
     document();
-    benchmark::Initialize(&argc, argv);
-    tvxbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_WritePretty", "BM_BoostSerialize", 3.0);
     reporter.printRatio("BM_WritePretty", "BM_BoostSerializeKept", 0);
-    std::remove((dir + "/init.log").c_str());
-    std::remove(dir.c_str());
-    benchmark::Shutdown();
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -63,18 +62,13 @@ BENCHMARK(BM_EnabledLog);
 }  // namespace
 
 int main(int argc, char** argv) {
-    char tmpl[] = "/tmp/tvxbench-XXXXXX";
-    g_dir = mkdtemp(tmpl);
-    xplInit(nullptr, g_dir + "/init.log", false);
-    benchmark::Initialize(&argc, argv);
-    tvxbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    tvxbench::BenchEnv env(&argc, argv);
+    g_dir = env.dir();
+    tvxbench::RatioReporter& reporter = env.run();
     double disabled = reporter.timeOf("BM_DisabledLog");
     if (disabled >= 0)
         std::printf("disabled log call = %.2f ns (target <= 5 ns) %s\n", disabled, disabled <= 5 ? "ok" : "OVER");
     reporter.printRatio("BM_DisabledLog", "BM_DisabledFloor", 0);
     reporter.printRatio("BM_EnabledLog", "BM_RawWrite", 2.0);
-    std::filesystem::remove_all(g_dir);
-    benchmark::Shutdown();
     return 0;
 }

@@ -4,8 +4,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "BenchSupport.h"
@@ -56,16 +54,10 @@ BENCHMARK(BM_NamedMutexTryLockUnlock);
 }  // namespace
 
 int main(int argc, char** argv) {
-    char tmpl[] = "/tmp/tvxbench-XXXXXX";
-    g_dir = mkdtemp(tmpl);
-    setenv("TVX_OBJECT_DIR", (g_dir + "/objects").c_str(), 1);
-    xplInit(nullptr, g_dir + "/init.log", false);
-    benchmark::Initialize(&argc, argv);
-    tvxbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    tvxbench::BenchEnv env(&argc, argv);
+    g_dir = env.dir();
+    tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_NamedMutexLockUnlock", "BM_FlockPair", 2.0);
     reporter.printRatio("BM_NamedMutexTryLockUnlock", "BM_FlockPair", 2.0);
-    std::filesystem::remove_all(g_dir);
-    benchmark::Shutdown();
     return 0;
 }

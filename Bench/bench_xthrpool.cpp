@@ -99,14 +99,12 @@ BENCHMARK(BM_PoolAddToStart)->UseManualTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    tvxbench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    tvxbench::BenchEnv env(&argc, argv);
+    tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_PoolAddToStart/manual_time", "BM_CondVarHandoff/manual_time", 0);
     double pool = g_poolMedianUs.load(), floor = g_floorMedianUs.load();
     if (pool >= 0 && floor > 0)
         std::printf("pool add->start median = %.2f us (target <= 20 us) %s; floor median = %.2f us, ratio %.2f\n",
                     pool, pool <= 20 ? "ok" : "OVER", floor, pool / floor);
-    benchmark::Shutdown();
     return 0;
 }

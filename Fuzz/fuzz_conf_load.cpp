@@ -6,16 +6,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "conf/ConfInt.h"
 
 namespace {
 
-std::string g_dir;
 std::string g_path;
 
 std::string readAll(const std::string& path) {
@@ -46,17 +45,7 @@ ConfValues live() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char tmpl[] = "/tmp/tvxfuzz-conf-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) std::abort();
-    g_dir = tmpl;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(g_dir, ec);
-    });
-    setenv("TVX_OBJECT_DIR", g_dir.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", g_dir.c_str(), 1);
-    xplInit(nullptr, "/dev/null", false);
-    g_path = g_dir + "/tarvix.conf";
+    g_path = tvxfuzz::startUp("conf") + "/tarvix.conf";
     std::ofstream(g_path).close();
     if (confInit(g_path, false, false) != 0) std::abort();
     return 0;

@@ -4,33 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <system_error>
 
 #include <QCoreApplication>
 
+#include "FuzzSupport.h"
 #include "conf/Conf.h"
 #include "csm/Csm.h"
 #include "xpl/Xpl.h"
 
-namespace {
-std::string g_dir;
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    char tmpl[] = "/tmp/tvxfuzz-csm-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) std::abort();
-    g_dir = tmpl;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(g_dir, ec);
-    });
-    const std::string& dir = g_dir;
-    setenv("TVX_OBJECT_DIR", (dir + "/objects").c_str(), 1);
-    xplInit(nullptr, "/dev/null", false);
+    const std::string& dir = tvxfuzz::startUp("csm");
     xlogSetLevels("*:V");
     std::string conf = dir + "/tarvix.conf";
     std::ofstream(conf) << "tvx.instance.Own.dpi=\"240\"\ntvx.instance.Peer.dpi=\"240\"\n";

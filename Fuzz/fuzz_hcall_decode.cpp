@@ -1,16 +1,27 @@
 // The guest-to-host request decoder on arbitrary bytes: it must never read
 // past the request, never write past the response area, and leave the
-// response untouched whenever it refuses a request.
+// response untouched whenever it refuses a request. The reader compiled for
+// each row must also agree with the generic one.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
+
+#include "conf/Conf.h"
 #include "hcall/Hcall.h"
+#include "hcall/HcallCalls.h"
 #include "xpl/Xpl.h"
 
+// Some calls read or write settings: a store over a file of its own, with an
+// instance selected as at the player's start.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    xplInit(nullptr, "/dev/null", false);
+    const std::string conf = tvxfuzz::startUp("hcall") + "/tarvix.conf";
+    std::ofstream(conf) << "tvx.instance.Own.dpi=\"240\"\n";
+    if (confInit(conf, false, false) != 0 || confSetCurrentInstance("Own") != 0) std::abort();
     return 0;
 }
 
@@ -18,6 +29,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > HCALL_AREA_SIZE) size = HCALL_AREA_SIZE;
     // An area of exactly the input's size, so that reads past it are caught.
     std::vector<uint8_t> request(data, data + size);
+    uint32_t id = 0;
+    if (gmsgPeekId(request.data(), request.size(), &id) && hcallRow(id)) {
+        GmsgDecoded a, b;
+        const size_t n = gmsgDecode(hcallRow(id)->call, request.data(), request.size(), &a);
+        if (hcallReader(id)(request.data(), request.size(), &b) != n) std::abort();
+        for (int k = 0; n && k < a.argc; ++k) {
+            const GmsgValue& x = a.args[k];
+            const GmsgValue& y = b.args[k];
+            if (x.kind != y.kind || x.i != y.i || x.size != y.size || x.offset != y.offset) std::abort();
+            if ((x.s == nullptr) != (y.s == nullptr) || (x.s && std::strcmp(x.s, y.s) != 0)) std::abort();
+        }
+        if (n && a.outTotal != b.outTotal) std::abort();
+    }
     std::vector<uint8_t> response(HCALL_AREA_SIZE, 0x5A);
     if (!hcallDecode(request.data(), request.size(), response.data())) {
         for (uint8_t b : response)

@@ -61,48 +61,34 @@ bool gmsgPeekId(const uint8_t* area, size_t size, uint32_t* id) {
 }
 
 size_t gmsgDecode(const GmsgCall& call, const uint8_t* area, size_t size, GmsgDecoded* out) {
-    if (!gmsgPeekId(area, size, &out->id)) return 0;
-    out->argc = call.argc;
-    out->outTotal = 0;
-    size_t at = GMSG_HEADER_SIZE;
+    using namespace gmsgdetail;
+    Cursor c;
+    if (!begin(call.argc, area, size, out, &c)) return 0;
     for (int k = 0; k < call.argc; ++k) {
         GmsgValue& v = out->args[k];
-        v.kind = call.kinds[k];
-        v.i = 0;
-        v.size = 0;
-        v.offset = 0;
-        v.s = nullptr;
-        if (size - at < 4) return 0;
-        const uint32_t word = vmsgGetU32(area + at);
-        at += 4;
-        switch (v.kind) {
+        std::string* copy = &out->copies[k];
+        bool ok = false;
+        switch (call.kinds[k]) {
         case GMSG_INT:
-            v.i = static_cast<int32_t>(word);
+            ok = readArg<GMSG_INT>(c, v, copy);
             break;
         case GMSG_BOOL:
-            v.i = area[at - 4] != 0;
+            ok = readArg<GMSG_BOOL>(c, v, copy);
+            break;
+        case GMSG_STR:
+            ok = readArg<GMSG_STR>(c, v, copy);
             break;
         case GMSG_OUT:
-            v.size = word;
-            v.offset = out->outTotal;
-            out->outTotal += word;
-            break;
-        case GMSG_STR: {
-            if (size - at < word) return 0;
-            v.size = word;
-            const uint8_t* bytes = area + at;
-            // Any NUL among the L bytes ends the text there; the last byte is the usual one.
-            if (word > 0 && (bytes[word - 1] == 0 || std::memchr(bytes, 0, word))) {
-                v.s = reinterpret_cast<const char*>(bytes);
-            } else {
-                // No NUL among its bytes: a terminated copy, never a pointer past them.
-                out->copies[k].assign(reinterpret_cast<const char*>(bytes), word);
-                v.s = out->copies[k].c_str();
-            }
-            at += word;
+            ok = readArg<GMSG_OUT>(c, v, copy);
             break;
         }
-        }
+        if (!ok) return 0;
     }
-    return at;
+    return end(area, c, out);
+}
+
+const char* gmsgdetail::unusualText(const uint8_t* bytes, uint32_t n, std::string* copy) {
+    if (std::memchr(bytes, 0, n)) return reinterpret_cast<const char*>(bytes);
+    copy->assign(reinterpret_cast<const char*>(bytes), n);
+    return copy->c_str();
 }

@@ -11,6 +11,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "vmsg/Vmsg.h"
 
 enum GmsgKind : uint8_t { GMSG_INT, GMSG_BOOL, GMSG_STR, GMSG_OUT };
 
@@ -73,3 +76,90 @@ bool gmsgPeekId(const uint8_t* area, size_t size, uint32_t* id);
 // every field; the length word is not used. The bytes read (> 0), or 0 when a
 // field lies past the end of the area.
 size_t gmsgDecode(const GmsgCall& call, const uint8_t* area, size_t size, GmsgDecoded* out);
+
+// A row's argument kinds as a compile-time value: a table can compile one
+// reader per row (gmsgDecodeShape), which reads exactly as gmsgDecode does with
+// the loop and the kind tests unrolled away.
+struct GmsgShape {
+    uint8_t argc = 0;
+    GmsgKind kinds[GMSG_MAX_ARGS] = {};
+};
+constexpr GmsgShape gmsgShape(const GmsgCall& call) {
+    GmsgShape shape;
+    shape.argc = call.argc;
+    for (int k = 0; k < GMSG_MAX_ARGS; ++k) shape.kinds[k] = call.kinds[k];
+    return shape;
+}
+using GmsgDecodeFn = size_t (*)(const uint8_t* area, size_t size, GmsgDecoded* out);
+
+namespace gmsgdetail {
+
+// Every argument takes at least its 4-byte word, so once those words of all
+// arguments are known to fit, only the string bytes need checking: `slack` is
+// how many string bytes may still come.
+struct Cursor {
+    const uint8_t* at;
+    size_t slack;
+    uint64_t outTotal;
+};
+
+inline bool begin(int argc, const uint8_t* area, size_t size, GmsgDecoded* out, Cursor* c) {
+    const size_t words = GMSG_HEADER_SIZE + 4 * static_cast<size_t>(argc);
+    if (size < words) return false;
+    out->id = vmsgGetU32(area);
+    out->argc = argc;
+    out->outTotal = 0;
+    *c = {area + GMSG_HEADER_SIZE, size - words, 0};
+    return true;
+}
+
+inline size_t end(const uint8_t* area, const Cursor& c, GmsgDecoded* out) {
+    out->outTotal = c.outTotal;
+    return static_cast<size_t>(c.at - area);
+}
+
+// A string whose last byte is no NUL: its text ends at an earlier NUL, or it
+// gets a terminated copy so that no one reads past its L bytes.
+const char* unusualText(const uint8_t* bytes, uint32_t n, std::string* copy);
+
+template <GmsgKind Kind>
+inline bool readArg(Cursor& c, GmsgValue& v, std::string* copy) {
+    const uint32_t w = vmsgGetU32(c.at);
+    c.at += 4;
+    if constexpr (Kind == GMSG_STR) {
+        if (w > c.slack) return false;
+        c.slack -= w;
+        const char* text;
+        // The last of the L bytes is the usual NUL; for L = 0 this is the length
+        // word's last byte, which is then 0.
+        if (c.at[static_cast<ptrdiff_t>(w) - 1] == 0) [[likely]]
+            text = w ? reinterpret_cast<const char*>(c.at) : "";
+        else
+            text = unusualText(c.at, w, copy);
+        v = {GMSG_STR, 0, w, 0, text};
+        c.at += w;
+    } else if constexpr (Kind == GMSG_OUT) {
+        v = {GMSG_OUT, 0, w, c.outTotal, nullptr};
+        c.outTotal += w;
+    } else if constexpr (Kind == GMSG_BOOL) {
+        v = {GMSG_BOOL, (w & 0xFF) != 0, 0, 0, nullptr};  // the first byte alone
+    } else {
+        v = {GMSG_INT, static_cast<int32_t>(w), 0, 0, nullptr};
+    }
+    return true;
+}
+
+template <GmsgShape S, size_t... K>
+size_t decodeShape(const uint8_t* area, size_t size, GmsgDecoded* out, std::index_sequence<K...>) {
+    Cursor c;
+    if (!begin(S.argc, area, size, out, &c)) return 0;
+    if (!(readArg<S.kinds[K]>(c, out->args[K], &out->copies[K]) && ...)) return 0;
+    return end(area, c, out);
+}
+
+}  // namespace gmsgdetail
+
+template <GmsgShape S>
+size_t gmsgDecodeShape(const uint8_t* area, size_t size, GmsgDecoded* out) {
+    return gmsgdetail::decodeShape<S>(area, size, out, std::make_index_sequence<S.argc>{});
+}

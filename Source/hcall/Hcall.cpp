@@ -89,7 +89,7 @@ bool hcallDecode(const uint8_t* request, size_t size, uint8_t* response) {
         return false;
     }
     GmsgDecoded d;
-    if (gmsgDecode(row->call, request, size, &d) == 0) {
+    if (hcallReader(id)(request, size, &d) == 0) {
         XLOGE(kLog, "%s: %s: an argument lies past the end of the request", "hcallDecode", row->call.name);
         return false;
     }

@@ -2,9 +2,12 @@
 // simulated guest's encoder alike.
 #include "hcall/HcallCalls.h"
 
+#include <array>
+#include <utility>
+
 namespace {
 
-const HcallRow kRows[HCALL_COUNT] = {
+constexpr HcallRow kRows[HCALL_COUNT] = {
     {{1, "hcallGetProps", 3, {GMSG_OUT, GMSG_INT, GMSG_OUT}}, HCALL_MODE_SYNC},
     {{2, "hcallInitInputDebuggingStatus", 2, {GMSG_BOOL, GMSG_BOOL}}, HCALL_MODE_POSTED},
     {{3, "hcallInitImeStatus", 1, {GMSG_STR}}, HCALL_MODE_POSTED},
@@ -71,6 +74,15 @@ const HcallRow kRows[HCALL_COUNT] = {
     {{64, "hcallUnzipFile", 4, {GMSG_STR, GMSG_STR, GMSG_STR, GMSG_STR}}, HCALL_MODE_POSTED},
 };
 
+// One reader per row, compiled from the row's own kinds.
+template <size_t... I>
+constexpr std::array<GmsgDecodeFn, HCALL_COUNT> readers(std::index_sequence<I...>) {
+    return {&gmsgDecodeShape<gmsgShape(kRows[I].call)>...};
+}
+constexpr std::array<GmsgDecodeFn, HCALL_COUNT> kReaders = readers(std::make_index_sequence<HCALL_COUNT>{});
+
 }  // namespace
 
 const HcallRow* hcallRow(uint32_t id) { return id >= 1 && id <= HCALL_COUNT ? &kRows[id - 1] : nullptr; }
+
+GmsgDecodeFn hcallReader(uint32_t id) { return id >= 1 && id <= HCALL_COUNT ? kReaders[id - 1] : nullptr; }

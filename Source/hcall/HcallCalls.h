@@ -84,3 +84,6 @@ struct HcallRow {
 
 // The row of a call id; null outside 1 to 64.
 const HcallRow* hcallRow(uint32_t id);
+// The reader compiled for the row of a call id: it reads exactly as
+// gmsgDecode(hcallRow(id)->call, ...). Null outside 1 to 64.
+GmsgDecodeFn hcallReader(uint32_t id);

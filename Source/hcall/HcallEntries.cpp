@@ -8,8 +8,10 @@
 #include <string>
 
 #include "cld/Cld.h"
+#include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "ntp/Ntp.h"
+#include "plr/Plr.h"
 #include "plr/PlrHcall.h"
 #include "qst/Qst.h"
 #include "ui/UiGamepad.h"
@@ -19,13 +21,6 @@
 namespace {
 
 constexpr int kLog = XLOG_MODULE_HCALL;
-
-// The settings these calls read live in the configuration store, which is not
-// linked here yet: desktop shortcuts and vibration stay off, and the ad id is
-// not stored.
-bool desktopShortcutsOn() { return false; }
-bool vibrationAllowed() { return false; }
-void storeGoogleAdId(const char*) {}
 
 }  // namespace
 
@@ -125,7 +120,7 @@ int hcallOnAppInstalledClbk(const char* package, const char* activity, const cha
                source = std::string(source), isUpdate, isHomeApp, attemptId = std::string(attemptId)] {
         plrOnAppInstalledHcall(package, activity, appLabel, versionCode, versionName, iconFileName, source, isUpdate,
                                isHomeApp, attemptId);
-        if (!desktopShortcutsOn()) return;
+        if (!confGetBool("tvx.create_desktop_shortcuts")) return;
         if (isUpdate) plrRemoveDesktopShortcuts(package);
         plrCreateDesktopShortcut(package, appLabel, iconFileName);
     });
@@ -218,7 +213,15 @@ int hcallCreateDesktopShortcutClbk(const char* package) {
 
 int hcallSetGoogleAdIdClbk(const char* googleAdId) {
     XLOGI(kLog, "%s : googleAdId = %s", __func__, googleAdId);
-    storeGoogleAdId(googleAdId);
+    // The guest learns nothing of the outcome. An id too long for a line of the
+    // file would fail this commit and every later one, so the earlier value is
+    // put back in its place.
+    const std::string before = confGetInstanceString("android_google_ad_id");
+    confSetInstanceString("android_google_ad_id", googleAdId);
+    if (confCommit() == XERR_2BIG) {
+        XLOGE(kLog, "%s: the ad id cannot be stored (%zu bytes)", __func__, std::strlen(googleAdId));
+        confSetInstanceString("android_google_ad_id", before);
+    }
     return 0;
 }
 
@@ -230,7 +233,9 @@ int hcallLaunchQloClbk() {
 
 int hcallOnVibrateClbk(int32_t duration, const char* package) {
     XLOGI(kLog, "%s : duration = %d, package = %s", __func__, duration, package);
-    if (vibrationAllowed()) uiGamepadVibrate(duration);
+    if (plrGetState() == Ready && confGetBool("tvx.enable_gamepad_detection") &&
+        confGetBool("tvx.enable_gamepad_vibration"))
+        uiGamepadVibrate(duration);
     return 0;
 }
 

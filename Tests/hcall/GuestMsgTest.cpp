@@ -46,6 +46,37 @@ std::vector<Golden> goldens() {
     };
 }
 
+// Reads with the generic reader and, for a host call, also with the reader
+// compiled for its row: both must give the same result, field by field.
+size_t decode(const GmsgCall& row, const uint8_t* bytes, size_t n, GmsgDecoded* d) {
+    const size_t got = gmsgDecode(row, bytes, n, d);
+    const GmsgDecodeFn compiled = row.id < GCALL_FIRST ? hcallReader(row.id) : nullptr;
+    if (compiled == nullptr) return got;
+    GmsgDecoded c;
+    EXPECT_EQ(compiled(bytes, n, &c), got) << row.name << " over " << n << " bytes";
+    if (got == 0) return got;
+    EXPECT_EQ(c.id, d->id);
+    EXPECT_EQ(c.argc, d->argc);
+    EXPECT_EQ(c.outTotal, d->outTotal);
+    auto inArea = [&](const char* s) {
+        return s >= reinterpret_cast<const char*>(bytes) && s < reinterpret_cast<const char*>(bytes + n);
+    };
+    for (int k = 0; k < d->argc; ++k) {
+        const GmsgValue& a = d->args[k];
+        const GmsgValue& b = c.args[k];
+        EXPECT_EQ(a.kind, b.kind) << row.name << " " << k;
+        EXPECT_EQ(a.i, b.i) << row.name << " " << k;
+        EXPECT_EQ(a.size, b.size) << row.name << " " << k;
+        EXPECT_EQ(a.offset, b.offset) << row.name << " " << k;
+        EXPECT_EQ(a.s == nullptr, b.s == nullptr) << row.name << " " << k;
+        if (a.s && b.s) {
+            EXPECT_STREQ(a.s, b.s) << row.name << " " << k;
+            EXPECT_EQ(inArea(a.s), inArea(b.s)) << row.name << " " << k;
+        }
+    }
+    return got;
+}
+
 Bytes encode(uint32_t id, const std::vector<GmsgArg>& args) {
     const std::string s = gmsgEncodeToString(id, args);
     return Bytes(s.begin(), s.end());
@@ -58,7 +89,7 @@ TEST(GuestMsgTest, GoldenBytesBothWays) {
         const GmsgCall& row = rowOf(g.id);
         ASSERT_EQ(row.argc, g.args.size());
         GmsgDecoded d;
-        ASSERT_EQ(gmsgDecode(row, g.bytes.data(), g.bytes.size(), &d), g.bytes.size());
+        ASSERT_EQ(decode(row, g.bytes.data(), g.bytes.size(), &d), g.bytes.size());
         EXPECT_EQ(d.id, g.id);
         for (size_t k = 0; k < g.args.size(); ++k) {
             EXPECT_EQ(d.args[k].kind, g.args[k].kind) << k;
@@ -77,7 +108,7 @@ TEST(GuestMsgTest, EveryProperPrefixIsIncomplete) {
         const GmsgCall& row = rowOf(g.id);
         for (size_t n = 0; n < g.bytes.size(); ++n) {
             GmsgDecoded d;
-            EXPECT_EQ(gmsgDecode(row, g.bytes.data(), n, &d), 0u) << g.what << " prefix " << n;
+            EXPECT_EQ(decode(row, g.bytes.data(), n, &d), 0u) << g.what << " prefix " << n;
         }
     }
 }
@@ -85,13 +116,13 @@ TEST(GuestMsgTest, EveryProperPrefixIsIncomplete) {
 TEST(GuestMsgTest, OutAreasLieBackToBack) {
     const Bytes b = encode(HCALL_GetTimeInfo, {gmsgOut(8), gmsgOut(64), gmsgInt(64)});
     GmsgDecoded d;
-    ASSERT_GT(gmsgDecode(hcallRow(HCALL_GetTimeInfo)->call, b.data(), b.size(), &d), 0u);
+    ASSERT_GT(decode(hcallRow(HCALL_GetTimeInfo)->call, b.data(), b.size(), &d), 0u);
     EXPECT_EQ(d.args[0].offset, 0u);
     EXPECT_EQ(d.args[1].offset, 8u);
     EXPECT_EQ(d.outTotal, 72u);
     // Sizes near 2^32 are summed without wrapping.
     const Bytes big = encode(HCALL_GetTimeInfo, {gmsgOut(0xFFFFFFF0u), gmsgOut(0x20), gmsgInt(1)});
-    ASSERT_GT(gmsgDecode(hcallRow(HCALL_GetTimeInfo)->call, big.data(), big.size(), &d), 0u);
+    ASSERT_GT(decode(hcallRow(HCALL_GetTimeInfo)->call, big.data(), big.size(), &d), 0u);
     EXPECT_EQ(d.outTotal, 0x100000010ull);
 }
 
@@ -118,7 +149,7 @@ TEST(GuestMsgTest, ReaderEdgeCases) {
     };
     for (const Case& c : cases) {
         GmsgDecoded d;
-        ASSERT_EQ(gmsgDecode(*c.row, c.bytes.data(), c.bytes.size(), &d), c.consumed) << c.what;
+        ASSERT_EQ(decode(*c.row, c.bytes.data(), c.bytes.size(), &d), c.consumed) << c.what;
         if (c.row == &accounts) {
             EXPECT_EQ(std::string(d.args[0].s), c.s) << c.what;
             EXPECT_EQ(d.args[1].i, c.i1) << c.what;
@@ -130,12 +161,35 @@ TEST(GuestMsgTest, ReaderEdgeCases) {
     // A text without NUL is a terminated copy, never a pointer into the area.
     Bytes b = {23, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 'x', 'y', 9, 0, 0, 0};
     GmsgDecoded d;
-    ASSERT_GT(gmsgDecode(accounts, b.data(), b.size(), &d), 0u);
+    ASSERT_GT(decode(accounts, b.data(), b.size(), &d), 0u);
     EXPECT_TRUE(d.args[0].s < reinterpret_cast<const char*>(b.data()) ||
                 d.args[0].s >= reinterpret_cast<const char*>(b.data() + b.size()));
     // L past the end of the area.
     Bytes past = {23, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 'x'};
-    EXPECT_EQ(gmsgDecode(accounts, past.data(), past.size(), &d), 0u);
+    EXPECT_EQ(decode(accounts, past.data(), past.size(), &d), 0u);
+}
+
+TEST(GuestMsgTest, EveryHostRowReadsAlikeBothWays) {
+    for (uint32_t id = 1; id <= HCALL_COUNT; ++id) {
+        const GmsgCall& row = hcallRow(id)->call;
+        std::vector<GmsgArg> args;
+        std::vector<std::string> texts(row.argc);  // the strings' storage
+        for (int k = 0; k < row.argc; ++k) {
+            switch (row.kinds[k]) {
+            case GMSG_INT: args.push_back(gmsgInt(-7 - k)); break;
+            case GMSG_BOOL: args.push_back(gmsgBool(k % 2 == 0)); break;
+            case GMSG_STR:
+                texts[k].assign(static_cast<size_t>(k), static_cast<char>('a' + k));
+                args.push_back(gmsgStr(texts[k]));
+                break;
+            case GMSG_OUT: args.push_back(gmsgOut(8u + k)); break;
+            }
+        }
+        const Bytes b = encode(id, args);
+        GmsgDecoded d;
+        ASSERT_EQ(decode(row, b.data(), b.size(), &d), b.size()) << row.name;
+        for (size_t n = 0; n < b.size(); ++n) EXPECT_EQ(decode(row, b.data(), n, &d), 0u) << row.name << " " << n;
+    }
 }
 
 TEST(GuestMsgTest, HostStringsStopAtTheirFirstNul) {

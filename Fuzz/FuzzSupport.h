@@ -1,0 +1,33 @@
+// The start-up a fuzz program shares: a folder of its own under /tmp, removed at
+// exit, holding the named objects and the config folder; the platform layer up
+// and logging nowhere.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "xpl/Xpl.h"
+
+namespace tvxfuzz {
+
+// `name` tells the folders of the programs apart. Call once, from LLVMFuzzerInitialize.
+inline const std::string& startUp(const char* name) {
+    static std::string dir;
+    std::string tmpl = std::string("/tmp/tvxfuzz-") + name + "-XXXXXX";
+    if (mkdtemp(tmpl.data()) == nullptr) std::abort();
+    dir = tmpl;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
+    std::filesystem::create_directories(dir + "/objects");
+    std::filesystem::create_directories(dir + "/config");
+    setenv("TVX_OBJECT_DIR", (dir + "/objects").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+    xplInit(nullptr, "/dev/null", false);
+    return dir;
+}
+
+}  // namespace tvxfuzz
