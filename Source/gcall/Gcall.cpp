@@ -1,15 +1,19 @@
 #include "gcall/Gcall.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
+#include "plr/Plr.h"
 #include "vmsg/Vmsg.h"
 #include "xpl/Xpl.h"
 
 namespace {
 
 constexpr int kLog = XLOG_MODULE_GCALL;
+// How soon a sender waiting for the guest's buffer sees the player's stop.
+constexpr auto kStopPoll = std::chrono::milliseconds(50);
 
 struct GcallGlobal {
     std::mutex mutex;
@@ -67,7 +71,20 @@ uint8_t* gcallGetEncBuffer(size_t length) {
         return nullptr;
     }
     std::unique_lock lock(g_gcall.mutex);
-    g_gcall.bufferPosted.wait(lock, [] { return g_gcall.available; });
+    // A guest that never posts again must not hold the caller past the
+    // player's stop: the stop sequence ends the threads that send. The state
+    // is read without this mutex, as a sender may hold the state's mutex.
+    while (!g_gcall.available) {
+        lock.unlock();
+        const bool stopping = plrGetState() == PlrState::Stopping;
+        lock.lock();
+        if (g_gcall.available) break;
+        if (stopping) {
+            XLOGW(kLog, "%s: the player is stopping; a message of %zu bytes is not sent", __func__, length);
+            return nullptr;
+        }
+        g_gcall.bufferPosted.wait_for(lock, kStopPoll);
+    }
     g_gcall.available = false;
     return g_gcall.buffer;
 }
@@ -82,6 +99,7 @@ void gcallSend(uint32_t opcode, std::span<const GmsgArg> args) {
         return;
     }
     uint8_t* buffer = gcallGetEncBuffer(static_cast<size_t>(length));
+    if (buffer == nullptr) return;
     gmsgEncode(opcode, args, buffer);
     gcallSendEncBuffer(buffer, static_cast<size_t>(length));
 }

@@ -1,8 +1,8 @@
 // The host-to-guest call service "gcal". The guest's agent keeps one read
 // request pending; each call takes that request's response buffer, writes its
-// message there and completes the request. Callers block, without a time
-// limit, until the guest has posted a buffer; at most one message is in flight
-// per posted read.
+// message there and completes the request. Callers block until the guest has
+// posted a buffer, or until the player stops; at most one message is in
+// flight per posted read.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +29,9 @@ void gcallOnConnect(int cid);
 // The guest posted a read: its response buffer is the next message's place.
 // Returns 1, so the request stays pending.
 int gcallOnGuestBuffer(int cid, void* request, uint32_t requestLength, void* response, uint32_t* serviceWord);
-// Waits until a posted buffer is free and takes it. Null, after an error line,
-// for a message over GCALL_MESSAGE_MAX bytes: nothing is taken or sent.
+// Waits until a posted buffer is free and takes it. Null, after a log line,
+// for a message over GCALL_MESSAGE_MAX bytes, and once the player is stopping
+// while no buffer is free: nothing is taken or sent.
 uint8_t* gcallGetEncBuffer(size_t length);
 // Completes the guest's pending read; the message's own length word tells the
 // guest its size.

@@ -2,13 +2,14 @@
 // up, or handed to the instance's running player over its endpoint.
 #include <boost/json.hpp>
 
+#include <mutex>
 #include <sstream>
 
-#include "appc/Appc.h"
 #include "gcall/Gcall.h"
 #include "plr/PlrCmdLine.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
+#include "plr/PlrLaunch.h"
 #include "plr/PlrWindow.h"
 #include "plr/client/PlrClient.h"
 #include "utl/Utl.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_PLR;
-
-constexpr char kStorePackage[] = "com.android.vending";
-constexpr char kQuestPackage[] = "com.tarvix.quest";
 
 std::string opt(const char* name) { return plrCmdLineValue(name); }
 
@@ -42,18 +40,12 @@ void launchAppLocally() {
     const std::string package = opt("package");
     const std::string csid = opt("csid");
     std::string activity;
-    if (package == kStorePackage) {
-        activity = "com.android.vending.AssetBrowserActivity";
-    } else if (package == kQuestPackage) {
-        activity = "com.tarvix.quest.QuestActivity";
-    } else {
-        AppcInstance* cache = appcGetInstance();
-        AppcAppInfo app;
-        if (cache == nullptr || cache->getUserApp(package, app) != 0) return;
-        activity = app.activity;
-    }
+    if (!plrGetLaunchActivity(package, activity)) return;
     g_plr->cmdLinePackage = package;
-    g_plr->cmdLaunchPackages.try_emplace(package, opt("source"), false);
+    {
+        std::lock_guard lock(g_plr->cmdLaunchPackagesMutex);
+        g_plr->cmdLaunchPackages.try_emplace(package, opt("source"), false);
+    }
     if (!plrIsAppLaunchAllowedHcall(package, false)) return;
     plrOnGetShareData(csid, package);
     gcallLaunchActivityRpc(package, activity, "");

@@ -181,6 +181,8 @@ struct PlrGlobal {
     std::atomic<bool> isFreshStart{true};
     std::string cmdLinePackage;
     std::map<std::string, std::pair<std::string, bool>> cmdLaunchPackages;
+    // Guards cmdLaunchPackages: the IPC server thread adds, the guest-call worker removes.
+    std::mutex cmdLaunchPackagesMutex;
     // Replaced on the IPC server thread, read on the GUI thread.
     std::vector<std::string> shutdownList;
     std::mutex shutdownListMutex;

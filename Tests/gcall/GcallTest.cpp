@@ -24,23 +24,11 @@ constexpr auto kBlocked = 100ms;
 // and the simulated guest's driver.
 class GcallTest : public testing::Test {
 protected:
-    void SetUp() override {
-        machine_ = std::make_unique<GuestMachine>(TVX_DEVSVC_PATH);
-        vmsgLibInit(machine_.get());
-        hcallInit();
-        gcallInit();
-        vmsgInitRegisteredServices();
-        machine_->start();
-        ASSERT_EQ(driver_.open(vmsgDeviceIndex()), 0);
-    }
-    void TearDown() override {
-        reader_.stop();
-        driver_.close();
-        machine_->stop();
-    }
-    std::unique_ptr<GuestMachine> machine_;
-    GuestVmsg driver_;
-    GuestGcall reader_;
+    void SetUp() override { ASSERT_EQ(calls_.start(TVX_DEVSVC_PATH), 0); }
+    void TearDown() override { calls_.stop(); }
+    GuestCallMachine calls_;
+    GuestVmsg& driver_ = calls_.driver;
+    GuestGcall& reader_ = calls_.reader;
 };
 
 TEST_F(GcallTest, EncodersWriteTheirGoldenBytes) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "appc/Appc.h"
+#include "PlrFakes.h"
 #include "plr/PlrCmdLine.h"
 
 namespace cmdtest {
@@ -17,19 +17,13 @@ inline void registerOptionsOnce() {
     (void)registered;
 }
 
-std::vector<std::string> calls();
-void clearCalls();
+using plrfake::calls;
+using plrfake::clearCalls;
+using plrfake::FakeAppCache;
+using plrfake::g_appCache;
+using plrfake::g_launchAllowed;
 
 // What the fakes answer.
-inline bool g_launchAllowed = true;
 inline bool g_qloLaunches = true;
-
-// The app cache appcGetInstance returns (null: there is none).
-class FakeAppCache : public AppcInstance {
-public:
-    int getUserApp(const std::string& package, AppcAppInfo& out) override;
-    std::vector<AppcAppInfo> apps;
-};
-inline FakeAppCache* g_appCache = nullptr;
 
 }  // namespace cmdtest

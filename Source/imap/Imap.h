@@ -1,0 +1,33 @@
+// The input-map runtime's entry points: key, mouse, text, touch and pen input
+// for the guest. Each takes the input-map lock, so any thread may call them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One point of real touch input, in percent of the guest screen.
+struct ImapTouchPoint {
+    int32_t id = 0;
+    float x = 0;
+    float y = 0;
+    int32_t state = 0;  // 0 pressed, 1 moved, 2 released, 3 stationary
+};
+
+// One pen event, in percent of the guest screen.
+struct ImapTabletEvent {
+    int32_t unused = 0;
+    float x = 0;
+    float y = 0;
+    int32_t state = 0;  // 0 down, 1 move, 2 up
+};
+
+// type 1 down, 2 up; 0.
+int imapHandleEventKey(int type, int key, uint16_t flags);
+// An injected mouse event of source 0..3; 0, or 22 for another source.
+int imapHandleEventMouse(int source, int kind, float xPercent, float yPercent, int delta);
+// Sends the text to the guest; 0.
+int imapHandleEventIme(const std::string& text);
+// The points now on the screen; 0.
+int imapHandleEventTouch(const std::vector<ImapTouchPoint>& points);
+int imapHandleEventTablet(const ImapTabletEvent& event);

@@ -1,0 +1,296 @@
+// Package launch semaphores across player processes, the clean-up of stale
+// files and the shared-memory objects. The other players are this test
+// executable run in a role.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "ClbkFixture.h"
+#include "gcall/Gcall.h"
+#include "plr/Plr.h"
+#include "plr/PlrLaunch.h"
+#include "utl/Utl.h"
+#include "xpl/Xpl.h"
+
+namespace {
+
+using namespace tvxtest;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+namespace bip = boost::interprocess;
+
+// Made the way the rule operand makes it: opened or created with the rule's
+// limit, then a count taken and given back at once.
+void makeLaunchSemaphore(const std::string& package, uint32_t limit) {
+    PlrNamedSemaphore semaphore(bip::open_or_create, plrPackageSemaphoreName(package), limit);
+    if (semaphore.tryWait()) semaphore.post();
+}
+
+// The counts left, taken and given back.
+int countsLeft(const std::string& package) {
+    PlrNamedSemaphore semaphore(bip::open_only, plrPackageSemaphoreName(package));
+    int n = 0;
+    while (semaphore.tryWait()) ++n;
+    for (int k = 0; k < n; ++k) semaphore.post();
+    return n;
+}
+
+std::string interprocessDir() {
+    std::string dir;
+    plrGetInterprocessDir(dir);
+    return dir;
+}
+
+// The child side: the player of instance "B". "hold <package>" takes the
+// package's count, prints "held 1" (or "held 0"), and gives it back when a
+// line "release" arrives on standard input.
+TEST(PlrLaunchChild, DISABLED_Role) {
+    const char* role = std::getenv("TVX_PLR_ROLE");
+    if (role == nullptr) GTEST_SKIP() << "runs only as a child of the launch tests";
+    ASSERT_EQ(xplInit(nullptr, "", false), 0);
+    g_plr->instanceName = "B";
+    XmutexNamed lifetime;
+    ASSERT_EQ(lifetime.init(utlGetGlobalObjectName("plr_B")), 0);
+    lifetime.lock();
+    plrAcquirePackageSemaphore(std::getenv("TVX_PLR_PACKAGE"));
+    std::cout << "\nheld " << int(g_plr->semaphoreHeld) << std::endl;
+    for (std::string line; std::getline(std::cin, line);)
+        if (line == "release") {
+            plrReleasePackageSemaphore();
+            std::cout << "\nreleased" << std::endl;
+        }
+    lifetime.unlock();
+}
+
+class Child {
+public:
+    explicit Child(const std::string& package) {
+        int in[2], out[2];
+        EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
+        EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        pid_ = spawnSelf("PlrLaunchChild.DISABLED_Role", "TVX_PLR_",
+                         {"TVX_PLR_ROLE=hold", "TVX_PLR_PACKAGE=" + package}, &actions);
+        EXPECT_GT(pid_, 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(out[1]);
+        in_ = in[1];
+        out_ = out[0];
+    }
+    ~Child() {
+        ::close(in_);
+        ::close(out_);
+        if (pid_ > 0) kill();
+    }
+    // Waits for a whole line that begins with `prefix`; the line, or "" after the timeout.
+    std::string waitLine(const std::string& prefix) {
+        const auto until = std::chrono::steady_clock::now() + kLong;
+        for (;;) {
+            for (size_t nl; (nl = buffer_.find('\n')) != std::string::npos;) {
+                std::string line = buffer_.substr(0, nl);
+                buffer_.erase(0, nl + 1);
+                if (line.starts_with(prefix)) return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd p{out_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) <= 0) return "";
+            char chunk[512];
+            ssize_t n = ::read(out_, chunk, sizeof chunk);
+            if (n <= 0) return "";
+            buffer_.append(chunk, size_t(n));
+        }
+    }
+    void send(const std::string& line) { ASSERT_EQ(::write(in_, (line + "\n").data(), line.size() + 1), ssize_t(line.size() + 1)); }
+    int finish() {
+        ::close(in_);
+        in_ = -1;
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void kill() {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    std::string buffer_;
+};
+
+class PlrLaunchTest : public PlrGuestTest {
+protected:
+    void SetUp() override {
+        PlrGuestTest::SetUp();
+        // Each test starts without objects of an earlier one in this process.
+        fs::remove_all(interprocessDir());
+        startGuest();
+    }
+};
+
+TEST_F(PlrLaunchTest, TheLimitHoldsAcrossPlayers) {
+    makeLaunchSemaphore("com.game", 1);
+    Child other("com.game");
+    ASSERT_EQ(other.waitLine("held"), "held 1");
+
+    log_->clear();
+    plrAcquirePackageSemaphore("com.game");
+    EXPECT_FALSE(g_plr->semaphoreHeld);
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR,
+                             "Killing app since count exceeded to acquire package semaphore: plr_com.game_launch"));
+    EXPECT_THAT(guestCalls(1), testing::ElementsAre("gcallStopAppRpc(com.game)"));
+
+    other.send("release");
+    ASSERT_EQ(other.waitLine("released"), "released");
+    EXPECT_EQ(other.finish(), 0);
+    plrAcquirePackageSemaphore("com.game");
+    EXPECT_TRUE(g_plr->semaphoreHeld);
+    EXPECT_EQ(g_plr->semaphorePackage, "com.game");
+    EXPECT_EQ(countsLeft("com.game"), 0);
+    plrReleasePackageSemaphore();
+    EXPECT_EQ(countsLeft("com.game"), 1);
+}
+
+TEST_F(PlrLaunchTest, ACountOfAKilledPlayerComesBackWithTheCleanUp) {
+    makeLaunchSemaphore("com.game", 1);
+    Child other("com.game");
+    ASSERT_EQ(other.waitLine("held"), "held 1");
+    EXPECT_TRUE(plrIsOtherPlayerRunning());
+    other.kill();
+
+    // The dead player's count is gone from the semaphore...
+    plrAcquirePackageSemaphore("com.game");
+    EXPECT_FALSE(g_plr->semaphoreHeld);
+    EXPECT_THAT(guestCalls(1), testing::ElementsAre("gcallStopAppRpc(com.game)"));
+    // ...until, with no other player running, the stale file goes and a rule
+    // makes the semaphore anew.
+    ASSERT_FALSE(plrIsOtherPlayerRunning());
+    plrRemoveBoostInterprocessFiles();
+    EXPECT_FALSE(fs::exists(plrGetInterprocessPath("plr_com.game_launch")));
+    makeLaunchSemaphore("com.game", 1);
+    plrAcquirePackageSemaphore("com.game");
+    EXPECT_TRUE(g_plr->semaphoreHeld);
+}
+
+TEST_F(PlrLaunchTest, WithoutASemaphoreTheLaunchGoesOn) {
+    log_->clear();
+    plrAcquirePackageSemaphore("com.none");
+    EXPECT_FALSE(g_plr->semaphoreHeld);
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Semaphore not present: com.none, No such file or directory"));
+    // A file whose maker died before the semaphore was made counts as none.
+    writeFile(plrGetInterprocessPath("plr_com.half_launch"), "xyz");
+    plrAcquirePackageSemaphore("com.half");
+    EXPECT_FALSE(g_plr->semaphoreHeld);
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Semaphore not present: com.half"));
+    makeLaunchSemaphore("com.half", 2);
+    EXPECT_EQ(countsLeft("com.half"), 2);
+
+    gcallLaunchUrlRpc("u");  // the only guest call: nothing was stopped
+    EXPECT_THAT(guestCalls(1), testing::ElementsAre("gcallLaunchUrlRpc(u)"));
+}
+
+TEST_F(PlrLaunchTest, ReleaseGivesBackOnlyAHeldCount) {
+    {
+        log_->clear();
+        plrReleasePackageSemaphore();
+        EXPECT_THAT(log_->texts(XLOG_MODULE_PLR), testing::ElementsAre("plrReleasePackageSemaphore"));
+    }
+    makeLaunchSemaphore("com.game", 1);
+    plrAcquirePackageSemaphore("com.game");
+    ASSERT_TRUE(g_plr->semaphoreHeld);
+    ASSERT_TRUE(PlrNamedSemaphore::remove(plrPackageSemaphoreName("com.game")));
+    log_->clear();
+    plrReleasePackageSemaphore();
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Releasing semaphore: plr_com.game_launch"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Semaphore not present: com.game, No such file or directory"));
+    EXPECT_FALSE(g_plr->semaphoreHeld);
+    EXPECT_EQ(g_plr->semaphorePackage, "com.game");  // kept after the release
+}
+
+TEST_F(PlrLaunchTest, APlayerHoldsAtMostOneCount) {
+    makeLaunchSemaphore("com.game", 2);
+    makeLaunchSemaphore("com.other", 1);
+    plrAcquirePackageSemaphore("com.game");
+    plrAcquirePackageSemaphore("com.game");  // kept, not taken twice
+    EXPECT_EQ(countsLeft("com.game"), 1);
+    plrAcquirePackageSemaphore("com.other");  // the first package's count goes back
+    EXPECT_EQ(countsLeft("com.game"), 2);
+    EXPECT_EQ(countsLeft("com.other"), 0);
+    EXPECT_EQ(g_plr->semaphorePackage, "com.other");
+}
+
+TEST_F(PlrLaunchTest, PackageNamesStayInsideTheFolder) {
+    const std::string dir = interprocessDir();
+    for (const char* package : {"../../evil", "a/b", "..", "com.x\\y"}) {
+        SCOPED_TRACE(package);
+        const fs::path path = plrGetInterprocessPath(plrPackageSemaphoreName(package));
+        EXPECT_EQ(path.parent_path(), fs::path(dir));
+        makeLaunchSemaphore(package, 1);
+        plrAcquirePackageSemaphore(package);
+        EXPECT_TRUE(g_plr->semaphoreHeld);
+        plrReleasePackageSemaphore();
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(dir).parent_path()))
+        if (entry.path().filename().string().find("evil_launch") != std::string::npos) {
+            EXPECT_EQ(entry.path().parent_path(), fs::path(dir));
+        }
+}
+
+TEST_F(PlrLaunchTest, TheCleanUpDeletesOnlyPlrFiles) {
+    const fs::path dir = interprocessDir();
+    fs::create_directories(dir / "sub");
+    fs::create_directories(dir / "plr_folder");
+    for (const char* name : {"plr_x_launch", "sub/plr_y_launch", "plr_folder/plr_z", "TvxShm_1_vrd", "sub/other"})
+        writeFile((dir / name).string(), "x");
+    plrRemoveBoostInterprocessFiles();
+    EXPECT_FALSE(fs::exists(dir / "plr_x_launch"));
+    EXPECT_FALSE(fs::exists(dir / "sub/plr_y_launch"));
+    EXPECT_FALSE(fs::exists(dir / "plr_folder/plr_z"));
+    EXPECT_TRUE(fs::is_directory(dir / "plr_folder"));
+    EXPECT_TRUE(fs::exists(dir / "TvxShm_1_vrd"));
+    EXPECT_TRUE(fs::exists(dir / "sub/other"));
+    // The lifetime mutexes' lock files beside the folder are never touched.
+    std::string lock;
+    ASSERT_EQ(xplObjectPath(utlGetGlobalObjectName("plr_A"), ".lock", &lock), 0);
+    XmutexNamed lifetime;
+    ASSERT_EQ(lifetime.init(utlGetGlobalObjectName("plr_A")), 0);
+    plrRemoveBoostInterprocessFiles();
+    EXPECT_TRUE(fs::exists(lock));
+}
+
+TEST_F(PlrLaunchTest, ASharedMemoryObjectIsMadeAnewZeroed) {
+    const std::string name = "TvxShm_5.21.0.1_vrd";
+    plrCreateSharedMemoryObject(name);
+    const std::string path = plrGetInterprocessPath(name);
+    EXPECT_EQ(readFile(path), std::string(4, '\0'));
+    writeFile(path, std::string("\x07\0\0\0", 4));
+    plrCreateSharedMemoryObject(name);
+    EXPECT_EQ(readFile(path), std::string(4, '\0'));
+    // A failure is logged, not thrown.
+    log_->clear();
+    fs::remove(path);
+    fs::create_directory(path);
+    plrCreateSharedMemoryObject(name);
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "failed to create shared memory object: sharedMemoryName " + name));
+}
+
+}  // namespace
