@@ -225,6 +225,9 @@ bool plrAreAllDataDisksVhdx() {
 
 int plrConvertDataDisk() {
     std::future<int> answer = plrGuiAnswerReset();
+    // The fresh channel dropped the answer of a stop that came before it.
+    if (plrGetState() == Stopping)
+        return -1;
     plrShowDialog(conversionDialog(
         QObject::tr("Changes required to launch"),
         QObject::tr("%1 needs to make some changes to launch because some of your Windows files were updated "

@@ -175,6 +175,24 @@ TEST_F(PlrDisk, DecliningTheConversionAnswersMinusOne) {
     EXPECT_TRUE(fs::exists(instanceFile("Rvc64", "Data.vdi")));
 }
 
+// The stop answered -1 before the question's channel existed; the question
+// must not wait for the user then.
+TEST_F(PlrDisk, AStopBeforeTheQuestionAnswersMinusOneWithoutAsking) {
+    configure({"Rvc64"}, "Rvc64");
+    writeInstance("Rvc64");
+    g_plr->state = Stopping;
+    plrGuiAnswer(-1);
+    std::future<int> result = convertOnCoreThread();
+    bool answered = result.wait_for(5s) == std::future_status::ready;
+    g_plr->state = Initializing;
+    if (!answered)
+        dialog(1).closeClickedAction();
+    ASSERT_TRUE(answered) << "the conversion question waited for the user";
+    EXPECT_EQ(result.get(), -1);
+    EXPECT_EQ(dialogCount(), 0u);
+    EXPECT_TRUE(fs::exists(instanceFile("Rvc64", "Data.vdi")));
+}
+
 TEST_F(PlrDisk, ContinueConvertsTheInstancesOfThisImageOnly) {
     configure({"Nougat32", "Nougat32_1", "Rvc64"}, "Nougat32_1");
     for (const char* name : {"Nougat32", "Nougat32_1", "Rvc64"})
