@@ -238,6 +238,26 @@ TEST_F(PlrDisk, AFailedConversionIsShownAndAnswersMinusOne) {
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return made_[0].window.isNull(); })) << "the popup is closed first";
 }
 
+// An interrupted earlier run left part of a "Data.vhdx"; a conversion that
+// fails now has not made it this instance's disk.
+TEST_F(PlrDisk, ALeftoverTargetBesideAFailedConversionIsNoSuccess) {
+    configure({"Pie64"}, "Pie64");
+    tvxtest::writeFile(instanceFile("Pie64", "Pie64.kvrt"),
+                       "<KvrtMachine><HardDisk location=\"Data.vdi\" format=\"VDI\"/></KvrtMachine>\n");
+    tvxtest::writeFile(instanceFile("Pie64", "Data.vdi"), diskBytes("Data.vdi"));
+    tvxtest::writeFile(instanceFile("Pie64", "Data.vhdx"), "half a disk");
+    std::future<int> result = convertOnCoreThread();
+    dialog(1).button1Action();
+    EXPECT_TRUE(tvxtest::pumpUntil([&] {
+        return dialogCount() >= 2 || result.wait_for(0s) == std::future_status::ready;
+    }));
+    ASSERT_EQ(dialogCount(), 2u) << "the failure is shown";
+    EXPECT_EQ(dialog(2).title, "Changes could not be made");
+    dialog(2).button1Action();
+    EXPECT_EQ(answerOf(result), -1);
+    EXPECT_EQ(tvxtest::readFile(instanceFile("Pie64", "Data.vdi")), diskBytes("Data.vdi"));
+}
+
 // Ending the engine's service would end the running player's machine, and its
 // disk is in use: neither disk is touched and start-up does not go on.
 TEST_F(PlrDisk, NothingIsConvertedWhileAnotherPlayerRuns) {
