@@ -234,7 +234,7 @@ void runCoreSvc(std::unique_ptr<VmmgrHypervisor>& hypervisor) {
             }
             XLOGE(kLogModule, "FATAL: Unexpected shutdown. PlrState: %d", int(state));
             g_plr->coreSvcErr = -1;
-            g_plr->stateReason = "Unexpected shutdown";
+            plrSetCoreSvcFailureReason("Unexpected shutdown");
             g_plr->silentProblemReport = g_plr->isHidden.load();
             plrShowUnexpectedShutdownDialog();
             return;
