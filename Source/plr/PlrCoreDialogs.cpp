@@ -8,6 +8,7 @@
 
 #include "cld/Cld.h"
 #include "plr/PlrCore.h"
+#include "plr/PlrCoreInt.h"
 #include "plr/PlrDisk.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrWindow.h"
@@ -207,18 +208,24 @@ int g_loopDialogSerial = 0;
 
 }  // namespace
 
+void plrSetCoreSvcFailureReason(const char* reason) {
+    // Every state change reports the reason to the bridge, from any thread.
+    std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+    g_plr->stateReason = reason;
+}
+
 void plrReportCoreSvcFailure(const std::exception& e) {
     g_plr->coreSvcErr = -1;
     for (const FailureRow& row : kFailures) {
         if (!row.matches(e)) continue;
         XLOGFE(kLogModule, "plrCoreSvcThreadEntry: {}", row.reason);
-        g_plr->stateReason = row.reason;
+        plrSetCoreSvcFailureReason(row.reason);
         if (row.silentReport) g_plr->silentProblemReport = g_plr->isHidden.load();
         if (row.show != nullptr) row.show();
         return;
     }
     XLOGFE(kLogModule, "Got exception: {}", e.what());
-    g_plr->stateReason = "Generic Exception";
+    plrSetCoreSvcFailureReason("Generic Exception");
     g_plr->silentProblemReport = g_plr->isHidden.load();
     showGenericDialog();
 }

@@ -11,3 +11,6 @@
 void plrPostToGui(std::function<void()> fn, Qt::ConnectionType type = Qt::QueuedConnection);
 // Waits until g_plr holds no machine or `deadline` passes; true when it was released.
 bool plrWaitForMachineRelease(std::chrono::steady_clock::time_point deadline);
+// Records the core service thread's failure text in g_plr's stateReason, under
+// stateMutex: a state change on another thread reads it.
+void plrSetCoreSvcFailureReason(const char* reason);

@@ -3,6 +3,7 @@
 // itself until the machine powers off.
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -233,7 +234,7 @@ void runCoreSvc(std::unique_ptr<VmmgrHypervisor>& hypervisor) {
             }
             XLOGE(kLogModule, "FATAL: Unexpected shutdown. PlrState: %d", int(state));
             g_plr->coreSvcErr = -1;
-            g_plr->stateReason = "Unexpected shutdown";
+            plrSetCoreSvcFailureReason("Unexpected shutdown");
             g_plr->silentProblemReport = g_plr->isHidden.load();
             plrShowUnexpectedShutdownDialog();
             return;
@@ -288,6 +289,9 @@ void plrSetHypervisorVendorSource(std::function<std::string()> source) {
 
 int plrGetAvailablePort(int first, int end, bool anyAddress) {
     QTcpSocket socket;
+    // A local port is probed directly: through a configured proxy the bind
+    // would fail on every port.
+    socket.setProxy(QNetworkProxy::NoProxy);
     const QHostAddress address = anyAddress ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
     for (int port = std::max(first, 1); port < end && port <= 0xFFFF; ++port) {
         if (socket.bind(address, static_cast<quint16>(port))) {

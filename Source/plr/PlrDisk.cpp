@@ -167,6 +167,7 @@ void convertImageDisks(QObject* popup) {
     const std::string image = UtlAndroidImageTraits::get(own).name;
     const std::set<std::string> instances = confGetInstanceNames();
     auto mayStopEngine = [&instances] { return !otherPlayerRuns(instances); };
+    int ownRc = 0;
     for (const std::string& name : instances) {
         if (UtlAndroidImageTraits::get(name).name != image)
             continue;
@@ -177,12 +178,15 @@ void convertImageDisks(QObject* popup) {
             continue;
         }
         int rc = utlConvertDataDiskToVhdx(name, mayStopEngine);
+        if (name == own)
+            ownRc = rc;
         XLOGFI(kLogModule, "{}: {}: {}", "plrConvertDataDisk", name,
                rc == 0 ? "done" : "failed, err " + std::to_string(rc));
     }
     closeWindow(popup);
+    // A "Data.vhdx" beside a failed conversion is what an interrupted run left.
     std::error_code ec;
-    if (hasVhdx(own, ec)) {
+    if (ownRc == 0 && hasVhdx(own, ec)) {
         plrGuiAnswer(0);
         return;
     }
@@ -225,6 +229,9 @@ bool plrAreAllDataDisksVhdx() {
 
 int plrConvertDataDisk() {
     std::future<int> answer = plrGuiAnswerReset();
+    // The fresh channel dropped the answer of a stop that came before it.
+    if (plrGetState() == Stopping)
+        return -1;
     plrShowDialog(conversionDialog(
         QObject::tr("Changes required to launch"),
         QObject::tr("%1 needs to make some changes to launch because some of your Windows files were updated "

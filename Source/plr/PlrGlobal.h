@@ -66,7 +66,7 @@ struct PlrGlobal {
     bool isWarmup = false;
     bool restartRequested = false;
     std::atomic<bool> isHidden{false};
-    int32_t coreSvcErr = 0;
+    std::atomic<int32_t> coreSvcErr{0};  // core service thread; read by the stop step
     std::string stateReason;
     VmmgrMachine* machine = nullptr;
     QCommandLineParser cmdLineParser;

@@ -117,6 +117,13 @@ void removeTarget(const fs::path& target) {
 
 // Clones `source` to the VHDX file `target`. On failure no target is left.
 int cloneDisk(const fs::path& source, const fs::path& target) {
+    // Only an earlier conversion that did not finish leaves a target beside the
+    // disk that the machine file still names; its room counts as free.
+    if (present(target)) {
+        XLOGFW(kLogModule, "{}: removing the unfinished {}", "utlConvertDataDiskToVhdx", target);
+        if (int rc = xfileDelete(utlPathToUtf8(target)); rc != 0)
+            return rc;
+    }
     std::error_code spaceEc, sizeEc;
     const fs::space_info space = fs::space(utlDataDir(), spaceEc);
     const uintmax_t size = fs::file_size(source, sizeEc);
@@ -129,13 +136,6 @@ int cloneDisk(const fs::path& source, const fs::path& target) {
         XLOGFW(kLogModule, "{}: not enough room to convert {} ({} bytes, {} available)",
                "utlConvertDataDiskToVhdx", source, size, space.available);
         return XERR_NOSPC;
-    }
-    // Only an earlier conversion that did not finish leaves a target beside the
-    // disk that the machine file still names.
-    if (present(target)) {
-        XLOGFW(kLogModule, "{}: removing the unfinished {}", "utlConvertDataDiskToVhdx", target);
-        if (int rc = xfileDelete(utlPathToUtf8(target)); rc != 0)
-            return rc;
     }
     int rc = utlRunKvrtTool({"clonemedium", utlPathToUtf8(source), utlPathToUtf8(target), "--format", "VHDX"},
                             g_convertToolLimitMs, true, nullptr);

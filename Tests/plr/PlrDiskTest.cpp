@@ -175,6 +175,24 @@ TEST_F(PlrDisk, DecliningTheConversionAnswersMinusOne) {
     EXPECT_TRUE(fs::exists(instanceFile("Rvc64", "Data.vdi")));
 }
 
+// The stop answered -1 before the question's channel existed; the question
+// must not wait for the user then.
+TEST_F(PlrDisk, AStopBeforeTheQuestionAnswersMinusOneWithoutAsking) {
+    configure({"Rvc64"}, "Rvc64");
+    writeInstance("Rvc64");
+    g_plr->state = Stopping;
+    plrGuiAnswer(-1);
+    std::future<int> result = convertOnCoreThread();
+    bool answered = result.wait_for(5s) == std::future_status::ready;
+    g_plr->state = Initializing;
+    if (!answered)
+        dialog(1).closeClickedAction();
+    ASSERT_TRUE(answered) << "the conversion question waited for the user";
+    EXPECT_EQ(result.get(), -1);
+    EXPECT_EQ(dialogCount(), 0u);
+    EXPECT_TRUE(fs::exists(instanceFile("Rvc64", "Data.vdi")));
+}
+
 TEST_F(PlrDisk, ContinueConvertsTheInstancesOfThisImageOnly) {
     configure({"Nougat32", "Nougat32_1", "Rvc64"}, "Nougat32_1");
     for (const char* name : {"Nougat32", "Nougat32_1", "Rvc64"})
@@ -218,6 +236,26 @@ TEST_F(PlrDisk, AFailedConversionIsShownAndAnswersMinusOne) {
     EXPECT_EQ(tvxtest::readFile(instanceFile("Pie64", "Data.vdi")), diskBytes("Data.vdi"));
     EXPECT_FALSE(fs::exists(instanceFile("Pie64", "Data.vhdx")));
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return made_[0].window.isNull(); })) << "the popup is closed first";
+}
+
+// An interrupted earlier run left part of a "Data.vhdx"; a conversion that
+// fails now has not made it this instance's disk.
+TEST_F(PlrDisk, ALeftoverTargetBesideAFailedConversionIsNoSuccess) {
+    configure({"Pie64"}, "Pie64");
+    tvxtest::writeFile(instanceFile("Pie64", "Pie64.kvrt"),
+                       "<KvrtMachine><HardDisk location=\"Data.vdi\" format=\"VDI\"/></KvrtMachine>\n");
+    tvxtest::writeFile(instanceFile("Pie64", "Data.vdi"), diskBytes("Data.vdi"));
+    tvxtest::writeFile(instanceFile("Pie64", "Data.vhdx"), "half a disk");
+    std::future<int> result = convertOnCoreThread();
+    dialog(1).button1Action();
+    EXPECT_TRUE(tvxtest::pumpUntil([&] {
+        return dialogCount() >= 2 || result.wait_for(0s) == std::future_status::ready;
+    }));
+    ASSERT_EQ(dialogCount(), 2u) << "the failure is shown";
+    EXPECT_EQ(dialog(2).title, "Changes could not be made");
+    dialog(2).button1Action();
+    EXPECT_EQ(answerOf(result), -1);
+    EXPECT_EQ(tvxtest::readFile(instanceFile("Pie64", "Data.vdi")), diskBytes("Data.vdi"));
 }
 
 // Ending the engine's service would end the running player's machine, and its

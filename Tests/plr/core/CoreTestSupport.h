@@ -124,6 +124,12 @@ private:
     std::vector<PlrDialogInfo> dialogs_;
 };
 
+// Under the machine's lock (taken also when there is none), so that a
+// watchdog still waiting finds none.
+inline void dropMachine() {
+    plrWithMachine("test", [](VmmgrMachine&) { g_plr->machine = nullptr; });
+}
+
 // Resets the fields of g_plr these parts read and write: the application
 // object exists, the player is visible and Initializing, nothing was asked.
 inline void resetPlr(UiBackend* ui) {
@@ -137,7 +143,7 @@ inline void resetPlr(UiBackend* ui) {
     g_plr->coreSvcErr = 0;
     g_plr->stateReason.clear();
     g_plr->silentProblemReport = false;
-    g_plr->machine = nullptr;
+    dropMachine();
     g_plr->uiBackend = ui;
     g_plr->plrBackend = nullptr;
     g_plr->qmlRoot = nullptr;
@@ -150,11 +156,6 @@ inline void resetPlr(UiBackend* ui) {
     g_plr->multiCameraNoticeShown = false;
     plrGuiAnswerReset();
     calls().clear();
-}
-
-// Under the machine's lock, so that a watchdog still waiting finds none.
-inline void dropMachine() {
-    plrWithMachine("test", [](VmmgrMachine&) { g_plr->machine = nullptr; });
 }
 
 // Runs the application's event loop until something quits it or `limit`

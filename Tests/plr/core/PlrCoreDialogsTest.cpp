@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <future>
+#include <thread>
 
 #include "CoreTestSupport.h"
+#include "IpcTestSupport.h"
 #include "plr/PlrCore.h"
 #include "plr/PlrDisk.h"
 
@@ -133,6 +135,21 @@ TEST_F(PlrCoreDialogsTest, EachFailureHasItsReasonAndDialog) {
     }
     EXPECT_TRUE(logged("Got exception: disk on fire"));
     EXPECT_TRUE(logged("Got exception: VmmgrMachineWaitFailed"));
+}
+
+// The reason is recorded on the core service thread while a state change on
+// another thread hands it to the bridge.
+TEST_F(PlrCoreDialogsTest, TheReasonIsRecordedWhileTheStateIsReported) {
+    tvxtest::RecordingClient bridge;
+    g_plr->bridgeClient = &bridge;
+    std::thread core([] {
+        for (int i = 0; i < 200; ++i) plrReportCoreSvcFailure(VmmgrMachineApiFailed());
+    });
+    for (int i = 0; i < 200; ++i) plrSetState(i % 2 == 0 ? StartingKernel : StartingAndroid);
+    core.join();
+    g_plr->bridgeClient = nullptr;
+    EXPECT_EQ(bridge.packets.size(), 200u);
+    EXPECT_EQ(g_plr->stateReason, "VmmgrMachineApiFailed");
 }
 
 TEST_F(PlrCoreDialogsTest, TheRawModeDialogReportsEveryClick) {

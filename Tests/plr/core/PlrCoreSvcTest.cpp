@@ -2,6 +2,7 @@
 // stand-in and the simulated guest; and its host-port search.
 #include <gmock/gmock.h>
 
+#include <QNetworkProxy>
 #include <QTcpServer>
 
 #include <thread>
@@ -78,6 +79,19 @@ TEST(PlrPortSearch, TheFirstFreePortOfTheRange) {
                                                       std::to_string(base + 10)));
         EXPECT_EQ(plrGetAvailablePort(base, base + 11, false), base + 10) << "the end is exclusive";
     }
+}
+
+// A proxy that the host configures has nothing to do with a local port.
+TEST(PlrPortSearch, AConfiguredProxyIsNotUsedForTheProbe) {
+    tvxtest::qtApp();
+    int base = PortBlock::freeBase(3);
+    ASSERT_NE(base, 0);
+    PortBlock taken;
+    taken.take(base);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, "127.0.0.1", 1));
+    int port = plrGetAvailablePort(base, base + 3, false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+    EXPECT_EQ(port, base + 1);
 }
 
 // The thread on the simulated engine: instance "Nougat32" is registered, the

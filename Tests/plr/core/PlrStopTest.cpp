@@ -200,8 +200,8 @@ TEST_F(PlrStopTest, AFailedCoreThreadIsQuitByTheStopStep) {
 
 TEST_F(PlrStopTest, TheWatchdogLeavesAReleasedMachineAndSurvivesARefusal) {
     stopIn(StartingAndroid);
+    dropMachine();  // what the core thread's exit step does, before the watchdog's time
     ASSERT_TRUE(stopStepRan());
-    g_plr->machine = nullptr;  // what the core thread's exit step does, under the machine's lock
     std::this_thread::sleep_for(kWatchdog * 3);
     EXPECT_EQ(machine_.stops, 0);
     EXPECT_FALSE(logged("VM did not power down in 20 seconds"));
