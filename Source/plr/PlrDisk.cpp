@@ -2,8 +2,10 @@
 // popup, the repair with its progress window; and the problem report.
 #include "plr/PlrDisk.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -78,17 +80,32 @@ QObject* createWindow(const QString& url, const QVariantMap& properties) {
     return window;
 }
 
-// Any thread: closes the window and deletes it, on its own thread.
-void closeWindow(QObject* window) {
-    if (window == nullptr)
+// The GUI thread may delete a window at any time (a quit during the work):
+// workers hold it through a guard made on the GUI thread and touch it only
+// there, once they know it still lives.
+using WindowGuard = QPointer<QObject>;
+
+void onWindowThread(const WindowGuard& window, std::function<void(QObject*)> fn) {
+    QObject* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        if (window)
+            fn(window.data());
         return;
+    }
     QMetaObject::invokeMethod(
-        window,
-        [window] {
-            QMetaObject::invokeMethod(window, "close");
-            window->deleteLater();
+        app, [window, fn = std::move(fn)] {
+            if (window)
+                fn(window.data());
         },
         Qt::QueuedConnection);
+}
+
+// Any thread: closes the window and deletes it.
+void closeWindow(const WindowGuard& window) {
+    onWindowThread(window, [](QObject* w) {
+        QMetaObject::invokeMethod(w, "close");
+        w->deleteLater();
+    });
 }
 
 void openConvertHelp() {
@@ -162,7 +179,7 @@ void showConversionFailure() {
 
 // Worker thread: converts the instances of this player's image one after the
 // other, then answers the core service thread.
-void convertImageDisks(QObject* popup) {
+void convertImageDisks(const WindowGuard& popup) {
     const std::string own = g_plr->instanceName;
     const std::string image = UtlAndroidImageTraits::get(own).name;
     const std::set<std::string> instances = confGetInstanceNames();
@@ -199,9 +216,12 @@ void startConversion() {
     QVariantMap properties{{"pText", QObject::tr("%1 is making some changes").arg(kProduct)}};
     if (g_plr->mainWindow != nullptr)
         properties["transientParent"] = QVariant::fromValue(static_cast<QWindow*>(g_plr->mainWindow));
-    QObject* popup = createWindow("qrc:/UiLoadingPopup.qml", properties);
+    WindowGuard popup(createWindow("qrc:/UiLoadingPopup.qml", properties));
     std::thread([popup] { convertImageDisks(popup); }).detach();
 }
+
+// Worker thread: runs the repair tool and shows its outcome in the window.
+void repairDisk(const std::string& instance, const WindowGuard& progressWindow);
 
 }  // namespace
 
@@ -254,13 +274,17 @@ int plrConvertDataDisk() {
 
 void plrStartDataDiskRepair() {
     plrHidePlayer(true);
-    QObject* window = createWindow("qrc:/PlrDataDiskCorruptionProgress.qml", {});
-    std::thread([instance = g_plr->instanceName, window] {
-        plrFixDataDiskCorruption(instance, window);
-    }).detach();
+    WindowGuard window(createWindow("qrc:/PlrDataDiskCorruptionProgress.qml", {}));
+    std::thread([instance = g_plr->instanceName, window] { repairDisk(instance, window); }).detach();
 }
 
 void plrFixDataDiskCorruption(const std::string& instance, QObject* progressWindow) {
+    repairDisk(instance, WindowGuard(progressWindow));
+}
+
+namespace {
+
+void repairDisk(const std::string& instance, const WindowGuard& progressWindow) {
     XLOGFI(kLogModule, "running disk data corruption {}", instance);
     int64_t limitMs = 0;
     {
@@ -278,8 +302,10 @@ void plrFixDataDiskCorruption(const std::string& instance, QObject* progressWind
         XLOGFW(kLogModule, "{}: no progress window for {}", __func__, prompt);
         return;
     }
-    QMetaObject::invokeMethod(progressWindow, prompt, Qt::AutoConnection);
+    onWindowThread(progressWindow, [prompt](QObject* w) { QMetaObject::invokeMethod(w, prompt); });
 }
+
+}  // namespace
 
 void plrStartLogCollector(bool silent) {
     XLOGI(kLogModule, "Sending problem report as one of the core service failed");

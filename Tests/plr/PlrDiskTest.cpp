@@ -357,6 +357,21 @@ TEST_F(PlrDisk, RepairNowHidesThePlayerAndRepairsInTheProgressWindow) {
     delete made_[0].window.data();
 }
 
+TEST_F(PlrDisk, AWindowDeletedDuringTheWorkIsNotTouched) {
+    // A quit deletes the progress window and the popup while their workers run.
+    configure({"Nougat64_4"}, "Nougat64_4");
+    writeInstance("Nougat64_4", "Data.vhdx", "VHDX");
+    setenv("TVX_KVRTVMMGR_REPAIRHD_DELAY_MS", "300", 1);
+    plrStartDataDiskRepair();
+    ASSERT_EQ(made_.size(), 1u);
+    delete made_[0].window.data();
+    const std::string disk = instanceFile("Nougat64_4", "Data.vhdx");
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return runningWith(disk); }));
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return !runningWith(disk); }));
+    // The worker's outcome reaches the GUI thread after the tool ends; it must find no window.
+    tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+}
+
 TEST_F(PlrDisk, TheProblemReportCarriesTheInstanceAndTheMode) {
     g_plr->instanceName = "My Pie64";
     for (bool silent : {true, false}) {
