@@ -201,7 +201,8 @@ TEST_F(PlrStopTest, AFailedCoreThreadIsQuitByTheStopStep) {
 TEST_F(PlrStopTest, TheWatchdogLeavesAReleasedMachineAndSurvivesARefusal) {
     stopIn(StartingAndroid);
     ASSERT_TRUE(stopStepRan());
-    g_plr->machine = nullptr;  // what the core thread's exit step does, under the machine's lock
+    // What the core thread's exit step does, under the machine's lock.
+    plrWithMachine("release", [](VmmgrMachine&) { g_plr->machine = nullptr; });
     std::this_thread::sleep_for(kWatchdog * 3);
     EXPECT_EQ(machine_.stops, 0);
     EXPECT_FALSE(logged("VM did not power down in 20 seconds"));
