@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 struct PlrAdsConfig;
@@ -35,11 +36,12 @@ class PlrAdsBackend : public QObject {
 public:
     explicit PlrAdsBackend(QObject* parent = nullptr) : QObject(parent) {}
     // Width of the extended banner at the window's left; 0 when there is none.
-    int extendedBannerAdWidth() const { return extendedBannerAdWidth_; }
-    void setExtendedBannerAdWidth(int width) { extendedBannerAdWidth_ = width; }
+    // Set by the UI on the GUI thread, read by the resize handler on the IPC thread.
+    int extendedBannerAdWidth() const { return extendedBannerAdWidth_.load(std::memory_order_relaxed); }
+    void setExtendedBannerAdWidth(int width) { extendedBannerAdWidth_.store(width, std::memory_order_relaxed); }
 
 private:
-    int extendedBannerAdWidth_ = 0;
+    std::atomic<int> extendedBannerAdWidth_{0};
 };
 
 void plrDevicesInit();

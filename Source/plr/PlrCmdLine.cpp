@@ -55,13 +55,24 @@ TokenArg tokenArg(std::string_view arg) {
     return TokenArg::None;
 }
 
+std::string argText(const QString& s) { return s.toUtf8().toStdString(); }
+
 // Parses `args` (program name first) and keeps whatever parsed: a malformed
 // command line is logged, never a reason to end the process.
 void parseArgs(QCommandLineParser& parser, const QStringList& args) {
-    if (parser.parse(args)) return;
+    // The complaints name what the parser could not read, and a single-dash
+    // "-token=VALUE" reads as one-letter options, the value's letters among
+    // them: they are taken from a parse of the masked arguments.
+    std::vector<std::string> raw;
+    for (const QString& a : args) raw.push_back(argText(a));
+    QStringList masked;
+    for (const std::string& a : plrMaskTokenArgs(std::move(raw))) masked << QString::fromStdString(a);
+    const bool maskedParsed = parser.parse(masked);
+    const QString errorText = parser.errorText();
+    const QStringList unknown = parser.unknownOptionNames();
+    if (parser.parse(args) && maskedParsed) return;
     // The parser's text names only its last complaint; unknown options are listed too.
-    XLOGE(kLogModule, "%s: command line error: %s", __func__, parser.errorText().toUtf8().constData());
-    QStringList unknown = parser.unknownOptionNames();
+    XLOGE(kLogModule, "%s: command line error: %s", __func__, errorText.toUtf8().constData());
     if (!unknown.isEmpty())
         XLOGE(kLogModule, "%s: unknown options: %s", __func__, unknown.join(QStringLiteral(", ")).toUtf8().constData());
 }
@@ -125,8 +136,6 @@ std::string joined(const std::vector<std::string>& args, bool blankAfterEach) {
     }
     return text;
 }
-
-std::string argText(const QString& s) { return s.toUtf8().toStdString(); }
 
 }  // namespace
 

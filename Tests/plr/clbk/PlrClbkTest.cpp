@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include "ClbkFixture.h"
 #include "IpcTestSupport.h"
@@ -151,6 +153,20 @@ TEST_F(PlrClbkTest, ResizeIsIgnoredWhileHiddenOrStopping) {
                                  "Ignore plrResizeWindowClbk function call  as Player is hidden or stopping"));
         EXPECT_FALSE(log_->contains(XLOG_MODULE_PLR, "x = 100"));
     }
+}
+
+// The banner's width is set by the UI while the IPC thread resizes; a race
+// here shows under ThreadSanitizer.
+TEST_F(PlrClbkTest, ResizeReadsTheBannerWidthWhileTheUiSetsIt) {
+    std::atomic<bool> done{false};
+    std::thread ui([&] {
+        for (int n = 0; !done; n = (n + 1) % 2) g_plr->adsBackend->setExtendedBannerAdWidth(n * 120);
+    });
+    for (int k = 0; k < 50; ++k) ASSERT_TRUE(decode(pkt(2004, {u32(100), u32(50), u32(800), u32(450)})));
+    done = true;
+    ui.join();
+    for (const std::string& call : calls())
+        EXPECT_THAT(call, testing::AnyOf("plrResizeWindow(100, 50, 800, 450)", "plrResizeWindow(-20, 50, 920, 450)"));
 }
 
 TEST_F(PlrClbkTest, LaunchLooksTheActivityUpInTheAppCache) {

@@ -83,6 +83,19 @@ TEST(PlrCmdLine, MalformedCommandLineIsLoggedAndWhatParsedIsKept) {
     EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Missing value after '--cmd'"));
 }
 
+// A single-dash word is read as a run of one-letter options, each unknown one
+// named in the parser's complaint: a token given that way must not reach the log.
+TEST(PlrCmdLine, TheParsersComplaintsNeverCarryTheToken) {
+    tvxtest::LogCapture log;
+    QCommandLineParser parser;
+    plrCmdLineAddOptions(parser);
+    plrCmdLineParse(parser, withProgram({"--instance", "Pie64", "-token=Zq9W", "--cmd"}));
+    EXPECT_EQ(value(parser, "instance"), "Pie64");
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Missing value after '--cmd'"));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "unknown options: t, o, k, e, n"));
+    for (const std::string& line : log.texts(XLOG_MODULE_PLR)) EXPECT_THAT(line, testing::Not(HasSubstr("Z, q, 9, W")));
+}
+
 TEST(PlrCmdLine, ApplyCopiesInstanceAndFlagsIntoTheRecord) {
     cmdtest::registerOptionsOnce();
     plrCmdLineParse(g_plr->cmdLineParser, withProgram({"--instance", "Pie64_2", "--warmup", "--hidden", "--restarted"}));
