@@ -93,8 +93,8 @@ int64_t residentBytes() {
 }
 
 TEST(UtlProc, TrimWorkingSetGivesBackFreedHeap) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer's allocator keeps freed blocks in its quarantine";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators keep freed blocks to themselves";
 #endif
     // Freed small blocks below a live one stay resident until trimmed.
     const int64_t start = residentBytes();

@@ -10,8 +10,8 @@ using AnswerFn = int (*)();
 
 TEST(Xlib, LoadsByPathAndByBareName) {
     LogFile log;
-#if defined(__SANITIZE_ADDRESS__)
-    // ASan's dlopen interceptor is the caller the loader sees, and it has no
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's dlopen interceptor is the caller the loader sees, and it has no
     // run path: load the library by path first so the bare name finds it by soname.
     const std::string testLib = TVX_XPL_TESTLIB;
     Xlib preload(testLib.substr(0, testLib.rfind('/') + 1) + "tvx_xpl_plainlib.so");
