@@ -65,23 +65,8 @@ bool readXml(const fs::path& path, QDomDocument* doc, const char* caller) {
 // the old file or the new one, never a part.
 bool saveXml(const fs::path& path, const QDomDocument& doc) {
     const QByteArray bytes = doc.toByteArray(1);
-    const std::string target = utlPathToUtf8(path);
-    const std::string temp = target + ".tmp";
-    XfileHandle h = XFILE_INVALID;
-    int rc = xfileOpen(&h, temp, XFILE_MODE_CREATE);
-    if (rc == 0) {
-        rc = xfileWriteAll(&h, bytes.constData(), static_cast<size_t>(bytes.size()));
-        if (rc == 0)
-            rc = xfileSync(&h);
-        int closeRc = xfileClose(&h);
-        if (rc == 0)
-            rc = closeRc;
-    }
-    if (rc == 0)
-        rc = xfileRename(temp, target);
-    if (rc != 0) {
+    if (int rc = xfileReplace(utlPathToUtf8(path), bytes.constData(), static_cast<size_t>(bytes.size())); rc != 0) {
         XLOGFE(kLogModule, "{}: cannot save {}: err {}", "utlConvertDataDiskToVhdx", path, rc);
-        xfileDelete(temp);
         return false;
     }
     return true;

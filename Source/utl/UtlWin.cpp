@@ -172,19 +172,7 @@ int utlCreateShortcut(const std::string& target, const std::string& shortcutFile
 
     // Written beside the target name and renamed over it, so a reader never
     // sees half an entry; launchers want desktop entries executable.
-    const std::string temp = shortcutFile + ".tmp" + std::to_string(getpid());
-    XfileHandle h = XFILE_INVALID;
-    int rc = xfileOpen(&h, temp, XFILE_MODE_CREATE);
-    if (rc == 0) {
-        rc = xfileWriteAll(&h, text.data(), text.size());
-        xfileClose(&h);
-    }
-    if (rc == 0 && ::chmod(temp.c_str(), 0755) != 0)
-        rc = xerrLast();
-    if (rc == 0)
-        rc = xfileMove(temp, shortcutFile);
-    if (rc != 0) {
-        xfileDelete(temp);
+    if (int rc = xfileReplace(shortcutFile, text.data(), text.size(), 0755); rc != 0) {
         XLOGE(kLogModule, "%s: cannot write %s: %s", "utlCreateShortcut", shortcutFile.c_str(),
               xerrToString(rc).c_str());
         return -1;

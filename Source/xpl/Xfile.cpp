@@ -172,6 +172,21 @@ int xfileMove(const std::string& from, const std::string& to) {
     return xfileRename(from, to);
 }
 
+int xfileReplace(const std::string& path, const void* data, size_t size, int mode) {
+    const std::string temp = path + ".tmp" + std::to_string(::getpid());
+    XfileHandle h = XFILE_INVALID;
+    int rc = xfileOpen(&h, temp, XFILE_MODE_CREATE);
+    if (rc != 0) return rc;
+    rc = xfileWriteAll(&h, data, size);
+    if (rc == 0 && mode >= 0 && ::fchmod(h, static_cast<mode_t>(mode)) != 0) rc = errnoCode();
+    if (rc == 0) rc = xfileSync(&h);
+    int closeRc = xfileClose(&h);
+    if (rc == 0) rc = closeRc;
+    if (rc == 0) rc = xfileRename(temp, path);
+    if (rc != 0) xfileDelete(temp);
+    return rc;
+}
+
 int xfileCopy(const std::string& from, const std::string& to) {
     std::error_code ec;
     if (!std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, ec)) {

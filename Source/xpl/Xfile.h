@@ -45,6 +45,11 @@ int xfileRename(const std::string& from, const std::string& to);
 // Flushes the source (a failure is logged and the move goes on), renames it over
 // the target and makes the rename durable.
 int xfileMove(const std::string& from, const std::string& to);
+// Replaces the file with the bytes so that a crash leaves the old file or the
+// new one, never a part: a temp file beside it (unique to the process), synced,
+// given `mode` when it is not negative, renamed over. On failure the temp file
+// is gone and the old file is untouched.
+int xfileReplace(const std::string& path, const void* data, size_t size, int mode = -1);
 // Fails with XERR_EXIST when the target exists.
 int xfileCopy(const std::string& from, const std::string& to);
 int xfileHardLink(const std::string& existing, const std::string& newPath);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDomDocument>
 
 #include <filesystem>
@@ -73,7 +75,7 @@ TEST_F(UtlDisk, ConvertsTheDataDiskKeepingItsIdentifier) {
                                                         "Data.vhdx VHDX {" + std::string(kDiskId) + "}"}));
     EXPECT_NE(xml.find("\n <Machine"), std::string::npos) << "written with an indent of one space";
     EXPECT_NE(xml.find("<ExtraData>"), std::string::npos) << "the rest of the document stays";
-    EXPECT_FALSE(present(folder + "/Nougat64_2.kvrt.tmp"));
+    EXPECT_FALSE(present(folder + "/Nougat64_2.kvrt.tmp" + std::to_string(getpid())));
 
     disktest::resetTools();
     EXPECT_EQ(utlConvertDataDiskToVhdx("Nougat64_2"), 0)
@@ -111,7 +113,7 @@ TEST_F(UtlDisk, AFailedConversionLeavesTheOldDiskInUse) {
             setenv(name, value, 1);
         utlSetConvertToolLimitMs(c.limitMs);
         if (c.saveFails)
-            fs::create_directory(folder + "/Rvc64_1.kvrt.tmp");
+            fs::create_directory(folder + "/Rvc64_1.kvrt.tmp" + std::to_string(getpid()));  // the save's temp file
 
         EXPECT_NE(utlConvertDataDiskToVhdx("Rvc64_1"), 0);
 
