@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "hcall/GuestMsg.h"
-#include "hcall/HcallCalls.h"
+#include "gmsg/GuestMsg.h"
+#include "gmsg/HcallCalls.h"
 
 namespace {
 
