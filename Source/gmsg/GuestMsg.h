@@ -129,6 +129,7 @@ namespace gmsgdetail {
 // how many string bytes may still come.
 struct Cursor {
     const uint8_t* at;
+    const uint8_t* end;
     size_t slack;
     uint64_t outTotal;
 };
@@ -142,13 +143,26 @@ inline bool begin(int argc, const uint8_t* area, size_t size, GmsgDecoded* out, 
     out->text = out->small;
     out->textUsed = 0;
     out->textCap = GMSG_INLINE_TEXT;
-    *c = {area + GMSG_HEADER_SIZE, size - words, 0};
+    *c = {area + GMSG_HEADER_SIZE, area + size, size - words, 0};
     return true;
 }
 
 inline size_t end(const uint8_t* area, const Cursor& c, GmsgDecoded* out) {
     out->outTotal = c.outTotal;
     return static_cast<size_t>(c.at - area);
+}
+
+// Copies a string's w bytes. A short one goes in whole 16-byte blocks, fixed
+// moves in place of a call, where the area and the copies have room for them:
+// the bytes past w are never used (the NUL and the next copy overwrite them).
+inline void copyText(char* to, const uint8_t* from, uint32_t w, size_t readable, size_t writable) {
+    constexpr size_t kBlock = 16;
+    const size_t blocks = (size_t{w} + kBlock - 1) / kBlock * kBlock;
+    if (w <= 8 * kBlock && blocks <= readable && blocks <= writable) [[likely]] {
+        for (size_t k = 0; k < blocks; k += kBlock) std::memcpy(to + k, from + k, kBlock);
+    } else {
+        std::memcpy(to, from, w);
+    }
 }
 
 // Moves the copies so far to `large`, with room for `need` more bytes and for
@@ -166,10 +180,10 @@ inline bool readArg(Cursor& c, GmsgValue& v, GmsgDecoded* out) {
         if (out->textCap - out->textUsed < need) [[unlikely]]
             growText(out, need, c.slack);
         char* copy = out->text + out->textUsed;
+        copyText(copy, c.at, w, static_cast<size_t>(c.end - c.at), out->textCap - out->textUsed);
         out->textUsed += need;
-        // The value ends at its first NUL or after all L bytes; the check is
-        // made on the copy, which the guest cannot change.
-        std::memcpy(copy, c.at, w);
+        // The value ends at its first NUL or after all L bytes: the copy is
+        // its own, which the guest cannot change.
         copy[w] = 0;
         v = {GMSG_STR, 0, w, 0, copy};
         c.at += w;
