@@ -54,7 +54,8 @@ public:
     int configVDNoFlush(bool) override { return 0; }
     void setDeviceInterrupt(uint64_t, int level) override { level_ = level; }
     void* mapGuestMemory(uint64_t, uint64_t guestPhysical, uint64_t size) override {
-        if (guestPhysical != kGuestRam || size > kRamSize || !ram_) return nullptr;
+        if (guestPhysical != kGuestRam || size != areaSize_ || inRam_) return nullptr;
+        ram_ = std::make_unique<uint8_t[]>(size);
         inRam_ = true;
         return ram_.get();
     }
@@ -62,7 +63,7 @@ public:
 
     // Where the guest's driver finds the area: in guest RAM once register 8 moved it.
     uint8_t* area() { return inRam_ ? ram_.get() : area_.get(); }
-    uint64_t areaSize() const { return area_ || ram_ ? areaSize_ : 0; }
+    uint64_t areaSize() const { return (inRam_ ? ram_ != nullptr : area_ != nullptr) ? areaSize_ : 0; }
     // After the release: any later access by the device is a use after free.
     void free() {
         area_.reset();
@@ -71,9 +72,8 @@ public:
     int level() const { return level_; }
 
 private:
-    static constexpr uint64_t kRamSize = 0x20000;
     std::unique_ptr<uint8_t[]> area_;
-    std::unique_ptr<uint8_t[]> ram_ = std::make_unique<uint8_t[]>(kRamSize);
+    std::unique_ptr<uint8_t[]> ram_;
     uint64_t areaSize_ = 0;
     bool inRam_ = false;
     int level_ = 0;
