@@ -1,7 +1,9 @@
 #include "imap/ImapControl.h"
 
 #include <array>
+#include <cmath>
 #include <mutex>
+#include <stdexcept>
 
 #include "imap/ImapKeyNames.h"
 #include "xpl/Xjson.h"
@@ -36,6 +38,23 @@ std::string trimmed(const std::string& text, size_t begin, size_t end) {
 }
 
 }  // namespace
+
+namespace {
+
+double finite(double v, const std::string& key) {
+    if (!std::isfinite(v)) throw std::invalid_argument("not a finite number: " + key);
+    return v;
+}
+
+}  // namespace
+
+double imapGetDouble(const json::value& entry, const std::string& key) {
+    return finite(xjsonGetDouble(entry, key), key);
+}
+
+double imapGetDouble(const json::value& entry, const std::string& key, double defaultValue) {
+    return finite(xjsonGetDouble(entry, key, defaultValue), key);
+}
 
 ImapKeyCombo imapParseKeyCombo(const std::string& text) {
     ImapKeyCombo out;

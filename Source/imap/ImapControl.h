@@ -36,6 +36,12 @@ void imapWriteKeyBinding(boost::json::object& out, const std::string& key, const
 // The text of one combination of a binding ("" when the binding lacks it).
 std::string imapKeyBindingText(const ImapKeyBinding& binding, size_t index);
 
+// A number member (integer or floating) as a double. A number that has no
+// finite double value (1e999) throws as a wrong kind would: the writer could
+// not write it back.
+double imapGetDouble(const boost::json::value& entry, const std::string& key);
+double imapGetDouble(const boost::json::value& entry, const std::string& key, double defaultValue);
+
 // The control types, in the order a file's "Type" is tested.
 enum class ImapControlType : int {
     Tap, TapRepeat, Dpad, Swipe, Scroll, Pan, Rotate, Zoom, MouseZoom, Tilt, MOBADpad, MOBASkill, FreeLook,

@@ -22,8 +22,8 @@ ImapControlTap::ImapControlTap() : key(emptyBinding()) {}
 
 ImapControlTap::ImapControlTap(const json::value& entry)
     : ImapControl(entry),
-      x(xjsonGetDouble(entry, "X")),
-      y(xjsonGetDouble(entry, "Y")),
+      x(imapGetDouble(entry, "X")),
+      y(imapGetDouble(entry, "Y")),
       key(kmmReadKeyBindings(entry, "Key")) {}
 
 json::object ImapControlTap::toJson() const {
@@ -42,8 +42,8 @@ ImapControlTapRepeat::ImapControlTapRepeat() : key(emptyBinding()) {}
 
 ImapControlTapRepeat::ImapControlTapRepeat(const json::value& entry)
     : ImapControl(entry),
-      x(xjsonGetDouble(entry, "X")),
-      y(xjsonGetDouble(entry, "Y")),
+      x(imapGetDouble(entry, "X")),
+      y(imapGetDouble(entry, "Y")),
       key(kmmReadKeyBindings(entry, "Key")),
       count(int32Of(entry, "Count", 1)),
       delay(int32Of(entry, "Delay", 16)),
@@ -68,11 +68,11 @@ ImapControlSwipe::ImapControlSwipe() : key(emptyBinding()) {}
 
 ImapControlSwipe::ImapControlSwipe(const json::value& entry)
     : ImapControl(entry),
-      x1(xjsonGetDouble(entry, "X1")),
-      y1(xjsonGetDouble(entry, "Y1")),
-      x2(xjsonGetDouble(entry, "X2")),
-      y2(xjsonGetDouble(entry, "Y2")),
-      speed(xjsonGetDouble(entry, "Speed", 200.0)),
+      x1(imapGetDouble(entry, "X1")),
+      y1(imapGetDouble(entry, "Y1")),
+      x2(imapGetDouble(entry, "X2")),
+      y2(imapGetDouble(entry, "Y2")),
+      speed(imapGetDouble(entry, "Speed", 200.0)),
       hold(xjsonGetBool(entry, "Hold", false)),
       keyUpStop(xjsonGetBool(entry, "KeyUpStop", false)),
       key(kmmReadKeyBindings(entry, "Key")) {}
@@ -96,8 +96,8 @@ std::unique_ptr<ImapRt> ImapControlSwipe::createRt() { return imapMakeRt(ImapCon
 
 ImapControlGenericSwipe::ImapControlGenericSwipe(const json::value& entry)
     : ImapControl(entry),
-      x(xjsonGetDouble(entry, "X")),
-      y(xjsonGetDouble(entry, "Y")),
+      x(imapGetDouble(entry, "X")),
+      y(imapGetDouble(entry, "Y")),
       activate(kmmReadKeyBindings(entry, "Activate")),
       deactivate(kmmReadKeyBindings(entry, "Deactivate")),
       left(kmmReadKeyBindings(entry, "Left")),
@@ -131,11 +131,11 @@ std::unique_ptr<ImapRt> ImapControlGenericSwipe::createRt() {
 // --- SmartScroll
 
 ImapSmartScrollSwipe::ImapSmartScrollSwipe(const json::value& element)
-    : x1(xjsonGetDouble(element, "X1")),
-      y1(xjsonGetDouble(element, "Y1")),
-      x2(xjsonGetDouble(element, "X2")),
-      y2(xjsonGetDouble(element, "Y2")),
-      speed(xjsonGetDouble(element, "Speed")),
+    : x1(imapGetDouble(element, "X1")),
+      y1(imapGetDouble(element, "Y1")),
+      x2(imapGetDouble(element, "X2")),
+      y2(imapGetDouble(element, "Y2")),
+      speed(imapGetDouble(element, "Speed")),
       name(xjsonGetString(element, "Name", "")),
       enableCondition(xjsonGetString(element, "EnableCondition", "")),
       key(kmmReadKeyBindings(element, "Key")) {}
@@ -157,9 +157,9 @@ ImapControlSmartScroll::ImapControlSmartScroll() = default;
 
 ImapControlSmartScroll::ImapControlSmartScroll(const json::value& entry)
     : ImapControl(entry),
-      x(xjsonGetDouble(entry, "X", 50.0)),
-      y(xjsonGetDouble(entry, "Y", 50.0)),
-      speed(xjsonGetDouble(entry, "Speed", 200.0)) {
+      x(imapGetDouble(entry, "X", 50.0)),
+      y(imapGetDouble(entry, "Y", 50.0)),
+      speed(imapGetDouble(entry, "Speed", 200.0)) {
     for (const json::value& element : entry.as_object().at("Swipes").as_array()) swipes.emplace_back(element);
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <stdexcept>
 #include <limits>
 #include <memory>
 
@@ -72,6 +74,15 @@ bool countsForGamepad(KmmControl* control) {
     }
 }
 
+// Numbers that narrow to an infinity would be written back as null, which no
+// reader takes: such a list is refused like a wrong kind.
+std::vector<float> finiteFloats(const json::value& object, const char* key) {
+    std::vector<float> values = xjsonGetFloatVector(object, key, {});
+    for (float v : values)
+        if (!std::isfinite(v)) throw std::invalid_argument(std::string("not a finite number: ") + key);
+    return values;
+}
+
 }  // namespace
 
 uint32_t kmmParseHex(const std::string& text) {
@@ -122,8 +133,8 @@ KmmSchemeImage::KmmSchemeImage(const json::value& object) {
     matchColor = kmmParseHex(matchColorText);
     textureIndex = static_cast<int>(xjsonGetInt64(object, "TextureIndex", -1));
     vertexIndex = static_cast<int>(xjsonGetInt64(object, "VertexIndex", -1));
-    textureCoord = xjsonGetFloatVector(object, "TextureCoord", {});
-    vertexRect = xjsonGetFloatVector(object, "VertexRect", {});
+    textureCoord = finiteFloats(object, "TextureCoord");
+    vertexRect = finiteFloats(object, "VertexRect");
     textureCrcText = xjsonGetString(object, "TextureCRC", "-1");
     textureCrc = kmmParseHex(textureCrcText);
 }
@@ -271,7 +282,7 @@ KmmCfg::KmmCfg(const std::string& packageName, const json::value& document) {
             std::vector<double>& values = skillData[std::string(skill.key())];
             values.clear();
             for (const json::value& e : skill.value().as_array()) {
-                if (e.is_double()) values.push_back(e.get_double());
+                if (e.is_double() && std::isfinite(e.get_double())) values.push_back(e.get_double());
                 else if (e.is_int64()) values.push_back(static_cast<double>(e.get_int64()));
                 else if (e.is_uint64()) values.push_back(static_cast<double>(e.get_uint64()));
                 else XLOGD(kLogModule, "Illegal type for a double value");

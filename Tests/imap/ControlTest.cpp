@@ -175,6 +175,8 @@ TEST(TapControls, BadEntriesThrow) {
         {"Tap", R"({"Y":1})"},
         {"Tap", R"({"X":1})"},
         {"Tap", R"({"X":"1","Y":1})"},
+        {"Tap", R"({"X":1e999,"Y":1})"},  // no finite value: could not be written back
+        {"Swipe", R"({"X1":1,"Y1":1,"X2":1,"Y2":1,"Speed":-1e999})"},
         {"Tap", R"({"X":1,"Y":1,"Key":5})"},
         {"Tap", R"({"X":1,"Y":1,"Key_alt1":null})"},
         {"Tap", R"({"X":1,"Y":1,"ExclusiveDelay":200.0})"},

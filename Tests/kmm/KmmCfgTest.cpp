@@ -194,6 +194,7 @@ TEST(KmmCfgFormat, ReaderRefusesBrokenDocuments) {
         {"TextureIndex a fraction", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","TextureIndex":1.5}])"))},
         {"VertexIndex above int64", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","VertexIndex":9223372036854775808}])"))},
         {"TextureCoord element a text", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","TextureCoord":["1"]}])"))},
+        {"TextureCoord beyond a float", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","TextureCoord":[1e39,0]}])"))},
         {"VertexRect not an array", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","VertexRect":1}])"))},
         {"MatchColor a number", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","MatchColor":255}])"))},
         {"control not an object", doc(scheme("[]"))},
@@ -219,7 +220,7 @@ TEST(KmmCfgFormat, ReaderRefusesBrokenDocuments) {
 
 TEST(KmmCfgFormat, SkillDataSkipsWhatIsNotANumber) {
     tvxtest::LogCapture log;
-    KmmCfg cfg = readText(doc(scheme(""), R"(,"Strings":{},"SkillData":{"a":[1,"x",2.5,null,18446744073709551615]})"));
+    KmmCfg cfg = readText(doc(scheme(""), R"(,"Strings":{},"SkillData":{"a":[1,"x",2.5,null,1e999,18446744073709551615]})"));
     EXPECT_EQ(cfg.skillData.at("a"), (std::vector<double>{1.0, 2.5, 18446744073709551615.0}));
     EXPECT_TRUE(log.contains(XLOG_MODULE_KMM, "Illegal type for a double value"));
 }
