@@ -73,10 +73,7 @@ std::string document() {
                        R"("CloudUpdateTimeUTC":"2024-05-06 07:08:09"},"ControlSchemes":[)" +
                        schemes + R"(],"Strings":{"en":{"a":"Attack","m":"Move"}},"SkillData":{"s":[1.0,2.5]}})";
     // The file as the program writes it.
-    KmmCfg cfg(kPkg, json::parse(text));
-    std::ostringstream out;
-    xjsonWritePretty(cfg.toJson(), out);
-    return out.str();
+    return kmmCfgToText(KmmCfg(kPkg, json::parse(text)));
 }
 
 std::string readText(const std::string& path) {

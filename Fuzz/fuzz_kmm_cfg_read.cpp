@@ -17,12 +17,6 @@ namespace json = boost::json;
 
 namespace {
 
-std::string written(const KmmCfg& cfg) {
-    std::ostringstream s;
-    xjsonWritePretty(cfg.toJson(), s);
-    return s.str();
-}
-
 [[noreturn]] void fail(const char* what, const std::string& text) {
     std::fprintf(stderr, "%s:\n%s\n", what, text.c_str());
     std::abort();
@@ -42,15 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string first;
     try {
         KmmCfg cfg("com.example.fuzz", doc);
-        first = written(cfg);
-        if (written(KmmCfg(cfg)) != first) fail("a copy writes differently", first);
+        first = kmmCfgToText(cfg);
+        if (kmmCfgToText(KmmCfg(cfg)) != first) fail("a copy writes differently", first);
     } catch (const std::exception&) {
         return 0;
     }
     json::value again = json::parse(first, ec);
     if (ec) fail("the written document is not JSON", first);
     try {
-        std::string second = written(KmmCfg("com.example.fuzz", again));
+        std::string second = kmmCfgToText(KmmCfg("com.example.fuzz", again));
         if (second != first) fail("a second write differs", first + "\n----\n" + second);
     } catch (const std::exception& e) {
         fail(e.what(), first);

@@ -66,11 +66,10 @@ bool isFetched(const std::string& package) {
     return std::find(list.begin(), list.end(), package) != list.end();
 }
 
-const std::string& parserVersionToStamp() {
-    static const std::string fallback = kKmmParserVersion;
-    static thread_local std::string current;
-    current = g_kmm->currentParserVersion.toStdString();
-    return current.empty() ? fallback : current;
+// The version kmmInit set, or the current one before it ran.
+QString parserVersionToStamp() {
+    Lock lock(g_kmm->lock);
+    return g_kmm->currentParserVersion.isEmpty() ? QString(kKmmParserVersion) : g_kmm->currentParserVersion;
 }
 
 // The effect resources' images of the package; none unless all of them read.
@@ -167,10 +166,8 @@ KmmCfg kmmCfgLoadForPackage(const std::string& package) {
 
 int kmmCfgSaveToFile(KmmCfg& cfg, const std::filesystem::path& path, bool stamp) {
     try {
-        if (stamp) cfg.metaData.parserVersion = QString::fromStdString(parserVersionToStamp());
-        std::ostringstream text;
-        xjsonWritePretty(cfg.toJson(), text);
-        std::string data = text.str();
+        if (stamp) cfg.metaData.parserVersion = parserVersionToStamp();
+        std::string data = kmmCfgToText(cfg);
         // The folder is never made here: a missing one fails the save.
         std::filesystem::path folder = path.parent_path();
         std::error_code ec;

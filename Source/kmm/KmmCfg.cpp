@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <limits>
 #include <memory>
+#include <sstream>
 
 #include "imap/ImapKeyNames.h"
 #include "kmm/KmmPrivate.h"
@@ -168,12 +169,13 @@ KmmScheme::KmmScheme(const json::value& object)
         images.reserve(a.size());
         for (const json::value& e : a) images.emplace_back(e);
     }
+    // Owned here until every entry has read: a constructor that throws runs no destructor.
     const json::array& controls = o.at("GameControls").as_array();
-    gameControls.reserve(controls.size());
-    for (const json::value& e : controls) {
-        std::unique_ptr<KmmControl> c(fromJson(e));  // a throw below must not leak it
-        if (c) gameControls.push_back(c.release());
-    }
+    std::vector<std::unique_ptr<KmmControl>> read;
+    read.reserve(controls.size());
+    for (const json::value& e : controls)
+        if (std::unique_ptr<KmmControl> c{fromJson(e)}) read.push_back(std::move(c));
+    adopt(read);
     computeHasGamepadControls();
 }
 
@@ -185,8 +187,10 @@ KmmScheme::KmmScheme(const KmmScheme& other)
       isCategoryVisible(other.isCategoryVisible),
       keyboardLayout(other.keyboardLayout),
       images(other.images) {
-    gameControls.reserve(other.gameControls.size());
-    for (KmmControl* c : other.gameControls) gameControls.push_back(c->clone());
+    std::vector<std::unique_ptr<KmmControl>> copies;
+    copies.reserve(other.gameControls.size());
+    for (KmmControl* c : other.gameControls) copies.emplace_back(c->clone());
+    adopt(copies);
     computeHasGamepadControls();
 }
 
@@ -226,6 +230,12 @@ KmmScheme& KmmScheme::operator=(KmmScheme&& other) noexcept {
         hasGamepadControls = other.hasGamepadControls;
     }
     return *this;
+}
+
+void KmmScheme::adopt(std::vector<std::unique_ptr<KmmControl>>& controls) {
+    gameControls.reserve(gameControls.size() + controls.size());
+    for (std::unique_ptr<KmmControl>& c : controls) gameControls.push_back(c.release());
+    controls.clear();
 }
 
 KmmScheme::~KmmScheme() {
@@ -337,4 +347,10 @@ void KmmCfg::selectScheme(const QString& name) {
         }
     }
     if (holder >= 0) selectedIndex = holder;
+}
+
+std::string kmmCfgToText(const KmmCfg& cfg) {
+    std::ostringstream text;
+    xjsonWritePretty(cfg.toJson(), text);
+    return text.str();
 }

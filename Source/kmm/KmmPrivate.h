@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -69,6 +70,9 @@ struct KmmScheme {
     std::vector<KmmSchemeImage> images;
     std::vector<KmmControl*> gameControls;  // owned
     bool hasGamepadControls = false;        // not stored
+
+private:
+    void adopt(std::vector<std::unique_ptr<KmmControl>>& controls);
 };
 
 struct KmmCfg {
@@ -92,6 +96,9 @@ struct KmmCfg {
     std::string package;  // given by the reader's caller, not stored
     int selectedIndex = -1;
 };
+
+// The file text of a configuration: its document in the pretty layout.
+std::string kmmCfgToText(const KmmCfg& cfg);
 
 // The module's one record; guarded by `lock` but for `recentDisplay`.
 struct KmmGlobal {

@@ -14,12 +14,6 @@ namespace json = boost::json;
 
 namespace {
 
-std::string written(const KmmCfg& cfg) {
-    std::ostringstream s;
-    xjsonWritePretty(cfg.toJson(), s);
-    return s.str();
-}
-
 std::string golden() { return tvxtest::readFile(std::string(KMM_TEST_DATA) + "/golden.cfg"); }
 
 KmmCfg readText(const std::string& text) { return KmmCfg("com.example.game", json::parse(text)); }
@@ -35,7 +29,7 @@ std::string scheme(const std::string& controls, const std::string& extra = "") {
 
 TEST(KmmCfgFormat, GoldenDocumentReadsAndWritesBackByteForByte) {
     KmmCfg cfg = readText(golden());
-    EXPECT_EQ(written(cfg), golden());
+    EXPECT_EQ(kmmCfgToText(cfg), golden());
 
     EXPECT_EQ(cfg.package, "com.example.game");
     EXPECT_EQ(cfg.selectedIndex, 0);
@@ -63,7 +57,7 @@ TEST(KmmCfgFormat, GoldenDocumentReadsAndWritesBackByteForByte) {
 TEST(KmmCfgFormat, CopiesAreDeepAndWriteTheSame) {
     KmmCfg cfg = readText(golden());
     KmmCfg copy(cfg);
-    EXPECT_EQ(written(copy), golden());
+    EXPECT_EQ(kmmCfgToText(copy), golden());
     EXPECT_TRUE(copy.schemes[0].hasGamepadControls);
     static_cast<KmmControlTap*>(copy.schemes[0].gameControls[0])->model.x = 1;
     copy.schemes[0].images[0].positionX = 7;
@@ -71,7 +65,7 @@ TEST(KmmCfgFormat, CopiesAreDeepAndWriteTheSame) {
     EXPECT_EQ(cfg.schemes[0].images[0].positionX, 50.0);
     KmmCfg assigned;
     assigned = cfg;
-    EXPECT_EQ(written(assigned), golden());
+    EXPECT_EQ(kmmCfgToText(assigned), golden());
     EXPECT_NE(assigned.schemes[0].gameControls[0], cfg.schemes[0].gameControls[0]);
 }
 
@@ -128,7 +122,7 @@ TEST(KmmCfgFormat, WritingNormalisesWhatWasRead) {
                 "                }\n";
     expected += "            ],\n            \"Images\" : [\n\n            ]\n        }\n    ],\n"
                 "    \"Strings\" : {\n\n    }\n}\n";
-    EXPECT_EQ(written(cfg), expected);
+    EXPECT_EQ(kmmCfgToText(cfg), expected);
 }
 
 TEST(KmmCfgFormat, ImageDefaultsAndHexTexts) {
@@ -142,7 +136,7 @@ TEST(KmmCfgFormat, ImageDefaultsAndHexTexts) {
     EXPECT_EQ(images[1].matchColorText, "zz");
     EXPECT_EQ(images[1].textureCrc, 0xFFFFFFFFu);
     EXPECT_EQ(images[1].textureCoord, (std::vector<float>{1.0f, 0.5f}));
-    std::string out = written(cfg);
+    std::string out = kmmCfgToText(cfg);
     EXPECT_NE(out.find("\"MatchColor\" : \"zz\""), std::string::npos);
     EXPECT_NE(out.find("\"MatchColor\" : \"0x00FF00\""), std::string::npos);
     EXPECT_NE(out.find("\"TextureCRC\" : \"-1\""), std::string::npos);
@@ -234,7 +228,7 @@ TEST(KmmCfgFormat, SelectionOnRead) {
     KmmCfg two = readText(doc(named("A", true, true) + "," + named("B", false, true)));
     EXPECT_EQ(two.selectedIndex, 1);
     EXPECT_TRUE(two.schemes[0].selected);  // both keep their flags
-    EXPECT_NE(written(two).find("\"Selected\" : true,\n            \"IsBookMarked\" : false,\n            "
+    EXPECT_NE(kmmCfgToText(two).find("\"Selected\" : true,\n            \"IsBookMarked\" : false,\n            "
                                 "\"IsCategoryVisible\" : true,\n            \"KeyboardLayout\" : \"\",\n            "
                                 "\"GameControls\" : [\n\n            ],\n            \"Images\" : [\n\n            ]\n"
                                 "        },\n        {\n            \"Name\" : \"B\""),

@@ -25,16 +25,6 @@ namespace {
 
 constexpr const char* kPkg = "com.example.game";
 
-const std::string& dataDir() {
-    static const std::string dir = [] {
-        std::string d = tvxtest::testRoot() + "/data";
-        fs::create_directories(d);
-        xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", d);
-        return d;
-    }();
-    return dir;
-}
-
 std::string tap(double x, const std::string& key = "A", const std::string& alt = "") {
     return R"({"Type":"Tap","X":)" + std::to_string(x) + R"(,"Y":1,"Key":")" + key + R"(","Key_alt1":")" + alt + "\"}";
 }
@@ -60,7 +50,7 @@ KmmCfg readBack(const fs::path& path) { return KmmCfg(kPkg, xjsonReadFromFile(pa
 class KmmFiles : public testing::Test {
 protected:
     void SetUp() override {
-        dataDir();
+        xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", tvxtest::testRoot() + "/data");
         std::error_code ec;
         fs::remove_all(kmmCfgDir(), ec);
         fs::create_directories(kmmCfgDir() / "UserFiles");
