@@ -31,3 +31,26 @@ int imapHandleEventIme(const std::string& text);
 // The points now on the screen; 0.
 int imapHandleEventTouch(const std::vector<ImapTouchPoint>& points);
 int imapHandleEventTablet(const ImapTabletEvent& event);
+
+// --- What the key-map module hands the runtime when it applies a scheme.
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "imgd/Imgd.h"
+
+class ImapControl;
+
+// Replaces the runtime's copy of the key map's skill table.
+void imapSetSkillData(const std::unordered_map<std::string, std::vector<double>>& skillData);
+// Drops every runtime object and makes one per model (non-owning pointers kept
+// until the next call), adds the built-in controls and evaluates conditions.
+void imapSetControls(const std::vector<ImapControl*>& controls, const std::string& package);
+// False when "tvx.enable_image_detection" is off.
+bool imapIsImageDetectionEnabled();
+// Whether the position expressions of the applied controls name this tag.
+bool imapIsPositionExprTag(const std::string& name);
+// Adds the image's id to the runtime's known image ids.
+void imapRegisterImageId(const ImgdTrackedImageInfo& image);
+// The found-images callback of the key map's image group.
+void imapSetTags(const std::unordered_set<std::string>& found, const std::string& package);

@@ -1,0 +1,122 @@
+// Loading a large key map (200 controls of every built kind, with images,
+// texts and skill data) beside its floor, Boost.JSON's parse of the same file.
+#include <boost/json/parse.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "BenchSupport.h"
+#include "kmm/Kmm.h"
+#include "xpl/Xpl.h"
+
+namespace {
+
+namespace json = boost::json;
+
+constexpr const char* kPkg = "com.example.bench";
+std::string g_path;
+
+std::string base() {
+    return R"("Tweaks":0,"Exclusive":false,"ExclusiveDelay":200,"XExpr":"hero.x","YExpr":"","XOverlayOffset":"1.5",)"
+           R"("YOverlayOffset":"","StartCondition":"","EnableCondition":"!menu","ShowOnOverlay":true,)";
+}
+
+std::string control(int i) {
+    std::string n = std::to_string(i % 97) + "." + std::to_string(i % 7);
+    std::string guidance = R"(,"GuidanceCategory":"Move","Guidance":{"en":"Walk","fr":"Marcher"}})";
+    switch (i % 6) {
+        case 0:
+            return R"({"$type":"Tap, Tarvix","Type":"Tap",)" + base() + R"("X":)" + n + R"(,"Y":50.0,)"
+                   R"("Key":"Ctrl + A","Key_alt1":"GamepadA")" + guidance;
+        case 1:
+            return R"({"$type":"TapRepeat, Tarvix","Type":"TapRepeat",)" + base() + R"("X":)" + n +
+                   R"(,"Y":10.25,"Count":3,"Delay":40,"RepeatUntilKeyUp":false,"Key":"Space","Key_alt1":"")" + guidance;
+        case 2:
+            return R"({"$type":"Swipe, Tarvix","Type":"Swipe",)" + base() + R"("X1":)" + n +
+                   R"(,"Y1":20.0,"X2":30.0,"Y2":40.0,"Speed":250.5,"Hold":true,"KeyUpStop":false,)"
+                   R"("Key":"MouseWheelUp","Key_alt1":"GamepadRStickUp.1")" + guidance;
+        case 3:
+            return R"({"$type":"GenericSwipe, Tarvix","Type":"GenericSwipe",)" + base() + R"("X":)" + n +
+                   R"(,"Y":70.0,"Activate":"G","Deactivate":"H","Left":"Left","Right":"Right","Up":"Up",)"
+                   R"("Down":"Down","Diff1":"1","Diff2":"2","Diff3":"3")" + guidance;
+        case 4:
+            return R"({"$type":"SmartScroll, Tarvix","Type":"SmartScroll",)" + base() + R"("X":)" + n +
+                   R"(,"Y":55.0,"Speed":200.0,"Swipes":[{"X1":1.0,"Y1":2.0,"X2":3.0,"Y2":4.0,"Speed":100.0,)"
+                   R"("Name":"Page","EnableCondition":"shop","Key":"PgDn"},{"X1":4.0,"Y1":3.0,"X2":2.0,"Y2":1.0,)"
+                   R"("Speed":100.0,"Name":"Back","EnableCondition":"","Key":"PgUp"}])" + guidance;
+        default:
+            return R"({"$type":"Dpad, Tarvix","Type":"Dpad",)" + base() + R"("X":)" + n +
+                   R"(,"Y":70.0,"KeyUp":"W","KeyUp_alt1":"","KeyDown":"S","KeyLeft":"A","KeyRight":"D",)"
+                   R"("GamepadStick":"LeftStick")" + guidance;
+    }
+}
+
+std::string document() {
+    std::string images;
+    for (int i = 0; i < 20; ++i)
+        images += std::string(i ? "," : "") + R"({"ImageId":"img)" + std::to_string(i) +
+                  R"(","ImageType":"Button","DetectColor":false,"MatchColor":"0x00FF00","TextureCRC":"0xDEADBEEF",)"
+                  R"("TextureIndex":1,"VertexIndex":0,"TextureCoord":[0.5,0.25],"VertexRect":[10.0,20.0,30.5,40.0]})";
+    std::string schemes;
+    for (int s = 0; s < 2; ++s) {
+        std::string controls;
+        for (int i = 0; i < 100; ++i) controls += std::string(i ? "," : "") + control(s * 100 + i);
+        schemes += std::string(s ? "," : "") + R"({"Name":"Scheme)" + std::to_string(s) + R"(","BuiltIn":)" +
+                   (s ? "false" : "true") + R"(,"Selected":)" + (s ? "true" : "false") +
+                   R"(,"IsBookMarked":false,"IsCategoryVisible":true,"KeyboardLayout":"","GameControls":[)" +
+                   controls + R"(],"Images":[)" + images + "]}";
+    }
+    std::string text = R"({"MetaData":{"ParserVersion":"17","UpdateVersion":"3","UpdateArticleKey":"",)"
+                       R"("CloudUpdateTimeUTC":"2024-05-06 07:08:09"},"ControlSchemes":[)" +
+                       schemes + R"(],"Strings":{"en":{"a":"Attack","m":"Move"}},"SkillData":{"s":[1.0,2.5]}})";
+    // The file as the program writes it.
+    return kmmCfgToText(KmmCfg(kPkg, json::parse(text)));
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void BM_BoostParseFileFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        json::value v = json::parse(readText(g_path));
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+void BM_LoadKeyMap(benchmark::State& state) {
+    size_t controls = 0;
+    for (auto _ : state) {
+        KmmCfg cfg = kmmCfgLoadForPackage(kPkg);
+        controls = cfg.schemes.size() == 2 ? cfg.schemes[0].gameControls.size() + cfg.schemes[1].gameControls.size() : 0;
+        benchmark::DoNotOptimize(cfg);
+    }
+    state.counters["controls"] = static_cast<double>(controls);
+}
+
+BENCHMARK(BM_BoostParseFileFloor);
+BENCHMARK(BM_LoadKeyMap);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tvxbench::BenchEnv env(&argc, argv);
+    xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", env.dir());
+    g_path = kmmUserCfgPath(kPkg).string();
+    std::filesystem::create_directories(kmmUserCfgPath(kPkg).parent_path());
+    std::ofstream(g_path, std::ios::binary) << document();
+    if (kmmCfgLoadForPackage(kPkg).schemes.size() != 2) {
+        std::fprintf(stderr, "the key map does not load\n");
+        return 1;
+    }
+    std::printf("key map: %zu bytes\n", std::filesystem::file_size(g_path));
+    tvxbench::RatioReporter& reporter = env.run();
+    reporter.printRatio("BM_LoadKeyMap", "BM_BoostParseFileFloor", 2.0);
+    return 0;
+}

@@ -1,0 +1,98 @@
+// The control model: the settings every control of a key map has, its file
+// form, key bindings, and the hook through which the runtime makes a control's
+// runtime object.
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <boost/json/value.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "imap/ImapKeyCode.h"
+
+// One combination of keys pressed together, in the order written.
+using ImapKeyCombo = std::vector<UiKeyCode>;
+// A binding: the primary combination (keyboard and mouse), then the alternate
+// one (gamepad). Read from a file it always holds both.
+using ImapKeyBinding = std::vector<ImapKeyCombo>;
+
+// Splits at every "+", trims blanks off each piece and names each piece's code.
+// An empty piece before a leading "+" or between two adjacent "+" is left out;
+// the piece after the last "+" is kept even when empty ("" gives [0]).
+ImapKeyCombo imapParseKeyCombo(const std::string& text);
+// The names joined by " + " (no separator while the text is still empty).
+std::string imapKeyComboToString(const ImapKeyCombo& combo);
+ImapKeyBinding imapMakeKeyBindings(const std::string& key, const std::string& keyAlt1);
+// The binding under `key` and `key` + "_alt1" of a control entry (absent: "").
+// A member that is not a string throws.
+ImapKeyBinding kmmReadKeyBindings(const boost::json::value& entry, const std::string& key);
+// Writes `key` and, unless `withAlt` is false, `key` + "_alt1".
+void imapWriteKeyBinding(boost::json::object& out, const std::string& key, const ImapKeyBinding& binding,
+                         bool withAlt = true);
+// The text of one combination of a binding ("" when the binding lacks it).
+std::string imapKeyBindingText(const ImapKeyBinding& binding, size_t index);
+
+// A number member (integer or floating) as a double. A number that has no
+// finite double value (1e999) throws as a wrong kind would: the writer could
+// not write it back.
+double imapGetDouble(const boost::json::value& entry, const std::string& key);
+double imapGetDouble(const boost::json::value& entry, const std::string& key, double defaultValue);
+
+// The control types, in the order a file's "Type" is tested.
+enum class ImapControlType : int {
+    Tap, TapRepeat, Dpad, Swipe, Scroll, Pan, Rotate, Zoom, MouseZoom, Tilt, MOBADpad, MOBASkill, FreeLook,
+    State, Script, SendOriginalKeys, DontForwardKeys, Alias, EdgeScroll, Callback, LockCursor, NativeCursor,
+    GenericSwipe, SmartScroll,
+};
+inline constexpr int kImapControlTypeCount = 24;
+
+const char* imapControlTypeName(ImapControlType type);
+// Exact, case-sensitive; false for a name that is not a control type.
+bool imapControlTypeFromName(const std::string& name, ImapControlType* type);
+
+class ImapControl;
+
+// A control's runtime object; the runtime defines one subclass per type. It
+// keeps a non-owning pointer to its control, which must outlive it.
+class ImapRt {
+public:
+    virtual ~ImapRt() = default;
+};
+
+// Makes the runtime object of a control of one type. The runtime registers one
+// per type; a type without one makes no runtime object.
+using ImapRtFactory = std::function<std::unique_ptr<ImapRt>(ImapControl& control)>;
+void imapSetRtFactory(ImapControlType type, ImapRtFactory factory);
+std::unique_ptr<ImapRt> imapMakeRt(ImapControlType type, ImapControl& control);
+
+class ImapControl {
+public:
+    // A new control, as the editor makes one.
+    ImapControl();
+    // The shared keys of a control entry; a present key of the wrong kind throws.
+    explicit ImapControl(const boost::json::value& entry);
+    ImapControl(const ImapControl&) = default;
+    ImapControl& operator=(const ImapControl&) = default;
+    virtual ~ImapControl();
+
+    // The shared keys, every one of them; a subclass appends its own.
+    virtual boost::json::object toJson() const;
+    // A new runtime object, or null while the runtime has none for the type.
+    virtual std::unique_ptr<ImapRt> createRt() = 0;
+
+    int32_t tweaks = 0;
+    bool exclusive = false;
+    int32_t exclusiveDelay = 200;
+    bool enabled = true;  // the last value of enableCondition; not stored
+    std::string xExpr;
+    std::string yExpr;
+    std::string xOverlayOffset;
+    std::string yOverlayOffset;
+    std::string startCondition;
+    std::string enableCondition;
+    bool showOnOverlay = true;  // a control read without the key is not shown
+};

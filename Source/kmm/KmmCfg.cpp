@@ -1,0 +1,356 @@
+// Reading and writing the key-map document.
+#include <boost/json/array.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+#include "imap/ImapKeyNames.h"
+#include "kmm/KmmPrivate.h"
+#include "xpl/Xjson.h"
+#include "xpl/Xlog.h"
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr int kLogModule = XLOG_MODULE_KMM;
+
+std::string textOf(const QString& s) { return s.toStdString(); }
+QString qtextOf(const std::string& s) { return QString::fromStdString(s); }
+
+json::array numbers(const std::vector<float>& values) {
+    json::array out;
+    out.reserve(values.size());
+    for (float v : values) out.emplace_back(static_cast<double>(v));
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Whether the alternate combination of a binding holds any key name.
+bool altBound(const ImapKeyBinding& binding) { return !imapKeyBindingText(binding, 1).empty(); }
+
+bool altBoundText(const json::object& keys, const char* key) {
+    const json::value* v = keys.if_contains(std::string(key) + "_alt1");
+    if (v == nullptr || !v->is_string()) return false;
+    return !imapKeyComboToString(imapParseKeyCombo(std::string(v->get_string()))).empty();
+}
+
+bool stickSet(const json::object& keys) {
+    const json::value* v = keys.if_contains("GamepadStick");
+    return v != nullptr && v->is_string() && !v->get_string().empty();
+}
+
+bool countsForGamepad(KmmControl* control) {
+    switch (control->controlType()) {
+        case ImapControlType::Tap: return altBound(static_cast<KmmControlTap*>(control)->model.key);
+        case ImapControlType::TapRepeat: return altBound(static_cast<KmmControlTapRepeat*>(control)->model.key);
+        case ImapControlType::Swipe: return altBound(static_cast<KmmControlSwipe*>(control)->model.key);
+        case ImapControlType::Dpad:
+        case ImapControlType::Pan:
+        case ImapControlType::MOBASkill: {
+            auto* pending = dynamic_cast<KmmControlPending*>(control);
+            if (pending == nullptr) return false;
+            const json::object& keys = pending->model.ownKeys;
+            static constexpr const char* kDpad[] = {"KeyUp", "KeyDown", "KeyLeft", "KeyRight"};
+            static constexpr const char* kPan[] = {"KeyStartStop", "KeySuspend", "KeyLookAround"};
+            static constexpr const char* kSkill[] = {"KeyActivate", "KeyCancel", "KeyAutocastToggle"};
+            if (stickSet(keys)) return true;
+            ImapControlType t = control->controlType();
+            if (t == ImapControlType::Dpad) return std::any_of(std::begin(kDpad), std::end(kDpad), [&](auto k) { return altBoundText(keys, k); });
+            if (t == ImapControlType::Pan) return std::any_of(std::begin(kPan), std::end(kPan), [&](auto k) { return altBoundText(keys, k); });
+            return std::any_of(std::begin(kSkill), std::end(kSkill), [&](auto k) { return altBoundText(keys, k); });
+        }
+        default: return false;
+    }
+}
+
+// Numbers that narrow to an infinity would be written back as null, which no
+// reader takes: such a list is refused like a wrong kind.
+std::vector<float> finiteFloats(const json::value& object, const char* key) {
+    std::vector<float> values = xjsonGetFloatVector(object, key, {});
+    for (float v : values)
+        if (!std::isfinite(v)) throw std::invalid_argument(std::string("not a finite number: ") + key);
+    return values;
+}
+
+}  // namespace
+
+uint32_t kmmParseHex(const std::string& text) {
+    // Literal "0x", then what %X takes: blanks, a sign, an optional 0x, hex digits.
+    if (text.size() < 2 || text[0] != '0' || text[1] != 'x') return 0;
+    size_t i = 2;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') && hexDigit(text[i + 2]) >= 0)
+        i += 2;
+    if (i >= text.size() || hexDigit(text[i]) < 0) return 0;
+    uint64_t value = 0;
+    bool saturated = false;
+    for (; i < text.size() && hexDigit(text[i]) >= 0; ++i) {
+        if (value > (std::numeric_limits<uint64_t>::max() >> 4)) saturated = true;
+        value = (value << 4) | static_cast<uint64_t>(hexDigit(text[i]));
+    }
+    if (saturated) value = std::numeric_limits<uint64_t>::max();
+    if (negative && !saturated) value = 0 - value;
+    return static_cast<uint32_t>(value);
+}
+
+// --- metadata
+
+KmmCfgMetaData::KmmCfgMetaData(const json::value& object)
+    : parserVersion(qtextOf(xjsonGetString(object, "ParserVersion"))),
+      updateVersion(qtextOf(xjsonGetString(object, "UpdateVersion", "1"))),
+      updateArticleKey(qtextOf(xjsonGetString(object, "UpdateArticleKey", ""))),
+      cloudUpdateTimeUtc(qtextOf(xjsonGetString(object, "CloudUpdateTimeUTC", ""))) {}
+
+json::object KmmCfgMetaData::toJson() const {
+    json::object out;
+    out["ParserVersion"] = textOf(parserVersion);
+    out["UpdateVersion"] = textOf(updateVersion);
+    out["UpdateArticleKey"] = textOf(updateArticleKey);
+    out["CloudUpdateTimeUTC"] = textOf(cloudUpdateTimeUtc);
+    return out;
+}
+
+// --- images
+
+KmmSchemeImage::KmmSchemeImage(const json::value& object) {
+    imageId = xjsonGetString(object, "ImageId");
+    imageType = xjsonGetString(object, "ImageType");
+    detectColor = xjsonGetBool(object, "DetectColor", false);
+    matchColorText = xjsonGetString(object, "MatchColor", "0x0");
+    matchColor = kmmParseHex(matchColorText);
+    textureIndex = static_cast<int>(xjsonGetInt64(object, "TextureIndex", -1));
+    vertexIndex = static_cast<int>(xjsonGetInt64(object, "VertexIndex", -1));
+    textureCoord = finiteFloats(object, "TextureCoord");
+    vertexRect = finiteFloats(object, "VertexRect");
+    textureCrcText = xjsonGetString(object, "TextureCRC", "-1");
+    textureCrc = kmmParseHex(textureCrcText);
+}
+
+json::object KmmSchemeImage::toJson() const {
+    json::object out;
+    out["ImageId"] = imageId;
+    out["ImageType"] = imageType;
+    out["DetectColor"] = detectColor;
+    out["MatchColor"] = matchColorText;
+    out["TextureCRC"] = textureCrcText;
+    out["TextureIndex"] = textureIndex;
+    out["VertexIndex"] = vertexIndex;
+    out["TextureCoord"] = numbers(textureCoord);
+    out["VertexRect"] = numbers(vertexRect);
+    return out;
+}
+
+// --- schemes
+
+KmmScheme::KmmScheme(const json::value& object)
+    : name(qtextOf(xjsonGetString(object, "Name"))),
+      builtIn(xjsonGetBool(object, "BuiltIn")),
+      selected(xjsonGetBool(object, "Selected")),
+      isBookMarked(xjsonGetBool(object, "IsBookMarked", false)),
+      isCategoryVisible(xjsonGetBool(object, "IsCategoryVisible", true)),
+      keyboardLayout(qtextOf(xjsonGetString(object, "KeyboardLayout", ""))) {
+    const json::object& o = object.as_object();
+    if (const json::value* list = o.if_contains("Images")) {
+        const json::array& a = list->as_array();
+        images.reserve(a.size());
+        for (const json::value& e : a) images.emplace_back(e);
+    }
+    // Owned here until every entry has read: a constructor that throws runs no destructor.
+    const json::array& controls = o.at("GameControls").as_array();
+    std::vector<std::unique_ptr<KmmControl>> read;
+    read.reserve(controls.size());
+    for (const json::value& e : controls)
+        if (std::unique_ptr<KmmControl> c{fromJson(e)}) read.push_back(std::move(c));
+    adopt(read);
+    computeHasGamepadControls();
+}
+
+KmmScheme::KmmScheme(const KmmScheme& other)
+    : name(other.name),
+      builtIn(other.builtIn),
+      selected(other.selected),
+      isBookMarked(other.isBookMarked),
+      isCategoryVisible(other.isCategoryVisible),
+      keyboardLayout(other.keyboardLayout),
+      images(other.images) {
+    std::vector<std::unique_ptr<KmmControl>> copies;
+    copies.reserve(other.gameControls.size());
+    for (KmmControl* c : other.gameControls) copies.emplace_back(c->clone());
+    adopt(copies);
+    computeHasGamepadControls();
+}
+
+KmmScheme& KmmScheme::operator=(const KmmScheme& other) {
+    if (this != &other) {
+        KmmScheme copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+KmmScheme::KmmScheme(KmmScheme&& other) noexcept
+    : name(std::move(other.name)),
+      builtIn(other.builtIn),
+      selected(other.selected),
+      isBookMarked(other.isBookMarked),
+      isCategoryVisible(other.isCategoryVisible),
+      keyboardLayout(std::move(other.keyboardLayout)),
+      images(std::move(other.images)),
+      gameControls(std::move(other.gameControls)),
+      hasGamepadControls(other.hasGamepadControls) {
+    other.gameControls.clear();
+}
+
+KmmScheme& KmmScheme::operator=(KmmScheme&& other) noexcept {
+    if (this != &other) {
+        for (KmmControl* c : gameControls) delete c;
+        name = std::move(other.name);
+        builtIn = other.builtIn;
+        selected = other.selected;
+        isBookMarked = other.isBookMarked;
+        isCategoryVisible = other.isCategoryVisible;
+        keyboardLayout = std::move(other.keyboardLayout);
+        images = std::move(other.images);
+        gameControls = std::move(other.gameControls);
+        other.gameControls.clear();
+        hasGamepadControls = other.hasGamepadControls;
+    }
+    return *this;
+}
+
+void KmmScheme::adopt(std::vector<std::unique_ptr<KmmControl>>& controls) {
+    gameControls.reserve(gameControls.size() + controls.size());
+    for (std::unique_ptr<KmmControl>& c : controls) gameControls.push_back(c.release());
+    controls.clear();
+}
+
+KmmScheme::~KmmScheme() {
+    for (KmmControl* c : gameControls) delete c;
+}
+
+void KmmScheme::computeHasGamepadControls() {
+    for (KmmControl* c : gameControls)
+        if (countsForGamepad(c)) {
+            hasGamepadControls = true;
+            return;
+        }
+}
+
+json::object KmmScheme::toJson() const {
+    json::object out;
+    out["Name"] = textOf(name);
+    out["BuiltIn"] = builtIn;
+    out["Selected"] = selected;
+    out["IsBookMarked"] = isBookMarked;
+    out["IsCategoryVisible"] = isCategoryVisible;
+    out["KeyboardLayout"] = textOf(keyboardLayout);
+    json::array controls;
+    controls.reserve(gameControls.size());
+    for (const KmmControl* c : gameControls) controls.emplace_back(c->toJson());
+    out["GameControls"] = std::move(controls);
+    json::array list;
+    list.reserve(images.size());
+    for (const KmmSchemeImage& i : images) list.emplace_back(i.toJson());
+    out["Images"] = std::move(list);
+    return out;
+}
+
+// --- the document
+
+KmmCfg::KmmCfg(const std::string& packageName, const json::value& document) {
+    const json::object& doc = document.as_object();
+    metaData = KmmCfgMetaData(doc.at("MetaData"));
+    package = packageName;
+    selectedIndex = -1;
+    const json::array& list = doc.at("ControlSchemes").as_array();
+    schemes.reserve(list.size());
+    for (const json::value& e : list) {
+        schemes.emplace_back(e);
+        if (schemes.back().selected) selectedIndex = static_cast<int>(schemes.size() - 1);
+    }
+    for (const json::key_value_pair& group : doc.at("Strings").as_object()) {
+        std::map<std::string, std::string>& texts = strings[std::string(group.key())];
+        for (const json::key_value_pair& text : group.value().as_object())
+            texts[std::string(text.key())] = std::string(text.value().as_string());
+    }
+    if (const json::value* skills = doc.if_contains("SkillData")) {
+        for (const json::key_value_pair& skill : skills->as_object()) {
+            std::vector<double>& values = skillData[std::string(skill.key())];
+            values.clear();
+            for (const json::value& e : skill.value().as_array()) {
+                if (e.is_double() && std::isfinite(e.get_double())) values.push_back(e.get_double());
+                else if (e.is_int64()) values.push_back(static_cast<double>(e.get_int64()));
+                else if (e.is_uint64()) values.push_back(static_cast<double>(e.get_uint64()));
+                else XLOGD(kLogModule, "Illegal type for a double value");
+            }
+        }
+    }
+}
+
+json::object KmmCfg::toJson() const {
+    json::object out;
+    out["MetaData"] = metaData.toJson();
+    json::array list;
+    list.reserve(schemes.size());
+    for (const KmmScheme& s : schemes) list.emplace_back(s.toJson());
+    out["ControlSchemes"] = std::move(list);
+    json::object groups;
+    for (const auto& [group, texts] : strings) {
+        json::object g;
+        for (const auto& [id, text] : texts) g[id] = text;
+        groups[group] = std::move(g);
+    }
+    out["Strings"] = std::move(groups);
+    if (!skillData.empty()) {
+        // In name order, so that an unchanged file is written back unchanged.
+        std::vector<const std::string*> names;
+        for (const auto& kv : skillData) names.push_back(&kv.first);
+        std::sort(names.begin(), names.end(), [](auto a, auto b) { return *a < *b; });
+        json::object skills;
+        for (const std::string* n : names) {
+            json::array values;
+            for (double v : skillData.at(*n)) values.emplace_back(v);
+            skills[*n] = std::move(values);
+        }
+        out["SkillData"] = std::move(skills);
+    }
+    return out;
+}
+
+void KmmCfg::selectScheme(const QString& name) {
+    int holder = -1;
+    for (size_t i = 0; i < schemes.size(); ++i) {
+        KmmScheme& s = schemes[i];
+        if (s.name != name) {
+            s.selected = false;
+        } else if (holder < 0) {
+            s.selected = true;
+            holder = static_cast<int>(i);
+        } else if (!s.builtIn) {
+            s.selected = true;
+            schemes[static_cast<size_t>(holder)].selected = false;
+            holder = static_cast<int>(i);
+        }
+    }
+    if (holder >= 0) selectedIndex = holder;
+}
+
+std::string kmmCfgToText(const KmmCfg& cfg) {
+    std::ostringstream text;
+    xjsonWritePretty(cfg.toJson(), text);
+    return text.str();
+}

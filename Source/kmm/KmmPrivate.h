@@ -1,0 +1,128 @@
+// The records of one key-map file (<package>.cfg) in memory, and the module's
+// state. A document is read whole or not at all: a reader throws a standard
+// exception on the first key that breaks the rules.
+#pragma once
+
+#include <QString>
+
+#include <boost/json/object.hpp>
+#include <boost/json/value.hpp>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "imap/ImapKeyCode.h"
+#include "imgd/Imgd.h"
+#include "kmm/KmmControl.h"
+
+class QWindow;
+class KmmBackend;
+
+struct KmmCfgMetaData {
+    KmmCfgMetaData() = default;
+    explicit KmmCfgMetaData(const boost::json::value& object);
+    boost::json::object toJson() const;
+
+    QString parserVersion;
+    QString updateVersion;
+    QString updateArticleKey;
+    QString cloudUpdateTimeUtc;  // "yyyy-MM-dd HH:mm:ss" UTC, or empty
+};
+
+// An image of a scheme: the detection record and its two hex texts as read,
+// which are what is written back.
+struct KmmSchemeImage : ImgdTrackedImageInfo {
+    KmmSchemeImage() = default;
+    explicit KmmSchemeImage(const boost::json::value& object);
+    boost::json::object toJson() const;
+
+    std::string matchColorText = "0x0";
+    std::string textureCrcText = "-1";
+};
+
+// scanf "0x%X": the value of "0x" and hex digits; 0 when the text is not of that form.
+uint32_t kmmParseHex(const std::string& text);
+
+struct KmmScheme {
+    KmmScheme() = default;
+    explicit KmmScheme(const boost::json::value& object);
+    KmmScheme(const KmmScheme& other);
+    KmmScheme& operator=(const KmmScheme& other);
+    KmmScheme(KmmScheme&& other) noexcept;
+    KmmScheme& operator=(KmmScheme&& other) noexcept;
+    ~KmmScheme();
+
+    boost::json::object toJson() const;
+    // Sets hasGamepadControls when a control binds the gamepad; never clears it.
+    void computeHasGamepadControls();
+
+    QString name;
+    bool builtIn = false;
+    bool selected = false;
+    bool isBookMarked = false;
+    bool isCategoryVisible = true;
+    QString keyboardLayout;
+    std::vector<KmmSchemeImage> images;
+    std::vector<KmmControl*> gameControls;  // owned
+    bool hasGamepadControls = false;        // not stored
+
+private:
+    void adopt(std::vector<std::unique_ptr<KmmControl>>& controls);
+};
+
+struct KmmCfg {
+    KmmCfg() = default;
+    // Reads a document; throws on one that breaks the rules.
+    KmmCfg(const std::string& package, const boost::json::value& document);
+
+    boost::json::object toJson() const;
+    // Callers check selectedIndex first.
+    KmmScheme& selectedScheme() { return schemes[static_cast<size_t>(selectedIndex)]; }
+    const KmmScheme& selectedScheme() const { return schemes[static_cast<size_t>(selectedIndex)]; }
+    bool hasSelectedScheme() const { return selectedIndex >= 0 && static_cast<size_t>(selectedIndex) < schemes.size(); }
+    // Among schemes of this name the last user scheme wins, else the first;
+    // every other scheme is unselected. No such name: selectedIndex stays.
+    void selectScheme(const QString& name);
+
+    KmmCfgMetaData metaData;
+    std::unordered_map<std::string, std::vector<double>> skillData;
+    std::vector<KmmScheme> schemes;
+    std::map<std::string, std::map<std::string, std::string>> strings;
+    std::string package;  // given by the reader's caller, not stored
+    int selectedIndex = -1;
+};
+
+// The file text of a configuration: its document in the pretty layout.
+std::string kmmCfgToText(const KmmCfg& cfg);
+
+// The module's one record; guarded by `lock` but for `recentDisplay`.
+struct KmmGlobal {
+    QWindow* mainWindow = nullptr;
+    std::string activePackage;
+    KmmCfg activeCfg;
+    std::recursive_mutex lock;
+    QString currentParserVersion;
+    std::atomic<bool> recentDisplay{false};
+    std::vector<std::string> fetchedPackages;
+    std::unordered_map<std::string, int> gameControlsState;
+    std::vector<KmmSchemeImage> effectImages;
+    bool keyMappingEnabled = false;
+    bool gamepadConnected = false;
+    KmmBackend* backend = nullptr;
+    bool comboCaptureActive = false;
+    std::vector<UiKeyCode> capturedCombo;
+    std::vector<QString> capturedGamepadKeys;
+    bool devModeEnabled = false;
+    bool crosshairEnabled = false;
+    QString crosshairType;
+    bool crosshairTypeChanged = false;
+    double smartScrollX = 0;
+    double smartScrollY = 0;
+};
+
+extern KmmGlobal* const g_kmm;

@@ -1,0 +1,48 @@
+// Recording fakes of what the key-map module calls in the runtime, image
+// detection, the effect resources, the app cache and the cloud update.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kmm/KmmPrivate.h"
+
+namespace kmmtest {
+
+struct ControlsCall {
+    std::vector<ImapControl*> controls;
+    std::string package;
+};
+
+struct ImagesCall {
+    std::vector<ImgdTrackedImageInfo*> images;
+    std::vector<std::string> ids;  // read at the call
+    std::vector<bool> locate;
+    std::string package;
+    int key;
+};
+
+struct FetchCall {
+    std::string package;
+    bool quiet;
+    int64_t knownTime;
+};
+
+struct Record {
+    std::vector<std::string> calls;  // names in call order
+    std::vector<ControlsCall> controls;
+    std::vector<std::unordered_map<std::string, std::vector<double>>> skillData;
+    std::vector<ImagesCall> images;
+    std::vector<std::string> registeredIds;
+    std::vector<FetchCall> fetches;
+    // Set by the test.
+    bool detectionEnabled = true;
+    std::vector<std::string> positionTags;
+    std::vector<std::string> installedUserApps;
+    std::string effectDocument;  // JSON text, or empty for none
+};
+
+Record& record();
+void reset();
+
+}  // namespace kmmtest
