@@ -15,7 +15,9 @@ AbstractButton {
     readonly property bool pTextCut: label.truncated
 
     implicitHeight: pSize.height
-    implicitWidth: contentRow.implicitWidth + 2 * pSize.horizontalPadding
+    // From the natural sizes only, so that a narrower width cuts the label instead of looping.
+    readonly property real pIconRoom: asset !== "" ? pSize.iconWidth + pSize.spacing : 0
+    implicitWidth: 2 * pSize.horizontalPadding + pIconRoom + Math.max(label.implicitWidth, subLabel.implicitWidth)
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     opacity: enabled ? 1 : 0.5
@@ -43,8 +45,8 @@ AbstractButton {
         implicitHeight: contentRow.implicitHeight
         Row {
             id: contentRow
+            readonly property real textRoom: Math.max(0, root.width - 2 * root.pSize.horizontalPadding - root.pIconRoom)
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, root.width - 2 * root.pSize.horizontalPadding)
             spacing: icon.visible ? root.pSize.spacing : 0
             layoutDirection: root.pImageAfterText ? Qt.RightToLeft : Qt.LeftToRight
             UiImage {
@@ -61,10 +63,10 @@ AbstractButton {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, contentRow.width - icon.width - contentRow.spacing)
                 Text {
                     id: label
-                    width: parent.width
+                    width: Math.min(implicitWidth, contentRow.textRoom)
+                    anchors.horizontalCenter: parent.horizontalCenter
                     text: root.text
                     font: root.pSize.textFont
                     color: root.pState.textColor
@@ -72,7 +74,9 @@ AbstractButton {
                     horizontalAlignment: Text.AlignHCenter
                 }
                 Text {
-                    width: parent.width
+                    id: subLabel
+                    width: Math.min(implicitWidth, contentRow.textRoom)
+                    anchors.horizontalCenter: parent.horizontalCenter
                     visible: root.pSubText !== ""
                     text: root.pSubText
                     font: root.pSize.subTextFont

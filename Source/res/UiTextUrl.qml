@@ -1,4 +1,4 @@
-// Wrapped rich text; its links turn the cursor into a pointing hand and report through linkActivated.
+// Wrapped styled text (bold, italics, links); its links turn the cursor into a pointing hand and report through linkActivated.
 import QtQuick
 
 Text {
@@ -7,7 +7,7 @@ Text {
     color: UiTheme.colors.primary20
     linkColor: UiTheme.colors.accentNormal
     wrapMode: Text.Wrap
-    textFormat: Text.RichText
+    textFormat: Text.StyledText
 
     MouseArea {
         anchors.fill: parent

@@ -17,7 +17,6 @@ TEST(UiComponents, EverySharedComponentInstantiatesWithoutWarnings) {
     ASSERT_GE(files.size(), 30);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        if (getenv("UITEST_TRACE")) fprintf(stderr, "%s\n", qPrintable(file));
         tvxtest::LogCapture log;
         QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/") + file));
         // The inner dialog needs the window whose properties it shows.
