@@ -5,6 +5,7 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTest>
 
 #include "UiTestSupport.h"
@@ -217,6 +218,36 @@ TEST(UiDialog, DialogWithoutTheUiIsRefused) {
     EXPECT_EQ(uiCreateMessageDialog(1, "t", "", "", "", "", nullptr, "", false), nullptr);
     g_ui->messageDialogComponent = saved;
     EXPECT_FALSE(uitest::problems(log).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiDialog, OpenDialogsHoldThePlayerShortcutsAndQmlMadeOnesDestroyThemselves) {
+    uitest::start();
+    UiBackend backend;
+    uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
+    std::unique_ptr<QObject> maker(uitest::create(R"(
+import QtQuick
+QtObject {
+    function fMake() { return Qt.createComponent("qrc:/UiMessageDialog.qml").createObject(null, { title: "From QML" }) }
+})"));
+    ASSERT_TRUE(maker);
+    QVariant made;
+    QMetaObject::invokeMethod(maker.get(), "fMake", Q_RETURN_ARG(QVariant, made));
+    QPointer<UiDialogWindow> dialog = made.value<UiDialogWindow*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(backend.isShortcutsEnabled());
+    EXPECT_EQ(dialog->property("pOwnership").toInt(), 1);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    dialog->close();
+    EXPECT_TRUE(backend.isShortcutsEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.isNull());
+    uiSetContextProperty(QStringLiteral("uiBackend"), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTranslator>
 
 #include <cstdarg>
 #include <cstdio>
@@ -194,6 +195,8 @@ TEST(UiStart, ResourcesAndFonts) {
     for (const char* path : {":/fonts/Rubik-Regular.ttf", ":/fonts/Rubik-Medium.ttf", ":/UiMessageDialog.qml",
                              ":/UiThemeObject.qml", ":/i18n.en-US.qm", ":/qrcAssets/Info.svg"})
         EXPECT_TRUE(QFile::exists(path)) << path;
+    QTranslator english;
+    EXPECT_TRUE(english.load(QStringLiteral(":/i18n.en-US.qm")));
     // The theme's family reaches the bundled faces, whatever family name they carry inside.
     QFont medium(QStringLiteral("Rubik"));
     medium.setWeight(QFont::Medium);
