@@ -1,4 +1,146 @@
+// Start-up of the UI toolkit: the one QML engine, the registered types, the theme, Qt's diagnostics
+// in the log, and the Qt Quick graphics API.
 #include "ui/Ui.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtQml>
+
+#include "ui/UiIconProvider.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_UI;
+
+UiGlobal g_uiRecord;
+
+void uiQtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    int level = XLOG_LEVEL_I;
+    switch (type) {
+    case QtDebugMsg: level = XLOG_LEVEL_D; break;
+    case QtWarningMsg: level = XLOG_LEVEL_W; break;
+    case QtCriticalMsg:
+    case QtFatalMsg: level = XLOG_LEVEL_E; break;
+    default: break;
+    }
+    const XlogLogger* logger = xlogGetLogger();
+    if (!logger->isEnabled(kLogModule, level)) return;
+    logger->log(level, kLogModule, context.file != nullptr ? context.file : "",
+                context.function != nullptr ? context.function : "", context.line, "%s",
+                message.toUtf8().constData());
+}
+
+// The font files are named after the theme's family; where the faces inside carry another family
+// name, map the theme's family onto it so every themed text uses them.
+void uiAddFont(const QString& path) {
+    int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0) {
+        XLOGE(kLogModule, "%s: cannot load %s", __func__, path.toUtf8().constData());
+        return;
+    }
+    for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+        if (family != QLatin1String("Rubik")) QFont::insertSubstitution(QStringLiteral("Rubik"), family);
+}
+
+void uiLogComponentErrors(const char* name, QQmlComponent* component) {
+    for (const QQmlError& error : component->errors())
+        XLOGE(kLogModule, "%s: %s", name, error.toString().toUtf8().constData());
+}
+
+const char* uiGraphicsApiName(QSGRendererInterface::GraphicsApi api) {
+    switch (api) {
+    case QSGRendererInterface::Software: return "Software";
+    case QSGRendererInterface::OpenVG: return "OpenVG";
+    case QSGRendererInterface::OpenGL: return "OpenGL";
+    case QSGRendererInterface::Direct3D11: return "Direct3D11";
+    case QSGRendererInterface::Vulkan: return "Vulkan";
+    case QSGRendererInterface::Metal: return "Metal";
+    default: return "Unknown";
+    }
+}
+
+// There is no Direct3D here: a display gets OpenGL, a platform without one (offscreen, minimal)
+// the software renderer.
+QSGRendererInterface::GraphicsApi uiAutoGraphicsApi() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return QSGRendererInterface::Software;
+    return QSGRendererInterface::OpenGL;
+}
+}  // namespace
+
+UiGlobal* g_ui = &g_uiRecord;
+
+int uiInit() {
+    qInstallMessageHandler(uiQtMessageHandler);
+    uiAddFont(QStringLiteral(":/fonts/Rubik-Regular.ttf"));
+    uiAddFont(QStringLiteral(":/fonts/Rubik-Medium.ttf"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    qmlRegisterType<UiQuickWindow>("UiQuickWindow", 1, 0, "UiQuickWindow");
+    qmlRegisterType<UiDialogWindow>("UiDialogWindow", 1, 0, "UiDialogWindow");
+    qmlRegisterType<UiDialogButtonModelList>("DialogButtonModelList", 1, 0, "DialogButtonModelList");
+    qmlRegisterType<UiDialogButtonModel>("DialogButtonModel", 1, 0, "DialogButtonModel");
+    qmlRegisterType<UiLiveImage>("UiLiveImage", 1, 0, "UiLiveImage");
+
+    g_ui->engine = new QQmlApplicationEngine();
+    g_ui->engine->addImageProvider(QStringLiteral("uiicon"), new UiIconProvider());
+    g_ui->messageDialogComponent =
+        new QQmlComponent(g_ui->engine, QUrl(QStringLiteral("qrc:/UiMessageDialog.qml")));
+    uiLogComponentErrors("UiMessageDialog.qml", g_ui->messageDialogComponent);
+    g_ui->themeComponent = new QQmlComponent(g_ui->engine, QUrl(QStringLiteral("qrc:/UiThemeObject.qml")));
+    uiLogComponentErrors("UiThemeObject.qml", g_ui->themeComponent);
+    uiSetContextProperty(QStringLiteral("UiTheme"), uiGetTheme());
+    return 0;
+}
+
+QQmlApplicationEngine* uiGetQmlEngine() { return g_ui->engine; }
+
+void uiSetContextProperty(const QString& name, QObject* object) {
+    if (g_ui->engine == nullptr) {
+        XLOGE(kLogModule, "%s: %s before the engine exists", __func__, name.toUtf8().constData());
+        return;
+    }
+    g_ui->engine->rootContext()->setContextProperty(name, object);
+}
+
+QObject* uiGetTheme() {
+    static QObject* theme = nullptr;
+    if (theme == nullptr && g_ui->themeComponent != nullptr) {
+        theme = g_ui->themeComponent->create();
+        if (theme == nullptr) uiLogComponentErrors("UiThemeObject.qml", g_ui->themeComponent);
+    }
+    return theme;
+}
+
+void uiSetQtRenderer(const std::string& name) {
+    static const std::pair<const char*, QSGRendererInterface::GraphicsApi> kApis[] = {
+        {"Software", QSGRendererInterface::Software}, {"OpenGL", QSGRendererInterface::OpenGL},
+        {"Direct3D11", QSGRendererInterface::Direct3D11}, {"OpenVG", QSGRendererInterface::OpenVG},
+        {"Vulkan", QSGRendererInterface::Vulkan}, {"Metal", QSGRendererInterface::Metal},
+    };
+    QSGRendererInterface::GraphicsApi api = QSGRendererInterface::Unknown;
+    if (name == "Auto") api = uiAutoGraphicsApi();
+    for (const auto& [text, value] : kApis)
+        if (name == text) api = value;
+    QQuickWindow::setGraphicsApi(api);
+    XLOGI(kLogModule, "Setting qt renderer: %s", uiGraphicsApiName(api));
+}
+
+double uiHeightForWidth(double width, int left, int right, int top, int bottom, double aspect) {
+    return (width - left - right) / aspect + top + bottom;
+}
+
+double uiWidthForHeight(double height, int left, int right, int top, int bottom, double aspect) {
+    return (height - top - bottom) * aspect + left + right;
+}
 
 void UiImageProvider::setImage(const QImage& image) {
     image_ = image;

@@ -5,9 +5,51 @@
 #include <QObject>
 #include <QString>
 
+#include <string>
+
 #include "ui/UiGamepad.h"
+#include "ui/UiLiveImage.h"
+#include "ui/UiWindow.h"
 
 class QQmlApplicationEngine;
+class QQmlComponent;
+
+// The toolkit's process-wide state; GUI thread only, no lock.
+struct UiGlobal {
+    QQmlApplicationEngine* engine = nullptr;
+    QQmlComponent* themeComponent = nullptr;
+    QQmlComponent* messageDialogComponent = nullptr;
+    // Set by the native event filter when the session ends; read by the UI backend.
+    bool osShuttingDown = false;
+};
+
+extern UiGlobal* g_ui;
+
+// Routes Qt's diagnostics into the log, loads the fonts, registers the QML types, creates the engine,
+// compiles the message dialog and the theme and publishes the theme as "UiTheme". Returns 0.
+int uiInit();
+
+// The process's one QML application engine; null before uiInit.
+QQmlApplicationEngine* uiGetQmlEngine();
+
+// Sets a property of the engine's root context.
+void uiSetContextProperty(const QString& name, QObject* object);
+
+// The theme object, made on the first call and kept for the process; null when it cannot be made.
+QObject* uiGetTheme();
+
+// Chooses Qt Quick's graphics API from a renderer name; call before the first Quick window.
+void uiSetQtRenderer(const std::string& name);
+
+// Sizes a window whose content keeps `aspect` (width / height) inside a frame of the given margins.
+double uiHeightForWidth(double width, int left, int right, int top, int bottom, double aspect);
+double uiWidthForHeight(double height, int left, int right, int top, int bottom, double aspect);
+
+// A filled, hidden message dialog from "qrc:/UiMessageDialog.qml", owned by the caller; null on failure.
+UiDialogWindow* uiCreateMessageDialog(int dialogType, const std::string& title, const std::string& subtitle,
+                                      const std::string& imageSource, const std::string& description,
+                                      const std::string& hyperlink, QQuickWindow* transientParent,
+                                      const std::string& checkBoxText, bool checkBoxInitialState);
 
 // One image offered to QML.
 class UiImageProvider : public QObject {
@@ -16,6 +58,7 @@ class UiImageProvider : public QObject {
 public:
     explicit UiImageProvider(QObject* parent = nullptr) : QObject(parent) {}
     QImage image() const { return image_; }
+    // Replaces the image and announces it, also when it equals the old one.
     void setImage(const QImage& image);
 signals:
     void imageChanged();
@@ -24,16 +67,19 @@ private:
     QImage image_;
 };
 
-// The process's one QML application engine; null before the UI is up.
-QQmlApplicationEngine* uiGetQmlEngine();
-
 // The UI backend offered to QML.
 class UiBackend : public QObject {
     Q_OBJECT
+    // Off while a dialog is open, so the player's shortcuts stay quiet.
+    Q_PROPERTY(bool pIsShortcutsEnabled MEMBER isShortcutsEnabled_)
 public:
     explicit UiBackend(QObject* parent = nullptr) : QObject(parent) {}
+    bool isShortcutsEnabled() const { return isShortcutsEnabled_; }
     // Opens the help article with this key in the host's browser.
     Q_INVOKABLE virtual void openHelpArticle(const QString& articleKey);
     // Opens the raw-mode help article for this host.
     Q_INVOKABLE virtual void openRawModeHelp();
+
+private:
+    bool isShortcutsEnabled_ = true;
 };

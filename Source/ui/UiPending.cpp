@@ -1,12 +1,10 @@
-// Until the UI toolkit lands there is no engine and no browser to open.
+// Until the UI backend lands there is no browser to open.
 #include "ui/Ui.h"
 #include "xpl/Xpl.h"
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_UI;
 }
-
-__attribute__((weak)) QQmlApplicationEngine* uiGetQmlEngine() { return nullptr; }
 
 void UiBackend::openHelpArticle(const QString& articleKey) {
     XLOGI(kLogModule, "%s: %s (no browser yet)", __func__, articleKey.toUtf8().constData());

@@ -1,0 +1,43 @@
+// Icon-only button; shows pToolTipText, and pShortcutText beside it, while hovered.
+import QtQuick
+import QtQuick.Controls
+
+AbstractButton {
+    id: root
+    property string asset: ""
+    property string extn: ".svg"
+    property real pImageWidth: 16
+    property real pImageHeight: 16
+    property string pToolTipText: ""
+    property string pShortcutText: ""
+    property color pColor: hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20
+
+    implicitWidth: pImageWidth + 8
+    implicitHeight: pImageHeight + 8
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: pToolTipText
+    opacity: enabled ? 1 : 0.5
+
+    background: Rectangle {
+        radius: 4
+        color: root.pressed ? UiTheme.colors.overLayGray : root.hovered ? UiTheme.colors.overLayGray : "transparent"
+        border.width: root.visualFocus ? 2 : 0
+        border.color: UiTheme.colors.accentHover
+    }
+    contentItem: Item {
+        UiImage {
+            anchors.centerIn: parent
+            asset: root.asset
+            extn: root.extn
+            pImageWidth: root.pImageWidth
+            pImageHeight: root.pImageHeight
+            pColor: root.extn === ".svg" ? root.pColor : "transparent"
+            enabled: true
+        }
+    }
+
+    ToolTip.visible: hovered && pToolTipText !== ""
+    ToolTip.text: pShortcutText === "" ? pToolTipText : pToolTipText + "  (" + pShortcutText + ")"
+    ToolTip.delay: 500
+}

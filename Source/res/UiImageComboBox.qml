@@ -1,0 +1,7 @@
+// Combo box with an image per entry (the "image" role by default).
+import QtQuick
+
+UiComboBox {
+    textRole: "text"
+    imageRole: "image"
+}

@@ -1,0 +1,22 @@
+// Scroll view with the themed scroll bars.
+import QtQuick
+import QtQuick.Controls
+
+ScrollView {
+    id: root
+    clip: true
+    ScrollBar.vertical: UiScrollBar {
+        parent: root
+        x: root.mirrored ? 0 : root.width - width
+        y: root.topPadding
+        height: root.availableHeight
+        active: root.ScrollBar.horizontal.active
+    }
+    ScrollBar.horizontal: UiScrollBar {
+        parent: root
+        x: root.leftPadding
+        y: root.height - height
+        width: root.availableWidth
+        active: root.ScrollBar.vertical.active
+    }
+}

@@ -1,0 +1,18 @@
+// One line of text cut with an ellipsis; the full text shows as a tooltip while hovered.
+import QtQuick
+import QtQuick.Controls
+
+Text {
+    id: root
+    font: UiTheme.fonts.bodyLarge
+    color: UiTheme.colors.primary10
+    elide: Text.ElideRight
+    maximumLineCount: 1
+    verticalAlignment: Text.AlignVCenter
+    opacity: enabled ? 1 : 0.5
+
+    HoverHandler { id: hover }
+    ToolTip.visible: hover.hovered && root.truncated
+    ToolTip.text: root.text
+    ToolTip.delay: 500
+}

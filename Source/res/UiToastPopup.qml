@@ -1,0 +1,56 @@
+// A toast in a frameless tool window that takes no focus, placed over its transient parent.
+import QtQuick
+import QtQuick.Window
+
+Window {
+    id: root
+    property int pSidebarWidth: 0
+    property int pBannerAdWidth: 0
+    property string text: ""
+
+    // Shows the message centred on the parent (leaving room for the sidebar and the extended banner ad),
+    // at 85 % of its height, and closes and destroys the window after 2 seconds.
+    function fShowMessage(message) {
+        text = message
+        if (transientParent) {
+            x = transientParent.x + (transientParent.width - width) / 2 - (pSidebarWidth - pBannerAdWidth) / 2
+            y = transientParent.y + transientParent.height * 0.85
+        }
+        show()
+        closeTimer.restart()
+    }
+    function fClosePopup() {
+        closeTimer.stop()
+        close()
+        destroy()
+    }
+
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
+    color: "transparent"
+    width: strip.implicitWidth
+    height: strip.implicitHeight
+
+    Timer {
+        id: closeTimer
+        interval: 2000
+        onTriggered: root.fClosePopup()
+    }
+    Rectangle {
+        id: strip
+        anchors.fill: parent
+        implicitWidth: Math.min(label.implicitWidth + 32, 480)
+        implicitHeight: Math.max(40, label.implicitHeight + 16)
+        radius: 6
+        color: UiTheme.colors.primary80
+        border.color: UiTheme.colors.primary60
+        Text {
+            id: label
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, 480 - 32)
+            text: root.text
+            wrapMode: Text.Wrap
+            font: UiTheme.fonts.bodyLarge
+            color: UiTheme.colors.primary10
+        }
+    }
+}

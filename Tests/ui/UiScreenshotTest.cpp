@@ -1,0 +1,119 @@
+// Screenshots under a display (the ui_screenshots_xvfb test runs these under Xvfb), compared with the
+// reviewed PNGs of Tests/ui/screenshots. TVX_UPDATE_SCREENSHOTS=1 writes new references instead.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+
+#include <cstdlib>
+
+#include "UiTestSupport.h"
+
+namespace {
+
+bool hasDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Fails when more than 0.5 % of the pixels differ by more than 24 in any channel (font hinting and
+// antialiasing move a few edge pixels between runs and machines).
+void compareWithReference(const QImage& shot, const QString& name) {
+    const QString reference = QStringLiteral(TVX_UI_TEST_DIR "/screenshots/") + name + QStringLiteral(".png");
+    const QString actual = QStringLiteral(TVX_UI_OUT_DIR "/") + name + QStringLiteral(".png");
+    const QImage image = shot.convertToFormat(QImage::Format_RGB32);
+    if (std::getenv("TVX_UPDATE_SCREENSHOTS") != nullptr) {
+        ASSERT_TRUE(image.save(reference)) << reference.toStdString();
+        return;
+    }
+    image.save(actual);
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull()) << "no reference " << reference.toStdString();
+    ASSERT_EQ(image.size(), expected.size()) << name.toStdString() << ", see " << actual.toStdString();
+    qint64 differing = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            if (d > 24) ++differing;
+        }
+    }
+    EXPECT_LE(differing, image.width() * image.height() / 200) << name.toStdString() << ", see " << actual.toStdString();
+}
+
+std::unique_ptr<UiDialogWindow> requestDialog(int type, const char* title, const char* image, const char* text,
+                                              const char* link, const char* checkBox) {
+    std::unique_ptr<UiDialogWindow> dialog(
+        uiCreateMessageDialog(type, title, "", image, text, link, nullptr, checkBox, false));
+    if (!dialog) return dialog;
+    QObject* buttons = uiGetTheme()->property("buttons").value<QObject*>();
+    auto* list = new UiDialogButtonModelList(dialog.get());
+    for (auto [text2, colour] : {std::pair{"Update now", "accent"}, std::pair{"Later", "secondary"}}) {
+        auto* model = new UiDialogButtonModel(list);
+        model->setText(QString::fromUtf8(text2));
+        model->setSize(buttons->property("sizes").value<QObject*>()->property("medium").value<QObject*>());
+        model->setColor(buttons->property("colors").value<QObject*>()->property(colour).value<QObject*>());
+        list->appendButton(model);
+    }
+    dialog->setButtonsList(list);
+    return dialog;
+}
+
+TEST(UiScreenshot, MessageDialogs) {
+    uitest::start();
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (ui_screenshots_xvfb)";
+    struct Case {
+        int type;
+        const char* name;
+        const char* title;
+        const char* image;
+        const char* text;
+        const char* link;
+        const char* checkBox;
+    };
+    const Case cases[] = {
+        {UiDialogWindow::Simple, "message_dialog_simple", "A new version is available", "Info",
+         "Version 5.2 brings faster start-up and fixes for gamepads. The update takes about a minute.",
+         "What's new", "Do not remind me again"},
+        {UiDialogWindow::Tall, "message_dialog_tall", "Could not start the engine", "ErrorLarge",
+         "The virtual machine stopped while starting. Restart the computer and try again.", "", ""},
+    };
+    for (const Case& c : cases) {
+        tvxtest::LogCapture log;
+        std::unique_ptr<UiDialogWindow> dialog = requestDialog(c.type, c.title, c.image, c.text, c.link, c.checkBox);
+        ASSERT_TRUE(dialog);
+        dialog->setPosition(100, 100);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::qWait(200);
+        compareWithReference(dialog->grabWindow(), QString::fromUtf8(c.name));
+        EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
+    }
+}
+
+TEST(UiScreenshot, SharedControlsInTheirStates) {
+    uitest::start();
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (ui_screenshots_xvfb)";
+    tvxtest::LogCapture log;
+    QQmlComponent component(uiGetQmlEngine(), QUrl::fromLocalFile(QStringLiteral(TVX_UI_TEST_DIR "/ControlsPage.qml")));
+    std::unique_ptr<QObject> object(component.create(uiGetQmlEngine()->rootContext()));
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(object.get());
+    ASSERT_NE(window, nullptr);
+    window->setPosition(0, 0);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto centre = [&](const char* name) {
+        auto* item = window->findChild<QQuickItem*>(name);
+        EXPECT_NE(item, nullptr) << name;
+        return item ? item->mapToScene({item->width() / 2, item->height() / 2}).toPoint() : QPoint();
+    };
+    QTest::mouseMove(window, centre("pressed"));
+    QTest::mousePress(window, Qt::LeftButton, {}, centre("pressed"));
+    QTest::qWait(50);
+    QTest::qWait(800);
+    compareWithReference(window->grabWindow(), QStringLiteral("shared_controls"));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre("pressed"));
+    EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// One GUI application and one started UI toolkit per test process, and the helpers the UI suites share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "ui/Ui.h"
+
+namespace uitest {
+
+// The application, the renderer choice and uiInit, once per process.
+inline void start() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);  // lives until exit
+    uiSetQtRenderer("Auto");
+    uiInit();
+}
+
+// Warnings and errors the UI module logged (Qt's own diagnostics among them).
+inline std::vector<std::string> problems(const tvxtest::LogCapture& log) {
+    std::vector<std::string> out;
+    for (const tvxtest::LoggedLine& line : log.lines(XLOG_MODULE_UI))
+        if (line.level <= XLOG_LEVEL_W) out.push_back(line.text);
+    return out;
+}
+
+// Creates an object from QML text in the engine's root context; null (and a test failure) on errors.
+inline QObject* create(const QByteArray& qml, const QUrl& url = QUrl(QStringLiteral("qrc:/uitest.qml"))) {
+    QQmlComponent component(uiGetQmlEngine());
+    component.setData(qml, url);
+    QObject* object = component.create(uiGetQmlEngine()->rootContext());
+    EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+    return object;
+}
+
+// The value of a QML expression evaluated in the engine's root context.
+inline QVariant eval(const QString& expression, QObject* scope = nullptr) {
+    QQmlExpression e(uiGetQmlEngine()->rootContext(), scope, expression);
+    bool undefined = false;
+    QVariant value = e.evaluate(&undefined);
+    EXPECT_FALSE(e.hasError()) << e.error().toString().toStdString();
+    return value;
+}
+
+// Every item below `root` (depth first) that is an instance of `type` by class or QML name.
+inline std::vector<QQuickItem*> items(QQuickItem* root, const char* type) {
+    std::vector<QQuickItem*> out;
+    std::vector<QQuickItem*> stack{root};
+    while (!stack.empty()) {
+        QQuickItem* item = stack.back();
+        stack.pop_back();
+        if (item->inherits(type) || QByteArray(item->metaObject()->className()).startsWith(QByteArray(type) + "_QML")) out.push_back(item);
+        const QList<QQuickItem*> children = item->childItems();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+    return out;
+}
+
+// Visible items of a QML type, in the order they are drawn.
+inline std::vector<QQuickItem*> visibleItems(QQuickItem* root, const char* type) {
+    std::vector<QQuickItem*> out;
+    for (QQuickItem* item : items(root, type))
+        if (item->isVisible()) out.push_back(item);
+    return out;
+}
+
+}  // namespace uitest
