@@ -24,12 +24,11 @@ struct RawRecord {
     uint8_t bytes[64] = {};
 };
 
-// A window's rectangle, kept until Qt reports that it or one of its parents moved.
-struct RectEntry {
+// The application's windows by handle, so that a message's window is found
+// without walking the window list.
+struct WindowEntry {
     WinHwnd hwnd = 0;
     QPointer<QWindow> window;
-    WinRect rect;
-    bool valid = false;
 };
 
 struct Hook {
@@ -51,8 +50,8 @@ struct InputGlobal {
     int cursorCalls = 0;
     bool clipped = false;
     WinRect clip;
-    RectEntry rects[8];
-    size_t nextRect = 0;
+    WindowEntry windows[8];
+    size_t nextWindow = 0;
     std::vector<WinDxgiAdapterDesc> dxgiAdapters;
     bool dxgiSimulated = false;
     uint32_t maxFeatureLevel = 0;
@@ -61,9 +60,17 @@ struct InputGlobal {
 InputGlobal g_in;
 
 QWindow* findWindow(WinHwnd hwnd) {
-    if (hwnd == 0 || QGuiApplication::instance() == nullptr) return nullptr;
+    if (hwnd == 0) return nullptr;
+    for (const WindowEntry& e : g_in.windows)
+        if (e.hwnd == hwnd && !e.window.isNull() && e.window->handle() != nullptr) return e.window;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
     for (QWindow* w : QGuiApplication::allWindows())
-        if (w->handle() != nullptr && static_cast<WinHwnd>(w->winId()) == hwnd) return w;
+        if (w->handle() != nullptr && static_cast<WinHwnd>(w->winId()) == hwnd) {
+            WindowEntry& e = g_in.windows[g_in.nextWindow++ % std::size(g_in.windows)];
+            e.hwnd = hwnd;
+            e.window = w;
+            return w;
+        }
     return nullptr;
 }
 
@@ -72,25 +79,6 @@ WinRect qtWindowRect(QWindow* w) {
     QRect r = w->parent() == nullptr ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     return WinRect{static_cast<int32_t>(r.left() * dpr), static_cast<int32_t>(r.top() * dpr),
                    static_cast<int32_t>((r.left() + r.width()) * dpr), static_cast<int32_t>((r.top() + r.height()) * dpr)};
-}
-
-RectEntry* rectEntry(WinHwnd hwnd) {
-    for (RectEntry& e : g_in.rects)
-        if (e.hwnd == hwnd && !e.window.isNull()) return &e;
-    QWindow* w = findWindow(hwnd);
-    if (w == nullptr) return nullptr;
-    RectEntry& e = g_in.rects[g_in.nextRect++ % std::size(g_in.rects)];
-    e.hwnd = hwnd;
-    e.window = w;
-    e.valid = false;
-    // Any move or resize of the window or a parent changes its desktop rectangle.
-    for (QWindow* p = w; p != nullptr; p = p->parent()) {
-        for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
-            QObject::connect(p, signal, p, [] { winWindowRectsChanged(); });
-        QObject::connect(p, &QWindow::visibleChanged, p, [] { winWindowRectsChanged(); });
-        QObject::connect(p, &QWindow::screenChanged, p, [] { winWindowRectsChanged(); });
-    }
-    return &e;
 }
 
 bool offerToFilters(WinMsg* msg) {
@@ -122,10 +110,6 @@ int sideOfKeyMessage(int vk, intptr_t lParam) {
 uint32_t winGetLastError() { return t_lastError; }
 void winSetLastError(uint32_t error) { t_lastError = error; }
 
-void winWindowRectsChanged() {
-    for (RectEntry& e : g_in.rects) e.valid = false;
-}
-
 bool winDispatchMessage(const WinMsg& msg, uintptr_t extraInfo) {
     if (isKeyMessage(msg.message)) {
         int vk = static_cast<int>(msg.wParam & 0xFF);
@@ -155,12 +139,18 @@ int16_t winGetAsyncKeyState(int vk) {
 
 // ---- Capture ----
 
+// On X11 the capture is Qt's pointer grab of the window; other platforms have none.
+void grabPointer(WinHwnd hwnd, bool grab) {
+    if (!winX11Attached()) return;
+    if (QWindow* w = findWindow(hwnd)) w->setMouseGrabEnabled(grab);
+}
+
 WinHwnd winSetCapture(WinHwnd hwnd) {
     WinHwnd previous = g_in.capture;
     g_in.capture = hwnd;
     if (previous != hwnd) {
-        if (QWindow* old = findWindow(previous)) old->setMouseGrabEnabled(false);
-        if (QWindow* w = findWindow(hwnd)) w->setMouseGrabEnabled(true);
+        grabPointer(previous, false);
+        grabPointer(hwnd, true);
     }
     return previous;
 }
@@ -168,7 +158,7 @@ WinHwnd winSetCapture(WinHwnd hwnd) {
 WinHwnd winGetCapture() { return g_in.capture; }
 
 bool winReleaseCapture() {
-    if (QWindow* w = findWindow(g_in.capture)) w->setMouseGrabEnabled(false);
+    grabPointer(g_in.capture, false);
     g_in.capture = 0;
     return true;
 }
@@ -176,12 +166,8 @@ bool winReleaseCapture() {
 // ---- Window functions ----
 
 bool winGetWindowRect(WinHwnd hwnd, WinRect* rect) {
-    if (RectEntry* e = rectEntry(hwnd)) {
-        if (!e->valid) {
-            e->rect = qtWindowRect(e->window);
-            e->valid = true;
-        }
-        *rect = e->rect;
+    if (QWindow* w = findWindow(hwnd)) {
+        *rect = qtWindowRect(w);
         return true;
     }
     if (winX11WindowRect(hwnd, rect)) return true;

@@ -56,4 +56,3 @@ bool winX11ClipCursor(const WinRect* rect);
 bool winX11CursorPos(WinPoint* point);
 bool winX11SetCursorPos(int x, int y);
 WinHwnd winX11Foreground();
-void winWindowRectsChanged();

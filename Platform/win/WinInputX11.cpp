@@ -318,10 +318,6 @@ bool translate(xcb_generic_event_t* ev) {
             return translatePointer(kind, e->event, kind == PointerKind::Motion ? 0 : e->detail, e->time, e->event_x,
                                     e->event_y, e->root_x, e->root_y, bits, e->state, false);
         }
-        case XCB_CONFIGURE_NOTIFY:
-        case XCB_REPARENT_NOTIFY:
-            winWindowRectsChanged();
-            return false;
         case XCB_FOCUS_OUT: {
             uint8_t* st = winThreadKeyState();
             for (int k = 0; k < 256; ++k) st[k] &= 0x01;

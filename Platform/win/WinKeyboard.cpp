@@ -304,7 +304,10 @@ uint32_t winMapVirtualKeyEx(uint32_t code, uint32_t mapType, WinHkl layout) {
             return p == nullptr ? 0 : p->scan;
         }
         case WIN_MAPVK_VSC_TO_VK: {
-            const WinKeyPlace* p = winKeyPlaceOfScan(code & 0xFF, false);
+            // 0xE0xx names an extended key; a code that only an extended key has finds it too.
+            bool extended = (code & 0xFF00) == 0xE000;
+            const WinKeyPlace* p = winKeyPlaceOfScan(code & 0xFF, extended);
+            if (p == nullptr && !extended) p = winKeyPlaceOfScan(code & 0xFF, true);
             if (p == nullptr) return 0;
             int vk = l != nullptr ? winVirtualKeyOfXKey(l->keymap, groupOf(*l), p->evdev + kEvdevOffset, true, nullptr)
                                   : p->vk;
