@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 #include <cstring>
@@ -74,11 +75,15 @@ QWindow* findWindow(WinHwnd hwnd) {
     return nullptr;
 }
 
+// From the platform window's own geometry, which is in device pixels already and
+// costs no conversion: a child's position adds up its parents'.
 WinRect qtWindowRect(QWindow* w) {
-    qreal dpr = w->devicePixelRatio();
-    QRect r = w->parent() == nullptr ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    return WinRect{static_cast<int32_t>(r.left() * dpr), static_cast<int32_t>(r.top() * dpr),
-                   static_cast<int32_t>((r.left() + r.width()) * dpr), static_cast<int32_t>((r.top() + r.height()) * dpr)};
+    QPlatformWindow* pw = w->handle();
+    QRect r = pw->geometry();
+    for (QWindow* p = w->parent(); p != nullptr && p->handle() != nullptr; p = p->parent())
+        r.translate(p->handle()->geometry().topLeft());
+    if (w->parent() == nullptr) r = r.marginsAdded(pw->frameMargins());
+    return WinRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 bool offerToFilters(WinMsg* msg) {

@@ -39,7 +39,7 @@ bool keyDown(int vk) { return winGetKeyState(vk) < 0; }
 // Percentages of a window's size; a window without a size (its rectangle could
 // not be read) gives 0 rather than a division by zero.
 float percentOf(int32_t offset, int32_t size) {
-    return size == 0 ? 0.0f : static_cast<float>(offset * 100.0 / size);
+    return size == 0 ? 0.0f : static_cast<float>(offset) * 100.0f / static_cast<float>(size);
 }
 
 void setPercentages(UiMouseEvent& e, const WinRect& rect) {
