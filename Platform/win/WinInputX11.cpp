@@ -477,15 +477,16 @@ bool winX11ClipCursor(const WinRect* rect) {
     for (PointerBarrier b : g_x.barriers) XFixesDestroyPointerBarrier(g_x.dpy, b);
     g_x.barriers.clear();
     if (rect != nullptr) {
-        int l = rect->left, t = rect->top, r = rect->right - 1, b = rect->bottom - 1;
-        // Each edge lets the pointer cross only inwards.
+        // The pointer stops just before a barrier that it meets moving right or down,
+        // on one it meets moving left or up: it keeps to [left, right) x [top, bottom).
+        int l = rect->left, t = rect->top, r = rect->right, b = rect->bottom;
         g_x.barriers.push_back(XFixesCreatePointerBarrier(g_x.dpy, g_x.root, l, t, l, b, BarrierPositiveX, 0, nullptr));
         g_x.barriers.push_back(XFixesCreatePointerBarrier(g_x.dpy, g_x.root, r, t, r, b, BarrierNegativeX, 0, nullptr));
         g_x.barriers.push_back(XFixesCreatePointerBarrier(g_x.dpy, g_x.root, l, t, r, t, BarrierPositiveY, 0, nullptr));
         g_x.barriers.push_back(XFixesCreatePointerBarrier(g_x.dpy, g_x.root, l, b, r, b, BarrierNegativeY, 0, nullptr));
         WinPoint p;
-        if (winX11CursorPos(&p) && (p.x < l || p.x > r || p.y < t || p.y > b))
-            winX11SetCursorPos(std::clamp(p.x, l, std::max(l, r)), std::clamp(p.y, t, std::max(t, b)));
+        if (winX11CursorPos(&p) && (p.x < l || p.x >= r || p.y < t || p.y >= b))
+            winX11SetCursorPos(std::clamp(p.x, l, std::max(l, r - 1)), std::clamp(p.y, t, std::max(t, b - 1)));
     }
     XFlush(g_x.dpy);
     return true;

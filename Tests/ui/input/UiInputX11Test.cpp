@@ -17,6 +17,7 @@
 #include "QtTestSupport.h"
 #include "TestSupport.h"
 #include "ui/UiInput.h"
+#include "win/WinInput.h"
 
 // After Qt: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>
@@ -157,6 +158,27 @@ TEST(UiInputX11, DISABLED_Child) {
     EXPECT_EQ(raw.mouse.windowX, 15);
     EXPECT_EQ(raw.mouse.windowY, 7);
     uiEnableRawMouse(hwnd, false, false, start);
+
+    // The window functions in their X forms: the pointer's position on the
+    // server, its confinement by barriers, the focus.
+    EXPECT_EQ(winGetForegroundWindow(), hwnd);
+    ASSERT_TRUE(winSetCursorPos(200, 150));
+    WinPoint p;
+    ASSERT_TRUE(winGetCursorPos(&p));
+    EXPECT_EQ(p.x, 200);
+    EXPECT_EQ(p.y, 150);
+    WinRect clip{100, 100, 400, 300};
+    ASSERT_TRUE(winClipCursor(&clip));
+    XTestFakeRelativeMotionEvent(x, -500, 400, CurrentTime);
+    XSync(x, False);
+    ASSERT_TRUE(winGetCursorPos(&p));
+    EXPECT_EQ(p.x, 100);
+    EXPECT_EQ(p.y, 299);
+    winClipCursor(nullptr);
+    XTestFakeRelativeMotionEvent(x, -50, 0, CurrentTime);
+    XSync(x, False);
+    ASSERT_TRUE(winGetCursorPos(&p));
+    EXPECT_EQ(p.x, 50);
     XCloseDisplay(x);
 }
 
