@@ -48,7 +48,6 @@ void winApplyKey(uint8_t* state, int vk, int sideVk, bool down);
 
 // X11 glue, in WinInputX11.cpp.
 bool winX11Attached();
-void winX11Attach();
 void winX11RawMouse(bool on);
 void winX11RawKeys(bool on);
 bool winX11WindowRect(WinHwnd hwnd, WinRect* rect);

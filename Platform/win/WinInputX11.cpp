@@ -445,8 +445,6 @@ void winInputAttach() {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) attachX11();
 }
 
-void winX11Attach() { winInputAttach(); }
-
 void winX11RawMouse(bool on) {
     winInputAttach();
     selectOnRoot(XIAllMasterDevices, {XI_RawMotion, XI_RawButtonPress, XI_RawButtonRelease}, on);
