@@ -80,9 +80,9 @@ QWindow* findWindow(WinHwnd hwnd) {
 WinRect qtWindowRect(QWindow* w) {
     QPlatformWindow* pw = w->handle();
     QRect r = pw->geometry();
-    for (QWindow* p = w->parent(); p != nullptr && p->handle() != nullptr; p = p->parent())
-        r.translate(p->handle()->geometry().topLeft());
-    if (w->parent() == nullptr) r = r.marginsAdded(pw->frameMargins());
+    QPlatformWindow* parent = pw->parent();
+    if (parent == nullptr) r = r.marginsAdded(pw->frameMargins());
+    for (; parent != nullptr; parent = parent->parent()) r.translate(parent->geometry().topLeft());
     return WinRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
