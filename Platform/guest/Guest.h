@@ -4,6 +4,7 @@
 
 #include "guest/GuestBus.h"
 #include "guest/GuestCall.h"
+#include "guest/GuestGfx.h"
 #include "guest/GuestInp.h"
 #include "guest/GuestMachine.h"
 #include "guest/GuestVmsg.h"
