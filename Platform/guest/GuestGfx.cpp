@@ -252,11 +252,16 @@ int GuestGfx::streamRead(int cid, Conn& c, size_t need) {
 
 bool GuestGfx::pipeLock(int cid) {
     uint8_t* lock = slot(cid).data() + kLock;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
     for (int i = 0;; ++i) {
         uint8_t old = std::atomic_ref<uint8_t>(*lock).exchange(kHeld, std::memory_order_acq_rel);
         if (old == kFree) return true;
         if (old != kHeld) return false;
-        if (i > 1000) std::this_thread::yield();
+        if (i > 1000) {
+            std::this_thread::yield();
+            // A lock the host never gives back (or a header spoilt by a test).
+            if (i % 1024 == 0 && std::chrono::steady_clock::now() > deadline) return false;
+        }
     }
 }
 

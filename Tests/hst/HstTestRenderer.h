@@ -6,6 +6,7 @@
 // mode a u32 with the bytes taken so far is answered.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -58,6 +59,11 @@ public:
     RendererMode mode = RendererMode::Echo;
     // Renderer-side free of the socket after this many messages (0: never).
     uint64_t freeAfter = 0;
+    // A message announced larger than this ends the socket (as a renderer
+    // refuses a command it cannot hold).
+    uint32_t maxMessage = 0x10000000;
+    // Pipe mode, Drain: take messages in pieces of this many bytes (0: whole).
+    int drainPiece = 0;
 
     // The record of the n-th accepted socket (a copy).
     SocketRecord record(size_t n) {
@@ -116,8 +122,10 @@ private:
         if (rc != 0) return rc;
         uint32_t length;
         std::memcpy(&length, p, 4);
+        if (length > maxMessage) return 22;
         int total = static_cast<int>(length) + 4;
         if (total < 4) return 22;
+        if (mode == RendererMode::Drain && drainPiece > 0) return drainInPieces(s, rec, total);
         // A message within the slot's chunk is peeked whole first; a stream
         // socket refuses a peek over its slot (22), and takes it by recv.
         if (total <= 0x400000) {
@@ -143,6 +151,24 @@ private:
         }
         if (rc == 0 && expectReplies) s->expectReply();
         return rc;
+    }
+
+    // A pipe-mode drain that takes each message in pieces, as a streaming
+    // consumer does, telling the socket before each that more follows at once.
+    int drainInPieces(HstSocketHost* s, SocketRecord* rec, int total) {
+        for (int taken = 0; taken < total;) {
+            int n = std::min(drainPiece, total - taken);
+            if (expectReplies) s->expectReply();
+            void* p = nullptr;
+            int rc = s->recv(n, &p);
+            if (rc != 0) return rc;
+            taken += n;
+        }
+        update([&] {
+            ++rec->messages;
+            rec->bytes += static_cast<uint64_t>(total);
+        });
+        return 0;
     }
 
     void serve(HstSocketHost* s, SocketRecord* rec) {
