@@ -52,6 +52,7 @@ void BM_FramePipe(benchmark::State& state) {
             return;
         }
         std::vector<uint8_t> m = frameMessage();
+        uint64_t commandsBefore = hst().commandCount.load();
         for (auto _ : state) {
             if (driver.write(cid, m) != 0 || driver.flush(cid) != 0) {
                 state.SkipWithError("a frame did not go through");
@@ -61,6 +62,9 @@ void BM_FramePipe(benchmark::State& state) {
         state.counters["fps"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * m.size()));
+        // Doorbells per frame: how often the host had to be woken.
+        state.counters["doorbells"] =
+            static_cast<double>(hst().commandCount.load() - commandsBefore) / static_cast<double>(state.iterations());
         machine.stop();
         driver.close();
     }

@@ -293,7 +293,14 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
     while (done < data.size()) {
         uint32_t r = static_cast<uint32_t>(ld32(h + kReadIndex));
         if (c.writeIndex - r >= count) {
-            // The ring is full: sleep until the host took pages.
+            // The ring is full: a host that is taking pages frees some soon.
+            auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+            while (c.writeIndex - r >= count && std::chrono::steady_clock::now() < spinUntil) {
+                std::this_thread::yield();
+                r = static_cast<uint32_t>(ld32(h + kReadIndex));
+            }
+            if (c.writeIndex - r < count) continue;
+            // Still full: sleep until the host took pages.
             uint64_t seen = interrupts(cid);
             if (!pipeLock(cid)) return kClosed;
             r = static_cast<uint32_t>(ld32(h + kReadIndex));
@@ -321,7 +328,7 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
             st32(h + kPageLengths + 4 * p, static_cast<int32_t>(n));
             done += n;
             ++w;
-            if ((w - c.writeIndex) % 16 == 0) {
+            if ((w - c.writeIndex) % 64 == 0) {
                 st32(h + kWriteIndex, static_cast<int32_t>(w));
                 c.writeIndex = w;
                 if (ld8(h + kHostState) == kHostSleeping) wakeHostIfSleeping(cid);
