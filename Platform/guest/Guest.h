@@ -5,6 +5,7 @@
 #include "guest/GuestBus.h"
 #include "guest/GuestCall.h"
 #include "guest/GuestCallMachine.h"
+#include "guest/GuestGfx.h"
 #include "guest/GuestInp.h"
 #include "guest/GuestMachine.h"
 #include "guest/GuestVmsg.h"

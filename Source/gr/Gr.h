@@ -4,10 +4,16 @@
 
 #include <string>
 
+class HstSocketHost;
+
 // Filled by the renderer library's init entry; every entry null before.
 struct GrApi {
     // The renderer kind the library actually uses.
     int (*getActiveRendererKind)() = nullptr;
+    // True once the renderer takes graphics-stream sockets.
+    bool (*isStreamReady)(int connectionIndex) = nullptr;
+    // 0: the renderer keeps the socket and drives it on a thread of its own.
+    int (*acceptStreamSocket)(HstSocketHost* socket) = nullptr;
 };
 
 GrApi* grGetApi();

@@ -6,7 +6,9 @@
 #include "VboxFixture.h"
 #include "conf/Conf.h"
 #include "devsvc/Devsvc.h"
+#include "HstTestRenderer.h"
 #include "guest/Guest.h"
+#include "hst/Hst.h"
 #include "vmsg/Vmsg.h"
 
 namespace vboxtest {
@@ -261,6 +263,29 @@ TEST_F(MachineRunTest, AStartedMachineRunsTheGuestUntilItIsStopped) {
     uint64_t value = 0;
     EXPECT_EQ(guestMmioRead(vmsgDeviceIndex(), 0, 8, &value), 19) << "the devices are released";
     EXPECT_THROW(machine_->stop(), VmmgrMachineStopFailed) << "nothing runs any more";
+}
+
+// The graphics-stream device on the engine: both modes echo, and the stop ends the sockets.
+TEST_F(MachineRunTest, TheGraphicsStreamRunsOnTheEngine) {
+    hsttest::TestRenderer renderer;
+    hstLibInit(machine_.get());
+    ASSERT_EQ(machine_->devices.size(), 1u);
+    ASSERT_EQ(machine_->start(), 0);
+    GuestGfx driver;
+    ASSERT_EQ(driver.open(0), 0);
+    for (auto [cid, pipe] : {std::pair{1, false}, std::pair{128, true}}) {
+        ASSERT_EQ(driver.connect(cid, pipe), 0);
+        std::vector<uint8_t> m(0x50004, 7);
+        const uint32_t n = 0x50000;
+        std::memcpy(m.data(), &n, 4);
+        ASSERT_EQ(driver.write(cid, m), 0);
+        std::vector<uint8_t> back(m.size());
+        ASSERT_EQ(driver.read(cid, back), 0);
+        EXPECT_EQ(back, m);
+    }
+    EXPECT_EQ(waitWhile([this] { EXPECT_EQ(machine_->stop(), 0); }), 0);
+    driver.close();
+    EXPECT_TRUE(renderer.waitFreed(2, kLong));
 }
 
 TEST_F(MachineRunTest, DiskFullAndLowMemoryReachTheCoreThreadWhichMayResume) {

@@ -1,0 +1,101 @@
+// The simulated guest's graphics driver for the graphics-stream device: it
+// opens connections by cid, sends its info text, and then offers a byte
+// stream (write, flush, read) over the connection's slot, in stream mode (one
+// chunk per interrupt and doorbell) or pipe mode (a ring of pages with state
+// bytes). Its interrupt handler acknowledges each interrupt and wakes the
+// connection it names. One thread drives a connection at a time.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GuestGfx {
+public:
+    static constexpr int kCids = 135;
+
+    GuestGfx() = default;
+    ~GuestGfx();
+    GuestGfx(const GuestGfx&) = delete;
+    GuestGfx& operator=(const GuestGfx&) = delete;
+
+    // Finds regions 1 and 2 and installs the interrupt handler. 0, or 19.
+    int open(uint64_t device);
+    void close();
+
+    // The 256-byte first message: "<name> (pid <pid>, tid <tid>) 0 0 <pipe>".
+    static std::string infoText(std::string_view name, bool pipe);
+    // Connect command, then the info text as the first chunk; with `pipe` it
+    // waits for the host's pipe set-up. 0; 22 when the host refused (status
+    // -1); 110 when the host did not answer within `timeout`.
+    int connect(int cid, bool pipe, std::string_view name = "gles",
+                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // Connect with an arbitrary first chunk (256 bytes are sent); the host then
+    // decides the mode.
+    int connectRaw(int cid, std::string_view info, bool expectPipe,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // The close command; its status word (0, or -1 when the cid had no socket).
+    int disconnect(int cid);
+
+    // Bytes for the host: stream mode keeps them until flush, pipe mode puts
+    // them into the ring at once (waiting for room). 0, 110 or 104.
+    int write(int cid, std::span<const uint8_t> data);
+    // Stream mode: sends what write kept, one chunk per interrupt. Pipe mode:
+    // waits until the host took every page, waking it when it sleeps.
+    int flush(int cid);
+    // Exactly out.size() bytes from the host (flushes first). 0, 110 or 104.
+    int read(int cid, std::span<uint8_t> out);
+
+    // Raw access for tests.
+    std::span<uint8_t> controlPage() const { return control_; }
+    std::span<uint8_t> slot(int cid) const;
+    uint32_t slotSize(int cid) const { return cid < 127 ? 0x40000 : 0x400000; }
+    // Writes the entry's command and length and rings the doorbell: the bus result.
+    int ring(int cid, int32_t command, int32_t length);
+    int32_t status(int cid) const;
+    uint64_t interrupts(int cid) const;
+    bool waitInterrupts(int cid, uint64_t count, std::chrono::milliseconds timeout) const;
+    // The guest's own view of a connection's progress: commands answered.
+    uint64_t answered(int cid) const;
+    bool pipeMode(int cid) const;
+
+    std::chrono::milliseconds timeout{std::chrono::seconds(10)};
+
+private:
+    struct Conn {
+        bool open = false;
+        bool pipe = false;
+        uint64_t answered = 0;     // interrupts answered by a data command (stream mode)
+        bool awaitingReply = false;  // a read command is out: the next interrupt brings a chunk
+        std::vector<uint8_t> tx;
+        std::deque<uint8_t> rx;
+        uint32_t writeIndex = 0;  // pipe: the guest's next page to publish
+    };
+    static void onInterrupt(void* self);
+    void handleInterrupt();
+    int waitToken(int cid, Conn& c);
+    int streamFlush(int cid, Conn& c);
+    int streamRead(int cid, Conn& c, size_t need);
+    int pipeWrite(int cid, Conn& c, std::span<const uint8_t> data);
+    int pipeFlush(int cid, Conn& c);
+    int pipeRead(int cid, Conn& c, size_t need);
+    bool pipeLock(int cid);
+    void pipeUnlock(int cid);
+    void wakeHostIfSleeping(int cid);
+    bool sleepOn(int cid, uint64_t seen, std::chrono::microseconds wait);
+
+    uint64_t device_ = 0;
+    bool opened_ = false;
+    std::span<uint8_t> control_;
+    std::span<uint8_t> big_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    uint64_t irqs_[kCids] = {};  // guarded by mutex_
+    Conn conns_[kCids];
+};

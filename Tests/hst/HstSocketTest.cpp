@@ -1,0 +1,383 @@
+// The sockets as the renderer drives them, step by step: a test thread plays
+// the renderer through the socket's operations while the simulated guest (or
+// the test acting as one) answers.
+#include <gmock/gmock.h>
+
+#include "HstFixture.h"
+
+namespace hsttest {
+namespace {
+
+std::mutex g_acceptMutex;
+std::condition_variable g_acceptChanged;
+std::vector<HstSocketHost*> g_accepted;
+
+int acceptManual(HstSocketHost* s) {
+    std::lock_guard lock(g_acceptMutex);
+    g_accepted.push_back(s);
+    g_acceptChanged.notify_all();
+    return 0;
+}
+
+class HstSocketFixture : public HstFixture {
+protected:
+    void SetUp() override {
+        HstFixture::SetUp();
+        {
+            std::lock_guard lock(g_acceptMutex);
+            g_accepted.clear();
+        }
+        grGetApi()->acceptStreamSocket = acceptManual;
+        boot();
+    }
+    void TearDown() override {
+        // A socket still open is ended by the release; the test thread frees it.
+        std::vector<HstSocketHost*> open = live_;
+        std::vector<std::future<void>> frees;
+        for (HstSocketHost* s : open) frees.push_back(std::async(std::launch::async, [s] { s->free(); }));
+        HstFixture::TearDown();
+        for (auto& f : frees) f.wait();
+    }
+    // Connects `cid` and runs the handshake as the renderer does.
+    HstSocketHost* open(int cid, bool pipe) {
+        size_t before;
+        {
+            std::lock_guard lock(g_acceptMutex);
+            before = g_accepted.size();
+        }
+        auto guest = std::async(std::launch::async, [=, this] { return driver_.connect(cid, pipe); });
+        HstSocketHost* s;
+        {
+            std::unique_lock lock(g_acceptMutex);
+            if (!g_acceptChanged.wait_for(lock, kLong, [&] { return g_accepted.size() > before; })) return nullptr;
+            s = g_accepted.back();
+        }
+        EXPECT_EQ(s->handshake(), 0);
+        EXPECT_EQ(guest.get(), 0);
+        live_.push_back(s);
+        return s;
+    }
+    void freed(HstSocketHost* s) { std::erase(live_, s); }
+    uint8_t* header(int cid) { return driver_.slot(cid).data(); }
+    // Acting as the guest: the next data command with `bytes` at the start of the slot.
+    void answer(int cid, const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(driver_.waitInterrupts(cid, ++tokens_[cid], kLong));
+        std::memcpy(driver_.slot(cid).data(), bytes.data(), bytes.size());
+        ASSERT_EQ(driver_.ring(cid, HST_CMD_DATA, static_cast<int32_t>(bytes.size())), 0);
+    }
+    // After open(): the interrupts the guest has seen so far are spent.
+    void syncTokens(int cid) { tokens_[cid] = driver_.interrupts(cid); }
+
+    std::vector<HstSocketHost*> live_;
+    std::map<int, uint64_t> tokens_;
+};
+
+std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>((i >> 12) * 31 + i * 3 + seed);
+    return v;
+}
+
+TEST_F(HstSocketFixture, TimedPeekRunsOutOnceAndRaisesOnce) {
+    HstSocketHost* s = open(1, false);
+    ASSERT_NE(s, nullptr);
+    syncTokens(1);
+    void* p = nullptr;
+    uint64_t before = driver_.interrupts(1);
+    EXPECT_EQ(s->peekTimed(4, &p, 0), 110);
+    ASSERT_TRUE(driver_.waitInterrupts(1, before + 1, kLong));
+    EXPECT_EQ(s->peekTimed(4, &p, 0), 110);
+    std::this_thread::sleep_for(kBlocked);
+    EXPECT_EQ(driver_.interrupts(1), before + 1);  // still pending: not raised again
+    // The guest's answer to that one interrupt is what the next peek gets.
+    std::memcpy(driver_.slot(1).data(), "abcdefgh", 8);
+    ASSERT_EQ(driver_.ring(1, HST_CMD_DATA, 8), 0);
+    ASSERT_EQ(s->peek(4, &p), 0);
+    EXPECT_EQ(std::string(static_cast<char*>(p), 4), "abcd");
+    EXPECT_EQ(driver_.interrupts(1), before + 1);
+    // A recv of the peeked length hands them out; the next small one follows.
+    void* r = nullptr;
+    ASSERT_EQ(s->recv(4, &r), 0);
+    EXPECT_EQ(r, p);
+    ASSERT_EQ(s->peek(4, &p), 0);
+    EXPECT_EQ(std::string(static_cast<char*>(p), 4), "efgh");
+    char copy[4];
+    ASSERT_EQ(s->recvCopy(copy, 4), 0);
+    EXPECT_EQ(std::string(copy, 4), "efgh");
+}
+
+TEST_F(HstSocketFixture, LargeReceiveTakesTheSlotThenOneMoreChunk) {
+    HstSocketHost* s = open(1, false);
+    ASSERT_NE(s, nullptr);
+    syncTokens(1);
+    std::vector<uint8_t> data = pattern(0x50000, 1);
+    auto host = std::async(std::launch::async, [s] {
+        void* p = nullptr;
+        int rc = s->peek(8, &p);
+        if (rc == 0) rc = s->recv(0x50000, &p);
+        return std::pair{rc, std::vector<uint8_t>(static_cast<uint8_t*>(p), static_cast<uint8_t*>(p) + 0x50000)};
+    });
+    uint64_t before = driver_.interrupts(1);
+    answer(1, std::vector<uint8_t>(data.begin(), data.begin() + 0x40000));
+    answer(1, std::vector<uint8_t>(data.begin() + 0x40000, data.end()));
+    ASSERT_TRUE(finishes(host));
+    auto [rc, got] = host.get();
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(got, data);
+    EXPECT_EQ(driver_.interrupts(1), before + 2);
+}
+
+TEST_F(HstSocketFixture, StagedFlushTakesOneExchangePerSlot) {
+    HstSocketHost* s = open(1, false);
+    ASSERT_NE(s, nullptr);
+    std::vector<uint8_t> data = pattern(0x90000, 2);
+    ASSERT_EQ(s->allocCopy(data.data(), 0x90000), 0);
+    uint64_t before = driver_.interrupts(1);
+    auto host = std::async(std::launch::async, [s] {
+        int rc = s->flush();
+        void* p;
+        // The next exchange brings the guest the last piece.
+        int peeked = s->peekTimed(1, &p, 0);
+        return std::pair{rc, peeked};
+    });
+    std::vector<uint8_t> got(0x90000);
+    ASSERT_EQ(driver_.read(1, got), 0);
+    ASSERT_TRUE(finishes(host));
+    EXPECT_EQ(host.get(), std::pair(0, 110));
+    EXPECT_EQ(got, data);
+    // Three pieces (0x40000, 0x40000, 0x10000), then the peek's interrupt.
+    EXPECT_EQ(driver_.interrupts(1), before + 4);
+    EXPECT_EQ(hstLoad32(driver_.controlPage().data() + 16 + 4), 0x10000);
+    // Nothing pending: no interrupt.
+    EXPECT_EQ(s->flush(), 0);
+    EXPECT_EQ(driver_.interrupts(1), before + 4);
+}
+
+TEST_F(HstSocketFixture, EveryOperationEndsOnceTheGuestClosed) {
+    HstSocketHost* s = open(1, false);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(driver_.disconnect(1), 0);
+    void* p = nullptr;
+    EXPECT_EQ(s->peek(4, &p), 104);
+    EXPECT_EQ(s->recv(0x50000, &p), 104);
+    ASSERT_NE(s->alloc(16), nullptr);
+    EXPECT_EQ(s->flush(), 104);
+    EXPECT_EQ(s->allocCopy("x", 1), 0);
+    EXPECT_EQ(s->flush(), 104);
+    freed(s);
+    s->free();
+    // The guest may use the cid again.
+    EXPECT_EQ(driver_.ring(1, HST_CMD_DATA, 0), 0);
+    EXPECT_EQ(driver_.status(1), -1);
+}
+
+TEST_F(HstSocketFixture, RendererFreeTellsTheGuestAndLeavesTheTable) {
+    HstSocketHost* s = open(1, false);
+    ASSERT_NE(s, nullptr);
+    syncTokens(1);
+    auto host = std::async(std::launch::async, [s] {
+        void* p;
+        return s->peek(4, &p);
+    });
+    answer(1, {1, 2, 3, 4});
+    ASSERT_TRUE(finishes(host));
+    ASSERT_EQ(host.get(), 0);
+    uint64_t before = driver_.interrupts(1);
+    freed(s);
+    s->free();
+    EXPECT_TRUE(driver_.waitInterrupts(1, before + 1, kLong));
+    EXPECT_EQ(hstLoad32(driver_.controlPage().data() + 16 + 4), 0);
+    // Later commands of the guest never reach the freed socket.
+    EXPECT_EQ(driver_.ring(1, HST_CMD_DATA, 4), 0);
+    EXPECT_EQ(driver_.status(1), -1);
+    EXPECT_EQ(driver_.disconnect(1), -1);
+}
+
+TEST_F(HstSocketFixture, StatisticsCountTheDevice) {
+    HstSocketHost* s = open(1, false);
+    ASSERT_NE(s, nullptr);
+    uint64_t allocated = 0;
+    uint64_t received = 0;
+    uint64_t commands = 0;
+    s->statistics(&allocated, &received, nullptr);
+    EXPECT_EQ(received, 256u);  // the info text
+    ASSERT_NE(s->alloc(10), nullptr);
+    s->statistics(&allocated, nullptr, &commands);
+    EXPECT_EQ(allocated, 10u);
+    EXPECT_EQ(commands, 2u);  // connect and the info chunk
+    s->statistics(nullptr, nullptr, &commands);
+    EXPECT_EQ(commands, 0u);
+}
+
+// Pipe mode, with the test acting as the guest on the header.
+int32_t word(uint8_t* h, uint32_t at) { return hstLoad32(h + at); }
+
+TEST_F(HstSocketFixture, PipeSetUpAndASmallFlush) {
+    HstSocketHost* s = open(1, true);
+    ASSERT_NE(s, nullptr);
+    uint8_t* h = header(1);
+    EXPECT_EQ(h[HST_PIPE_LOCK], 0x55);
+    EXPECT_STREQ(s->info(), "gles (pid 1200, tid 1201) 0 0");
+    std::vector<uint8_t> data = pattern(5000, 3);
+    void* p = s->alloc(5000);
+    EXPECT_EQ(p, h + 8192);  // straight into the pages
+    std::memcpy(p, data.data(), data.size());
+    auto host = std::async(std::launch::async, [s] { return s->flush(); });
+    while (hstLoad8(h + HST_PIPE_BATCH) != 1) std::this_thread::yield();
+    EXPECT_EQ(word(h, HST_PIPE_WRITE_INDEX), 2);
+    EXPECT_EQ(word(h, HST_PIPE_READ_INDEX), 0);
+    EXPECT_EQ(word(h, HST_PIPE_PAGE_LENGTHS + 4), 904);
+    EXPECT_EQ(h[HST_PIPE_HOST_STATE], 0);
+    EXPECT_TRUE(stillBlocked(host));  // until the guest takes the batch
+    hstStore32(h + HST_PIPE_READ_INDEX, 2);
+    hstStore8(h + HST_PIPE_BATCH, 0);
+    ASSERT_TRUE(finishes(host));
+    EXPECT_EQ(host.get(), 0);
+}
+
+TEST_F(HstSocketFixture, PipeFlushBatchesAtTheRingsCapacity) {
+    HstSocketHost* s = open(1, true);
+    ASSERT_NE(s, nullptr);
+    uint8_t* h = header(1);
+    const int capacity = 62 * 4096;
+    // Exactly the capacity: one batch, last page full.
+    ASSERT_NE(s->alloc(capacity), nullptr);
+    auto host = std::async(std::launch::async, [s] { return s->flush(); });
+    while (hstLoad8(h + HST_PIPE_BATCH) != 1) std::this_thread::yield();
+    EXPECT_EQ(word(h, HST_PIPE_WRITE_INDEX), 62);
+    EXPECT_EQ(word(h, HST_PIPE_PAGE_LENGTHS + 4 * 61), 4096);
+    EXPECT_EQ(h[HST_PIPE_HOST_STATE], 0);
+    hstStore8(h + HST_PIPE_BATCH, 0);
+    ASSERT_TRUE(finishes(host));
+    EXPECT_EQ(host.get(), 0);
+    hstStore32(h + HST_PIPE_READ_INDEX, 62);
+    // One byte more: a full batch that says more follow, then one page of 1.
+    ASSERT_NE(s->alloc(capacity + 1), nullptr);
+    host = std::async(std::launch::async, [s] { return s->flush(); });
+    while (hstLoad8(h + HST_PIPE_BATCH) != 1) std::this_thread::yield();
+    EXPECT_EQ(word(h, HST_PIPE_WRITE_INDEX), 62);
+    EXPECT_EQ(h[HST_PIPE_HOST_STATE], 3);
+    hstStore8(h + HST_PIPE_BATCH, 0);
+    ASSERT_EQ(driver_.ring(1, HST_CMD_DATA, 0), 0);  // the host waits for this
+    while (hstLoad8(h + HST_PIPE_BATCH) != 1) std::this_thread::yield();
+    EXPECT_EQ(word(h, HST_PIPE_WRITE_INDEX), 1);
+    EXPECT_EQ(word(h, HST_PIPE_PAGE_LENGTHS), 1);
+    EXPECT_EQ(h[HST_PIPE_HOST_STATE], 0);
+    hstStore8(h + HST_PIPE_BATCH, 0);
+    ASSERT_TRUE(finishes(host));
+    EXPECT_EQ(host.get(), 0);
+}
+
+TEST_F(HstSocketFixture, PipeAllocMovesSmallSendsIntoTheStagedBuffer) {
+    HstSocketHost* s = open(1, true);
+    ASSERT_NE(s, nullptr);
+    const int capacity = 62 * 4096;
+    std::vector<uint8_t> first = pattern(100, 4);
+    std::vector<uint8_t> second = pattern(capacity, 5);
+    ASSERT_EQ(s->allocCopy(first.data(), 100), 0);
+    ASSERT_EQ(s->allocCopy(second.data(), capacity), 0);
+    auto host = std::async(std::launch::async, [s] { return s->flush(); });
+    std::vector<uint8_t> got(100 + capacity);
+    ASSERT_EQ(driver_.read(1, got), 0);
+    ASSERT_TRUE(finishes(host));
+    EXPECT_EQ(host.get(), 0);
+    first.insert(first.end(), second.begin(), second.end());
+    EXPECT_EQ(got, first);
+}
+
+TEST_F(HstSocketFixture, PipePeekTakesPagesAcrossTheRingsEnd) {
+    HstSocketHost* s = open(1, true);
+    ASSERT_NE(s, nullptr);
+    uint8_t* h = header(1);
+    std::vector<uint8_t> a = pattern(4096, 6), b = pattern(10, 7), c = pattern(5, 8);
+    std::memcpy(h + 8192 + 4096 * 60, a.data(), a.size());
+    std::memcpy(h + 8192 + 4096 * 61, b.data(), b.size());
+    std::memcpy(h + 8192, c.data(), c.size());
+    hstStore32(h + HST_PIPE_PAGE_LENGTHS + 4 * 60, 4096);
+    hstStore32(h + HST_PIPE_PAGE_LENGTHS + 4 * 61, 10);
+    hstStore32(h + HST_PIPE_PAGE_LENGTHS, 5);
+    hstStore32(h + HST_PIPE_READ_INDEX, 60);
+    hstStore32(h + HST_PIPE_WRITE_INDEX, 63);
+    void* p = nullptr;
+    ASSERT_EQ(s->peek(4111, &p), 0);
+    std::vector<uint8_t> want = a;
+    want.insert(want.end(), b.begin(), b.end());
+    want.insert(want.end(), c.begin(), c.end());
+    EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(p), static_cast<uint8_t*>(p) + 4111), want);
+    EXPECT_EQ(word(h, HST_PIPE_READ_INDEX), 63);
+}
+
+TEST_F(HstSocketFixture, PipeCloseWaitsForTheRenderersFree) {
+    HstSocketHost* s = open(1, true);
+    ASSERT_NE(s, nullptr);
+    auto close = std::async(std::launch::async, [this] { return driver_.disconnect(1); });
+    EXPECT_TRUE(stillBlocked(close));
+    void* p;
+    EXPECT_EQ(s->peek(4, &p), 104);
+    freed(s);
+    s->free();
+    ASSERT_TRUE(finishes(close));
+    EXPECT_EQ(close.get(), 0);
+}
+
+TEST_F(HstSocketFixture, PipeFreeWaitsForTheGuestsClose) {
+    HstSocketHost* s = open(1, true);
+    ASSERT_NE(s, nullptr);
+    freed(s);
+    auto free = std::async(std::launch::async, [s] { s->free(); });
+    EXPECT_TRUE(stillBlocked(free));
+    EXPECT_EQ(driver_.disconnect(1), 0);
+    ASSERT_TRUE(finishes(free));
+}
+
+// Faults of the guest end only their own socket.
+TEST_F(HstSocketFixture, PipeFaultsOfTheGuestCloseOnlyThatSocket) {
+    struct Case {
+        const char* name;
+        std::function<void(uint8_t*)> spoil;
+        bool flush;  // the fault shows while the host sends
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"page length", [](uint8_t* h) { hstStore32(h + HST_PIPE_PAGE_LENGTHS, 5000);
+                                         hstStore32(h + HST_PIPE_WRITE_INDEX, 1); }, false, "a page length is out of range"},
+        {"indices", [](uint8_t* h) { hstStore32(h + HST_PIPE_WRITE_INDEX, 100); }, false, "indices are out of range"},
+        {"lock byte", [](uint8_t* h) { hstStore8(h + HST_PIPE_LOCK, 0); }, true, "Unexpected condition. lock old value 0x0."},
+        {"guest state", [](uint8_t* h) { hstStore8(h + HST_PIPE_GUEST_STATE, 2); }, true, "Unexpected condition. guest status 2."},
+    };
+    HstSocketHost* other = open(2, true);
+    ASSERT_NE(other, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        HstSocketHost* s = open(1, true);
+        ASSERT_NE(s, nullptr);
+        c.spoil(header(1));
+        void* p = nullptr;
+        if (c.flush) {
+            ASSERT_NE(s->alloc(8), nullptr);
+            EXPECT_EQ(s->flush(), 104);
+        } else {
+            EXPECT_EQ(s->peek(4, &p), 104);
+        }
+        EXPECT_TRUE(log_.contains(kHst, c.logged));
+        EXPECT_EQ(s->peek(4, &p), 104);
+        // The renderer's free waits for the guest's close.
+        freed(s);
+        auto free = std::async(std::launch::async, [s] { s->free(); });
+        EXPECT_EQ(driver_.disconnect(1), 0);
+        ASSERT_TRUE(finishes(free));
+        // The other connection goes on.
+        std::vector<uint8_t> bytes = pattern(3000, 9);
+        ASSERT_EQ(other->allocCopy(bytes.data(), 3000), 0);
+        auto host = std::async(std::launch::async, [other] { return other->flush(); });
+        std::vector<uint8_t> got(3000);
+        ASSERT_EQ(driver_.read(2, got), 0);
+        ASSERT_TRUE(finishes(host));
+        EXPECT_EQ(host.get(), 0);
+        EXPECT_EQ(got, bytes);
+    }
+}
+
+}  // namespace
+}  // namespace hsttest
