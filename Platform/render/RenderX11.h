@@ -1,0 +1,33 @@
+// Presents frames into an X11 window: through a shared-memory image when the
+// server offers one, else with a plain image put.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace rdr {
+
+class X11Presenter {
+public:
+    // Null after an error line when the display or the window cannot be used.
+    static std::unique_ptr<X11Presenter> open(unsigned long window, int width, int height);
+    ~X11Presenter();
+    X11Presenter(const X11Presenter&) = delete;
+    X11Presenter& operator=(const X11Presenter&) = delete;
+
+    // Draws the frame at the window's origin.
+    void present(const uint8_t* rgba, int width, int height);
+    bool sharedMemory() const { return shm_; }
+
+private:
+    X11Presenter() = default;
+    struct State;
+    std::unique_ptr<State> s_;
+    bool shm_ = false;
+};
+
+// RGBA bytes to the server's 32-bit pixels (blue in the low byte).
+void rgbaToX(const uint8_t* rgba, uint32_t* out, size_t pixels);
+
+}  // namespace rdr
