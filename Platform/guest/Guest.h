@@ -6,4 +6,5 @@
 #include "guest/GuestCall.h"
 #include "guest/GuestInp.h"
 #include "guest/GuestMachine.h"
+#include "guest/GuestRender.h"
 #include "guest/GuestVmsg.h"
