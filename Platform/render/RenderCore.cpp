@@ -466,7 +466,6 @@ void Device::endFrame() {
     std::lock_guard lock(frameMutex_);
     const auto now = clock::now();
     lastFrame_ = now;
-    frames_.fetch_add(1);
     if (present_) present_(frame_.data(), width_, height_);
     if (readback_ && now >= nextReadback_ && host_ != nullptr && host_->onFramePixels != nullptr) {
         const auto period = std::chrono::nanoseconds(1000000000LL / readbackFps_);
@@ -497,6 +496,7 @@ void Device::endFrame() {
             fpsFrames_ = 0;
         }
     }
+    frames_.fetch_add(1);  // counted once presented and read back
 }
 
 void Device::addContext(Context* context) {
