@@ -51,7 +51,8 @@ constexpr Sized kSized[] = {
     {0x8040, kLuminance, kUnsignedByte}, {0x8045, kLuminanceAlpha, kUnsignedByte},
 };
 
-uint32_t packRgba(unsigned r, unsigned g, unsigned b, unsigned a) { return r | g << 8 | b << 16 | a << 24; }
+// Texels and the frame hold pixels as a window takes them: blue in the low byte.
+uint32_t packRgba(unsigned r, unsigned g, unsigned b, unsigned a) { return b | g << 8 | r << 16 | a << 24; }
 
 // One texel of a level as RGBA.
 uint32_t decodeTexel(const uint8_t* p, unsigned format, unsigned type) {
@@ -85,7 +86,7 @@ void decodeRect(Texture& t, int x0, int y0, int w, int h) {
     bool opaque = true;
     for (int y = y0; y < y0 + h; ++y) {
         const uint8_t* src = l.bytes.data() + (static_cast<size_t>(y) * l.width + x0) * l.pixelSize;
-        uint32_t* dst = t.rgba.data() + static_cast<size_t>(y) * l.width + x0;
+        uint32_t* dst = t.texels.data() + static_cast<size_t>(y) * l.width + x0;
         for (int x = 0; x < w; ++x, src += l.pixelSize) {
             dst[x] = decodeTexel(src, l.format, l.type);
             opaque = opaque && (dst[x] >> 24) == 255;
@@ -98,9 +99,9 @@ void decodeRect(Texture& t, int x0, int y0, int w, int h) {
 bool resetSampling(Texture& t) {
     const Level& l = t.levels[0];
     try {
-        t.rgba.assign(static_cast<size_t>(l.width) * l.height, l.compressed ? packRgba(128, 128, 128, 255) : 0);
+        t.texels.assign(static_cast<size_t>(l.width) * l.height, l.compressed ? packRgba(128, 128, 128, 255) : 0);
     } catch (const std::bad_alloc&) {
-        t.rgba.clear();
+        t.texels.clear();
         return false;
     }
     t.opaque = true;
@@ -156,23 +157,25 @@ inline int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
 }
 inline int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
+// Source over destination by the source's alpha, each byte rounded as
+// (s*a + d*(255-a)) / 255; two bytes per multiply.
 inline uint32_t blendPixel(uint32_t s, uint32_t d) {
     const uint32_t a = s >> 24;
     if (a == 255) return s;
     if (a == 0) return d;
     const uint32_t ia = 255 - a;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        uint32_t t = ((s >> shift) & 255) * a + ((d >> shift) & 255) * ia + 128;
-        out |= ((t + (t >> 8)) >> 8) << shift;
-    }
-    return out;
+    uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * ia + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    uint32_t ag = ((s >> 8) & 0xFF00FFu) * a + ((d >> 8) & 0xFF00FFu) * ia + 0x800080u;
+    ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
+    return rb | ag;
 }
 
 inline uint32_t modulate(uint32_t t, const double* rgba) {
+    static constexpr int kChannel[4] = {2, 1, 0, 3};  // the colour component of each byte
     uint32_t out = 0;
     for (int k = 0; k < 4; ++k) {
-        double c = std::clamp(rgba[k], 0.0, 1.0);
+        double c = std::clamp(rgba[kChannel[k]], 0.0, 1.0);
         uint32_t v = static_cast<uint32_t>(((t >> (8 * k)) & 255) * c + 0.5);
         out |= std::min(v, 255u) << (8 * k);
     }
@@ -255,7 +258,7 @@ void rasterTriangle(const Pipeline& p, const Vertex* v0, const Vertex* v1, const
             continue;
         }
         int64_t u = std::llround(at[0] * tw * 65536.0), v = std::llround(at[1] * th * 65536.0);
-        const uint32_t* texels = p.texture->rgba.data();
+        const uint32_t* texels = p.texture->texels.data();
         const int64_t tx0 = u >> 16, ty0 = v >> 16;
         if (!p.colour && stepU == 65536 && stepV == 0 && tx0 >= 0 && tx0 + n <= p.texWidth) {
             // A texel row drawn one to one.
@@ -359,7 +362,7 @@ void drawVertices(Device& d, Context& c, unsigned mode, const std::vector<int64_
     if (c.attribs[2].enabled && c.bound2D[0] != 0) {
         auto it = c.textures.find(c.bound2D[0]);
         if (it != c.textures.end() && !it->second.levels.empty() && it->second.levels[0].width > 0 &&
-            it->second.rgba.size() == static_cast<size_t>(it->second.levels[0].width) * it->second.levels[0].height)
+            it->second.texels.size() == static_cast<size_t>(it->second.levels[0].width) * it->second.levels[0].height)
             tex = &it->second;
     }
     std::vector<Vertex> verts(indices.size());
@@ -403,6 +406,13 @@ void setLogger(const XlogLogger* logger, int module) {
     g_logger.store(logger, std::memory_order_release);
 }
 
+void swapRedBlue(const uint32_t* in, uint32_t* out, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint32_t p = in[i];
+        out[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    }
+}
+
 int pixelSize(unsigned format, unsigned type) {
     if (type == kUs565) return format == kRgb ? 2 : 0;
     if (type == kUs4444 || type == kUs5551) return format == kRgba ? 2 : 0;
@@ -422,7 +432,7 @@ Device::Device(int width, int height, GrHostTable* host, GrTexHooks* tex)
     : width_(width), height_(height), host_(host), tex_(tex),
       frame_(static_cast<size_t>(width) * height * 4, 0) {}
 
-void Device::setPresenter(std::function<void(const uint8_t*, int, int)> present) {
+void Device::setPresenter(std::function<void(const uint32_t*, int, int)> present) {
     std::lock_guard lock(frameMutex_);
     present_ = std::move(present);
 }
@@ -444,13 +454,18 @@ void Device::setReadback(int on, int fps, int outputWidth, int outputHeight) {
 
 std::vector<uint8_t> Device::copyFrame() {
     std::lock_guard lock(frameMutex_);
-    return frame_;
+    std::vector<uint8_t> rgba(frame_.size());
+    swapRedBlue(reinterpret_cast<const uint32_t*>(frame_.data()), reinterpret_cast<uint32_t*>(rgba.data()),
+                frame_.size() / 4);
+    return rgba;
 }
 
 void Device::clear(uint32_t rgba) {
     std::lock_guard lock(frameMutex_);
     uint32_t* p = reinterpret_cast<uint32_t*>(frame_.data());
-    std::fill(p, p + static_cast<size_t>(width_) * height_, rgba);
+    uint32_t pixel;
+    swapRedBlue(&rgba, &pixel, 1);
+    std::fill(p, p + static_cast<size_t>(width_) * height_, pixel);
 }
 
 void Device::endFrame() {
@@ -466,24 +481,25 @@ void Device::endFrame() {
     std::lock_guard lock(frameMutex_);
     const auto now = clock::now();
     lastFrame_ = now;
-    if (present_) present_(frame_.data(), width_, height_);
+    if (present_) present_(reinterpret_cast<const uint32_t*>(frame_.data()), width_, height_);
     if (readback_ && now >= nextReadback_ && host_ != nullptr && host_->onFramePixels != nullptr) {
         const auto period = std::chrono::nanoseconds(1000000000LL / readbackFps_);
         nextReadback_ = nextReadback_ == clock::time_point{} || now - nextReadback_ > period ? now + period
                                                                                             : nextReadback_ + period;
-        const uint8_t* out = frame_.data();
-        if (outWidth_ != width_ || outHeight_ != height_) {
-            scaled_.resize(static_cast<size_t>(outWidth_) * outHeight_ * 4);
-            uint32_t* dst = reinterpret_cast<uint32_t*>(scaled_.data());
-            const uint32_t* src = reinterpret_cast<const uint32_t*>(frame_.data());
+        // The host takes RGBA.
+        scaled_.resize(static_cast<size_t>(outWidth_) * outHeight_ * 4);
+        uint32_t* dst = reinterpret_cast<uint32_t*>(scaled_.data());
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(frame_.data());
+        if (outWidth_ == width_ && outHeight_ == height_) {
+            swapRedBlue(src, dst, static_cast<size_t>(width_) * height_);
+        } else {
             for (int y = 0; y < outHeight_; ++y) {
-                const int sy = static_cast<int>(static_cast<int64_t>(y) * height_ / outHeight_);
+                const uint32_t* row = src + static_cast<int64_t>(y) * height_ / outHeight_ * width_;
                 for (int x = 0; x < outWidth_; ++x)
-                    dst[static_cast<size_t>(y) * outWidth_ + x] =
-                        src[static_cast<size_t>(sy) * width_ + static_cast<int64_t>(x) * width_ / outWidth_];
+                    swapRedBlue(row + static_cast<int64_t>(x) * width_ / outWidth_, dst + static_cast<size_t>(y) * outWidth_ + x, 1);
             }
-            out = scaled_.data();
         }
+        const uint8_t* out = scaled_.data();
         host_->onFramePixels(out, outWidth_ * outHeight_ * 4, outWidth_, outHeight_);
     }
     if (fpsDisplay_) {
@@ -1025,7 +1041,7 @@ void glGetTexImage(unsigned target, int level, unsigned format, unsigned type, v
     if (l.format == format && l.type == type) {
         std::memcpy(pixels, l.bytes.data(), l.bytes.size());
     } else if (level == 0 && format == kRgba && type == kUnsignedByte) {
-        std::memcpy(pixels, t->rgba.data(), t->rgba.size() * 4);
+        swapRedBlue(t->texels.data(), static_cast<uint32_t*>(pixels), t->texels.size());
     }
 }
 

@@ -39,9 +39,9 @@ struct Level {
 struct Texture {
     std::vector<Level> levels;
     bool immutable = false;
-    // Level 0 as RGBA texels (bytes R, G, B, A) for sampling, and whether every
-    // texel is opaque.
-    std::vector<uint32_t> rgba;
+    // Level 0 for sampling, in the frame's pixel order, and whether every texel
+    // is opaque.
+    std::vector<uint32_t> texels;
     bool opaque = true;
 };
 
@@ -88,20 +88,20 @@ public:
     GrHostTable* host() const { return host_; }
     GrTexHooks* tex() const { return tex_; }
 
-    // Called at each frame end with the frame (RGBA, rows top first), under the
-    // frame lock.
-    void setPresenter(std::function<void(const uint8_t* rgba, int width, int height)> present);
+    // Called at each frame end with the frame, under the frame lock: rows top
+    // first, 32-bit pixels with blue in the low byte (as a 24-bit window takes them).
+    void setPresenter(std::function<void(const uint32_t* pixels, int width, int height)> present);
     void setReadback(int on, int fps, int outputWidth, int outputHeight);
     void setVsync(bool on) { vsync_ = on; }
     void setFpsDisplay(bool on) { fpsDisplay_ = on; }
     bool vsync() const { return vsync_; }
     bool fpsDisplay() const { return fpsDisplay_; }
 
-    // Frame buffer access for the rasteriser and readers.
+    // Frame buffer access for the rasteriser; copyFrame gives RGBA bytes.
     std::mutex& frameMutex() { return frameMutex_; }
     uint8_t* frame() { return frame_.data(); }
     std::vector<uint8_t> copyFrame();
-    void clear(uint32_t rgba);
+    void clear(uint32_t rgba);  // bytes R, G, B, A
     void endFrame();
     uint64_t frames() const { return frames_.load(); }
 
@@ -119,7 +119,7 @@ private:
     std::mutex frameMutex_;
     std::vector<uint8_t> frame_;
     std::vector<uint8_t> scaled_;
-    std::function<void(const uint8_t*, int, int)> present_;
+    std::function<void(const uint32_t*, int, int)> present_;
     bool readback_ = false;
     int readbackFps_ = 0;
     int outWidth_ = 0;
@@ -176,6 +176,10 @@ void boundTexture2D(Device& d, void* handle, int* out);
 // The GL entry points handed to the hooks: they act on the context whose stream
 // runs on the calling thread.
 GrGlFuncs* glFuncs();
+
+// Swaps the low and third bytes of each pixel: RGBA bytes to the frame's order
+// and back.
+void swapRedBlue(const uint32_t* in, uint32_t* out, size_t pixels);
 
 // Bytes per pixel of an upload the renderer takes, 0 for a pair it does not.
 int pixelSize(unsigned format, unsigned type);

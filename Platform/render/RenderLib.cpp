@@ -118,7 +118,7 @@ int start(void* window, int x, int y, int width, int height, int kind, int prefe
     r.presenter = std::move(presenter);
     if (r.presenter) {
         rdr::X11Presenter* p = r.presenter.get();
-        r.device->setPresenter([p](const uint8_t* rgba, int w, int h) { p->present(rgba, w, h); });
+        r.device->setPresenter([p](const uint32_t* pixels, int w, int h) { p->present(pixels, w, h); });
     }
     r.device->setVsync(r.state.vsync);
     r.device->setFpsDisplay(r.state.fpsDisplay);

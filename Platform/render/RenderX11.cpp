@@ -9,6 +9,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "render/RenderCore.h"
 #include "render/RenderLog.h"
 
 namespace rdr {
@@ -31,14 +32,6 @@ int onAttachError(Display*, XErrorEvent*) {
 }
 
 }  // namespace
-
-void rgbaToX(const uint8_t* rgba, uint32_t* out, size_t pixels) {
-    const uint32_t* in = reinterpret_cast<const uint32_t*>(rgba);
-    for (size_t i = 0; i < pixels; ++i) {
-        const uint32_t p = in[i];
-        out[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-    }
-}
 
 std::unique_ptr<X11Presenter> X11Presenter::open(unsigned long window, int width, int height) {
     Display* display = XOpenDisplay(nullptr);
@@ -110,10 +103,10 @@ X11Presenter::~X11Presenter() {
     XCloseDisplay(s_->display);
 }
 
-void X11Presenter::present(const uint8_t* rgba, int width, int height) {
+void X11Presenter::present(const uint32_t* pixels, int width, int height) {
     XImage* image = s_->image;
     if (width != image->width || height != image->height) return;
-    rgbaToX(rgba, reinterpret_cast<uint32_t*>(image->data), static_cast<size_t>(width) * height);
+    std::memcpy(image->data, pixels, static_cast<size_t>(width) * height * 4);
     if (shm_) {
         XShmPutImage(s_->display, s_->window, s_->gc, image, 0, 0, 0, 0, width, height, False);
         XSync(s_->display, False);  // the server has read the segment before the next frame is written

@@ -16,8 +16,8 @@ public:
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
 
-    // Draws the frame at the window's origin.
-    void present(const uint8_t* rgba, int width, int height);
+    // Draws the frame (the core's pixel order) at the window's origin.
+    void present(const uint32_t* pixels, int width, int height);
     bool sharedMemory() const { return shm_; }
 
 private:
@@ -26,8 +26,5 @@ private:
     std::unique_ptr<State> s_;
     bool shm_ = false;
 };
-
-// RGBA bytes to the server's 32-bit pixels (blue in the low byte).
-void rgbaToX(const uint8_t* rgba, uint32_t* out, size_t pixels);
 
 }  // namespace rdr
