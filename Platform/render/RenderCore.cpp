@@ -227,8 +227,10 @@ void rasterTriangle(const Pipeline& p, const Vertex* v0, const Vertex* v1, const
     const int64_t j0 = std::max<int64_t>(0, ceilDiv(minY - 8, 16));
     const int64_t j1 = std::min<int64_t>(p.height - 1, floorDiv(maxY - 8, 16));
     const double tw = p.texWidth, th = p.texHeight;
-    const int64_t stepU = p.texture ? std::llround(fi[0] * tw * 65536.0) : 0;
-    const int64_t stepV = p.texture ? std::llround(fi[1] * th * 65536.0) : 0;
+    // Texel positions in 16.16 fixed point, bounded so that a span's steps cannot overflow.
+    auto fixed = [](double v) { return std::llround(std::clamp(v * 65536.0, -0x1p50, 0x1p50)); };
+    const int64_t stepU = p.texture ? fixed(fi[0] * tw) : 0;
+    const int64_t stepV = p.texture ? fixed(fi[1] * th) : 0;
     for (int64_t j = j0; j <= j1; ++j) {
         const int64_t py = 16 * j + 8;
         int64_t lo = 0, hi = p.width - 1;
@@ -257,7 +259,7 @@ void rasterTriangle(const Pipeline& p, const Vertex* v0, const Vertex* v1, const
             }
             continue;
         }
-        int64_t u = std::llround(at[0] * tw * 65536.0), v = std::llround(at[1] * th * 65536.0);
+        int64_t u = fixed(at[0] * tw), v = fixed(at[1] * th);
         const uint32_t* texels = p.texture->texels.data();
         const int64_t tx0 = u >> 16, ty0 = v >> 16;
         if (!p.colour && stepU == 65536 && stepV == 0 && tx0 >= 0 && tx0 + n <= p.texWidth) {
@@ -356,8 +358,44 @@ bool attribsHold(const Context& c, int64_t maxIndex) {
     return true;
 }
 
-void drawVertices(Device& d, Context& c, unsigned mode, const std::vector<int64_t>& indices) {
-    if (mode < 4 || mode > 6 || !c.attribs[0].enabled || c.attribs[0].size < 2) return;
+// The vertex indices of a draw, read as they are needed: consecutive from
+// `first`, or from an element buffer (checked before) plus a base vertex.
+struct IndexSource {
+    int64_t first = 0;
+    const uint8_t* elements = nullptr;
+    int size = 0;
+    int64_t base = 0;
+    int64_t at(int64_t k) const {
+        if (elements == nullptr) return first + k;
+        uint32_t v = 0;
+        std::memcpy(&v, elements + k * size, size);
+        return static_cast<int64_t>(v) + base;
+    }
+};
+
+Vertex vertexAt(const Device& d, const Context& c, bool textured, int64_t index) {
+    double pos[4] = {0, 0, 0, 1}, tc[4] = {0, 0, 0, 0}, col[4] = {1, 1, 1, 1};
+    fetch(c, c.attribs[0], index, pos);
+    if (textured) fetch(c, c.attribs[2], index, tc);
+    if (c.attribs[3].enabled) fetch(c, c.attribs[3], index, col);
+    Vertex v;
+    const double w = pos[3];
+    if (!(w > 0) || !std::isfinite(pos[0] / w) || !std::isfinite(pos[1] / w)) {
+        v.x = std::nan("");
+    } else {
+        v.x = (pos[0] / w + 1.0) * 0.5 * d.width();
+        v.y = (1.0 - pos[1] / w) * 0.5 * d.height();
+    }
+    // Bounded, so that texel steps stay far inside 64-bit fixed point.
+    const double a[kAttrs] = {tc[0], tc[1], col[0], col[1], col[2], col[3]};
+    for (int k = 0; k < kAttrs; ++k) v.a[k] = std::isfinite(a[k]) ? std::clamp(a[k], -1e4, 1e4) : 0.0;
+    return v;
+}
+
+// Rasterises the draw's triangles one at a time (the draw was checked against
+// its buffers before).
+void drawVertices(Device& d, Context& c, unsigned mode, const IndexSource& indices, int64_t n) {
+    if (mode < 4 || mode > 6 || n < 3 || !c.attribs[0].enabled || c.attribs[0].size < 2) return;
     const Texture* tex = nullptr;
     if (c.attribs[2].enabled && c.bound2D[0] != 0) {
         auto it = c.textures.find(c.bound2D[0]);
@@ -365,37 +403,22 @@ void drawVertices(Device& d, Context& c, unsigned mode, const std::vector<int64_
             it->second.texels.size() == static_cast<size_t>(it->second.levels[0].width) * it->second.levels[0].height)
             tex = &it->second;
     }
-    std::vector<Vertex> verts(indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) {
-        double pos[4] = {0, 0, 0, 1}, tc[4] = {0, 0, 0, 0}, col[4] = {1, 1, 1, 1};
-        fetch(c, c.attribs[0], indices[i], pos);
-        if (tex != nullptr) fetch(c, c.attribs[2], indices[i], tc);
-        if (c.attribs[3].enabled) fetch(c, c.attribs[3], indices[i], col);
-        Vertex& v = verts[i];
-        const double w = pos[3];
-        if (!(w > 0) || !std::isfinite(pos[0] / w) || !std::isfinite(pos[1] / w)) {
-            v.x = std::nan("");
-        } else {
-            v.x = (pos[0] / w + 1.0) * 0.5 * d.width();
-            v.y = (1.0 - pos[1] / w) * 0.5 * d.height();
-        }
-        const double a[kAttrs] = {tc[0], tc[1], col[0], col[1], col[2], col[3]};
-        for (int k = 0; k < kAttrs; ++k) v.a[k] = std::isfinite(a[k]) ? a[k] : 0.0;
-    }
     std::lock_guard lock(d.frameMutex());
     Pipeline p{d.frame(), d.width(), d.height(), tex, tex ? tex->levels[0].width : 0,
                tex ? tex->levels[0].height : 0, c.attribs[3].enabled, c.blend};
-    auto tri = [&](size_t a, size_t b, size_t e) {
-        if (std::isnan(verts[a].x) || std::isnan(verts[b].x) || std::isnan(verts[e].x)) return;
-        clipAndRaster(p, verts[a], verts[b], verts[e]);
+    auto tri = [&](int64_t a, int64_t b, int64_t e) {
+        const Vertex va = vertexAt(d, c, tex != nullptr, indices.at(a));
+        const Vertex vb = vertexAt(d, c, tex != nullptr, indices.at(b));
+        const Vertex ve = vertexAt(d, c, tex != nullptr, indices.at(e));
+        if (std::isnan(va.x) || std::isnan(vb.x) || std::isnan(ve.x)) return;
+        clipAndRaster(p, va, vb, ve);
     };
-    const size_t n = verts.size();
     if (mode == 4) {
-        for (size_t i = 0; i + 2 < n; i += 3) tri(i, i + 1, i + 2);
+        for (int64_t i = 0; i + 2 < n; i += 3) tri(i, i + 1, i + 2);
     } else if (mode == 5) {
-        for (size_t i = 0; i + 2 < n; ++i) tri(i, i + 1, i + 2);
+        for (int64_t i = 0; i + 2 < n; ++i) tri(i, i + 1, i + 2);
     } else {
-        for (size_t i = 1; i + 1 < n; ++i) tri(0, i, i + 1);
+        for (int64_t i = 1; i + 1 < n; ++i) tri(0, i, i + 1);
     }
 }
 
@@ -911,9 +934,9 @@ bool Stream::run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8
         if (n == 0) return true;
         if (!attribsHold(*c, first + n - 1)) return glError(c, kInvalidOperation, opcode), true;
         if (h != nullptr && h->onDrawArrays != nullptr) h->onDrawArrays(c, mode, i32(1), i32(2));
-        std::vector<int64_t> idx(static_cast<size_t>(n));
-        for (int64_t k = 0; k < n; ++k) idx[k] = first + k;
-        drawVertices(device_, *c, mode, idx);
+        IndexSource idx;
+        idx.first = first;
+        drawVertices(device_, *c, mode, idx, n);
         return true;
     }
     case RENDER_OP_DRAW_ELEMENTS:
@@ -929,15 +952,15 @@ bool Stream::run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8
         if (static_cast<uint64_t>(offset) + static_cast<uint64_t>(n) * isz > eb->second.data.size())
             return glError(c, kInvalidOperation, opcode), true;
         if (n == 0) return true;
-        std::vector<int64_t> idx(static_cast<size_t>(n));
+        IndexSource idx;
+        idx.elements = eb->second.data.data() + offset;
+        idx.size = isz;
+        idx.base = base;
         int64_t maxIndex = 0;
-        const uint8_t* src = eb->second.data.data() + offset;
         for (int64_t k = 0; k < n; ++k) {
-            uint32_t v = 0;
-            std::memcpy(&v, src + k * isz, isz);
-            idx[k] = static_cast<int64_t>(v) + base;
-            if (idx[k] < 0) return glError(c, kInvalidOperation, opcode), true;
-            maxIndex = std::max(maxIndex, idx[k]);
+            const int64_t v = idx.at(k);
+            if (v < 0) return glError(c, kInvalidOperation, opcode), true;
+            maxIndex = std::max(maxIndex, v);
         }
         if (!attribsHold(*c, maxIndex)) return glError(c, kInvalidOperation, opcode), true;
         const void* indices = reinterpret_cast<const void*>(static_cast<uintptr_t>(offset));
@@ -946,7 +969,7 @@ bool Stream::run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8
         } else if (h != nullptr && h->onDrawElementsBaseVertex != nullptr) {
             h->onDrawElementsBaseVertex(c, mode, i32(1), type, indices, i32(4));
         }
-        drawVertices(device_, *c, mode, idx);
+        drawVertices(device_, *c, mode, idx, n);
         return true;
     }
     case RENDER_OP_FRAME_END:
