@@ -15,22 +15,8 @@ namespace {
 constexpr int kW = 1280, kH = 720;
 constexpr size_t kBytes = static_cast<size_t>(kW) * kH * 4;
 
-struct Capture : GuestRenderSink {
-    std::vector<uint8_t> bytes;
-    int write(const void* d, size_t n) override {
-        bytes.insert(bytes.end(), static_cast<const uint8_t*>(d), static_cast<const uint8_t*>(d) + n);
-        return 0;
-    }
-    int flush() override { return 0; }
-};
-
 void feed(rdr::Stream& s, const std::vector<uint8_t>& bytes) {
-    for (size_t at = 0; at + 8 <= bytes.size();) {
-        uint32_t len;
-        std::memcpy(&len, &bytes[at + 4], 4);
-        if (!s.execute(&bytes[at], len)) std::abort();
-        at += len;
-    }
+    if (!s.executeAll(bytes.data(), bytes.size())) std::abort();
 }
 
 struct Scene {
@@ -51,14 +37,14 @@ struct Scene {
             image[i + 2] = static_cast<uint8_t>(i >> 13);
             image[i + 3] = alpha;
         }
-        Capture setup;
+        GuestRenderCapture setup;
         {
             GuestRender g(setup, 1 << 30);
             // The first frame makes the context, texture and quad.
             g.showImage(image.data(), kW, kH);
         }
         feed(stream, setup.bytes);
-        Capture one;
+        GuestRenderCapture one;
         GuestRender g(one, 1 << 30);
         g.drawArrays(5, 0, 4);
         g.frameEnd();

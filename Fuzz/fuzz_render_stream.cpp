@@ -1,7 +1,6 @@
 // The renderer stand-in's command-stream decoder: the input is a run of
 // commands, each taken by its header's length (cut at the input's end), fed to
 // one stream over a small frame buffer until the stream refuses one.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -36,13 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rdr::Device device(16, 12, &g_host, nullptr);
     device.setReadback(1, 1000, 8, 6);
     rdr::Stream stream(device);
-    size_t at = 0;
-    while (at + 8 <= size) {
-        uint32_t length;
-        std::memcpy(&length, data + at + 4, 4);
-        const size_t take = std::min<size_t>(std::max<uint32_t>(length, 8), size - at);
-        if (!stream.execute(data + at, static_cast<uint32_t>(take))) break;
-        at += take;
-    }
+    stream.executeAll(data, size);
     return 0;
 }

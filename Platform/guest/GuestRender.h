@@ -22,6 +22,17 @@ public:
     virtual int flush() = 0;
 };
 
+// A sink that keeps every byte (tests, benchmarks).
+class GuestRenderCapture : public GuestRenderSink {
+public:
+    int write(const void* data, size_t length) override {
+        bytes.insert(bytes.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + length);
+        return 0;
+    }
+    int flush() override { return 0; }
+    std::vector<uint8_t> bytes;
+};
+
 class GuestRender {
 public:
     // `chunkBytes`: the connection slot's size (a small slot by default).

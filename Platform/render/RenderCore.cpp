@@ -604,6 +604,17 @@ bool Stream::execute(const uint8_t* command, uint32_t length) {
     return ok;
 }
 
+bool Stream::executeAll(const uint8_t* data, size_t size) {
+    for (size_t at = 0; at + kRenderHeaderBytes <= size;) {
+        uint32_t length;
+        std::memcpy(&length, data + at + 4, 4);
+        const size_t take = std::min<size_t>(std::max<uint32_t>(length, kRenderHeaderBytes), size - at);
+        if (!execute(data + at, static_cast<uint32_t>(take))) return false;
+        at += take;
+    }
+    return true;
+}
+
 bool Stream::createContext(const uint8_t* raw, uint32_t count) {
     if (count < 3) return false;
     uint32_t f[3];

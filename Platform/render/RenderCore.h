@@ -147,6 +147,10 @@ public:
     // stream must end (its contexts go when it is destroyed).
     bool execute(const uint8_t* command, uint32_t length);
 
+    // Runs the commands of a buffer one by one, each taken by its header's length
+    // (cut at the buffer's end); false at the first one refused.
+    bool executeAll(const uint8_t* data, size_t size);
+
     // Whether a header announces a command this decoder could take at all.
     static bool plausibleLength(uint32_t length) {
         return length >= kRenderHeaderBytes && length <= kRenderMaxCommand && length % 4 == 0;

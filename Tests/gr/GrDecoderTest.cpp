@@ -19,16 +19,6 @@ namespace {
 constexpr uint32_t kTex2D = 0x0DE1, kRgba = 0x1908, kRgb = 0x1907, kUb = 0x1401, kUs = 0x1403, kFloat = 0x1406,
                    kArray = 0x8892, kElements = 0x8893;
 
-// Keeps what the guest sends.
-struct Capture : GuestRenderSink {
-    std::vector<uint8_t> bytes;
-    int write(const void* d, size_t n) override {
-        bytes.insert(bytes.end(), static_cast<const uint8_t*>(d), static_cast<const uint8_t*>(d) + n);
-        return 0;
-    }
-    int flush() override { return 0; }
-};
-
 std::string hex(const std::vector<uint8_t>& b) {
     std::string s;
     char t[4];
@@ -41,25 +31,14 @@ std::string hex(const std::vector<uint8_t>& b) {
 }
 
 std::vector<uint8_t> encode(const std::function<void(GuestRender&)>& script) {
-    Capture c;
+    GuestRenderCapture c;
     GuestRender g(c, 1 << 24);
     script(g);
     g.flush();
     return c.bytes;
 }
 
-// Runs whole commands one by one; false at the first the stream refuses.
-bool feed(rdr::Stream& s, const std::vector<uint8_t>& bytes) {
-    size_t at = 0;
-    while (at + 8 <= bytes.size()) {
-        uint32_t len;
-        std::memcpy(&len, &bytes[at + 4], 4);
-        len = std::min<uint32_t>(len, static_cast<uint32_t>(bytes.size() - at));
-        if (!s.execute(&bytes[at], len)) return false;
-        at += len;
-    }
-    return true;
-}
+bool feed(rdr::Stream& s, const std::vector<uint8_t>& bytes) { return s.executeAll(bytes.data(), bytes.size()); }
 
 TEST(GrWire, GoldenBytes) {
     const uint8_t px[4] = {0x11, 0x22, 0x33, 0x44};
