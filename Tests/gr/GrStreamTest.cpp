@@ -102,6 +102,24 @@ TEST_F(GrStream, HomeImageIsDrawnExactlyAndReadBackScaled) {
     EXPECT_EQ(g_frames.frames[0], half);
 }
 
+TEST_F(GrStream, ReadbackKeepsToItsRateAndStops) {
+    api_->setFrameReadback(1, 1, kW, kH, kW, kH);  // one frame a second
+    const std::vector<uint8_t> image = pattern(kW, kH);
+    grtest::FakeSocket socket;
+    GuestRender guest(socket);
+    ASSERT_EQ(api_->acceptStreamSocket(socket.host()), 0);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(guest.showImage(image.data(), kW, kH), 0);
+    ASSERT_TRUE(lib_.waitFrames(3, 10000));
+    api_->setFrameReadback(0, 0, kW, kH, 0, 0);
+    ASSERT_EQ(guest.showImage(image.data(), kW, kH), 0);
+    socket.close();
+    ASSERT_TRUE(socket.waitFreed());
+    EXPECT_EQ(lib_.state().frames, 4u);
+    std::lock_guard lock(g_frames.mutex);
+    ASSERT_THAT(g_frames.sizes, ElementsAre(std::to_string(kW * kH * 4) + " 64x48"));
+    EXPECT_EQ(g_frames.frames[0], image) << "full size: the frame as drawn, in RGBA";
+}
+
 TEST_F(GrStream, AlphaBlendedQuadMatchesTheReference) {
     grtest::FakeSocket socket;
     GuestRender g(socket);
