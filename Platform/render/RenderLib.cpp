@@ -9,7 +9,8 @@
 // then presents and reads back. At start the host table's onRendererInit comes
 // before the texture hooks' one. Compressed uploads reach the host table only
 // while its isCompressedTexCrcEnabled answers true; storage reaches only the
-// texture hooks, once per level.
+// texture hooks, once per level. Every upload goes through the full upload hooks
+// (host slots 4 and 8), so the dump-only slots 5 and 7 are not called.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
