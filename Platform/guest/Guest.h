@@ -8,4 +8,5 @@
 #include "guest/GuestGfx.h"
 #include "guest/GuestInp.h"
 #include "guest/GuestMachine.h"
+#include "guest/GuestRender.h"
 #include "guest/GuestVmsg.h"

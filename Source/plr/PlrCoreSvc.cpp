@@ -103,7 +103,7 @@ void postQuit() {
 void postMachineStartedReport() {
     plrPostToGui([] {
         GrApi* api = grGetApi();
-        int active = api != nullptr && api->getActiveRendererKind != nullptr ? api->getActiveRendererKind() : 0;
+        int active = api->getRendererKind != nullptr ? api->getRendererKind() : 0;
         int configured = grRendererFromString(confGetInstanceString("graphics_renderer"));
         cldSendClientBootStats("vm_started", active, configured, "");
     });

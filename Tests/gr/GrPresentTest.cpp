@@ -1,0 +1,99 @@
+// Frames presented into an X11 window (run on a virtual display: gr_present_xvfb).
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "RecordingHooks.h"
+#include "RenderTestSupport.h"
+#include "TestSupport.h"
+#include "conf/Conf.h"
+#include "gr/Gr.h"
+
+// Last: the X headers define macros that clash with the test framework's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+GrHostTable g_host = grtest::makeHostTable();
+GrTexHooks g_tex = grtest::makeTexHooks();
+
+// A home screen of sorts: a gradient with a band of squares.
+std::vector<uint8_t> homeImage() {
+    std::vector<uint8_t> img(static_cast<size_t>(kW) * kH * 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            uint8_t* p = &img[(static_cast<size_t>(y) * kW + x) * 4];
+            const bool square = y >= 100 && y < 140 && (x / 40) % 2 == 0;
+            p[0] = square ? 250 : static_cast<uint8_t>(x * 255 / kW);
+            p[1] = square ? 200 : static_cast<uint8_t>(y * 255 / kH);
+            p[2] = square ? 40 : 160;
+            p[3] = 255;
+        }
+    return img;
+}
+
+TEST(GrPresent, FramesReachTheWindow) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (the Xvfb run covers this)";
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const int screen = DefaultScreen(display);
+    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, kW, kH, 0, 0, 0);
+    XSelectInput(display, window, ExposureMask);
+    XMapWindow(display, window);
+    XEvent event;
+    do XNextEvent(display, &event);
+    while (event.type != Expose);
+
+    tvxtest::TempDir dir;
+    tvxtest::writeFile(dir.file("tarvix.conf"), "tvx.instance.Pie64.graphics_engine=\"aga\"\n");
+    ASSERT_EQ(confInit(dir.file("tarvix.conf"), false, false), 0);
+    ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
+    grtest::RenderLib lib(grtest::kAgaPath);
+    ASSERT_EQ(grLibInit(reinterpret_cast<void*>(window), 0, 0, kW, kH, "Pie64", "plus", &g_host, &g_tex), 0);
+    EXPECT_TRUE(lib.state().presenting);
+
+    const std::vector<uint8_t> image = homeImage();
+    grtest::FakeSocket socket;
+    GuestRender guest(socket);
+    ASSERT_EQ(grGetApi()->acceptStreamSocket(socket.host()), 0);
+    ASSERT_EQ(guest.showImage(image.data(), kW, kH), 0);
+    ASSERT_TRUE(lib.waitFrames(1, 10000));
+
+    XImage* shot = XGetImage(display, window, 0, 0, kW, kH, AllPlanes, ZPixmap);
+    ASSERT_NE(shot, nullptr);
+    std::vector<uint8_t> seen(image.size());
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const unsigned long p = XGetPixel(shot, x, y);
+            uint8_t* s = &seen[(static_cast<size_t>(y) * kW + x) * 4];
+            s[0] = static_cast<uint8_t>(p >> 16);
+            s[1] = static_cast<uint8_t>(p >> 8);
+            s[2] = static_cast<uint8_t>(p);
+            s[3] = 255;
+            wrong += std::memcmp(s, &image[(static_cast<size_t>(y) * kW + x) * 4], 4) != 0;
+        }
+    XDestroyImage(shot);
+    EXPECT_EQ(wrong, 0);
+    std::filesystem::create_directories(TVX_SCREENSHOT_DIR);
+    const std::string png = std::string(TVX_SCREENSHOT_DIR) + "/gr_present.png";
+    EXPECT_NE(stbi_write_png(png.c_str(), kW, kH, 4, seen.data(), kW * 4), 0);
+
+    socket.close();
+    ASSERT_TRUE(socket.waitFreed());
+    lib.stop();
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+}
+
+}  // namespace
