@@ -126,8 +126,14 @@ std::vector<uint8_t> encoded(const IpcCall& call, std::initializer_list<IpcArg> 
     return p;
 }
 
-const std::vector<uint8_t>& kelvanePacket() {
-    static const std::vector<uint8_t> p = encoded(*plrFindIpcCall(PLR_IPC_ENABLE_KELVANE), {IpcArg::ofBool(true)});
+// The round trip's packet: a one-point touch, the traffic whose latency counts.
+// Its handler only hands the point to the input mapping, which needs no
+// instance, window or settings, so it is cheap and safe in this bare process.
+const uint8_t kOneTouch[PLR_IPC_POINT_RECORD_LEN] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x80, 0x3f, 0, 0, 0, 0x40};
+
+const std::vector<uint8_t>& touchPacket() {
+    static const std::vector<uint8_t> p =
+        encoded(*plrFindIpcCall(PLR_IPC_MNS_SYNC_TOUCH_EVENT), {IpcArg::ofBlock(kOneTouch, sizeof kOneTouch)});
     return p;
 }
 
@@ -149,7 +155,7 @@ void BM_RawLocalSocketPacket(benchmark::State& state) {
     std::string path = g_dir + "/raw.sock";
     RawServer server(path);
     sockaddr_un addr = addressOf(path);
-    const std::vector<uint8_t>& p = kelvanePacket();
+    const std::vector<uint8_t>& p = touchPacket();
     uint64_t n = g_handled.count();
     RawSend send{addr, &p, false};
     for (auto _ : state) {
@@ -210,7 +216,7 @@ void BM_RawLocalSocketPacketHandedOff(benchmark::State& state) {
     std::string path = g_dir + "/raw2.sock";
     RawServer server(path);
     HandOff worker;
-    RawSend send{addressOf(path), &kelvanePacket(), false};
+    RawSend send{addressOf(path), &touchPacket(), false};
     uint64_t n = g_handled.count();
     for (auto _ : state) {
         worker.call(rawSend, &send);
@@ -224,12 +230,19 @@ void BM_RawLocalSocketPacketHandedOff(benchmark::State& state) {
 
 void BM_PlrPacketThroughClientThread(benchmark::State& state) {
     IpcServerThread* server = nullptr;
-    ipcServerInit(&server, "tvx_plr_bench_vrd", decodeAndCount, plrReplyLength);
+    if (ipcServerInit(&server, "tvx_plr_bench_vrd", decodeAndCount, plrReplyLength) != 0) {
+        state.SkipWithError("the server does not listen");
+        return;
+    }
     IpcClient client;
-    client.ipcClientInit("tvx_plr_bench_vrd");
+    if (client.ipcClientInit("tvx_plr_bench_vrd") != 0) {
+        state.SkipWithError("the client cannot start");
+        ipcServerFini(server);
+        return;
+    }
     uint64_t n = g_handled.count();
     for (auto _ : state) {
-        plrEnableKelvaneRpc(&client, true);
+        plrMnsSyncTouchEventRpc(&client, kOneTouch, sizeof kOneTouch);
         g_handled.waitFor(++n);
     }
     ipcServerFini(server);
