@@ -23,19 +23,6 @@ namespace fs = std::filesystem;
 
 std::string g_dir;
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeAll(const std::string& path, const uint8_t* data, size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) std::abort();
-}
-
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "machine file: %s\n", what);
     std::abort();
@@ -46,24 +33,24 @@ void writeAll(const std::string& path, const uint8_t* data, size_t size) {
 void engineReads(const uint8_t* data, size_t size) {
     const QString path = QString::fromStdString(g_dir + "/engine/Fz.kvrt");
     const QString again = QString::fromStdString(g_dir + "/engine/again.kvrt");
-    writeAll(path.toStdString(), data, size);
+    tvxfuzz::writeFile(path.toStdString(), data, size);
     QString error;
     vboxsim::Settings settings;
     if (vboxsim::readMachineFile(path, &settings, &error)) {
         if (!vboxsim::writeMachineFile(again, settings, &error)) fail("a machine file that read cannot be written");
-        const std::string first = readAll(again.toStdString());
+        const std::string first = tvxfuzz::readFile(again.toStdString());
         vboxsim::Settings back;
         if (!vboxsim::readMachineFile(again, &back, &error)) fail("a written machine file does not read");
-        if (!vboxsim::writeMachineFile(again, back, &error) || readAll(again.toStdString()) != first)
+        if (!vboxsim::writeMachineFile(again, back, &error) || tvxfuzz::readFile(again.toStdString()) != first)
             fail("a machine file changed through read and write");
     }
     vboxsim::Registry registry;
     if (vboxsim::readRegistry(path, &registry, &error)) {
         if (!vboxsim::writeRegistry(again, registry, &error)) fail("a registry that read cannot be written");
-        const std::string first = readAll(again.toStdString());
+        const std::string first = tvxfuzz::readFile(again.toStdString());
         vboxsim::Registry back;
         if (!vboxsim::readRegistry(again, &back, &error)) fail("a written registry does not read");
-        if (!vboxsim::writeRegistry(again, back, &error) || readAll(again.toStdString()) != first)
+        if (!vboxsim::writeRegistry(again, back, &error) || tvxfuzz::readFile(again.toStdString()) != first)
             fail("a registry changed through read and write");
     }
 }
@@ -71,8 +58,8 @@ void engineReads(const uint8_t* data, size_t size) {
 void conversionReads(const uint8_t* data, size_t size) {
     const std::string folder = g_dir + "/data/Engine/Fz";
     const std::string machine = folder + "/Fz.kvrt";
-    writeAll(machine, data, size);
-    const std::string before = readAll(machine);
+    tvxfuzz::writeFile(machine, data, size);
+    const std::string before = tvxfuzz::readFile(machine);
     std::string disk, format;
     if (utlGetMachineDataDisk("Fz", &disk, &format)) {
         const fs::path p(disk);
@@ -83,8 +70,8 @@ void conversionReads(const uint8_t* data, size_t size) {
         if (format.empty()) fail("the data disk has no format");
     }
     if (utlConvertDataDiskToVhdx("Fz", [] { return true; }) == 0) fail("a conversion without its tool succeeded");
-    if (readAll(machine) != before) fail("a failed conversion changed the machine file");
-    if (readAll(folder + "/Data.vdi") != "old disk") fail("a failed conversion changed the old disk");
+    if (tvxfuzz::readFile(machine) != before) fail("a failed conversion changed the machine file");
+    if (tvxfuzz::readFile(folder + "/Data.vdi") != "old disk") fail("a failed conversion changed the old disk");
     if (fs::exists(folder + "/Data.vhdx")) fail("a failed conversion left a new disk");
 }
 

@@ -14,13 +14,6 @@ namespace {
 
 std::string g_path;
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "registry store: %s\n", what);
     std::abort();
@@ -53,12 +46,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    {
-        std::ofstream out(g_path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out) std::abort();
-    }
-    const std::string before = readAll(g_path);
+    tvxfuzz::writeFile(g_path, data, size);
+    const std::string before = tvxfuzz::readFile(g_path);
     WinRegValue held[std::size(kProbes)];
     int heldRc[std::size(kProbes)];
     for (size_t i = 0; i < std::size(kProbes); ++i)
@@ -67,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const WinRegValue probe = WinRegValue::string("written by the fuzzer");
     int rc = winRegSetValue(WIN_HKEY_CURRENT_USER, "Software\\Fuzz\\Probe", "Value", probe);
     if (rc != 0) {
-        if (readAll(g_path) != before) fail("a refused store was changed");
+        if (tvxfuzz::readFile(g_path) != before) fail("a refused store was changed");
         return 0;
     }
     WinRegValue back;
@@ -79,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (nowRc != heldRc[i] || (nowRc == 0 && !same(now, held[i]))) fail("a write changed another value");
     }
     // The store as written is its own fixed point.
-    const std::string written = readAll(g_path);
+    const std::string written = tvxfuzz::readFile(g_path);
     if (winRegSetValue(WIN_HKEY_CURRENT_USER, "Software\\Fuzz\\Probe", "Value", probe) != 0 ||
-        readAll(g_path) != written)
+        tvxfuzz::readFile(g_path) != written)
         fail("rewriting the same value changed the store");
     if (winRegDeleteValue(WIN_HKEY_CURRENT_USER, "Software\\Fuzz\\Probe", "Value") != 0) fail("the delete failed");
     return 0;
