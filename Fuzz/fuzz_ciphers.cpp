@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const UtlAESEncryption strings(kStringKey);
     (void)strings.decrypt(text);
-    if (strings.decrypt(sealString(text)) != text) fail("a string does not come back from its cipher text");
+    // The launcher's texts are C strings: they end at their first NUL.
+    const std::string cText = text.substr(0, text.find('\0'));
+    if (strings.decrypt(sealString(cText)) != cText) fail("a string does not come back from its cipher text");
 
     for (UtlBase64Foreign foreign : {UtlBase64Foreign::Stop, UtlBase64Foreign::Skip})
         (void)utlBase64Decode(text, foreign);
