@@ -126,8 +126,14 @@ std::vector<uint8_t> encoded(const IpcCall& call, std::initializer_list<IpcArg> 
     return p;
 }
 
-const std::vector<uint8_t>& kelvanePacket() {
-    static const std::vector<uint8_t> p = encoded(*plrFindIpcCall(PLR_IPC_ENABLE_KELVANE), {IpcArg::ofBool(true)});
+// The round trip's packet: a one-point touch, the traffic whose latency counts.
+// Its handler only hands the point to the input mapping, which needs no
+// instance, window or settings, so it is cheap and safe in this bare process.
+const uint8_t kOneTouch[PLR_IPC_POINT_RECORD_LEN] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x80, 0x3f, 0, 0, 0, 0x40};
+
+const std::vector<uint8_t>& touchPacket() {
+    static const std::vector<uint8_t> p =
+        encoded(*plrFindIpcCall(PLR_IPC_MNS_SYNC_TOUCH_EVENT), {IpcArg::ofBlock(kOneTouch, sizeof kOneTouch)});
     return p;
 }
 
@@ -145,21 +151,26 @@ void rawSend(void* arg) {
     close(fd);
 }
 
-void BM_RawLocalSocketPacket(benchmark::State& state) {
-    std::string path = g_dir + "/raw.sock";
-    RawServer server(path);
-    sockaddr_un addr = addressOf(path);
-    const std::vector<uint8_t>& p = kelvanePacket();
+// Each iteration one raw send of the touch packet to `path`, made by `send` on
+// the calling thread or handed to another, until the server has handled it.
+template <typename Send>
+void rawRoundTrips(benchmark::State& state, const std::string& path, Send send) {
+    RawSend packet{addressOf(path), &touchPacket(), false};
     uint64_t n = g_handled.count();
-    RawSend send{addr, &p, false};
     for (auto _ : state) {
-        rawSend(&send);
-        if (!send.ok) {
+        send(&packet);
+        if (!packet.ok) {
             state.SkipWithError("raw send failed");
             break;
         }
         g_handled.waitFor(++n);
     }
+}
+
+void BM_RawLocalSocketPacket(benchmark::State& state) {
+    std::string path = g_dir + "/raw.sock";
+    RawServer server(path);
+    rawRoundTrips(state, path, rawSend);
 }
 
 // Runs each call on one worker thread while the caller waits, as the shared
@@ -210,26 +221,38 @@ void BM_RawLocalSocketPacketHandedOff(benchmark::State& state) {
     std::string path = g_dir + "/raw2.sock";
     RawServer server(path);
     HandOff worker;
-    RawSend send{addressOf(path), &kelvanePacket(), false};
-    uint64_t n = g_handled.count();
-    for (auto _ : state) {
-        worker.call(rawSend, &send);
-        if (!send.ok) {
-            state.SkipWithError("raw send failed");
-            break;
-        }
-        g_handled.waitFor(++n);
+    rawRoundTrips(state, path, [&worker](RawSend* send) { worker.call(rawSend, send); });
+}
+
+// The raw client (on the calling thread) against our server: what the server's
+// side of the transport adds to the floor.
+void BM_RawPacketToIpcServer(benchmark::State& state) {
+    IpcServerThread* server = nullptr;
+    if (ipcServerInit(&server, "tvx_plr_rawbench_vrd", decodeAndCount, plrReplyLength) != 0) {
+        state.SkipWithError("the server does not listen");
+        return;
     }
+    std::string path;
+    xplObjectPath("tvx_plr_rawbench_vrd", ".sock", &path);
+    rawRoundTrips(state, path, rawSend);
+    ipcServerFini(server);
 }
 
 void BM_PlrPacketThroughClientThread(benchmark::State& state) {
     IpcServerThread* server = nullptr;
-    ipcServerInit(&server, "tvx_plr_bench_vrd", decodeAndCount, plrReplyLength);
+    if (ipcServerInit(&server, "tvx_plr_bench_vrd", decodeAndCount, plrReplyLength) != 0) {
+        state.SkipWithError("the server does not listen");
+        return;
+    }
     IpcClient client;
-    client.ipcClientInit("tvx_plr_bench_vrd");
+    if (client.ipcClientInit("tvx_plr_bench_vrd") != 0) {
+        state.SkipWithError("the client cannot start");
+        ipcServerFini(server);
+        return;
+    }
     uint64_t n = g_handled.count();
     for (auto _ : state) {
-        plrEnableKelvaneRpc(&client, true);
+        plrMnsSyncTouchEventRpc(&client, kOneTouch, sizeof kOneTouch);
         g_handled.waitFor(++n);
     }
     ipcServerFini(server);
@@ -275,6 +298,7 @@ void BM_DecodeTouchPacket(benchmark::State& state) {
 
 BENCHMARK(BM_RawLocalSocketPacket)->UseRealTime();
 BENCHMARK(BM_RawLocalSocketPacketHandedOff)->UseRealTime();
+BENCHMARK(BM_RawPacketToIpcServer)->UseRealTime();
 BENCHMARK(BM_PlrPacketThroughClientThread)->UseRealTime();
 BENCHMARK(BM_CopyTouchPacket);
 BENCHMARK(BM_EncodeTouchPacket);
@@ -289,6 +313,8 @@ int main(int argc, char** argv) {
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacket/real_time", 1.5);
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacketHandedOff/real_time", 0);
+    reporter.printRatio("BM_RawPacketToIpcServer/real_time", "BM_RawLocalSocketPacket/real_time", 0);
+    reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawPacketToIpcServer/real_time", 0);
     reporter.printRatio("BM_EncodeTouchPacket", "BM_CopyTouchPacket", 0);
     reporter.printRatio("BM_DecodeTouchPacket", "BM_CopyTouchPacket", 0);
     reporter.printTime("BM_EncodeTouchPacket", 300);

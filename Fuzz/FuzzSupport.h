@@ -3,8 +3,11 @@
 // and logging nowhere.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -28,6 +31,21 @@ inline const std::string& startUp(const char* name) {
     setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
     xplInit(nullptr, "/dev/null", false);
     return dir;
+}
+
+// A whole file's bytes ("" when it cannot be read).
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Replaces the file with the input's bytes; a failure ends the program.
+inline void writeFile(const std::string& path, const uint8_t* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) std::abort();
 }
 
 }  // namespace tvxfuzz

@@ -17,19 +17,6 @@ namespace {
 
 std::string g_path;
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeAll(const std::string& path, const uint8_t* data, size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) std::abort();
-}
-
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "conf load: %s\n", what);
     std::abort();
@@ -53,20 +40,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     confDiscard();
-    writeAll(g_path, data, size);
-    const std::string before = readAll(g_path);
+    tvxfuzz::writeFile(g_path, data, size);
+    const std::string before = tvxfuzz::readFile(g_path);
     int loaded = confReload();
     confSetString("tvx.guid", "fuzz");
     if (loaded != 0) {
         if (confCommit() != -1) fail("a refused file did not fail the commit");
-        if (readAll(g_path) != before) fail("a refused file was changed");
+        if (tvxfuzz::readFile(g_path) != before) fail("a refused file was changed");
         return 0;
     }
     ConfValues expected = live();
     expected["tvx.guid"] = "fuzz";
     int rc = confCommit();
     if (rc == XERR_2BIG) {
-        if (readAll(g_path) != before) fail("a failed commit changed the file");
+        if (tvxfuzz::readFile(g_path) != before) fail("a failed commit changed the file");
         return 0;
     }
     if (rc != 0) fail("the commit failed");

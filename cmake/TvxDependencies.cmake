@@ -17,7 +17,8 @@ if(TVX_BUILD_TESTS)
   tvx_require_package(GTest libgtest-dev)
   include(GoogleTest)
 endif()
-if(TVX_BUILD_BENCH)
+# The tests build the benchmarks too and run each once (label bench-smoke).
+if(TVX_BUILD_BENCH OR TVX_BUILD_TESTS)
   tvx_require_package(benchmark libbenchmark-dev)
 endif()
 

@@ -56,7 +56,8 @@ void assignInOrder(ConfValues& values, ConfValues::iterator& hint, std::string_v
 // One line of the file (line feed and a carriage return before it removed).
 int loadLine(ConfGlobal& g, std::string_view line, ConfValues::iterator& hint) {
     size_t eq = line.find('=');
-    if (line.empty() || line.size() > kConfMaxLine || eq == std::string_view::npos || eq + 1 == line.size()) {
+    // The writer's limit counts the line feed: a line it could not write back is refused here too.
+    if (line.empty() || line.size() + 1 > kConfMaxLine || eq == std::string_view::npos || eq + 1 == line.size()) {
         XLOGE(kLogModule, "conf file not in correct format, %s", lineForLog(line).c_str());
         return -1;
     }
@@ -99,14 +100,20 @@ int loadLine(ConfGlobal& g, std::string_view line, ConfValues::iterator& hint) {
     if (confIsTokenKey(key) && !value.empty()) {
         auto known = g.tokenForms.find(key);
         if (known != g.tokenForms.end() && known->second.second == value) {
+            if (known->second.first.empty()) g.unreadableTokens.insert_or_assign(std::string(key), value);
             value = known->second.first;
         } else {
             std::string plain;
             if (confUnprotectToken(value, &plain)) {
                 g.tokenForms.insert_or_assign(std::string(key), std::make_pair(plain, value));
             } else {
-                XLOGE(kLogModule, "%.*s: the stored value cannot be read; it loads empty", static_cast<int>(key.size()),
-                      key.data());
+                // Once per stored form: every commit re-reads the file.
+                auto seen = g.tokenForms.find(key);
+                if (seen == g.tokenForms.end() || seen->second.second != value)
+                    XLOGE(kLogModule, "%.*s: the stored value cannot be read; it loads empty",
+                          static_cast<int>(key.size()), key.data());
+                g.tokenForms.insert_or_assign(std::string(key), std::make_pair(std::string(), value));
+                g.unreadableTokens.insert_or_assign(std::string(key), value);
             }
             value = std::move(plain);
         }
@@ -124,7 +131,11 @@ int buildFileText(ConfGlobal& g, const ConfValues& values, std::string* text) {
     for (const auto& [key, value] : values) {
         const std::string* v = &value;
         bool token = confIsTokenKey(key);
-        if (token && !value.empty()) {
+        if (token && value.empty() && !g.pending.contains(key)) {
+            // A token this process cannot open and did not set keeps the file's form.
+            auto unreadable = g.unreadableTokens.find(key);
+            if (unreadable != g.unreadableTokens.end()) v = &unreadable->second;
+        } else if (token && !value.empty()) {
             auto known = g.tokenForms.find(key);
             if (known == g.tokenForms.end() || known->second.first != value) {
                 int rc = confProtectToken(value, &stored);
@@ -137,12 +148,8 @@ int buildFileText(ConfGlobal& g, const ConfValues& values, std::string* text) {
             }
             v = &known->second.second;
         }
-        size_t len = key.size() + v->size() + 4;  // =, two quotes, line feed
-        if (len > kConfMaxLine) {
-            XLOGE(kLogModule, "invalid conf entry %s=\"%s\", prop len = %d, max len = %d", key.c_str(),
-                  token ? kConfMasked : v->c_str(), static_cast<int>(len), static_cast<int>(kConfMaxLine));
-            return XERR_2BIG;
-        }
+        int rc = confCheckEntry(key, *v, v->size());
+        if (rc != 0) return rc;
         text->append(key).append("=\"").append(*v).append("\"\n");
     }
     return 0;
@@ -166,6 +173,14 @@ void adoptPendingInstances(ConfGlobal& g) {
 }  // namespace
 
 ConfGlobal* const g_conf = new ConfGlobal;
+
+int confCheckEntry(const std::string& key, const std::string& value, size_t storedLen) {
+    size_t len = key.size() + storedLen + 4;  // =, two quotes, line feed
+    if (len <= kConfMaxLine) return 0;
+    XLOGE(kLogModule, "invalid conf entry %s=\"%s\", prop len = %d, max len = %d", key.c_str(),
+          confIsTokenKey(key) ? kConfMasked : value.c_str(), static_cast<int>(len), static_cast<int>(kConfMaxLine));
+    return XERR_2BIG;
+}
 
 void confAddProp(const std::string& name, ConfPropType type, const std::string& defaultValue, bool guestHidden,
                  bool deprecated) {
@@ -228,6 +243,7 @@ int confLoad() {
     if (readWholeFile(g.path, &text) != 0) return -1;
     g.instanceNames.clear();
     g.committed.clear();
+    g.unreadableTokens.clear();
     if (!g.rawMode) confRegisterProps(false);
     auto hint = g.committed.begin();
     std::string_view all = text;

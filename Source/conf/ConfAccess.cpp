@@ -113,6 +113,12 @@ const ConfProp* declared(const ConfPropDir& dir, const char* dirName, std::strin
     return &it->second;
 }
 
+// The writer's limit, checked when a value is set so that no commit meets it later.
+int checkSetValue(const std::string& key, const std::string& value) {
+    size_t stored = confIsTokenKey(key) ? confProtectedLen(value.size()) : value.size();
+    return confCheckEntry(key, value, stored);
+}
+
 }  // namespace
 
 bool confValidateProp(const std::string& key, ConfPropType type, bool allowDeprecated) {
@@ -157,10 +163,12 @@ int confSetStringInternal(const std::string& key, ConfPropType type, const std::
     if (g.rawMode) type = CONF_PROP_STRING;
     if (type != CONF_PROP_NONE && !confValidateProp(key, type, false))
         XPL_FATAL_BREAK(kLogModule, "confSetStringInternal");
+    std::string clean = withoutLineEnds(value);
+    if (int rc = checkSetValue(key, clean); rc != 0) return rc;
     std::string_view instance, name;
     if (confSplitInstanceKey(key, &instance, &name) && !instance.empty() && !g.instanceNames.contains(instance))
         confAddInstance(std::string(instance));
-    g.pending.insert_or_assign(key, withoutLineEnds(value));
+    g.pending.insert_or_assign(key, std::move(clean));
     g.pendingDeletions.erase(key);
     return 0;
 }
@@ -266,7 +274,9 @@ void confSetStringUnsafe(const std::string& key, const std::string& value) {
         XLOGFI(kLogModule, "confSetStringUnsafe {} property not found", key);
         return;
     }
-    g.pending.insert_or_assign(key, withoutLineEnds(value));
+    std::string clean = withoutLineEnds(value);
+    if (checkSetValue(key, clean) != 0) return;
+    g.pending.insert_or_assign(key, std::move(clean));
 }
 
 int confRestorePropDefault(const std::string& key) {
@@ -351,6 +361,11 @@ int confCopyInstance(const std::string& source, const std::string& target) {
     }
     const std::string from = std::string(kConfInstancePrefix) + source + ".";
     const std::string to = std::string(kConfInstancePrefix) + target + ".";
+    // A longer instance name lengthens every line: refuse the copy whole rather than a later commit.
+    for (auto it = g.committed.lower_bound(from); it != g.committed.end() && it->first.starts_with(from); ++it) {
+        if (g.deprecatedKeys.contains(it->first)) continue;
+        if (int rc = checkSetValue(to + it->first.substr(from.size()), it->second); rc != 0) return rc;
+    }
     for (auto it = g.committed.lower_bound(from); it != g.committed.end() && it->first.starts_with(from); ++it) {
         if (g.deprecatedKeys.contains(it->first)) continue;
         std::string key = to + it->first.substr(from.size());

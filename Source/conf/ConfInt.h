@@ -35,6 +35,9 @@ struct ConfGlobal {
     // The last plain and file form of each token key, so that an unchanged token
     // is neither opened again by every re-read nor sealed again by every commit.
     std::map<std::string, std::pair<std::string, std::string>, std::less<>> tokenForms;
+    // Token keys whose file form, as last read, this process cannot open; a commit
+    // writes that form back unless this process set the key itself.
+    ConfValues unreadableTokens;
 };
 
 extern ConfGlobal* const g_conf;
@@ -43,6 +46,10 @@ inline constexpr std::string_view kConfGlobalPrefix = "tvx.";
 inline constexpr std::string_view kConfInstancePrefix = "tvx.instance.";
 // A line with its line feed is at most this long in the file.
 inline constexpr size_t kConfMaxLine = 4096;
+
+// 0 when the line of `key` with a value of `storedLen` bytes in the file fits;
+// XERR_2BIG (logged with `value`, masked for a token) when the writer would refuse it.
+int confCheckEntry(const std::string& key, const std::string& value, size_t storedLen);
 
 // Splits "tvx.instance.<instance>.<name>" at the first dot after the prefix (the
 // name may hold dots itself); false for keys of any other form.
@@ -69,6 +76,8 @@ bool confIsTokenKey(std::string_view key);
 inline constexpr const char* kConfMasked = "xxxxx";
 // The file form of a plain token; an empty token stays empty. 0 or an XERR code.
 int confProtectToken(const std::string& plain, std::string* stored);
+// The length of the file form of a plain token of `plainLen` bytes.
+size_t confProtectedLen(size_t plainLen);
 // The plain token of a file form; false (and *plain empty) when it cannot be read.
 bool confUnprotectToken(const std::string& stored, std::string* plain);
 // Where the per-user protection key lives.

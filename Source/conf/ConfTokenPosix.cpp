@@ -185,6 +185,11 @@ int confProtectToken(const std::string& plain, std::string* stored) {
     return 0;
 }
 
+size_t confProtectedLen(size_t plainLen) {
+    if (plainLen == 0) return 0;
+    return kFormTag.size() + (kNonceSize + plainLen + kTagSize + 2) / 3 * 4;
+}
+
 bool confUnprotectToken(const std::string& stored, std::string* plain) {
     plain->clear();
     if (stored.empty()) return true;

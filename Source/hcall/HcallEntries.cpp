@@ -212,15 +212,13 @@ int hcallCreateDesktopShortcutClbk(const char* package) {
 
 int hcallSetGoogleAdIdClbk(const char* googleAdId) {
     XLOGI(kLog, "%s : googleAdId = %s", __func__, googleAdId);
-    // The guest learns nothing of the outcome. An id too long for a line of the
-    // file would fail this commit and every later one, so the earlier value is
-    // put back in its place.
-    const std::string before = confGetInstanceString("android_google_ad_id");
-    confSetInstanceString("android_google_ad_id", googleAdId);
-    if (confCommit() == XERR_2BIG) {
+    // The guest learns nothing of the outcome. The store refuses an id too long
+    // for a line of the file and keeps the earlier one.
+    if (confSetInstanceString("android_google_ad_id", googleAdId) == XERR_2BIG) {
         XLOGE(kLog, "%s: the ad id cannot be stored (%zu bytes)", __func__, std::strlen(googleAdId));
-        confSetInstanceString("android_google_ad_id", before);
+        return 0;
     }
+    confCommit();
     return 0;
 }
 

@@ -39,6 +39,21 @@ constexpr char kUrlScheme[] = "tarvixgp:";
 constexpr qsizetype kUrlPayloadSkip = 7;
 constexpr char kMask[] = "xxxxx";
 
+const OptionRow* findOption(std::string_view name) {
+    for (const OptionRow& row : kOptions)
+        if (name == row.name) return &row;
+    return nullptr;
+}
+
+// A single-dash argument is read as one-letter options, and there are none: it
+// never takes a value of its own.
+constexpr bool noOneLetterOptions() {
+    for (const OptionRow& row : kOptions)
+        if (row.name[0] != '\0' && row.name[1] == '\0') return false;
+    return true;
+}
+static_assert(noOneLetterOptions());
+
 // The token option as an argument may spell it: "--token" and "-token", alone
 // (the value follows) or with "=value" attached.
 enum class TokenArg { None, ValueNext, ValueAttached };
@@ -185,19 +200,45 @@ std::string plrCmdLineValue(const char* name) { return argText(g_plr->cmdLinePar
 bool plrCmdLineIsSet(const char* name) { return g_plr->cmdLineParser.isSet(QString::fromLatin1(name)); }
 
 std::vector<std::string> plrMaskTokenArgs(std::vector<std::string> args) {
+    // Walks the arguments as the parser does (long options by their whole name, a
+    // value-taking one consuming the next argument whatever it looks like, "--"
+    // ending the options), so that what it took as the token is masked wherever
+    // it stands. A token spelling that the parser does not read as the option
+    // (single-dash, after "--") has its value masked too.
+    std::vector<std::string> out = args;
+    bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        switch (tokenArg(args[i])) {
+        std::string_view arg = args[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && arg.starts_with("--")) {
+            std::string_view name = arg.substr(2, arg.find('=') == std::string_view::npos ? std::string_view::npos
+                                                                                          : arg.find('=') - 2);
+            const OptionRow* row = findOption(name);
+            if (row == nullptr || !row->takesValue) continue;
+            const bool token = name == "token";
+            if (arg.find('=') != std::string_view::npos) {
+                if (token) out[i] = std::string(arg.substr(0, arg.find('=') + 1)) + kMask;
+            } else if (i + 1 < args.size()) {
+                if (token) out[i + 1] = kMask;
+                ++i;
+            }
+            continue;
+        }
+        switch (tokenArg(arg)) {
         case TokenArg::ValueNext:
-            if (i + 1 < args.size()) args[++i] = kMask;
+            if (i + 1 < args.size()) out[i + 1] = kMask;
             break;
         case TokenArg::ValueAttached:
-            args[i] = args[i].substr(0, args[i].find('=') + 1) + kMask;
+            out[i] = std::string(arg.substr(0, arg.find('=') + 1)) + kMask;
             break;
         case TokenArg::None:
             break;
         }
     }
-    return args;
+    return out;
 }
 
 std::string plrLaunchArgsText(int argc, char** argv) {

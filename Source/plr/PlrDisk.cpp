@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -39,6 +40,9 @@ struct PlrDiskGlobal {
     std::mutex mutex;
     std::function<QObject*(const QString&, const QVariantMap&)> windowFactory;
     int64_t repairToolLimitMs = kRepairToolLimitMs;
+    int repairsRunning = 0;  // repair tools this process has started and not yet seen end
+    std::condition_variable repairEnded;
+    bool quitWaitsForRepairs = false;
 };
 
 PlrDiskGlobal& diskState() {
@@ -284,25 +288,62 @@ void plrFixDataDiskCorruption(const std::string& instance, QObject* progressWind
 
 namespace {
 
+// GUI thread, as the application quits: the prompts' "Okay" quits while a tool
+// that outlived its limit may still be repairing the disk. The process, and with
+// it the instance's lifetime mutex, stays until the tool has ended, so the next
+// start of the instance waits instead of opening a disk under repair. The tool
+// is never stopped: cutting a repair short could damage the disk.
+void waitForRepairs() {
+    PlrDiskGlobal& g = diskState();
+    std::unique_lock lock(g.mutex);
+    if (g.repairsRunning > 0)
+        XLOGFI(kLogModule, "{}: the repair tool still runs; exiting once it has ended", "plrFixDataDiskCorruption");
+    g.repairEnded.wait(lock, [&g] { return g.repairsRunning == 0; });
+}
+
 void repairDisk(const std::string& instance, const WindowGuard& progressWindow) {
     XLOGFI(kLogModule, "running disk data corruption {}", instance);
     int64_t limitMs = 0;
     {
         std::lock_guard lock(diskState().mutex);
         limitMs = diskState().repairToolLimitMs;
+        ++diskState().repairsRunning;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app != nullptr && !diskState().quitWaitsForRepairs) {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, waitForRepairs, Qt::DirectConnection);
+            diskState().quitWaitsForRepairs = true;
+        }
     }
+    auto show = [&progressWindow](const char* prompt) {
+        if (progressWindow == nullptr) {
+            XLOGFW(kLogModule, "{}: no progress window for {}", "repairDisk", prompt);
+            return;
+        }
+        onWindowThread(progressWindow, [prompt](QObject* w) { QMetaObject::invokeMethod(w, prompt); });
+    };
     std::string disk, format;
     int code = -1;
     int rc = XERR_INVAL;
-    if (utlGetMachineDataDisk(instance, &disk, &format))
-        rc = utlRunKvrtTool({"internalcommands", "repairhd", "-format", format, disk}, limitMs, false, &code);
-    XLOGFI(kLogModule, "return code of KvrtVmmgr is {}", code);
-    const char* prompt = rc == 0 ? "fShowSuccessPrompt" : "fShowFailurePrompt";
-    if (progressWindow == nullptr) {
-        XLOGFW(kLogModule, "{}: no progress window for {}", __func__, prompt);
-        return;
+    bool shown = false;
+    if (utlGetMachineDataDisk(instance, &disk, &format)) {
+        // Past its limit the tool counts as failed and the prompt shows, but it runs on to its end.
+        rc = utlRunKvrtToolToEnd({"internalcommands", "repairhd", "-format", format, disk}, limitMs,
+                                 [&] {
+                                     XLOGFI(kLogModule, "return code of KvrtVmmgr is {}", code);
+                                     show("fShowFailurePrompt");
+                                     shown = true;
+                                 },
+                                 &code);
     }
-    onWindowThread(progressWindow, [prompt](QObject* w) { QMetaObject::invokeMethod(w, prompt); });
+    if (shown) {
+        XLOGFI(kLogModule, "{}: the repair tool ended past its limit with {}", "repairDisk", code);
+    } else {
+        XLOGFI(kLogModule, "return code of KvrtVmmgr is {}", code);
+        show(rc == 0 ? "fShowSuccessPrompt" : "fShowFailurePrompt");
+    }
+    std::lock_guard lock(diskState().mutex);
+    --diskState().repairsRunning;
+    diskState().repairEnded.notify_all();
 }
 
 }  // namespace

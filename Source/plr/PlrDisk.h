@@ -21,7 +21,8 @@ void plrStartDataDiskRepair();
 // shows the outcome in the window ("fShowSuccessPrompt" or "fShowFailurePrompt";
 // none when it is null). A tool that does not start, crashes, ends with another
 // code than 0 or is still running after 30 seconds is a failed repair; a tool
-// still running is left to finish, never cut off.
+// still running is never cut off: the call returns once it has ended, and the
+// application's quit waits for it (so the instance's lifetime mutex stays held).
 void plrFixDataDiskCorruption(const std::string& instance, QObject* progressWindow);
 // Starts the log collector without waiting for it.
 void plrStartLogCollector(bool silent);

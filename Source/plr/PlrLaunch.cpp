@@ -79,7 +79,13 @@ bool plrIsOtherPlayerRunning() {
     for (const std::string& name : confGetInstanceNames()) {
         if (name == g_plr->instanceName) continue;
         XmutexNamed lifetime;
-        if (lifetime.init(utlGetGlobalObjectName("plr_" + name)) != 0) continue;
+        // A lock that cannot be opened may belong to a live player: the clean-up
+        // this answer gates must not run beside it.
+        if (lifetime.init(utlGetGlobalObjectName("plr_" + name)) != 0) {
+            XLOGFW(kLogModule, "{}: the lifetime mutex of {} cannot be opened; counted as running",
+                   "plrIsOtherPlayerRunning", name);
+            return true;
+        }
         if (!lifetime.try_lock()) return true;
         lifetime.unlock();
     }

@@ -94,6 +94,17 @@ bool repoint(QDomDocument& doc, std::string* id) {
     return namedNew;
 }
 
+// The new disk and its folder entry reach the disk before anything names it or
+// the old disk goes: after a power loss the old disk is still the one in use.
+int syncTarget(const fs::path& target) {
+    int rc = xfileFlush(utlPathToUtf8(target));
+    if (rc == 0)
+        rc = xfileSyncDir(utlPathToUtf8(target.parent_path()));
+    if (rc != 0)
+        XLOGFE(kLogModule, "{}: cannot sync {}: err {}", "utlConvertDataDiskToVhdx", target, rc);
+    return rc;
+}
+
 void removeTarget(const fs::path& target) {
     if (int rc = xfileDelete(utlPathToUtf8(target)); rc != 0)
         XLOGFE(kLogModule, "{}: cannot remove the unfinished {}: err {}", "utlConvertDataDiskToVhdx", target,
@@ -153,7 +164,7 @@ void convertPristine(const fs::path& folder) {
     repoint(doc, nullptr);
     if (cloneDisk(source, target) != 0)
         return;
-    if (!saveXml(templateFile, doc)) {
+    if (syncTarget(target) != 0 || !saveXml(templateFile, doc)) {
         removeTarget(target);
         return;
     }
@@ -171,7 +182,14 @@ void utlSetConvertToolLimitMs(int64_t limitMs) {
     g_convertToolLimitMs = limitMs > 0 ? limitMs : kConvertToolLimitMs;
 }
 
-int utlRunKvrtTool(const std::vector<std::string>& args, int64_t limitMs, bool stopOnTimeout, int* exitCode) {
+namespace {
+
+// What a tool that outlives its limit gets: stopped, left to finish unwatched, or
+// waited for to its end after `onLimit`.
+enum class PastLimit { Stop, Leave, WaitToEnd };
+
+int runKvrtTool(const std::vector<std::string>& args, int64_t limitMs, PastLimit pastLimit,
+                const std::function<void()>& onLimit, int* exitCode) {
     if (exitCode != nullptr)
         *exitCode = -1;
     std::vector<std::string> argv{utlPathToUtf8(utlInstallDir() / "KvrtVMMgr")};
@@ -184,13 +202,21 @@ int utlRunKvrtTool(const std::vector<std::string>& args, int64_t limitMs, bool s
     unsigned code = 0;
     int rc = xprocWait(&handle, &code, limitMs);
     if (rc == XERR_TIMEDOUT) {
-        XLOGFW(kLogModule, "{}: KvrtVMMgr {} still runs after {} ms{}", "utlRunKvrtTool", joined(args),
-               limitMs, stopOnTimeout ? "; stopping it" : "; leaving it to finish");
-        const bool ended = stopOnTimeout && xprocKill(&handle, 1) == 0 &&
-                           xprocWait(&handle, nullptr, kStoppedToolWaitMs) == 0;
-        if (!ended)
-            xprocClose(&handle);
-        return XERR_TIMEDOUT;
+        XLOGFW(kLogModule, "{}: KvrtVMMgr {} still runs after {} ms{}", "utlRunKvrtTool", joined(args), limitMs,
+               pastLimit == PastLimit::Stop ? "; stopping it"
+               : pastLimit == PastLimit::Leave ? "; leaving it to finish"
+                                               : "; waiting for it to end");
+        if (pastLimit == PastLimit::WaitToEnd) {
+            if (onLimit)
+                onLimit();
+            rc = xprocWait(&handle, &code, XPROC_INFINITE);
+        } else {
+            const bool ended = pastLimit == PastLimit::Stop && xprocKill(&handle, 1) == 0 &&
+                               xprocWait(&handle, nullptr, kStoppedToolWaitMs) == 0;
+            if (!ended)
+                xprocClose(&handle);
+            return XERR_TIMEDOUT;
+        }
     }
     if (rc != 0) {
         xprocClose(&handle);
@@ -203,6 +229,17 @@ int utlRunKvrtTool(const std::vector<std::string>& args, int64_t limitMs, bool s
         return XERR_FAILURE;
     }
     return 0;
+}
+
+}  // namespace
+
+int utlRunKvrtTool(const std::vector<std::string>& args, int64_t limitMs, bool stopOnTimeout, int* exitCode) {
+    return runKvrtTool(args, limitMs, stopOnTimeout ? PastLimit::Stop : PastLimit::Leave, {}, exitCode);
+}
+
+int utlRunKvrtToolToEnd(const std::vector<std::string>& args, int64_t limitMs, const std::function<void()>& onLimit,
+                        int* exitCode) {
+    return runKvrtTool(args, limitMs, PastLimit::WaitToEnd, onLimit, exitCode);
 }
 
 bool utlGetMachineDataDisk(const std::string& instance, std::string* path, std::string* format) {
@@ -275,6 +312,10 @@ int utlConvertDataDiskToVhdx(const std::string& instance, const std::function<bo
         rc != 0) {
         XLOGFE(kLogModule, "{}: setting the identifier of {} failed: err {}", "utlConvertDataDiskToVhdx",
                target, rc);
+        removeTarget(target);
+        return rc;
+    }
+    if (int rc = syncTarget(target); rc != 0) {
         removeTarget(target);
         return rc;
     }

@@ -14,6 +14,11 @@
 // or -1 when it ended with another code or by a signal. `exitCode` (may be null)
 // gets the code of a tool that ended, else -1.
 int utlRunKvrtTool(const std::vector<std::string>& args, int64_t limitMs, bool stopOnTimeout, int* exitCode);
+// As utlRunKvrtTool, but a tool still running at `limitMs` is never stopped nor
+// left behind: `onLimit` (may be empty) runs then, and the wait goes on until the
+// tool ends; the result is then the tool's own.
+int utlRunKvrtToolToEnd(const std::vector<std::string>& args, int64_t limitMs, const std::function<void()>& onLimit,
+                        int* exitCode);
 
 // Converts the instance's data disk "Data.vdi" (else "Data.vhd") to
 // "Data.vhdx" with the same disk identifier, and points its machine file at it;

@@ -2,11 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <cctype>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <random>
+#include <stdexcept>
 
 #include "xpl/Xpl.h"
 
@@ -22,18 +27,32 @@ int utlCopyRecursive(const std::string& source, const std::string& target) {
         XLOGW(kLogModule, "%s: source dir %s doesn't exist", "utlCopyRecursive", source.c_str());
         return 0;
     }
+    // Links are never followed: one in the source is not copied, and one in the
+    // target is removed or refused itself, so nothing outside either tree changes.
+    for (const QString& name : srcDir.entryList(QDir::System | QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
+                                                QDir::Unsorted)) {
+        if (QFileInfo(srcDir, name).isSymLink())
+            XLOGW(kLogModule, "%s: link %s is not copied", "utlCopyRecursive", name.toStdString().c_str());
+    }
     const QChar sep = QDir::separator();
-    for (const QString& name : srcDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+    for (const QString& name : srcDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted)) {
         const QString sub = dst + sep + name;
-        QDir subDir(sub);
-        if (subDir.exists())
-            subDir.removeRecursively();
+        const std::filesystem::path subPath = sub.toStdString();
+        std::error_code ec;
+        auto st = std::filesystem::symlink_status(subPath, ec);
+        if (std::filesystem::is_symlink(st))
+            std::filesystem::remove(subPath, ec);
+        else if (std::filesystem::is_directory(st))
+            std::filesystem::remove_all(subPath, ec);  // removes links inside, never what they name
         QDir().mkpath(sub);
         utlCopyRecursive((src + "/" + name).toStdString(), sub.toStdString());
     }
     int rc = 0;
-    for (const QString& name : srcDir.entryList(QDir::Files, QDir::Unsorted)) {
-        if (!QFile::copy(src + sep + name, dst + sep + name)) {
+    for (const QString& name : srcDir.entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted)) {
+        std::error_code ec;
+        // A link there, even a dangling one, is an existing target file: not written through.
+        bool taken = std::filesystem::is_symlink(std::filesystem::symlink_status((dst + sep + name).toStdString(), ec));
+        if (taken || !QFile::copy(src + sep + name, dst + sep + name)) {
             XLOGW(kLogModule, "%s: Failed to copy file = %s", "utlCopyRecursive", name.toStdString().c_str());
             rc = -1;
         }
@@ -87,8 +106,14 @@ uint64_t utlParseBitList(const std::string& text) {
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        unsigned long long value = std::stoull(part, nullptr, 10);
+        size_t end = comma == std::string::npos ? text.size() : comma;
+        size_t first = start;
+        while (first < end && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+        // Base 36: the file is shared with programs that write bit numbers that way.
+        uint64_t value = 0;
+        auto [ptr, ec] = std::from_chars(text.data() + first, text.data() + end, value, 36);
+        if (ec == std::errc::invalid_argument) throw std::invalid_argument("invalid stoull argument");
+        if (ec == std::errc::result_out_of_range) throw std::out_of_range("stoull argument out of range");
         mask |= uint64_t{1} << (value % 64);
         if (comma == std::string::npos)
             break;

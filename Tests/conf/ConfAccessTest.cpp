@@ -194,6 +194,33 @@ TEST_F(ConfTest, DeleteAndCopyInstances) {
     EXPECT_THAT(text, HasSubstr(line("tvx.instance.B.dpi", "320")));
 }
 
+// A value the writer would refuse is refused when set, so later commits still work.
+TEST_F(ConfTest, OverLongValuesAreRefusedWhenSet) {
+    ASSERT_EQ(start(line("tvx.locale", "en") + line("tvx.instance.A.display_name", std::string(4000, 'n'))), 0);
+    const std::string key = "tvx.locale";
+    const std::string fits(kConfMaxLine - key.size() - 4, 'v');  // "=", two quotes, line feed
+    EXPECT_EQ(confSetString(key, fits + "v"), XERR_2BIG);
+    EXPECT_EQ(confSetList("tvx.shared_folders", {fits, "v"}), XERR_2BIG);
+    EXPECT_EQ(confGetString(key), "en") << "the old value stays";
+    EXPECT_FALSE(confIsModified());
+    EXPECT_THAT(logText(), HasSubstr("invalid conf entry tvx.locale=\"vvv"));
+    confSetStringUnsafe(key, fits + "\nv");  // line ends are dropped before measuring
+    EXPECT_EQ(pendingOf(key), "<none>");
+    EXPECT_EQ(confSetString(key, fits + "\r\n"), 0);
+
+    // A copy onto a longer instance name would lengthen the long line past the limit.
+    EXPECT_EQ(confCopyInstance("A", std::string(100, 'B')), XERR_2BIG);
+    EXPECT_FALSE(confGetInstanceNames().contains(std::string(100, 'B')));
+    ASSERT_EQ(confCopyInstance("A", "C"), 0);
+
+    ASSERT_EQ(confCommit(), 0);
+    EXPECT_THAT(fileText(), HasSubstr(line(key, fits)));
+    EXPECT_THAT(fileText(), HasSubstr(line("tvx.instance.C.display_name", std::string(4000, 'n'))));
+    conftest::resetStore();
+    EXPECT_EQ(confInit(path_, false, false), 0) << "what was written loads again";
+    EXPECT_EQ(confGetString(key), fits);
+}
+
 TEST_F(ConfTest, RestoreDefaultAndUnsafeWrite) {
     ASSERT_EQ(start(line("tvx.shortcut.go_home", "F2")), 0);
     ASSERT_EQ(confRestorePropDefault("tvx.shortcut.go_home"), 0);

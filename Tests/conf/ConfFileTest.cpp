@@ -31,8 +31,11 @@ TEST_F(ConfTest, LineGrammar) {
         {"quotes on trust", "tvx.locale=abc\n", 0, "b", nullptr},
         {"no final line feed", "tvx.locale=\"en\"", 0, "en", nullptr},
         {"CR LF", "tvx.country=\"de\"\r\ntvx.locale=\"en\"\r\n", 0, "en", nullptr},
-        {"4096 bytes", "tvx.locale=\"" + longValue + "\"\n", 0, nullptr, nullptr},
-        {"4097 bytes", "tvx.locale=\"" + longValue + "x\"\n", -1, "", "conf file not in correct format"},
+        // The limit counts the line feed, as the writer does: a line loads only if it could be written back.
+        {"4095 bytes", "tvx.locale=\"" + longValue.substr(1) + "\"\n", 0, nullptr, nullptr},
+        {"4096 bytes", "tvx.locale=\"" + longValue + "\"\n", -1, "", "conf file not in correct format"},
+        {"4096 bytes without line feed", "tvx.locale=\"" + longValue + "\"", -1, "", "conf file not in correct format"},
+        {"4096 bytes with CR LF", "tvx.locale=\"" + longValue + "\"\r\n", -1, "", "conf file not in correct format"},
         {"nothing after =", "tvx.locale=\n", -1, "", "conf file not in correct format, tvx.locale="},
         {"no =", "tvx.locale\n", -1, "", "conf file not in correct format, tvx.locale"},
         {"blank line", "tvx.country=\"de\"\n\ntvx.locale=\"en\"\n", -1, "", "conf file not in correct format, \n"},
@@ -148,7 +151,8 @@ TEST_F(ConfTest, FailedCommitKeepsPendingChanges) {
     const std::string content = line("tvx.locale", "en");
     ASSERT_EQ(start(content), 0);
     ASSERT_EQ(confSetString("tvx.country", "de"), 0);
-    ASSERT_EQ(confSetString("tvx.guid", std::string(5000, 'g')), 0);
+    // The setters refuse such a value; a pending one still fails the commit whole.
+    g_conf->pending["tvx.guid"] = std::string(5000, 'g');
 
     EXPECT_EQ(confCommit(), XERR_2BIG);
     EXPECT_THAT(logText(), HasSubstr("invalid conf entry tvx.guid=\"ggg"));
@@ -262,7 +266,8 @@ TEST_F(ConfTest, InstancesMadeHereSurviveReReads) {
     EXPECT_THAT(fileText(), HasSubstr(line("tvx.instance.New.adb_port", "5555")));
 
     // The same after a commit that fails.
-    confSetString("tvx.instance.Newer.display_name", std::string(5000, 'x'));
+    confSetString("tvx.instance.Newer.display_name", "x");
+    g_conf->pending["tvx.guid"] = std::string(5000, 'g');  // past the setters' check
     EXPECT_EQ(confCommit(), XERR_2BIG);
     ASSERT_EQ(confSetCurrentInstance("Newer"), 0);
     EXPECT_EQ(confGetInstanceI32("dpi"), 240);

@@ -20,6 +20,7 @@ void resetStore() {
     g.instanceNames.clear();
     g.tokenKey.clear();
     g.tokenForms.clear();
+    g.unreadableTokens.clear();
 }
 
 void ConfTest::SetUp() {

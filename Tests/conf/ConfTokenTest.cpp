@@ -96,14 +96,70 @@ TEST_F(ConfTokenTest, ValueThatCannotBeUnprotectedLoadsEmpty) {
     EXPECT_EQ(confGetString("tvx.token"), kToken);
 }
 
+TEST_F(ConfTokenTest, UnreadableTokenSurvivesCommitsOfOtherKeys) {
+    ASSERT_EQ(start(""), 0);
+    confSetString("tvx.token", kToken);
+    confSetString("tvx.instance.A.refresh_token", kRefresh);
+    ASSERT_EQ(confCommit(), 0);
+    const std::string sealedLines = fileText();
+    auto storedLine = [&](const std::string& key) {
+        for (const std::string& l : fileLines())
+            if (l.starts_with(key + "=")) return l;
+        return std::string();
+    };
+    const std::string tokenLine = storedLine("tvx.token");
+    const std::string refreshLine = storedLine("tvx.instance.A.refresh_token");
+    ASSERT_THAT(tokenLine, HasSubstr("enc1:"));
+    const std::string realKey = tvxtest::readFile(keyPath_);
+
+    // Another process whose key cannot open them: missing, then another user's.
+    for (bool keyMissing : {true, false}) {
+        SCOPED_TRACE(keyMissing ? "no key file" : "another key");
+        tvxtest::writeFile(path_, sealedLines);
+        if (keyMissing)
+            std::filesystem::remove(keyPath_);
+        else
+            tvxtest::writeFile(keyPath_, std::string(32, 'k'));
+        tvxtest::writeFile(log_, "");
+        ASSERT_EQ(restart(), 0);
+        EXPECT_EQ(confGetString("tvx.token"), "");
+        for (const char* locale : {"en", "de", "fr"}) {
+            confSetString("tvx.locale", locale);
+            ASSERT_EQ(confCommit(), 0);
+        }
+        EXPECT_EQ(storedLine("tvx.token"), tokenLine);
+        EXPECT_EQ(storedLine("tvx.instance.A.refresh_token"), refreshLine);
+        const std::string log = logText();
+        size_t first = log.find("tvx.token: the stored value cannot be read");
+        ASSERT_NE(first, std::string::npos);
+        EXPECT_EQ(log.find("tvx.token: the stored value cannot be read", first + 1), std::string::npos)
+            << "logged once, not at every commit's re-read";
+    }
+
+    // The owner's key still opens them.
+    tvxtest::writeFile(keyPath_, realKey);
+    ASSERT_EQ(restart(), 0);
+    EXPECT_EQ(confGetString("tvx.token"), kToken);
+    ASSERT_EQ(confSetCurrentInstance("A"), 0);
+    EXPECT_EQ(confGetInstanceString("refresh_token"), kRefresh);
+
+    // A process that sets a token of its own replaces the one it could not read.
+    tvxtest::writeFile(keyPath_, std::string(32, 'k'));
+    ASSERT_EQ(restart(), 0);
+    confSetString("tvx.token", "fresh-token");
+    ASSERT_EQ(confCommit(), 0);
+    EXPECT_NE(storedLine("tvx.token"), tokenLine);
+    EXPECT_EQ(storedLine("tvx.instance.A.refresh_token"), refreshLine);
+    ASSERT_EQ(restart(), 0);
+    EXPECT_EQ(confGetString("tvx.token"), "fresh-token");
+}
+
 TEST_F(ConfTokenTest, LogsMaskTokenValues) {
     ASSERT_EQ(start(""), 0);
     const std::string longSecret = "S3CR3T" + std::string(4100, 'z');
-    confSetString("tvx.token", longSecret);
-    EXPECT_EQ(confCommit(), XERR_2BIG);
+    EXPECT_EQ(confSetString("tvx.token", longSecret), XERR_2BIG);
     EXPECT_THAT(logText(), HasSubstr("invalid conf entry tvx.token=\"xxxxx\", prop len = "));
-    EXPECT_TRUE(confIsModified());
-    confDiscard();
+    EXPECT_FALSE(confIsModified());
 
     // Malformed lines of token keys as they meet the load.
     for (const std::string& bad : {"tvx.token=\"S3CR3T" + std::string(4100, 'z') + "\"\n",
@@ -114,6 +170,26 @@ TEST_F(ConfTokenTest, LogsMaskTokenValues) {
     EXPECT_THAT(logText(), HasSubstr("conf file not in correct format, tvx.token=xxxxx"));
     EXPECT_THAT(logText(), HasSubstr("conf file not in correct format, tvx.instance.A.token=xxxxx"));
     EXPECT_THAT(logText(), Not(HasSubstr("S3CR3T")));
+}
+
+// The setter refuses a token whose protected form would not fit on its line.
+TEST_F(ConfTokenTest, SetterMeasuresTheProtectedForm) {
+    ASSERT_EQ(start(""), 0);
+    const std::string key = "tvx.instance.A.token";
+    size_t longest = 0;
+    while (key.size() + confProtectedLen(longest + 1) + 4 <= kConfMaxLine) ++longest;
+    ASSERT_GT(longest, 2900u);
+    EXPECT_EQ(confSetString(key, std::string(longest + 1, 't')), XERR_2BIG);
+    ASSERT_EQ(confSetString(key, std::string(longest, 't')), 0);
+    ASSERT_EQ(confCommit(), 0);
+    for (const std::string& l : fileLines()) {
+        if (l.starts_with(key + "=")) {
+            EXPECT_EQ(l.size() + 1, key.size() + confProtectedLen(longest) + 4) << "the prediction is the written length";
+        }
+    }
+    ASSERT_EQ(restart(), 0);
+    ASSERT_EQ(confSetCurrentInstance("A"), 0);
+    EXPECT_EQ(confGetInstanceString("token"), std::string(longest, 't'));
 }
 
 TEST_F(ConfTokenTest, UnusableKeyFileFailsTheCommitInsteadOfWritingClearText) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 
@@ -326,12 +327,18 @@ TEST_F(PlrDisk, ARepairStillRunningIsAFailureButIsNotCutOff) {
     setenv("TVX_KVRTVMMGR_REPAIRHD_DELAY_MS", "1500", 1);
     plrSetRepairToolLimitMs(200);
     FakeWindow window;
-    plrFixDataDiskCorruption("Pie64_7", &window);
+    std::thread worker([&] { plrFixDataDiskCorruption("Pie64_7", &window); });
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return !window.calls.empty(); }));
     EXPECT_EQ(window.calls, std::vector<std::string>{"fShowFailurePrompt"});
     const std::string disk = instanceFile("Pie64_7", "Data.vhd");
     EXPECT_TRUE(runningWith(disk)) << "the repair goes on";
-    EXPECT_TRUE(tvxtest::pumpUntil([&] { return !runningWith(disk); })) << "and ends on its own";
+    // The prompt's "Okay" quits: the process (holding the instance's lifetime
+    // mutex) ends only after the tool, so no next start opens the disk meanwhile.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(runningWith(disk)) << "the quit waited for the tool";
+    worker.join();
+    EXPECT_EQ(window.calls, std::vector<std::string>{"fShowFailurePrompt"}) << "one prompt";
 }
 
 TEST_F(PlrDisk, ARepairWithoutItsDiskInTheMachineFileFails) {

@@ -37,23 +37,34 @@ TEST(UtlText, IsoTime) {
     EXPECT_EQ(utlFormatIsoTime(-1), "1969-12-31T23:59:59.999Z");
 }
 
+// Bit numbers are base 36 ("0,63" therefore names bits 0 and 27, not 63).
 TEST(UtlText, BitList) {
     struct Case {
         const char* text;
         uint64_t mask;
     } cases[] = {
-        {"1,3", 0xA},      {"0,63", 0x8000000000000001ull},
-        {"0", 1},          {"10", 1ull << 10},
-        {"64", 1},          // bit numbers are taken modulo 64
-        {"1x", 1ull << 1},  // reading stops at the first non-digit
-        {" 2", 1ull << 2}, {"2,2", 1ull << 2},
+        {"1,3", 0xA},
+        {"a", 1ull << 10},
+        {"A", 1ull << 10},
+        {"10", 1ull << 36},
+        {"1x", 1ull << 5},  // 1*36+33 = 69, modulo 64
+        {"0,63", 1ull | 1ull << 27},
+        {"1r", 1ull << 63},
+        {"0", 1},
+        {"64", 1ull << 28},
+        {"3w5e11264sgsf", 1ull << 63},  // 2^64-1
+        {"1!", 1ull << 1},              // reading stops at the first non-digit
+        {" 2", 1ull << 2},
+        {"2,2", 1ull << 2},
+        {"x1", 1ull << 37},
     };
     for (const Case& c : cases)
         EXPECT_EQ(utlParseBitList(c.text), c.mask) << c.text;
 
-    for (const char* bad : {"", "1,,2", ",", "1,", "-", "a", "x1"})
+    for (const char* bad : {"", "1,,2", ",", "1,", "-", "-1", "+1", "!"})
         EXPECT_THROW(utlParseBitList(bad), std::invalid_argument) << bad;
     EXPECT_THROW(utlParseBitList("1,99999999999999999999"), std::out_of_range);
+    EXPECT_THROW(utlParseBitList("3w5e11264sgsg"), std::out_of_range);
 }
 
 TEST(UtlText, ReservedNames) {
@@ -126,6 +137,42 @@ TEST_F(UtlCopy, ReplacesSubfoldersButNeverTopLevelFiles) {
     EXPECT_FALSE(std::filesystem::exists(dst_ + "/sub/stale.txt"))
         << "an existing subfolder is replaced whole";
     EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "utlCopyRecursive: Failed to copy file = same.txt"));
+}
+
+// Links are never followed, in the target or in the source: nothing outside the two trees changes.
+TEST_F(UtlCopy, NeverFollowsLinks) {
+    namespace fs = std::filesystem;
+    const std::string outside = dir_.file("outside");
+    writeFile(outside + "/keep.txt", "keep");
+    writeFile(outside + "/secret.txt", "secret");
+    writeFile(src_ + "/sub/x.txt", "x");
+    writeFile(src_ + "/dangling.txt", "d");
+    writeFile(src_ + "/plain.txt", "p");
+    fs::create_directories(dst_);
+    fs::create_directory_symlink(outside, dst_ + "/sub");                 // a target subfolder that is a link
+    fs::create_symlink(dir_.file("nowhere.txt"), dst_ + "/dangling.txt");  // a dangling link in the target
+    fs::create_directory_symlink(outside, src_ + "/linkdir");             // links in the source
+    fs::create_symlink(outside + "/secret.txt", src_ + "/link.txt");
+
+    EXPECT_EQ(utlCopyRecursive(src_, dst_), -1) << "the dangling link counts as an existing file";
+    EXPECT_EQ(readFile(outside + "/keep.txt"), "keep");
+    EXPECT_FALSE(fs::exists(outside + "/x.txt"));
+    EXPECT_FALSE(fs::is_symlink(dst_ + "/sub"));
+    EXPECT_EQ(readFile(dst_ + "/sub/x.txt"), "x");
+    EXPECT_FALSE(fs::exists(dir_.file("nowhere.txt")));
+    EXPECT_TRUE(fs::is_symlink(dst_ + "/dangling.txt"));
+    EXPECT_EQ(readFile(dst_ + "/plain.txt"), "p");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dst_ + "/linkdir")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dst_ + "/link.txt")));
+
+    // A link deeper in a replaced target subfolder goes with the folder; what it names stays.
+    fs::remove_all(dst_ + "/sub");
+    fs::create_directories(dst_ + "/sub");
+    fs::create_directory_symlink(outside, dst_ + "/sub/inner");
+    EXPECT_EQ(utlCopyRecursive(src_, dst_), -1);
+    EXPECT_EQ(readFile(outside + "/keep.txt"), "keep");
+    EXPECT_EQ(readFile(outside + "/secret.txt"), "secret");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dst_ + "/sub/inner")));
 }
 
 TEST_F(UtlCopy, MissingSourceIsAWarning) {

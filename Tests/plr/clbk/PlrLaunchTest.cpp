@@ -191,6 +191,19 @@ TEST_F(PlrLaunchTest, ACountOfAKilledPlayerComesBackWithTheCleanUp) {
     EXPECT_TRUE(g_plr->semaphoreHeld);
 }
 
+TEST_F(PlrLaunchTest, ALifetimeMutexThatCannotBeOpenedCountsAsRunning) {
+    ASSERT_FALSE(plrIsOtherPlayerRunning());
+    std::string lockPath;
+    ASSERT_EQ(xplObjectPath(utlGetGlobalObjectName("plr_B"), ".lock", &lockPath), 0);
+    fs::remove(lockPath);
+    fs::create_directory(lockPath);  // opening it for writing fails, whoever the user is
+    log_->clear();
+    EXPECT_TRUE(plrIsOtherPlayerRunning());
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR,
+                               "plrIsOtherPlayerRunning: the lifetime mutex of B cannot be opened; counted as running"));
+    fs::remove(lockPath);
+}
+
 TEST_F(PlrLaunchTest, WithoutASemaphoreTheLaunchGoesOn) {
     log_->clear();
     plrAcquirePackageSemaphore("com.none");

@@ -216,8 +216,34 @@ TEST(PlrCmdLine, TokenIsMaskedInEverySpelling) {
         {{"--token", "--token", "s"}, {"--token", "xxxxx", "s"}},
         {{"--uid", "u", "--token"}, {"--uid", "u", "--token"}},
         {{"--tokens", "a", "token", "b", "---token", "c"}, {"--tokens", "a", "token", "b", "---token", "c"}},
+        // What another option took as its value is no token; what follows it may be.
+        {{"--uid", "--token", "--token", "S3"}, {"--uid", "--token", "--token", "xxxxx"}},
+        {{"--instance", "--token", "--token=S3"}, {"--instance", "--token", "--token=xxxxx"}},
+        {{"--uid=--token", "S", "--token", "S3"}, {"--uid=--token", "S", "--token", "xxxxx"}},
+        {{"--hidden", "--token", "S3", "--token", "S4"}, {"--hidden", "--token", "xxxxx", "--token", "xxxxx"}},
+        {{"--token", "S3", "--token=S4", "-token", "S5"}, {"--token", "xxxxx", "--token=xxxxx", "-token", "xxxxx"}},
+        // Past "--" nothing is an option, but a token spelling there still hides its value.
+        {{"--", "--token", "S3"}, {"--", "--token", "xxxxx"}},
+        {{"--token", "--", "--instance", "a"}, {"--token", "xxxxx", "--instance", "a"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(plrMaskTokenArgs(c.in), c.out) << testing::PrintToString(c.in);
+    for (const Case& c : cases) {
+        EXPECT_EQ(plrMaskTokenArgs(c.in), c.out) << testing::PrintToString(c.in);
+        // Each value the parser itself took as the token is one argument fewer in the output.
+        QCommandLineParser parser;
+        plrCmdLineAddOptions(parser);
+        QStringList args{QStringLiteral("QV-Player")};
+        for (const std::string& a : c.in) args << QString::fromStdString(a);
+        parser.parse(args);
+        const V out = plrMaskTokenArgs(c.in);
+        const QStringList taken = parser.values(QStringLiteral("token"));
+        for (const QString& q : taken) {
+            const std::string v = q.toStdString();
+            auto shown = [&](const V& list) {
+                return std::count(list.begin(), list.end(), v) + std::count(list.begin(), list.end(), "--token=" + v);
+            };
+            EXPECT_GE(shown(c.in) - shown(out), taken.count(q)) << v;
+        }
+    }
 
     char prog[] = "QV-Player", a1[] = "--instance", a2[] = "Pie64", a3[] = "--token", a4[] = "s3cr3t";
     char* argv[] = {prog, a1, a2, a3, a4, nullptr};
