@@ -1,4 +1,5 @@
 // Until the graphics-stream device lands the machine has no display stream.
 #include "hst/Hst.h"
+#include "xpl/Xpl.h"
 
-__attribute__((weak)) void hstLibInit(VmmgrMachine*) {}
+XPL_PENDING void hstLibInit(VmmgrMachine*) { xplPendingNotice(XLOG_MODULE_HST, "hst", __func__); }

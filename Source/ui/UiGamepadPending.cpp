@@ -1,4 +1,5 @@
 #include "ui/UiGamepad.h"
+#include "xpl/Xpl.h"
 
 // Until gamepads land nothing rumbles.
-__attribute__((weak)) void uiGamepadVibrate(int) {}
+XPL_PENDING void uiGamepadVibrate(int) {}

@@ -9,6 +9,7 @@
 #include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xmutex.h"
+#include "xpl/Xpending.h"
 #include "xpl/Xobject.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xreg.h"
