@@ -4,8 +4,8 @@
 // Until the cloud client lands nothing is sent and no request is answered.
 XPL_PENDING void cldSendEngineBootStats(const std::string&, const std::string&, const std::string&) {}
 XPL_PENDING void cldSendTarvixLoginCompletedStats(const std::string&) {}
-XPL_PENDING void cldSendPopupStats(const std::string&, const std::string&, const std::string&,
-                                             const std::string&, const std::string&) {}
+XPL_PENDING void cldSendPopupStats(const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {}
 XPL_PENDING void cldSendClientBootStats(const std::string&, int, int, const std::string&) {}
 XPL_PENDING void cldSendAndroidAdsStats(std::string, std::string) {}
 XPL_PENDING int cldInit(const std::string&, bool) {

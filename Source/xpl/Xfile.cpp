@@ -6,8 +6,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -233,9 +233,7 @@ int XfileReplacer::open(const std::string& path, int mode, const std::string& te
     return rc;
 }
 
-int XfileReplacer::write(const void* data, size_t size) {
-    return xfileWriteAll(&handle_, data, size);
-}
+int XfileReplacer::write(const void* data, size_t size) { return xfileWriteAll(&handle_, data, size); }
 
 int XfileReplacer::commit(XfileReplaceStep* failed) { return finish(true, failed); }
 

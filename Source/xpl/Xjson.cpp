@@ -387,7 +387,9 @@ void xjsonWriteToFile(const json::value& value, const std::filesystem::path& pat
     rc = file.commit(&step);
     if (rc != 0) {
         // A failed sync is a failed write: the data may not be on the disk.
-        const char* name = step == XfileReplaceStep::Sync ? "fsync" : step == XfileReplaceStep::Close ? "close" : "rename";
+        const char* name = step == XfileReplaceStep::Sync    ? "fsync"
+                           : step == XfileReplaceStep::Close ? "close"
+                                                             : "rename";
         writeFailure(path, name, rc > 0 ? rc : EIO);
     }
 }

@@ -5,9 +5,9 @@
 
 #include <atomic>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <thread>
-#include <ctime>
 
 #include "TestSupport.h"
 #include "xpl/Xpl.h"

@@ -79,10 +79,10 @@ XPL_PENDING void plrUsageStatsSend(std::string) {}
 XPL_PENDING void plrCloseOnScreenKeyboard() {}
 XPL_PENDING void plrResizeWindow(int, int, int, int) {}
 XPL_PENDING void plrInjectUiEvent(int) {}
-XPL_PENDING void plrLaunchAppStore(const std::string&, const std::string&, const std::string&,
-                                             const std::string&, bool) {}
-XPL_PENDING void plrInstallApk(const std::string&, bool, const std::string&, const std::string&,
-                                         const std::string&, const std::string&, bool) {}
+XPL_PENDING void plrLaunchAppStore(const std::string&, const std::string&, const std::string&, const std::string&,
+                                   bool) {}
+XPL_PENDING void plrInstallApk(const std::string&, bool, const std::string&, const std::string&, const std::string&,
+                               const std::string&, bool) {}
 XPL_PENDING void plrCheckEffectUpdate(const std::string&, const std::string&) {}
 XPL_PENDING void plrOnGetShareData(const std::string&, const std::string&) {}
 XPL_PENDING void plrUpdateWindowTitle() {}
@@ -91,6 +91,6 @@ XPL_PENDING void plrLoadTranslations(const QString& locale) {
 }
 XPL_PENDING void plrHandleInstallAppCommand() {}
 XPL_PENDING bool plrLaunchQlo(const std::string&) { return false; }
-XPL_PENDING void plrSendCameraStats(const std::string&, const std::string&, const std::string&,
-                                              const std::string&, const std::string&, const std::string&,
-                                              const std::string&, const std::string&, const std::string&) {}
+XPL_PENDING void plrSendCameraStats(const std::string&, const std::string&, const std::string&, const std::string&,
+                                    const std::string&, const std::string&, const std::string&, const std::string&,
+                                    const std::string&) {}
