@@ -1,6 +1,7 @@
 // Until the app cache lands there is no cache: callers see "not installed".
 #include "appc/Appc.h"
+#include "xpl/Xpl.h"
 
-int AppcInstance::getUserApp(const std::string&, AppcAppInfo&) { return -1; }
+XPL_PENDING int AppcInstance::getUserApp(const std::string&, AppcAppInfo&) { return -1; }
 
-__attribute__((weak)) AppcInstance* appcGetInstance() { return nullptr; }
+XPL_PENDING AppcInstance* appcGetInstance() { return nullptr; }

@@ -1,5 +1,6 @@
 // Until the audio device lands the machine has no sound and nothing plays.
 #include "aud/Aud.h"
+#include "xpl/Xpl.h"
 
-__attribute__((weak)) void audLibInit(VmmgrMachine*) {}
-__attribute__((weak)) void audPlaybackStop() {}
+XPL_PENDING void audLibInit(VmmgrMachine*) { xplPendingNotice(XLOG_MODULE_AUD, "aud", __func__); }
+XPL_PENDING void audPlaybackStop() {}

@@ -1,4 +1,5 @@
 // Until the camera device lands the machine has no camera.
 #include "cam/Cam.h"
+#include "xpl/Xpl.h"
 
-__attribute__((weak)) void camLibInit(VmmgrMachine*, CamCaptureStartedFn) {}
+XPL_PENDING void camLibInit(VmmgrMachine*, CamCaptureStartedFn) { xplPendingNotice(XLOG_MODULE_CAM, "cam", __func__); }

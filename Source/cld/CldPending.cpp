@@ -1,15 +1,19 @@
 #include "cld/Cld.h"
+#include "xpl/Xpl.h"
 
 // Until the cloud client lands nothing is sent and no request is answered.
-__attribute__((weak)) void cldSendEngineBootStats(const std::string&, const std::string&, const std::string&) {}
-__attribute__((weak)) void cldSendTarvixLoginCompletedStats(const std::string&) {}
-__attribute__((weak)) void cldSendPopupStats(const std::string&, const std::string&, const std::string&,
-                                             const std::string&, const std::string&) {}
-__attribute__((weak)) void cldSendClientBootStats(const std::string&, int, int, const std::string&) {}
-__attribute__((weak)) void cldSendAndroidAdsStats(std::string, std::string) {}
-__attribute__((weak)) int cldInit(const std::string&, bool) { return 0; }
-__attribute__((weak)) void cldDeinit() {}
-__attribute__((weak)) void cldGetConfUpdates(CldResponseCallback) {}
-__attribute__((weak)) void cldGetCaCode(const std::string&, CldResponseCallback) {}
-__attribute__((weak)) void cldGetIpv4(std::string&) {}
-__attribute__((weak)) void cldGetIpv6(std::string&) {}
+XPL_PENDING void cldSendEngineBootStats(const std::string&, const std::string&, const std::string&) {}
+XPL_PENDING void cldSendTarvixLoginCompletedStats(const std::string&) {}
+XPL_PENDING void cldSendPopupStats(const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {}
+XPL_PENDING void cldSendClientBootStats(const std::string&, int, int, const std::string&) {}
+XPL_PENDING void cldSendAndroidAdsStats(std::string, std::string) {}
+XPL_PENDING int cldInit(const std::string&, bool) {
+    xplPendingNotice(XLOG_MODULE_CLD, "cld", __func__);
+    return 0;
+}
+XPL_PENDING void cldDeinit() {}
+XPL_PENDING void cldGetConfUpdates(CldResponseCallback) {}
+XPL_PENDING void cldGetCaCode(const std::string&, CldResponseCallback) {}
+XPL_PENDING void cldGetIpv4(std::string&) {}
+XPL_PENDING void cldGetIpv6(std::string&) {}

@@ -280,16 +280,16 @@ int confCommitToFile(const std::string& path) {
     XLOGI(kLogModule, "confCommitToFile args: %s", path.c_str());
     std::lock_guard<std::recursive_mutex> lock(g.mutex);
     std::lock_guard<XmutexNamed> fileLock(g.fileMutex);
+    // The file mutex keeps every writer off the fixed temporary name.
     const std::string temp = path + "-temp";
-    XfileHandle h = XFILE_INVALID;
-    int rc = xfileOpen(&h, temp, XFILE_MODE_CREATE);
+    XfileReplacer file;
+    int rc = file.open(path, -1, temp);
     if (rc != 0) {
         XLOGE(kLogModule, "%s: xfileOpen failed, err = %d [%s]", "confCommitToFile", rc, xerrToString(rc).c_str());
         return rc;
     }
     auto abandon = [&](int code) {
-        if (h != XFILE_INVALID) xfileClose(&h);
-        xfileDelete(temp);
+        file.discard();
         return code;
     };
     // What other processes committed since our last read is the base we merge onto.
@@ -310,25 +310,18 @@ int confCommitToFile(const std::string& path) {
     std::string text;
     rc = buildFileText(g, merged, &text);
     if (rc != 0) return fail(rc);
-    rc = xfileWriteAll(&h, text.data(), text.size());
+    rc = file.write(text.data(), text.size());
     if (rc != 0) {
         XLOGE(kLogModule, "xfileWrite failed for %s, err = %d [%s]", temp.c_str(), rc, xerrToString(rc).c_str());
         return fail(rc);
     }
-    // Data that did not reach the disk must not replace the old file.
-    rc = xfileSync(&h);
+    XfileReplaceStep step = XfileReplaceStep::Sync;
+    rc = file.commit(&step);
     if (rc != 0) {
-        XLOGE(kLogModule, "xfileSync failed, err = %d [%s]", rc, xerrToString(rc).c_str());
-        return fail(rc);
-    }
-    rc = xfileClose(&h);
-    if (rc != 0) {
-        XLOGE(kLogModule, "xfileClose failed, err = %d [%s]", rc, xerrToString(rc).c_str());
-        return fail(rc);
-    }
-    rc = xfileRename(temp, path);
-    if (rc != 0) {
-        XLOGE(kLogModule, "xfileMove failed, err = %d [%s]", rc, xerrToString(rc).c_str());
+        const char* what = step == XfileReplaceStep::Sync    ? "xfileSync"
+                           : step == XfileReplaceStep::Close ? "xfileClose"
+                                                             : "xfileMove";
+        XLOGE(kLogModule, "%s failed, err = %d [%s]", what, rc, xerrToString(rc).c_str());
         return fail(rc);
     }
     g.pending.clear();

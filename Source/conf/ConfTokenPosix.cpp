@@ -84,8 +84,8 @@ int readKey(const std::string& path, std::string* key) {
 }
 
 // Makes the key file whole or not at all: a fresh file is written and synced
-// under a private name and linked into place, so that of two processes making
-// it at once one wins and the other reads the winner's key.
+// under a private name and linked into place (commitNew), so that of two
+// processes making it at once one wins and the other reads the winner's key.
 int createKey(const std::string& path, std::string* key) {
     std::string dir = path.substr(0, path.find_last_of('/'));
     int rc = xfileCreateDirs(dir, 0700);
@@ -96,25 +96,20 @@ int createKey(const std::string& path, std::string* key) {
     std::string fresh;
     rc = randomBytes(&fresh, kKeySize);
     if (rc != 0) return rc;
-    std::string temp = path + "." + std::to_string(getpid()) + ".new";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        rc = xerrLast();
-        XLOGE(kLogModule, "%s: cannot create %s, err = %d [%s]", __func__, temp.c_str(), rc, xerrToString(rc).c_str());
+    XfileReplacer file;
+    rc = file.open(path, 0600);
+    if (rc != 0) {
+        XLOGE(kLogModule, "%s: cannot create a temporary file for %s, err = %d [%s]", __func__, path.c_str(), rc,
+              xerrToString(rc).c_str());
         return rc;
     }
-    bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, fresh.data(), fresh.size()) == static_cast<ssize_t>(fresh.size()) &&
-              ::fsync(fd) == 0;
-    rc = ok ? 0 : xerrLast();
-    ::close(fd);
-    if (rc == 0 && ::link(temp.c_str(), path.c_str()) != 0) rc = xerrLast();
-    ::unlink(temp.c_str());
+    rc = file.write(fresh.data(), fresh.size());
+    if (rc == 0) rc = file.commitNew();
     if (rc == XERR_EXIST) return readKey(path, key);
     if (rc != 0) {
         XLOGE(kLogModule, "%s: cannot write %s, err = %d [%s]", __func__, path.c_str(), rc, xerrToString(rc).c_str());
         return rc;
     }
-    xfileSyncDir(dir);
     *key = std::move(fresh);
     return 0;
 }

@@ -1,4 +1,5 @@
 // Until the effect resources exist, no package has an events document.
+#include "xpl/Xpending.h"
 #include "effect/Effect.h"
 
-__attribute__((weak)) boost::json::value effectResLoadImages(const std::string&) { return nullptr; }
+XPL_PENDING boost::json::value effectResLoadImages(const std::string&) { return nullptr; }

@@ -1,4 +1,5 @@
 // Until the rules module lands no rule counts instances.
 #include "grm/Grm.h"
+#include "xpl/Xpl.h"
 
-__attribute__((weak)) bool grmNeedsPackageSemaphore(std::string) { return false; }
+XPL_PENDING bool grmNeedsPackageSemaphore(std::string) { return false; }

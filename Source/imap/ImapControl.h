@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "imap/ImapKeyCode.h"
+#include "ui/UiKeyCode.h"
 
 // One combination of keys pressed together, in the order written.
 using ImapKeyCombo = std::vector<UiKeyCode>;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kPadKeys[UI_KEY_GAMEPAD_KEYS_PER_PAD] = {
+constexpr const char* kPadKeys[UI_KEY_GAMEPAD_STRIDE] = {
     "GamepadDpadUp",      "GamepadDpadDown",     "GamepadDpadLeft",   "GamepadDpadRight",  "GamepadStart",
     "GamepadBack",        "GamepadLeftThumb",    "GamepadRightThumb", "GamepadLeftShoulder",
     "GamepadRightShoulder", "GamepadA",          "GamepadB",          "GamepadX",          "GamepadY",
@@ -43,8 +43,8 @@ const Tables& tables() {
         Tables out;
         for (int c = 0; c < UI_KEY_GAMEPAD_FIRST; ++c) out.names[c] = kNames[c];
         for (int pad = 0; pad < 4; ++pad)
-            for (int k = 0; k < UI_KEY_GAMEPAD_KEYS_PER_PAD; ++k)
-                out.names[UI_KEY_GAMEPAD_FIRST + UI_KEY_GAMEPAD_KEYS_PER_PAD * pad + k] =
+            for (int k = 0; k < UI_KEY_GAMEPAD_STRIDE; ++k)
+                out.names[UI_KEY_GAMEPAD_FIRST + UI_KEY_GAMEPAD_STRIDE * pad + k] =
                     pad == 0 ? std::string(kPadKeys[k]) : std::string(kPadKeys[k]) + "." + std::to_string(pad);
         out.codes.reserve(UI_KEY_COUNT);
         for (int c = 0; c < UI_KEY_COUNT; ++c) out.codes.emplace(out.names[c], static_cast<UiKeyCode>(c));

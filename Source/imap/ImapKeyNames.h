@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "imap/ImapKeyCode.h"
+#include "ui/UiKeyCode.h"
+#include "ui/UiKeys.h"
 
 // The code whose name is exactly `name` (case-sensitive, nothing trimmed);
 // UI_KEY_UNDEFINED for any other text, UI_KEY_NONE for the empty text.
@@ -18,6 +19,3 @@ std::string uiKeyDisplayName(int code);
 // digits and operators but Separator and Decimal, Oem1..Oem8).
 bool uiIsCharacterKey(int code);
 
-// The text the key types without modifiers under the calling thread's keyboard
-// layout; the native input layer provides it.
-std::string uiGetKeyText(int code);

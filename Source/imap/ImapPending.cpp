@@ -1,8 +1,24 @@
 // Until the input-map runtime exists its entry points drop the input.
 #include "imap/Imap.h"
+#include "xpl/Xpl.h"
 
-__attribute__((weak)) int imapHandleEventKey(int, int, uint16_t) { return 0; }
-__attribute__((weak)) int imapHandleEventMouse(int, int, float, float, int) { return 0; }
-__attribute__((weak)) int imapHandleEventIme(const std::string&) { return 0; }
-__attribute__((weak)) int imapHandleEventTouch(const std::vector<ImapTouchPoint>&) { return 0; }
-__attribute__((weak)) int imapHandleEventTablet(const ImapTabletEvent&) { return 0; }
+XPL_PENDING int imapHandleEventKey(int, int, uint16_t) {
+    xplPendingNotice(XLOG_MODULE_IMAP, "imap", __func__);
+    return 0;
+}
+XPL_PENDING int imapHandleEventMouse(int, int, float, float, int) {
+    xplPendingNotice(XLOG_MODULE_IMAP, "imap", __func__);
+    return 0;
+}
+XPL_PENDING int imapHandleEventIme(const std::string&) {
+    xplPendingNotice(XLOG_MODULE_IMAP, "imap", __func__);
+    return 0;
+}
+XPL_PENDING int imapHandleEventTouch(const std::vector<ImapTouchPoint>&) {
+    xplPendingNotice(XLOG_MODULE_IMAP, "imap", __func__);
+    return 0;
+}
+XPL_PENDING int imapHandleEventTablet(const ImapTabletEvent&) {
+    xplPendingNotice(XLOG_MODULE_IMAP, "imap", __func__);
+    return 0;
+}

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "imap/ImapKeyCode.h"
+#include "ui/UiKeyCode.h"
 #include "imgd/Imgd.h"
 #include "kmm/KmmControl.h"
 

@@ -6,13 +6,13 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_MNS;
 }
 
-__attribute__((weak)) void mnsInit(const std::string&, QQuickWindow*) {}
-__attribute__((weak)) void mnsLogMacroEvent(QDateTime, std::string activity, std::string, int status, bool, bool) {
+XPL_PENDING void mnsInit(const std::string&, QQuickWindow*) { xplPendingNotice(kLogModule, "mns", __func__); }
+XPL_PENDING void mnsLogMacroEvent(QDateTime, std::string activity, std::string, int status, bool, bool) {
     XLOGD(kLogModule, "%s: %s status %d (no macro log yet)", __func__, activity.c_str(), status);
 }
-__attribute__((weak)) void mnsSyncStart(const std::string&, const std::string&) {}
-__attribute__((weak)) void mnsSyncStop(const std::string&) {}
-__attribute__((weak)) void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo>) {}
-__attribute__((weak)) void mnsOnSyncPauseResumeRequested() {}
-__attribute__((weak)) void mnsOnMacroLogsChanged() {}
-__attribute__((weak)) void mnsOnConfChanged() {}
+XPL_PENDING void mnsSyncStart(const std::string&, const std::string&) {}
+XPL_PENDING void mnsSyncStop(const std::string&) {}
+XPL_PENDING void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo>) {}
+XPL_PENDING void mnsOnSyncPauseResumeRequested() {}
+XPL_PENDING void mnsOnMacroLogsChanged() {}
+XPL_PENDING void mnsOnConfChanged() {}

@@ -1,4 +1,5 @@
 #include "qst/Qst.h"
+#include "xpl/Xpl.h"
 
 // Until quests land the rules are dropped.
-__attribute__((weak)) void qstReadQuest(const boost::json::value&) {}
+XPL_PENDING void qstReadQuest(const boost::json::value&) { xplPendingNotice(XLOG_MODULE_QST, "qst", __func__); }

@@ -1,7 +1,8 @@
 #include "ui/UiGamepad.h"
+#include "xpl/Xpl.h"
 
 // Until gamepads land there are no pads: nothing starts, rumbles or re-enumerates.
-__attribute__((weak)) void uiGamepadInit(UiGamepadKeyCallback, UiGamepadAnalogCallback, UiGamepadsPresentCallback,
+XPL_PENDING void uiGamepadInit(UiGamepadKeyCallback, UiGamepadAnalogCallback, UiGamepadsPresentCallback,
                                          UiGamepadComboCallback) {}
-__attribute__((weak)) void uiGamepadReenumerate() {}
-__attribute__((weak)) void uiGamepadVibrate(int) {}
+XPL_PENDING void uiGamepadReenumerate() {}
+XPL_PENDING void uiGamepadVibrate(int) {}

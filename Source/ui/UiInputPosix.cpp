@@ -1,6 +1,7 @@
 // The native input path on this platform: the system's messages come from the
 // input stand-in (Platform/win), which makes them from the X events that Qt
 // delivers and offers them to the application's native event filters.
+#include <atomic>
 #include <QCoreApplication>
 
 #include <cstring>
@@ -304,3 +305,10 @@ bool UiNativeEventFilter::nativeEventFilter(const QByteArray& eventType, void* m
             return false;
     }
 }
+
+namespace {
+std::atomic<bool> g_osShuttingDown{false};
+}  // namespace
+
+void uiSetOsShuttingDown(bool shuttingDown) { g_osShuttingDown = shuttingDown; }
+bool uiIsOsShuttingDown() { return g_osShuttingDown; }

@@ -6,8 +6,8 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_UI;
 }
 
-void UiBackend::openHelpArticle(const QString& articleKey) {
+XPL_PENDING void UiBackend::openHelpArticle(const QString& articleKey) {
     XLOGI(kLogModule, "%s: %s (no browser yet)", __func__, articleKey.toUtf8().constData());
 }
 
-void UiBackend::openRawModeHelp() { XLOGI(kLogModule, "%s (no browser yet)", __func__); }
+XPL_PENDING void UiBackend::openRawModeHelp() { XLOGI(kLogModule, "%s (no browser yet)", __func__); }

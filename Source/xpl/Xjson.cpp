@@ -1,9 +1,5 @@
 #include "xpl/Xjson.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <boost/json/parse.hpp>
 #include <boost/json/serializer.hpp>
 
@@ -274,16 +270,6 @@ int readAll(XfileHandle* h, std::string* text) {
                                  std::error_code(err, std::generic_category()));
 }
 
-// A name in the target's folder that no other writer (thread or process) uses.
-int createTemp(const std::filesystem::path& target, std::string* tempPath) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0;; ++attempt) {
-        *tempPath = target.string() + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-        int fd = ::open(tempPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
-    }
-}
-
 }  // namespace
 
 bool xjsonGetBool(const json::value& object, const std::string& key) {
@@ -390,29 +376,22 @@ json::value xjsonReadFromFile(const std::filesystem::path& path) {
 }
 
 void xjsonWriteToFile(const json::value& value, const std::filesystem::path& path) {
-    std::string temp;
-    int fd = createTemp(path, &temp);
-    if (fd < 0) writeFailure(path, "open", errno);
-    // A replaced file keeps the permissions it had.
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) (void)::fchmod(fd, st.st_mode & 07777);
-    XfileHandle h = fd;
-    Sink sink(h);
+    XfileReplacer file;
+    int rc = file.open(path.string());
+    if (rc != 0) writeFailure(path, "open", rc > 0 ? rc : EIO);
+    Sink sink(*file.handle());
     writePretty(sink, value, nullptr);
-    int rc = sink.error();
-    const char* step = "write";
-    // A failed sync is a failed write: the data may not be on the disk.
-    if (rc == 0 && ::fsync(h) != 0) rc = xerrLast(), step = "fsync";
-    int closeRc = xfileClose(&h);
-    if (rc == 0 && closeRc != 0) rc = closeRc, step = "close";
-    if (rc == 0 && ::rename(temp.c_str(), path.c_str()) != 0) rc = xerrLast(), step = "rename";
+    rc = sink.error();
+    if (rc != 0) writeFailure(path, "write", rc > 0 ? rc : EIO);
+    XfileReplaceStep step = XfileReplaceStep::Sync;
+    rc = file.commit(&step);
     if (rc != 0) {
-        xfileDelete(temp);
-        writeFailure(path, step, rc > 0 ? rc : EIO);
+        // A failed sync is a failed write: the data may not be on the disk.
+        const char* name = step == XfileReplaceStep::Sync    ? "fsync"
+                           : step == XfileReplaceStep::Close ? "close"
+                                                             : "rename";
+        writeFailure(path, name, rc > 0 ? rc : EIO);
     }
-    std::string folder = path.parent_path().string();
-    rc = xfileSyncDir(folder.empty() ? "." : folder);
-    if (rc != 0) writeFailure(path, "fsync folder", rc > 0 ? rc : EIO);
 }
 
 void xjsonWritePretty(const json::value& value, std::ostream& out, const char* indent) {

@@ -59,11 +59,8 @@ std::map<std::string, std::string> xjsonGetStringMap(const boost::json::value& o
 boost::json::value xjsonReadFromFile(const std::filesystem::path& path);
 
 // Replaces the file with the pretty layout of `value` so that a crash leaves
-// either the old or the new content: a temporary file in the same folder is
-// written, synced and renamed over the target, then the folder is synced.
-// A failed open, write, sync or rename throws std::ios_base::failure and leaves
-// the old file as it was; a failed folder sync throws too (the new content is
-// in place but may not survive a crash).
+// either the old or the new content (XfileReplacer): a failed open, write,
+// sync or rename throws std::ios_base::failure and leaves the old file as it was.
 void xjsonWriteToFile(const boost::json::value& value, const std::filesystem::path& path);
 
 // The indented layout: four blanks per level, "key : value", one element or

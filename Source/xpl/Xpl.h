@@ -10,6 +10,7 @@
 #include "xpl/Xlog.h"
 #include "xpl/Xmutex.h"
 #include "xpl/Xobject.h"
+#include "xpl/Xpending.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xreg.h"
 #include "xpl/Xstr.h"

@@ -18,6 +18,7 @@
 #include "TestSupport.h"
 #include "utl/Utl.h"
 #include "utl/UtlDiskInt.h"
+#include "xpl/Xpl.h"
 
 // This test executable's own fsync, rename and unlink record what the process
 // does on the disk, then call the C library's.
@@ -141,7 +142,8 @@ TEST_F(UtlDisk, ConvertsTheDataDiskKeepingItsIdentifier) {
                                                         "Data.vhdx VHDX {" + std::string(kDiskId) + "}"}));
     EXPECT_NE(xml.find("\n <Machine"), std::string::npos) << "written with an indent of one space";
     EXPECT_NE(xml.find("<ExtraData>"), std::string::npos) << "the rest of the document stays";
-    EXPECT_FALSE(present(folder + "/Nougat64_2.kvrt.tmp" + std::to_string(getpid())));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left";
 
     disktest::resetTools();
     EXPECT_EQ(utlConvertDataDiskToVhdx("Nougat64_2"), 0)
@@ -178,10 +180,10 @@ TEST_F(UtlDisk, AFailedConversionLeavesTheOldDiskInUse) {
         for (const auto& [name, value] : c.env)
             setenv(name, value, 1);
         utlSetConvertToolLimitMs(c.limitMs);
-        if (c.saveFails)
-            fs::create_directory(folder + "/Rvc64_1.kvrt.tmp" + std::to_string(getpid()));  // the save's temp file
+        if (c.saveFails) xfileSetReplaceFaultHook([](const std::string&) -> int { return XERR_FAILURE; });
 
         EXPECT_NE(utlConvertDataDiskToVhdx("Rvc64_1"), 0);
+        xfileSetReplaceFaultHook(nullptr);
 
         EXPECT_EQ(tvxtest::readFile(folder + "/Data.vdi"), diskBytes("Data.vdi"));
         EXPECT_EQ(tvxtest::readFile(folder + "/Rvc64_1.kvrt"), machineBefore);

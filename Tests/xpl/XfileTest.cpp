@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <thread>
 
 #include "TestSupport.h"
 #include "xpl/Xpl.h"
@@ -156,6 +159,96 @@ TEST(Xfile, DeleteCopyMoveLink) {
     EXPECT_EQ(xfileGetSize(dir.file("dst"), &size), 0);
     EXPECT_EQ(size, 6);
     EXPECT_EQ(xfileGetSize(dir.file("missing"), &size), XERR_NOENT);
+}
+
+size_t entriesIn(const std::string& folder) {
+    size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) n += e.exists() ? 1 : 0;
+    return n;
+}
+
+// Two threads replace one file over and over: each read sees one writer's
+// whole bytes, never a mix, a part or an error, and no temporary file stays.
+TEST(XfileReplace, ConcurrentWritersNeverMixOrFail) {
+    TempDir dir;
+    const std::string path = dir.file("shared");
+    const std::string a(70000, 'a'), b(50000, 'b');
+    ASSERT_EQ(xfileReplace(path, a.data(), a.size()), 0);
+    std::atomic<int> failures{0};
+    auto writer = [&](const std::string& bytes) {
+        for (int round = 0; round < 200; ++round)
+            if (xfileReplace(path, bytes.data(), bytes.size()) != 0) ++failures;
+    };
+    std::thread t1(writer, a), t2(writer, b);
+    int bad = 0;
+    for (int i = 0; i < 200; ++i) {
+        std::string seen = readFile(path);
+        if (seen != a && seen != b) ++bad;
+    }
+    t1.join();
+    t2.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(bad, 0);
+    std::string last = readFile(path);
+    EXPECT_TRUE(last == a || last == b);
+    EXPECT_EQ(entriesIn(dir.path()), 1u) << "no temporary file is left";
+}
+
+TEST(XfileReplace, ModesAndFailures) {
+    TempDir dir;
+    const std::string path = dir.file("f");
+    struct stat st;
+    ASSERT_EQ(xfileReplace(path, "one", 3, 0751), 0);
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0751u);
+    ASSERT_EQ(xfileReplace(path, "two", 3), 0);
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0751u) << "a replaced file keeps its mode";
+    EXPECT_EQ(readFile(path), "two");
+
+    // A missing folder is not made; a folder in the target's place refuses the rename.
+    EXPECT_EQ(xfileReplace(dir.file("missing/f"), "x", 1), XERR_NOENT);
+    writeFile(dir.file("busy/keep"), "kept");
+    EXPECT_NE(xfileReplace(dir.file("busy"), "x", 1), 0);
+    EXPECT_EQ(readFile(dir.file("busy/keep")), "kept");
+
+    // A commit that fails, and a replacer dropped without one, leave the old file only.
+    xfileSetReplaceFaultHook([](const std::string&) -> int { return XERR_FAILURE; });
+    EXPECT_EQ(xfileReplace(path, "three", 5), XERR_FAILURE);
+    xfileSetReplaceFaultHook(nullptr);
+    {
+        XfileReplacer r;
+        ASSERT_EQ(r.open(path), 0);
+        ASSERT_EQ(r.write("four", 4), 0);
+        EXPECT_TRUE(std::filesystem::exists(r.tempPath()));
+    }
+    EXPECT_EQ(readFile(path), "two");
+    EXPECT_EQ(entriesIn(dir.path()), 2u);
+}
+
+TEST(XfileReplace, CommitNewLetsTheFirstWriterWinAndFixedTempIsUsed) {
+    TempDir dir;
+    const std::string path = dir.file("key");
+    XfileReplacer first, second;
+    ASSERT_EQ(first.open(path, 0600), 0);
+    ASSERT_EQ(second.open(path, 0600), 0);
+    EXPECT_NE(first.tempPath(), second.tempPath());
+    ASSERT_EQ(first.write("first", 5), 0);
+    ASSERT_EQ(second.write("second", 6), 0);
+    EXPECT_EQ(first.commitNew(), 0);
+    XfileReplaceStep step = XfileReplaceStep::Open;
+    EXPECT_EQ(second.commitNew(&step), XERR_EXIST);
+    EXPECT_EQ(step, XfileReplaceStep::Rename);
+    EXPECT_EQ(readFile(path), "first");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+
+    XfileReplacer fixed;
+    ASSERT_EQ(fixed.open(path, -1, path + "-temp"), 0);
+    EXPECT_EQ(fixed.tempPath(), path + "-temp");
+    ASSERT_EQ(fixed.write("third", 5), 0);
+    EXPECT_EQ(fixed.commit(), 0);
+    EXPECT_EQ(readFile(path), "third");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
 
 TEST(Xfile, FullPath) {

@@ -1,8 +1,9 @@
 // Least behaviour of the guest-call handlers until each one lands: nothing is
 // done and nothing is known (no properties, every launch allowed).
 #include "plr/PlrHcall.h"
+#include "xpl/Xpl.h"
 
-#define PENDING __attribute__((weak))
+#define PENDING XPL_PENDING
 
 PENDING int plrGetPropsHcall(uint8_t* props, int len, uint8_t* count) {
     count[0] = 1;

@@ -28,7 +28,7 @@ void plrSetDialogHook(std::function<void(const PlrDialogInfo&)> hook) {
     dialogHook = std::move(hook);
 }
 
-__attribute__((weak)) void plrShowDialog(const PlrDialogInfo& info) {
+XPL_PENDING void plrShowDialog(const PlrDialogInfo& info) {
     std::function<void(const PlrDialogInfo&)> hook;
     {
         std::lock_guard<std::mutex> lock(hookMutex);
@@ -50,47 +50,47 @@ __attribute__((weak)) void plrShowDialog(const PlrDialogInfo& info) {
     }
 }
 
-__attribute__((weak)) void plrHidePlayer(bool closeChildWindows) {
+XPL_PENDING void plrHidePlayer(bool closeChildWindows) {
     if (g_plr) g_plr->isHidden = true;
     XLOGI(kLogModule, "%s: closeChildWindows = %d", __func__, int(closeChildWindows));
 }
 
-__attribute__((weak)) PlrWindowHandle plrShowPlayer(bool) {
+XPL_PENDING PlrWindowHandle plrShowPlayer(bool) {
     if (!g_plr) return 0;
     g_plr->isHidden = false;
     return g_plr->mainWindowHandle;
 }
 
-__attribute__((weak)) PlrWindowHandle plrGetMainWindowHandle() { return g_plr ? g_plr->inputWindowHandle : 0; }
+XPL_PENDING PlrWindowHandle plrGetMainWindowHandle() { return g_plr ? g_plr->inputWindowHandle : 0; }
 
-__attribute__((weak)) void plrSetEcoMode(bool enable) {
+XPL_PENDING void plrSetEcoMode(bool enable) {
     if (plrGetState() != Ready) return;
     if (g_plr) g_plr->ecoMode = enable;
 }
 
-__attribute__((weak)) void plrSetMuted(bool mute) {
+XPL_PENDING void plrSetMuted(bool mute) {
     if (g_plr) g_plr->isMuted = mute;
 }
 
-__attribute__((weak)) void plrSetGuestVolume(bool, int, int) {}
-__attribute__((weak)) void plrSaveGeometry() {}
-__attribute__((weak)) void plrClearDesktopNotifications() {}
-__attribute__((weak)) void plrUsageStatsSend(std::string) {}
-__attribute__((weak)) void plrCloseOnScreenKeyboard() {}
-__attribute__((weak)) void plrResizeWindow(int, int, int, int) {}
-__attribute__((weak)) void plrInjectUiEvent(int) {}
-__attribute__((weak)) void plrLaunchAppStore(const std::string&, const std::string&, const std::string&,
-                                             const std::string&, bool) {}
-__attribute__((weak)) void plrInstallApk(const std::string&, bool, const std::string&, const std::string&,
-                                         const std::string&, const std::string&, bool) {}
-__attribute__((weak)) void plrCheckEffectUpdate(const std::string&, const std::string&) {}
-__attribute__((weak)) void plrOnGetShareData(const std::string&, const std::string&) {}
-__attribute__((weak)) void plrUpdateWindowTitle() {}
-__attribute__((weak)) void plrLoadTranslations(const QString& locale) {
+XPL_PENDING void plrSetGuestVolume(bool, int, int) {}
+XPL_PENDING void plrSaveGeometry() {}
+XPL_PENDING void plrClearDesktopNotifications() {}
+XPL_PENDING void plrUsageStatsSend(std::string) {}
+XPL_PENDING void plrCloseOnScreenKeyboard() {}
+XPL_PENDING void plrResizeWindow(int, int, int, int) {}
+XPL_PENDING void plrInjectUiEvent(int) {}
+XPL_PENDING void plrLaunchAppStore(const std::string&, const std::string&, const std::string&, const std::string&,
+                                   bool) {}
+XPL_PENDING void plrInstallApk(const std::string&, bool, const std::string&, const std::string&, const std::string&,
+                               const std::string&, bool) {}
+XPL_PENDING void plrCheckEffectUpdate(const std::string&, const std::string&) {}
+XPL_PENDING void plrOnGetShareData(const std::string&, const std::string&) {}
+XPL_PENDING void plrUpdateWindowTitle() {}
+XPL_PENDING void plrLoadTranslations(const QString& locale) {
     XLOGI(kLogModule, "setting locale : %s", locale.toUtf8().constData());
 }
-__attribute__((weak)) void plrHandleInstallAppCommand() {}
-__attribute__((weak)) bool plrLaunchQlo(const std::string&) { return false; }
-__attribute__((weak)) void plrSendCameraStats(const std::string&, const std::string&, const std::string&,
-                                              const std::string&, const std::string&, const std::string&,
-                                              const std::string&, const std::string&, const std::string&) {}
+XPL_PENDING void plrHandleInstallAppCommand() {}
+XPL_PENDING bool plrLaunchQlo(const std::string&) { return false; }
+XPL_PENDING void plrSendCameraStats(const std::string&, const std::string&, const std::string&, const std::string&,
+                                    const std::string&, const std::string&, const std::string&, const std::string&,
+                                    const std::string&) {}

@@ -1,4 +1,0 @@
-// Until the native input layer provides the layout's key text, layout keys show nothing.
-#include "imap/ImapKeyNames.h"
-
-__attribute__((weak)) std::string uiGetKeyText(int) { return {}; }

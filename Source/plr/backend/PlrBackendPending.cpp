@@ -1,0 +1,31 @@
+// Until the backend, ads, onboarding and media modules land there is nothing
+// to switch, close or refresh.
+#include "plr/PlrBackend.h"
+#include "plr/PlrGlobal.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+}
+
+XPL_PENDING void PlrBackend::muteUnmuteVolume() {
+    if (g_plr) g_plr->isMuted = !g_plr->isMuted;
+}
+
+XPL_PENDING void PlrBackend::setPlayerLocale(const QString& oldLocale, const QString& newLocale) {
+    if (!g_plr) return;
+    g_plr->previousLocale = oldLocale;
+    g_plr->playerLocale = newLocale;
+}
+
+XPL_PENDING void PlrBackend::enableEcoMode(bool enable) {
+    if (g_plr) g_plr->ecoMode = enable;
+}
+
+void PlrBackend::instanceConfigChanged() { plrNotifyInstanceConfigurationChanged(); }
+
+XPL_PENDING void plrDevicesInit() {}
+XPL_PENDING void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig>) {}
+XPL_PENDING void plrOnboardingCloseWindow() {}
+XPL_PENDING void plrOnboardingReloadMetaData() {}
+XPL_PENDING void plrUpdateMediaGalleryOnSignOut() { XLOGD(kLogModule, "%s (no gallery yet)", __func__); }
