@@ -13,3 +13,13 @@ __attribute__((weak)) void cldGetConfUpdates(CldResponseCallback) {}
 __attribute__((weak)) void cldGetCaCode(const std::string&, CldResponseCallback) {}
 __attribute__((weak)) void cldGetIpv4(std::string&) {}
 __attribute__((weak)) void cldGetIpv6(std::string&) {}
+__attribute__((weak)) void cldSendAppInstallStats(const std::string&, const std::string&, int, const std::string&,
+                                                 bool, const std::string&, CldResponseCallback) {}
+__attribute__((weak)) void cldSendAppUninstallStats(const std::string&, const std::string&, int) {}
+__attribute__((weak)) void cldSendMiscStats(const std::string&, const std::string&, const std::string&,
+                                           const std::string&, const std::string&, const std::string&,
+                                           const std::string&, const std::string&, const std::string&,
+                                           const std::string&) {}
+__attribute__((weak)) void cldSendOrientationChangedStats(const std::string&, const std::string&,
+                                                         const std::string&) {}
+__attribute__((weak)) void cldSendQuestButtonClickedStats(const std::string&) {}

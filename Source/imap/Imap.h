@@ -31,3 +31,12 @@ int imapHandleEventIme(const std::string& text);
 // The points now on the screen; 0.
 int imapHandleEventTouch(const std::vector<ImapTouchPoint>& points);
 int imapHandleEventTablet(const ImapTabletEvent& event);
+
+// Native gamepad mode of the runtime: 0 off, 1 on.
+void ImapSetGamepadMode(int mode);
+// Guest text entry: keys that are down get their key-ups and every control is released.
+void imapSetTextEditMode(bool enable);
+// While off, keys bypass the controls and go straight to the guest.
+void imapSetKeyMappingState(bool enable);
+int imapEnableNativeMouse(bool enable);
+int imapEnableNativeMousePan(bool enable, bool fromGuest);

@@ -16,3 +16,8 @@ __attribute__((weak)) void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo>) 
 __attribute__((weak)) void mnsOnSyncPauseResumeRequested() {}
 __attribute__((weak)) void mnsOnMacroLogsChanged() {}
 __attribute__((weak)) void mnsOnConfChanged() {}
+__attribute__((weak)) void mnsCloseMacroManagerWindow() {}
+__attribute__((weak)) bool mnsIsPlayingOrSyncing() { return false; }
+__attribute__((weak)) bool mnsIsMacroOrSyncRunning() { return false; }
+__attribute__((weak)) bool mnsPlayStartupMacro() { return false; }
+__attribute__((weak)) void mnsStopMacroOnHomeScreen() {}

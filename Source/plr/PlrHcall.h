@@ -14,6 +14,8 @@ bool plrIsAppLaunchAllowedHcall(const std::string& package, bool isFromRecentApp
 void plrOnCursorLocationChangedHcall(int x, int y);
 // Synchronous: 0 when the machine took the setting, -1 when it refused.
 int plrConfigVDNoFlushHcall(bool enable);
+// The display orientation the player applies (0..3), for the camera device.
+int plrGetOrientation();
 // The log name of a guest common-command code.
 const char* plrHcallCommonCommandName(int code);
 

@@ -94,3 +94,25 @@ __attribute__((weak)) bool plrLaunchQlo(const std::string&) { return false; }
 __attribute__((weak)) void plrSendCameraStats(const std::string&, const std::string&, const std::string&,
                                               const std::string&, const std::string&, const std::string&,
                                               const std::string&, const std::string&, const std::string&) {}
+__attribute__((weak)) void plrCheckChargerWarning() {}
+__attribute__((weak)) void plrForceRelayout() {}
+__attribute__((weak)) void plrSyncClipboardToGuest() {}
+__attribute__((weak)) void plrSyncGamepadState() {}
+__attribute__((weak)) void plrHandleAppLaunchPromotions(std::string) {}
+__attribute__((weak)) void plrShowGrmDialog(const std::string&, GrmMessageWindow*) {
+    XLOGI(kLogModule, "Not showing grm popup since the mainwindow is not visible");
+}
+__attribute__((weak)) void plrOnOrientationChanged(int orientation, bool) {
+    if (g_plr) g_plr->orientation = orientation;
+}
+__attribute__((weak)) void plrSetCursorByName(const std::string&) {}
+__attribute__((weak)) void plrOpenOnScreenKeyboard() { XLOGI(kLogModule, "Launch on screen keyboard"); }
+__attribute__((weak)) void plrImeMoveCandidateWindow(PlrWindowHandle, int, int) {}
+__attribute__((weak)) bool plrCheckAppImagePreference(const std::string&, QQuickWindow*) { return false; }
+__attribute__((weak)) int plrGetAppImagePreferenceFromCloud() { return 0; }
+__attribute__((weak)) void plrUsageStatsOnAppChanged(const std::string&) {}
+__attribute__((weak)) void setUpdateInterval(int seconds) {
+    XLOGFI(kLogModule, "{} : sUpdateInterval : {}", "setUpdateInterval", seconds);
+}
+__attribute__((weak)) void plrSendAppClickStats(const std::string&, const LaunchSource&) {}
+__attribute__((weak)) void plrActivateInputWindow() {}

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 #include "ui/UiGamepad.h"
 
 class QQmlApplicationEngine;
@@ -24,6 +26,9 @@ private:
     QImage image_;
 };
 
+// Shows or hides a native window (0: nothing happens).
+void uiShowWindow(uintptr_t window, bool show);
+
 // The process's one QML application engine; null before the UI is up.
 QQmlApplicationEngine* uiGetQmlEngine();
 
@@ -36,4 +41,7 @@ public:
     Q_INVOKABLE virtual void openHelpArticle(const QString& articleKey);
     // Opens the raw-mode help article for this host.
     Q_INVOKABLE virtual void openRawModeHelp();
+    // One settings statistic through the cloud client.
+    Q_INVOKABLE virtual void sendSettingStats(const QString& eventType, const QString& subEventType,
+                                              const QString& arg1);
 };

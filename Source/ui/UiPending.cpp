@@ -13,3 +13,7 @@ void UiBackend::openHelpArticle(const QString& articleKey) {
 }
 
 void UiBackend::openRawModeHelp() { XLOGI(kLogModule, "%s (no browser yet)", __func__); }
+
+void UiBackend::sendSettingStats(const QString&, const QString&, const QString&) {}
+
+__attribute__((weak)) void uiShowWindow(uintptr_t, bool) {}
