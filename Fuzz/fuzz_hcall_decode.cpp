@@ -1,19 +1,23 @@
 // The guest-to-host request decoder on arbitrary bytes: it must never read
 // past the request, never write past the response area, and leave the
 // response untouched whenever it refuses a request. The reader compiled for
-// each row must also agree with the generic one.
+// each row must also agree with the generic one. A second thread then rewrites
+// the request while it is decoded, as a guest on another vCPU can: every value
+// handed on must be the decoder's own copy, within the bytes it counted.
 #include <cstdint>
 #include <cstdlib>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FuzzSupport.h"
 
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
-#include "hcall/HcallCalls.h"
+#include "gmsg/HcallCalls.h"
 #include "xpl/Xpl.h"
 
 // Some calls read or write settings: a store over a file of its own, with an
@@ -24,6 +28,42 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (confInit(conf, false, false) != 0 || confSetCurrentInstance("Own") != 0) std::abort();
     return 0;
 }
+
+namespace {
+
+// Toggles bytes of the area between NUL and not until told to stop.
+class Rewriter {
+public:
+    Rewriter(std::vector<uint8_t>& area, uint32_t seed)
+        : thread_([this, &area, seed] {
+              uint32_t x = seed | 1;
+              while (!done_.load(std::memory_order_relaxed)) {
+                  x = x * 1103515245u + 12345u;
+                  std::atomic_ref<uint8_t> b(area[(x >> 8) % area.size()]);
+                  b.store(b.load(std::memory_order_relaxed) ? 0 : 'A', std::memory_order_relaxed);
+              }
+          }) {}
+    ~Rewriter() {
+        done_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+void checkCopies(const GmsgDecoded& d, const std::vector<uint8_t>& area) {
+    const auto* begin = reinterpret_cast<const char*>(area.data());
+    for (int k = 0; k < d.argc; ++k) {
+        const GmsgValue& v = d.args[k];
+        if (v.kind != GMSG_STR) continue;
+        if (v.s >= begin && v.s < begin + area.size()) std::abort();  // points into guest memory
+        if (std::strlen(v.s) > v.size) std::abort();                   // longer than its L bytes
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > HCALL_AREA_SIZE) size = HCALL_AREA_SIZE;
@@ -46,6 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!hcallDecode(request.data(), request.size(), response.data())) {
         for (uint8_t b : response)
             if (b != 0x5A) std::abort();
+    }
+    if (request.size() > GMSG_HEADER_SIZE && hcallRow(id)) {
+        const Rewriter rewriter(request, static_cast<uint32_t>(size) * 2654435761u);
+        GmsgDecoded d;
+        for (int round = 0; round < 8; ++round) {
+            if (hcallReader(id)(request.data(), request.size(), &d)) checkCopies(d, request);
+            if (gmsgDecode(hcallRow(id)->call, request.data(), request.size(), &d)) checkCopies(d, request);
+            hcallDecode(request.data(), request.size(), response.data());
+        }
     }
     return 0;
 }

@@ -2,11 +2,9 @@
 
 #include <cstring>
 
-#include "gcall/Gcall.h"
-#include "gcall/GcallCalls.h"
+#include "gmsg/GcallCalls.h"
 #include "guest/GuestVmsg.h"
-#include "hcall/Hcall.h"
-#include "hcall/HcallCalls.h"
+#include "gmsg/HcallCalls.h"
 #include "vmsg/Vmsg.h"
 
 using namespace std::chrono_literals;
@@ -147,20 +145,4 @@ void GuestGcall::run() {
         }
         changed_.notify_all();
     }
-}
-
-int GuestCallMachine::start(const std::string& devsvcPath) {
-    machine = std::make_unique<GuestMachine>(devsvcPath);
-    vmsgLibInit(machine.get());
-    hcallInit();
-    gcallInit();
-    vmsgInitRegisteredServices();
-    machine->start();
-    return driver.open(vmsgDeviceIndex());
-}
-
-void GuestCallMachine::stop() {
-    reader.stop();
-    driver.close();
-    if (machine) machine->stop();
 }

@@ -17,7 +17,7 @@
 
 #include "guest/GuestMachine.h"
 #include "guest/GuestVmsg.h"
-#include "hcall/GuestMsg.h"
+#include "gmsg/GuestMsg.h"
 
 class GuestHcall {
 public:
@@ -81,17 +81,3 @@ private:
 
 // Decodes one host message with the host-to-guest call table.
 GuestGcallMessage guestGcallDecode(std::span<const uint8_t> buffer);
-
-// A machine whose messaging device carries the host's call services "hcal"
-// and "gcal", with the guest's driver and "gcal" reader: for tests of the
-// calls and of the host code that makes them.
-struct GuestCallMachine {
-    // Starts the machine on the device-service library at `devsvcPath` and
-    // opens the driver (the reader is not started); 0 or the driver's refusal.
-    int start(const std::string& devsvcPath);
-    void stop();
-
-    std::unique_ptr<GuestMachine> machine;
-    GuestVmsg driver;
-    GuestGcall reader;
-};

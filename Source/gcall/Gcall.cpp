@@ -1,26 +1,28 @@
 #include "gcall/Gcall.h"
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
-#include "plr/Plr.h"
 #include "vmsg/Vmsg.h"
 #include "xpl/Xpl.h"
 
 namespace {
 
 constexpr int kLog = XLOG_MODULE_GCALL;
-// How soon a sender waiting for the guest's buffer sees the player's stop.
-constexpr auto kStopPoll = std::chrono::milliseconds(50);
 
 struct GcallGlobal {
     std::mutex mutex;
+    // Signalled when the guest posts a read, when the player stops and when
+    // the device is released: every wait for a buffer ends at once.
     std::condition_variable bufferPosted;
     std::atomic<int> cid{-1};
     uint8_t* buffer = nullptr;  // the pending read's response buffer
     bool available = false;
+    bool stopping = false;  // a sender finding no buffer gives up
+    bool gone = false;      // the device was released: its area is no longer there
+    bool filling = false;   // a sender writes into the buffer it took
+    std::condition_variable filled;
 };
 // Never freed: senders may still wait when the process ends.
 GcallGlobal& g_gcall = *new GcallGlobal;
@@ -46,10 +48,11 @@ int gcallInit() {
         std::lock_guard lock(g_gcall.mutex);
         g_gcall.buffer = nullptr;
         g_gcall.available = false;
+        g_gcall.gone = false;
         g_gcall.cid.store(-1);
     }
     vmsgRegisterService(vmsgFourcc("gcal"), 1, GCALL_MESSAGE_MAX, GCALL_MESSAGE_MAX, gcallOnConnect,
-                        gcallOnGuestBuffer);
+                        gcallOnGuestBuffer, gcallOnRelease);
     return 0;
 }
 
@@ -58,11 +61,30 @@ void gcallOnConnect(int cid) { g_gcall.cid.store(cid); }
 int gcallOnGuestBuffer(int, void*, uint32_t, void* response, uint32_t*) {
     {
         std::lock_guard lock(g_gcall.mutex);
+        if (g_gcall.gone) return VMSG_STATUS_PENDING;
         g_gcall.buffer = static_cast<uint8_t*>(response);
         g_gcall.available = true;
     }
     g_gcall.bufferPosted.notify_one();
     return VMSG_STATUS_PENDING;
+}
+
+void gcallOnRelease() {
+    std::unique_lock lock(g_gcall.mutex);
+    g_gcall.gone = true;
+    g_gcall.available = false;
+    g_gcall.buffer = nullptr;
+    g_gcall.bufferPosted.notify_all();
+    // A sender that took the buffer finishes with it before the area goes.
+    g_gcall.filled.wait(lock, [] { return !g_gcall.filling; });
+}
+
+void gcallSetStopping(bool stopping) {
+    {
+        std::lock_guard lock(g_gcall.mutex);
+        g_gcall.stopping = stopping;
+    }
+    if (stopping) g_gcall.bufferPosted.notify_all();
 }
 
 uint8_t* gcallGetEncBuffer(size_t length) {
@@ -72,34 +94,40 @@ uint8_t* gcallGetEncBuffer(size_t length) {
     }
     std::unique_lock lock(g_gcall.mutex);
     // A guest that never posts again must not hold the caller past the
-    // player's stop: the stop sequence ends the threads that send. The state
-    // is read without this mutex, as a sender may hold the state's mutex.
-    while (!g_gcall.available) {
-        lock.unlock();
-        const bool stopping = plrGetState() == PlrState::Stopping;
-        lock.lock();
-        if (g_gcall.available) break;
-        if (stopping) {
-            XLOGW(kLog, "%s: the player is stopping; a message of %zu bytes is not sent", __func__, length);
-            return nullptr;
-        }
-        g_gcall.bufferPosted.wait_for(lock, kStopPoll);
+    // player's stop or the device's release.
+    g_gcall.bufferPosted.wait(lock, [] { return g_gcall.available || g_gcall.stopping || g_gcall.gone; });
+    if (g_gcall.gone) {
+        XLOGW(kLog, "%s: the messaging device is gone; a message of %zu bytes is not sent", __func__, length);
+        return nullptr;
+    }
+    if (!g_gcall.available) {
+        XLOGW(kLog, "%s: the player is stopping; a message of %zu bytes is not sent", __func__, length);
+        return nullptr;
     }
     g_gcall.available = false;
+    g_gcall.filling = true;
     return g_gcall.buffer;
 }
 
-void gcallSendEncBuffer(void*, size_t) { vmsgCompleteRequest(g_gcall.cid.load(), 0); }
+void gcallSendEncBuffer(void*, size_t) {
+    vmsgCompleteRequest(g_gcall.cid.load(), 0);
+    {
+        std::lock_guard lock(g_gcall.mutex);
+        g_gcall.filling = false;
+    }
+    g_gcall.filled.notify_all();
+}
 
-void gcallSend(uint32_t opcode, std::span<const GmsgArg> args) {
+int gcallSend(uint32_t opcode, std::span<const GmsgArg> args) {
     const uint64_t length = gmsgLength(args);
     if (length > GCALL_MESSAGE_MAX) {
         XLOGE(kLog, "%s: a message of %llu bytes is over %zu and is not sent", __func__,
               static_cast<unsigned long long>(length), GCALL_MESSAGE_MAX);
-        return;
+        return -1;
     }
     uint8_t* buffer = gcallGetEncBuffer(static_cast<size_t>(length));
-    if (buffer == nullptr) return;
+    if (buffer == nullptr) return -1;
     gmsgEncode(opcode, args, buffer);
     gcallSendEncBuffer(buffer, static_cast<size_t>(length));
+    return 0;
 }

@@ -1,8 +1,8 @@
 // The host-to-guest call service "gcal". The guest's agent keeps one read
 // request pending; each call takes that request's response buffer, writes its
 // message there and completes the request. Callers block until the guest has
-// posted a buffer, or until the player stops; at most one message is in
-// flight per posted read.
+// posted a buffer, until the player stops or until the device is released; at
+// most one message is in flight per posted read.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "gcall/GcallCalls.h"
-#include "hcall/GuestMsg.h"
+#include "gmsg/GcallCalls.h"
+#include "gmsg/GuestMsg.h"
 
 // The largest message, header included, and the size of the guest's buffers.
 inline constexpr size_t GCALL_MESSAGE_MAX = 4096;
@@ -29,15 +29,24 @@ void gcallOnConnect(int cid);
 // The guest posted a read: its response buffer is the next message's place.
 // Returns 1, so the request stays pending.
 int gcallOnGuestBuffer(int cid, void* request, uint32_t requestLength, void* response, uint32_t* serviceWord);
+// The device is released and unmaps its area: the stored buffer is dropped,
+// waiting senders give up, and a sender still writing its message finishes
+// first. Every later send fails until gcallInit registers with a new device.
+void gcallOnRelease();
+// The player's stop: while set, senders that find no free buffer give up at
+// once, and so do those already waiting. The player state sets it.
+void gcallSetStopping(bool stopping);
 // Waits until a posted buffer is free and takes it. Null, after a log line,
-// for a message over GCALL_MESSAGE_MAX bytes, and once the player is stopping
-// while no buffer is free: nothing is taken or sent.
+// for a message over GCALL_MESSAGE_MAX bytes, once the player is stopping while
+// no buffer is free, and once the device is released: nothing is taken or sent.
+// A buffer taken must be handed over with gcallSendEncBuffer.
 uint8_t* gcallGetEncBuffer(size_t length);
 // Completes the guest's pending read; the message's own length word tells the
 // guest its size.
 void gcallSendEncBuffer(void* buffer, size_t length);
-// Takes a buffer, writes the message and hands it over.
-void gcallSend(uint32_t opcode, std::span<const GmsgArg> args);
+// Takes a buffer, writes the message and hands it over: 0, or -1 (logged) when
+// it was not sent.
+int gcallSend(uint32_t opcode, std::span<const GmsgArg> args);
 
 // The 43 calls. Strings go out up to their first NUL.
 void gcallSetDeviceProfileRpc(const std::string& pcode, const std::string& caSelector);

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "hcall/GuestMsg.h"
-#include "hcall/HcallCalls.h"
+#include "gmsg/GuestMsg.h"
+#include "gmsg/HcallCalls.h"
 
 // Request and response areas of an "hcal" connection.
 inline constexpr uint32_t HCALL_AREA_SIZE = 0x4000;

@@ -10,9 +10,8 @@
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
+#include "hcall/HcallHost.h"
 #include "ntp/Ntp.h"
-#include "plr/Plr.h"
-#include "plr/PlrHcall.h"
 #include "qst/Qst.h"
 #include "ui/UiGamepad.h"
 #include "vmsg/Vmsg.h"
@@ -233,7 +232,7 @@ int hcallLaunchQloClbk() {
 
 int hcallOnVibrateClbk(int32_t duration, const char* package) {
     XLOGI(kLog, "%s : duration = %d, package = %s", __func__, duration, package);
-    if (plrGetState() == Ready && confGetBool("tvx.enable_gamepad_detection") &&
+    if (plrIsReadyHcall() && confGetBool("tvx.enable_gamepad_detection") &&
         confGetBool("tvx.enable_gamepad_vibration"))
         uiGamepadVibrate(duration);
     return 0;

@@ -155,6 +155,7 @@ struct PlrGlobal {
     bool restoreMuteOnShow = false;
     bool appImageWindowOpen = false;
     bool diskOptimizationOnboarding = false;
+    // Set once: 0 when the player is Ready, -1 by the stop (the later one finds it set).
     std::promise<int> readyPromise;
     QSize lastWindowSize;
     QSize lastGuestSize;

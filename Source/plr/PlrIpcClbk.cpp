@@ -2,7 +2,6 @@
 // module that does the work. They run on the IPC server thread, one packet at
 // a time, and reach the GUI thread only through the calls they make.
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <future>
@@ -25,14 +24,12 @@
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_PLR;
-// How soon a launch request waiting for Ready sees the player's stop.
-constexpr auto kStopPoll = std::chrono::milliseconds(50);
-
 bool stopping() { return plrGetState() == PlrState::Stopping; }
 
 // Only the first launch request of the process can take the ready future; it
-// waits until the player is Ready, or ends the wait when the player stops, so
-// that the stop sequence can end this thread. Later requests go on at once.
+// waits until the player is Ready, or until the player stops, which sets the
+// future too, so that the stop sequence can end this thread. Later requests go
+// on at once.
 void waitUntilReady() {
     std::future<int> ready;
     try {
@@ -40,8 +37,7 @@ void waitUntilReady() {
     } catch (const std::future_error&) {
         return;
     }
-    while (ready.wait_for(kStopPoll) != std::future_status::ready)
-        if (stopping()) return;
+    ready.wait();
 }
 
 int clampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }

@@ -1,12 +1,14 @@
 // The player record and the operations on the player state.
 #include <QDateTime>
 
+#include <future>
 #include <new>
 #include <ostream>
 #include <thread>
 
 #include "bridge/client/BridgeClient.h"
 #include "conf/Conf.h"
+#include "gcall/Gcall.h"
 #include "mns/Mns.h"
 #include "plr/PlrGlobal.h"
 #include "xpl/Xpl.h"
@@ -29,6 +31,15 @@ void plrSetState(PlrState newState) {
     std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
     if (newState == g_plr->state) return;
     g_plr->state = newState;
+    // The waits for the guest and for Ready end at once on a stop.
+    gcallSetStopping(newState == Stopping);
+    if (newState == Stopping) {
+        try {
+            g_plr->readyPromise.set_value(-1);
+        } catch (const std::future_error&) {
+            // Ready came first.
+        }
+    }
     xlogSetTag(xstrFmt("{} [{}]", g_plr->instanceName, newState));
     if (g_plr->bridgeClient) {
         bridgeOnInstanceStateUpdatedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str(), int(newState),

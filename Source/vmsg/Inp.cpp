@@ -44,8 +44,9 @@ int sendMessage(size_t size, Fill fill) {
 
 void inpInit() {
     inp().cid = -1;
+    // A released device's connection is gone with it.
     vmsgRegisterService(
-        INP_FOURCC, 1, 0, kResponseSize, [](int cid) { inp().cid = cid; }, nullptr);
+        INP_FOURCC, 1, 0, kResponseSize, [](int cid) { inp().cid = cid; }, nullptr, [] { inp().cid = -1; });
 }
 
 int inpSendKey(uint32_t scanCode, bool down) {

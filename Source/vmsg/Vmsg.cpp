@@ -184,8 +184,9 @@ int postRequest(uint32_t cid) {
     }
     std::lock_guard lock(g.mutex);
     uint8_t* control = c->control;
-    // A cid that was never connected has no buffers to hand to the service.
-    if (!c->connected || control == nullptr) {
+    // A cid that was never connected has no buffers to hand to the service,
+    // and a released device none at all.
+    if (g.released || !c->connected || control == nullptr) {
         XLOGW(kLogModule, "%s: cid %u is not connected", __func__, cid);
         return XERR_INVAL;
     }
@@ -253,6 +254,10 @@ bool raise(int cid) {
 
 int mapShared(uint64_t guestPhysical) {
     VmsgGlobal& g = vmsg();
+    if (g.released) {
+        XLOGW(kLogModule, "%s: the device is released", __func__);
+        return XERR_INVAL;
+    }
     void* p = g.machine->mapGuestMemory(g.deviceIndex, guestPhysical, g.sharedSize);
     if (p == nullptr) {
         XLOGW(kLogModule, "%s: guest memory at %#llx cannot be mapped; the shared area stays where it is", __func__,
@@ -292,12 +297,12 @@ void vmsgLibInit(VmmgrMachine* machine) {
 }
 
 void vmsgRegisterService(uint32_t fourcc, uint32_t maxConnections, uint32_t requestSize, uint32_t responseSize,
-                         VmsgConnectFn onConnect, VmsgRequestFn onRequest) {
+                         VmsgConnectFn onConnect, VmsgRequestFn onRequest, VmsgReleaseFn onRelease) {
     VmsgGlobal& g = vmsg();
     std::lock_guard lock(g.mutex);
     if (g.built) XPL_FATAL_BREAK(kLogModule, "vmsgRegisterService");
-    g.services.push_back(
-        VmsgService{fourcc, maxConnections, requestSize, responseSize, std::move(onConnect), std::move(onRequest)});
+    g.services.push_back(VmsgService{fourcc, maxConnections, requestSize, responseSize, std::move(onConnect),
+                                     std::move(onRequest), std::move(onRelease)});
 }
 
 void vmsgInitRegisteredServices() {
@@ -393,10 +398,11 @@ int vmsgSend(int cid, void*) {
         std::lock_guard lock(c.sendMutex);
         if (c.filling) {
             c.filling = false;
+            // A release waits for the filler to finish.
+            c.sendCondition.notify_all();
             if (c.fillerGeneration != c.generation) {
                 // The guest that would read it is gone or started over.
                 c.sendBusy = false;
-                c.sendCondition.notify_one();
                 return -1;
             }
         }
@@ -467,16 +473,26 @@ void vmsgPciRelease(uint64_t value) {
         g.released = true;
         g.irq.idle.notify_all();
     }
-    // No guest reads these buffers any more: every waiting sender gives up.
+    // No guest reads these buffers any more: every waiting sender gives up,
+    // and one still filling a buffer finishes before the area goes.
     for (auto& c : g.connections) {
-        std::lock_guard lock(c->sendMutex);
+        std::unique_lock lock(c->sendMutex);
         c->connected = false;
         restartSends(*c);
+        c->sendCondition.wait(lock, [&c] { return !c->filling; });
     }
+    for (const VmsgService& s : g.services)
+        if (s.onRelease) s.onRelease();
     void* shared;
     {
         std::lock_guard lock(g.mutex);
         shared = g.shared;
+        g.shared = nullptr;
+        for (auto& c : g.connections) {
+            c->request = nullptr;
+            c->response = nullptr;
+            c->control = nullptr;
+        }
     }
     if (shared != nullptr && g.machine != nullptr) g.machine->unmapGuestMemory(g.deviceIndex, shared, value);
     XLOGI(kLogModule, "%s: device released", __func__);

@@ -26,6 +26,11 @@ using VmsgConnectFn = std::function<void(int cid)>;
 using VmsgRequestFn =
     std::function<int(int cid, void* request, uint32_t requestLength, void* response, uint32_t* serviceWord)>;
 
+// Called when the device is released, before its area is unmapped (no device
+// lock held): the service drops every pointer it keeps into the area and lets
+// a sender still writing there finish first.
+using VmsgReleaseFn = std::function<void()>;
+
 struct VmsgService {
     uint32_t fourcc = 0;  // first character in the lowest byte; a zero byte ends a shorter code
     uint32_t maxConnections = 0;
@@ -33,6 +38,7 @@ struct VmsgService {
     uint32_t responseSize = 0;
     VmsgConnectFn onConnect;
     VmsgRequestFn onRequest;  // may be empty
+    VmsgReleaseFn onRelease;  // may be empty
 };
 
 // The guest's side of the device. Register offsets in region 0:
@@ -103,7 +109,7 @@ inline uint32_t vmsgLoadShared(const void* at) {
 void vmsgLibInit(VmmgrMachine* machine);
 // Every service registers before the device is built; a later one is a broken invariant.
 void vmsgRegisterService(uint32_t fourcc, uint32_t maxConnections, uint32_t requestSize, uint32_t responseSize,
-                         VmsgConnectFn onConnect, VmsgRequestFn onRequest);
+                         VmsgConnectFn onConnect, VmsgRequestFn onRequest, VmsgReleaseFn onRelease = {});
 // Lays out the connections and the shared area and appends the device to the
 // machine's list. Throws VmmgrMachineDeviceInitFailed without a machine; an
 // area over VMSG_SHARED_MAX is a broken invariant.
@@ -132,5 +138,7 @@ void vmsgRaiseInterrupt(int cid);
 // device cannot serve is refused with 22 and a warning.
 int vmsgPciRead(int64_t offset, void* value, uint32_t size);
 int vmsgPciWrite(int64_t offset, const void* value, uint32_t size);
-// Hands the shared area back; later sends find no buffer and raises do nothing.
+// Hands the shared area back: waits for host senders still filling a response
+// buffer, tells every service (onRelease), then unmaps. Later sends find no
+// buffer, raises do nothing and guest requests are refused.
 void vmsgPciRelease(uint64_t value);

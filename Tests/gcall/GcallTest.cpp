@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <string>
@@ -25,7 +26,28 @@ constexpr auto kBlocked = 100ms;
 class GcallTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(calls_.start(TVX_DEVSVC_PATH), 0); }
-    void TearDown() override { calls_.stop(); }
+    void TearDown() override {
+        calls_.stop();
+        gcallSetStopping(false);
+    }
+    // The guest's agent without a reader thread: a read posted with postRead
+    // is the host's buffer once it returns.
+    int connectGcal() {
+        GuestVmsgConnection info;
+        EXPECT_EQ(driver_.connect("gcal", &info), 0);
+        return info.cid;
+    }
+    void postRead(int cid) {
+        uint32_t status = 0;
+        const int rc = driver_.request(cid, {}, 0, &status, 0ms);
+        // Pending, or already answered by a sender that was waiting for it.
+        ASSERT_TRUE(rc == 110 || (rc == 0 && status == 0)) << rc;
+    }
+    size_t logged(const tvxtest::LogCapture& log, const std::string& part) {
+        size_t n = 0;
+        for (const std::string& t : log.texts(XLOG_MODULE_GCALL)) n += t.find(part) != std::string::npos;
+        return n;
+    }
     GuestCallMachine calls_;
     GuestVmsg& driver_ = calls_.driver;
     GuestGcall& reader_ = calls_.reader;
@@ -135,6 +157,61 @@ TEST_F(GcallTest, TheGuestIssuesHostCallsAndReadsTheirReplies) {
     const Bytes bad = {0x41, 0, 0, 0, 8, 0, 0, 0};  // id 65
     ASSERT_EQ(hcall.callRaw(bad, &status), 0);
     EXPECT_EQ(status, 2u);
+}
+
+TEST_F(GcallTest, TheStopEndsEveryWaitAndLeavesAPostedBufferUsable) {
+    tvxtest::LogCapture log;
+    auto waiting = std::async(std::launch::async, [] { gcallLaunchUrlRpc("a"); });
+    EXPECT_EQ(waiting.wait_for(kBlocked), std::future_status::timeout);
+    gcallSetStopping(true);
+    ASSERT_EQ(waiting.wait_for(kLong), std::future_status::ready);
+    EXPECT_EQ(logged(log, "the player is stopping; a message of 14 bytes is not sent"), 1u);
+    const GmsgArg url[] = {gmsgStr("b")};
+    EXPECT_EQ(gcallSend(GCALL_LaunchUrl, url), -1) << "no buffer: not sent, not waited for";
+    // A buffer the guest has posted still carries a message while stopping.
+    const int cid = connectGcal();
+    postRead(cid);
+    EXPECT_EQ(gcallSend(GCALL_LaunchUrl, url), 0);
+    EXPECT_EQ(guestGcallDecode(driver_.responseBuffer(cid)).texts, std::vector<std::string>{"b"});
+    // Without the stop, senders wait for the guest again.
+    gcallSetStopping(false);
+    auto next = std::async(std::launch::async, [] { gcallLaunchUrlRpc("c"); });
+    EXPECT_EQ(next.wait_for(kBlocked), std::future_status::timeout);
+    postRead(cid);
+    ASSERT_EQ(next.wait_for(kLong), std::future_status::ready);
+}
+
+// Power-off releases the device and unmaps its area: a buffer posted before
+// is gone with it, and so is every send after.
+TEST_F(GcallTest, AfterTheDeviceIsReleasedSendsFailAndWriteNothing) {
+    tvxtest::LogCapture log;
+    postRead(connectGcal());
+    driver_.close();
+    calls_.machine->stop();
+    const GmsgArg url[] = {gmsgStr("https://x.example/")};
+    EXPECT_EQ(gcallSend(GCALL_LaunchUrl, url), -1);
+    gcallSetVolumeRpc(false, 3);
+    EXPECT_EQ(logged(log, "the messaging device is gone"), 2u);
+}
+
+TEST_F(GcallTest, AReleaseEndsWaitingSendersAndWaitsForOneWriting) {
+    auto waiting = std::async(std::launch::async, [] { gcallLaunchUrlRpc("a"); });
+    EXPECT_EQ(waiting.wait_for(kBlocked), std::future_status::timeout);
+    const int cid = connectGcal();
+    postRead(cid);
+    ASSERT_EQ(waiting.wait_for(kLong), std::future_status::ready);  // it took that read
+    postRead(cid);
+    uint8_t* buffer = gcallGetEncBuffer(16);
+    ASSERT_NE(buffer, nullptr);
+    auto late = std::async(std::launch::async, [] { gcallLaunchUrlRpc("c"); });
+    EXPECT_EQ(late.wait_for(kBlocked), std::future_status::timeout);
+    driver_.close();
+    auto released = std::async(std::launch::async, [this] { calls_.machine->stop(); });
+    ASSERT_EQ(late.wait_for(kLong), std::future_status::ready) << "the release ends the wait";
+    EXPECT_EQ(released.wait_for(kBlocked), std::future_status::timeout) << "but waits for the writer";
+    std::memset(buffer, 0, 16);  // still mapped
+    gcallSendEncBuffer(buffer, 16);
+    ASSERT_EQ(released.wait_for(kLong), std::future_status::ready);
 }
 
 }  // namespace

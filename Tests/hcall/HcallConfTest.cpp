@@ -15,8 +15,8 @@
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
-#include "plr/Plr.h"
-#include "plr/PlrHcall.h"
+#include "HcallHostStub.h"
+#include "hcall/HcallHost.h"
 #include "ui/UiGamepad.h"
 
 using namespace std::chrono_literals;
@@ -152,18 +152,19 @@ TEST_F(HcallConfTest, AdIdIsStoredAndCommitted) {
 
 TEST_F(HcallConfTest, VibrationNeedsReadyAndBothSettings) {
     struct Case {
-        PlrState state;
-        bool detection, vibration, vibrates;
+        bool ready, detection, vibration, vibrates;
     };
+    // Not ready: still starting, or stopping.
     const Case cases[] = {
-        {Ready, true, true, true},           {Ready, false, true, false},
-        {Ready, true, false, false},         {StartingAndroid, true, true, false},
-        {Stopping, true, true, false},
+        {true, true, true, true},
+        {true, false, true, false},
+        {true, true, false, false},
+        {false, true, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "state " << c.state << " detection " << c.detection << " vibration "
+        SCOPED_TRACE(testing::Message() << "ready " << c.ready << " detection " << c.detection << " vibration "
                                         << c.vibration);
-        plrSetState(c.state);
+        tvxtest::setPlayerReady(c.ready);
         confSetBool("tvx.enable_gamepad_detection", c.detection);
         confSetBool("tvx.enable_gamepad_vibration", c.vibration);
         ASSERT_TRUE(call(HCALL_OnVibrate, {gmsgInt(250), gmsgStr("com.game")}));

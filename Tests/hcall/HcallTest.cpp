@@ -11,7 +11,7 @@
 #include "LogCapture.h"
 #include "hcall/Hcall.h"
 #include "ntp/Ntp.h"
-#include "plr/PlrHcall.h"
+#include "hcall/HcallHost.h"
 
 using namespace std::chrono_literals;
 

@@ -14,6 +14,7 @@
 #include "conf/Conf.h"
 #include "mns/Mns.h"
 #include "plr/Plr.h"
+#include "plr/PlrHcall.h"
 #include "xpl/Xpl.h"
 
 using testing::HasSubstr;
@@ -134,6 +135,14 @@ TEST_F(PlrStateTest, ShutdownListIsReplacedAndMatchedExactly) {
     plrUpdateListOnShutdown("c");
     EXPECT_FALSE(plrIsInstanceInShutdownList("a"));
     EXPECT_TRUE(plrIsInstanceInShutdownList("c"));
+}
+
+// The guest-call service's one question: only Ready counts as ready.
+TEST_F(PlrStateTest, TheGuestCallsSeeReadyOnlyInReady) {
+    for (PlrState state : {Initializing, StartingKernel, StartingAndroid, Ready, Stopping}) {
+        plrSetState(state);
+        EXPECT_EQ(plrIsReadyHcall(), state == Ready) << state;
+    }
 }
 
 TEST_F(PlrStateTest, StateNamesAndTheBrokenInvariant) {

@@ -516,5 +516,54 @@ TEST_F(VmsgTest, AfterReleaseSendsFailAndRaisesReturn) {
     EXPECT_TRUE(log_.contains(kVmsg, "vmsgPciRelease: device released"));
 }
 
+// A release never pulls the area from under a host sender that is filling a
+// buffer: it waits for the send, which then fails, and only then unmaps.
+TEST_F(VmsgTest, AReleaseWaitsForTheSenderFillingABuffer) {
+    begin();
+    inpInit();
+    build();
+    boot();
+    GuestInp recorder(driver_);
+    ASSERT_EQ(recorder.connect(), 0);
+    auto* buffer = static_cast<uint8_t*>(vmsgGetSendBuffer(recorder.cid(), 8));
+    ASSERT_NE(buffer, nullptr);
+    driver_.close();
+    auto released = std::async(std::launch::async, [this] { machine_->stop(); });
+    EXPECT_TRUE(stillBlocked(released));
+    std::memset(buffer, 0x11, 8);  // still mapped
+    EXPECT_EQ(vmsgSend(recorder.cid(), buffer), -1);
+    ASSERT_TRUE(finishes(released));
+    EXPECT_EQ(inpSendKey(0x1E, true), -1);
+    EXPECT_EQ(recorder.count(), 0u);
+}
+
+// Whatever the guest's vCPUs still write once the device is gone reaches
+// neither the unmapped area nor a service.
+TEST_F(VmsgTest, AfterReleaseGuestWritesTouchNothing) {
+    std::atomic<int> requests{0};
+    begin();
+    vmsgRegisterService(vmsgFourcc("echo"), 1, 64, 64, nullptr, [&requests](int, void*, uint32_t, void* response, uint32_t*) {
+        std::memset(response, 0x22, 64);
+        return ++requests;
+    });
+    build();
+    boot();
+    GuestVmsgConnection c;
+    ASSERT_EQ(driver_.connect("echo", &c), 0);
+    driver_.close();
+    machine_->stop();
+    const uint64_t cid = static_cast<uint64_t>(c.cid);
+    EXPECT_EQ(vmsgPciWrite(VMSG_REG_REQUEST, &cid, 4), XERR_INVAL);
+    EXPECT_EQ(vmsgPciWrite(VMSG_REG_HAND_BACK, &cid, 4), 0);
+    EXPECT_EQ(vmsgPciWrite(VMSG_REG_ACKNOWLEDGE, &cid, 4), 0);
+    const uint64_t count = 0;
+    EXPECT_EQ(vmsgPciWrite(VMSG_REG_COUNT, &count, 4), 0);
+    const uint64_t code = vmsgFourcc("echo");
+    EXPECT_EQ(vmsgPciWrite(VMSG_REG_CONNECT, &code, 4), XERR_INVAL);
+    const uint64_t ram = 0x100000;
+    EXPECT_EQ(vmsgPciWrite(VMSG_REG_MAP, &ram, 8), XERR_INVAL);
+    EXPECT_EQ(requests.load(), 0);
+}
+
 }  // namespace
 }  // namespace vmsgtest

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "conf/Conf.h"
-#include "gcall/GcallCalls.h"
+#include "gmsg/GcallCalls.h"
 #include "plr/Plr.h"
 #include "plr/PlrBackend.h"
 #include "xpl/Xpl.h"

@@ -15,6 +15,8 @@ void gcallAffiliateTrackingForPackageRpc(const std::string& package, const std::
                                          const std::string& attemptId) {
     record(__func__, package, source, attemptId);
 }
+// The player state tells the guest calls of a stop; nothing waits here.
+void gcallSetStopping(bool) {}
 
 bool plrLaunchQlo(const std::string& request) {
     record(__func__, request);

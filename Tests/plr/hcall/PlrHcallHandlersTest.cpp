@@ -17,7 +17,7 @@
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "guest/Guest.h"
-#include "hcall/HcallCalls.h"
+#include "gmsg/HcallCalls.h"
 #include "plr/PlrCmdLine.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "hcall/GuestMsg.h"
+#include "gmsg/GuestMsg.h"
 
 enum GcallOpcode : uint32_t {
     GCALL_SetDeviceProfile = 1000,

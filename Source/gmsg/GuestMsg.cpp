@@ -1,8 +1,7 @@
-#include "hcall/GuestMsg.h"
+#include "gmsg/GuestMsg.h"
 
 #include <cstring>
 
-#include "vmsg/Vmsg.h"
 
 namespace {
 // A host string goes out up to its first NUL.
@@ -22,18 +21,18 @@ uint64_t gmsgLength(std::span<const GmsgArg> args) {
 }
 
 void gmsgEncode(uint32_t id, std::span<const GmsgArg> args, uint8_t* out) {
-    vmsgPutU32(out, id);
-    vmsgPutU32(out + 4, static_cast<uint32_t>(gmsgLength(args)));
+    gmsgPutU32(out, id);
+    gmsgPutU32(out + 4, static_cast<uint32_t>(gmsgLength(args)));
     uint8_t* p = out + GMSG_HEADER_SIZE;
     for (const GmsgArg& a : args) {
         switch (a.kind) {
         case GMSG_BOOL:
-            vmsgPutU32(p, a.i ? 1 : 0);
+            gmsgPutU32(p, a.i ? 1 : 0);
             p += 4;
             break;
         case GMSG_STR: {
             const size_t n = sentLength(a.s);
-            vmsgPutU32(p, static_cast<uint32_t>(n + 1));
+            gmsgPutU32(p, static_cast<uint32_t>(n + 1));
             if (n) std::memcpy(p + 4, a.s.data(), n);
             p[4 + n] = 0;
             p += 4 + n + 1;
@@ -41,7 +40,7 @@ void gmsgEncode(uint32_t id, std::span<const GmsgArg> args, uint8_t* out) {
         }
         case GMSG_INT:
         case GMSG_OUT:
-            vmsgPutU32(p, static_cast<uint32_t>(a.i));
+            gmsgPutU32(p, static_cast<uint32_t>(a.i));
             p += 4;
             break;
         }
@@ -56,7 +55,7 @@ std::string gmsgEncodeToString(uint32_t id, std::span<const GmsgArg> args) {
 
 bool gmsgPeekId(const uint8_t* area, size_t size, uint32_t* id) {
     if (size < GMSG_HEADER_SIZE) return false;
-    *id = vmsgGetU32(area);
+    *id = gmsgGetU32(area);
     return true;
 }
 
@@ -66,20 +65,19 @@ size_t gmsgDecode(const GmsgCall& call, const uint8_t* area, size_t size, GmsgDe
     if (!begin(call.argc, area, size, out, &c)) return 0;
     for (int k = 0; k < call.argc; ++k) {
         GmsgValue& v = out->args[k];
-        std::string* copy = &out->copies[k];
         bool ok = false;
         switch (call.kinds[k]) {
         case GMSG_INT:
-            ok = readArg<GMSG_INT>(c, v, copy);
+            ok = readArg<GMSG_INT>(c, v, out);
             break;
         case GMSG_BOOL:
-            ok = readArg<GMSG_BOOL>(c, v, copy);
+            ok = readArg<GMSG_BOOL>(c, v, out);
             break;
         case GMSG_STR:
-            ok = readArg<GMSG_STR>(c, v, copy);
+            ok = readArg<GMSG_STR>(c, v, out);
             break;
         case GMSG_OUT:
-            ok = readArg<GMSG_OUT>(c, v, copy);
+            ok = readArg<GMSG_OUT>(c, v, out);
             break;
         }
         if (!ok) return 0;
@@ -87,8 +85,26 @@ size_t gmsgDecode(const GmsgCall& call, const uint8_t* area, size_t size, GmsgDe
     return end(area, c, out);
 }
 
-const char* gmsgdetail::unusualText(const uint8_t* bytes, uint32_t n, std::string* copy) {
-    if (std::memchr(bytes, 0, n)) return reinterpret_cast<const char*>(bytes);
-    copy->assign(reinterpret_cast<const char*>(bytes), n);
-    return copy->c_str();
+void gmsgdetail::growText(GmsgDecoded* out, size_t need, size_t slack) {
+    // Whatever follows fits too (its bytes and one NUL per string), so a read
+    // grows at most once.
+    const size_t cap = out->textUsed + need + slack + GMSG_MAX_ARGS;
+    char* from = out->text;
+    std::unique_ptr<char[]> fresh;
+    char* to = out->large.get();
+    if (out->largeCap < cap) {
+        fresh = std::make_unique_for_overwrite<char[]>(cap);
+        to = fresh.get();
+    }
+    if (from != to) {
+        std::memcpy(to, from, out->textUsed);
+        for (GmsgValue& v : out->args)
+            if (v.kind == GMSG_STR && v.s >= from && v.s < from + out->textUsed) v.s = to + (v.s - from);
+    }
+    if (fresh) {
+        out->large = std::move(fresh);
+        out->largeCap = cap;
+    }
+    out->text = to;
+    out->textCap = out->largeCap;
 }

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "gcall/GcallCalls.h"
-#include "hcall/GuestMsg.h"
-#include "hcall/HcallCalls.h"
+#include "gmsg/GcallCalls.h"
+#include "gmsg/GuestMsg.h"
+#include "gmsg/HcallCalls.h"
 
 namespace {
 
+// The guest's request area on "hcal".
+constexpr size_t kHcalArea = 0x4000;
 using Bytes = std::vector<uint8_t>;
 
 struct Golden {
@@ -211,6 +213,41 @@ TEST(GuestMsgTest, TablesAreComplete) {
     }
     EXPECT_EQ(gcallRow(999), nullptr);
     EXPECT_EQ(gcallRow(1043), nullptr);
+}
+
+// The guest may rewrite its area while the host works on a request: every
+// value is read from the area once, and what the decoder hands on is its own.
+TEST(GuestMsgTest, ValuesAreCopiesThatTheAreaCannotChange) {
+    const std::string big(600, 'b');  // past the record's own room for copies
+    struct Case {
+        const char* what;
+        uint32_t id;
+        std::vector<GmsgArg> args;
+    };
+    const std::vector<Case> cases = {
+        {"short strings", HCALL_OnActivityDisplayed, {gmsgStr("pkg"), gmsgStr("act"), gmsgStr("")}},
+        {"copies that outgrow the record", HCALL_OnActivityDisplayed, {gmsgStr("pkg"), gmsgStr(big), gmsgStr("x")}},
+        {"ten arguments", HCALL_OnAppInstalled,
+         {gmsgStr("p"), gmsgStr(big), gmsgStr("l"), gmsgInt(7), gmsgStr("v"), gmsgStr(big), gmsgStr("s"),
+          gmsgBool(true), gmsgBool(false), gmsgStr("id")}},
+    };
+    GmsgDecoded reused;  // a record read into before keeps its larger room
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            Bytes area = encode(c.id, c.args);
+            area.resize(kHcalArea, 0);
+            GmsgDecoded fresh;
+            GmsgDecoded& d = round ? reused : fresh;
+            ASSERT_GT(decode(hcallRow(c.id)->call, area.data(), area.size(), &d), 0u);
+            std::fill(area.begin(), area.end(), 0xFF);  // no NUL anywhere any more
+            for (size_t k = 0; k < c.args.size(); ++k) {
+                if (c.args[k].kind != GMSG_STR) continue;
+                EXPECT_EQ(std::string(d.args[k].s), std::string(c.args[k].s)) << k;
+                EXPECT_EQ(d.args[k].size, c.args[k].s.size() + 1) << k;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -8,12 +8,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "vmsg/Vmsg.h"
+
+// Words are little-endian whatever the host's order; neither side may be aligned.
+inline void gmsgPutU32(void* at, uint32_t v) {
+    const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                          static_cast<uint8_t>(v >> 24)};
+    std::memcpy(at, b, sizeof b);
+}
+inline uint32_t gmsgGetU32(const void* at) {
+    uint8_t b[4];
+    std::memcpy(b, at, sizeof b);
+    return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+}
 
 enum GmsgKind : uint8_t { GMSG_INT, GMSG_BOOL, GMSG_STR, GMSG_OUT };
 
@@ -50,11 +63,11 @@ uint64_t gmsgLength(std::span<const GmsgArg> args);
 void gmsgEncode(uint32_t id, std::span<const GmsgArg> args, uint8_t* out);
 std::string gmsgEncodeToString(uint32_t id, std::span<const GmsgArg> args);
 
-// A read argument. A string's `s` is NUL-terminated and valid while both the
-// area and the GmsgDecoded live: it points into the area when its L bytes hold
-// a NUL, else at a terminated copy. `size` is a string's L or an out-area's
-// size; `offset` an out-area's place in the response area (the sum of the
-// sizes before it).
+// A read argument. A string's `s` is its value, NUL-terminated, in the
+// GmsgDecoded's own copy of its L bytes: the guest may rewrite its area at any
+// moment, so nothing read points into it and each byte of it is read once.
+// `size` is a string's L or an out-area's size; `offset` an out-area's place in
+// the response area (the sum of the sizes before it).
 struct GmsgValue {
     GmsgKind kind = GMSG_INT;
     int32_t i = 0;
@@ -62,12 +75,29 @@ struct GmsgValue {
     uint64_t offset = 0;
     const char* s = nullptr;
 };
+
+// Copies of up to this many string bytes stay inside the record.
+inline constexpr size_t GMSG_INLINE_TEXT = 512;
+
 struct GmsgDecoded {
     uint32_t id = 0;
     int argc = 0;
     GmsgValue args[GMSG_MAX_ARGS];
-    std::string copies[GMSG_MAX_ARGS];
-    uint64_t outTotal = 0;  // sum of the out-area sizes
+    uint64_t outTotal = 0;
+
+    GmsgDecoded() = default;
+    // The values point into the record itself.
+    GmsgDecoded(const GmsgDecoded&) = delete;
+    GmsgDecoded& operator=(const GmsgDecoded&) = delete;
+
+    // The strings' copies, each with a NUL after its L bytes: in `small` while
+    // they fit, else in `large`, which is kept for the next read.
+    char* text = small;
+    size_t textUsed = 0;
+    size_t textCap = GMSG_INLINE_TEXT;
+    std::unique_ptr<char[]> large;
+    size_t largeCap = 0;
+    char small[GMSG_INLINE_TEXT];
 };
 
 // The id at offset 0 of an area of `size` bytes; false under 8 bytes.
@@ -99,6 +129,7 @@ namespace gmsgdetail {
 // how many string bytes may still come.
 struct Cursor {
     const uint8_t* at;
+    const uint8_t* end;
     size_t slack;
     uint64_t outTotal;
 };
@@ -106,10 +137,13 @@ struct Cursor {
 inline bool begin(int argc, const uint8_t* area, size_t size, GmsgDecoded* out, Cursor* c) {
     const size_t words = GMSG_HEADER_SIZE + 4 * static_cast<size_t>(argc);
     if (size < words) return false;
-    out->id = vmsgGetU32(area);
+    out->id = gmsgGetU32(area);
     out->argc = argc;
     out->outTotal = 0;
-    *c = {area + GMSG_HEADER_SIZE, size - words, 0};
+    out->text = out->small;
+    out->textUsed = 0;
+    out->textCap = GMSG_INLINE_TEXT;
+    *c = {area + GMSG_HEADER_SIZE, area + size, size - words, 0};
     return true;
 }
 
@@ -118,25 +152,40 @@ inline size_t end(const uint8_t* area, const Cursor& c, GmsgDecoded* out) {
     return static_cast<size_t>(c.at - area);
 }
 
-// A string whose last byte is no NUL: its text ends at an earlier NUL, or it
-// gets a terminated copy so that no one reads past its L bytes.
-const char* unusualText(const uint8_t* bytes, uint32_t n, std::string* copy);
+// Copies a string's w bytes. A short one goes in whole 16-byte blocks, fixed
+// moves in place of a call, where the area and the copies have room for them:
+// the bytes past w are never used (the NUL and the next copy overwrite them).
+inline void copyText(char* to, const uint8_t* from, uint32_t w, size_t readable, size_t writable) {
+    constexpr size_t kBlock = 16;
+    const size_t blocks = (size_t{w} + kBlock - 1) / kBlock * kBlock;
+    if (w <= 8 * kBlock && blocks <= readable && blocks <= writable) [[likely]] {
+        for (size_t k = 0; k < blocks; k += kBlock) std::memcpy(to + k, from + k, kBlock);
+    } else {
+        std::memcpy(to, from, w);
+    }
+}
+
+// Moves the copies so far to `large`, with room for `need` more bytes and for
+// every string that may still follow, and points their values there.
+void growText(GmsgDecoded* out, size_t need, size_t slack);
 
 template <GmsgKind Kind>
-inline bool readArg(Cursor& c, GmsgValue& v, std::string* copy) {
-    const uint32_t w = vmsgGetU32(c.at);
+inline bool readArg(Cursor& c, GmsgValue& v, GmsgDecoded* out) {
+    const uint32_t w = gmsgGetU32(c.at);
     c.at += 4;
     if constexpr (Kind == GMSG_STR) {
         if (w > c.slack) return false;
         c.slack -= w;
-        const char* text;
-        // The last of the L bytes is the usual NUL; for L = 0 this is the length
-        // word's last byte, which is then 0.
-        if (c.at[static_cast<ptrdiff_t>(w) - 1] == 0) [[likely]]
-            text = w ? reinterpret_cast<const char*>(c.at) : "";
-        else
-            text = unusualText(c.at, w, copy);
-        v = {GMSG_STR, 0, w, 0, text};
+        const size_t need = size_t{w} + 1;
+        if (out->textCap - out->textUsed < need) [[unlikely]]
+            growText(out, need, c.slack);
+        char* copy = out->text + out->textUsed;
+        copyText(copy, c.at, w, static_cast<size_t>(c.end - c.at), out->textCap - out->textUsed);
+        out->textUsed += need;
+        // The value ends at its first NUL or after all L bytes: the copy is
+        // its own, which the guest cannot change.
+        copy[w] = 0;
+        v = {GMSG_STR, 0, w, 0, copy};
         c.at += w;
     } else if constexpr (Kind == GMSG_OUT) {
         v = {GMSG_OUT, 0, w, c.outTotal, nullptr};
@@ -153,7 +202,7 @@ template <GmsgShape S, size_t... K>
 size_t decodeShape(const uint8_t* area, size_t size, GmsgDecoded* out, std::index_sequence<K...>) {
     Cursor c;
     if (!begin(S.argc, area, size, out, &c)) return 0;
-    if (!(readArg<S.kinds[K]>(c, out->args[K], &out->copies[K]) && ...)) return 0;
+    if (!(readArg<S.kinds[K]>(c, out->args[K], out) && ...)) return 0;
     return end(area, c, out);
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "hcall/GuestMsg.h"
+#include "gmsg/GuestMsg.h"
 
 enum HcallId : uint32_t {
     HCALL_GetProps = 1,

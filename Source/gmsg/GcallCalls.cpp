@@ -1,6 +1,6 @@
 // The host-to-guest calls: one row each, read by the encoders and the
 // simulated guest's reader alike.
-#include "gcall/GcallCalls.h"
+#include "gmsg/GcallCalls.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The guest-to-host calls: one row each, read by the host's decoder and the
 // simulated guest's encoder alike.
-#include "hcall/HcallCalls.h"
+#include "gmsg/HcallCalls.h"
 
 #include <array>
 #include <utility>
