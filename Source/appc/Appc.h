@@ -13,6 +13,7 @@ struct AppcAppInfo {
     std::string versionName;
     std::string iconFileName;
     bool isSystemApp = false;
+    std::string orientation;
 };
 
 class AppcInstance {
@@ -20,6 +21,15 @@ public:
     virtual ~AppcInstance() = default;
     // 0 and a copy of the record when `package` is an installed user app, else -1.
     virtual int getUserApp(const std::string& package, AppcAppInfo& out);
+    // Adds or replaces the app; its icon file moves from the shared folder into the cache.
+    virtual int addPackage(const std::string& package, const std::string& activity, const std::string& appLabel,
+                           int versionCode, const std::string& versionName, const std::string& iconFileName,
+                           bool isHomeApp, bool isUpdate);
+    virtual void removePackage(const std::string& package);
+    virtual void setCategory(const std::string& package, const std::string& category);
+    virtual void setOrientation(const std::string& package, const std::string& orientation);
+    // Reconciles the cache with the app list file the guest names in `json`; -1 when it cannot.
+    virtual int syncInstalledApps(const std::string& json);
 
 protected:
     std::mutex mutex_;

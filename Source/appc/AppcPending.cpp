@@ -3,5 +3,13 @@
 #include "xpl/Xpl.h"
 
 XPL_PENDING int AppcInstance::getUserApp(const std::string&, AppcAppInfo&) { return -1; }
+XPL_PENDING int AppcInstance::addPackage(const std::string&, const std::string&, const std::string&, int, const std::string&,
+                             const std::string&, bool, bool) {
+    return -1;
+}
+XPL_PENDING void AppcInstance::removePackage(const std::string&) {}
+XPL_PENDING void AppcInstance::setCategory(const std::string&, const std::string&) {}
+XPL_PENDING void AppcInstance::setOrientation(const std::string&, const std::string&) {}
+XPL_PENDING int AppcInstance::syncInstalledApps(const std::string&) { return -1; }
 
 XPL_PENDING AppcInstance* appcGetInstance() { return nullptr; }

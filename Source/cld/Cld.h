@@ -24,3 +24,17 @@ void cldGetConfUpdates(CldResponseCallback callback);
 void cldGetCaCode(const std::string& imageName, CldResponseCallback callback);
 void cldGetIpv4(std::string& out);
 void cldGetIpv6(std::string& out);
+
+// "/tv3/stats/..." statistics of the guest's apps and the player's features.
+void cldSendAppInstallStats(const std::string& appLabel, const std::string& package, int versionCode,
+                            const std::string& source, bool isUpdate, const std::string& attemptId,
+                            CldResponseCallback reply);
+void cldSendAppUninstallStats(const std::string& appLabel, const std::string& package, int versionCode);
+// "tag", "arg1".."arg8" and, when not empty, "app_package".
+void cldSendMiscStats(const std::string& appPackage, const std::string& tag, const std::string& arg1,
+                      const std::string& arg2, const std::string& arg3, const std::string& arg4,
+                      const std::string& arg5, const std::string& arg6, const std::string& arg7,
+                      const std::string& arg8);
+void cldSendOrientationChangedStats(const std::string& package, const std::string& orientation,
+                                    const std::string& previousOrientation);
+void cldSendQuestButtonClickedStats(const std::string& eventType);

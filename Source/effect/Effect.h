@@ -8,3 +8,10 @@
 // The package's events document for the key-map module (its "Images" are
 // tracked with the key map's), or null.
 boost::json::value effectResLoadImages(const std::string& package);
+
+class QObject;
+
+// Starts the effect module on the QML root; 0 on success.
+int effectInit(QObject* root);
+// Loads the package's effects.
+void effectOnActivityDisplayed(const std::string& package, bool force);

@@ -3,3 +3,4 @@
 #include "xpl/Xpl.h"
 
 XPL_PENDING bool grmNeedsPackageSemaphore(std::string) { return false; }
+XPL_PENDING GrmMessageWindow* grmEvaluateRules(const std::string&, const std::string&) { return nullptr; }

@@ -54,3 +54,11 @@ bool imapIsPositionExprTag(const std::string& name);
 void imapRegisterImageId(const ImgdTrackedImageInfo& image);
 // The found-images callback of the key map's image group.
 void imapSetTags(const std::unordered_set<std::string>& found, const std::string& package);
+// Native gamepad mode of the runtime: 0 off, 1 on.
+void ImapSetGamepadMode(int mode);
+// Guest text entry: keys that are down get their key-ups and every control is released.
+void imapSetTextEditMode(bool enable);
+// While off, keys bypass the controls and go straight to the guest.
+void imapSetKeyMappingState(bool enable);
+int imapEnableNativeMouse(bool enable);
+int imapEnableNativeMousePan(bool enable, bool fromGuest);

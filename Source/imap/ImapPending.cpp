@@ -22,3 +22,8 @@ XPL_PENDING int imapHandleEventTablet(const ImapTabletEvent&) {
     xplPendingNotice(XLOG_MODULE_IMAP, "imap", __func__);
     return 0;
 }
+XPL_PENDING void ImapSetGamepadMode(int) {}
+XPL_PENDING void imapSetTextEditMode(bool) {}
+XPL_PENDING void imapSetKeyMappingState(bool) {}
+XPL_PENDING int imapEnableNativeMouse(bool) { return 0; }
+XPL_PENDING int imapEnableNativeMousePan(bool, bool) { return 0; }

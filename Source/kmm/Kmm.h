@@ -61,3 +61,10 @@ int kmmFetchCfgForPackage(const std::string& package, bool quiet, int64_t knownU
 // The key-controls overlay and the key-map editor, made on the GUI thread.
 void kmmOverlayInit(QWindow* mainWindow, std::function<void()> relayout);
 void kmmEditorInit(QWindow* mainWindow);
+
+// The display text of the selected scheme's first look-around key; false when there is none.
+bool kmmGetPanToggleKeyText(std::string& text);
+// Sets the key-controls overlay's enabled flag (with `persist` also in the configuration) and shows it.
+void kmmOverlaySetEnabled(bool enable, bool persist);
+// GUI thread: shows the key-controls overlay when allowed, else hides it.
+void kmmOverlayShow(bool show);

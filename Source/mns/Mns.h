@@ -20,3 +20,14 @@ void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo> playedMacro);
 void mnsOnSyncPauseResumeRequested();
 void mnsOnMacroLogsChanged();
 void mnsOnConfChanged();
+
+// Stops a recording or playing macro and destroys the macro manager window.
+void mnsCloseMacroManagerWindow();
+// A macro plays, or this instance syncs or is synced.
+bool mnsIsPlayingOrSyncing();
+// A macro records or plays, or this instance syncs or is synced.
+bool mnsIsMacroOrSyncRunning();
+// Plays the start-up macro when one is set; true when one was started.
+bool mnsPlayStartupMacro();
+// Asks the UI to stop a playing macro that stops on the home screen.
+void mnsStopMacroOnHomeScreen();

@@ -16,3 +16,8 @@ XPL_PENDING void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo>) {}
 XPL_PENDING void mnsOnSyncPauseResumeRequested() {}
 XPL_PENDING void mnsOnMacroLogsChanged() {}
 XPL_PENDING void mnsOnConfChanged() {}
+XPL_PENDING void mnsCloseMacroManagerWindow() {}
+XPL_PENDING bool mnsIsPlayingOrSyncing() { return false; }
+XPL_PENDING bool mnsIsMacroOrSyncRunning() { return false; }
+XPL_PENDING bool mnsPlayStartupMacro() { return false; }
+XPL_PENDING void mnsStopMacroOnHomeScreen() {}

@@ -40,6 +40,8 @@ class PlrGameSettingModel;
 class PlrScreenRecord;
 class LumioCommunication;
 class UiMousePosProvider;
+class InterstitialAds;
+class LumioBackend;
 struct PlrBootPromotionState;
 struct PlrAdsConfig;
 struct PlrBannerAd;
@@ -195,6 +197,12 @@ struct PlrGlobal {
     PlrScreenRecord* screenRecord = nullptr;
     LumioCommunication* lumioCommunication = nullptr;
     UiMousePosProvider* mousePosProvider = nullptr;
+    InterstitialAds* interstitialAds = nullptr;
+    LumioBackend* lumioBackend = nullptr;
+    // While set, the app-launch promotions may show a home-screen onboarding.
+    std::atomic<bool> homeOnboardingAllowed{true};
+    QObject* lowDiskDialog = nullptr;  // GUI thread
+    bool isTabletMode = false;
 };
 
 // Null only when the allocation before main failed.

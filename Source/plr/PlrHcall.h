@@ -3,3 +3,6 @@
 #pragma once
 
 #include "hcall/HcallHost.h"
+
+// The display orientation the player applies (0..3), for the camera device.
+int plrGetOrientation();

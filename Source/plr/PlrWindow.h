@@ -10,6 +10,8 @@
 #include "plr/PlrGlobal.h"
 
 class QObject;
+class QQuickWindow;
+struct GrmMessageWindow;
 
 // One modal dialog request, copied when it is posted.
 struct PlrDialogInfo {
@@ -70,3 +72,37 @@ bool plrLaunchQlo(const std::string& request);
 void plrSendCameraStats(const std::string& event, const std::string& subEvent, const std::string& arg1,
                         const std::string& arg2, const std::string& arg3, const std::string& arg4,
                         const std::string& arg5, const std::string& arg6, const std::string& arg7);
+
+// Posts the power-status check that may show the charger warning.
+void plrCheckChargerWarning();
+// Posts a relayout of the main window.
+void plrForceRelayout();
+// Sends the host clipboard text to the guest (cut to 4000 characters and 4000 bytes).
+void plrSyncClipboardToGuest();
+// Tells a running guest whether a gamepad is attached and native gamepads are on.
+void plrSyncGamepadState();
+// Runs on a thread of its own: the interstitial ad or onboarding of an app launch.
+void plrHandleAppLaunchPromotions(std::string package);
+void plrShowGrmDialog(const std::string& package, GrmMessageWindow* rule);
+// A new guest display orientation (0..3) for the window.
+void plrOnOrientationChanged(int orientation, bool closeOnboarding);
+// Posts the main window's cursor change: "blank" hides it.
+void plrSetCursorByName(const std::string& cursorName);
+void plrOpenOnScreenKeyboard();
+// GUI thread: the host input method's candidate window at (x, y) of the window.
+void plrImeMoveCandidateWindow(PlrWindowHandle window, int x, int y);
+// Offers the Android image the package needs; true when it needs another one.
+bool plrCheckAppImagePreference(const std::string& package, QQuickWindow* parent);
+int plrGetAppImagePreferenceFromCloud();
+
+// GUI thread: activates the input window over the guest display.
+void plrActivateInputWindow();
+
+// Usage statistics.
+struct LaunchSource {
+    std::string source;
+    bool alreadyRunning = false;
+};
+void plrUsageStatsOnAppChanged(const std::string& package);
+void setUpdateInterval(int seconds);
+void plrSendAppClickStats(const std::string& package, const LaunchSource& launchSource);

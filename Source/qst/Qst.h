@@ -3,5 +3,10 @@
 
 #include <boost/json/value.hpp>
 
+#include <string>
+
 // Takes the guest's quest rules.
 void qstReadQuest(const boost::json::value& rule);
+
+// Adds the time since the last change to the previous package's usage, then makes `package` current.
+void qstUpdateTimeForPackage(const std::string& package);

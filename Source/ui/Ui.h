@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <cstdint>
 
 #include "ui/UiGamepad.h"
 #include "ui/UiLiveImage.h"
@@ -67,6 +68,9 @@ private:
     QImage image_;
 };
 
+// The process's one QML application engine; null before the UI is up.
+QQmlApplicationEngine* uiGetQmlEngine();
+
 // The UI backend offered to QML.
 class UiBackend : public QObject {
     Q_OBJECT
@@ -79,6 +83,9 @@ public:
     Q_INVOKABLE virtual void openHelpArticle(const QString& articleKey);
     // Opens the raw-mode help article for this host.
     Q_INVOKABLE virtual void openRawModeHelp();
+    // One settings statistic through the cloud client.
+    Q_INVOKABLE virtual void sendSettingStats(const QString& eventType, const QString& subEventType,
+                                              const QString& arg1);
 
 private:
     bool isShortcutsEnabled_ = true;

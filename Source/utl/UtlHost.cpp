@@ -285,3 +285,18 @@ uint64_t utlGetDirSize(const fs::path& folder) {
             total += e.file_size();
     return total;
 }
+
+// The kernel lists "vmx" or "svm" only when the firmware left virtualisation on.
+bool utlIsVirtualizationFirmwareEnabled() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(cpuinfo, line)) {
+        if (line.rfind("flags", 0) != 0) continue;
+        std::istringstream flags(line.substr(line.find(':') + 1));
+        std::string flag;
+        while (flags >> flag)
+            if (flag == "vmx" || flag == "svm") return true;
+        return false;
+    }
+    return false;
+}

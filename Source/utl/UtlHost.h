@@ -13,6 +13,8 @@ std::string utlGetOsVersion();
 std::string utlGetWindowsCurrentVersion();
 bool utlIsWindows7();
 bool utlIsSsse3Supported();
+// The processor offers hardware virtualisation that the firmware left on.
+bool utlIsVirtualizationFirmwareEnabled();
 // The hypervisor's CPUID vendor signature ("Microsoft Hv", "KVMKVMKVM"), empty on bare hardware.
 std::string utlGetHypervisorVendor();
 // Physical memory in MiB; 4096 when the query fails.

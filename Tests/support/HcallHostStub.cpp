@@ -10,4 +10,37 @@ std::atomic<bool> g_ready{false};
 
 void tvxtest::setPlayerReady(bool ready) { g_ready = ready; }
 
-bool plrIsReadyHcall() { return g_ready; }
+__attribute__((weak)) bool plrIsReadyHcall() { return g_ready; }
+
+// The least behaviour of the handlers the player builds, for the service alone.
+__attribute__((weak)) int plrGetPropsHcall(uint8_t* props, int len, uint8_t* count) {
+    count[0] = 1;
+    count[1] = count[2] = count[3] = 0;
+    if (len < 1) return 27;
+    props[0] = 0;
+    return 0;
+}
+__attribute__((weak)) bool plrIsAppLaunchAllowedHcall(const std::string&, bool) { return true; }
+__attribute__((weak)) void plrOnCursorLocationChangedHcall(int, int) {}
+__attribute__((weak)) int plrConfigVDNoFlushHcall(bool) { return -1; }
+__attribute__((weak)) void plrOnAppInstalledHcall(const std::string&, const std::string&, const std::string&, int,
+                                    const std::string&, const std::string&, const std::string&, bool, bool,
+                                    const std::string&) {}
+__attribute__((weak)) void plrInitInputDebuggingStatusHcall(bool, bool) {}
+__attribute__((weak)) void plrOnImeChangedHcall(const std::string&) {}
+__attribute__((weak)) void plrInitVolumeHcall(bool, int, int) {}
+__attribute__((weak)) void plrSyncInstalledAppsHcall(const std::string&) {}
+__attribute__((weak)) void plrOnOrientationChangedHcall(int) {}
+__attribute__((weak)) void plrOnTextEditModeChangedHcall(bool) {}
+__attribute__((weak)) void plrOnActivityDisplayedHcall(const std::string&, const std::string&, const std::string&) {}
+__attribute__((weak)) void plrOnAppUninstalledHcall(const std::string&) {}
+__attribute__((weak)) void plrSetClipboardTextHcall(const std::string&) {}
+__attribute__((weak)) void plrOnVolumeChangedHcall(bool, int) {}
+__attribute__((weak)) void plrSetAppConfigDbParamsHcall(const std::string&, bool, bool, const std::string&, bool) {}
+__attribute__((weak)) void plrCreateDesktopShortcutHcall(const std::string&) {}
+__attribute__((weak)) void plrSetUsageStatsUpdateIntervalHcall(int) {}
+__attribute__((weak)) void plrOnConsoleModeStateChangedHcall(bool) {}
+__attribute__((weak)) void plrSetMouseActionHcall(const std::string&, const std::string&, const std::string&) {}
+__attribute__((weak)) void plrOnDifferentImagePkgClickedHcall(const std::string&) {}
+__attribute__((weak)) void plrOnCustomAppOrientationCompletedHcall(const std::string&) {}
+__attribute__((weak)) void plrRemoveBootScreenOnAdShownHcall(bool) {}

@@ -29,3 +29,19 @@ XPL_PENDING void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig>) {}
 XPL_PENDING void plrOnboardingCloseWindow() {}
 XPL_PENDING void plrOnboardingReloadMetaData() {}
 XPL_PENDING void plrUpdateMediaGalleryOnSignOut() { XLOGD(kLogModule, "%s (no gallery yet)", __func__); }
+XPL_PENDING bool PlrBackend::getFullScreenSettingForApp(const QString&) { return false; }
+XPL_PENDING void PlrBackend::checkSplitAdAndSetFullScreen(bool) {}
+XPL_PENDING bool PlrBackend::isSignInScrollBtnRequired(const QString&, const QString&) { return false; }
+XPL_PENDING bool PlrBackend::isTroubleSigningInBtnRequired(const QString&, const QString&) { return false; }
+void PlrBackend::setBootCompleteTime() { bootCompleteTime_ = QDateTime::currentDateTime(); }
+
+XPL_PENDING void InterstitialAds::onAppInstalled(const std::string&) {}
+XPL_PENDING void LumioBackend::sendPebcoinStats(const QString&, const QString&, const QString&, const QString&, const QString&,
+                                    const QString&) {}
+
+XPL_PENDING void plrChatUpdateGameInfo(const std::string&) {}
+XPL_PENDING void plrChatWindowShow(const std::string&) {}
+XPL_PENDING void plrPromotionsSendBootPromoImpressionStats() {}
+XPL_PENDING void plrBootPromotionsFree() {}
+XPL_PENDING void plrBannerAdsOnAppChanged(const std::string&) {}
+XPL_PENDING void plrOnboardingOnAppInstalled(const std::string&) {}

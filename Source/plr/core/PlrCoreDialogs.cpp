@@ -3,9 +3,6 @@
 #include <QCoreApplication>
 #include <QObject>
 
-#include <fstream>
-#include <sstream>
-
 #include "cld/Cld.h"
 #include "plr/PlrCore.h"
 #include "plr/PlrCoreInt.h"
@@ -13,6 +10,7 @@
 #include "plr/PlrGlobal.h"
 #include "plr/PlrWindow.h"
 #include "ui/Ui.h"
+#include "utl/UtlHost.h"
 #include "vmmgr/Vmmgr.h"
 #include "xpl/Xpl.h"
 
@@ -79,24 +77,8 @@ void showHypervEnabledDialog() {
     plrShowDialog(info);
 }
 
-// The processor reports hardware virtualisation that the firmware left on: the
-// kernel lists "vmx" or "svm" only then.
-bool virtualisationEnabledInFirmware() {
-    std::ifstream cpuinfo("/proc/cpuinfo");
-    std::string line;
-    while (std::getline(cpuinfo, line)) {
-        if (line.rfind("flags", 0) != 0) continue;
-        std::istringstream flags(line.substr(line.find(':') + 1));
-        std::string flag;
-        while (flags >> flag)
-            if (flag == "vmx" || flag == "svm") return true;
-        return false;
-    }
-    return false;
-}
-
 void showRawModeDialog() {
-    cldSendEngineBootStats("vtx_state", virtualisationEnabledInFirmware() ? "enabled" : "disabled", "success");
+    cldSendEngineBootStats("vtx_state", utlIsVirtualizationFirmwareEnabled() ? "enabled" : "disabled", "success");
     rawModeStats("popup_shown");
     PlrDialogInfo info = dialog(Tall, QObject::tr("Error: Virtualization Disabled"),
                                 QObject::tr("Hardware-assisted virtualisation is disabled on your system. It is "

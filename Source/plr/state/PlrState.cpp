@@ -11,6 +11,7 @@
 #include "gcall/Gcall.h"
 #include "mns/Mns.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrHcall.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -105,3 +106,6 @@ bool plrGuiAnswer(int value) {
     g_plr->guiAnswered = true;
     return true;
 }
+
+// The guest-call service's one question about the player.
+bool plrIsReadyHcall() { return plrGetState() == Ready; }

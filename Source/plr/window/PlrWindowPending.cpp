@@ -94,3 +94,25 @@ XPL_PENDING bool plrLaunchQlo(const std::string&) { return false; }
 XPL_PENDING void plrSendCameraStats(const std::string&, const std::string&, const std::string&, const std::string&,
                                     const std::string&, const std::string&, const std::string&, const std::string&,
                                     const std::string&) {}
+XPL_PENDING void plrCheckChargerWarning() {}
+XPL_PENDING void plrForceRelayout() {}
+XPL_PENDING void plrSyncClipboardToGuest() {}
+XPL_PENDING void plrSyncGamepadState() {}
+XPL_PENDING void plrHandleAppLaunchPromotions(std::string) {}
+XPL_PENDING void plrShowGrmDialog(const std::string&, GrmMessageWindow*) {
+    XLOGI(kLogModule, "Not showing grm popup since the mainwindow is not visible");
+}
+XPL_PENDING void plrOnOrientationChanged(int orientation, bool) {
+    if (g_plr) g_plr->orientation = orientation;
+}
+XPL_PENDING void plrSetCursorByName(const std::string&) {}
+XPL_PENDING void plrOpenOnScreenKeyboard() { XLOGI(kLogModule, "Launch on screen keyboard"); }
+XPL_PENDING void plrImeMoveCandidateWindow(PlrWindowHandle, int, int) {}
+XPL_PENDING bool plrCheckAppImagePreference(const std::string&, QQuickWindow*) { return false; }
+XPL_PENDING int plrGetAppImagePreferenceFromCloud() { return 0; }
+XPL_PENDING void plrUsageStatsOnAppChanged(const std::string&) {}
+XPL_PENDING void setUpdateInterval(int seconds) {
+    XLOGFI(kLogModule, "{} : sUpdateInterval : {}", "setUpdateInterval", seconds);
+}
+XPL_PENDING void plrSendAppClickStats(const std::string&, const LaunchSource&) {}
+XPL_PENDING void plrActivateInputWindow() {}

@@ -1,50 +1,7 @@
 #include "PlrFakes.h"
 
-#include <mutex>
-
 #include "plr/PlrHcall.h"
 #include "plr/PlrWindow.h"
-
-namespace plrfake {
-namespace {
-
-std::mutex& callsMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::vector<std::string>& callList() {
-    static std::vector<std::string> list;
-    return list;
-}
-
-}  // namespace
-
-std::vector<std::string> calls() {
-    std::lock_guard lock(callsMutex());
-    return callList();
-}
-
-void clearCalls() {
-    std::lock_guard lock(callsMutex());
-    callList().clear();
-}
-
-void recordLine(std::string line) {
-    std::lock_guard lock(callsMutex());
-    callList().push_back(std::move(line));
-}
-
-int FakeAppCache::getUserApp(const std::string& package, AppcAppInfo& out) {
-    for (const AppcAppInfo& app : apps)
-        if (app.package == package && !app.isSystemApp) {
-            out = app;
-            return 0;
-        }
-    return -1;
-}
-
-}  // namespace plrfake
 
 using plrfake::record;
 

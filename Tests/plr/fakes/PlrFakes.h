@@ -1,6 +1,7 @@
 // Recording fakes shared by the player's test executables: the window calls,
 // the launch check and the app cache that the command-line actions and the IPC
-// handlers both use. Each call becomes one line, "<function>(<args>)", with
+// handlers both use (PlrFakes.cpp; PlrFakeRecord.cpp alone holds the recorder
+// and the app cache, for tests that run the real launch check). Each call becomes one line, "<function>(<args>)", with
 // strings quoted.
 #pragma once
 
@@ -47,6 +48,13 @@ inline uintptr_t g_windowHandle = 0;
 class FakeAppCache : public AppcInstance {
 public:
     int getUserApp(const std::string& package, AppcAppInfo& out) override;
+    int addPackage(const std::string& package, const std::string& activity, const std::string& appLabel,
+                   int versionCode, const std::string& versionName, const std::string& iconFileName, bool isHomeApp,
+                   bool isUpdate) override;
+    void removePackage(const std::string& package) override;
+    void setCategory(const std::string& package, const std::string& category) override;
+    void setOrientation(const std::string& package, const std::string& orientation) override;
+    int syncInstalledApps(const std::string& json) override;
     std::vector<AppcAppInfo> apps;
 };
 inline FakeAppCache* g_appCache = nullptr;

@@ -1,0 +1,7 @@
+// Live streaming.
+#pragma once
+
+#include <string>
+
+// Re-runs the live-stream connect for the new foreground package (GUI thread).
+void lsgSwitchStreamingPackage(const std::string& package);

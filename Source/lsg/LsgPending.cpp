@@ -1,0 +1,5 @@
+// Until live streaming lands there is no stream to switch.
+#include "xpl/Xpending.h"
+#include "lsg/Lsg.h"
+
+XPL_PENDING void lsgSwitchStreamingPackage(const std::string&) {}

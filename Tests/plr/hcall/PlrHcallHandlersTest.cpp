@@ -1,0 +1,557 @@
+// The foreground-app, app-lifecycle, property and device-state handlers,
+// called as the guest-call worker calls them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "HcallFakes.h"
+#include "LogCapture.h"
+#include "QtTestSupport.h"
+#include "TestSupport.h"
+#include "conf/Conf.h"
+#include "guest/Guest.h"
+#include "gmsg/HcallCalls.h"
+#include "plr/PlrCmdLine.h"
+#include "plr/PlrGlobal.h"
+#include "plr/PlrHcall.h"
+#include "win/WinWindowState.h"
+#include "xpl/Xpl.h"
+
+using namespace hcalltest;
+using plrfake::calls;
+using testing::ElementsAre;
+
+namespace {
+
+QGuiApplication* guiApp() {
+    static int argc = 1;
+    static char name[] = "test_plr_hcall";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        new QGuiApplication(argc, argv);  // lives until exit
+        // The player's own command line, with nothing to do.
+        plrRegisterCommandLineOptions();
+        plrParseCommandLine();
+    }
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Index of the first line, or -1.
+int indexOf(const std::vector<std::string>& lines, const std::string& line) {
+    auto it = std::find(lines.begin(), lines.end(), line);
+    return it == lines.end() ? -1 : int(it - lines.begin());
+}
+
+class PlrHcallHandlersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        guiApp();
+        window_.emplace();
+        ASSERT_EQ(xplInit(nullptr, dir_.file("player.log"), false), 0);
+        log_.emplace();
+        conf_ = dir_.file("tarvix.conf");
+        tvxtest::writeFile(conf_, "tvx.instance.A.dpi=\"240\"\n");
+        ASSERT_EQ(confInit(conf_, false, false), 0);
+        ASSERT_EQ(confSetCurrentInstance("A"), 0);
+        static const bool dataDirSet = [] {
+            std::string data = tvxtest::testRoot() + "/data";
+            std::filesystem::create_directories(data);
+            return xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data);
+        }();
+        ASSERT_TRUE(dataDirSet);
+        reset();
+        apps_.apps.clear();
+        plrfake::g_appCache = &apps_;
+        g_plr->instanceName = "A";
+        g_plr->isHidden = false;
+        g_plr->isWarmup = false;
+        g_plr->mainWindow = &*window_;
+        g_plr->plrBackend = &backend_;
+        g_plr->uiBackend = &ui_;
+        g_plr->foregroundPackage.clear();
+        g_plr->cmdLaunchPackages.clear();
+        g_plr->cmdLinePackage.clear();
+        g_plr->semaphorePackage.clear();
+        g_plr->semaphoreHeld = false;
+        g_plr->memOptMode = 0;
+        g_plr->isTabletMode = false;
+        g_plr->cursorName.clear();
+        g_plr->readyPromise = std::promise<int>();
+        plrSetState(StartingKernel);
+        ASSERT_EQ(guest_.start(TVX_DEVSVC_PATH), 0);
+        ASSERT_EQ(guest_.reader.start(guest_.driver), 0);
+        plrfake::clearCalls();
+    }
+    void TearDown() override {
+        guest_.stop();
+        g_plr->mainWindow = nullptr;
+        g_plr->plrBackend = nullptr;
+        g_plr->uiBackend = nullptr;
+        plrfake::g_appCache = nullptr;
+        log_.reset();
+    }
+
+    tvxtest::TempDir dir_;
+    std::string conf_;
+    std::optional<tvxtest::LogCapture> log_;
+    std::optional<FakeMainWindow> window_;
+    FakePlrBackend backend_;
+    FakeUiBackend ui_;
+    plrfake::FakeAppCache apps_;
+    // The guest's "gcal" reader takes the host-to-guest calls the handlers send.
+    GuestCallMachine guest_;
+
+    std::vector<std::string> guestCalls(size_t count) {
+        EXPECT_TRUE(guest_.reader.waitMessages(count, std::chrono::seconds(10)));
+        std::vector<std::string> out;
+        for (const GuestGcallMessage& m : guest_.reader.messages()) {
+            std::string line = std::to_string(m.opcode) + "(";
+            for (size_t k = 0; k < m.args.size(); ++k)
+                line += (k ? ", " : "") + (m.args[k].kind == GMSG_STR ? m.texts[k] : std::to_string(m.args[k].i));
+            out.push_back(line + ")");
+        }
+        return out;
+    }
+};
+
+constexpr char kLauncher[] = "com.tarvix.launcher";
+
+TEST_F(PlrHcallHandlersTest, FirstAppAfterStartingAndroidCompletesBootThenRunsThePerAppSteps) {
+    plrSetState(StartingAndroid);
+    std::future<int> ready = g_plr->readyPromise.get_future();
+    plrfake::clearCalls();
+
+    // A system package becomes the foreground app but completes nothing.
+    plrOnActivityDisplayedHcall("com.android.systemui", "Main", "");
+    EXPECT_EQ(plrGetState(), StartingAndroid);
+    EXPECT_EQ(g_plr->foregroundPackage, "com.android.systemui");
+    auto first = calls();
+    EXPECT_EQ(first.front(), "cldSendEngineBootStats(\"first_app_displayed\", \"com.android.systemui\", \"success\")");
+    EXPECT_FALSE(has(first, "effectInit()"));
+    EXPECT_FALSE(has(first, "effectOnActivityDisplayed(\"com.android.systemui\", false)"));
+    plrfake::clearCalls();
+
+    plrOnActivityDisplayedHcall(kLauncher, "Home", "android");
+    EXPECT_EQ(plrGetState(), Ready);
+    ASSERT_EQ(ready.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(ready.get(), 1);
+    EXPECT_FALSE(g_plr->isFreshStart);
+
+    auto c = calls();
+    // The first-app statistic is sent once per process.
+    EXPECT_FALSE(has(c, "cldSendEngineBootStats(\"first_app_displayed\", \"com.tarvix.launcher\", \"success\")"));
+    // Boot completion in its order, then the per-app steps.
+    std::vector<std::string> order = {
+        "plrUsageStatsOnAppChanged(\"com.tarvix.launcher\")",
+        "plrActivateInputWindow()",
+        "main.fUiHideBootProgressBar(false)",
+        "plrSyncClipboardToGuest()",
+        "effectInit()",
+        "ImapSetGamepadMode(0)",
+        "plrForceRelayout()",
+        "cldSendEngineBootStats(\"init\", \"vdi\", \"success\")",
+        "plrPromotionsSendBootPromoImpressionStats()",
+        "plrBootPromotionsFree()",
+        "mnsPlayStartupMacro()",
+        "plrSyncGamepadState()",
+        "dcrdInit()",
+        "topbar.fToggleTopbarIconAfterBoot(false, false)",
+        "plrCheckChargerWarning()",
+        "setBootCompleteTime()",
+        "plrGetAppImagePreferenceFromCloud()",
+        "effectOnActivityDisplayed(\"com.tarvix.launcher\", false)",
+        "gfilterOnActivityDisplayed(\"com.tarvix.launcher\")",
+        "tmapOnActivityDisplayed(\"com.tarvix.launcher\", false)",
+        "mnsStopMacroOnHomeScreen()",
+        "dcrdUpdateActivity(\"com.tarvix.launcher\")",
+        "qstUpdateTimeForPackage(\"com.tarvix.launcher\")",
+        "plrBannerAdsOnAppChanged(\"com.tarvix.launcher\")",
+        "main.fShowSignInScrollBtn(false)",
+        "main.fShowTroubleSigningInBtn(false)",
+        "plrChatUpdateGameInfo(\"com.tarvix.launcher\")",
+        "lsgSwitchStreamingPackage(\"com.tarvix.launcher\")",
+        "plrSendAppClickStats(\"com.tarvix.launcher\", \"\", false)",
+        "main.fShowInterstitialAdsInfo(false)",
+    };
+    int last = -1;
+    for (const std::string& line : order) {
+        int at = indexOf(c, line);
+        EXPECT_GT(at, last) << line;
+        last = std::max(last, at);
+    }
+    // "first_boot" is cleared by the first change in Ready, so no promotions ran.
+    EXPECT_FALSE(has(c, "plrHandleAppLaunchPromotions(\"com.tarvix.launcher\")"));
+    EXPECT_FALSE(confGetInstanceBool("first_boot"));
+    // The guest's clock is synchronised at boot, and every handled change is announced.
+    EXPECT_THAT(guestCalls(2), ElementsAre("1022()", "1041(1, com.tarvix.launcher, )"));
+}
+
+TEST_F(PlrHcallHandlersTest, SameAppOrTheAdsAppChangesNothing) {
+    plrSetState(Ready);
+    plrOnActivityDisplayedHcall("com.game", "A", "");
+    plrfake::clearCalls();
+    plrOnActivityDisplayedHcall("com.game", "B", "com.game");
+    plrOnActivityDisplayedHcall("com.quendle.razuvuveroz", "Ad", "com.game");
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(g_plr->foregroundPackage, "com.game");
+}
+
+TEST_F(PlrHcallHandlersTest, WarmupStartStopsAtReadyAndSkipsBootAndPerAppSteps) {
+    g_plr->isWarmup = true;
+    plrSetState(StartingAndroid);
+    {
+        std::lock_guard lock(g_plr->cmdLaunchPackagesMutex);
+        g_plr->cmdLaunchPackages["com.game"] = {"desktop_shortcut", true};
+    }
+    plrfake::clearCalls();
+    plrOnActivityDisplayedHcall("com.game", "Main", "");
+    EXPECT_EQ(plrGetState(), Stopping);
+    auto c = calls();
+    EXPECT_FALSE(has(c, "effectInit()"));
+    EXPECT_FALSE(has(c, "effectOnActivityDisplayed(\"com.game\", false)"));
+    EXPECT_TRUE(has(c, "plrSendAppClickStats(\"com.game\", \"desktop_shortcut\", true)"));
+    EXPECT_TRUE(has(c, "main.fShowInterstitialAdsInfo(false)"));
+    std::lock_guard lock(g_plr->cmdLaunchPackagesMutex);
+    EXPECT_TRUE(g_plr->cmdLaunchPackages.empty());
+}
+
+TEST_F(PlrHcallHandlersTest, PerAppDecisions) {
+    plrSetState(Ready);
+    confSetInstanceBool("first_boot", false);
+    g_panKeyText = "Ctrl";
+    g_fullScreenSetting = true;
+    g_plr->isFullscreen = false;
+    plrOnActivityDisplayedHcall("com.pan.game", "Main", "com.tarvix.launcher");
+    auto c = calls();
+    EXPECT_TRUE(has(c, "main.fUiShowPanControlTooltip(\"Ctrl\")")) << testing::PrintToString(c);
+    EXPECT_TRUE(has(c, "checkSplitAdAndSetFullScreen(true)"));
+    EXPECT_FALSE(has(c, "mnsStopMacroOnHomeScreen()"));  // not a home screen
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return has(calls(), "plrHandleAppLaunchPromotions(\"com.pan.game\")"); }));
+
+    // The tooltip is considered once per package; an activity the app started
+    // itself leaves the window as it is.
+    plrOnActivityDisplayedHcall("com.pan.other", "Main", "");
+    plrfake::clearCalls();
+    plrOnActivityDisplayedHcall("com.pan.game", "Second", "com.pan.game");
+    c = calls();
+    EXPECT_FALSE(has(c, "main.fUiShowPanControlTooltip(\"Ctrl\")"));
+    EXPECT_FALSE(has(c, "checkSplitAdAndSetFullScreen(true)"));
+}
+
+TEST_F(PlrHcallHandlersTest, AutomaticChatNeedsTheFeatureTheTriggerAndNoAccount) {
+    plrSetState(Ready);
+    confSetBool("tvx.feature.ai_chat", true);
+    confSetListString("tvx.feature.popout_ai_chat", "bots_only");  // a substring match counts
+    g_troubleSigningIn = true;
+    plrOnActivityDisplayedHcall("com.game", "Main", "");
+    auto c = calls();
+    // Without the chat mutex the pop-up does not open, and the trouble button is not posted either.
+    EXPECT_FALSE(has(c, "main.fShowTroubleSigningInBtn(true)"));
+    EXPECT_FALSE(has(c, "plrChatWindowShow(\"automatic\")"));
+}
+
+TEST_F(PlrHcallHandlersTest, QuestStatisticFollowsWhereTheQuestWasOpened) {
+    plrSetState(Ready);
+    g_plr->questFromTopbar = true;
+    plrOnActivityDisplayedHcall("com.tarvix.quest", "Main", "");
+    plrOnActivityDisplayedHcall("com.game", "Main", "");
+    plrOnActivityDisplayedHcall("com.tarvix.quest", "Main", "");
+    std::vector<std::string> quest;
+    for (const std::string& line : calls())
+        if (line.rfind("cldSendQuestButtonClickedStats", 0) == 0) quest.push_back(line);
+    EXPECT_THAT(quest, ElementsAre("cldSendQuestButtonClickedStats(\"tv5_quest_topbar_icon_clicked\")",
+                                   "cldSendQuestButtonClickedStats(\"tv5_quest_home_app_icon_clicked\")"));
+    EXPECT_FALSE(g_plr->questFromTopbar);
+}
+
+TEST_F(PlrHcallHandlersTest, ProgrammaticAdCountsAndShowsTheOverlay) {
+    plrRemoveBootScreenOnAdShownHcall(true);
+    plrRemoveBootScreenOnAdShownHcall(true);
+    EXPECT_EQ(confGetI32("tvx.programmatic_android_ads_count"), 2);
+    EXPECT_EQ(confGetString("tvx.programmatic_android_ads_show_date"),
+              QDate::currentDate().toString("dd/MM/yyyy").toStdString());
+    EXPECT_THAT(calls(), ElementsAre("main.fShowInterstitialAdsInfo(true)", "main.fShowInterstitialAdsInfo(true)"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "plrRemoveBootScreenOnAdShownHcall..true"));
+}
+
+TEST_F(PlrHcallHandlersTest, GetPropsFitsExactlyOrAsksForMore) {
+    int32_t needed = 0;
+    uint8_t probe[1] = {0x7f};
+    EXPECT_EQ(plrGetPropsHcall(probe, 1, reinterpret_cast<uint8_t*>(&needed)), 27);
+    EXPECT_EQ(probe[0], 0x7f);
+    EXPECT_EQ(plrGetState(), StartingKernel);
+    ASSERT_GT(needed, 1);
+
+    std::vector<uint8_t> buffer(size_t(needed), 0xee);
+    int32_t length = 0;
+    EXPECT_EQ(plrGetPropsHcall(buffer.data(), needed - 1, reinterpret_cast<uint8_t*>(&length)), 27);
+    EXPECT_EQ(length, needed);
+    EXPECT_EQ(plrGetPropsHcall(buffer.data(), needed, reinterpret_cast<uint8_t*>(&length)), 0);
+    EXPECT_EQ(length, needed);
+    EXPECT_EQ(buffer[size_t(needed) - 1], 0);
+    std::string text(reinterpret_cast<const char*>(buffer.data()));
+    EXPECT_NE(text.find("tvx.oem=vrd\n"), std::string::npos);
+    EXPECT_NE(text.find("tvx.instance=A\n"), std::string::npos);
+    EXPECT_EQ(plrGetState(), StartingAndroid);
+
+    // Again from Ready; never out of Stopping.
+    plrSetState(Ready);
+    EXPECT_EQ(plrGetPropsHcall(buffer.data(), needed, reinterpret_cast<uint8_t*>(&length)), 0);
+    EXPECT_EQ(plrGetState(), StartingAndroid);
+    plrSetState(Stopping);
+    EXPECT_EQ(plrGetPropsHcall(buffer.data(), needed, reinterpret_cast<uint8_t*>(&length)), 0);
+    EXPECT_EQ(plrGetState(), Stopping);
+}
+
+TEST_F(PlrHcallHandlersTest, OversizedPropertyIsReportedByKeyAndSizeNotByValue) {
+    std::string secret(92, 's');
+    confSetInstanceString("ads_app_package", secret);
+    ASSERT_EQ(confCommit(), 0);
+    std::vector<uint8_t> buffer(64 * 1024);
+    int32_t length = 0;
+    EXPECT_EQ(plrGetPropsHcall(buffer.data(), int(buffer.size()), reinterpret_cast<uint8_t*>(&length)), 0);
+    std::string text(reinterpret_cast<const char*>(buffer.data()));
+    EXPECT_EQ(text.find(secret), std::string::npos);
+    EXPECT_TRUE(has(calls(), "cldSendMiscStats(\"\", \"conf_stats\", \"tvx.instance.A.ads_app_package\", \"92\")"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Invalid conf entry. Key = tvx.instance.A.ads_app_package"));
+    EXPECT_FALSE(log_->contains(XLOG_MODULE_PLR, secret));
+}
+
+struct LaunchCase {
+    bool rule;
+    bool counts;
+    bool fromRecents;
+    bool needsSemaphore;
+    bool allowed;
+    bool dialog;
+};
+
+TEST_F(PlrHcallHandlersTest, LaunchCheckTable) {
+    const LaunchCase cases[] = {
+        {false, false, false, false, true, false},
+        {false, false, true, true, true, false},
+        {true, false, true, false, true, false},  // from recents and the rule does not count instances
+        {true, false, false, false, false, true},
+        {true, true, true, false, false, true},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const LaunchCase& k = cases[i];
+        GrmMessageWindow rule{k.counts};
+        g_rule = k.rule ? &rule : nullptr;
+        g_needsSemaphore = k.needsSemaphore;
+        plrfake::clearCalls();
+        EXPECT_EQ(plrIsAppLaunchAllowedHcall("com.game", k.fromRecents), k.allowed) << i;
+        EXPECT_EQ(has(calls(), "plrShowGrmDialog(\"com.game\")"), k.dialog) << i;
+        EXPECT_TRUE(has(calls(), "grmEvaluateRules(\"com.game\", \"0\")")) << i;
+        EXPECT_EQ(g_plr->launchCheckPackage, "com.game") << i;
+        EXPECT_EQ(g_plr->launchCheckFlag, k.fromRecents) << i;
+    }
+    g_rule = nullptr;
+}
+
+TEST_F(PlrHcallHandlersTest, LaunchCheckFromThreeThreadsAtOnce) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 200; ++i) plrIsAppLaunchAllowedHcall("com.game" + std::to_string(t), t == 1);
+        });
+    for (std::thread& t : threads) t.join();
+    std::string last = g_plr->launchCheckPackage;
+    EXPECT_TRUE(last == "com.game0" || last == "com.game1" || last == "com.game2") << last;
+}
+
+TEST_F(PlrHcallHandlersTest, InstallAndUninstallReachTheCacheBridgeAndStatistics) {
+    plrOnAppInstalledHcall("com.game", "Main", "Game", 7, "1.0", "icon.png", "store", false, false, "att1");
+    EXPECT_THAT(calls(), ElementsAre("addPackage(\"com.game\", \"Main\", \"Game\", 7, \"1.0\", \"icon.png\", false, false)",
+                                     "cldSendAppInstallStats(\"Game\", \"com.game\", 7, \"store\", false, \"att1\")",
+                                     "kmmFetchCfgForPackage(\"com.game\", true, 0)",
+                                     "plrOnboardingOnAppInstalled(\"com.game\")"));
+    ASSERT_TRUE(g_installReply);
+
+    struct ReplyCase {
+        const char* body;
+        bool stored;
+        const char* logged;
+    };
+    const ReplyCase replies[] = {
+        {R"({"success":true,"category":"action"})", true, "Category for package: com.game category:action"},
+        {R"({"success":false,"category":"action"})", true, "Error in receiving app install response for package: com.game"},
+        {R"({"success":true})", false, "Error while parsing cldSendAppInstallStats result for package: com.game"},
+        {R"({"success":"yes","category":"action"})", false, "Invalid type"},
+        {"not json", false, "failed to parse cldSendAppInstallStats data"},
+    };
+    for (const ReplyCase& r : replies) {
+        plrfake::clearCalls();
+        log_->clear();
+        g_installReply(0, QByteArray(r.body));
+        EXPECT_EQ(has(calls(), "setCategory(\"com.game\", \"action\")"), r.stored) << r.body;
+        EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, r.logged)) << r.body;
+    }
+
+    plrfake::clearCalls();
+    plrOnAppUninstalledHcall("com.unknown");
+    EXPECT_THAT(calls(), ElementsAre("removePackage(\"com.unknown\")",
+                                     "cldSendAppUninstallStats(\"\", \"com.unknown\", 0)",
+                                     "plrRemoveDesktopShortcuts(\"com.unknown\")"));
+}
+
+TEST_F(PlrHcallHandlersTest, ImeAndTextEditMode) {
+    plrOnImeChangedHcall("com.android.inputmethod.latin/.LatinIME");
+    EXPECT_TRUE(g_plr->guestImeIsLatin);
+    plrOnImeChangedHcall("com.android.inputmethod.lati");
+    EXPECT_FALSE(g_plr->guestImeIsLatin);
+
+    struct EditCase {
+        bool tablet;
+        bool latin;
+        bool arg;
+        std::vector<std::string> expected;
+    };
+    const EditCase cases[] = {
+        {false, true, true, {"imapSetTextEditMode(true)", "kmmOverlayShow(false)"}},
+        {false, false, true,
+         {"imapSetTextEditMode(false)", "imapSetKeyMappingState(false)", "kmmOverlayShow(false)"}},
+        {false, true, false,
+         {"imapSetTextEditMode(false)", "imapSetKeyMappingState(true)", "kmmOverlayShow(true)"}},
+        {true, false, true,
+         {"plrOpenOnScreenKeyboard()", "imapSetTextEditMode(false)", "imapSetKeyMappingState(false)",
+          "kmmOverlayShow(false)"}},
+        {true, true, false,
+         {"plrCloseOnScreenKeyboard()", "imapSetTextEditMode(false)", "imapSetKeyMappingState(true)",
+          "kmmOverlayShow(true)"}},
+    };
+    g_plr->mainWindowHandle = 0x42;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const EditCase& k = cases[i];
+        g_plr->isTabletMode = k.tablet;
+        g_plr->guestImeIsLatin = k.latin;
+        plrfake::clearCalls();
+        plrOnTextEditModeChangedHcall(k.arg);
+        EXPECT_EQ(calls(), k.expected) << i;
+        EXPECT_EQ(winImmHasContext(0x42), k.arg && k.latin) << i;
+    }
+    g_plr->mainWindowHandle = 0;
+}
+
+TEST_F(PlrHcallHandlersTest, VolumeReachesTheSidebarAndUnmuteEndsMuteAll) {
+    plrInitVolumeHcall(true, 5, 15);
+    EXPECT_EQ(g_plr->guestMaxVolume, 15);
+    confSetBool("tvx.mute_all_instances", true);
+    plrOnVolumeChangedHcall(true, 3);
+    EXPECT_TRUE(confGetBool("tvx.mute_all_instances"));
+    plrOnVolumeChangedHcall(false, 4);
+    EXPECT_FALSE(confGetBool("tvx.mute_all_instances"));
+    EXPECT_EQ(g_plr->guestVolume, 4);
+    EXPECT_THAT(calls(), ElementsAre("sidebar.fInitVolume(true, 5, 15)", "sidebar.fVolumeChangedCb(true, 3)",
+                                     "sidebar.fVolumeChangedCb(false, 4)"));
+}
+
+TEST_F(PlrHcallHandlersTest, AppConfigKeepsAHiddenCursorAndPicksTheGamepadMode) {
+    confSetI32("tvx.enable_native_gamepad", 2);
+    g_plr->gamepadCount = 0;
+    g_plr->cursorName = "blank";
+    apps_.apps.push_back({"com.game", "Main", "Game"});
+    plrSetAppConfigDbParamsHcall("com.game", true, true, "arrow", true);
+    EXPECT_THAT(calls(), ElementsAre("ImapSetGamepadMode(0)", "sidebar.fUpdateMacroBtnEnabled(false)",
+                                     "mnsCloseMacroManagerWindow()",
+                                     "topbar.fShowFeedbackPopup(\"com.game\", \"Game\", true)",
+                                     "plrSetCursorByName(\"blank\")"));
+    EXPECT_EQ(g_plr->cursorName, "blank");
+
+    g_plr->cursorName = "default";
+    g_plr->gamepadCount = 1;
+    plrfake::clearCalls();
+    plrSetAppConfigDbParamsHcall("com.none", false, false, "arrow", true);
+    EXPECT_THAT(calls(), ElementsAre("ImapSetGamepadMode(1)", "sidebar.fUpdateMacroBtnEnabled(true)",
+                                     "topbar.fShowFeedbackPopup(\"com.none\", \"\", false)",
+                                     "plrSetCursorByName(\"arrow\")"));
+    EXPECT_EQ(g_plr->appCursorName, "arrow");
+}
+
+TEST_F(PlrHcallHandlersTest, MouseActionTable) {
+    for (const char* action : {"enableNative", "", "enablePan", "disablePan", "disablepan"})
+        plrSetMouseActionHcall("p", "a", action);
+    EXPECT_THAT(calls(), ElementsAre("imapEnableNativeMouse(true)", "imapEnableNativeMouse(false)",
+                                     "imapEnableNativeMousePan(true, true)", "imapEnableNativeMousePan(false, true)"));
+}
+
+TEST_F(PlrHcallHandlersTest, CustomOrientationUsesTheLastElementAndSurvivesBadJson) {
+    AppcAppInfo app{"com.b", "MainB", "B"};
+    app.orientation = "portrait";
+    apps_.apps.push_back(app);
+    plrOnCustomAppOrientationCompletedHcall(
+        R"([{"packageName":"com.a","orientation":"x"},{"packageName":"com.b","orientation":"landscape"}])");
+    EXPECT_THAT(calls(), ElementsAre("setOrientation(\"com.b\", \"landscape\")",
+                                     "cldSendOrientationChangedStats(\"com.b\", \"landscape\", \"portrait\")"));
+    plrfake::clearCalls();
+    plrOnCustomAppOrientationCompletedHcall("{\"packageName\":1}");
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "failed to parse package from CustomAppOrientationCompletedHcall"));
+    EXPECT_THAT(calls(), ElementsAre("setOrientation(\"\", \"\")",
+                                     "cldSendOrientationChangedStats(\"\", \"\", \"\")"));
+}
+
+TEST_F(PlrHcallHandlersTest, OrientationStatisticOnceAndOnlyChangesApplied) {
+    g_plr->orientation = 1;
+    plrOnOrientationChangedHcall(1);
+    plrOnOrientationChangedHcall(2);
+    EXPECT_THAT(calls(), ElementsAre("cldSendEngineBootStats(\"orientation_changed_hcall_received\", \"\", \"success\")",
+                                     "plrOnOrientationChanged(2, true)"));
+}
+
+TEST_F(PlrHcallHandlersTest, SmallStateCalls) {
+    plrInitInputDebuggingStatusHcall(true, false);
+    EXPECT_TRUE(g_plr->showTouchPoints);
+    EXPECT_FALSE(g_plr->showPointerLocation);
+    g_plr->isFullscreen = false;
+    plrOnConsoleModeStateChangedHcall(true);
+    EXPECT_TRUE(g_plr->consoleMode);
+    plrSetUsageStatsUpdateIntervalHcall(60);
+    plrOnCursorLocationChangedHcall(10, 20);
+    plrOnDifferentImagePkgClickedHcall("com.game");
+    EXPECT_THAT(calls(), ElementsAre("kmmOverlaySetEnabled(false, false)", "checkSplitAdAndSetFullScreen(false)",
+                                     "setUpdateInterval(60)", "plrImeMoveCandidateWindow(10, 20)",
+                                     "plrCheckAppImagePreference(\"com.game\")"));
+    // No machine: the guest's flush setting is refused, not dereferenced.
+    EXPECT_EQ(plrConfigVDNoFlushHcall(true), -1);
+}
+
+TEST_F(PlrHcallHandlersTest, ClipboardTextStopsAtItsFirstNul) {
+    plrSetClipboardTextHcall(std::string("secret\0tail", 11));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "secret");
+    EXPECT_FALSE(log_->contains(XLOG_MODULE_PLR, "secret"));
+}
+
+// The guest boots as it does on the machine: it reads its properties (call 1)
+// and reports its launcher (call 10) through the real "hcal" service.
+TEST_F(PlrHcallHandlersTest, ScriptedBootThroughTheGuestCallService) {
+    GuestHcall hcal;
+    ASSERT_EQ(hcal.connect(guest_.driver), 0);
+    plrSetState(StartingKernel);
+    uint32_t status = 99;
+    const GmsgArg props[] = {gmsgOut(4096), gmsgInt(4096), gmsgOut(4)};
+    ASSERT_EQ(hcal.call(HCALL_GetProps, props, &status), 0);
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(hcal.result(HCALL_GetProps, props), 0);
+    std::string text(reinterpret_cast<const char*>(hcal.response().data()));
+    EXPECT_NE(text.find("tvx.instance=A\n"), std::string::npos);
+    EXPECT_EQ(plrGetState(), StartingAndroid);
+
+    const GmsgArg shown[] = {gmsgStr(kLauncher), gmsgStr("Home"), gmsgStr("android")};
+    ASSERT_EQ(hcal.call(HCALL_OnActivityDisplayed, shown, &status), 0);
+    EXPECT_EQ(status, 0u);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return plrGetState() == Ready; }));
+    EXPECT_THAT(guestCalls(2), ElementsAre("1022()", "1041(1, com.tarvix.launcher, )"));
+}
+
+}  // namespace
