@@ -58,10 +58,10 @@ auto member(const json::value& entry, const std::string& key, Get&& get) -> decl
     try {
         return get();
     } catch (const std::out_of_range&) {
-        if (entry.is_object()) XLOGFE(kLogModule, "Refusing a control without its member {}", key);
+        if (entry.is_object()) XLOGFE(kLogModule, "Refusing a control without its member \"{}\"", key);
         throw;
     } catch (const std::invalid_argument& e) {
-        if (entry.is_object()) XLOGFE(kLogModule, "Refusing a control: member {} is of the wrong kind ({})", key, e.what());
+        if (entry.is_object()) XLOGFE(kLogModule, "Refusing a control: member \"{}\" is of the wrong kind ({})", key, e.what());
         throw;
     }
 }
