@@ -295,4 +295,117 @@ TEST(ControlTypes, WrongKindsAndMissingKeysAreRefusedByName) {
     for (const auto& [type, make] : makers()) EXPECT_THROW(make.read(json::parse("[]")), std::exception) << type;
 }
 
+TEST(ControlTypes, PointsSwitchTheirFlagsOnUnlessTheFileSaysOtherwise) {
+    struct Case {
+        const char* type;
+        const char* entry;
+        bool on;
+    };
+    const Case cases[] = {
+        {"Pan", R"({"X":1,"Y":1,"LookAroundX":30})", true},
+        {"Pan", R"({"X":1,"Y":1,"LookAroundX":30,"IsLookAroundEnabled":false})", false},
+        {"MOBADpad", R"({"X":1,"Y":1,"CancelY":80})", true},
+        {"MOBADpad", R"({"X":1,"Y":1,"CancelY":80,"IsCancelSkillEnabled":false})", false},
+        {"MOBASkill", R"({"X":1,"Y":1,"CancelX":85})", true},
+        {"MOBASkill", R"({"X":1,"Y":1,"CancelX":-1,"CancelY":-1})", false},
+        {"MOBASkill", R"({"X":1,"Y":1,"CancelX":85,"IsCancelSkillEnabled":false})", false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<ImapControl> control = readAs(c.type, c.entry);
+        bool on = false;
+        if (auto* pan = dynamic_cast<ImapControlPan*>(control.get())) on = pan->isLookAroundEnabled;
+        if (auto* pad = dynamic_cast<ImapControlMOBADpad*>(control.get())) on = pad->isCancelSkillEnabled;
+        if (auto* skill = dynamic_cast<ImapControlMOBASkill*>(control.get())) on = skill->isCancelSkillEnabled;
+        EXPECT_EQ(on, c.on) << c.type << " " << c.entry;
+    }
+    ImapControlPan shoot(json::parse(R"({"X":1,"Y":1,"LButtonY":70})"));
+    EXPECT_TRUE(shoot.isShootOnClickEnabled);
+    EXPECT_EQ(shoot.lButtonX, -1);
+}
+
+TEST(ControlTypes, PanWritesItsConditionalKeysOnlyWhenSet) {
+    struct Case {
+        const char* entry;
+        std::vector<std::string> tail;  // the last keys written
+    };
+    const Case cases[] = {
+        {R"({"X":1,"Y":1})", {"ActivationTimeMs", "Speed"}},
+        {R"({"X":1,"Y":1,"TapX":0,"TapY":40,"WaitAfterShootTime":-1})", {"ActivationTimeMs", "Speed"}},
+        {R"({"X":1,"Y":1,"WaitAfterShootTime":-2,"WaitAfterResetTime":0})",
+         {"Speed", "WaitAfterShootTime", "WaitAfterResetTime"}},
+        {R"({"X":1,"Y":1,"TapX":0.5,"TapY":40,"WaitAfterResetTime":10})", {"WaitAfterResetTime", "TapX", "TapY"}},
+    };
+    for (const Case& c : cases) {
+        json::object out = ImapControlPan(json::parse(c.entry)).toJson();
+        std::vector<std::string> tail;
+        for (auto it = out.end() - static_cast<std::ptrdiff_t>(c.tail.size()); it != out.end(); ++it)
+            tail.emplace_back(it->key());
+        EXPECT_EQ(tail, c.tail) << c.entry;
+    }
+    // A tap point not written reads back unset.
+    ImapControlPan half(json::parse(R"({"X":1,"Y":1,"TapX":0,"TapY":40})"));
+    ImapControlPan again(json::value(half.toJson()));
+    EXPECT_EQ(again.tapX, -1);
+    EXPECT_EQ(again.tapY, -1);
+}
+
+TEST(ControlTypes, RuntimeStateAndAlternatesThatAreNotWritten) {
+    ImapControlPan pan(json::parse(R"({"X":1,"Y":1})"));
+    EXPECT_TRUE(pan.crosshairShown);
+    pan.crosshairShown = false;
+    EXPECT_FALSE(ImapControlPan(pan).crosshairShown);
+    EXPECT_TRUE(ImapControlPan(json::value(pan.toJson())).crosshairShown);
+
+    ImapControlNativeCursor cursor(json::parse(R"({"Key":"F9","Key_alt1":"GamepadBack"})"));
+    EXPECT_EQ(ImapControlNativeCursor(cursor).key[1], imapParseKeyCombo("GamepadBack"));
+    json::object out = cursor.toJson();
+    EXPECT_FALSE(out.contains("Key_alt1"));
+    EXPECT_EQ((out.begin() + 10)->key(), "Key");
+
+    ImapControlRaw raw;
+    raw.key.push_back(imapParseKeyCombo("Shake"));
+    EXPECT_EQ(ownKeys(raw), prettyOf(R"("Key":"","Key_alt1":"")"));
+
+    ImapControlDpad dpad(json::parse(R"({"X":1,"Y":1,"AnalogType":3,"GamepadStick":"leftstick.2","XRadius":6})"));
+    EXPECT_EQ(dpad.analogType, 0);
+    EXPECT_EQ(dpad.gamepadStick, "leftstick.2");
+    EXPECT_EQ(pretty(dpad.toJson()).find("\"XRadius\" : 6.0,") != std::string::npos, true);
+
+    ImapControlMOBASkill skill(json::parse(R"({"X":1,"Y":1,"DeadzoneRadius":5,"ExtraData":[1,2.5]})"));
+    EXPECT_EQ(skill.deadZoneRadius, 0);
+    EXPECT_EQ(skill.extraData, (std::vector<double>{1.0, 2.5}));
+    ImapControlMOBADpad pad(json::parse(R"({"X":1,"Y":1,"KeyMove":"Ctrl+MouseRButton"})"));
+    EXPECT_EQ(pad.toJson().at("KeyMove"), "Ctrl+MouseRButton");
+}
+
+// Written and read again, every type gives back what it wrote.
+TEST(ControlTypes, WrittenControlsReadBackTheSame) {
+    for (const auto& [type, make] : makers()) {
+        std::unique_ptr<ImapControl> made = make.made();
+        made->tweaks = 7;
+        made->xExpr = "a.x";
+        json::object first = made->toJson();
+        std::unique_ptr<ImapControl> again = make.read(json::value(first));
+        EXPECT_EQ(pretty(again->toJson()), pretty(first)) << type;
+    }
+}
+
+TEST(ControlTypes, RuntimeObjectsComeFromTheFactoryOfTheirType) {
+    struct Rt : ImapRt {
+        ImapControl* control;
+        explicit Rt(ImapControl* c) : control(c) {}
+    };
+    ImapControlRaw raw;
+    ImapControlMOBASkill skill;
+    EXPECT_EQ(raw.createRt(), nullptr);
+    imapSetRtFactory(ImapControlType::Raw, [](ImapControl& c) { return std::make_unique<Rt>(&c); });
+    std::unique_ptr<ImapRt> rt = raw.createRt();
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(static_cast<Rt*>(rt.get())->control, &raw);
+    EXPECT_EQ(skill.createRt(), nullptr);
+    imapSetRtFactory(ImapControlType::Raw, nullptr);
+    ImapControlType t;
+    EXPECT_FALSE(imapControlTypeFromName("Raw", &t));  // never a file's type
+}
+
 }  // namespace
