@@ -7,6 +7,7 @@
 
 #include "imap/ImapKeyNames.h"
 #include "xpl/Xjson.h"
+#include "xpl/Xlog.h"
 
 namespace json = boost::json;
 
@@ -18,10 +19,11 @@ constexpr const char* kTypeNames[kImapControlTypeCount] = {
     "SendOriginalKeys", "DontForwardKeys", "Alias", "EdgeScroll", "Callback", "LockCursor", "NativeCursor",
     "GenericSwipe", "SmartScroll",
 };
+constexpr int kFactoryCount = kImapControlTypeCount + 1;  // and Raw
 
 struct Factories {
     std::mutex mutex;
-    std::array<ImapRtFactory, kImapControlTypeCount> byType;
+    std::array<ImapRtFactory, kFactoryCount> byType;
 };
 
 Factories& factories() {
@@ -41,19 +43,66 @@ std::string trimmed(const std::string& text, size_t begin, size_t end) {
 
 namespace {
 
+constexpr int kLogModule = XLOG_MODULE_IMAP;
+
 double finite(double v, const std::string& key) {
     if (!std::isfinite(v)) throw std::invalid_argument("not a finite number: " + key);
     return v;
 }
 
+// Runs one getter; a member that breaks the rules is named in the log before
+// the getter's exception goes on to the file reader. (A double of the wrong
+// kind is already logged by name by Xjson and comes as XjsonParseError.)
+template <class Get>
+auto member(const json::value& entry, const std::string& key, Get&& get) -> decltype(get()) {
+    try {
+        return get();
+    } catch (const std::out_of_range&) {
+        if (entry.is_object()) XLOGFE(kLogModule, "Refusing a control without its member \"{}\"", key);
+        throw;
+    } catch (const std::invalid_argument& e) {
+        if (entry.is_object()) XLOGFE(kLogModule, "Refusing a control: member \"{}\" is of the wrong kind ({})", key, e.what());
+        throw;
+    }
+}
+
 }  // namespace
 
 double imapGetDouble(const json::value& entry, const std::string& key) {
-    return finite(xjsonGetDouble(entry, key), key);
+    return member(entry, key, [&] { return finite(xjsonGetDouble(entry, key), key); });
 }
 
 double imapGetDouble(const json::value& entry, const std::string& key, double defaultValue) {
-    return finite(xjsonGetDouble(entry, key, defaultValue), key);
+    return member(entry, key, [&] { return finite(xjsonGetDouble(entry, key, defaultValue), key); });
+}
+
+int32_t imapGetInt32(const json::value& entry, const std::string& key, int64_t defaultValue) {
+    return member(entry, key, [&] { return static_cast<int32_t>(xjsonGetInt64(entry, key, defaultValue)); });
+}
+
+bool imapGetBool(const json::value& entry, const std::string& key, bool defaultValue) {
+    return member(entry, key, [&] { return xjsonGetBool(entry, key, defaultValue); });
+}
+
+std::string imapGetString(const json::value& entry, const std::string& key, const std::string& defaultValue) {
+    return member(entry, key, [&] { return xjsonGetString(entry, key, defaultValue); });
+}
+
+std::vector<std::string> imapGetStringList(const json::value& entry, const std::string& key) {
+    return member(entry, key, [&] { return xjsonGetStringVector(entry, key); });
+}
+
+std::vector<double> imapGetDoubleList(const json::value& entry, const std::string& key,
+                                      const std::vector<double>& defaultValue) {
+    return member(entry, key, [&] {
+        std::vector<double> values = xjsonGetDoubleVector(entry, key, defaultValue);
+        for (double v : values) finite(v, key);
+        return values;
+    });
+}
+
+const json::array& imapGetArray(const json::value& entry, const std::string& key) {
+    return member(entry, key, [&]() -> const json::array& { return entry.as_object().at(key).as_array(); });
 }
 
 ImapKeyCombo imapParseKeyCombo(const std::string& text) {
@@ -83,8 +132,8 @@ ImapKeyBinding imapMakeKeyBindings(const std::string& key, const std::string& ke
 }
 
 ImapKeyBinding kmmReadKeyBindings(const json::value& entry, const std::string& key) {
-    std::string primary = xjsonGetString(entry, key, "");
-    std::string alternate = xjsonGetString(entry, key + "_alt1", "");
+    std::string primary = imapGetString(entry, key, "");
+    std::string alternate = imapGetString(entry, key + "_alt1", "");
     return imapMakeKeyBindings(primary, alternate);
 }
 
@@ -99,6 +148,7 @@ void imapWriteKeyBinding(json::object& out, const std::string& key, const ImapKe
 
 const char* imapControlTypeName(ImapControlType type) {
     int i = static_cast<int>(type);
+    if (type == ImapControlType::Raw) return "Raw";
     return i >= 0 && i < kImapControlTypeCount ? kTypeNames[i] : "";
 }
 
@@ -113,7 +163,7 @@ bool imapControlTypeFromName(const std::string& name, ImapControlType* type) {
 
 void imapSetRtFactory(ImapControlType type, ImapRtFactory factory) {
     int i = static_cast<int>(type);
-    if (i < 0 || i >= kImapControlTypeCount) return;
+    if (i < 0 || i >= kFactoryCount) return;
     Factories& f = factories();
     std::lock_guard lock(f.mutex);
     f.byType[i] = std::move(factory);
@@ -121,7 +171,7 @@ void imapSetRtFactory(ImapControlType type, ImapRtFactory factory) {
 
 std::unique_ptr<ImapRt> imapMakeRt(ImapControlType type, ImapControl& control) {
     int i = static_cast<int>(type);
-    if (i < 0 || i >= kImapControlTypeCount) return nullptr;
+    if (i < 0 || i >= kFactoryCount) return nullptr;
     ImapRtFactory factory;
     {
         Factories& f = factories();
@@ -134,17 +184,17 @@ std::unique_ptr<ImapRt> imapMakeRt(ImapControlType type, ImapControl& control) {
 ImapControl::ImapControl() = default;
 
 ImapControl::ImapControl(const json::value& entry)
-    : tweaks(static_cast<int32_t>(xjsonGetInt64(entry, "Tweaks", 0))),
-      exclusive(xjsonGetBool(entry, "Exclusive", false)),
-      exclusiveDelay(static_cast<int32_t>(xjsonGetInt64(entry, "ExclusiveDelay", 200))),
+    : tweaks(imapGetInt32(entry, "Tweaks", 0)),
+      exclusive(imapGetBool(entry, "Exclusive", false)),
+      exclusiveDelay(imapGetInt32(entry, "ExclusiveDelay", 200)),
       enabled(true),
-      xExpr(xjsonGetString(entry, "XExpr", "")),
-      yExpr(xjsonGetString(entry, "YExpr", "")),
-      xOverlayOffset(xjsonGetString(entry, "XOverlayOffset", "")),
-      yOverlayOffset(xjsonGetString(entry, "YOverlayOffset", "")),
-      startCondition(xjsonGetString(entry, "StartCondition", "")),
-      enableCondition(xjsonGetString(entry, "EnableCondition", "")),
-      showOnOverlay(xjsonGetBool(entry, "ShowOnOverlay", false)) {}
+      xExpr(imapGetString(entry, "XExpr", "")),
+      yExpr(imapGetString(entry, "YExpr", "")),
+      xOverlayOffset(imapGetString(entry, "XOverlayOffset", "")),
+      yOverlayOffset(imapGetString(entry, "YOverlayOffset", "")),
+      startCondition(imapGetString(entry, "StartCondition", "")),
+      enableCondition(imapGetString(entry, "EnableCondition", "")),
+      showOnOverlay(imapGetBool(entry, "ShowOnOverlay", false)) {}
 
 ImapControl::~ImapControl() = default;
 

@@ -3,6 +3,7 @@
 // runtime object.
 #pragma once
 
+#include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 
@@ -27,6 +28,8 @@ ImapKeyCombo imapParseKeyCombo(const std::string& text);
 // The names joined by " + " (no separator while the text is still empty).
 std::string imapKeyComboToString(const ImapKeyCombo& combo);
 ImapKeyBinding imapMakeKeyBindings(const std::string& key, const std::string& keyAlt1);
+// A binding of two empty combinations: no key.
+inline ImapKeyBinding imapUnboundKeys() { return imapMakeKeyBindings("", ""); }
 // The binding under `key` and `key` + "_alt1" of a control entry (absent: "").
 // A member that is not a string throws.
 ImapKeyBinding kmmReadKeyBindings(const boost::json::value& entry, const std::string& key);
@@ -36,18 +39,39 @@ void imapWriteKeyBinding(boost::json::object& out, const std::string& key, const
 // The text of one combination of a binding ("" when the binding lacks it).
 std::string imapKeyBindingText(const ImapKeyBinding& binding, size_t index);
 
+// Getters of a control entry's members, the throwing kinds of Xjson: a missing
+// required member or one of the wrong kind throws, after an error line that
+// names the member. With a default, only a missing member takes it.
+//
 // A number member (integer or floating) as a double. A number that has no
 // finite double value (1e999) throws as a wrong kind would: the writer could
 // not write it back.
 double imapGetDouble(const boost::json::value& entry, const std::string& key);
 double imapGetDouble(const boost::json::value& entry, const std::string& key, double defaultValue);
+// An integer member (int64 only), cut to its low 32 bits.
+int32_t imapGetInt32(const boost::json::value& entry, const std::string& key, int64_t defaultValue);
+bool imapGetBool(const boost::json::value& entry, const std::string& key, bool defaultValue);
+std::string imapGetString(const boost::json::value& entry, const std::string& key, const std::string& defaultValue);
+// A required array of strings.
+std::vector<std::string> imapGetStringList(const boost::json::value& entry, const std::string& key);
+// An array of numbers, each with a finite double value.
+std::vector<double> imapGetDoubleList(const boost::json::value& entry, const std::string& key,
+                                      const std::vector<double>& defaultValue);
+// A required array member.
+const boost::json::array& imapGetArray(const boost::json::value& entry, const std::string& key);
+
+// Whether a point is set: it is unset only while both coordinates hold -1 (a NaN
+// is not -1). The read default of the flags that switch a point on.
+inline bool imapPointSet(double x, double y) { return x != -1 || y != -1; }
 
 // The control types, in the order a file's "Type" is tested.
 enum class ImapControlType : int {
     Tap, TapRepeat, Dpad, Swipe, Scroll, Pan, Rotate, Zoom, MouseZoom, Tilt, MOBADpad, MOBASkill, FreeLook,
     State, Script, SendOriginalKeys, DontForwardKeys, Alias, EdgeScroll, Callback, LockCursor, NativeCursor,
     GenericSwipe, SmartScroll,
+    Raw,  // the runtime's built-in control; never in a file
 };
+// The types a file's "Type" may name (Raw is not among them).
 inline constexpr int kImapControlTypeCount = 24;
 
 const char* imapControlTypeName(ImapControlType type);

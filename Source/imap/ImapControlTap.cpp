@@ -6,19 +6,9 @@
 
 namespace json = boost::json;
 
-namespace {
-
-int32_t int32Of(const json::value& entry, const char* key, int64_t defaultValue) {
-    return static_cast<int32_t>(xjsonGetInt64(entry, key, defaultValue));
-}
-
-ImapKeyBinding emptyBinding() { return imapMakeKeyBindings("", ""); }
-
-}  // namespace
-
 // --- Tap
 
-ImapControlTap::ImapControlTap() : key(emptyBinding()) {}
+ImapControlTap::ImapControlTap() : key(imapUnboundKeys()) {}
 
 ImapControlTap::ImapControlTap(const json::value& entry)
     : ImapControl(entry),
@@ -38,16 +28,16 @@ std::unique_ptr<ImapRt> ImapControlTap::createRt() { return imapMakeRt(ImapContr
 
 // --- TapRepeat
 
-ImapControlTapRepeat::ImapControlTapRepeat() : key(emptyBinding()) {}
+ImapControlTapRepeat::ImapControlTapRepeat() : key(imapUnboundKeys()) {}
 
 ImapControlTapRepeat::ImapControlTapRepeat(const json::value& entry)
     : ImapControl(entry),
       x(imapGetDouble(entry, "X")),
       y(imapGetDouble(entry, "Y")),
       key(kmmReadKeyBindings(entry, "Key")),
-      count(int32Of(entry, "Count", 1)),
-      delay(int32Of(entry, "Delay", 16)),
-      repeatUntilKeyUp(xjsonGetBool(entry, "RepeatUntilKeyUp", true)) {}
+      count(imapGetInt32(entry, "Count", 1)),
+      delay(imapGetInt32(entry, "Delay", 16)),
+      repeatUntilKeyUp(imapGetBool(entry, "RepeatUntilKeyUp", true)) {}
 
 json::object ImapControlTapRepeat::toJson() const {
     json::object out = ImapControl::toJson();
@@ -64,7 +54,7 @@ std::unique_ptr<ImapRt> ImapControlTapRepeat::createRt() { return imapMakeRt(Ima
 
 // --- Swipe
 
-ImapControlSwipe::ImapControlSwipe() : key(emptyBinding()) {}
+ImapControlSwipe::ImapControlSwipe() : key(imapUnboundKeys()) {}
 
 ImapControlSwipe::ImapControlSwipe(const json::value& entry)
     : ImapControl(entry),
@@ -73,8 +63,8 @@ ImapControlSwipe::ImapControlSwipe(const json::value& entry)
       x2(imapGetDouble(entry, "X2")),
       y2(imapGetDouble(entry, "Y2")),
       speed(imapGetDouble(entry, "Speed", 200.0)),
-      hold(xjsonGetBool(entry, "Hold", false)),
-      keyUpStop(xjsonGetBool(entry, "KeyUpStop", false)),
+      hold(imapGetBool(entry, "Hold", false)),
+      keyUpStop(imapGetBool(entry, "KeyUpStop", false)),
       key(kmmReadKeyBindings(entry, "Key")) {}
 
 json::object ImapControlSwipe::toJson() const {
@@ -136,8 +126,8 @@ ImapSmartScrollSwipe::ImapSmartScrollSwipe(const json::value& element)
       x2(imapGetDouble(element, "X2")),
       y2(imapGetDouble(element, "Y2")),
       speed(imapGetDouble(element, "Speed")),
-      name(xjsonGetString(element, "Name", "")),
-      enableCondition(xjsonGetString(element, "EnableCondition", "")),
+      name(imapGetString(element, "Name", "")),
+      enableCondition(imapGetString(element, "EnableCondition", "")),
       key(kmmReadKeyBindings(element, "Key")) {}
 
 json::object ImapSmartScrollSwipe::toJson() const {
@@ -160,7 +150,7 @@ ImapControlSmartScroll::ImapControlSmartScroll(const json::value& entry)
       x(imapGetDouble(entry, "X", 50.0)),
       y(imapGetDouble(entry, "Y", 50.0)),
       speed(imapGetDouble(entry, "Speed", 200.0)) {
-    for (const json::value& element : entry.as_object().at("Swipes").as_array()) swipes.emplace_back(element);
+    for (const json::value& element : imapGetArray(entry, "Swipes")) swipes.emplace_back(element);
 }
 
 json::object ImapControlSmartScroll::toJson() const {

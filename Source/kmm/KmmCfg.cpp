@@ -40,15 +40,9 @@ int hexDigit(char c) {
 // Whether the alternate combination of a binding holds any key name.
 bool altBound(const ImapKeyBinding& binding) { return !imapKeyBindingText(binding, 1).empty(); }
 
-bool altBoundText(const json::object& keys, const char* key) {
-    const json::value* v = keys.if_contains(std::string(key) + "_alt1");
-    if (v == nullptr || !v->is_string()) return false;
-    return !imapKeyComboToString(imapParseKeyCombo(std::string(v->get_string()))).empty();
-}
-
-bool stickSet(const json::object& keys) {
-    const json::value* v = keys.if_contains("GamepadStick");
-    return v != nullptr && v->is_string() && !v->get_string().empty();
+template <class... Bindings>
+bool anyAltBound(const Bindings&... bindings) {
+    return (altBound(bindings) || ...);
 }
 
 bool countsForGamepad(KmmControl* control) {
@@ -56,20 +50,17 @@ bool countsForGamepad(KmmControl* control) {
         case ImapControlType::Tap: return altBound(static_cast<KmmControlTap*>(control)->model.key);
         case ImapControlType::TapRepeat: return altBound(static_cast<KmmControlTapRepeat*>(control)->model.key);
         case ImapControlType::Swipe: return altBound(static_cast<KmmControlSwipe*>(control)->model.key);
-        case ImapControlType::Dpad:
-        case ImapControlType::Pan:
+        case ImapControlType::Dpad: {
+            const ImapControlDpad& m = static_cast<KmmControlDpad*>(control)->model;
+            return anyAltBound(m.keyUp, m.keyDown, m.keyLeft, m.keyRight) || !m.gamepadStick.empty();
+        }
+        case ImapControlType::Pan: {
+            const ImapControlPan& m = static_cast<KmmControlPan*>(control)->model;
+            return !m.gamepadStick.empty() || anyAltBound(m.keyStartStop, m.keySuspend, m.keyLookAround);
+        }
         case ImapControlType::MOBASkill: {
-            auto* pending = dynamic_cast<KmmControlPending*>(control);
-            if (pending == nullptr) return false;
-            const json::object& keys = pending->model.ownKeys;
-            static constexpr const char* kDpad[] = {"KeyUp", "KeyDown", "KeyLeft", "KeyRight"};
-            static constexpr const char* kPan[] = {"KeyStartStop", "KeySuspend", "KeyLookAround"};
-            static constexpr const char* kSkill[] = {"KeyActivate", "KeyCancel", "KeyAutocastToggle"};
-            if (stickSet(keys)) return true;
-            ImapControlType t = control->controlType();
-            if (t == ImapControlType::Dpad) return std::any_of(std::begin(kDpad), std::end(kDpad), [&](auto k) { return altBoundText(keys, k); });
-            if (t == ImapControlType::Pan) return std::any_of(std::begin(kPan), std::end(kPan), [&](auto k) { return altBoundText(keys, k); });
-            return std::any_of(std::begin(kSkill), std::end(kSkill), [&](auto k) { return altBoundText(keys, k); });
+            const ImapControlMOBASkill& m = static_cast<KmmControlMOBASkill*>(control)->model;
+            return !m.gamepadStick.empty() || anyAltBound(m.keyActivate, m.keyCancel, m.keyAutocastToggle);
         }
         default: return false;
     }

@@ -45,8 +45,17 @@ json::object KmmControl::entryOf(const json::object& model) const {
     return out;
 }
 
-KmmControlPending::KmmControlPending(ImapControlType type, const json::value& entry)
-    : KmmControl(entry), model(type, entry) {}
+KmmControlZoom::KmmControlZoom(const json::value& entry)
+    : KmmControlOf(entry),
+      amplitude(imapGetDouble(entry, "Amplitude", 20.0)),
+      acceleration(imapGetDouble(entry, "Acceleration", 1.0)),
+      keyWheel(QString::fromStdString(imapGetString(entry, "KeyWheel", ""))) {}
+
+json::object KmmControlZoom::toJson() const {
+    json::object own = model.toJson();
+    own["KeyWheel"] = keyWheel.toStdString();
+    return entryOf(own);
+}
 
 KmmControl* fromJson(const json::value& entry) {
     std::string name = xjsonGetString(entry, "Type");
@@ -58,9 +67,29 @@ KmmControl* fromJson(const json::value& entry) {
     switch (type) {
         case ImapControlType::Tap: return make<KmmControlTap>(entry);
         case ImapControlType::TapRepeat: return make<KmmControlTapRepeat>(entry);
+        case ImapControlType::Dpad: return make<KmmControlDpad>(entry);
         case ImapControlType::Swipe: return make<KmmControlSwipe>(entry);
+        case ImapControlType::Scroll: return make<KmmControlScroll>(entry);
+        case ImapControlType::Pan: return make<KmmControlPan>(entry);
+        case ImapControlType::Rotate: return make<KmmControlRotate>(entry);
+        case ImapControlType::Zoom: return make<KmmControlZoom>(entry);
+        case ImapControlType::MouseZoom: return make<KmmControlMouseZoom>(entry);
+        case ImapControlType::Tilt: return make<KmmControlTilt>(entry);
+        case ImapControlType::MOBADpad: return make<KmmControlMOBADpad>(entry);
+        case ImapControlType::MOBASkill: return make<KmmControlMOBASkill>(entry);
+        case ImapControlType::FreeLook: return make<KmmControlFreeLook>(entry);
+        case ImapControlType::State: return make<KmmControlState>(entry);
+        case ImapControlType::Script: return make<KmmControlScript>(entry);
+        case ImapControlType::SendOriginalKeys: return make<KmmControlSendOriginalKeys>(entry);
+        case ImapControlType::DontForwardKeys: return make<KmmControlDontForwardKeys>(entry);
+        case ImapControlType::Alias: return make<KmmControlAlias>(entry);
+        case ImapControlType::EdgeScroll: return make<KmmControlEdgeScroll>(entry);
+        case ImapControlType::Callback: return make<KmmControlCallback>(entry);
+        case ImapControlType::LockCursor: return make<KmmControlLockCursor>(entry);
+        case ImapControlType::NativeCursor: return make<KmmControlNativeCursor>(entry);
         case ImapControlType::GenericSwipe: return make<KmmControlGenericSwipe>(entry);
         case ImapControlType::SmartScroll: return make<KmmControlSmartScroll>(entry);
-        default: return new KmmControlPending(type, entry);
+        case ImapControlType::Raw: break;  // never in a file
     }
+    return nullptr;
 }

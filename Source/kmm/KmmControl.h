@@ -12,8 +12,15 @@
 #include <string>
 
 #include "imap/ImapControl.h"
-#include "imap/ImapControlPending.h"
+#include "imap/ImapControlDpad.h"
+#include "imap/ImapControlFreeLook.h"
+#include "imap/ImapControlMOBADpad.h"
+#include "imap/ImapControlMOBASkill.h"
+#include "imap/ImapControlPan.h"
+#include "imap/ImapControlScroll.h"
+#include "imap/ImapControlState.h"
 #include "imap/ImapControlTap.h"
+#include "imap/ImapControlTilt.h"
 
 class KmmControl : public QObject {
     Q_OBJECT
@@ -86,20 +93,130 @@ public:
     KmmControl* clone() const override { return new KmmControlSmartScroll(*this); }
 };
 
-// Stand-in for the control types whose models are not built yet (see
-// ImapControlPending): their entries survive a read and write unchanged.
-class KmmControlPending : public KmmControl {
+class KmmControlDpad : public KmmControlOf<ImapControlDpad, ImapControlType::Dpad> {
 public:
-    KmmControlPending(ImapControlType type, const boost::json::value& entry);
-    boost::json::object toJson() const override { return entryOf(model.toJson()); }
-    KmmControl* clone() const override { return new KmmControlPending(*this); }
-    ImapControl* imapControl() override { return &model; }
-    ImapControlType controlType() const override { return model.type; }
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlDpad(*this); }
+};
 
-    ImapControlPending model;
+class KmmControlScroll : public KmmControlOf<ImapControlScroll, ImapControlType::Scroll> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlScroll(*this); }
+};
+
+class KmmControlPan : public KmmControlOf<ImapControlPan, ImapControlType::Pan> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlPan(*this); }
+};
+
+class KmmControlRotate : public KmmControlOf<ImapControlRotate, ImapControlType::Rotate> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlRotate(*this); }
+};
+
+class KmmControlMouseZoom : public KmmControlOf<ImapControlMouseZoom, ImapControlType::MouseZoom> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlMouseZoom(*this); }
+};
+
+class KmmControlTilt : public KmmControlOf<ImapControlTilt, ImapControlType::Tilt> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlTilt(*this); }
+};
+
+class KmmControlMOBADpad : public KmmControlOf<ImapControlMOBADpad, ImapControlType::MOBADpad> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlMOBADpad(*this); }
+};
+
+class KmmControlMOBASkill : public KmmControlOf<ImapControlMOBASkill, ImapControlType::MOBASkill> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlMOBASkill(*this); }
+};
+
+class KmmControlFreeLook : public KmmControlOf<ImapControlFreeLook, ImapControlType::FreeLook> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlFreeLook(*this); }
+};
+
+class KmmControlState : public KmmControlOf<ImapControlState, ImapControlType::State> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlState(*this); }
+};
+
+class KmmControlScript : public KmmControlOf<ImapControlScript, ImapControlType::Script> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlScript(*this); }
+};
+
+class KmmControlSendOriginalKeys : public KmmControlOf<ImapControlSendOriginalKeys, ImapControlType::SendOriginalKeys> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlSendOriginalKeys(*this); }
+};
+
+class KmmControlDontForwardKeys : public KmmControlOf<ImapControlDontForwardKeys, ImapControlType::DontForwardKeys> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlDontForwardKeys(*this); }
+};
+
+class KmmControlAlias : public KmmControlOf<ImapControlAlias, ImapControlType::Alias> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlAlias(*this); }
+};
+
+class KmmControlEdgeScroll : public KmmControlOf<ImapControlEdgeScroll, ImapControlType::EdgeScroll> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlEdgeScroll(*this); }
+};
+
+class KmmControlCallback : public KmmControlOf<ImapControlCallback, ImapControlType::Callback> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlCallback(*this); }
+};
+
+class KmmControlLockCursor : public KmmControlOf<ImapControlLockCursor, ImapControlType::LockCursor> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlLockCursor(*this); }
+};
+
+class KmmControlNativeCursor : public KmmControlOf<ImapControlNativeCursor, ImapControlType::NativeCursor> {
+public:
+    using KmmControlOf::KmmControlOf;
+    KmmControl* clone() const override { return new KmmControlNativeCursor(*this); }
+};
+
+// A Zoom entry also carries three keys of the editor's own: "Amplitude" and
+// "Acceleration" are read but never written, "KeyWheel" is written after the
+// model's keys.
+class KmmControlZoom : public KmmControlOf<ImapControlZoom, ImapControlType::Zoom> {
+public:
+    KmmControlZoom() = default;
+    explicit KmmControlZoom(const boost::json::value& entry);
+    boost::json::object toJson() const override;
+    KmmControl* clone() const override { return new KmmControlZoom(*this); }
+
+    double amplitude = 20.0;
+    double acceleration = 1.0;
+    QString keyWheel;
 
 protected:
-    KmmControlPending(const KmmControlPending&) = default;
+    KmmControlZoom(const KmmControlZoom&) = default;
 };
 
 // A new control of the entry's "Type" (required), or null for an unknown type

@@ -54,6 +54,59 @@ TEST(KmmCfgFormat, GoldenDocumentReadsAndWritesBackByteForByte) {
     EXPECT_EQ(cfg.strings.at("en").at("move"), "Move \"fast\"");
 }
 
+TEST(KmmCfgFormat, EveryControlTypeReadsAndWritesBackByteForByte) {
+    const std::string text = tvxtest::readFile(std::string(KMM_TEST_DATA) + "/every-type.cfg");
+    KmmCfg cfg = readText(text);
+    EXPECT_EQ(kmmCfgToText(cfg), text);
+    EXPECT_EQ(kmmCfgToText(KmmCfg(cfg)), text);
+    const std::vector<KmmControl*>& controls = cfg.schemes.at(0).gameControls;
+    ASSERT_EQ(controls.size(), static_cast<size_t>(kImapControlTypeCount));
+    for (int i = 0; i < kImapControlTypeCount; ++i) {
+        EXPECT_EQ(static_cast<int>(controls[i]->controlType()), i) << i;  // the file lists the types in order
+        EXPECT_EQ(std::unique_ptr<KmmControl>(controls[i]->clone())->controlType(), controls[i]->controlType());
+    }
+    EXPECT_TRUE(cfg.schemes[0].hasGamepadControls);
+
+    auto* zoom = dynamic_cast<KmmControlZoom*>(controls[7]);
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->keyWheel, "Ctrl + MouseWheelUp");
+    auto* pan = dynamic_cast<KmmControlPan*>(controls[5]);
+    ASSERT_NE(pan, nullptr);
+    EXPECT_EQ(pan->model.keyStartStop[0], imapParseKeyCombo("F1"));
+    EXPECT_TRUE(pan->model.crosshairShown);
+    auto* skill = dynamic_cast<KmmControlMOBASkill*>(controls[11]);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->model.extraData, (std::vector<double>{1.0, 2.5, -0.125}));
+    EXPECT_EQ(static_cast<KmmControlDpad*>(controls[2])->model.analogType, 0);
+    EXPECT_EQ(static_cast<KmmControlScript*>(controls[14])->model.commands.size(), 3u);
+}
+
+TEST(KmmCfgFormat, ZoomEntriesCarryTheEditorsKeys) {
+    std::unique_ptr<KmmControl> read(fromJson(json::parse(
+        R"({"Type":"Zoom","Amplitude":30,"Acceleration":2.5,"KeyWheel":"Ctrl + MouseWheelUp","GuidanceCategory":"g"})")));
+    auto* zoom = dynamic_cast<KmmControlZoom*>(read.get());
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->amplitude, 30.0);
+    EXPECT_EQ(zoom->acceleration, 2.5);
+    std::unique_ptr<KmmControl> copy(zoom->clone());
+    EXPECT_EQ(static_cast<KmmControlZoom*>(copy.get())->acceleration, 2.5);
+    EXPECT_EQ(static_cast<KmmControlZoom*>(copy.get())->keyWheel, "Ctrl + MouseWheelUp");
+    json::object out = copy->toJson();
+    EXPECT_FALSE(out.contains("Amplitude") || out.contains("Acceleration"));
+    std::vector<std::string> tail;
+    for (auto it = out.end() - 3; it != out.end(); ++it) tail.emplace_back(it->key());
+    EXPECT_EQ(tail, (std::vector<std::string>{"KeyWheel", "GuidanceCategory", "Guidance"}));
+    EXPECT_EQ(out.at("KeyWheel"), "Ctrl + MouseWheelUp");
+
+    KmmControlZoom made;
+    EXPECT_EQ(made.amplitude, 20.0);
+    EXPECT_EQ(made.acceleration, 1.0);
+    EXPECT_EQ(made.model.keyIn[0], imapParseKeyCombo("OemPlus"));
+    EXPECT_EQ(made.toJson().at("KeyWheel"), "");
+    EXPECT_THROW(fromJson(json::parse(R"({"Type":"Zoom","KeyWheel":1})")), std::invalid_argument);
+    EXPECT_THROW(fromJson(json::parse(R"({"Type":"Zoom","Acceleration":"fast"})")), std::exception);
+}
+
 TEST(KmmCfgFormat, CopiesAreDeepAndWriteTheSame) {
     KmmCfg cfg = readText(golden());
     KmmCfg copy(cfg);
@@ -198,7 +251,7 @@ TEST(KmmCfgFormat, ReaderRefusesBrokenDocuments) {
         {"ExclusiveDelay a double", doc(scheme(R"({"Type":"Tap","X":1,"Y":1,"ExclusiveDelay":200.0})"))},
         {"Guidance member a number", doc(scheme(R"({"Type":"Tap","X":1,"Y":1,"Guidance":{"a":1}})"))},
         {"GuidanceCategory a number", doc(scheme(R"({"Type":"Tap","X":1,"Y":1,"GuidanceCategory":1})"))},
-        {"a pending type with a bad shared key", doc(scheme(R"({"Type":"Dpad","Tweaks":"1"})"))},
+        {"a Dpad with a bad shared key", doc(scheme(R"({"Type":"Dpad","X":1,"Y":1,"Tweaks":"1"})"))},
         {"second scheme broken", R"({"MetaData":{"ParserVersion":"17"},"ControlSchemes":[)" + scheme(tap) + "," +
                                      R"({"Name":"T"}],"Strings":{}})"},
     };
@@ -286,13 +339,18 @@ TEST(KmmCfgFormat, GamepadControlsOfAScheme) {
         {R"({"Type":"Swipe","X1":1,"Y1":1,"X2":1,"Y2":1,"Key_alt1":"GamepadX"})", true},
         {R"({"Type":"GenericSwipe","X":1,"Y":1,"Up_alt1":"GamepadDpadUp"})", false},
         {R"({"Type":"SmartScroll","Swipes":[{"X1":1,"Y1":1,"X2":1,"Y2":1,"Speed":1,"Key_alt1":"GamepadY"}]})", false},
-        {R"({"Type":"Dpad","KeyLeft_alt1":"GamepadDpadLeft"})", true},
-        {R"({"Type":"Dpad","GamepadStick":"LeftStick"})", true},
-        {R"({"Type":"Dpad","KeyLeft":"A"})", false},
-        {R"({"Type":"Pan","KeyLookAround_alt1":"GamepadRThumb"})", true},
-        {R"({"Type":"Pan","GamepadStick":"RightStick.1"})", true},
-        {R"({"Type":"MOBASkill","KeyAutocastToggle_alt1":"GamepadA"})", true},
-        {R"({"Type":"MOBASkill","KeyMove_alt1":"GamepadA"})", false},
+        {R"({"Type":"Dpad","X":1,"Y":1,"KeyLeft_alt1":"GamepadDpadLeft"})", true},
+        {R"({"Type":"Dpad","X":1,"Y":1,"GamepadStick":"LeftStick"})", true},
+        {R"({"Type":"Dpad","X":1,"Y":1,"KeyLeft":"A"})", false},
+        {R"({"Type":"Pan","X":1,"Y":1,"KeyLookAround_alt1":"GamepadRThumb"})", true},
+        {R"({"Type":"Pan","X":1,"Y":1,"GamepadStick":"RightStick.1"})", true},
+        {R"({"Type":"MOBASkill","X":1,"Y":1,"KeyAutocastToggle_alt1":"GamepadA"})", true},
+        {R"({"Type":"MOBASkill","X":1,"Y":1,"KeyMove_alt1":"GamepadA"})", false},
+        {R"({"Type":"Pan","X":1,"Y":1,"KeyStartStop":"GamepadA"})", false},
+        {R"({"Type":"MOBASkill","X":1,"Y":1,"GamepadStick":"LeftStick"})", true},
+        {R"({"Type":"MOBASkill","X":1,"Y":1,"KeyCancel_alt1":"GamepadB"})", true},
+        {R"({"Type":"FreeLook","X":1,"Y":1,"Key_alt1":"GamepadA"})", false},
+        {R"({"Type":"MOBADpad","X":1,"Y":1,"KeyCancel_alt1":"GamepadA"})", false},
         {R"({"Type":"Zoom","GamepadStick":"LeftStick","Key_alt1":"GamepadA"})", false},
     };
     for (const Case& c : cases) {

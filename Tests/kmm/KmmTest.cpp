@@ -236,13 +236,15 @@ TEST_F(KmmFiles, NumbersAreWrittenTheSameUnderAnyLocale) {
         char do_thousands_sep() const override { return '.'; }
         std::string do_grouping() const override { return "\3"; }
     };
-    std::string text = tvxtest::readFile(std::string(KMM_TEST_DATA) + "/golden.cfg");
-    std::locale saved = std::locale::global(std::locale(std::locale::classic(), new Comma));
-    KmmCfg cfg(kPkg, json::parse(text));
-    int rc = kmmCfgSaveToFile(cfg, kmmEngineCfgPath(kPkg), false);
-    std::locale::global(saved);
-    ASSERT_EQ(rc, 0);
-    EXPECT_EQ(tvxtest::readFile(kmmEngineCfgPath(kPkg).string()), text);
+    for (const char* name : {"/golden.cfg", "/every-type.cfg"}) {
+        std::string text = tvxtest::readFile(std::string(KMM_TEST_DATA) + name);
+        std::locale saved = std::locale::global(std::locale(std::locale::classic(), new Comma));
+        KmmCfg cfg(kPkg, json::parse(text));
+        int rc = kmmCfgSaveToFile(cfg, kmmEngineCfgPath(kPkg), false);
+        std::locale::global(saved);
+        ASSERT_EQ(rc, 0) << name;
+        EXPECT_EQ(tvxtest::readFile(kmmEngineCfgPath(kPkg).string()), text) << name;
+    }
 }
 
 TEST_F(KmmFiles, PackageNamesNeverLeaveTheFolder) {
