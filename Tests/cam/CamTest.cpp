@@ -88,6 +88,7 @@ public:
     std::vector<CamDeviceInfo> inputs;
     Rgb colour{255, 255, 255};
     QSize frameSize;            // empty: the chosen format's
+    bool leftHalfOnly = false;  // the right half black
     std::atomic<bool> badFrames{false};  // frames that cannot be mapped
     std::vector<std::string> opened;
     QSize chosen;
@@ -114,7 +115,7 @@ public:
         for (int y = 0; y < size.height(); ++y) {
             uint8_t* row = frame.bits(0) + y * frame.bytesPerLine(0);
             for (int x = 0; x < size.width(); ++x) {
-                const Rgb& c = owner_->colour;
+                const Rgb& c = owner_->leftHalfOnly && x >= size.width() / 2 ? Rgb{0, 0, 0} : owner_->colour;
                 row[4 * x] = c.b;
                 row[4 * x + 1] = c.g;
                 row[4 * x + 2] = c.r;
@@ -306,9 +307,17 @@ TEST_F(CamDeviceTest, FramesThatCannotBeMappedLeaveTheSlotWaiting) {
 }
 
 TEST_F(CamDeviceTest, MirrorAndCameraChange) {
-    guest_.write(0x38, 1);
+    cameras_->leftHalfOnly = true;
     guest_.startStreaming(640, 480, CAM_CONTROL_IRQ_ENABLE);
     ASSERT_TRUE(pumpFrames(1));
+    const Bytes upright = guest_.frames()[0].bytes;
+    EXPECT_EQ(Bytes(upright.begin(), upright.begin() + 4), (Bytes{235, 128, 235, 128}));
+    guest_.write(0x38, 1);  // every later frame mirrored
+    const size_t seen = guest_.frames().size();
+    ASSERT_TRUE(pumpFrames(seen + 3));
+    const auto mirrored = guest_.frames().back().bytes;
+    EXPECT_EQ(Bytes(mirrored.begin(), mirrored.begin() + 4), (Bytes{16, 128, 16, 128}));
+    EXPECT_EQ(Bytes(mirrored.begin() + 1276, mirrored.begin() + 1280), (Bytes{235, 128, 235, 128}));
     camSetDeviceId("Rear");  // restarts on the chosen camera at the stream's size
     tvxtest::pumpUntil([&] { return cameras_->opened.size() >= 2; }, 5s);
     EXPECT_EQ(cameras_->opened, (std::vector<std::string>{"Front", "Front"}))
