@@ -1,9 +1,22 @@
-// Guest time from the configured NTP server.
+// Guest time from the configured NTP server: one SNTP exchange per request on
+// the module's own thread, never the host's clock.
 #pragma once
 
 #include <cstdint>
 
-// Fills `time` (8 bytes) with the milliseconds since 1970 UTC as a little-endian
-// u64, 0 when no answer came within 3 seconds, and `timeZone` (tzlen bytes,
-// zero-filled first) with the host's time-zone id, NUL-terminated.
-void ntpGetTime(uint8_t* time, char* timeZone, int tzlen);
+// Starts the NTP thread (once, on the GUI thread); 0.
+int ntpInit();
+// Ends the NTP thread's event loop; waits for nothing.
+void ntpFini();
+
+// Asks the server named by "tvx.feature.ntp_server" and waits at most 3 s.
+// Fills *msecsUtc with the milliseconds since 1970 UTC (0 when no time came)
+// and the first timeZoneLength bytes of timeZone with the host's time-zone id,
+// NUL-terminated and zero-padded (empty when no time came). Nothing is written
+// past timeZoneLength; a length below 1 is refused.
+void ntpGetTime(uint64_t* msecsUtc, char* timeZone, int timeZoneLength);
+// The same for a guest's time area: 8 bytes, a little-endian u64.
+void ntpGetTime(uint8_t* time, char* timeZone, int timeZoneLength);
+
+// The server's port; 123 unless a test serves time elsewhere.
+void ntpSetServerPort(uint16_t port);
