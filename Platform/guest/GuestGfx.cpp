@@ -334,6 +334,11 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
                 if (ld8(h + kHostState) == kHostSleeping) wakeHostIfSleeping(cid);
             }
         }
+        // Publish only pages not published yet: once the last page is out
+        // the host may take them all and start its answer, which resets the
+        // indices; a second store of the same index would then overwrite
+        // the answer's page count.
+        if (w == c.writeIndex) continue;
         st32(h + kWriteIndex, static_cast<int32_t>(w));
         c.writeIndex = w;
         if (ld8(h + kHostState) == kHostSleeping) wakeHostIfSleeping(cid);

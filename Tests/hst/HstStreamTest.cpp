@@ -28,6 +28,26 @@ TEST_F(HstStream, EchoesSmallAndLargeMessagesInBothModes) {
     }
 }
 
+// Messages of whole multiples of 64 pages end where the guest publishes in
+// the middle of a write; the host may answer before the write returns. Mixed
+// with odd sizes and with sizes that run round the ring's end.
+TEST_F(HstStream, PipeEchoesStayAlignedOverManyAlternatingSizes) {
+    boot();
+    const int cid = 130;
+    ASSERT_EQ(driver_.connect(cid, true), 0);
+    const size_t sizes[] = {0x3FFFC, 0x50000, 0x7FFFC, 1, 0x3FFFC, 4093, 0x3F0000, 0xBFFFC, 0x3FFFC};
+    for (int round = 0; round < 40; ++round) {
+        for (size_t size : sizes) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " size " << size);
+            std::vector<uint8_t> m = message(size, static_cast<uint8_t>(round * 13 + size));
+            ASSERT_EQ(driver_.write(cid, m), 0);
+            std::vector<uint8_t> back(m.size());
+            ASSERT_EQ(driver_.read(cid, back), 0);
+            ASSERT_TRUE(back == m);
+        }
+    }
+}
+
 TEST_F(HstStream, ConnectionsRunAtTheSameTime) {
     boot();
     renderer_.mode = RendererMode::Count;
