@@ -151,20 +151,19 @@ int audMapMmResult(uint32_t result) {
     }
 }
 
-void audLibInit(VmmgrMachine* machine) {
-    if (!audSlabInit()) {
-        XLOGE(kLogModule, "Failed to init audio slab allocator\n");
-        XPL_THROW(kLogModule, VmmgrMachineDeviceInitFailed);
-    }
+bool audStartCommandHandler() {
+    if (!audSlabInit()) return false;
     AudCommandQueue& q = queue();
-    {
-        std::lock_guard lock(q.eventLock);
-        if (!q.started) {
-            q.stop = false;
-            std::thread(audCommandHandlerThreadEntry).detach();
-            q.started = true;
-        }
+    std::lock_guard lock(q.eventLock);
+    if (!q.started) {
+        q.stop = false;
+        std::thread(audCommandHandlerThreadEntry).detach();
+        q.started = true;
     }
+    return true;
+}
+
+void audDeviceAttach(VmmgrMachine* machine) {
     AudGlobal& g = aud();
     VmmgrDeviceDesc desc;
     desc.kind = VMMGR_DEVICE_PCI;
@@ -260,7 +259,7 @@ void audHandleCommand(const AudCommand& command) {
             audPlaybackStart();
             break;
         case AUD_CMD_PLAYBACK_STOP:
-            audPlaybackStop();
+            audPlaybackStopCommand();
             break;
         case AUD_CMD_PLAYBACK_STREAM:
             if (size != 8) {

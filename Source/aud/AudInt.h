@@ -67,6 +67,14 @@ void audRecordNotePlaybackStop();
 // Steady-clock nanoseconds for the recording copy; null restores the clock.
 void audRecordSetClock(int64_t (*now)());
 
+// audLibInit's steps: the pool and the command-handler thread (once per
+// process; false when the pool cannot be had), then the device record.
+bool audStartCommandHandler();
+void audDeviceAttach(VmmgrMachine* machine);
+// Command 5. audPlaybackStop, its public name, lives in a unit of its own so
+// that a program replacing the device's entry points links without it.
+int audPlaybackStopCommand();
+
 // Until every queued command has run; false after `timeoutMs`.
 bool audWaitIdle(int timeoutMs);
 // What the playback and capture sides hold; the release drops it.

@@ -243,7 +243,7 @@ int audPlaybackStart() {
     return audMapMmResult(rc);
 }
 
-int audPlaybackStop() {
+int audPlaybackStopCommand() {
     AudPlaybackGlobal& g = pb();
     std::lock_guard op(g.opLock);
     if (g.deviceCount == 0) return XERR_NODEV;
