@@ -42,8 +42,11 @@ TEST_F(Device, CommandsOfWrongSizeOrTypeAreRefused) {
 TEST_F(Device, PlaybackPeriodsReachTheBackendInOrder) {
     playbackUp();
     guest_.command(AUD_CMD_PLAYBACK_START);
-    for (uint8_t k = 1; k <= 6; ++k) period((k - 1) % 4 * 0x2000u, k);
-    idle();
+    // A guest writes a period only once the device has taken the one that was there.
+    for (uint8_t k = 1; k <= 6; ++k) {
+        period((k - 1) % 4 * 0x2000u, k);
+        idle();
+    }
     auto played = wave_.played();
     ASSERT_EQ(played.size(), 6u);
     for (uint8_t k = 1; k <= 6; ++k) EXPECT_EQ(played[k - 1], std::vector<uint8_t>(0x2000, k)) << int(k);
