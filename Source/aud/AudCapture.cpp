@@ -28,12 +28,7 @@ struct AudCaptureGlobal {
     uint32_t periodSize = 0;
     uint32_t periodCount = 0;
     uint32_t writeOffset = 0;
-    std::atomic<uint32_t*> counter{nullptr};
-    std::atomic<int> inFlight{0};
-    std::mutex wakeLock;
-    std::condition_variable wake;
-    bool wakeFlag = false;
-    std::condition_variable drained;
+    AudPeriodSync sync;
 };
 
 AudCaptureGlobal& cap() {
@@ -43,16 +38,7 @@ AudCaptureGlobal& cap() {
 
 void audCaptureOnWaveInData(AudWaveHandle, uint32_t message, uintptr_t, AudWaveHeader* header, uintptr_t) {
     if (message != AUD_WIM_DATA) return;
-    AudCaptureGlobal& g = cap();
-    int left = --g.inFlight;
-    if (uint32_t* counter = g.counter.load()) audAddShared(counter, 1);
-    {
-        std::lock_guard lock(g.wakeLock);
-        g.wakeFlag = true;
-        if (left <= 0) g.drained.notify_all();
-    }
-    g.wake.notify_one();
-    audSlabFree(header);
+    cap().sync.periodDone(header);
 }
 
 AudWaveHandle openWaveInDevice(uint32_t id, int rate, int bits, int channels) {
@@ -115,11 +101,11 @@ uint32_t queueCaptureBufferOnDevice(AudCaptureGlobal& g) {
     auto* header = static_cast<AudWaveHeader*>(audSlabAlloc(sizeof(AudWaveHeader)));
     if (header == nullptr) return AUD_MM_NOMEM;
     *header = AudWaveHeader{g.ringBase + off, g.periodSize, 0, g.periodSize, 0, 0, nullptr, 0};
-    ++g.inFlight;
+    ++g.sync.inFlight;
     uint32_t rc = audWave().inPrepare(g.handle, header);
     if (rc == AUD_MM_NOERROR) rc = audWave().inAddBuffer(g.handle, header);
     if (rc == AUD_MM_NOERROR) return rc;
-    --g.inFlight;
+    --g.sync.inFlight;
     XLOGE(kLogModule, "waveInAddBuffer failed. Err = %d", static_cast<int>(rc));
     audSlabFree(header);
     if (g.handle != nullptr && g.deviceId != AUD_WAVE_MAPPER) {
@@ -135,11 +121,7 @@ void audCaptureThreadEntry() {
         XLOGW(kLogModule, "AvSetMmThreadCharacteristics failed for %s. Err = %d\n", __func__, errno);
     AudCaptureGlobal& g = cap();
     for (;;) {
-        {
-            std::unique_lock lock(g.wakeLock);
-            g.wake.wait(lock, [&g] { return g.wakeFlag; });
-            g.wakeFlag = false;
-        }
+        g.sync.waitWake();
         if (g.state != kStarted) continue;
         {
             std::lock_guard op(g.opLock);
@@ -184,7 +166,7 @@ int audCaptureInit() {
     }
     g.ringBase = static_cast<uint8_t*>(audAllocShmemCaptureBuffer(AUD_RING_SIZE));
     uint32_t* counter = audCaptureCounter();
-    g.counter = counter;
+    g.sync.counter = counter;
     if (counter != nullptr) audStoreShared(counter, 0);
     if (!g.threadStarted) {
         std::thread(audCaptureThreadEntry).detach();
@@ -219,7 +201,7 @@ int audCaptureConfig(int rate, int bits, int channels, int pcm_buffer_size, int 
         XLOGE(kLogModule, "Failed to allocate/prepare audio capture buffers");
         return XERR_NOMEM;
     }
-    if (uint32_t* counter = g.counter.load()) audStoreShared(counter, 0);
+    if (uint32_t* counter = g.sync.counter.load()) audStoreShared(counter, 0);
     g.periodSize = static_cast<uint32_t>(pcm_period_size);
     g.pcmBps = pcm_bps;
     g.pcmSalign = pcm_salign;
@@ -251,11 +233,8 @@ int audCaptureStop() {
     std::lock_guard op(g.opLock);
     if (g.deviceCount == 0) return XERR_NODEV;
     g.state = kStopping;
-    {
-        std::unique_lock lock(g.wakeLock);
-        if (!g.drained.wait_for(lock, kDrainLimit, [&g] { return g.inFlight <= 0; }))
-            XLOGW(kLogModule, "%s: the input device kept %d buffers; resetting it", __func__, g.inFlight.load());
-    }
+    if (!g.sync.waitDrained(kDrainLimit))
+        XLOGW(kLogModule, "%s: the input device kept %d buffers; resetting it", __func__, g.sync.inFlight.load());
     g.writeOffset = 0;
     g.state = kStopped;
     if (g.handle != nullptr) audWave().inReset(g.handle);
@@ -273,7 +252,7 @@ void audCaptureSetDeviceId(uint32_t id) {
 void audCaptureRelease() {
     AudCaptureGlobal& g = cap();
     std::lock_guard op(g.opLock);
-    g.counter = nullptr;
+    g.sync.counter = nullptr;
     closeWaveInDevice(g);
     g.ringBase = nullptr;
     g.writeOffset = 0;

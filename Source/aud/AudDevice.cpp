@@ -325,6 +325,29 @@ uint32_t* audPlaybackCounter() {
     return shared != nullptr ? reinterpret_cast<uint32_t*>(shared + AUD_OFF_PLAYBACK_COUNTER) : nullptr;
 }
 
+void AudPeriodSync::periodDone(void* header) {
+    int left = --inFlight;
+    if (uint32_t* c = counter.load()) audAddShared(c, 1);
+    {
+        std::lock_guard lock(wakeLock);
+        wakeFlag = true;
+        if (left <= 0) drained.notify_all();
+    }
+    wake.notify_one();
+    audSlabFree(header);
+}
+
+void AudPeriodSync::waitWake() {
+    std::unique_lock lock(wakeLock);
+    wake.wait(lock, [this] { return wakeFlag; });
+    wakeFlag = false;
+}
+
+bool AudPeriodSync::waitDrained(std::chrono::milliseconds limit) {
+    std::unique_lock lock(wakeLock);
+    return drained.wait_for(lock, limit, [this] { return inFlight <= 0; });
+}
+
 bool audWaitIdle(int timeoutMs) {
     AudCommandQueue& q = queue();
     std::unique_lock lock(q.eventLock);

@@ -3,6 +3,9 @@
 
 #include <atomic>
 #include <bit>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +53,25 @@ void audRewriteWavHeader(FILE* file, int rate, int bits, int channels);
 void audTruncateFile(FILE* file, int64_t n);
 // The 44 header bytes for a format and data size.
 void audFormatWavHeader(uint8_t out[AUD_WAV_HEADER], int rate, int bits, int channels, uint32_t dataSize);
+
+// What the playback and capture sides share with their stream's callback: the
+// buffers in flight, the shared period counter and the wake-up of their thread.
+struct AudPeriodSync {
+    std::atomic<uint32_t*> counter{nullptr};
+    std::atomic<int> inFlight{0};
+    std::mutex wakeLock;
+    std::condition_variable wake;
+    bool wakeFlag = false;  // guarded by wakeLock
+    std::condition_variable drained;
+
+    // A returned buffer: one less in flight, one more period counted, the thread
+    // woken, the header's block back in the pool.
+    void periodDone(void* header);
+    // Until the flag is set; clears it.
+    void waitWake();
+    // Until nothing is in flight; false after `limit`.
+    bool waitDrained(std::chrono::milliseconds limit);
+};
 
 // The playback format the recording copy writes in.
 struct AudPlaybackFormat {

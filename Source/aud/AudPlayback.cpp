@@ -30,16 +30,11 @@ struct AudPlaybackGlobal {
     uint32_t bufferSize = 0;
     uint32_t periodSize = 0;
     uint32_t periodCount = 0;
-    std::atomic<uint32_t*> counter{nullptr};
     std::mutex ringLock;
     uint32_t writeOffset = 0;  // guarded by ringLock
     uint32_t readOffset = 0;
     uint32_t queued = 0;
-    std::atomic<int> inFlight{0};
-    std::mutex wakeLock;
-    std::condition_variable wake;
-    bool wakeFlag = false;
-    std::condition_variable drained;  // inFlight reached 0; with wakeLock
+    AudPeriodSync sync;
 };
 
 AudPlaybackGlobal& pb() {
@@ -49,16 +44,7 @@ AudPlaybackGlobal& pb() {
 
 void audPlaybackOnWaveOutDone(AudWaveHandle, uint32_t message, uintptr_t, AudWaveHeader* header, uintptr_t) {
     if (message != AUD_WOM_DONE) return;
-    AudPlaybackGlobal& g = pb();
-    int left = --g.inFlight;
-    if (uint32_t* counter = g.counter.load()) audAddShared(counter, 1);
-    {
-        std::lock_guard lock(g.wakeLock);
-        g.wakeFlag = true;
-        if (left <= 0) g.drained.notify_all();
-    }
-    g.wake.notify_one();
-    audSlabFree(header);
+    pb().sync.periodDone(header);
 }
 
 void audPlaybackThreadEntry() {
@@ -66,11 +52,7 @@ void audPlaybackThreadEntry() {
         XLOGW(kLogModule, "AvSetMmThreadCharacteristics failed for %s. Err = %d\n", __func__, errno);
     AudPlaybackGlobal& g = pb();
     for (;;) {
-        {
-            std::unique_lock lock(g.wakeLock);
-            g.wake.wait(lock, [&g] { return g.wakeFlag; });
-            g.wakeFlag = false;
-        }
+        g.sync.waitWake();
         if (g.state == kStarted) audRaiseInterrupt(AUD_CAUSE_PLAYBACK);
     }
 }
@@ -128,7 +110,7 @@ int initLocked(AudPlaybackGlobal& g) {
     }
     g.ringBase = static_cast<uint8_t*>(audAllocShmemPlaybackBuffer(AUD_RING_SIZE));
     uint32_t* counter = audPlaybackCounter();
-    g.counter = counter;
+    g.sync.counter = counter;
     if (counter != nullptr) audStoreShared(counter, 0);
     if (!g.threadStarted) {
         std::thread(audPlaybackThreadEntry).detach();
@@ -157,11 +139,11 @@ uint32_t writeDirtyBuffersToDevice(AudPlaybackGlobal& g) {
         // The header may come back (and its block be reused) before the write returns.
         uint8_t* data = g.ringBase + off;
         *header = AudWaveHeader{data, n, 0, n, 0, 0, nullptr, 0};
-        ++g.inFlight;
+        ++g.sync.inFlight;
         uint32_t rc = audWave().outPrepare(g.handle, header);
         if (rc == AUD_MM_NOERROR) rc = audWave().outWrite(g.handle, header);
         if (rc != AUD_MM_NOERROR) {
-            --g.inFlight;
+            --g.sync.inFlight;
             XLOGE(kLogModule, "waveOutWrite failed. Err = %d", static_cast<int>(rc));
             audSlabFree(header);
             initLocked(g);
@@ -208,7 +190,7 @@ int audPlaybackConfig(int rate, int bits, int channels, int pcm_buffer_size, int
         XLOGE(kLogModule, "Failed to allocate/prepare audio playback buffers");
         return XERR_NOMEM;
     }
-    if (uint32_t* counter = g.counter.load()) audStoreShared(counter, 0);
+    if (uint32_t* counter = g.sync.counter.load()) audStoreShared(counter, 0);
     g.pcmBps = pcm_bps;
     g.pcmSalign = pcm_salign;
     uint32_t buffer = static_cast<uint32_t>(pcm_buffer_size);
@@ -249,13 +231,9 @@ int audPlaybackStopCommand() {
     if (g.deviceCount == 0) return XERR_NODEV;
     audRecordNotePlaybackStop();
     g.state = kStopping;
-    {
-        std::unique_lock lock(g.wakeLock);
-        if (!g.drained.wait_for(lock, kDrainLimit, [&g] { return g.inFlight <= 0; })) {
-            lock.unlock();
-            XLOGW(kLogModule, "%s: the output device kept %d buffers; resetting it", __func__, g.inFlight.load());
-            if (g.handle != nullptr) audWave().outReset(g.handle);
-        }
+    if (!g.sync.waitDrained(kDrainLimit)) {
+        XLOGW(kLogModule, "%s: the output device kept %d buffers; resetting it", __func__, g.sync.inFlight.load());
+        if (g.handle != nullptr) audWave().outReset(g.handle);
     }
     {
         std::lock_guard lock(g.ringLock);
@@ -311,7 +289,7 @@ void audPlaybackSetDeviceId(uint32_t id) {
 void audPlaybackRelease() {
     AudPlaybackGlobal& g = pb();
     std::lock_guard op(g.opLock);
-    g.counter = nullptr;
+    g.sync.counter = nullptr;
     closeWaveOutDevice(g);
     g.ringBase = nullptr;
     std::lock_guard lock(g.ringLock);
