@@ -2,6 +2,7 @@
 // messaging driver, the input agent and the call agents.
 #pragma once
 
+#include "guest/GuestAudio.h"
 #include "guest/GuestBus.h"
 #include "guest/GuestCall.h"
 #include "guest/GuestCallMachine.h"

@@ -58,7 +58,10 @@ void plrSendCameraStats(const std::string& event, const std::string& subEvent, c
 void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig>) { calls().add("plrInterstitialAdCloseUi"); }
 void plrOnboardingCloseWindow() { calls().add("plrOnboardingCloseWindow"); }
 
-void audPlaybackStop() { calls().add("audPlaybackStop"); }
+int audPlaybackStop() {
+    calls().add("audPlaybackStop");
+    return 0;
+}
 void audLibInit(VmmgrMachine* machine) {
     calls().add(machine == coretest::g_deviceMachine ? "audLibInit" : "audLibInit (another machine)");
 }
