@@ -74,7 +74,7 @@ void hstPciRelease(uint64_t value);
 // guest, or by the host after a protocol error of the guest); 110 when a timed
 // peek ran out; -1 from allocCopy without memory; 22 for a negative length.
 // free() ends the connection and deletes this object.
-class HstSocketHost {
+class HstSocketHost final {
 public:
     explicit HstSocketHost(HstSocket* socket) : socket_(socket) {}
     HstSocketHost(const HstSocketHost&) = delete;
