@@ -162,7 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     replies += readReplies(fd, SIZE_MAX);
     close(fd);
 
-    std::lock_guard lock(g_seen.mutex);
+    // The server may still be handing the last packets to the handler after
+    // its side of the connection closed.
+    std::unique_lock lock(g_seen.mutex);
+    g_seen.changed.wait_for(lock, std::chrono::seconds(5), [&] { return g_seen.packets.size() >= want.size(); });
     if (g_seen.packets != want) std::abort();
     // Closing at a refused header may drop replies not yet written out.
     if (refused ? wantReplies.compare(0, replies.size(), replies) != 0 || replies.size() > wantReplies.size()
