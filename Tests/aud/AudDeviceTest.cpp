@@ -30,6 +30,8 @@ TEST_F(Device, CommandsOfWrongSizeOrTypeAreRefused) {
     guest_.command(2);
     guest_.command(9);
     for (uint32_t t : {0u, 7u, 13u}) guest_.command(t);
+    // The unknown commands are logged by the device thread; the oversized one may be refused earlier.
+    idle();
     uint8_t big[49] = {};
     guest_.command(AUD_CMD_PLAYBACK_CONFIG, big);
     idle();
