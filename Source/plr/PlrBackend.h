@@ -24,6 +24,8 @@ public:
     virtual void setPlayerLocale(const QString& oldLocale, const QString& newLocale);
     virtual void enableEcoMode(bool enable);
     Q_INVOKABLE void instanceConfigChanged();
+    // The frame's insets and minimum width, from QML whenever its layout changes.
+    Q_INVOKABLE void setBackendUiParams(int left, int top, int right, int bottom, int minimumWidth);
 
 private:
     QDateTime playStartTime_;

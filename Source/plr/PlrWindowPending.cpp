@@ -61,8 +61,6 @@ __attribute__((weak)) PlrWindowHandle plrShowPlayer(bool) {
     return g_plr->mainWindowHandle;
 }
 
-__attribute__((weak)) PlrWindowHandle plrGetMainWindowHandle() { return g_plr ? g_plr->inputWindowHandle : 0; }
-
 __attribute__((weak)) void plrSetEcoMode(bool enable) {
     if (plrGetState() != Ready) return;
     if (g_plr) g_plr->ecoMode = enable;
@@ -73,11 +71,9 @@ __attribute__((weak)) void plrSetMuted(bool mute) {
 }
 
 __attribute__((weak)) void plrSetGuestVolume(bool, int, int) {}
-__attribute__((weak)) void plrSaveGeometry() {}
 __attribute__((weak)) void plrClearDesktopNotifications() {}
 __attribute__((weak)) void plrUsageStatsSend(std::string) {}
 __attribute__((weak)) void plrCloseOnScreenKeyboard() {}
-__attribute__((weak)) void plrResizeWindow(int, int, int, int) {}
 __attribute__((weak)) void plrInjectUiEvent(int) {}
 __attribute__((weak)) void plrLaunchAppStore(const std::string&, const std::string&, const std::string&,
                                              const std::string&, bool) {}
