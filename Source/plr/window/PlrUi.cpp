@@ -34,20 +34,7 @@ double windowDpr() { return g_plr && g_plr->mainWindow ? g_plr->mainWindow->devi
 
 bool onGuiThread() { return QCoreApplication::instance() && QThread::currentThread() == qApp->thread(); }
 
-PlrLayout layoutFromRecord() {
-    PlrLayout l;
-    l.guestFrameWidth = g_plr->guestFrameWidth;
-    l.guestFrameHeight = g_plr->guestFrameHeight;
-    l.displayAspect = g_plr->displayAspect;
-    l.left = g_plr->glContainerLeft;
-    l.top = g_plr->glContainerTop;
-    l.right = g_plr->glContainerRight;
-    l.bottom = g_plr->glContainerBottom;
-    l.minimumWidth = g_plr->minimumWidth;
-    l.maximized = g_plr->isMaximized;
-    l.fullscreen = g_plr->isFullscreen;
-    return l;
-}
+PlrLayout layoutFromRecord() { return plrLayoutFromRecord(); }
 
 // The layout as the GUI thread sees it; other threads get the last published copy.
 PlrLayout currentLayout() {
@@ -70,6 +57,21 @@ void invokeOn(QObject* object, const char* function) {
     if (object) QMetaObject::invokeMethod(object, function, Qt::AutoConnection);
 }
 }  // namespace
+
+PlrLayout plrLayoutFromRecord() {
+    PlrLayout l;
+    l.guestFrameWidth = g_plr->guestFrameWidth;
+    l.guestFrameHeight = g_plr->guestFrameHeight;
+    l.displayAspect = g_plr->displayAspect;
+    l.left = g_plr->glContainerLeft;
+    l.top = g_plr->glContainerTop;
+    l.right = g_plr->glContainerRight;
+    l.bottom = g_plr->glContainerBottom;
+    l.minimumWidth = g_plr->minimumWidth;
+    l.maximized = g_plr->isMaximized;
+    l.fullscreen = g_plr->isFullscreen;
+    return l;
+}
 
 double plrGetQtScaleFactor() { return plrParseScaleFactor(std::getenv("QT_SCALE_FACTOR")); }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "plr/PlrGlobal.h"
+#include "plr/window/PlrGeometry.h"
 
 // The native window over the guest view that the renderer draws into.
 class PlrInputWindow : public QWindow {
@@ -29,6 +30,8 @@ void plrRepositionOverlay();
 void plrForceRelayout();
 void plrSetMainWindowGeometry(int x, int y, int width, int height);
 double plrGetQtScaleFactor();
+// The layout inputs of g_plr; GUI thread.
+PlrLayout plrLayoutFromRecord();
 
 void plrRestoreGeometry();
 void plrOnOrientationChanged(int orientation, bool closeOnboarding);

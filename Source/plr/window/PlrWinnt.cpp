@@ -20,20 +20,7 @@ constexpr qintptr kHtTransparent = -1;
 int16_t lo(intptr_t v) { return static_cast<int16_t>(v & 0xFFFF); }
 int16_t hi(intptr_t v) { return static_cast<int16_t>((v >> 16) & 0xFFFF); }
 
-PlrLayout layout() {
-    PlrLayout l;
-    l.guestFrameWidth = g_plr->guestFrameWidth;
-    l.guestFrameHeight = g_plr->guestFrameHeight;
-    l.displayAspect = g_plr->displayAspect;
-    l.left = g_plr->glContainerLeft;
-    l.top = g_plr->glContainerTop;
-    l.right = g_plr->glContainerRight;
-    l.bottom = g_plr->glContainerBottom;
-    l.minimumWidth = g_plr->minimumWidth;
-    l.maximized = g_plr->isMaximized;
-    l.fullscreen = g_plr->isFullscreen;
-    return l;
-}
+PlrLayout layout() { return plrLayoutFromRecord(); }
 
 int banner() { return g_plr->adsBackend ? g_plr->adsBackend->extendedBannerAdWidth() : 0; }
 
