@@ -172,28 +172,6 @@ void plrRestoreGeometry() {
                              plrNearest(r.height() / sc));
 }
 
-void plrSaveGeometry() {
-    if (!g_plr || !g_plr->mainWindow) return;
-    if (g_plr->isMaximized || g_plr->isFullscreen || g_plr->isMinimized) return;
-    QScreen* screen = g_plr->mainWindow->screen();
-    if (!screen) return;
-    const double sc = plrGetQtScaleFactor();
-    const QRect a = screen->availableGeometry();
-    const QRect g = g_plr->mainWindow->geometry();
-    XLOGI(kLogModule, "QtScaleFactor: %g", sc);
-    const PlrSavedGeometry s =
-        plrGeoSave(layoutFromRecord(), QRect(plrNearest(g.x() * sc), plrNearest(g.y() * sc), plrNearest(g.width() * sc),
-                                             plrNearest(g.height() * sc)),
-                   QPoint(plrNearest(a.x() * sc), plrNearest(a.y() * sc)));
-    confSetInstanceI32("gl_win_x", s.x);
-    confSetInstanceI32("gl_win_y", s.y);
-    confSetInstanceI32("gl_win_height", s.height);
-    confSetInstanceString("gl_win_screen", screen->name().toStdString());
-    XLOGI(kLogModule, "GEOMETRY_SAVED: screen:%s gl_win_x:%d gl_win_y:%d gl_win_height:%d",
-          screen->name().toUtf8().constData(), s.x, s.y, s.height);
-    confCommit();
-}
-
 void plrOnOrientationChanged(int orientation, bool closeOnboarding) {
     if (!g_plr) return;
     const int previous = g_plr->orientation;
@@ -226,22 +204,6 @@ void plrOnOrientationChanged(int orientation, bool closeOnboarding) {
     }
     if (QObject* sidebar = g_plr->mainWindow->findChild<QObject*>(QStringLiteral("sidebar")))
         invokeOn(sidebar, "fCloseAllPopupsOnOrientationChange");
-}
-
-void plrResizeWindow(int x, int y, int width, int height) {
-    if (!g_plr || !QCoreApplication::instance()) return;
-    // The window's state and size belong to the GUI thread: read them there.
-    QMetaObject::invokeMethod(
-        qApp,
-        [=] {
-            if (!g_plr->mainWindow) return;
-            if (g_plr->isFullscreen || g_plr->isMaximized) invokeOn(g_plr->qmlRoot, "fUiShowNormal");
-            const QSize cur = g_plr->mainWindow->size();
-            const bool portrait = cur.height() > 0 && float(cur.width()) / float(cur.height()) < 1.0f;
-            const QSize s = plrGeoResizeRequest(layoutFromRecord(), width, height, portrait);
-            plrSetMainWindowGeometry(x, y, s.width(), s.height());
-        },
-        Qt::QueuedConnection);
 }
 
 void plrShakeWindow() {
