@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "imap/ImapKeyCode.h"
+#include "imap/ImapRt.h"
 
 // One combination of keys pressed together, in the order written.
 using ImapKeyCombo = std::vector<UiKeyCode>;
@@ -56,12 +57,6 @@ bool imapControlTypeFromName(const std::string& name, ImapControlType* type);
 
 class ImapControl;
 
-// A control's runtime object; the runtime defines one subclass per type. It
-// keeps a non-owning pointer to its control, which must outlive it.
-class ImapRt {
-public:
-    virtual ~ImapRt() = default;
-};
 
 // Makes the runtime object of a control of one type. The runtime registers one
 // per type; a type without one makes no runtime object.

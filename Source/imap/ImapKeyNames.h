@@ -21,3 +21,6 @@ bool uiIsCharacterKey(int code);
 // The text the key types without modifiers under the calling thread's keyboard
 // layout; the native input layer provides it.
 std::string uiGetKeyText(int code);
+// The key's host scan code, 0xE000 added for the extended keys; 0 for keys
+// without one. The native input layer provides it.
+int uiGetScanCode(int keyCode);

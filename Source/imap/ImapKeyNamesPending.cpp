@@ -2,3 +2,4 @@
 #include "imap/ImapKeyNames.h"
 
 __attribute__((weak)) std::string uiGetKeyText(int) { return {}; }
+__attribute__((weak)) int uiGetScanCode(int) { return 0; }

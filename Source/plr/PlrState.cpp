@@ -9,6 +9,7 @@
 #include "bridge/client/BridgeClient.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
+#include "vmsg/Vmsg.h"
 #include "mns/Mns.h"
 #include "plr/PlrGlobal.h"
 #include "xpl/Xpl.h"
@@ -33,6 +34,7 @@ void plrSetState(PlrState newState) {
     g_plr->state = newState;
     // The waits for the guest and for Ready end at once on a stop.
     gcallSetStopping(newState == Stopping);
+    vmsgSetStopping(newState == Stopping);
     if (newState == Stopping) {
         try {
             g_plr->readyPromise.set_value(-1);

@@ -52,6 +52,8 @@ struct VmsgGlobal {
     uint64_t sharedSize = 0;
     bool built = false;
     std::atomic<bool> released{false};  // set under `mutex`
+    // The player's stop; outlives devices. Read under each connection's sendMutex.
+    std::atomic<bool> stopping{false};
 };
 
 VmsgGlobal& vmsg() {
@@ -384,12 +386,31 @@ void* vmsgGetSendBuffer(int cid, int) {
     std::unique_lock lock(c->sendMutex);
     if (!c->connected) return nullptr;
     uint64_t generation = c->generation;
-    c->sendCondition.wait(lock, [c, generation] { return !c->sendBusy || c->generation != generation; });
-    if (c->generation != generation) return nullptr;
+    VmsgGlobal& g = vmsg();
+    // A guest that never hands the buffer back must not hold a sender past the player's stop.
+    c->sendCondition.wait(lock, [c, generation, &g] {
+        return !c->sendBusy || c->generation != generation || g.stopping;
+    });
+    if (c->generation != generation || c->sendBusy) return nullptr;
     c->sendBusy = true;
     c->filling = true;
     c->fillerGeneration = generation;
     return c->response;
+}
+
+void vmsgSetStopping(bool stopping) {
+    VmsgGlobal& g = vmsg();
+    g.stopping = stopping;
+    if (!stopping) return;
+    std::vector<VmsgConnection*> all;
+    {
+        std::lock_guard serial(g.connectMutex);
+        for (auto& c : g.connections) all.push_back(c.get());
+    }
+    for (VmsgConnection* c : all) {
+        std::lock_guard lock(c->sendMutex);
+        c->sendCondition.notify_all();
+    }
 }
 
 int vmsgSend(int cid, void*) {

@@ -210,12 +210,15 @@ TEST(TapControls, BadEntriesThrow) {
 }
 
 TEST(TapControls, RuntimeObjectsComeFromTheRuntimesFactory) {
+    imapSetRtFactory(ImapControlType::Tap, nullptr);
+    imapSetRtFactory(ImapControlType::Swipe, nullptr);
     ImapControlTap tap;
     EXPECT_EQ(tap.createRt(), nullptr);  // no runtime yet
 
     struct Rt : ImapRt {
         ImapControl* control;
         explicit Rt(ImapControl* c) : control(c) {}
+        ImapControl* getControl() override { return control; }
     };
     imapSetRtFactory(ImapControlType::Tap, [](ImapControl& c) { return std::make_unique<Rt>(&c); });
     std::unique_ptr<ImapRt> rt = tap.createRt();
