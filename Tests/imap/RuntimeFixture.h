@@ -43,6 +43,7 @@ protected:
         imapSetControls({}, "");
         g.pendingKeys.clear();
         g.ctrlForwarded = false;
+        g.sendFailing = false;
         g_imapTouch = ImapTouchTable{};
         accelSent().clear();
     }

@@ -174,6 +174,26 @@ TEST_F(InpTest, TheNextSendWaitsForTheGuestsHandBack) {
     EXPECT_EQ(recorder_.release(), 22) << "nothing is kept any more";
 }
 
+// A guest that keeps its buffer must not hold a sender past the player's stop.
+TEST_F(InpTest, TheStopReleasesWaitingSenders) {
+    bootInp();
+    connectRecorder();
+    recorder_.hold(true);
+    TouchTable t;
+    ASSERT_EQ(inpSendTouchPoints(t.slots), 0);
+    ASSERT_TRUE(recorder_.waitCount(1, kLong));
+    auto waiting = std::async(std::launch::async, [&] { return inpSendTouchPoints(t.slots); });
+    EXPECT_TRUE(stillBlocked(waiting));
+    vmsgSetStopping(true);
+    ASSERT_TRUE(finishes(waiting));
+    EXPECT_EQ(waiting.get(), -1);
+    EXPECT_EQ(inpSendKey(0x1E, true), -1) << "no wait while stopping";
+    ASSERT_EQ(recorder_.release(), 0);
+    EXPECT_EQ(inpSendKey(0x1E, true), 0) << "a free buffer is still taken";
+    vmsgSetStopping(false);
+    EXPECT_TRUE(recorder_.waitCount(2, kLong));
+}
+
 // One agent restart must not block every later sender.
 TEST_F(InpTest, ADisconnectReleasesWaitingSendersAndAReconnectStartsFree) {
     bootInp();
