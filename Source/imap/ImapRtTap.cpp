@@ -35,13 +35,16 @@ void ImapRtExclusive::beginWaitExclusive() {
     lastActiveNs = imapNowNs();
 }
 
-bool ImapRtExclusive::exclusiveReleased(int32_t exclusiveDelayMs) {
+bool ImapRtExclusive::exclusiveStart(int32_t exclusiveDelayMs, ImapTouch& touch, double x, double y) {
     const int64_t now = imapNowNs();
     lastActiveNs = now;
-    return now >= ImapUtils::otherExclusiveActivity(this) + int64_t{exclusiveDelayMs} * 1'000'000;
+    if (now < ImapUtils::otherExclusiveActivity(this) + int64_t{exclusiveDelayMs} * 1'000'000) return false;
+    g_imap->exclusiveOwners.clear();
+    touch.set(static_cast<float>(x), static_cast<float>(y));
+    imapFlushTouchPoints();
+    g_imap->exclusiveOwners.insert(this);
+    return true;
 }
-
-void ImapRtExclusive::takeExclusive() { g_imap->exclusiveOwners.insert(this); }
 
 // --- Tap
 
@@ -69,12 +72,7 @@ void ImapRtTap::onKeyEvent(int type, int key, uint16_t) {
 }
 
 void ImapRtTap::onTimerEvent(const int64_t&) {
-    if (state != WaitExclusive || !exclusiveReleased(control->exclusiveDelay)) return;
-    g_imap->exclusiveOwners.clear();
-    touch.set(static_cast<float>(x), static_cast<float>(y));
-    imapFlushTouchPoints();
-    state = Pressed;
-    takeExclusive();
+    if (state == WaitExclusive && exclusiveStart(control->exclusiveDelay, touch, x, y)) state = Pressed;
 }
 
 void ImapRtTap::onEnableChanged(bool enabled) {
@@ -121,12 +119,8 @@ void ImapRtTapRepeat::onKeyEvent(int type, int key, uint16_t) {
 
 void ImapRtTapRepeat::onTimerEvent(const int64_t& nowNs) {
     if (state == WaitExclusive) {
-        if (!exclusiveReleased(control->exclusiveDelay)) return;
-        g_imap->exclusiveOwners.clear();
-        touch.set(static_cast<float>(x), static_cast<float>(y));
-        imapFlushTouchPoints();
+        if (!exclusiveStart(control->exclusiveDelay, touch, x, y)) return;
         state = Down;
-        takeExclusive();
         lastToggleNs = imapNowNs();
         return;
     }
@@ -211,11 +205,7 @@ void ImapRtSwipe::onKeyEvent(int type, int key, uint16_t) {
 
 void ImapRtSwipe::onTimerEvent(const int64_t&) {
     if (state == WaitExclusive) {
-        if (!exclusiveReleased(control->exclusiveDelay)) return;
-        g_imap->exclusiveOwners.clear();
-        placeAt(curX, curY);
-        state = control->hold ? SwipingToHold : Swiping;
-        takeExclusive();
+        if (exclusiveStart(control->exclusiveDelay, touch, curX, curY)) state = control->hold ? SwipingToHold : Swiping;
         return;
     }
     if (state != Swiping && state != SwipingToHold) return;

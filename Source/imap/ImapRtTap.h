@@ -34,10 +34,10 @@ class ImapRtExclusive : public ImapRt {
 protected:
     // The key-down that would start the gesture.
     void beginWaitExclusive();
-    // A tick while waiting: true once the other owner's delay has passed; the
-    // caller then places its touch and calls takeExclusive.
-    bool exclusiveReleased(int32_t exclusiveDelayMs);
-    void takeExclusive();
+    // A tick while waiting: once the other owner's delay has passed, places the
+    // touch at the gesture's first point, flushes, becomes the one owner and
+    // returns true.
+    bool exclusiveStart(int32_t exclusiveDelayMs, ImapTouch& touch, double x, double y);
 };
 
 class ImapRtTap : public ImapRtExclusive {
