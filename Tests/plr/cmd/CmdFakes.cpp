@@ -1,6 +1,7 @@
 #include "CmdFakes.h"
 
 #include "gcall/Gcall.h"
+#include "vmsg/Vmsg.h"
 #include "plr/PlrLaunch.h"
 
 using plrfake::record;
@@ -15,8 +16,9 @@ void gcallAffiliateTrackingForPackageRpc(const std::string& package, const std::
                                          const std::string& attemptId) {
     record(__func__, package, source, attemptId);
 }
-// The player state tells the guest calls of a stop; nothing waits here.
+// The player state tells the guest calls and the messaging device of a stop; nothing waits here.
 void gcallSetStopping(bool) {}
+void vmsgSetStopping(bool) {}
 
 bool plrLaunchQlo(const std::string& request) {
     record(__func__, request);
