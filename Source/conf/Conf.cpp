@@ -64,7 +64,8 @@ int loadLine(ConfGlobal& g, std::string_view line, ConfValues::iterator& hint) {
     const std::string_view key = line.substr(0, eq);
     // The quotes around the value are taken on trust: the value is everything
     // between the first character after "=" and the last character of the line.
-    std::string value = line.size() - eq - 1 < 2 ? std::string() : std::string(line.substr(eq + 2, line.size() - eq - 3));
+    std::string value =
+        line.size() - eq - 1 < 2 ? std::string() : std::string(line.substr(eq + 2, line.size() - eq - 3));
     const ConfProp* prop = nullptr;
     if (key.starts_with(kConfInstancePrefix)) {
         std::string_view instance, name;
@@ -200,8 +201,8 @@ void confAddProp(const std::string& name, ConfPropType type, const std::string& 
         g.committed.insert_or_assign(std::move(key), defaultValue);
 }
 
-void confAddInstanceProp(const std::string& name, ConfPropType type, const std::string& defaultValue,
-                         bool guestHidden, bool deprecated) {
+void confAddInstanceProp(const std::string& name, ConfPropType type, const std::string& defaultValue, bool guestHidden,
+                         bool deprecated) {
     g_conf->ipropDir.insert_or_assign(name, ConfProp{type, defaultValue, guestHidden, deprecated});
 }
 
@@ -231,12 +232,14 @@ int confInit(const std::string& path, bool allowDeprecated, bool rawMode) {
     g.path = path;
     int rc = g.fileMutex.init(utlGetGlobalObjectName("conf"));
     if (rc != 0) return rc;
+    std::lock_guard<XplRecursiveMutex> lock(g.mutex);
     std::lock_guard<XmutexNamed> fileLock(g.fileMutex);
     return confLoad();
 }
 
 int confLoad() {
     ConfGlobal& g = *g_conf;
+    XPL_ASSERT_HELD(g.mutex);
     if (g.path.empty()) return 0;
     // Read first, so that a failed read leaves the store as it was.
     std::string text;
@@ -269,7 +272,7 @@ int confCommit() {
     }
     std::string path;
     {
-        std::lock_guard<std::recursive_mutex> lock(g_conf->mutex);
+        std::lock_guard<XplRecursiveMutex> lock(g_conf->mutex);
         path = g_conf->path;
     }
     return confCommitToFile(path);
@@ -278,7 +281,7 @@ int confCommit() {
 int confCommitToFile(const std::string& path) {
     ConfGlobal& g = *g_conf;
     XLOGI(kLogModule, "confCommitToFile args: %s", path.c_str());
-    std::lock_guard<std::recursive_mutex> lock(g.mutex);
+    std::lock_guard<XplRecursiveMutex> lock(g.mutex);
     std::lock_guard<XmutexNamed> fileLock(g.fileMutex);
     // The file mutex keeps every writer off the fixed temporary name.
     const std::string temp = path + "-temp";
@@ -338,14 +341,14 @@ int confCommitToFile(const std::string& path) {
 
 int confReload() {
     ConfGlobal& g = *g_conf;
-    std::lock_guard<std::recursive_mutex> lock(g.mutex);
+    std::lock_guard<XplRecursiveMutex> lock(g.mutex);
     std::lock_guard<XmutexNamed> fileLock(g.fileMutex);
     return confLoad();
 }
 
 void confDiscard() {
     ConfGlobal& g = *g_conf;
-    std::lock_guard<std::recursive_mutex> lock(g.mutex);
+    std::lock_guard<XplRecursiveMutex> lock(g.mutex);
     g.pending.clear();
     g.pendingDeletions.clear();
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_CONF;
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = std::lock_guard<XplRecursiveMutex>;
 
 // Logs the break line and stops only under a debugger: stored text that does not
 // convert comes from a hand-edited file or the cloud, so the process goes on.
@@ -282,7 +282,8 @@ void confSetStringUnsafe(const std::string& key, const std::string& value) {
 int confRestorePropDefault(const std::string& key) {
     ConfGlobal& g = *g_conf;
     Lock lock(g.mutex);
-    std::string_view name = key.size() < kConfGlobalPrefix.size() ? std::string_view() : std::string_view(key).substr(4);
+    std::string_view name =
+        key.size() < kConfGlobalPrefix.size() ? std::string_view() : std::string_view(key).substr(4);
     auto it = key.size() < kConfGlobalPrefix.size() ? g.propDir.end() : g.propDir.find(name);
     if (it == g.propDir.end()) {
         XLOGE(kLogModule, "%s prop not found in prop dir", key.c_str());

@@ -22,7 +22,7 @@ int confGetGuestProps(char* buffer, int size, int* length, const ConfGuestPropCa
     std::string text;
     std::string instance;
     {
-        std::lock_guard<std::recursive_mutex> lock(g.mutex);
+        std::lock_guard<XplRecursiveMutex> lock(g.mutex);
         const std::string ownPrefix = std::string(kConfInstancePrefix) + g.currentInstancePrefix;
         const bool selected = !g.currentInstancePrefix.empty();
         std::string outKey;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "conf/Conf.h"
+#include "xpl/XheldMutex.h"
 #include "xpl/Xpl.h"
 
 using ConfPropDir = std::map<std::string, ConfProp, std::less<>>;
@@ -18,14 +19,14 @@ using ConfKeySet = std::set<std::string, std::less<>>;
 // The one store record of a process. Maps are ordered byte-wise, which is the
 // order of the file. Guarded by `mutex`; `fileMutex` is taken after it.
 struct ConfGlobal {
-    ConfPropDir propDir;    // global properties by name without "tvx."
-    ConfPropDir ipropDir;   // per-instance properties by name
-    ConfValues committed;   // defaults overlaid with the file as last read
-    ConfValues pending;     // this process's changes, not yet committed
+    ConfPropDir propDir;   // global properties by name without "tvx."
+    ConfPropDir ipropDir;  // per-instance properties by name
+    ConfValues committed;  // defaults overlaid with the file as last read
+    ConfValues pending;    // this process's changes, not yet committed
     ConfKeySet pendingDeletions;
     ConfKeySet deprecatedKeys;  // only grows; every commit drops these keys
     std::string path;
-    std::recursive_mutex mutex;
+    XplRecursiveMutex mutex;
     XmutexNamed fileMutex;
     std::string currentInstancePrefix;  // "<instance>." or empty
     bool allowDeprecated = false;
@@ -62,13 +63,13 @@ inline bool confSplitInstanceKey(std::string_view key, std::string_view* instanc
     return true;
 }
 
-// Called with the store mutex held (or before other threads exist).
+// Called with the store mutex held.
 int confLoad();
 void confRegisterProps(bool withInstanceProps);
 void confAddProp(const std::string& name, ConfPropType type, const std::string& defaultValue, bool guestHidden,
                  bool deprecated);
-void confAddInstanceProp(const std::string& name, ConfPropType type, const std::string& defaultValue,
-                         bool guestHidden, bool deprecated);
+void confAddInstanceProp(const std::string& name, ConfPropType type, const std::string& defaultValue, bool guestHidden,
+                         bool deprecated);
 int confAddInstance(const std::string& name);
 
 // Account tokens stand in the file in protected form and in logs as "xxxxx".

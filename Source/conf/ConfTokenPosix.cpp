@@ -116,6 +116,7 @@ int createKey(const std::string& path, std::string* key) {
 
 // The key, cached in the store record (the store mutex is held by the callers).
 int tokenKey(bool create, const std::string** key) {
+    XPL_ASSERT_HELD(g_conf->mutex);
     ConfGlobal& g = *g_conf;
     if (g.tokenKey.empty()) {
         std::string path = confTokenKeyPath();
@@ -167,9 +168,9 @@ int confProtectToken(const std::string& plain, std::string* stored) {
     try {
         CryptoPP::GCM<CryptoPP::AES>::Encryption enc;
         enc.SetKeyWithIV(bytes(*key), key->size(), bytes(blob), kNonceSize);
-        CryptoPP::StringSource(plain, true,
-                               new CryptoPP::AuthenticatedEncryptionFilter(enc, new CryptoPP::StringSink(blob), false,
-                                                                           kTagSize));
+        CryptoPP::StringSource(
+            plain, true,
+            new CryptoPP::AuthenticatedEncryptionFilter(enc, new CryptoPP::StringSink(blob), false, kTagSize));
         std::string text;
         CryptoPP::StringSource(blob, true, new CryptoPP::Base64Encoder(new CryptoPP::StringSink(text), false));
         *stored = std::string(kFormTag) + text;
@@ -199,9 +200,8 @@ bool confUnprotectToken(const std::string& stored, std::string* plain) {
         CryptoPP::GCM<CryptoPP::AES>::Decryption dec;
         dec.SetKeyWithIV(bytes(*key), key->size(), bytes(blob), kNonceSize);
         std::string out;
-        CryptoPP::AuthenticatedDecryptionFilter filter(dec, new CryptoPP::StringSink(out),
-                                                       CryptoPP::AuthenticatedDecryptionFilter::DEFAULT_FLAGS,
-                                                       kTagSize);
+        CryptoPP::AuthenticatedDecryptionFilter filter(
+            dec, new CryptoPP::StringSink(out), CryptoPP::AuthenticatedDecryptionFilter::DEFAULT_FLAGS, kTagSize);
         CryptoPP::StringSource(bytes(blob) + kNonceSize, blob.size() - kNonceSize, true,
                                new CryptoPP::Redirector(filter));
         if (!filter.GetLastResult()) return false;

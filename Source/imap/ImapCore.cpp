@@ -28,7 +28,7 @@ void realSleep(int64_t ns) { std::this_thread::sleep_for(std::chrono::nanosecond
 std::atomic<ImapClockFn> g_clock{monotonicNs};
 std::atomic<ImapSleepFn> g_sleep{realSleep};
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = std::lock_guard<XplRecursiveMutex>;
 
 }  // namespace
 
@@ -208,6 +208,7 @@ void imapReleaseAllControls() {
 }
 
 void imapGenerateFakeKeyUps() {
+    XPL_ASSERT_HELD(g_imap->imapMutex);
     ImapGlobal& g = *g_imap;
     for (int key : g.pressedKeys) {
         XLOGFD(kLogModule, "Generating fake key up for key {}", uiKeyDisplayName(key));

@@ -3,7 +3,7 @@
 #include "imap/ImapRuntime.h"
 #include "vmsg/Inp.h"
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = std::lock_guard<XplRecursiveMutex>;
 
 int imapHandleEventKey(int type, int key, uint16_t flags) {
     ImapGlobal& g = *g_imap;

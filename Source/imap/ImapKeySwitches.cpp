@@ -2,7 +2,7 @@
 // points for the same reason.
 #include "imap/ImapRuntime.h"
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = std::lock_guard<XplRecursiveMutex>;
 
 void imapSetTextEditMode(bool on) {
     Lock lock(g_imap->imapMutex);

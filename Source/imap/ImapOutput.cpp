@@ -89,6 +89,7 @@ void imapSetTouchPoint(int slot, const float point[2], bool snap) {
 bool imapIsTouchSlotUsed(int slot) { return validSlot(slot) && g_imapTouch.touchInUse[slot]; }
 
 void imapFlushTouchPoints() {
+    XPL_ASSERT_HELD(g_imap->imapMutex);
     if (!g_imapTouch.touchDirty) return;
     g_imapTouch.touchDirty = 0;
     for (int i = 0; i < IMAP_TOUCH_SLOTS; ++i) {
@@ -100,6 +101,7 @@ void imapFlushTouchPoints() {
 }
 
 void ImapTouch::set(const float point[2], bool snap) {
+    XPL_ASSERT_HELD(g_imap->imapMutex);
     if (slot < 0) {
         slot = imapAllocTouchPoint();
         if (slot < 0) return;
@@ -125,6 +127,7 @@ void imapRetryPendingKeys() {
 }
 
 void imapSendKeyToGuest(int key, bool down) {
+    XPL_ASSERT_HELD(g_imap->imapMutex);
     auto& pending = g_imap->pendingKeys;
     const auto scan = static_cast<uint32_t>(uiGetScanCode(key));
     imapRetryPendingKeys();

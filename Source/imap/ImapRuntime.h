@@ -17,6 +17,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapControl.h"
 #include "imap/ImapRt.h"
+#include "xpl/XheldMutex.h"
 
 inline constexpr int IMAP_TOUCH_SLOTS = 16;
 inline constexpr int32_t IMAP_TOUCH_FREE = 0x7fffffff;
@@ -68,7 +69,7 @@ struct ImapGlobal {
     std::array<std::unique_ptr<ImapTouch>, 4> autoMouseTouches;
     std::unique_ptr<ImapTouch> mouseTouch;
     ImapMouseEvent lastMouseEvent{};
-    std::recursive_mutex imapMutex;
+    XplRecursiveMutex imapMutex;
     // Guarded by imapMutex from here on.
     std::vector<std::unique_ptr<ImapRt>> runtimes;
     std::vector<std::unique_ptr<ImapControl>> builtInControls;

@@ -74,7 +74,7 @@ TEST_F(ConfGuestTest, LengthLimitsGoToTheCallback) {
     ASSERT_EQ(confCommit(), 0);
     {
         // No declared property has a key that long; these two stand in (a load would drop their values).
-        std::lock_guard<std::recursive_mutex> lock(g_conf->mutex);
+        std::lock_guard<XplRecursiveMutex> lock(g_conf->mutex);
         confAddProp(std::string(27, 'k'), CONF_PROP_STRING, "short key", false, false);  // "tvx." + 27 = 31
         confAddProp(std::string(28, 'l'), CONF_PROP_STRING, "long key", false, false);
     }
@@ -97,7 +97,9 @@ TEST_F(ConfGuestTest, CallbackMayUseTheStore) {
     std::string seen;
     char buf[65536];
     int length = 0;
-    EXPECT_EQ(confGetGuestProps(buf, sizeof buf, &length, [&](const char*, const char*) { seen = confGetString("tvx.locale"); }), 0);
+    EXPECT_EQ(confGetGuestProps(buf, sizeof buf, &length,
+                                [&](const char*, const char*) { seen = confGetString("tvx.locale"); }),
+              0);
     EXPECT_EQ(seen, "en");
 }
 

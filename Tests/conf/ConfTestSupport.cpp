@@ -6,7 +6,7 @@ namespace conftest {
 
 void resetStore() {
     ConfGlobal& g = *g_conf;
-    std::lock_guard<std::recursive_mutex> lock(g.mutex);
+    std::lock_guard<XplRecursiveMutex> lock(g.mutex);
     g.propDir.clear();
     g.ipropDir.clear();
     g.committed.clear();

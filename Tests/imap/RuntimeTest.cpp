@@ -52,6 +52,7 @@ TEST_F(RuntimeTest, PointsAreRotatedScaledAndSnapped) {
 }
 
 TEST_F(RuntimeTest, SixteenFingersFitAndTheSeventeenthGetsNone) {
+    std::lock_guard lock(g_imap->imapMutex);  // as the runtime objects run
     std::vector<ImapTouch> fingers(17);
     for (int i = 0; i < 17; ++i) fingers[i].set(float(i), 50);
     EXPECT_EQ(usedSlots(), 16);
