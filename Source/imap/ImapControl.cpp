@@ -13,12 +13,14 @@ namespace json = boost::json;
 
 namespace {
 
+// clang-format off
 constexpr const char* kTypeNames[kImapControlTypeCount] = {
     "Tap",   "TapRepeat", "Dpad",   "Swipe",           "Scroll",          "Pan",       "Rotate",     "Zoom",
     "MouseZoom", "Tilt",  "MOBADpad", "MOBASkill",     "FreeLook",        "State",     "Script",
     "SendOriginalKeys", "DontForwardKeys", "Alias", "EdgeScroll", "Callback", "LockCursor", "NativeCursor",
     "GenericSwipe", "SmartScroll",
 };
+// clang-format on
 constexpr int kFactoryCount = kImapControlTypeCount + 1;  // and Raw
 
 struct Factories {

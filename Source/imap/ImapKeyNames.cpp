@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 constexpr const char* kPadKeys[UI_KEY_GAMEPAD_STRIDE] = {
     "GamepadDpadUp",      "GamepadDpadDown",     "GamepadDpadLeft",   "GamepadDpadRight",  "GamepadStart",
     "GamepadBack",        "GamepadLeftThumb",    "GamepadRightThumb", "GamepadLeftShoulder",
@@ -16,8 +17,10 @@ constexpr const char* kPadKeys[UI_KEY_GAMEPAD_STRIDE] = {
     "GamepadLStickUp",    "GamepadLStickDown",   "GamepadLStickLeft", "GamepadLStickRight", "GamepadRStickUp",
     "GamepadRStickDown",  "GamepadRStickLeft",   "GamepadRStickRight", "GamepadLTrigger",  "GamepadRTrigger",
 };
+// clang-format on
 
 // Codes 0..137, then the first pad's keys; the other pads are derived.
+// clang-format off
 constexpr const char* kNames[] = {
     "", "Undefined", "Backspace", "Tab", "Clear", "Enter", "Shift", "Ctrl", "Alt", "Pause", "CapsLock", "Kana",
     "Junja", "Final", "Hanja", "Esc", "Convert", "Nonconvert", "Accept", "Modechange", "Space", "PgUp", "PgDn",
@@ -31,6 +34,7 @@ constexpr const char* kNames[] = {
     "OemBackSlash", "MouseLButton", "MouseMButton", "MouseRButton", "MouseXButton1", "MouseXButton2", "Shake",
     "MouseWheelUp", "MouseWheelDown",
 };
+// clang-format on
 static_assert(std::size(kNames) == UI_KEY_GAMEPAD_FIRST);
 
 struct Tables {
@@ -57,9 +61,11 @@ bool isLayoutKey(int code) { return code >= 117 && code <= 129; }  // Oem1 .. Oe
 
 bool isTranslatedKey(int code) {
     switch (code) {
+        // clang-format off
         case 2: case 4: case 5: case 9: case 10: case 20: case 21: case 22: case 23: case 24: case 25: case 26:
         case 27: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35: case 74: case 85: case 86:
         case 87: case 88: case 89:
+        // clang-format on
             return true;
         default:
             return false;

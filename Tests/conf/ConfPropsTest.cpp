@@ -19,6 +19,7 @@ constexpr ConfPropType B = CONF_PROP_BOOL, I = CONF_PROP_I32, L = CONF_PROP_I64,
                        S = CONF_PROP_STRING;
 constexpr bool kSent = false, kHidden = true;
 
+// clang-format off
 const std::vector<Group> kGlobal = {
     {B, kSent, "1", {"enable_esc_fullscreen", "enable_esc_mousecursor", "enable_gamepad_detection",
                      "enable_gamepad_vibration", "enable_image_detection", "enable_mem_dedup", "enable_programmatic_ads",
@@ -112,11 +113,13 @@ const std::vector<Group> kGlobal = {
     {S, kHidden, "Ctrl + Shift + F8", {"shortcut.toggle_mouse_cursor_lock"}},
     {S, kHidden, "Ctrl + Shift + T", {"shortcut.trim_memory"}},
 };
+// clang-format on
 
 const std::set<std::string> kDeprecated = {"show_qlo_launch_intro_popup", "first_app_launched",
                                            "gaming_browser_blurb_onboarding_done", "gaming_browser_onboarding_done",
                                            "shortcut.switch_home_tabs"};
 
+// clang-format off
 const std::vector<Group> kInstance = {
     {B, kSent, "1", {"android_sound_while_tapping", "enable_notifications", "first_boot", "game_controls_enabled",
                      "split_ad_enabled"}},
@@ -153,6 +156,7 @@ const std::vector<Group> kInstance = {
     {S, kHidden, "", {"airplane_mode_active_time", "camera_device", "lumio_email", "lumio_userAvatarUrl",
                       "lumio_userId", "lumio_username", "macro_win_screen", "refresh_token", "token"}},
 };
+// clang-format on
 
 size_t countOf(const std::vector<Group>& groups) {
     size_t n = 0;
