@@ -30,6 +30,13 @@ inline void audAddShared(void* at, uint32_t v) {
     std::atomic_ref<uint32_t>(*static_cast<uint32_t*>(at)).fetch_add(v, std::memory_order_acq_rel);
 }
 
+// A stream's ring from the guest: whole periods inside the shared ring, so no
+// offset the device computes can reach past it (and no division by zero).
+inline bool audValidRingGeometry(int bufferSize, int periodSize) {
+    return periodSize > 0 && bufferSize >= periodSize && bufferSize <= static_cast<int>(AUD_RING_SIZE) &&
+           bufferSize % periodSize == 0;
+}
+
 inline constexpr int AUD_SLAB_BLOCK = 64;
 inline constexpr int AUD_SLAB_BLOCKS = 128;
 

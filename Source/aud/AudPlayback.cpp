@@ -183,10 +183,7 @@ int audPlaybackConfig(int rate, int bits, int channels, int pcm_buffer_size, int
           "%s: rate = %d bits = %d channels = %d pcm_buffer_size = %d pcm_period_size = %d pcm_bps = %d "
           "pcm_salign = %d\n",
           __func__, rate, bits, channels, pcm_buffer_size, pcm_period_size, pcm_bps, pcm_salign);
-    // The ring is cut into whole periods inside the shared ring, so no offset the
-    // device computes can reach past it.
-    if (pcm_period_size <= 0 || pcm_buffer_size < pcm_period_size ||
-        pcm_buffer_size > static_cast<int>(AUD_RING_SIZE) || pcm_buffer_size % pcm_period_size != 0) {
+    if (!audValidRingGeometry(pcm_buffer_size, pcm_period_size)) {
         XLOGE(kLogModule, "Failed to allocate/prepare audio playback buffers");
         return XERR_NOMEM;
     }
