@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "HstTestRenderer.h"
+#include "FutureWait.h"
 #include "LogCapture.h"
 #include "guest/Guest.h"
 #include "hst/Hst.h"
@@ -22,17 +23,10 @@ namespace hsttest {
 using namespace std::chrono_literals;
 
 constexpr int kHst = XLOG_MODULE_HST;
-constexpr auto kLong = 10s;
-constexpr auto kBlocked = 100ms;
-
-template <typename T>
-bool stillBlocked(std::future<T>& f) {
-    return f.wait_for(kBlocked) == std::future_status::timeout;
-}
-template <typename T>
-bool finishes(std::future<T>& f) {
-    return f.wait_for(kLong) == std::future_status::ready;
-}
+using tvxtest::finishes;
+using tvxtest::kBlocked;
+using tvxtest::kLong;
+using tvxtest::stillBlocked;
 
 // A message as the test renderer frames it: u32 length, then bytes 0, 1, 2...
 // offset by `seed`.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "FutureWait.h"
 #include "LogCapture.h"
 #include "guest/Guest.h"
 #include "vmsg/Inp.h"
@@ -20,20 +21,10 @@ namespace vmsgtest {
 using namespace std::chrono_literals;
 
 constexpr int kVmsg = XLOG_MODULE_VMSG;
-// Long enough never to fire on a working path under load; only a fault waits it out.
-constexpr auto kLong = 10s;
-// How long a call must stay blocked to count as blocked.
-constexpr auto kBlocked = 100ms;
-
-template <typename T>
-bool stillBlocked(std::future<T>& f) {
-    return f.wait_for(kBlocked) == std::future_status::timeout;
-}
-
-template <typename T>
-bool finishes(std::future<T>& f) {
-    return f.wait_for(kLong) == std::future_status::ready;
-}
+using tvxtest::finishes;
+using tvxtest::kBlocked;
+using tvxtest::kLong;
+using tvxtest::stillBlocked;
 
 class VmsgFixture : public testing::Test {
 protected:
