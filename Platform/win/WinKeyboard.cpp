@@ -82,7 +82,9 @@ struct KeyboardGlobal {
     WinHkl fallback = 0;
     uint32_t serverGroup = 0;
 };
-KeyboardGlobal g_kb;
+// Never destroyed: the compiled keymaps live as long as the process, and other
+// globals' destructors may still ask for key text.
+KeyboardGlobal& g_kb = *new KeyboardGlobal;
 
 xkb_context* context() {
     if (g_kb.context == nullptr) g_kb.context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
