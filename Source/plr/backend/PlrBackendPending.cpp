@@ -1,7 +1,9 @@
 // Until the backend, ads, onboarding and media modules land there is nothing
 // to switch, close or refresh.
+#include "conf/Conf.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
+#include "utl/UtlDirs.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -45,3 +47,24 @@ XPL_PENDING void plrPromotionsSendBootPromoImpressionStats() {}
 XPL_PENDING void plrBootPromotionsFree() {}
 XPL_PENDING void plrBannerAdsOnAppChanged(const std::string&) {}
 XPL_PENDING void plrOnboardingOnAppInstalled(const std::string&) {}
+
+XPL_PENDING void PlrBackend::showSplitScreenOverlay(bool) {}
+XPL_PENDING void PlrBackend::changeResolution(int, int) {}
+XPL_PENDING void PlrBackend::restoreResolution() {}
+XPL_PENDING QString PlrBackend::getMediaFolder() {
+    QString folder = QString::fromStdString(confGetString("tvx.media_folder"));
+    if (!folder.isEmpty()) return folder;
+    return QString::fromStdString((utlGetPicturesFolder() / "Tarvix").string());
+}
+XPL_PENDING void PlrBackend::setLocaleInBrowser() {}
+XPL_PENDING void LumioBackend::pebcoinLoginCompleted(const QString&, const QString&, bool) {}
+XPL_PENDING void LumioBackend::signOutLumioAccount(const QString&, bool) {}
+XPL_PENDING void LumioBackend::getPebcoinBalance() {}
+XPL_PENDING void LumioBackend::checkAndClaimPebcoinReward(const QString&, double, const QString&, const QString&,
+                                                          const QString&, const QString&) {}
+XPL_PENDING void plrAdsOnIapCompleted(PlrAdsBackend*) {}
+XPL_PENDING void plrChatUpdateLocale(const std::string&) {}
+XPL_PENDING PlrMediaGlobal& plrMediaGlobal() {
+    static PlrMediaGlobal media;
+    return media;
+}
