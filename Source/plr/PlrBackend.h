@@ -17,6 +17,15 @@ class PlrBackend : public QObject {
     Q_OBJECT
 public:
     explicit PlrBackend(QObject* parent = nullptr) : QObject(parent) {}
+    // The split-screen overlay (nothing while the player stops).
+    virtual void showSplitScreenOverlay(bool show);
+    // Resizes the guest display for a split-screen ad; restoreResolution undoes it.
+    virtual void changeResolution(int fbWidth, int fbHeight);
+    virtual void restoreResolution();
+    // "tvx.media_folder", or the user's Pictures folder joined with "Tarvix".
+    virtual QString getMediaFolder();
+    // The in-player browser's home and welcome pages for the current locale.
+    virtual void setLocaleInBrowser();
     // Invalid until the first activity is displayed.
     QDateTime playStartTime() const { return playStartTime_; }
     void setPlayStartTime(const QDateTime& time) { playStartTime_ = time; }
@@ -33,15 +42,6 @@ public:
     // Now becomes the boot-complete time.
     virtual void setBootCompleteTime();
     QDateTime bootCompleteTime() const { return bootCompleteTime_; }
-    // The split-screen overlay (nothing while the player stops).
-    virtual void showSplitScreenOverlay(bool show);
-    // Resizes the guest display for a split-screen ad; restoreResolution undoes it.
-    virtual void changeResolution(int fbWidth, int fbHeight);
-    virtual void restoreResolution();
-    // "tvx.media_folder", or the user's Pictures folder joined with "Tarvix".
-    virtual QString getMediaFolder();
-    // The in-player browser's home and welcome pages for the current locale.
-    virtual void setLocaleInBrowser();
 
 private:
     QDateTime playStartTime_;

@@ -108,14 +108,14 @@ struct PlrGlobal {
     bool imeComposing = false;
     bool cursorLocked = false;
     std::atomic<bool> ecoMode{false};
-    bool adbAccess = false;  // the debug-bridge access last asked of the guest (call 41 stores it)
+    bool requestedAdbAccess = false;  // the debug-bridge access last asked of the guest (call 41 stores it)
     bool showTouchPoints = false;
     bool showPointerLocation = false;
     bool rootAccess = false;
     QString profileCode;
     QString profileCaSelector;
     QString previousLocale;
-    QString playerLocale;  // the locale last asked of the guest (call 35 makes it final)
+    QString requestedLocale;  // the locale last asked of the guest (call 35 makes it final)
     std::atomic<bool> isMuted{false};
     bool mutedBeforeEcoMode = false;
     int32_t guestVolume = 7;
@@ -162,8 +162,8 @@ struct PlrGlobal {
     std::string semaphorePackage;
     bool semaphoreHeld = false;
     // File name in the shared folder -> {APK path as requested, asked by the launcher bridge}.
-    std::map<std::string, std::pair<std::string, bool>> apkInstallAttempts;
-    std::mutex apkInstallAttemptsMutex;  // every access to apkInstallAttempts
+    std::map<std::string, std::pair<std::string, bool>> apkInstallRequests;
+    std::mutex apkInstallRequestsMutex;  // every access to apkInstallRequests
     std::set<std::string> multiCameraNoticePackages;
     bool multiCameraNoticeShown = false;
     std::string launchCheckPackage;

@@ -1,9 +1,10 @@
 // Until the backend, ads, onboarding and media modules land there is nothing
 // to switch, close or refresh.
+#include <QStandardPaths>
+
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
-#include "utl/UtlDirs.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -17,7 +18,7 @@ XPL_PENDING void PlrBackend::muteUnmuteVolume() {
 XPL_PENDING void PlrBackend::setPlayerLocale(const QString& oldLocale, const QString& newLocale) {
     if (!g_plr) return;
     g_plr->previousLocale = oldLocale;
-    g_plr->playerLocale = newLocale;
+    g_plr->requestedLocale = newLocale;
 }
 
 XPL_PENDING void PlrBackend::enableEcoMode(bool enable) {
@@ -54,7 +55,7 @@ XPL_PENDING void PlrBackend::restoreResolution() {}
 XPL_PENDING QString PlrBackend::getMediaFolder() {
     QString folder = QString::fromStdString(confGetString("tvx.media_folder"));
     if (!folder.isEmpty()) return folder;
-    return QString::fromStdString((utlGetPicturesFolder() / "Tarvix").string());
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Tarvix");
 }
 XPL_PENDING void PlrBackend::setLocaleInBrowser() {}
 XPL_PENDING void LumioBackend::pebcoinLoginCompleted(const QString&, const QString&, bool) {}

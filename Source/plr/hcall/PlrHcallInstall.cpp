@@ -248,12 +248,12 @@ void plrOnInstallApkCompletedHcall(int status, const std::string& apkFileName, c
     std::string path = apkFileName;
     bool fromBridge = false;
     {
-        std::lock_guard lock(g_plr->apkInstallAttemptsMutex);
-        auto it = g_plr->apkInstallAttempts.find(fileName);
-        if (it != g_plr->apkInstallAttempts.end()) {
+        std::lock_guard lock(g_plr->apkInstallRequestsMutex);
+        auto it = g_plr->apkInstallRequests.find(fileName);
+        if (it != g_plr->apkInstallRequests.end()) {
             path = it->second.first;
             fromBridge = it->second.second;
-            g_plr->apkInstallAttempts.erase(it);
+            g_plr->apkInstallRequests.erase(it);
         }
     }
     bridgeOnApkInstallCompletedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str(), status, path.c_str(),

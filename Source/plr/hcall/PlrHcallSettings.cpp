@@ -30,7 +30,7 @@ void plrOnClearAppDataCompletedHcall(int status) { notifyPage("advanceSetting", 
 
 void plrOnEnableAdbCompletedHcall(int status) {
     if (status == 0) {
-        confSetBool("tvx.enable_adb_access", g_plr->adbAccess);
+        confSetBool("tvx.enable_adb_access", g_plr->requestedAdbAccess);
         confCommit();
     }
     plrNotifySettingsWindow("fAdvanceSettingChangedClbk", QVariant(status));
@@ -60,7 +60,7 @@ void plrOnSetLocaleCompletedHcall(int status) {
         confSetString("tvx.locale", g_plr->previousLocale.toStdString());
         confCommit();
     } else {
-        const QString locale = g_plr->playerLocale;
+        const QString locale = g_plr->requestedLocale;
         confSetString("tvx.locale", locale.toStdString());
         confCommit();
         QTranslator* translator = g_plr->translator;

@@ -377,7 +377,7 @@ TEST_F(PlrHcallSettingsTest, DebugBridgeAccessIsStoredOnSuccessOnly) {
         if (open) this->open();
         confSetBool("tvx.enable_adb_access", true);
         confCommit();
-        g_plr->adbAccess = false;
+        g_plr->requestedAdbAccess = false;
         guestCall(HCALL_OnEnableAdbCompleted, {gmsgInt(1)});
         confDiscard();
         EXPECT_TRUE(confGetBool("tvx.enable_adb_access")) << open;
@@ -411,7 +411,7 @@ TEST_F(PlrHcallSettingsTest, LocaleSwitchOpenOrClosed) {
     for (bool isOpen : {false, true}) {
         if (isOpen) open();
         g_plr->previousLocale = "en-US";
-        g_plr->playerLocale = "de-DE";
+        g_plr->requestedLocale = "de-DE";
         plrfake::clearCalls();
         guestCall(HCALL_OnSetLocaleCompleted, {gmsgInt(0)});
         confDiscard();

@@ -316,14 +316,14 @@ TEST_F(PlrHcallFilesTest, InstallResultCleansUpTellsTheBridgeAndCountsTheInstall
     writeFile(shared() / "app.apk", "apk");
     writeFile(vodo() / "app.apk", "the archive's copy");
     {
-        std::lock_guard lock(g_plr->apkInstallAttemptsMutex);
-        g_plr->apkInstallAttempts["app.apk"] = {"/home/user/app.apk", false};
+        std::lock_guard lock(g_plr->apkInstallRequestsMutex);
+        g_plr->apkInstallRequests["app.apk"] = {"/home/user/app.apk", false};
     }
     guestCall(HCALL_OnInstallApkCompleted,
               {gmsgInt(0), gmsgStr("/data/local/tmp/app.apk"), gmsgStr(""), gmsgStr("att1"), gmsgStr("com.game")});
     EXPECT_FALSE(fs::exists(shared() / "app.apk"));
     EXPECT_TRUE(fs::exists(vodo() / "app.apk"));
-    EXPECT_TRUE(g_plr->apkInstallAttempts.empty());
+    EXPECT_TRUE(g_plr->apkInstallRequests.empty());
     EXPECT_TRUE(log_->contains(XLOG_MODULE_BRIDGE, "bridgeOnApkInstallCompletedRpc(A, 0, /home/user/app.apk, , com.game)"));
     EXPECT_TRUE(has(calls(), "cldSendAppInstallStatsV2(\"apk_install_success\", \"com.game\", 0, \"\", \"\", \"\", \"\", "
                              "\"att1\", \"success\", \"0\", \"\", \"\")"));
@@ -359,8 +359,8 @@ TEST_F(PlrHcallFilesTest, InstallFailureMessagesDependOnTheBridgeAndTheStatus) {
                           {-5, false, false, true},  {3, false, false, false}};
     for (const Case& c : cases) {
         {
-            std::lock_guard lock(g_plr->apkInstallAttemptsMutex);
-            g_plr->apkInstallAttempts["x.apk"] = {"/host/x.apk", c.fromBridge};
+            std::lock_guard lock(g_plr->apkInstallRequestsMutex);
+            g_plr->apkInstallRequests["x.apk"] = {"/host/x.apk", c.fromBridge};
         }
         plrfake::clearCalls();
         guestCall(HCALL_OnInstallApkCompleted,
