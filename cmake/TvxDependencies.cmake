@@ -27,6 +27,10 @@ endif()
 if(NOT TARGET Qt6::Core OR NOT TARGET Qt6::Xml)
   tvx_require_package(Qt6 qt6-base-dev COMPONENTS Core Xml)
 endif()
+# Widgets: the player's host file picker (QFileDialog).
+if(NOT TARGET Qt6::Widgets)
+  tvx_require_package(Qt6 qt6-base-dev COMPONENTS Widgets)
+endif()
 
 # Crypto++ as tvx::cryptopp (pkg-config "libcrypto++"); safe to include twice.
 if(NOT TARGET tvx::cryptopp)

@@ -38,3 +38,11 @@ void cldSendMiscStats(const std::string& appPackage, const std::string& tag, con
 void cldSendOrientationChangedStats(const std::string& package, const std::string& orientation,
                                     const std::string& previousOrientation);
 void cldSendQuestButtonClickedStats(const std::string& eventType);
+// The install statistics event "google_login_completed"; the address is logged as "xxxxx".
+void cldSendGoogleLoginCompletedStats(const std::string& emailId);
+// "/loft_player/appinstall_stats_v2" when "tvx.feature.app_install_stats" is set; -1 (nothing sent) otherwise.
+int cldSendAppInstallStatsV2(const std::string& eventType, const std::string& appPackage, int versionCode,
+                             const std::string& versionName, const std::string& appLabel, const std::string& source,
+                             const std::string& sourceExtraData, const std::string& attemptId,
+                             const std::string& eventStatus, const std::string& eventStatusCode,
+                             const std::string& installType, const std::string& arg1);

@@ -27,3 +27,10 @@ XPL_PENDING void cldSendMiscStats(const std::string&, const std::string&, const 
 XPL_PENDING void cldSendOrientationChangedStats(const std::string&, const std::string&,
                                                          const std::string&) {}
 XPL_PENDING void cldSendQuestButtonClickedStats(const std::string&) {}
+XPL_PENDING void cldSendGoogleLoginCompletedStats(const std::string&) {}
+XPL_PENDING int cldSendAppInstallStatsV2(const std::string&, const std::string&, int, const std::string&,
+                                         const std::string&, const std::string&, const std::string&,
+                                         const std::string&, const std::string&, const std::string&,
+                                         const std::string&, const std::string&) {
+    return -1;
+}

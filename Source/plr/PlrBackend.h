@@ -17,6 +17,15 @@ class PlrBackend : public QObject {
     Q_OBJECT
 public:
     explicit PlrBackend(QObject* parent = nullptr) : QObject(parent) {}
+    // The split-screen overlay (nothing while the player stops).
+    virtual void showSplitScreenOverlay(bool show);
+    // Resizes the guest display for a split-screen ad; restoreResolution undoes it.
+    virtual void changeResolution(int fbWidth, int fbHeight);
+    virtual void restoreResolution();
+    // "tvx.media_folder", or the user's Pictures folder joined with "Tarvix".
+    virtual QString getMediaFolder();
+    // The in-player browser's home and welcome pages for the current locale.
+    virtual void setLocaleInBrowser();
     // Invalid until the first activity is displayed.
     QDateTime playStartTime() const { return playStartTime_; }
     void setPlayStartTime(const QDateTime& time) { playStartTime_ = time; }
@@ -47,6 +56,8 @@ class PlrAdsBackend : public QObject {
     Q_PROPERTY(int pExtendedBannerAdWidth READ extendedBannerAdWidth WRITE setExtendedBannerAdWidth)
 public:
     explicit PlrAdsBackend(QObject* parent = nullptr) : QObject(parent) {}
+    // Seconds: local clock minus the cloud's, from the boot-time data reply; 0 until then.
+    std::atomic<int> serverClockOffset{0};
     // Width of the extended banner at the window's left; 0 when there is none.
     // Set by the UI on the GUI thread, read by the resize handler on the IPC thread.
     int extendedBannerAdWidth() const { return extendedBannerAdWidth_.load(std::memory_order_relaxed); }
@@ -70,7 +81,26 @@ public:
     virtual ~LumioBackend() = default;
     virtual void sendPebcoinStats(const QString& eventType, const QString& arg1, const QString& arg2,
                                   const QString& arg3, const QString& arg4, const QString& arg5);
+    // Keeps the tokens (never logged) and signs the instance in; with no access
+    // token one is first obtained from the refresh token.
+    virtual void pebcoinLoginCompleted(const QString& refreshToken, const QString& accessToken, bool fromAndroid);
+    virtual void signOutLumioAccount(const QString& accountType, bool doneFromAndroid);
+    virtual void getPebcoinBalance();
+    virtual void checkAndClaimPebcoinReward(const QString& offerType, double amount, const QString& appPackage,
+                                            const QString& purchaseSource, const QString& orderId,
+                                            const QString& extraData);
 };
+
+// After a purchase: the banner that needs a purchase age goes, the guest's ads are re-enabled.
+void plrAdsOnIapCompleted(PlrAdsBackend* ads);
+// Tells the chat page the UI language.
+void plrChatUpdateLocale(const std::string& locale);
+
+// The media gallery's record: which tab it shows on opening (0 moments, 1 recordings, 2 screenshots).
+struct PlrMediaGlobal {
+    std::atomic<int> openingTab{0};
+};
+PlrMediaGlobal& plrMediaGlobal();
 
 void plrDevicesInit();
 void plrChatUpdateGameInfo(const std::string& package);

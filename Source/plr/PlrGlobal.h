@@ -112,14 +112,14 @@ struct PlrGlobal {
     bool imeComposing = false;
     bool cursorLocked = false;
     std::atomic<bool> ecoMode{false};
-    bool adbAccess = false;
+    bool requestedAdbAccess = false;  // the debug-bridge access last asked of the guest (call 41 stores it)
     bool showTouchPoints = false;
     bool showPointerLocation = false;
     bool rootAccess = false;
     QString profileCode;
     QString profileCaSelector;
     QString previousLocale;
-    QString playerLocale;
+    QString requestedLocale;  // the locale last asked of the guest (call 35 makes it final)
     std::atomic<bool> isMuted{false};
     bool mutedBeforeEcoMode = false;
     int32_t guestVolume = 7;
@@ -165,7 +165,9 @@ struct PlrGlobal {
     QSize lastGuestSize;
     std::string semaphorePackage;
     bool semaphoreHeld = false;
-    std::map<std::string, std::pair<std::string, bool>> apkInstallAttempts;
+    // File name in the shared folder -> {APK path as requested, asked by the launcher bridge}.
+    std::map<std::string, std::pair<std::string, bool>> apkInstallRequests;
+    std::mutex apkInstallRequestsMutex;  // every access to apkInstallRequests
     std::set<std::string> multiCameraNoticePackages;
     bool multiCameraNoticeShown = false;
     std::string launchCheckPackage;

@@ -2,7 +2,12 @@
 // guest-call service, which the player implements.
 #pragma once
 
+#include <filesystem>
+
 #include "hcall/HcallHost.h"
+
+// The folder the guest shares as "TvxSharedFolder": <data>/Engine/UserData/SharedFolder.
+std::filesystem::path plrSharedFolderDir();
 
 // The display orientation the player applies (0..3), for the camera device.
 int plrGetOrientation();

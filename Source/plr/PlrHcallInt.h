@@ -2,10 +2,14 @@
 // and functors posted to the GUI thread.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 class QObject;
 
@@ -18,3 +22,34 @@ void plrHcallPostQml(QObject* target, const char* function, std::initializer_lis
 void plrHcallPostToApp(std::function<void()> work);
 // Runs `work` on the main window's thread; dropped when there is no main window.
 void plrHcallPostToMainWindow(std::function<void()> work);
+
+// The host's file picker: QFileDialog in the player; tests put a scripted one in
+// its place. GUI thread; an empty answer is a cancelled picker.
+class PlrFilePicker {
+public:
+    virtual ~PlrFilePicker() = default;
+    virtual QStringList openFiles(const QString& caption, const QString& folder, const QString& filter,
+                                  bool multiple);
+    virtual QString existingFolder(const QString& caption, const QString& folder);
+};
+// Null restores the dialog picker.
+void plrSetFilePicker(PlrFilePicker* picker);
+PlrFilePicker& plrFilePicker();
+
+// Opens a web address with the desktop's handler (QDesktopServices::openUrl);
+// tests record it instead. An empty function restores the desktop's.
+void plrSetUrlOpener(std::function<bool(const QUrl&)> opener);
+bool plrOpenUrl(const QUrl& url);
+// A guest's link: opened with plrOpenUrl only when its scheme is http or https,
+// else refused with a log line naming `caller`. True when it was handed on.
+bool plrOpenGuestUrl(const std::string& url, const char* caller);
+
+// The extraction tool run for the guest's unzip requests ("7zz", found on PATH).
+void plrSetExtractTool(const std::string& program);
+
+// True for one plain path component: not empty, not "." or "..", no '/' or '\\',
+// no drive or other ':'.
+bool plrIsPlainName(const std::string& name);
+
+// Invokes the settings window's QML function with the one value; nothing while it is closed.
+void plrNotifySettingsWindow(const char* function, QVariant value);

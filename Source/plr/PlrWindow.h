@@ -98,6 +98,12 @@ int plrGetAppImagePreferenceFromCloud();
 // GUI thread: activates the input window over the guest display.
 void plrActivateInputWindow();
 
+// The open settings window's page of that object name (its "pSettingsItems"); null
+// while the window is closed or has no such page.
+QObject* plrFindSettingsItem(const QString& objectName);
+// Refills the exit-popup promotions of the cached apps from the cloud.
+void plrGetAppExitPromotions();
+
 // Usage statistics.
 struct LaunchSource {
     std::string source;

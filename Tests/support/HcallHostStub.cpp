@@ -44,3 +44,31 @@ __attribute__((weak)) void plrSetMouseActionHcall(const std::string&, const std:
 __attribute__((weak)) void plrOnDifferentImagePkgClickedHcall(const std::string&) {}
 __attribute__((weak)) void plrOnCustomAppOrientationCompletedHcall(const std::string&) {}
 __attribute__((weak)) void plrRemoveBootScreenOnAdShownHcall(bool) {}
+__attribute__((weak)) const char* plrHcallCommonCommandName(int) { return "UnknownCode"; }
+__attribute__((weak)) void plrOnScreenshotSavedHcall(const std::string&) {}
+__attribute__((weak)) void plrExportFilesHcall(const std::string&) {}
+__attribute__((weak)) void plrOnStartImportFilesClickedHcall(const std::string&, bool) {}
+__attribute__((weak)) void plrOnStartExportFilesClickedHcall() {}
+__attribute__((weak)) void plrOnGoogleLoginCompletedHcall(const std::string&) {}
+__attribute__((weak)) void plrGoogleAccountListUpdatedHcall(const std::string&, int) {}
+__attribute__((weak)) void plrOpenUrlInDefaultBrowser(const std::string&) {}
+__attribute__((weak)) void plrOnGetAvailableLumioAccountsHcall(int, const std::string&) {}
+__attribute__((weak)) void plrOnLumioAccountAddedHcall(const std::string&) {}
+__attribute__((weak)) void plrOnLumioAccountRemovedHcall(const std::string&) {}
+__attribute__((weak)) void plrOnSetDeviceProfileCompletedHcall(int) {}
+__attribute__((weak)) void plrOnSetLocaleCompletedHcall(int) {}
+__attribute__((weak)) void plrOnRootDeviceCompletedHcall(int) {}
+__attribute__((weak)) void plrOnEnableInputDebuggingCompletedHcall(int) {}
+__attribute__((weak)) void plrOnInstallApkCompletedHcall(int, const std::string&, const std::string&, const std::string&,
+                                                         const std::string&) {}
+__attribute__((weak)) void plrOnEnableAdbCompletedHcall(int) {}
+__attribute__((weak)) void plrOnClearAppDataCompletedHcall(int) {}
+__attribute__((weak)) void plrOnImportFilesCompletedHcall(int, const std::string&) {}
+__attribute__((weak)) void plrOnAffiliateTrackingCompletedHcall(const std::string&) {}
+__attribute__((weak)) void plrOnAdsInfoClickHcall() {}
+__attribute__((weak)) void plrHandleCustomIAPHcall(const std::string&, const std::string&) {}
+__attribute__((weak)) void plrOnPebcoinUpdatedHcall() {}
+__attribute__((weak)) void plrOnCommonCommandHcall(int, const std::string&, const std::string&) {}
+__attribute__((weak)) void plrOnIAPCompletedHcall(const std::string&, const std::string&) {}
+__attribute__((weak)) void plrUnzipFileHcall(const std::string&, const std::string&, const std::string&,
+                                             const std::string&) {}

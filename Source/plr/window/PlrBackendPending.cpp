@@ -1,5 +1,8 @@
 // Until the backend, ads, onboarding and media modules land there is nothing
 // to switch, close or refresh.
+#include <QStandardPaths>
+
+#include "conf/Conf.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
 #include "xpl/Xpl.h"
@@ -15,7 +18,7 @@ XPL_PENDING void PlrBackend::muteUnmuteVolume() {
 XPL_PENDING void PlrBackend::setPlayerLocale(const QString& oldLocale, const QString& newLocale) {
     if (!g_plr) return;
     g_plr->previousLocale = oldLocale;
-    g_plr->playerLocale = newLocale;
+    g_plr->requestedLocale = newLocale;
 }
 
 XPL_PENDING void PlrBackend::enableEcoMode(bool enable) {
@@ -45,3 +48,24 @@ XPL_PENDING void plrPromotionsSendBootPromoImpressionStats() {}
 XPL_PENDING void plrBootPromotionsFree() {}
 XPL_PENDING void plrBannerAdsOnAppChanged(const std::string&) {}
 XPL_PENDING void plrOnboardingOnAppInstalled(const std::string&) {}
+
+XPL_PENDING void PlrBackend::showSplitScreenOverlay(bool) {}
+XPL_PENDING void PlrBackend::changeResolution(int, int) {}
+XPL_PENDING void PlrBackend::restoreResolution() {}
+XPL_PENDING QString PlrBackend::getMediaFolder() {
+    QString folder = QString::fromStdString(confGetString("tvx.media_folder"));
+    if (!folder.isEmpty()) return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Tarvix");
+}
+XPL_PENDING void PlrBackend::setLocaleInBrowser() {}
+XPL_PENDING void LumioBackend::pebcoinLoginCompleted(const QString&, const QString&, bool) {}
+XPL_PENDING void LumioBackend::signOutLumioAccount(const QString&, bool) {}
+XPL_PENDING void LumioBackend::getPebcoinBalance() {}
+XPL_PENDING void LumioBackend::checkAndClaimPebcoinReward(const QString&, double, const QString&, const QString&,
+                                                          const QString&, const QString&) {}
+XPL_PENDING void plrAdsOnIapCompleted(PlrAdsBackend*) {}
+XPL_PENDING void plrChatUpdateLocale(const std::string&) {}
+XPL_PENDING PlrMediaGlobal& plrMediaGlobal() {
+    static PlrMediaGlobal media;
+    return media;
+}

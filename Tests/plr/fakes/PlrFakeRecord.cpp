@@ -28,6 +28,11 @@ void clearCalls() {
     callList().clear();
 }
 
+void clearCallsMatching(const std::string& line) {
+    std::lock_guard lock(callsMutex());
+    std::erase(callList(), line);
+}
+
 void recordLine(std::string line) {
     std::lock_guard lock(callsMutex());
     callList().push_back(std::move(line));

@@ -17,6 +17,8 @@ namespace plrfake {
 
 std::vector<std::string> calls();
 void clearCalls();
+// Drops every line equal to `line`.
+void clearCallsMatching(const std::string& line);
 void recordLine(std::string line);
 
 template <typename T>

@@ -45,6 +45,7 @@ void reset() {
     g_rule = nullptr;
     g_needsSemaphore = false;
     g_installReply = nullptr;
+    g_mediaFolder.clear();
 }
 
 QmlRecorder::QmlRecorder(const char* name, QObject* parent) : QObject(parent) { setObjectName(name); }
@@ -55,6 +56,20 @@ void QmlRecorder::fShowFeedbackPopup(const QVariant& a, const QVariant& b, const
 void QmlRecorder::fInitVolume(const QVariant& a, const QVariant& b, const QVariant& c) { qml(this, __func__, {a, b, c}); }
 void QmlRecorder::fVolumeChangedCb(const QVariant& a, const QVariant& b) { qml(this, __func__, {a, b}); }
 void QmlRecorder::fUpdateMacroBtnEnabled(const QVariant& a) { qml(this, __func__, {a}); }
+void QmlRecorder::fShowMediaSavedPopup(const QVariant& a) { qml(this, __func__, {a}); }
+
+SettingsRecorder::SettingsRecorder(const char* name, QObject* parent) : QObject(parent) { setObjectName(name); }
+QVariantList SettingsRecorder::settingsItems() const {
+    QVariantList items;
+    for (QObject* child : children()) items.append(QVariant::fromValue(child));
+    return items;
+}
+void SettingsRecorder::fAdvanceSettingChangedClbk(const QVariant& a) { qml(this, __func__, {a}); }
+void SettingsRecorder::fPreferenceSettingChangedClbk(const QVariant& a) { qml(this, __func__, {a}); }
+void SettingsRecorder::fReloadSettingComboboxes() { qml(this, __func__, {}); }
+void SettingsRecorder::fOnAppDataCleared(const QVariant& a) { qml(this, __func__, {a}); }
+void SettingsRecorder::fDeviceRootSettingChangedClbk(const QVariant& a) { qml(this, __func__, {a}); }
+void SettingsRecorder::fDeviceProfileSettingChangedClbk(const QVariant& a) { qml(this, __func__, {a}); }
 
 FakeMainWindow::FakeMainWindow() : topbar_("topbar", this), sidebar_("sidebar", this) { setObjectName("main"); }
 void FakeMainWindow::fUpdateForRawMode() { qml(this, __func__, {}); }
@@ -64,12 +79,37 @@ void FakeMainWindow::fUiShowPanControlTooltip(const QVariant& a) { qml(this, __f
 void FakeMainWindow::fShowSignInScrollBtn(const QVariant& a) { qml(this, __func__, {a}); }
 void FakeMainWindow::fShowTroubleSigningInBtn(const QVariant& a) { qml(this, __func__, {a}); }
 void FakeMainWindow::fShowInterstitialAdsInfo(const QVariant& a) { qml(this, __func__, {a}); }
+void FakeMainWindow::fShowImportSuccessPopup() { qml(this, __func__, {}); }
+void FakeMainWindow::fShowPartialImportFailedPopup() { qml(this, __func__, {}); }
+void FakeMainWindow::fShowAllImportFailedPopup() { qml(this, __func__, {}); }
+void FakeMainWindow::fShowInstallApkFailureMsg() { qml(this, __func__, {}); }
+void FakeMainWindow::fOpenTarvixStoreWindow(const QVariant& a) { qml(this, __func__, {a}); }
+void FakeMainWindow::fShowAdsInfoPrompt(const QVariant& a) { qml(this, __func__, {a}); }
 
 bool FakePlrBackend::getFullScreenSettingForApp(const QString&) { return g_fullScreenSetting; }
 void FakePlrBackend::checkSplitAdAndSetFullScreen(bool fullScreen) { record(__func__, fullScreen); }
 bool FakePlrBackend::isSignInScrollBtnRequired(const QString&, const QString&) { return false; }
 bool FakePlrBackend::isTroubleSigningInBtnRequired(const QString&, const QString&) { return g_troubleSigningIn; }
 void FakePlrBackend::setBootCompleteTime() { record(__func__); }
+void FakePlrBackend::showSplitScreenOverlay(bool show) { record(__func__, show); }
+void FakePlrBackend::changeResolution(int width, int height) { record(__func__, width, height); }
+void FakePlrBackend::restoreResolution() { record(__func__); }
+QString FakePlrBackend::getMediaFolder() { return g_mediaFolder; }
+void FakePlrBackend::setLocaleInBrowser() { record(__func__); }
+
+void FakeLumioBackend::pebcoinLoginCompleted(const QString& refreshToken, const QString& accessToken, bool fromAndroid) {
+    record(__func__, refreshToken.toStdString(), accessToken.toStdString(), fromAndroid);
+}
+void FakeLumioBackend::signOutLumioAccount(const QString& accountType, bool doneFromAndroid) {
+    record(__func__, accountType.toStdString(), doneFromAndroid);
+}
+void FakeLumioBackend::getPebcoinBalance() { record(__func__); }
+void FakeLumioBackend::checkAndClaimPebcoinReward(const QString& offerType, double amount, const QString& appPackage,
+                                                  const QString& purchaseSource, const QString& orderId,
+                                                  const QString& extraData) {
+    record(__func__, offerType.toStdString(), amount, appPackage.toStdString(), purchaseSource.toStdString(),
+           orderId.toStdString(), extraData.toStdString());
+}
 
 void FakeUiBackend::openHelpArticle(const QString& articleKey) { record(__func__, articleKey.toStdString()); }
 void FakeUiBackend::sendSettingStats(const QString& eventType, const QString& subEventType, const QString& arg1) {
@@ -103,6 +143,16 @@ void cldSendOrientationChangedStats(const std::string& package, const std::strin
     record(__func__, package, orientation, previous);
 }
 void cldSendQuestButtonClickedStats(const std::string& eventType) { record(__func__, eventType); }
+void cldSendGoogleLoginCompletedStats(const std::string& emailId) { record(__func__, emailId); }
+int cldSendAppInstallStatsV2(const std::string& eventType, const std::string& appPackage, int versionCode,
+                             const std::string& versionName, const std::string& appLabel, const std::string& source,
+                             const std::string& sourceExtraData, const std::string& attemptId,
+                             const std::string& eventStatus, const std::string& eventStatusCode,
+                             const std::string& installType, const std::string& arg1) {
+    record(__func__, eventType, appPackage, versionCode, versionName, appLabel, source, sourceExtraData, attemptId,
+           eventStatus, eventStatusCode, installType, arg1);
+    return 0;
+}
 
 // Key maps, effects, filters, texture maps.
 bool kmmGetPanToggleKeyText(std::string& keyText) {
@@ -193,3 +243,7 @@ void plrBootPromotionsFree() { record(__func__); }
 void plrBannerAdsOnAppChanged(const std::string& package) { record(__func__, package); }
 void plrOnboardingOnAppInstalled(const std::string& package) { record(__func__, package); }
 AppcInstance* appcGetInstance() { return plrfake::g_appCache; }
+void plrLoadTranslations(const QString& locale) { record(__func__, locale.toStdString()); }
+void plrGetAppExitPromotions() { record(__func__); }
+void plrChatUpdateLocale(const std::string& locale) { record(__func__, locale); }
+void plrAdsOnIapCompleted(PlrAdsBackend*) { record(__func__); }

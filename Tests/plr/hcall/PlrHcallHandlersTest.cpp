@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "HcallFakes.h"
+#include "HcallFixture.h"
 #include "LogCapture.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
@@ -30,100 +31,7 @@ using testing::ElementsAre;
 
 namespace {
 
-QGuiApplication* guiApp() {
-    static int argc = 1;
-    static char name[] = "test_plr_hcall";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        new QGuiApplication(argc, argv);  // lives until exit
-        // The player's own command line, with nothing to do.
-        plrRegisterCommandLineOptions();
-        plrParseCommandLine();
-    }
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-}
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// Index of the first line, or -1.
-int indexOf(const std::vector<std::string>& lines, const std::string& line) {
-    auto it = std::find(lines.begin(), lines.end(), line);
-    return it == lines.end() ? -1 : int(it - lines.begin());
-}
-
-class PlrHcallHandlersTest : public testing::Test {
-protected:
-    void SetUp() override {
-        guiApp();
-        window_.emplace();
-        ASSERT_EQ(xplInit(nullptr, dir_.file("player.log"), false), 0);
-        log_.emplace();
-        conf_ = dir_.file("tarvix.conf");
-        tvxtest::writeFile(conf_, "tvx.instance.A.dpi=\"240\"\n");
-        ASSERT_EQ(confInit(conf_, false, false), 0);
-        ASSERT_EQ(confSetCurrentInstance("A"), 0);
-        static const bool dataDirSet = [] {
-            std::string data = tvxtest::testRoot() + "/data";
-            std::filesystem::create_directories(data);
-            return xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data);
-        }();
-        ASSERT_TRUE(dataDirSet);
-        reset();
-        apps_.apps.clear();
-        plrfake::g_appCache = &apps_;
-        g_plr->instanceName = "A";
-        g_plr->isHidden = false;
-        g_plr->isWarmup = false;
-        g_plr->mainWindow = &*window_;
-        g_plr->plrBackend = &backend_;
-        g_plr->uiBackend = &ui_;
-        g_plr->foregroundPackage.clear();
-        g_plr->cmdLaunchPackages.clear();
-        g_plr->cmdLinePackage.clear();
-        g_plr->semaphorePackage.clear();
-        g_plr->semaphoreHeld = false;
-        g_plr->memOptMode = 0;
-        g_plr->isTabletMode = false;
-        g_plr->cursorName.clear();
-        g_plr->readyPromise = std::promise<int>();
-        plrSetState(StartingKernel);
-        ASSERT_EQ(guest_.start(TVX_DEVSVC_PATH), 0);
-        ASSERT_EQ(guest_.reader.start(guest_.driver), 0);
-        plrfake::clearCalls();
-    }
-    void TearDown() override {
-        guest_.stop();
-        g_plr->mainWindow = nullptr;
-        g_plr->plrBackend = nullptr;
-        g_plr->uiBackend = nullptr;
-        plrfake::g_appCache = nullptr;
-        log_.reset();
-    }
-
-    tvxtest::TempDir dir_;
-    std::string conf_;
-    std::optional<tvxtest::LogCapture> log_;
-    std::optional<FakeMainWindow> window_;
-    FakePlrBackend backend_;
-    FakeUiBackend ui_;
-    plrfake::FakeAppCache apps_;
-    // The guest's "gcal" reader takes the host-to-guest calls the handlers send.
-    GuestCallMachine guest_;
-
-    std::vector<std::string> guestCalls(size_t count) {
-        EXPECT_TRUE(guest_.reader.waitMessages(count, std::chrono::seconds(10)));
-        std::vector<std::string> out;
-        for (const GuestGcallMessage& m : guest_.reader.messages()) {
-            std::string line = std::to_string(m.opcode) + "(";
-            for (size_t k = 0; k < m.args.size(); ++k)
-                line += (k ? ", " : "") + (m.args[k].kind == GMSG_STR ? m.texts[k] : std::to_string(m.args[k].i));
-            out.push_back(line + ")");
-        }
-        return out;
-    }
-};
+using PlrHcallHandlersTest = HcallFixture;
 
 constexpr char kLauncher[] = "com.tarvix.launcher";
 
@@ -535,8 +443,7 @@ TEST_F(PlrHcallHandlersTest, ClipboardTextStopsAtItsFirstNul) {
 // The guest boots as it does on the machine: it reads its properties (call 1)
 // and reports its launcher (call 10) through the real "hcal" service.
 TEST_F(PlrHcallHandlersTest, ScriptedBootThroughTheGuestCallService) {
-    GuestHcall hcal;
-    ASSERT_EQ(hcal.connect(guest_.driver), 0);
+    GuestHcall& hcal = hcal_;
     plrSetState(StartingKernel);
     uint32_t status = 99;
     const GmsgArg props[] = {gmsgOut(4096), gmsgInt(4096), gmsgOut(4)};
