@@ -38,3 +38,6 @@ void cldSendMiscStats(const std::string& appPackage, const std::string& tag, con
 void cldSendOrientationChangedStats(const std::string& package, const std::string& orientation,
                                     const std::string& previousOrientation);
 void cldSendQuestButtonClickedStats(const std::string& eventType);
+
+// The gamepad activity statistic (tag "gamepad_stats", event "gamepad_activity").
+void cldSendGamepadStats(const std::string& package, const std::string& padKind, const std::string& deviceName);

@@ -27,3 +27,4 @@ XPL_PENDING void cldSendMiscStats(const std::string&, const std::string&, const 
 XPL_PENDING void cldSendOrientationChangedStats(const std::string&, const std::string&,
                                                          const std::string&) {}
 XPL_PENDING void cldSendQuestButtonClickedStats(const std::string&) {}
+XPL_PENDING void cldSendGamepadStats(const std::string&, const std::string&, const std::string&) {}
