@@ -144,14 +144,3 @@ void plrShowDialog(const PlrDialogInfo& info) {
         QCoreApplication::instance(), [copy = info] { buildDialog(copy); }, Qt::QueuedConnection);
 }
 
-void plrShowGrmDialog(const std::string& package, GrmMessageWindow* rule) {
-    if (!g_plr) return;
-    if (g_plr->isHidden) {
-        XLOGW(kLogModule, "Not showing grm popup since the mainwindow is not visible");
-        return;
-    }
-    g_plr->homeOnboardingAllowed = false;
-    if (!QCoreApplication::instance()) return;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [rule, package] { plrBuildGrmDialog(rule, package); }, Qt::AutoConnection);
-}

@@ -22,74 +22,11 @@
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
-constexpr int kClipboardMaxUnits = 4000;
-constexpr size_t kClipboardMaxBytes = 4000;
-constexpr int kGuiWaitMs = 2000;
-
-bool onGuiThread() {
-    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-}
-
-// Runs `read` on the GUI thread and gives its result; from another thread the
-// caller waits at most kGuiWaitMs (a GUI thread that waits for this caller
-// must not deadlock it), then logs and gets nothing.
-template <typename T, typename F>
-bool readOnGui(F read, T* out, const char* what) {
-    if (!QCoreApplication::instance()) return false;
-    if (onGuiThread()) {
-        *out = read();
-        return true;
-    }
-    auto result = std::make_shared<std::promise<T>>();
-    std::future<T> future = result->get_future();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [result, read] { result->set_value(read()); }, Qt::QueuedConnection);
-    if (future.wait_for(std::chrono::milliseconds(kGuiWaitMs)) != std::future_status::ready) {
-        XLOGW(kLogModule, "%s: the GUI thread did not answer within %d ms", what, kGuiWaitMs);
-        return false;
-    }
-    *out = future.get();
-    return true;
-}
-
-QObject* sidebar() {
-    return g_plr && g_plr->mainWindow ? g_plr->mainWindow->findChild<QObject*>(QStringLiteral("sidebar")) : nullptr;
-}
-
-void sendKey(uint32_t scanCode) {
-    inpSendKey(scanCode, true);
-    inpSendKey(scanCode, false);
-}
-
-void volumeStep(bool up) {
-    struct Levels {
-        bool found = false;
-        int current = 0;
-        int maximum = 0;
-    };
-    Levels levels;
-    auto read = [] {
-        Levels l;
-        if (QObject* bar = sidebar()) {
-            l.found = true;
-            l.current = bar->property("pCurrentVolumeLevel").toInt();
-            l.maximum = bar->property("pMaxVolumeLevel").toInt();
-        }
-        return l;
-    };
-    if (!readOnGui(read, &levels, "plrInjectUiEvent") || !levels.found) return;
-    if (up && levels.current == levels.maximum) {
-        XLOGW(kLogModule, "Current volume already maximum!");
-        return;
-    }
-    if (!up && levels.current == 0) {
-        XLOGW(kLogModule, "Current volume already minimum!");
-        return;
-    }
-    if (g_plr->plrBackend)
-        g_plr->plrBackend->requestSetVolume(false, levels.current + (up ? 1 : -1), levels.maximum);
-}
 }  // namespace
+
+void plrLogGuiTimeout(const char* what, int timeoutMs) {
+    XLOGW(kLogModule, "%s: the GUI thread did not answer within %d ms", what, timeoutMs);
+}
 
 QString plrCutUtf16(const QString& text, int maxUnits) {
     if (text.size() <= maxUnits) return text;
@@ -106,51 +43,14 @@ std::string plrCutUtf8(const std::string& text, size_t maxBytes) {
     return text.substr(0, n);
 }
 
-void plrInjectUiEvent(int eventCode) {
-    switch (eventCode) {
-        case 0: sendKey(0xE06A); break;
-        case 1: sendKey(0xE010); break;
-        case 2: sendKey(0xE019); break;
-        case 3: volumeStep(true); break;
-        case 4: volumeStep(false); break;
-        case 5:
-            if (g_plr && g_plr->plrBackend) g_plr->plrBackend->shake();
-            break;
-        default: break;
-    }
-}
 
 void PlrBackend::requestSetVolume(bool muted, int volume, int maxVolume) {
     mnsHandleUiSetVolume(muted, volume, maxVolume);
 }
 
-// The level comes from peers and macro files: a scale of nothing is refused and
-// the result never leaves the guest's range.
-void plrSetGuestVolume(bool mute, int level, int maxLevel) {
-    if (!g_plr) return;
-    const int guestMax = g_plr->guestMaxVolume;
-    if (maxLevel <= 0) {
-        XLOGE(kLogModule, "%s: refused: maximum level %d (level %d)", __func__, maxLevel, level);
-        return;
-    }
-    int volume = level;
-    if (maxLevel != guestMax) volume = static_cast<int>(float(level) / float(maxLevel) * float(guestMax));
-    const int top = guestMax > 0 ? guestMax : 0;
-    if (volume < 0 || volume > top) {
-        XLOGW(kLogModule, "%s: level %d of %d clamped to 0..%d", __func__, level, maxLevel, top);
-        volume = volume < 0 ? 0 : top;
-    }
-    gcallSetVolumeRpc(mute, volume);
-}
-
-void plrSetMuted(bool mute) {
-    if (!g_plr || mute == g_plr->isMuted) return;
-    if (g_plr->plrBackend) g_plr->plrBackend->muteUnmuteVolume();
-}
-
 void plrOpenVolumePopup() {
     if (!g_plr || g_plr->isFullscreen) return;
-    if (QObject* bar = sidebar())
+    if (QObject* bar = plrMainChild("sidebar"))
         QMetaObject::invokeMethod(bar, "fOpenVolumePopup", Qt::AutoConnection, Q_ARG(QVariant, true));
 }
 
@@ -166,21 +66,3 @@ void plrRaiseActiveChildWindows() {
         if (w != overlay && w->isActive()) w->raise();
 }
 
-void plrSyncClipboardToGuest() {
-    QString text;
-    auto read = [] {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        return clipboard ? clipboard->text(QClipboard::Clipboard) : QString();
-    };
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !readOnGui(read, &text, __func__)) return;
-    gcallSetClipboardTextRpc(plrCutUtf8(plrCutUtf16(text, kClipboardMaxUnits).toStdString(), kClipboardMaxBytes));
-}
-
-void plrSyncGamepadState() {
-    if (plrGetState() != Ready) return;
-    if (!kmmIsGamepadConnected()) {
-        gcallSetGamepadStateRpc(false);
-        return;
-    }
-    gcallSetGamepadStateRpc(confGetI32("tvx.enable_native_gamepad") != 0);
-}

@@ -40,10 +40,6 @@ std::string textLine(const std::string& text, int cp) { return "s_" + text + "_e
 // Ctrl down and Alt up; AltGr (reported as both) is not Ctrl-only.
 bool ctrlOnly() { return (winGetKeyState(WIN_VK_CONTROL) & 0x8000) && !(winGetKeyState(WIN_VK_MENU) & 0x8000); }
 
-// The input window has an input context only while a guest text field has the focus.
-bool hasContext(PlrWindowHandle window) {
-    return g_plr && window != 0 && window == g_plr->inputWindowHandle && g_plr->textEditMode;
-}
 
 // One UTF-16 unit of a character message as UTF-8, pairing surrogates: false
 // while the unit is only the first half of a pair or cannot be a character.
@@ -167,30 +163,10 @@ bool plrIsTraditionalChineseLayout() {
 }
 
 QPoint plrImeCandidatePoint() { return g_candidatePoint; }
+void plrImeSetCandidatePoint(const QPoint& point) { g_candidatePoint = point; }
 
-void plrImeMoveCandidateWindow(PlrWindowHandle window, int x, int y) {
-    if (!g_plr || !g_plr->imeComposing) return;
-    if (!hasContext(window)) {
-        XLOGE(kLogModule, "Failed to get Imm context");
-        return;
-    }
-    const UiWindowRect r = uiGetWindowRect(window);
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    QPoint point;
-    if (x < 0 || y < 0) {
-        point = QPoint(static_cast<int>(w * g_plr->imeAnchorX), static_cast<int>(h * g_plr->imeAnchorY));
-    } else {
-        int gw = g_plr->guestFrameWidth, gh = g_plr->guestFrameHeight;
-        if (gw <= 0 || gh <= 0 || w <= 0 || h <= 0) return;
-        // Shown rotated: the guest's width runs along the window's height.
-        if (std::fabs(g_plr->displayAspect - float(gw) / float(gh)) > 0.1f) std::swap(gw, gh);
-        point = QPoint(static_cast<int>(double((x + 40) * w) / gw), static_cast<int>(double(y * h) / gh));
-        g_plr->imeAnchorX = double(point.x()) / w;
-        g_plr->imeAnchorY = double(point.y()) / h;
-    }
-    g_candidatePoint = point;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+bool plrImeHasContext(PlrWindowHandle window) {
+    return g_plr && window != 0 && window == g_plr->inputWindowHandle && g_plr->textEditMode;
 }
 
 // A keyboard language switch during a composition: the guest gets a space and
@@ -198,7 +174,7 @@ void plrImeMoveCandidateWindow(PlrWindowHandle window, int x, int y) {
 void plrImeInit() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::localeChanged, qApp, [] {
-        if (!hasContext(g_plr ? g_plr->inputWindowHandle : 0)) return;
+        if (!plrImeHasContext(g_plr ? g_plr->inputWindowHandle : 0)) return;
         g_plr->imeComposing = false;
         plrImeResetComposition();
     });

@@ -43,14 +43,6 @@ bool isPlayerWindow(uintptr_t window) {
     return window != 0 && (window == g_plr->inputWindowHandle || window == g_plr->mainWindowHandle);
 }
 
-void invokeOnMain(const char* function) {
-    if (g_plr->qmlRoot) QMetaObject::invokeMethod(g_plr->qmlRoot, function, Qt::AutoConnection);
-}
-
-QObject* mainChild(const char* name) {
-    return g_plr->mainWindow ? g_plr->mainWindow->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
-}
-
 void reportGuestInput() {
     plrUsageStatsOnInput();
     qstUpdateClickForPackage(g_plr->foregroundPackage);
@@ -92,7 +84,7 @@ bool plrOnKeyEvent(UiWindowHandle window, UiKeyEventType type, UiKeyCode key, Ui
     if (!g_plr) return false;
     const int k = static_cast<int>(key);
     if (type == UI_KEY_EVENT_PRESS && (flags & UI_KEY_FLAG_ALT_F4)) {
-        if (QObject* topbar = mainChild("topbar"))
+        if (QObject* topbar = plrMainChild("topbar"))
             QMetaObject::invokeMethod(topbar, "fShowClosePlrMsg", Qt::AutoConnection);
         return true;
     }
@@ -204,7 +196,7 @@ void plrOnGamepadStateUpdate(bool present) {
     const int count = countGamepads(present);
     if (count > 0 && !g_plr->gamepadMessageShown && g_plr->gamepadCount < count && !plrOnboardingIsShowing()) {
         g_plr->gamepadMessageShown = true;
-        invokeOnMain("fGamepadDetectionMessage");
+        plrInvokeRoot("fGamepadDetectionMessage");
         xtimerAdd(xtimeMsToUs(10000), [] { g_plr->gamepadMessageShown = false; });
     }
     g_plr->gamepadCount = count;

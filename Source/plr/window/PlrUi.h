@@ -65,9 +65,14 @@ inline constexpr uint32_t PLR_SWP_NOSIZE = 0x0001;
 
 // ---- Input callbacks (registered with uiInputInit by plrUiInit) ----
 
+#include <QCoreApplication>
 #include <QString>
+#include <QThread>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <memory>
 
 #include "ui/UiInput.h"
 
@@ -92,6 +97,43 @@ bool plrOnEscapeKey();
 // Hands the point (percent of the input window) to image detection; waits for
 // the renderer at most `timeoutMs`, then logs and goes on. False on timeout.
 bool plrUpdateScreenPoint(float xPercent, float yPercent, int timeoutMs = 2000);
+
+// Work for the GUI thread through the application object's automatic
+// connection: at once on the GUI thread, queued from any other.
+template <typename F>
+void plrPostToGui(F&& work) {
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(work), Qt::AutoConnection);
+}
+
+// A named object of the main window ("topbar", "sidebar"), or null.
+QObject* plrMainChild(const char* name);
+// Invokes a function of the main QML file's root by name.
+void plrInvokeRoot(const char* function, Qt::ConnectionType type = Qt::AutoConnection);
+
+void plrLogGuiTimeout(const char* what, int timeoutMs);
+// Gives what `read` returns on the GUI thread: at once there; from another
+// thread the caller waits at most timeoutMs (a GUI thread that waits for this
+// caller must not deadlock it), then logs under `what` and gets false. `read`
+// is copied and must not refer to the caller's stack.
+template <typename T, typename F>
+bool plrReadOnGui(F read, T* out, const char* what, int timeoutMs = 2000) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return false;
+    if (QThread::currentThread() == app->thread()) {
+        *out = read();
+        return true;
+    }
+    auto result = std::make_shared<std::promise<T>>();
+    std::future<T> future = result->get_future();
+    QMetaObject::invokeMethod(app, [result, read] { result->set_value(read()); }, Qt::QueuedConnection);
+    if (future.wait_for(std::chrono::milliseconds(timeoutMs)) != std::future_status::ready) {
+        plrLogGuiTimeout(what, timeoutMs);
+        return false;
+    }
+    *out = future.get();
+    return true;
+}
 
 // ---- Window state and cursor ----
 
@@ -123,6 +165,9 @@ void plrImeInit();
 bool plrIsTraditionalChineseLayout();
 // The candidate list's point in the input window, device pixels (last placed).
 QPoint plrImeCandidatePoint();
+void plrImeSetCandidatePoint(const QPoint& point);
+// The window has an input context: the input window while a guest text field has the focus.
+bool plrImeHasContext(PlrWindowHandle window);
 
 // ---- Text cuts (code-point boundaries) ----
 

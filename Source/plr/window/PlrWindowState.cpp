@@ -22,101 +22,33 @@
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
+}  // namespace
 
-// Automatic connection to the application object: at once on the GUI thread,
-// queued from any other.
-template <typename F>
-void postToGui(F&& work) {
-    if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(work), Qt::AutoConnection);
-}
-
-void invokeRoot(const char* function, Qt::ConnectionType type = Qt::AutoConnection) {
+void plrInvokeRoot(const char* function, Qt::ConnectionType type) {
     if (g_plr && g_plr->qmlRoot) QMetaObject::invokeMethod(g_plr->qmlRoot, function, type);
 }
-}  // namespace
+
+QObject* plrMainChild(const char* name) {
+    return g_plr && g_plr->mainWindow ? g_plr->mainWindow->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
+}
 
 std::filesystem::path plrAssetsDir() { return utlDataDir() / "Client" / "Assets"; }
 
-void plrHidePlayer(bool closeChildWindows) {
-    if (!g_plr) return;
-    g_plr->isHidden = true;
-    postToGui([closeChildWindows] {
-        if (closeChildWindows) {
-            kmmEditorClose();
-            kmmOverlayShow(false);
-            invokeRoot("fCloseAllChildWindows");
-        } else if (g_plr->mainWindow) {
-            g_plr->mainWindow->showMinimized();
-        }
-        if (g_plr->mainWindow) g_plr->mainWindow->hide();
-    });
-}
-
-PlrWindowHandle plrShowPlayer(bool normal) {
-    if (!g_plr) return 0;
-    g_plr->isHidden = false;
-    if (plrGetState() == Stopping) return g_plr->mainWindowHandle;
-    if (g_plr->muteRestorePending) {
-        if (g_plr->isMuted != g_plr->savedMute && g_plr->plrBackend) g_plr->plrBackend->muteUnmuteVolume();
-        g_plr->muteRestorePending = false;
-    }
-    if (g_plr->browserAudioMuted) {
-        plrMuteBrowserAudio(false);
-        g_plr->browserAudioMuted = false;
-    }
-    postToGui([normal] {
-        QQuickWindow* main = g_plr->mainWindow;
-        if (!main) return;
-        if (normal) {
-            if (g_plr->isFullscreen && g_plr->plrBackend) g_plr->plrBackend->checkSplitAdAndSetFullScreen(false);
-            if (g_plr->isMaximized && g_plr->plrBackend) g_plr->plrBackend->onRestoreClicked();
-            main->show();
-        } else if (g_plr->isMinimized) {
-            main->showMinimized();
-            main->show();
-            if (g_plr->isFullscreen) main->showFullScreen();
-        } else if (g_plr->isFullscreen) {
-            main->showFullScreen();
-        } else if (g_plr->isMaximized) {
-            main->showMaximized();
-        } else {
-            main->show();
-        }
-        main->raise();
-        main->requestActivate();
-    });
-    return g_plr->mainWindowHandle;
-}
-
 void plrShowMaximized() {
     g_plr->isMaximized = true;
-    invokeRoot("fUiShowMaximized");
+    plrInvokeRoot("fUiShowMaximized");
 }
 
 bool plrLeaveMaximized() {
     const bool was = g_plr->isMaximized;
     g_plr->isMaximized = false;
-    if (was) invokeRoot("fUiShowNormal");
+    if (was) plrInvokeRoot("fUiShowNormal");
     return was;
 }
 
-void plrShowExitFullScreenPopup() { invokeRoot("fShowExitFullScreenPopup", Qt::QueuedConnection); }
+void plrShowExitFullScreenPopup() { plrInvokeRoot("fShowExitFullScreenPopup", Qt::QueuedConnection); }
 
-void PlrBackend::onRestoreClicked() { invokeRoot("fUiShowNormal"); }
-
-void plrUpdateWindowTitle() {
-    const QString name = QString::fromStdString(confGetInstanceString("display_name"));
-    postToGui([name] {
-        if (g_plr->plrBackend) g_plr->plrBackend->setProperty("title", name);
-        if (g_plr->mainWindow) g_plr->mainWindow->setTitle(name);
-        mnsSetSelfInstanceDisplayName(name);
-    });
-}
-
-void plrSetCursorByName(const std::string& name) {
-    postToGui([name] { plrApplyCursor(name); });
-}
+void PlrBackend::onRestoreClicked() { plrInvokeRoot("fUiShowNormal"); }
 
 void plrApplyCursor(const std::string& name) {
     QWindow* input = g_plr ? g_plr->inputWindow : nullptr;
@@ -151,7 +83,7 @@ void plrSetCursorBlank(bool blank) {
 }
 
 void plrShowCursor(bool show) {
-    postToGui([show] { uiShowCursor(show); });
+    plrPostToGui([show] { uiShowCursor(show); });
 }
 
 int plrClipCursorToWindow(bool lock, bool store) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "LogCapture.h"
+#include "PlrWindowFixture.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "plr/PlrWindow.h"
@@ -25,28 +26,10 @@ namespace {
 
 bool hasDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// One application, one configuration and one started player window per process.
 class PlrWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_plr_window";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-        static tvxtest::TempDir* dir = new tvxtest::TempDir();
-        tvxtest::writeFile(dir->file("tarvix.conf"),
-                           "tvx.instance.Pie64.display_name=\"Pie64 - Racing\"\n"
-                           "tvx.instance.Nougat32.display_name=\"Nougat32\"\n");
-        ASSERT_EQ(confInit(dir->file("tarvix.conf"), false, false), 0);
-        ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
-        uiSetQtRenderer("Auto");
-        uiInit();
-        ASSERT_EQ(plrUiInit(1280, 720), 0);
-        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-    }
-    static void settle() {
-        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-    }
+    static void SetUpTestSuite() { plrtest::startWindow(); }
+    static void settle() { plrtest::settle(); }
 };
 
 TEST_F(PlrWindowTest, StartUpBuildsTheFrame) {

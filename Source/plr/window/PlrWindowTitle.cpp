@@ -1,0 +1,19 @@
+// The window title from the instance's display name. Its own unit, so that a test may bring its own.
+#include <QCoreApplication>
+#include <QQuickWindow>
+
+#include "plr/PlrBackend.h"
+#include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
+#include "xpl/Xpl.h"
+#include "conf/Conf.h"
+#include "mns/Mns.h"
+
+void plrUpdateWindowTitle() {
+    const QString name = QString::fromStdString(confGetInstanceString("display_name"));
+    plrPostToGui([name] {
+        if (g_plr->plrBackend) g_plr->plrBackend->setProperty("title", name);
+        if (g_plr->mainWindow) g_plr->mainWindow->setTitle(name);
+        mnsSetSelfInstanceDisplayName(name);
+    });
+}

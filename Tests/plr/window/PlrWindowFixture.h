@@ -1,0 +1,40 @@
+// One application, one configuration and one started player window per test process.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "TestSupport.h"
+#include "conf/Conf.h"
+#include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
+
+namespace plrtest {
+
+inline void startWindow() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    static int argc = 1;
+    static char name[] = "test_plr_window";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    static tvxtest::TempDir* dir = new tvxtest::TempDir();
+    tvxtest::writeFile(dir->file("tarvix.conf"),
+                       "tvx.instance.Pie64.display_name=\"Pie64 - Racing\"\n"
+                       "tvx.instance.Nougat32.display_name=\"Nougat32\"\n");
+    ASSERT_EQ(confInit(dir->file("tarvix.conf"), false, false), 0);
+    ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
+    uiSetQtRenderer("Auto");
+    uiInit();
+    ASSERT_EQ(plrUiInit(1280, 720), 0);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+}
+
+inline void settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+}
+
+}  // namespace plrtest
