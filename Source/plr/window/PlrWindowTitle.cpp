@@ -2,14 +2,23 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include "conf/Conf.h"
+#include "mns/Mns.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xpl.h"
-#include "conf/Conf.h"
-#include "mns/Mns.h"
 
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+}
+
+// A peer may announce a configuration change before an instance is chosen.
 void plrUpdateWindowTitle() {
+    if (confGetCurrentInstance().empty()) {
+        XLOGW(kLogModule, "%s: no instance yet; the title stays", __func__);
+        return;
+    }
     const QString name = QString::fromStdString(confGetInstanceString("display_name"));
     plrPostToGui([name] {
         if (g_plr->plrBackend) g_plr->plrBackend->setProperty("title", name);

@@ -273,6 +273,35 @@ TEST_F(PlrServiceTest, MuteClipboardAndGamepadState) {
     confDiscard();
 }
 
+// Under Xvfb (plr_window_screenshots_xvfb runs it at QT_SCALE_FACTOR 1 and 2).
+TEST_F(PlrServiceTest, ScreenshotServiceDialog) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    static QObject* dialogOut = nullptr;
+    dialogOut = nullptr;
+    PlrDialogInfo info;
+    info.type = UiDialogWindow::Descriptive;
+    info.title = "Restart required";
+    info.description = "The engine restarts to apply the new display settings.";
+    info.button1Text = "Restart now";
+    info.button2Text = "Later";
+    info.button2Color = "secondary";
+    info.buttonSize = "medium";
+    info.checkBoxText = "Do not ask again";
+    info.dialogOut = &dialogOut;
+    plrShowDialog(info);
+    waitFor(dialogOut);
+    auto* dialog = qobject_cast<UiDialogWindow*>(dialogOut);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    for (int i = 0; i < 30; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    plrtest::expectScreenshot(dialog, QStringLiteral("plr_service_dialog_%1x").arg(plrGetQtScaleFactor()));
+    dialog->close();
+    delete dialog;
+}
+
 TEST(PlrTextCut, CutsOnlyOnCodePointBoundaries) {
     const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
     EXPECT_EQ(plrCutUtf16(QStringLiteral("ab") + pair, 3), QStringLiteral("ab"));

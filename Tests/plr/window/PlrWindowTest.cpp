@@ -177,25 +177,7 @@ TEST_F(PlrWindowTest, ScreenshotBootFrame) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
-    const QImage shot = g_plr->mainWindow->grabWindow().convertToFormat(QImage::Format_RGB32);
-    const QString name = QStringLiteral("plr_boot_frame_%1x").arg(plrGetQtScaleFactor());
-    const QString reference = QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots/") + name + ".png";
-    if (std::getenv("TVX_UPDATE_SCREENSHOTS")) {
-        ASSERT_TRUE(shot.save(reference));
-        return;
-    }
-    const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << reference.toStdString();
-    ASSERT_EQ(shot.size(), expected.size());
-    qint64 differing = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QRgb a = shot.pixel(x, y), b = expected.pixel(x, y);
-            if (std::max(
-                    {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 24)
-                ++differing;
-        }
-    EXPECT_LE(differing, shot.width() * shot.height() / 200);
+    plrtest::expectScreenshot(g_plr->mainWindow, QStringLiteral("plr_boot_frame_%1x").arg(plrGetQtScaleFactor()));
 }
 
 }  // namespace
