@@ -22,23 +22,9 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class PlrServiceTest : public ::testing::Test {
+class PlrServiceTest : public plrfake::RecordingTest {
 protected:
     static void SetUpTestSuite() { plrtest::startWindow(); }
-    void SetUp() override {
-        plrfake::reset();
-        saved_ = g_plr->plrBackend;
-        g_plr->plrBackend = &backend_;
-        g_plr->isHidden = false;
-        plrSetState(Ready);
-    }
-    void TearDown() override {
-        g_plr->plrBackend = saved_;
-        g_plr->isHidden = false;
-        plrSetState(Initializing);
-    }
-    plrfake::RecordingBackend backend_;
-    PlrBackend* saved_ = nullptr;
 };
 
 QQuickItem* buttonWithText(QQuickWindow* dialog, const QString& text) {

@@ -25,13 +25,11 @@ using Calls = std::vector<std::string>;
 constexpr int kA = 46;
 constexpr int kF6 = 96;
 
-class PlrInputTest : public ::testing::Test {
+class PlrInputTest : public plrfake::RecordingTest {
 protected:
     static void SetUpTestSuite() { plrtest::startWindow(); }
     void SetUp() override {
-        plrfake::reset();
-        saved_ = g_plr->plrBackend;
-        g_plr->plrBackend = &backend_;
+        RecordingTest::SetUp();
         g_plr->textEditMode = false;
         g_plr->isFullscreen = false;
         g_plr->cursorLocked = false;
@@ -39,7 +37,6 @@ protected:
         g_plr->chatWindowHandle = 0;
         g_plr->foregroundPackage = "com.game";
         g_plr->gamepadStatsPackages.clear();
-        plrSetState(Ready);
         input = g_plr->inputWindowHandle;
         main = g_plr->mainWindowHandle;
     }
@@ -47,14 +44,11 @@ protected:
         winClipCursor(nullptr);
         g_plr->cursorLocked = false;
         g_plr->textEditMode = false;
-        g_plr->plrBackend = saved_;
-        plrSetState(Initializing);
+        RecordingTest::TearDown();
     }
     bool key(uintptr_t window, int type, int code, UiKeyFlags flags = 0) {
         return plrOnKeyEvent(window, UiKeyEventType(type), UiKeyCode(code), flags);
     }
-    plrfake::RecordingBackend backend_;
-    PlrBackend* saved_ = nullptr;
     uintptr_t input = 0, main = 0;
 };
 

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "plr/PlrBackend.h"
+#include "plr/PlrGlobal.h"
 
 namespace plrfake {
 
@@ -44,6 +47,26 @@ public:
     void onRestoreClicked() override;
     int getAdsScreenWidth() override { return adsWidth; }
     int adsWidth = 0;
+};
+
+// A started window with the recording backend in place, the player Ready and
+// the fakes cleared; the started window comes from the including test.
+class RecordingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        saved_ = g_plr->plrBackend;
+        g_plr->plrBackend = &backend_;
+        g_plr->isHidden = false;
+        plrSetState(Ready);
+    }
+    void TearDown() override {
+        g_plr->plrBackend = saved_;
+        g_plr->isHidden = false;
+        plrSetState(Initializing);
+    }
+    RecordingBackend backend_;
+    PlrBackend* saved_ = nullptr;
 };
 
 }  // namespace plrfake
