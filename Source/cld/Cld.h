@@ -46,3 +46,6 @@ int cldSendAppInstallStatsV2(const std::string& eventType, const std::string& ap
                              const std::string& sourceExtraData, const std::string& attemptId,
                              const std::string& eventStatus, const std::string& eventStatusCode,
                              const std::string& installType, const std::string& arg1);
+
+// The gamepad activity statistic (tag "gamepad_stats", event "gamepad_activity").
+void cldSendGamepadStats(const std::string& package, const std::string& padKind, const std::string& deviceName);

@@ -15,3 +15,6 @@ class QObject;
 int effectInit(QObject* root);
 // Loads the package's effects.
 void effectOnActivityDisplayed(const std::string& package, bool force);
+
+// The player window was activated or deactivated (not built yet).
+void effectOnWindowActivate(bool active);

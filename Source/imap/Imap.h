@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/UiGamepad.h"
+
 // One point of real touch input, in percent of the guest screen.
 struct ImapTouchPoint {
     int32_t id = 0;
@@ -57,6 +59,8 @@ void imapGenerateFakeKeyUps();
 bool imapIsTextEditMode();
 bool imapIsGamepadMouseMode();
 bool imapIsKeyPressed(int key);
+// A pad's sticks and triggers; true when the runtime took the state.
+bool imapHandleEventGamepadAnalog(int pad, const UiGamepadAnalogState& state, bool childWindowActive);
 
 // --- What the key-map module hands the runtime when it applies a scheme.
 

@@ -17,3 +17,4 @@ XPL_PENDING int imapHandleEventTablet(const ImapTabletEvent&) {
 XPL_PENDING void ImapSetGamepadMode(int) {}
 XPL_PENDING int imapEnableNativeMouse(bool) { return 0; }
 XPL_PENDING int imapEnableNativeMousePan(bool, bool) { return 0; }
+XPL_PENDING bool imapHandleEventGamepadAnalog(int, const UiGamepadAnalogState&, bool) { return false; }

@@ -32,3 +32,7 @@ using ImgdFoundCallback = std::function<void(const std::unordered_set<std::strin
 // Registers (or replaces) the group `key`: the pointers are kept, not the records.
 void imgdUpdateTrackedImageInfo(const std::vector<ImgdTrackedImageInfo*>& images, const std::string& package,
                                 ImgdFoundCallback callback, int key);
+
+// Hands a screen point (percent of the render window) to texture-based image
+// detection and blocks until the renderer's draw hooks took it (not built yet).
+void imgdUpdateScreenPoint(float* xPercent, float* yPercent);

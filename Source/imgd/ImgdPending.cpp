@@ -4,3 +4,5 @@
 
 XPL_PENDING void imgdUpdateTrackedImageInfo(const std::vector<ImgdTrackedImageInfo*>&, const std::string&,
                                                       ImgdFoundCallback, int) {}
+// No renderer hook waits for the point: taken at once.
+XPL_PENDING void imgdUpdateScreenPoint(float*, float*) {}

@@ -68,3 +68,28 @@ bool kmmGetPanToggleKeyText(std::string& text);
 void kmmOverlaySetEnabled(bool enable, bool persist);
 // GUI thread: shows the key-controls overlay when allowed, else hides it.
 void kmmOverlayShow(bool show);
+
+// --- What the player window's input path asks of the editor (not built yet).
+
+class QQuickWindow;
+struct UiMouseEvent;
+
+// While the editor captures a combination a press adds the key, a release
+// removes it; never consumes the key (always false).
+bool kmmRecordComboKey(int type, int key, uint16_t flags);
+// True when the event belongs to an editor window and was taken.
+bool kmmEditorOnKeyEvent(uintptr_t window, int type, int key, uint16_t flags);
+// Pointer tooltips and script areas of the editor windows; `inputRect` is the
+// input window's rectangle (left, top, right, bottom, device pixels).
+void kmmEditorOnMouseEvent(int type, const UiMouseEvent& event, double wheelDelta, const int inputRect[4],
+                           double devicePixelRatio);
+// On deactivation the keys held for a capture are forgotten.
+void kmmEditorOnFocusChanged(bool active);
+// The editor waits for a gamepad input to assign.
+bool kmmEditorIsCapturingGamepadKey();
+void kmmSetGamepadConnectedState(bool connected);
+bool kmmIsGamepadConnected();
+// Closes the key-map editor.
+void kmmEditorClose();
+// The key-controls overlay window, or null.
+QQuickWindow* kmmOverlayGetWindow();

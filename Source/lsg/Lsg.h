@@ -5,3 +5,6 @@
 
 // Re-runs the live-stream connect for the new foreground package (GUI thread).
 void lsgSwitchStreamingPackage(const std::string& package);
+
+// A live stream runs (not built yet).
+bool lsgIsStreaming();

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
+
+#include <cstdint>
 
 #include <memory>
 #include <string>
@@ -31,3 +34,23 @@ bool mnsIsMacroOrSyncRunning();
 bool mnsPlayStartupMacro();
 // Asks the UI to stop a playing macro that stops on the home screen.
 void mnsStopMacroOnHomeScreen();
+
+// --- The player window's input and UI events (not built yet: Source/PENDING.md).
+
+struct UiMouseEvent;
+
+// Runs or stops a macro bound to the key; true when one ran. `window` is the
+// native handle of the event's window, `type` 1 press, 2 release.
+bool mnsShortcutPressed(uintptr_t window, int type, int key, uint16_t flags);
+// Inject the event through the input-map runtime, mirror it to synced instances
+// and record it while a macro is recorded.
+void mnsHandleKeyEvent(uintptr_t window, int type, int key, uint16_t flags);
+void mnsHandleMouseEvent(int type, const UiMouseEvent& event, int wheelDelta);
+// One IME text line (UTF-8) for the guest, mirrored and recorded the same way.
+void mnsHandleImeEvent(const std::string& line);
+// "UiBack", "UiHome", "UiRecentApps", "UiVolumeUp", "UiVolumeDown" or "UiShake".
+void mnsHandleUiEvent(const std::string& word);
+void mnsHandleUiSetVolume(bool muted, int level, int maxLevel);
+// A macro plays, or is paused while playing.
+bool mnsIsMacroPlaying();
+void mnsSetSelfInstanceDisplayName(const QString& name);

@@ -15,6 +15,8 @@ struct PlrAdsConfig;
 // The player window's backend object (g_plr->plrBackend).
 class PlrBackend : public QObject {
     Q_OBJECT
+    // Written by QML while the settings window builds; window activations are ignored meanwhile.
+    Q_PROPERTY(bool pSettingWindowInitializing MEMBER settingWindowInitializing_)
 public:
     explicit PlrBackend(QObject* parent = nullptr) : QObject(parent) {}
     // The split-screen overlay (nothing while the player stops).
@@ -44,8 +46,19 @@ public:
     QDateTime bootCompleteTime() const { return bootCompleteTime_; }
     // The frame's insets and minimum width, from QML whenever its layout changes.
     Q_INVOKABLE void setBackendUiParams(int left, int top, int right, int bottom, int minimumWidth);
+    bool settingWindowInitializing() const { return settingWindowInitializing_; }
+    // The volume through the macro layer, which applies it with plrSetGuestVolume.
+    Q_INVOKABLE virtual void requestSetVolume(bool muted, int volume, int maxVolume);
+    // Asks the QML root to show the window normal again.
+    Q_INVOKABLE virtual void onRestoreClicked();
+    // Sends the shake key and shakes the guest view.
+    Q_INVOKABLE virtual void shake();
+    Q_INVOKABLE virtual void temporarilyToggleSplitAds(bool enable, bool isFromEditorWindow);
+    // Guest pixels reserved for split-screen ads at the guest view's left.
+    Q_INVOKABLE virtual int getAdsScreenWidth();
 
 private:
+    bool settingWindowInitializing_ = false;
     QDateTime playStartTime_;
     QDateTime bootCompleteTime_;
 };
@@ -62,6 +75,7 @@ public:
     // Set by the UI on the GUI thread, read by the resize handler on the IPC thread.
     int extendedBannerAdWidth() const { return extendedBannerAdWidth_.load(std::memory_order_relaxed); }
     void setExtendedBannerAdWidth(int width) { extendedBannerAdWidth_.store(width, std::memory_order_relaxed); }
+    virtual void setBannerRefreshEnabled(bool enable);
 
 private:
     std::atomic<int> extendedBannerAdWidth_{0};
@@ -116,4 +130,7 @@ void plrOnboardingOnAppInstalled(const std::string& package);
 void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig> ads);
 void plrOnboardingCloseWindow();
 void plrOnboardingReloadMetaData();
+bool plrOnboardingIsShowing();
+// Re-reads the audio and camera device lists on a detached thread.
+void plrDevicesRefreshAsync(bool notify);
 void plrUpdateMediaGalleryOnSignOut();

@@ -87,6 +87,7 @@ struct PlrGlobal {
     MediaGalleryBackend* mediaGallery = nullptr;
     QWindow* browserWindow = nullptr;
     PlrWindowHandle browserWindowHandle = 0;
+    PlrWindowHandle chatWindowHandle = 0;  // 0 while there is no chat window
     std::string browserPackage = "com.tarvix.plrbrowser";
     PlrWebUrlRequestInterceptor* urlInterceptor = nullptr;
     PlrBootPromotionState* bootPromotions = nullptr;
@@ -130,14 +131,20 @@ struct PlrGlobal {
     uint64_t memOptMode = 0;
     std::string foregroundPackage;
     bool consoleMode = false;
+    bool nativeGamepad = false;
+    bool imageProbe = false;  // image detection wants the right-click point
+    std::atomic<bool> appActive{false};
+    int32_t lastMouseEventOnMainWindow = 0;
     std::string cursorName;
     std::string appCursorName;
     PlrDevicesViewModel* microphoneModel = nullptr;
     PlrDevicesViewModel* speakerModel = nullptr;
     PlrDevicesViewModel* cameraModel = nullptr;
     std::shared_ptr<PlrExitPromotionViewModel> exitPromotionModel;
-    double imeCandidateX = 0.3;
-    double imeCandidateY = 0.7;
+    // Where the IME candidate list goes without a guest cursor position, as
+    // fractions of the input window (a left click moves it).
+    double imeAnchorX = 0.3;
+    double imeAnchorY = 0.7;
     UiImageProvider imageProvider;
     bool appGamepadSupport = false;
     XmutexNamed takeoverMutex;
@@ -151,12 +158,13 @@ struct PlrGlobal {
     std::mutex guiAnswerMutex;
     bool guiAnswered = false;
     QObject* coreDialogWindow = nullptr;  // the dialog the core service thread waits on
-    bool gamepadNoticeShown = false;
+    bool gamepadMessageShown = false;
     int32_t gamepadCount = 0;
-    std::set<std::string> gamepadNoticePackages;
+    std::set<std::string> gamepadStatsPackages;  // one gamepad statistic per package
     std::atomic<bool> vmLoopAwaitingAnswer{false};
     bool savedMute = false;
     bool restoreMuteOnShow = false;
+    bool& muteRestorePending = restoreMuteOnShow;  // the name the window code uses
     bool appImageWindowOpen = false;
     bool diskOptimizationOnboarding = false;
     // Set once: 0 when the player is Ready, -1 by the stop (the later one finds it set).
@@ -198,7 +206,7 @@ struct PlrGlobal {
     bool silentProblemReport = true;
     bool hasTouchDigitizer = false;
     int32_t mouseButtons = 0;
-    bool browserMutedOnHide = false;
+    bool browserAudioMuted = false;
     std::map<int32_t, int32_t> programmaticAdRanges;
     PlrScreenRecord* screenRecord = nullptr;
     LumioCommunication* lumioCommunication = nullptr;

@@ -40,8 +40,9 @@ struct PlrDialogInfo {
 // the close-clicked action, the closed action and, with quitOnClose, the stop
 // and quit run instead.
 void plrShowDialog(const PlrDialogInfo& info);
-// Replaces the dialog window while there is none: the hook receives each request
-// shown (not while hidden) on the caller's thread. An empty hook removes it.
+// For tests: while a hook is set it receives each request that would be shown
+// (not while hidden) on the caller's thread, instead of a dialog window. An
+// empty hook removes it.
 void plrSetDialogHook(std::function<void(const PlrDialogInfo&)> hook);
 
 void plrHidePlayer(bool closeChildWindows);
@@ -98,11 +99,40 @@ int plrGetAppImagePreferenceFromCloud();
 // GUI thread: activates the input window over the guest display.
 void plrActivateInputWindow();
 
-// The open settings window's page of that object name (its "pSettingsItems"); null
-// while the window is closed or has no such page.
-QObject* plrFindSettingsItem(const QString& objectName);
 // Refills the exit-popup promotions of the cached apps from the cloud.
 void plrGetAppExitPromotions();
+// Window state and cursor. Those marked "posted" may be called from any thread.
+void plrShowMaximized();
+// GUI thread; true when the window was maximised.
+bool plrLeaveMaximized();
+void plrShowExitFullScreenPopup();
+// "blank" hides the cursor; otherwise the foreground app's cursor comes back.
+void plrSetCursorBlank(bool blank);
+void plrShowCursor(bool show);  // posted
+// Confines the cursor to the guest view (without the split-screen ad strip);
+// with `store` the user's lock follows `lock`. A release while the user's lock
+// is on keeps the cursor confined. 0.
+int plrClipCursorToWindow(bool lock, bool store);
+// GUI thread; the player state it read (the lock changes only while Ready).
+PlrState plrToggleMouseCursorLock();
+// (x, y) in the input window's client coordinates (device pixels). 0.
+int plrSetMouseCursorPos(int x, int y);
+void plrUpdateEdgeScroll();
+// GUI thread: the loaded settings page with this object name, or null.
+QObject* plrFindSettingsItem(const QString& objectName);
+
+// Guest volume, clipboard and child windows.
+void plrOpenVolumePopup();
+void plrMuteBrowserAudio(bool mute);
+void plrRaiseActiveChildWindows();
+
+// Not built yet: the shortcut dispatch, the usage statistics and the game-rule dialog.
+bool plrShortcutsOnKeyEvent(PlrWindowHandle window, int type, int key, uint16_t flags);
+bool plrShortcutsOnMouseEvent(PlrWindowHandle window, int mouseEventType);
+bool plrShortcutsCheckBossKey(int type, int key, uint16_t flags);
+void plrUsageStatsOnInput();
+// GUI thread: builds and shows the game-rule dialog of the package.
+void plrBuildGrmDialog(GrmMessageWindow* rule, const std::string& package);
 
 // Usage statistics.
 struct LaunchSource {

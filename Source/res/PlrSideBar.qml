@@ -7,6 +7,9 @@ Rectangle {
     property bool pMuted: false
     property int pVolume: 0
     property int pMaxVolume: 15
+    // Read by the player for the volume shortcuts and UI events.
+    readonly property int pCurrentVolumeLevel: pVolume
+    readonly property int pMaxVolumeLevel: pMaxVolume
     property bool pMacroEnabled: true
     color: UiTheme.colors.primary90
 

@@ -38,6 +38,11 @@ XPL_PENDING bool PlrBackend::isSignInScrollBtnRequired(const QString&, const QSt
 XPL_PENDING bool PlrBackend::isTroubleSigningInBtnRequired(const QString&, const QString&) { return false; }
 void PlrBackend::setBootCompleteTime() { bootCompleteTime_ = QDateTime::currentDateTime(); }
 
+XPL_PENDING void PlrBackend::shake() {}
+XPL_PENDING void PlrBackend::temporarilyToggleSplitAds(bool, bool) {}
+XPL_PENDING int PlrBackend::getAdsScreenWidth() { return 0; }
+XPL_PENDING void PlrAdsBackend::setBannerRefreshEnabled(bool) {}
+
 XPL_PENDING void InterstitialAds::onAppInstalled(const std::string&) {}
 XPL_PENDING void LumioBackend::sendPebcoinStats(const QString&, const QString&, const QString&, const QString&,
                                                 const QString&, const QString&) {}

@@ -205,7 +205,10 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     g_plr->guestFrameHeight = guestFrameHeight;
     uiSetQtRenderer(confGetString("tvx.qt_renderer"));
     g_plr->displayAspect = guestFrameHeight > 0 ? float(guestFrameWidth) / float(guestFrameHeight) : 16.0f / 9.0f;
+    // The toolkit's filter first, so that the player's, installed after it, sees every message first.
+    plrRegisterInputCallbacks();
     plrInstallNativeEventFilter();
+    plrImeInit();
     if (!g_plr->plrBackend) g_plr->plrBackend = new PlrBackend();
     if (!g_plr->adsBackend) g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
     if (!g_plr->mousePosProvider) g_plr->mousePosProvider = new UiMousePosProvider();

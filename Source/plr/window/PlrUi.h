@@ -15,6 +15,10 @@ class PlrInputWindow : public QWindow {
     Q_OBJECT
 public:
     explicit PlrInputWindow(QWindow* parent) : QWindow(parent) {}
+
+protected:
+    // The host input method's queries and compositions (PlrIme.cpp).
+    bool event(QEvent* event) override;
 };
 
 int plrUiInit(int guestFrameWidth, int guestFrameHeight);
@@ -58,3 +62,116 @@ struct PlrWinPos {
     uint32_t flags;
 };
 inline constexpr uint32_t PLR_SWP_NOSIZE = 0x0001;
+
+// ---- Input callbacks (registered with uiInputInit by plrUiInit) ----
+
+#include <QCoreApplication>
+#include <QString>
+#include <QThread>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <memory>
+
+#include "ui/UiInput.h"
+
+bool plrOnKeyEvent(UiWindowHandle window, UiKeyEventType type, UiKeyCode key, UiKeyFlags flags);
+bool plrOnGamepadKeyEvent(uintptr_t window, int type, UiKeyCode key, uint16_t flags, bool xinputPad,
+                          const std::string& deviceName);
+bool plrOnMouseEvent(UiWindowHandle window, UiMouseEventType type, const UiMouseEvent& event, int wheelDelta);
+bool plrOnGamepadAnalogEvent(int pad, const UiGamepadAnalogState* state);
+void plrOnGamepadStateUpdate(bool present);
+int plrOnDeviceChange();
+void plrOnWindowActivate(UiWindowHandle window, bool active);
+void plrOnAppActivate(UiWindowHandle window, bool active);
+int plrOnGlobalKeyEvent(UiKeyEventType type, UiKeyCode key, UiKeyFlags flags);
+void plrOnConsoleModeButton();
+// Registers the ten callbacks above, in this order.
+void plrRegisterInputCallbacks();
+
+// One of the main window's direct child Quick windows is active.
+bool plrIsChildQuickWindowActive();
+// Esc: leaves full screen or releases the cursor lock when so configured.
+bool plrOnEscapeKey();
+// Hands the point (percent of the input window) to image detection; waits for
+// the renderer at most `timeoutMs`, then logs and goes on. False on timeout.
+bool plrUpdateScreenPoint(float xPercent, float yPercent, int timeoutMs = 2000);
+
+// Work for the GUI thread through the application object's automatic
+// connection: at once on the GUI thread, queued from any other.
+template <typename F>
+void plrPostToGui(F&& work) {
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(work), Qt::AutoConnection);
+}
+
+// A named object of the main window ("topbar", "sidebar"), or null.
+QObject* plrMainChild(const char* name);
+// Invokes a function of the main QML file's root by name.
+void plrInvokeRoot(const char* function, Qt::ConnectionType type = Qt::AutoConnection);
+
+void plrLogGuiTimeout(const char* what, int timeoutMs);
+// Gives what `read` returns on the GUI thread: at once there; from another
+// thread the caller waits at most timeoutMs (a GUI thread that waits for this
+// caller must not deadlock it), then logs under `what` and gets false. `read`
+// is copied and must not refer to the caller's stack.
+template <typename T, typename F>
+bool plrReadOnGui(F read, T* out, const char* what, int timeoutMs = 2000) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return false;
+    if (QThread::currentThread() == app->thread()) {
+        *out = read();
+        return true;
+    }
+    auto result = std::make_shared<std::promise<T>>();
+    std::future<T> future = result->get_future();
+    QMetaObject::invokeMethod(app, [result, read] { result->set_value(read()); }, Qt::QueuedConnection);
+    if (future.wait_for(std::chrono::milliseconds(timeoutMs)) != std::future_status::ready) {
+        plrLogGuiTimeout(what, timeoutMs);
+        return false;
+    }
+    *out = future.get();
+    return true;
+}
+
+// ---- Window state and cursor ----
+
+std::filesystem::path plrAssetsDir();
+// GUI thread: the input window's cursor for the name ("blank", "moba", "moba_right", others).
+void plrApplyCursor(const std::string& name);
+int plrEnableRawMouse(bool enable, bool accelerate, const UiMouseEvent& start);
+
+// ---- IME and typed text for the guest ----
+
+class QInputMethodEvent;
+class QInputMethodQueryEvent;
+
+// The input window's WM_CHAR and WM_IME_CHAR (one UTF-16 unit each); true when
+// a line went to the guest. A high surrogate waits for its low half.
+bool plrImeOnChar(uint16_t unit);
+bool plrImeOnImeChar(uint16_t unit);
+// The host input method's preedit and commit on the input window; true when handled.
+bool plrImeOnInputMethodEvent(const QInputMethodEvent& event);
+// Answers the input method's questions (enabled only in text mode, the cursor
+// rectangle is the candidate list's point).
+bool plrImeOnInputMethodQuery(QInputMethodQueryEvent& query);
+void plrImeSendCompositionState(bool composing);
+// Sends a space and its deletion, then cancels the host's composition.
+void plrImeResetComposition();
+// Follows the host input method's language switches (once, from plrUiInit).
+void plrImeInit();
+// The host keyboard layout is Traditional Chinese.
+bool plrIsTraditionalChineseLayout();
+// The candidate list's point in the input window, device pixels (last placed).
+QPoint plrImeCandidatePoint();
+void plrImeSetCandidatePoint(const QPoint& point);
+// The window has an input context: the input window while a guest text field has the focus.
+bool plrImeHasContext(PlrWindowHandle window);
+
+// ---- Text cuts (code-point boundaries) ----
+
+// At most `maxUnits` UTF-16 units, never ending inside a surrogate pair.
+QString plrCutUtf16(const QString& text, int maxUnits);
+// At most `maxBytes` bytes, never ending inside a UTF-8 sequence.
+std::string plrCutUtf8(const std::string& text, size_t maxBytes);

@@ -1,64 +1,14 @@
-// Until the player window lands: no dialog window (requests go to the hook, or
-// take the hidden player's path), and the window calls only log.
-#include <QCoreApplication>
-
-#include <mutex>
-
+// The player's parts that are not built yet: the window calls that only set
+// their record fields or do nothing, the shortcut dispatch, the usage
+// statistics, the onboarding, the device lists, the game-rule dialog, and the
+// macro layer's UI events (performed at once, without recording or syncing).
+#include "mns/Mns.h"
+#include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "xpl/Xpl.h"
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
-
-std::mutex hookMutex;
-std::function<void(const PlrDialogInfo&)> dialogHook;
-
-void runHiddenPath(const std::function<void()>& closeClicked, const std::function<void()>& closed, bool quit) {
-    if (closeClicked) closeClicked();
-    if (closed) closed();
-    if (quit) {
-        plrSetState(Stopping);
-        if (QCoreApplication::instance()) QCoreApplication::quit();
-    }
-}
-}  // namespace
-
-void plrSetDialogHook(std::function<void(const PlrDialogInfo&)> hook) {
-    std::lock_guard<std::mutex> lock(hookMutex);
-    dialogHook = std::move(hook);
-}
-
-XPL_PENDING void plrShowDialog(const PlrDialogInfo& info) {
-    std::function<void(const PlrDialogInfo&)> hook;
-    {
-        std::lock_guard<std::mutex> lock(hookMutex);
-        hook = dialogHook;
-    }
-    if (hook && !(g_plr && g_plr->isHidden)) {
-        hook(info);
-        return;
-    }
-    XLOGI(kLogModule, "%s: \"%s\" not shown (no dialog window)", __func__, info.title.toUtf8().constData());
-    auto closeClicked = info.closeClickedAction;
-    auto closed = info.closedAction;
-    bool quit = info.quitOnClose;
-    if (QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [=] { runHiddenPath(closeClicked, closed, quit); }, Qt::QueuedConnection);
-    } else {
-        runHiddenPath(closeClicked, closed, quit);
-    }
-}
-
-XPL_PENDING void plrHidePlayer(bool closeChildWindows) {
-    if (g_plr) g_plr->isHidden = true;
-    XLOGI(kLogModule, "%s: closeChildWindows = %d", __func__, int(closeChildWindows));
-}
-
-XPL_PENDING PlrWindowHandle plrShowPlayer(bool) {
-    if (!g_plr) return 0;
-    g_plr->isHidden = false;
-    return g_plr->mainWindowHandle;
 }
 
 XPL_PENDING void plrSetEcoMode(bool enable) {
@@ -66,22 +16,15 @@ XPL_PENDING void plrSetEcoMode(bool enable) {
     if (g_plr) g_plr->ecoMode = enable;
 }
 
-XPL_PENDING void plrSetMuted(bool mute) {
-    if (g_plr) g_plr->isMuted = mute;
-}
-
-XPL_PENDING void plrSetGuestVolume(bool, int, int) {}
 XPL_PENDING void plrClearDesktopNotifications() {}
 XPL_PENDING void plrUsageStatsSend(std::string) {}
 XPL_PENDING void plrCloseOnScreenKeyboard() {}
-XPL_PENDING void plrInjectUiEvent(int) {}
 XPL_PENDING void plrLaunchAppStore(const std::string&, const std::string&, const std::string&, const std::string&,
                                    bool) {}
 XPL_PENDING void plrInstallApk(const std::string&, bool, const std::string&, const std::string&, const std::string&,
                                const std::string&, bool) {}
 XPL_PENDING void plrCheckEffectUpdate(const std::string&, const std::string&) {}
 XPL_PENDING void plrOnGetShareData(const std::string&, const std::string&) {}
-XPL_PENDING void plrUpdateWindowTitle() {}
 XPL_PENDING void plrLoadTranslations(const QString& locale) {
     XLOGI(kLogModule, "setting locale : %s", locale.toUtf8().constData());
 }
@@ -91,15 +34,8 @@ XPL_PENDING void plrSendCameraStats(const std::string&, const std::string&, cons
                                     const std::string&, const std::string&, const std::string&, const std::string&,
                                     const std::string&) {}
 XPL_PENDING void plrCheckChargerWarning() {}
-XPL_PENDING void plrSyncClipboardToGuest() {}
-XPL_PENDING void plrSyncGamepadState() {}
 XPL_PENDING void plrHandleAppLaunchPromotions(std::string) {}
-XPL_PENDING void plrShowGrmDialog(const std::string&, GrmMessageWindow*) {
-    XLOGI(kLogModule, "Not showing grm popup since the mainwindow is not visible");
-}
-XPL_PENDING void plrSetCursorByName(const std::string&) {}
 XPL_PENDING void plrOpenOnScreenKeyboard() { XLOGI(kLogModule, "Launch on screen keyboard"); }
-XPL_PENDING void plrImeMoveCandidateWindow(PlrWindowHandle, int, int) {}
 XPL_PENDING bool plrCheckAppImagePreference(const std::string&, QQuickWindow*) { return false; }
 XPL_PENDING int plrGetAppImagePreferenceFromCloud() { return 0; }
 XPL_PENDING void plrUsageStatsOnAppChanged(const std::string&) {}
@@ -111,3 +47,23 @@ XPL_PENDING void plrActivateInputWindow() {}
 
 // The key-map overlay, ads, onboarding and chat windows follow the guest view once they exist.
 XPL_PENDING void plrRepositionOverlay() {}
+
+XPL_PENDING bool plrShortcutsOnKeyEvent(PlrWindowHandle, int, int, uint16_t) { return false; }
+XPL_PENDING bool plrShortcutsOnMouseEvent(PlrWindowHandle, int) { return false; }
+XPL_PENDING bool plrShortcutsCheckBossKey(int, int, uint16_t) { return false; }
+XPL_PENDING void plrUsageStatsOnInput() {}
+XPL_PENDING bool plrOnboardingIsShowing() { return false; }
+XPL_PENDING void plrDevicesRefreshAsync(bool) {}
+XPL_PENDING void plrBuildGrmDialog(GrmMessageWindow*, const std::string& package) {
+    XLOGI(kLogModule, "%s: no game-rule dialog yet for %s", __func__, package.c_str());
+}
+
+XPL_PENDING void mnsHandleUiEvent(const std::string& word) {
+    static const char* const kWords[] = {"UiBack", "UiHome", "UiRecentApps", "UiVolumeUp", "UiVolumeDown", "UiShake"};
+    for (int code = 0; code < 6; ++code)
+        if (word == kWords[code]) plrInjectUiEvent(code);
+}
+XPL_PENDING void mnsHandleUiSetVolume(bool muted, int level, int maxLevel) { plrSetGuestVolume(muted, level, maxLevel); }
+
+// The exit pop-up's promotions come with the promotions module.
+XPL_PENDING void plrGetAppExitPromotions() {}

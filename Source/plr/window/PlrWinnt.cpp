@@ -4,6 +4,7 @@
 
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrWindow.h"
 #include "plr/window/PlrGeometry.h"
 #include "plr/window/PlrUi.h"
 #include "win/WinInput.h"
@@ -15,6 +16,8 @@ constexpr uint32_t kWmGetMinMaxInfo = 0x0024;
 constexpr uint32_t kWmWindowPosChanging = 0x0046;
 constexpr uint32_t kWmWindowPosChanged = 0x0047;
 constexpr uint32_t kWmNcHitTest = 0x0084;
+constexpr uint32_t kWmChar = 0x0102;
+constexpr uint32_t kWmImeChar = 0x0286;
 constexpr qintptr kHtTransparent = -1;
 
 int16_t lo(intptr_t v) { return static_cast<int16_t>(v & 0xFFFF); }
@@ -26,6 +29,10 @@ int banner() { return g_plr->adsBackend ? g_plr->adsBackend->extendedBannerAdWid
 
 bool inputWindowMessage(const WinMsg& m, qintptr* result) {
     switch (m.message) {
+        case kWmChar:
+            plrUsageStatsOnInput();
+            return plrImeOnChar(static_cast<uint16_t>(m.wParam));
+        case kWmImeChar: return plrImeOnImeChar(static_cast<uint16_t>(m.wParam));
         case kWmSize:
             if (g_plr->inputWindow) {
                 const double d = g_plr->inputWindow->devicePixelRatio();

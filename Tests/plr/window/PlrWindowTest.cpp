@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "LogCapture.h"
+#include "PlrWindowFixture.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "plr/PlrWindow.h"
@@ -25,28 +26,10 @@ namespace {
 
 bool hasDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// One application, one configuration and one started player window per process.
 class PlrWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test_plr_window";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-        static tvxtest::TempDir* dir = new tvxtest::TempDir();
-        tvxtest::writeFile(dir->file("tarvix.conf"),
-                           "tvx.instance.Pie64.display_name=\"Pie64 - Racing\"\n"
-                           "tvx.instance.Nougat32.display_name=\"Nougat32\"\n");
-        ASSERT_EQ(confInit(dir->file("tarvix.conf"), false, false), 0);
-        ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
-        uiSetQtRenderer("Auto");
-        uiInit();
-        ASSERT_EQ(plrUiInit(1280, 720), 0);
-        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-    }
-    static void settle() {
-        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-    }
+    static void SetUpTestSuite() { plrtest::startWindow(); }
+    static void settle() { plrtest::settle(); }
 };
 
 TEST_F(PlrWindowTest, StartUpBuildsTheFrame) {
@@ -194,25 +177,7 @@ TEST_F(PlrWindowTest, ScreenshotBootFrame) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
-    const QImage shot = g_plr->mainWindow->grabWindow().convertToFormat(QImage::Format_RGB32);
-    const QString name = QStringLiteral("plr_boot_frame_%1x").arg(plrGetQtScaleFactor());
-    const QString reference = QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots/") + name + ".png";
-    if (std::getenv("TVX_UPDATE_SCREENSHOTS")) {
-        ASSERT_TRUE(shot.save(reference));
-        return;
-    }
-    const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << reference.toStdString();
-    ASSERT_EQ(shot.size(), expected.size());
-    qint64 differing = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QRgb a = shot.pixel(x, y), b = expected.pixel(x, y);
-            if (std::max(
-                    {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 24)
-                ++differing;
-        }
-    EXPECT_LE(differing, shot.width() * shot.height() / 200);
+    plrtest::expectScreenshot(g_plr->mainWindow, QStringLiteral("plr_boot_frame_%1x").arg(plrGetQtScaleFactor()));
 }
 
 }  // namespace

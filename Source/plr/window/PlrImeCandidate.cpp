@@ -1,0 +1,44 @@
+// Placing the input method's candidate list. Its own unit, so that a test may bring its own.
+#include <QCoreApplication>
+#include <QQuickWindow>
+
+#include "plr/PlrBackend.h"
+#include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
+#include "xpl/Xpl.h"
+#include <QGuiApplication>
+#include <QInputMethod>
+
+#include <cmath>
+#include <utility>
+
+#include "ui/UiNative.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+}
+
+void plrImeMoveCandidateWindow(PlrWindowHandle window, int x, int y) {
+    if (!g_plr || !g_plr->imeComposing) return;
+    if (!plrImeHasContext(window)) {
+        XLOGE(kLogModule, "Failed to get Imm context");
+        return;
+    }
+    const UiWindowRect r = uiGetWindowRect(window);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    QPoint point;
+    if (x < 0 || y < 0) {
+        point = QPoint(static_cast<int>(w * g_plr->imeAnchorX), static_cast<int>(h * g_plr->imeAnchorY));
+    } else {
+        int gw = g_plr->guestFrameWidth, gh = g_plr->guestFrameHeight;
+        if (gw <= 0 || gh <= 0 || w <= 0 || h <= 0) return;
+        // Shown rotated: the guest's width runs along the window's height.
+        if (std::fabs(g_plr->displayAspect - float(gw) / float(gh)) > 0.1f) std::swap(gw, gh);
+        point = QPoint(static_cast<int>(double((x + 40) * w) / gw), static_cast<int>(double(y * h) / gh));
+        g_plr->imeAnchorX = double(point.x()) / w;
+        g_plr->imeAnchorY = double(point.y()) / h;
+    }
+    plrImeSetCandidatePoint(point);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}

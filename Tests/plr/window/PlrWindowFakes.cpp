@@ -1,0 +1,152 @@
+#include "PlrWindowFakes.h"
+
+#include <chrono>
+#include <thread>
+
+#include "cld/Cld.h"
+#include "effect/Effect.h"
+#include "gcall/Gcall.h"
+#include "imgd/Imgd.h"
+#include "kmm/Kmm.h"
+#include "mns/Mns.h"
+#include "plr/PlrWindow.h"
+#include "imap/Imap.h"
+#include "qst/Qst.h"
+#include "ui/UiInput.h"
+#include "vmsg/Inp.h"
+
+namespace plrfake {
+namespace {
+std::mutex& mutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::string>& log() {
+    static std::vector<std::string> l;
+    return l;
+}
+std::string args(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : ",") + p;
+    return out;
+}
+std::string b(bool v) { return v ? "1" : "0"; }
+}  // namespace
+
+std::vector<std::string> calls() {
+    std::lock_guard lock(mutex());
+    return log();
+}
+void clear() {
+    std::lock_guard lock(mutex());
+    log().clear();
+}
+void record(const std::string& call) {
+    std::lock_guard lock(mutex());
+    log().push_back(call);
+}
+std::vector<std::string> callsOf(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls())
+        if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+}
+Knobs& knobs() {
+    static Knobs k;
+    return k;
+}
+void reset() {
+    Knobs& k = knobs();
+    k.shortcutTakesKey = k.macroShortcutTakesKey = k.editorTakesKey = k.shortcutTakesMouse = false;
+    k.editorCapturesGamepad = k.macroPlaying = k.gamepadMouseMode = false;
+    k.pressedKeys.clear();
+    k.holdScreenPoint = false;
+    clear();
+}
+
+void RecordingBackend::muteUnmuteVolume() { record("muteUnmuteVolume()"); }
+void RecordingBackend::checkSplitAdAndSetFullScreen(bool f) { record("checkSplitAdAndSetFullScreen(" + b(f) + ")"); }
+void RecordingBackend::temporarilyToggleSplitAds(bool e, bool f) {
+    record("temporarilyToggleSplitAds(" + args({b(e), b(f)}) + ")");
+}
+void RecordingBackend::shake() { record("shake()"); }
+void RecordingBackend::onRestoreClicked() { record("onRestoreClicked()"); }
+
+}  // namespace plrfake
+
+using plrfake::knobs;
+using plrfake::record;
+
+namespace {
+std::string s(int v) { return std::to_string(v); }
+std::string b(bool v) { return v ? "1" : "0"; }
+}  // namespace
+
+bool plrShortcutsOnKeyEvent(PlrWindowHandle, int type, int key, uint16_t) {
+    record("shortcuts(" + s(type) + "," + s(key) + ")");
+    return knobs().shortcutTakesKey;
+}
+bool plrShortcutsOnMouseEvent(PlrWindowHandle, int type) {
+    record("shortcutsMouse(" + s(type) + ")");
+    return knobs().shortcutTakesMouse;
+}
+void plrUsageStatsOnInput() { record("usageStats()"); }
+bool mnsShortcutPressed(uintptr_t, int type, int key, uint16_t) {
+    record("macroShortcut(" + s(type) + "," + s(key) + ")");
+    return knobs().macroShortcutTakesKey;
+}
+void mnsHandleKeyEvent(uintptr_t, int type, int key, uint16_t) { record("macroKey(" + s(type) + "," + s(key) + ")"); }
+void mnsHandleMouseEvent(int type, const UiMouseEvent&, int delta) {
+    record("macroMouse(" + s(type) + "," + s(delta) + ")");
+}
+void mnsHandleImeEvent(const std::string& line) { record("ime(" + line + ")"); }
+void mnsHandleUiSetVolume(bool muted, int level, int maxLevel) {
+    record("macroVolume(" + b(muted) + "," + s(level) + "," + s(maxLevel) + ")");
+}
+bool mnsIsPlayingOrSyncing() { return knobs().macroPlaying; }
+bool kmmRecordComboKey(int type, int key, uint16_t) {
+    record("comboKey(" + s(type) + "," + s(key) + ")");
+    return false;
+}
+bool kmmEditorOnKeyEvent(uintptr_t, int type, int key, uint16_t) {
+    record("editorKey(" + s(type) + "," + s(key) + ")");
+    return knobs().editorTakesKey;
+}
+void kmmEditorOnMouseEvent(int type, const UiMouseEvent&, double, const int[4], double) {
+    record("editorMouse(" + s(type) + ")");
+}
+void kmmEditorOnFocusChanged(bool active) { record("editorFocus(" + b(active) + ")"); }
+bool kmmEditorIsCapturingGamepadKey() { return knobs().editorCapturesGamepad; }
+void qstUpdateClickForPackage(const std::string& package) { record("questClick(" + package + ")"); }
+bool imapIsKeyPressed(int key) { return knobs().pressedKeys.count(key) > 0; }
+bool imapIsGamepadMouseMode() { return knobs().gamepadMouseMode; }
+int imapHandleEventKey(int type, int key, uint16_t) {
+    record("imapKey(" + s(type) + "," + s(key) + ")");
+    return 0;
+}
+void imapSetWindowFocus(bool focused) { record("imapFocus(" + b(focused) + ")"); }
+void imapEnableScrollOnEdge(bool on) { record("edgeScroll(" + b(on) + ")"); }
+bool imapHandleEventGamepadAnalog(int pad, const UiGamepadAnalogState&, bool child) {
+    record("imapAnalog(" + s(pad) + "," + b(child) + ")");
+    return true;
+}
+void effectOnWindowActivate(bool active) { record("effectActivate(" + b(active) + ")"); }
+void cldSendGamepadStats(const std::string& package, const std::string& kind, const std::string& name) {
+    record("gamepadStats(" + package + "," + kind + "," + name + ")");
+}
+void imgdUpdateScreenPoint(float* x, float* y) {
+    while (knobs().holdScreenPoint) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    record("screenPoint(" + s(int(*x)) + "," + s(int(*y)) + ")");
+}
+void gcallSetVolumeRpc(bool mute, int volume) { record("gcallSetVolume(" + b(mute) + "," + s(volume) + ")"); }
+void gcallSetClipboardTextRpc(const std::string& text) { record("gcallSetClipboardText(" + text + ")"); }
+void gcallSetGamepadStateRpc(bool enabled) { record("gcallSetGamepadState(" + b(enabled) + ")"); }
+void gcallLaunchActivityRpc(const std::string& package, const std::string& activity, const std::string&) {
+    record("gcallLaunchActivity(" + package + "," + activity + ")");
+}
+int inpSendKey(uint32_t scanCode, bool down) {
+    char text[40];
+    std::snprintf(text, sizeof text, "inpSendKey(%X,%d)", scanCode, int(down));
+    record(text);
+    return 0;
+}

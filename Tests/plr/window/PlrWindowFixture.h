@@ -1,0 +1,68 @@
+// One application, one configuration and one started player window per test process.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "TestSupport.h"
+#include "conf/Conf.h"
+#include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
+
+namespace plrtest {
+
+inline void startWindow() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    static int argc = 1;
+    static char name[] = "test_plr_window";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    static tvxtest::TempDir* dir = new tvxtest::TempDir();
+    tvxtest::writeFile(dir->file("tarvix.conf"),
+                       "tvx.instance.Pie64.display_name=\"Pie64 - Racing\"\n"
+                       "tvx.instance.Nougat32.display_name=\"Nougat32\"\n");
+    ASSERT_EQ(confInit(dir->file("tarvix.conf"), false, false), 0);
+    ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
+    uiSetQtRenderer("Auto");
+    uiInit();
+    ASSERT_EQ(plrUiInit(1280, 720), 0);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+}
+
+inline void settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+}
+
+// Compares the window with Tests/plr/window/screenshots/<name>.png (0.5 % of
+// the pixels may differ); with TVX_UPDATE_SCREENSHOTS set, writes it instead.
+inline void expectScreenshot(QQuickWindow* window, const QString& name) {
+    const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QString reference = QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots/") + name + ".png";
+    if (std::getenv("TVX_UPDATE_SCREENSHOTS")) {
+        ASSERT_TRUE(shot.save(reference));
+        return;
+    }
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull()) << reference.toStdString();
+    ASSERT_EQ(shot.size(), expected.size());
+    qint64 differing = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb a = shot.pixel(x, y), b = expected.pixel(x, y);
+            if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))}) > 24)
+                ++differing;
+        }
+    EXPECT_LE(differing, shot.width() * shot.height() / 200);
+}
+
+}  // namespace plrtest
