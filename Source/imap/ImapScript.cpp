@@ -287,7 +287,10 @@ void fixUpCmds(ImapRtScript& rt) {
 }
 
 int areCommandsValid(const std::vector<std::string>& lines, int& failedLine) {
+    // No binding at all: the scratch runtime must register nothing in the
+    // shared key map (it runs without the lock and is gone afterwards).
     ImapControlScript model;
+    model.key.clear();
     ImapRtScript scratch(model);
     scratch.cmds.resize(lines.size());
     const auto& keywords = imapScriptKeywords();
