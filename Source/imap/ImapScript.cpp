@@ -242,25 +242,43 @@ int addToCmdList(ImapRtScript& rt, int index, const std::vector<std::string>& to
     return 0;
 }
 
-void loadImapCommands(ImapRtScript& rt, const std::vector<std::string>& lines) {
+namespace {
+
+enum class LineResult { Loaded, Empty, BadKeyword, BadArguments };
+
+// Tokenizes one line and parses it into cmds[index] (made by `make` once the
+// keyword is known), with the log lines of loading and validation.
+template <typename MakeCmd>
+LineResult parseLine(ImapRtScript& rt, const std::string& line, MakeCmd make) {
+    const std::vector<std::string> tokens = tokenizeScriptLine(line);
+    if (tokens.empty()) {
+        XLOGW(kLogModule, "Empty line found in script, ignoring..");
+        return LineResult::Empty;
+    }
     const auto& keywords = imapScriptKeywords();
-    for (const std::string& line : lines) {
-        const std::vector<std::string> tokens = tokenizeScriptLine(line);
-        if (tokens.empty()) {
-            XLOGW(kLogModule, "Empty line found in script, ignoring..");
-            continue;
-        }
-        auto it = keywords.find(xstrToLower(tokens[0]));
-        if (it == keywords.end()) {
-            XLOGE(kLogModule, "Invalid Keyword");
-            return;
-        }
+    auto it = keywords.find(xstrToLower(tokens[0]));
+    if (it == keywords.end()) {
+        XLOGE(kLogModule, "Invalid Keyword");
+        return LineResult::BadKeyword;
+    }
+    if (addToCmdList(rt, make(), tokens, it->second) != 0) {
+        XLOGE(kLogModule, "Failed adding cmd to script");
+        return LineResult::BadArguments;
+    }
+    return LineResult::Loaded;
+}
+
+}  // namespace
+
+void loadImapCommands(ImapRtScript& rt, const std::vector<std::string>& lines) {
+    auto append = [&rt] {
         rt.cmds.emplace_back();
-        if (addToCmdList(rt, static_cast<int>(rt.cmds.size()) - 1, tokens, it->second) != 0) {
-            XLOGE(kLogModule, "Failed adding cmd to script");
-            rt.cmds.pop_back();
-            return;
-        }
+        return static_cast<int>(rt.cmds.size()) - 1;
+    };
+    for (const std::string& line : lines) {
+        const LineResult r = parseLine(rt, line, append);
+        if (r == LineResult::BadArguments) rt.cmds.pop_back();  // the failed line's command
+        if (r == LineResult::BadKeyword || r == LineResult::BadArguments) return;
     }
     fixUpCmds(rt);
 }
@@ -293,21 +311,9 @@ int areCommandsValid(const std::vector<std::string>& lines, int& failedLine) {
     model.key.clear();
     ImapRtScript scratch(model);
     scratch.cmds.resize(lines.size());
-    const auto& keywords = imapScriptKeywords();
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<std::string> tokens = tokenizeScriptLine(lines[i]);
-        if (tokens.empty()) {
-            XLOGW(kLogModule, "Empty line found in script, ignoring..");
-            continue;
-        }
-        auto it = keywords.find(xstrToLower(tokens[0]));
-        if (it == keywords.end()) {
-            XLOGE(kLogModule, "Invalid Keyword");
-            failedLine = static_cast<int>(i);
-            return IMAP_SCRIPT_INVALID;
-        }
-        if (addToCmdList(scratch, static_cast<int>(i), tokens, it->second) != 0) {
-            XLOGE(kLogModule, "Failed adding cmd to script");
+        const LineResult r = parseLine(scratch, lines[i], [i] { return static_cast<int>(i); });
+        if (r == LineResult::BadKeyword || r == LineResult::BadArguments) {
             failedLine = static_cast<int>(i);
             return IMAP_SCRIPT_INVALID;
         }
