@@ -9,6 +9,16 @@
 // tracked with the key map's), or null.
 boost::json::value effectResLoadImages(const std::string& package);
 
+#include <unordered_map>
+
+struct EffectTagPoint {
+    double x = 0;
+    double y = 0;
+};
+// The input-map runtime's active tags after each detection result, under the
+// input-map lock.
+void effectUpdateDetectedInfo(const std::unordered_map<std::string, EffectTagPoint>& activeTags);
+
 class QObject;
 
 // Starts the effect module on the QML root; 0 on success.

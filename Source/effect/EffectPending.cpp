@@ -6,3 +6,4 @@ XPL_PENDING boost::json::value effectResLoadImages(const std::string&) { return 
 XPL_PENDING int effectInit(QObject*) { return 0; }
 XPL_PENDING void effectOnActivityDisplayed(const std::string&, bool) {}
 XPL_PENDING void effectOnWindowActivate(bool) {}
+XPL_PENDING void effectUpdateDetectedInfo(const std::unordered_map<std::string, EffectTagPoint>&) {}

@@ -78,12 +78,23 @@ void imapSetSkillData(const std::unordered_map<std::string, std::vector<double>>
 void imapSetControls(const std::vector<ImapControl*>& controls, const std::string& package);
 // False when "tvx.enable_image_detection" is off.
 bool imapIsImageDetectionEnabled();
-// Whether the position expressions of the applied controls name this tag.
+// Whether the position expressions of the applied controls name this tag
+// (imapIsPositionName under the key-map module's name).
+bool imapIsPositionName(const std::string& name);
 bool imapIsPositionExprTag(const std::string& name);
-// Adds the image's id to the runtime's known image ids.
+// Adds the image (kept by pointer until the next scheme) under its id; an id
+// already known keeps its image.
 void imapRegisterImageId(const ImgdTrackedImageInfo& image);
-// The found-images callback of the key map's image group.
+// A detection result: the registered images among the found ids become the
+// image tags, start and enable conditions and positions are evaluated again
+// and the effects learn the active tags. Ignored without focus or when nothing
+// changed. 0.
+int imapSetTags(const std::unordered_set<std::string>& found);
+// The found-images callback of the key map's image group (the package is not used).
 void imapSetTags(const std::unordered_set<std::string>& found, const std::string& package);
+// The editor's check of a Script control's lines: 0, or 22 with the 0-based
+// index of the first line that does not load. No lock.
+int imapAreCommandsValid(const std::vector<std::string>& lines, int& failedLine);
 // Native gamepad mode of the runtime: 0 off, 1 on.
 void ImapSetGamepadMode(int mode);
 // Guest text entry: keys that are down get their key-ups and every control is released.

@@ -8,17 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "imap/ImapControlState.h"
 #include "imap/ImapControlTap.h"
 #include "imap/ImapRuntime.h"
-
-// A control that exists only at run time: its bindings and the base fields.
-class ImapControlRaw : public ImapControl {
-public:
-    ImapControlRaw();
-    std::unique_ptr<ImapRt> createRt() override;
-
-    ImapKeyBinding key;
-};
 
 struct ImapRawEvent {
     std::string type;  // "Touch" or "Tilt"; others are skipped

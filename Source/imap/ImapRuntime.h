@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "imap/Imap.h"
@@ -49,11 +50,6 @@ public:
     float x = 0;
     float y = 0;
     int32_t slot = -1;
-};
-
-struct ImapPoint {
-    double x = 0;
-    double y = 0;
 };
 
 struct ImgdTrackedImageInfo;
@@ -201,8 +197,17 @@ void imapAddBuiltInControls();
 // Registers the runtime factories of the control types built here (again on every call).
 void imapRegisterRtFactories();
 
-// Re-evaluates conditions and positions of every runtime.
+// Re-evaluates every runtime's EnableCondition (calling its enable callback
+// on a change) and recomputes its positions and combination partners; posts
+// the overlay's redraw. Nothing changes while image detection is off.
 void imapEvaluateConditions();
+// Whether the detection result equals the active tags, each image unmoved.
+bool imapTagsUnchanged(const std::unordered_set<std::string>& tags);
+// base moved by the first term whose image was detected (base keeps the image's
+// point), then, for axis "X", mapped right of the side area.
+double imapEvalPosition(double& base, const std::vector<ImapExprTerm>& terms, const std::string& axis);
+// Indexes every two-key combination of the binding, each key under the other.
+void imapAddComboPartners(const ImapKeyBinding& bindings);
 // Lifts every touch of real touch input.
 void imapClearTouchEvents();
 // The gamepad key path for events with the gamepad flag: false when it took

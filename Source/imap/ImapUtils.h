@@ -42,6 +42,9 @@ void imapSendHostMouseInput(uint32_t flags, uint32_t data);
 namespace ImapUtils {
 
 void registerKeys(ImapRt* runtime, const ImapKeyBinding& bindings);
+// Add or remove one active tag; an image tag carries its image's point, others (0, 0).
+void activateTag(const std::string& tag);
+void deactivateTag(const std::string& tag);
 // Aborts every other runtime whose control is exclusive, enabled or not.
 void abortOtherExclusive(ImapRt* self);
 // lastActiveNs of the last exclusive owner that is not self; 0 without one.

@@ -23,6 +23,8 @@ int kmmOnActivityDisplayed(const std::string& package);
 // Saves first when `save` is set; makes a copy active unless its package is not
 // the active one (-1, nothing changed).
 int kmmSetActiveCfg(KmmCfg& cfg, bool save);
+// Queues a redraw of the key-map overlay on the GUI thread.
+void kmmPostOverlayUpdate();
 // Hands the selected scheme of the active key map to the runtime and image
 // detection. The caller holds g_kmm->lock.
 void kmmApplyActiveScheme();

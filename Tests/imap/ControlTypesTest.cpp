@@ -396,6 +396,7 @@ TEST(ControlTypes, RuntimeObjectsComeFromTheFactoryOfTheirType) {
     };
     ImapControlRaw raw;
     ImapControlMOBASkill skill;
+    imapSetRtFactory(ImapControlType::Raw, nullptr);  // runtime cases earlier in this process registered one
     EXPECT_EQ(raw.createRt(), nullptr);
     imapSetRtFactory(ImapControlType::Raw, [](ImapControl& c) { return std::make_unique<Rt>(&c); });
     std::unique_ptr<ImapRt> rt = raw.createRt();
