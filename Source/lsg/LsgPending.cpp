@@ -3,3 +3,4 @@
 #include "lsg/Lsg.h"
 
 XPL_PENDING void lsgSwitchStreamingPackage(const std::string&) {}
+XPL_PENDING void lsgFini() {}
