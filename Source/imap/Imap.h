@@ -22,7 +22,13 @@ struct ImapTabletEvent {
     int32_t state = 0;  // 0 down, 1 move, 2 up
 };
 
-// type 1 down, 2 up; 0.
+// Reads the settings ("fb_width", "fb_height", "tvx.enable_image_detection",
+// "tvx.enable_gamepad_detection"), registers the control runtimes and starts
+// the runtime thread, which ticks every control every 16 ms. Once, on the GUI
+// thread, after the configuration is loaded.
+void imapInit();
+
+// type 1 down, 2 up; flags 0x2 Ctrl held, 0x800 from a gamepad; 0.
 int imapHandleEventKey(int type, int key, uint16_t flags);
 // An injected mouse event of source 0..3; 0, or 22 for another source.
 int imapHandleEventMouse(int source, int kind, float xPercent, float yPercent, int delta);
@@ -31,6 +37,26 @@ int imapHandleEventIme(const std::string& text);
 // The points now on the screen; 0.
 int imapHandleEventTouch(const std::vector<ImapTouchPoint>& points);
 int imapHandleEventTablet(const ImapTabletEvent& event);
+// The built-in shake: Shake pressed and released.
+int imapShake();
+
+// State switches of the player window and the guest calls.
+void imapSetWindowFocus(bool focused);
+void imapSetTextEditMode(bool on);
+void imapSetKeyMappingState(bool on);
+int imapSetOrientation(int orientation);
+int imapSetGlWindowParams(int x, int y, int width, int height);
+void imapSetHorizontalInsetPercent(double percent);
+void imapEnableScrollOnEdge(bool on);
+void imapEnableGamepadDetection(bool on);
+// Every runtime lets go of its touches; held keys are forgotten (no key-ups).
+void imapReleaseAllControls();
+// Sends a key-up for every held key and forgets them; the caller holds the lock.
+void imapGenerateFakeKeyUps();
+
+bool imapIsTextEditMode();
+bool imapIsGamepadMouseMode();
+bool imapIsKeyPressed(int key);
 
 // --- What the key-map module hands the runtime when it applies a scheme.
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "imap/ImapRt.h"
 #include "ui/UiKeyCode.h"
 
 // One combination of keys pressed together, in the order written.
@@ -66,9 +67,30 @@ inline bool imapPointSet(double x, double y) { return x != -1 || y != -1; }
 
 // The control types, in the order a file's "Type" is tested.
 enum class ImapControlType : int {
-    Tap, TapRepeat, Dpad, Swipe, Scroll, Pan, Rotate, Zoom, MouseZoom, Tilt, MOBADpad, MOBASkill, FreeLook,
-    State, Script, SendOriginalKeys, DontForwardKeys, Alias, EdgeScroll, Callback, LockCursor, NativeCursor,
-    GenericSwipe, SmartScroll,
+    Tap,
+    TapRepeat,
+    Dpad,
+    Swipe,
+    Scroll,
+    Pan,
+    Rotate,
+    Zoom,
+    MouseZoom,
+    Tilt,
+    MOBADpad,
+    MOBASkill,
+    FreeLook,
+    State,
+    Script,
+    SendOriginalKeys,
+    DontForwardKeys,
+    Alias,
+    EdgeScroll,
+    Callback,
+    LockCursor,
+    NativeCursor,
+    GenericSwipe,
+    SmartScroll,
     Raw,  // the runtime's built-in control; never in a file
 };
 // The types a file's "Type" may name (Raw is not among them).
@@ -79,13 +101,6 @@ const char* imapControlTypeName(ImapControlType type);
 bool imapControlTypeFromName(const std::string& name, ImapControlType* type);
 
 class ImapControl;
-
-// A control's runtime object; the runtime defines one subclass per type. It
-// keeps a non-owning pointer to its control, which must outlive it.
-class ImapRt {
-public:
-    virtual ~ImapRt() = default;
-};
 
 // Makes the runtime object of a control of one type. The runtime registers one
 // per type; a type without one makes no runtime object.

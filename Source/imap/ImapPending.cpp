@@ -1,16 +1,8 @@
-// Until the input-map runtime exists its entry points drop the input.
+// Until the pointer paths exist, mouse, touch and pen input is dropped.
 #include "imap/Imap.h"
 #include "xpl/Xpl.h"
 
-XPL_PENDING int imapHandleEventKey(int, int, uint16_t) {
-    xplPendingNotice(XLOG_MODULE_IMAP, "imap", __func__);
-    return 0;
-}
 XPL_PENDING int imapHandleEventMouse(int, int, float, float, int) {
-    xplPendingNotice(XLOG_MODULE_IMAP, "imap", __func__);
-    return 0;
-}
-XPL_PENDING int imapHandleEventIme(const std::string&) {
     xplPendingNotice(XLOG_MODULE_IMAP, "imap", __func__);
     return 0;
 }
@@ -23,7 +15,5 @@ XPL_PENDING int imapHandleEventTablet(const ImapTabletEvent&) {
     return 0;
 }
 XPL_PENDING void ImapSetGamepadMode(int) {}
-XPL_PENDING void imapSetTextEditMode(bool) {}
-XPL_PENDING void imapSetKeyMappingState(bool) {}
 XPL_PENDING int imapEnableNativeMouse(bool) { return 0; }
 XPL_PENDING int imapEnableNativeMousePan(bool, bool) { return 0; }

@@ -33,6 +33,8 @@ public:
     // Now becomes the boot-complete time.
     virtual void setBootCompleteTime();
     QDateTime bootCompleteTime() const { return bootCompleteTime_; }
+    // The frame's insets and minimum width, from QML whenever its layout changes.
+    Q_INVOKABLE void setBackendUiParams(int left, int top, int right, int bottom, int minimumWidth);
 
 private:
     QDateTime playStartTime_;

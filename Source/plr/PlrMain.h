@@ -52,9 +52,3 @@ void plrLogGpuInfo();
 // The operating-system line's text for a version "major.minor.build".
 std::string plrOsVersionText(const std::string& version, const std::string& prettyProductName);
 
-// Calls of modules whose headers do not offer them yet (stand-ins in this
-// library until those modules land).
-// The player window: builds the UI for the guest frame size; 0 on success.
-int plrUiInit(int guestFrameWidth, int guestFrameHeight);
-// The input-map runtime's start.
-void imapInit();

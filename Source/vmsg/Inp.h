@@ -3,7 +3,7 @@
 // no requests; each event is one message in the connection's response buffer,
 // announced with the device interrupt.
 //
-// Sends may come from any thread. Each waits, without a time limit, until the
+// Sends may come from any thread. Each waits, until the player stops, until the
 // guest has handed back the previous message's buffer and acknowledged the
 // previous interrupt, so a guest that stops reading blocks every sender.
 // Results: 0 when the message went out; -1 when there is no buffer: the guest

@@ -43,8 +43,8 @@ struct VmsgGlobal {
     // Stored by the device-service library before the guest can reach the
     // device; from then on read and replaced under `mutex`.
     void* shared = nullptr;
-    VmmgrDeviceIrq irq;  // guarded by `mutex`
-    std::mutex mutex;    // the device mutex
+    VmmgrDeviceIrq irq;       // guarded by `mutex`
+    std::mutex mutex;         // the device mutex
     std::mutex connectMutex;  // one connect or disconnect at a time
     // Fixed once the device is built.
     std::vector<VmsgService> services;
@@ -52,6 +52,8 @@ struct VmsgGlobal {
     uint64_t sharedSize = 0;
     bool built = false;
     std::atomic<bool> released{false};  // set under `mutex`
+    // The player's stop; outlives devices. Read under each connection's sendMutex.
+    std::atomic<bool> stopping{false};
 };
 
 VmsgGlobal& vmsg() {
@@ -70,9 +72,7 @@ void putU64(void* at, uint64_t v) {
     putU32(static_cast<uint8_t*>(at) + 4, static_cast<uint32_t>(v >> 32));
 }
 
-uint64_t getU64(const void* at) {
-    return getU32(at) | uint64_t{getU32(static_cast<const uint8_t*>(at) + 4)} << 32;
-}
+uint64_t getU64(const void* at) { return getU32(at) | uint64_t{getU32(static_cast<const uint8_t*>(at) + 4)} << 32; }
 
 VmsgConnection* connectionOf(uint64_t cid) {
     VmsgGlobal& g = vmsg();
@@ -170,8 +170,8 @@ int disconnectCid(uint32_t cid) {
         c->connected = false;
         restartSends(*c);
     }
-    XLOGFI(kLogModule, "{}:{}: service {}, cid {} disconnected", __func__, __LINE__,
-           vmsgFourccText(c->service->fourcc), cid);
+    XLOGFI(kLogModule, "{}:{}: service {}, cid {} disconnected", __func__, __LINE__, vmsgFourccText(c->service->fourcc),
+           cid);
     return 0;
 }
 
@@ -196,12 +196,11 @@ int postRequest(uint32_t cid) {
     int status;
     int rc = 0;
     if (!s.onRequest) {
-        XLOGW(kLogModule, "%s: service %s takes no requests (cid %u)", __func__, vmsgFourccText(s.fourcc).c_str(),
-              cid);
+        XLOGW(kLogModule, "%s: service %s takes no requests (cid %u)", __func__, vmsgFourccText(s.fourcc).c_str(), cid);
         status = rc = XERR_INVAL;
     } else if (length > s.requestSize) {
-        XLOGW(kLogModule, "%s: request of %u bytes on cid %u is over the %u bytes of service %s", __func__, length,
-              cid, s.requestSize, vmsgFourccText(s.fourcc).c_str());
+        XLOGW(kLogModule, "%s: request of %u bytes on cid %u is over the %u bytes of service %s", __func__, length, cid,
+              s.requestSize, vmsgFourccText(s.fourcc).c_str());
         status = rc = XERR_INVAL;
     } else {
         status = s.onRequest(static_cast<int>(cid), c->request, length, c->response,
@@ -384,12 +383,30 @@ void* vmsgGetSendBuffer(int cid, int) {
     std::unique_lock lock(c->sendMutex);
     if (!c->connected) return nullptr;
     uint64_t generation = c->generation;
-    c->sendCondition.wait(lock, [c, generation] { return !c->sendBusy || c->generation != generation; });
-    if (c->generation != generation) return nullptr;
+    VmsgGlobal& g = vmsg();
+    // A guest that never hands the buffer back must not hold a sender past the player's stop.
+    c->sendCondition.wait(lock,
+                          [c, generation, &g] { return !c->sendBusy || c->generation != generation || g.stopping; });
+    if (c->generation != generation || c->sendBusy) return nullptr;
     c->sendBusy = true;
     c->filling = true;
     c->fillerGeneration = generation;
     return c->response;
+}
+
+void vmsgSetStopping(bool stopping) {
+    VmsgGlobal& g = vmsg();
+    g.stopping = stopping;
+    if (!stopping) return;
+    std::vector<VmsgConnection*> all;
+    {
+        std::lock_guard serial(g.connectMutex);
+        for (auto& c : g.connections) all.push_back(c.get());
+    }
+    for (VmsgConnection* c : all) {
+        std::lock_guard lock(c->sendMutex);
+        c->sendCondition.notify_all();
+    }
 }
 
 int vmsgSend(int cid, void*) {
@@ -427,8 +444,8 @@ int vmsgPciRead(int64_t offset, void* value, uint32_t size) {
 
 int vmsgPciWrite(int64_t offset, const void* value, uint32_t size) {
     if (value == nullptr || offset <= VMSG_REG_SIZE || offset > VMSG_REG_HAND_BACK || offset % 8 != 0) {
-        XLOGW(kLogModule, "%s: invalid register write: offset %lld, size %u", __func__,
-              static_cast<long long>(offset), size);
+        XLOGW(kLogModule, "%s: invalid register write: offset %lld, size %u", __func__, static_cast<long long>(offset),
+              size);
         return XERR_INVAL;
     }
     VmsgGlobal& g = vmsg();
@@ -442,27 +459,20 @@ int vmsgPciWrite(int64_t offset, const void* value, uint32_t size) {
         return XERR_INVAL;
     }
     switch (offset) {
-        case VMSG_REG_MAP:
-            return mapShared(getU64(value));
+        case VMSG_REG_MAP: return mapShared(getU64(value));
         case VMSG_REG_COUNT: {
             std::lock_guard lock(g.mutex);
             if (g.shared != nullptr)
-                putU32(static_cast<uint8_t*>(g.shared) + VMSG_HEADER_COUNT, static_cast<uint32_t>(g.connections.size()));
+                putU32(static_cast<uint8_t*>(g.shared) + VMSG_HEADER_COUNT,
+                       static_cast<uint32_t>(g.connections.size()));
             return 0;
         }
-        case VMSG_REG_CONNECT:
-            return connectService(getU32(value));
-        case VMSG_REG_DISCONNECT:
-            return disconnectCid(getU32(value));
-        case VMSG_REG_ACKNOWLEDGE:
-            acknowledge();
-            return 0;
-        case VMSG_REG_REQUEST:
-            return postRequest(getU32(value));
-        case VMSG_REG_HAND_BACK:
-            return handBack(getU32(value));
-        default:
-            return XERR_INVAL;  // not reached: every multiple of 8 up to 56 is a register
+        case VMSG_REG_CONNECT: return connectService(getU32(value));
+        case VMSG_REG_DISCONNECT: return disconnectCid(getU32(value));
+        case VMSG_REG_ACKNOWLEDGE: acknowledge(); return 0;
+        case VMSG_REG_REQUEST: return postRequest(getU32(value));
+        case VMSG_REG_HAND_BACK: return handBack(getU32(value));
+        default: return XERR_INVAL;  // not reached: every multiple of 8 up to 56 is a register
     }
 }
 

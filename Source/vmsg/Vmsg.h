@@ -49,8 +49,8 @@ enum VmsgRegister : int64_t {
     VMSG_REG_CONNECT = 24,     // connect a service by code (width 4)
     VMSG_REG_DISCONNECT = 32,  // a cid
     VMSG_REG_ACKNOWLEDGE = 40,
-    VMSG_REG_REQUEST = 48,     // a cid: its request is posted
-    VMSG_REG_HAND_BACK = 56,   // a cid: its response buffer is free again
+    VMSG_REG_REQUEST = 48,    // a cid: its request is posted
+    VMSG_REG_HAND_BACK = 56,  // a cid: its response buffer is free again
 };
 // Header words at the start of the shared area, after a connect.
 enum VmsgHeader : size_t {
@@ -120,11 +120,14 @@ uint64_t vmsgDeviceIndex();
 // Writes `status` (never VMSG_STATUS_PENDING) into the cid's status word and
 // raises the interrupt for the cid; waits while another interrupt is outstanding.
 void vmsgCompleteRequest(int cid, int status);
-// Waits, without a time limit, until the cid's response buffer is free, takes
-// it and returns it. Null for a cid that is out of range or not connected, and
-// when the connection goes down or is connected again while waiting. `size` is
+// Waits until the cid's response buffer is free, takes it and returns it. Null
+// for a cid that is out of range or not connected, when the connection goes
+// down or is connected again while waiting, and once the player is stopping. `size` is
 // not used: the caller writes at most the service's responseSize bytes.
 void* vmsgGetSendBuffer(int cid, int size);
+// The player's stop: while set, a sender whose buffer is not free gets null at
+// once, and so do those already waiting. The player state sets it.
+void vmsgSetStopping(bool stopping);
 // Hands the buffer taken with vmsgGetSendBuffer to the guest by raising the
 // interrupt for the cid. 0 when it went out; -1 when the connection went down
 // or was connected again since the buffer was taken, or the device is gone

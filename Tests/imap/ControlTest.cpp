@@ -134,10 +134,14 @@ TEST(TapControls, WrittenForms) {
         json::value entry = json::parse(c.entry);
         json::object written;
         std::string name = c.name;
-        if (name.rfind("TapRepeat", 0) == 0) written = ImapControlTapRepeat(entry).toJson();
-        else if (name.rfind("Swipe", 0) == 0) written = ImapControlSwipe(entry).toJson();
-        else if (name.rfind("GenericSwipe", 0) == 0) written = ImapControlGenericSwipe(entry).toJson();
-        else written = ImapControlSmartScroll(entry).toJson();
+        if (name.rfind("TapRepeat", 0) == 0)
+            written = ImapControlTapRepeat(entry).toJson();
+        else if (name.rfind("Swipe", 0) == 0)
+            written = ImapControlSwipe(entry).toJson();
+        else if (name.rfind("GenericSwipe", 0) == 0)
+            written = ImapControlGenericSwipe(entry).toJson();
+        else
+            written = ImapControlSmartScroll(entry).toJson();
         EXPECT_EQ(pretty(written), prettyOf(std::string("{") + kBaseDefaults + "," + c.written + "}")) << c.name;
     }
 }
@@ -147,7 +151,8 @@ TEST(TapControls, AlternatesReadButNotWrittenAreKept) {
     EXPECT_EQ(g.up[1], combo({138}));
     ImapControlGenericSwipe copy(g);
     EXPECT_EQ(copy.up[1], combo({138}));
-    ImapControlSmartScroll s(json::parse(R"({"Swipes":[{"X1":1,"Y1":2,"X2":3,"Y2":4,"Speed":5,"Key_alt1":"GamepadY"}]})"));
+    ImapControlSmartScroll s(
+        json::parse(R"({"Swipes":[{"X1":1,"Y1":2,"X2":3,"Y2":4,"Speed":5,"Key_alt1":"GamepadY"}]})"));
     EXPECT_EQ(s.swipes.at(0).key[1], combo({151}));
 }
 
@@ -199,23 +204,31 @@ TEST(TapControls, BadEntriesThrow) {
         json::value entry = json::parse(c.entry);
         std::string type = c.type;
         auto build = [&] {
-            if (type == "Tap") ImapControlTap t(entry);
-            else if (type == "TapRepeat") ImapControlTapRepeat t(entry);
-            else if (type == "Swipe") ImapControlSwipe t(entry);
-            else if (type == "GenericSwipe") ImapControlGenericSwipe t(entry);
-            else ImapControlSmartScroll t(entry);
+            if (type == "Tap")
+                ImapControlTap t(entry);
+            else if (type == "TapRepeat")
+                ImapControlTapRepeat t(entry);
+            else if (type == "Swipe")
+                ImapControlSwipe t(entry);
+            else if (type == "GenericSwipe")
+                ImapControlGenericSwipe t(entry);
+            else
+                ImapControlSmartScroll t(entry);
         };
         EXPECT_THROW(build(), std::exception) << c.type << " " << c.entry;
     }
 }
 
 TEST(TapControls, RuntimeObjectsComeFromTheRuntimesFactory) {
+    imapSetRtFactory(ImapControlType::Tap, nullptr);
+    imapSetRtFactory(ImapControlType::Swipe, nullptr);
     ImapControlTap tap;
     EXPECT_EQ(tap.createRt(), nullptr);  // no runtime yet
 
     struct Rt : ImapRt {
         ImapControl* control;
         explicit Rt(ImapControl* c) : control(c) {}
+        ImapControl* getControl() override { return control; }
     };
     imapSetRtFactory(ImapControlType::Tap, [](ImapControl& c) { return std::make_unique<Rt>(&c); });
     std::unique_ptr<ImapRt> rt = tap.createRt();

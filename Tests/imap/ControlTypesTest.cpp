@@ -133,19 +133,17 @@ TEST(ControlTypes, ReadDefaultsInWrittenOrder) {
          R"("CancelXExpr":"","CancelYExpr":"","CancelXOverlayOffset":"","CancelYOverlayOffset":"",)"
          R"("CancelShowOnOverlayExpr":"","ExtraData":[])"},
         {"Scroll", R"("X":1.0,"Y":2.0,"Speed":100.0,"Amplitude":20.0,"Override":true)"},
-        {"Zoom",
-         R"("X1":0.0,"Y1":0.0,"X2":0.0,"Y2":0.0,"Speed":1.0,"MinDistance":5.0,"Mode":0,"ResetDelay":75,)"
-         R"("Override":true,"KeyIn":"","KeyIn_alt1":"","KeyOut":"","KeyOut_alt1":"","KeyModifier":"",)"
-         R"("KeyModifier_alt1":"")"},
+        {"Zoom", R"("X1":0.0,"Y1":0.0,"X2":0.0,"Y2":0.0,"Speed":1.0,"MinDistance":5.0,"Mode":0,"ResetDelay":75,)"
+                 R"("Override":true,"KeyIn":"","KeyIn_alt1":"","KeyOut":"","KeyOut_alt1":"","KeyModifier":"",)"
+                 R"("KeyModifier_alt1":"")"},
         {"MouseZoom",
          R"("X1":0.0,"Y1":0.0,"X2":0.0,"Y2":0.0,"Speed":40.0,"Amplitude":25.0,"Override":true,"WheelSettings":0,)"
          R"("KeyModifier":"","KeyModifier_alt1":"")"},
         {"Rotate",
          R"("X":1.0,"Y":2.0,"XRadius":6.0,"StartingAngle":90.0,"Speed":60,"ActivationTime":100,"KeyClock":"",)"
          R"("KeyClock_alt1":"","KeyAntiClock":"","KeyAntiClock_alt1":"")"},
-        {"EdgeScroll",
-         R"("X":1.0,"Y":2.0,"XVelocity":100.0,"YVelocity":100.0,"XActiveMargin":3.0,"YActiveMargin":3.0,)"
-         R"("SpeedUpFactor":2.0,"ResetDelay":150,"SpeedUpWaitTime":200,"EdgeScrollEnabled":true)"},
+        {"EdgeScroll", R"("X":1.0,"Y":2.0,"XVelocity":100.0,"YVelocity":100.0,"XActiveMargin":3.0,"YActiveMargin":3.0,)"
+                       R"("SpeedUpFactor":2.0,"ResetDelay":150,"SpeedUpWaitTime":200,"EdgeScrollEnabled":true)"},
         {"State", R"("X":1.0,"Y":2.0,"Delay":0,"Key":"","Key_alt1":"","Name":"","Model":"Modifier")"},
         {"Script", R"("X":1.0,"Y":2.0,"Key":"","Key_alt1":"","Commands":[])"},
         {"Callback", R"("X":1.0,"Y":2.0,"Id":"","Action":"")"},
@@ -394,6 +392,7 @@ TEST(ControlTypes, RuntimeObjectsComeFromTheFactoryOfTheirType) {
     struct Rt : ImapRt {
         ImapControl* control;
         explicit Rt(ImapControl* c) : control(c) {}
+        ImapControl* getControl() override { return control; }
     };
     ImapControlRaw raw;
     ImapControlMOBASkill skill;

@@ -103,9 +103,10 @@ TEST_F(InpTest, EveryEventTypeHasItsByteLayout) {
         {"key pressed", [] { return inpSendKey(0x1E, true); }, 0, {words({0, 0x1E})}},
         {"key released", [] { return inpSendKey(0x1E, false); }, 0, {words({0, 0x9E})}},
         {"extended key pressed", [] { return inpSendKey(0xE048, true); }, 0, {words({0, 0xE0}), words({0, 0x48})}},
-        {"extended key released", [] { return inpSendKey(0xE048, false); }, 0,
-         {words({0, 0xE0}), words({0, 0xC8})}},
-        {"a zero byte inside is skipped", [] { return inpSendKey(0xE00048, true); }, 0,
+        {"extended key released", [] { return inpSendKey(0xE048, false); }, 0, {words({0, 0xE0}), words({0, 0xC8})}},
+        {"a zero byte inside is skipped",
+         [] { return inpSendKey(0xE00048, true); },
+         0,
          {words({0, 0xE0}), words({0, 0x48})}},
         {"scan code 0 released", [] { return inpSendKey(0, false); }, 0, {words({0, 0x80})}},
         {"scan code 0 pressed", [] { return inpSendKey(0, true); }, 0, {}},
@@ -114,8 +115,7 @@ TEST_F(InpTest, EveryEventTypeHasItsByteLayout) {
         {"text of 126 bytes", [&] { return inpSendText(longest + "t"); }, 75, {}},
         {"touch table", [&] { return inpSendTouchPoints(t.slots); }, 0, {touch}},
         {"gamepad mode", [] { return inpSendGamepadEvent(2, 0, 1, 3); }, 0, {words({3, 2, 0, 1, 3})}},
-        {"gamepad axis", [] { return inpSendGamepadEvent(1, 17, -1, 0); }, 0,
-         {words({3, 1, 17, 0xFFFFFFFF, 0})}},
+        {"gamepad axis", [] { return inpSendGamepadEvent(1, 17, -1, 0); }, 0, {words({3, 1, 17, 0xFFFFFFFF, 0})}},
         {"shutdown", [] { return inpSendShutdownRequest(); }, 0, {words({4, 0})}},
     };
     for (const Case& c : cases) {
@@ -172,6 +172,26 @@ TEST_F(InpTest, TheNextSendWaitsForTheGuestsHandBack) {
     ASSERT_EQ(inpSendKey(0x1E, true), 0);
     ASSERT_TRUE(recorder_.waitCount(3, kLong));
     EXPECT_EQ(recorder_.release(), 22) << "nothing is kept any more";
+}
+
+// A guest that keeps its buffer must not hold a sender past the player's stop.
+TEST_F(InpTest, TheStopReleasesWaitingSenders) {
+    bootInp();
+    connectRecorder();
+    recorder_.hold(true);
+    TouchTable t;
+    ASSERT_EQ(inpSendTouchPoints(t.slots), 0);
+    ASSERT_TRUE(recorder_.waitCount(1, kLong));
+    auto waiting = std::async(std::launch::async, [&] { return inpSendTouchPoints(t.slots); });
+    EXPECT_TRUE(stillBlocked(waiting));
+    vmsgSetStopping(true);
+    ASSERT_TRUE(finishes(waiting));
+    EXPECT_EQ(waiting.get(), -1);
+    EXPECT_EQ(inpSendKey(0x1E, true), -1) << "no wait while stopping";
+    ASSERT_EQ(recorder_.release(), 0);
+    EXPECT_EQ(inpSendKey(0x1E, true), 0) << "a free buffer is still taken";
+    vmsgSetStopping(false);
+    EXPECT_TRUE(recorder_.waitCount(2, kLong));
 }
 
 // One agent restart must not block every later sender.

@@ -12,6 +12,7 @@
 #include "mns/Mns.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
+#include "vmsg/Vmsg.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -34,6 +35,7 @@ void plrSetState(PlrState newState) {
     g_plr->state = newState;
     // The waits for the guest and for Ready end at once on a stop.
     gcallSetStopping(newState == Stopping);
+    vmsgSetStopping(newState == Stopping);
     if (newState == Stopping) {
         try {
             g_plr->readyPromise.set_value(-1);
@@ -58,12 +60,12 @@ void plrSetState(PlrState newState) {
 
 std::string plrStateToString(int state) {
     switch (state) {
-    case Initializing: return "Initializing";
-    case StartingKernel: return "StartingKernel";
-    case StartingAndroid: return "StartingAndroid";
-    case Ready: return "Ready";
-    case Stopping: return "Stopping";
-    default: break;
+        case Initializing: return "Initializing";
+        case StartingKernel: return "StartingKernel";
+        case StartingAndroid: return "StartingAndroid";
+        case Ready: return "Ready";
+        case Stopping: return "Stopping";
+        default: break;
     }
     XPL_FATAL_BREAK(kLogModule, "plrStateToString");
     return "";

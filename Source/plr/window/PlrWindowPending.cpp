@@ -61,8 +61,6 @@ XPL_PENDING PlrWindowHandle plrShowPlayer(bool) {
     return g_plr->mainWindowHandle;
 }
 
-XPL_PENDING PlrWindowHandle plrGetMainWindowHandle() { return g_plr ? g_plr->inputWindowHandle : 0; }
-
 XPL_PENDING void plrSetEcoMode(bool enable) {
     if (plrGetState() != Ready) return;
     if (g_plr) g_plr->ecoMode = enable;
@@ -73,11 +71,9 @@ XPL_PENDING void plrSetMuted(bool mute) {
 }
 
 XPL_PENDING void plrSetGuestVolume(bool, int, int) {}
-XPL_PENDING void plrSaveGeometry() {}
 XPL_PENDING void plrClearDesktopNotifications() {}
 XPL_PENDING void plrUsageStatsSend(std::string) {}
 XPL_PENDING void plrCloseOnScreenKeyboard() {}
-XPL_PENDING void plrResizeWindow(int, int, int, int) {}
 XPL_PENDING void plrInjectUiEvent(int) {}
 XPL_PENDING void plrLaunchAppStore(const std::string&, const std::string&, const std::string&, const std::string&,
                                    bool) {}
@@ -96,15 +92,11 @@ XPL_PENDING void plrSendCameraStats(const std::string&, const std::string&, cons
                                     const std::string&, const std::string&, const std::string&, const std::string&,
                                     const std::string&) {}
 XPL_PENDING void plrCheckChargerWarning() {}
-XPL_PENDING void plrForceRelayout() {}
 XPL_PENDING void plrSyncClipboardToGuest() {}
 XPL_PENDING void plrSyncGamepadState() {}
 XPL_PENDING void plrHandleAppLaunchPromotions(std::string) {}
 XPL_PENDING void plrShowGrmDialog(const std::string&, GrmMessageWindow*) {
     XLOGI(kLogModule, "Not showing grm popup since the mainwindow is not visible");
-}
-XPL_PENDING void plrOnOrientationChanged(int orientation, bool) {
-    if (g_plr) g_plr->orientation = orientation;
 }
 XPL_PENDING void plrSetCursorByName(const std::string&) {}
 XPL_PENDING void plrOpenOnScreenKeyboard() { XLOGI(kLogModule, "Launch on screen keyboard"); }
@@ -117,3 +109,6 @@ XPL_PENDING void setUpdateInterval(int seconds) {
 }
 XPL_PENDING void plrSendAppClickStats(const std::string&, const LaunchSource&) {}
 XPL_PENDING void plrActivateInputWindow() {}
+
+// The key-map overlay, ads, onboarding and chat windows follow the guest view once they exist.
+XPL_PENDING void plrRepositionOverlay() {}

@@ -33,6 +33,7 @@
 #include "plr/PlrLaunch.h"
 #include "plr/PlrMain.h"
 #include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
 #include "tmap/Tmap.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
@@ -196,8 +197,8 @@ void startUp(MainState& s, int confResult) {
     imgdInitHooks(&g_hostTable);
     tmapInit(&g_texHooks);
     g_hostTable.onFramePixels = onFramePixels;
-    if (int rc = grLibInit(reinterpret_cast<void*>(plrGetMainWindowHandle()), 0, 0, fbWidth, fbHeight,
-                           g_plr->instanceName, "plus", &g_hostTable, &g_texHooks);
+    if (int rc = grLibInit(reinterpret_cast<void*>(plrGetMainWindowHandle()), 0, 0, g_plr->guestFrameWidth,
+                           g_plr->guestFrameHeight, g_plr->instanceName, "plus", &g_hostTable, &g_texHooks);
         rc != 0) {
         XLOGE(kLogModule, "FATAL: graphics init failed: err %d", rc);
         cldSendEngineBootStats("graphics_init_failed", std::to_string(rc), "failed");

@@ -36,8 +36,8 @@ XPL_PENDING bool PlrBackend::isTroubleSigningInBtnRequired(const QString&, const
 void PlrBackend::setBootCompleteTime() { bootCompleteTime_ = QDateTime::currentDateTime(); }
 
 XPL_PENDING void InterstitialAds::onAppInstalled(const std::string&) {}
-XPL_PENDING void LumioBackend::sendPebcoinStats(const QString&, const QString&, const QString&, const QString&, const QString&,
-                                    const QString&) {}
+XPL_PENDING void LumioBackend::sendPebcoinStats(const QString&, const QString&, const QString&, const QString&,
+                                                const QString&, const QString&) {}
 
 XPL_PENDING void plrChatUpdateGameInfo(const std::string&) {}
 XPL_PENDING void plrChatWindowShow(const std::string&) {}

@@ -1,0 +1,211 @@
+// The input-map runtime's state record, touch table and the operations the
+// runtime objects call. Everything here runs with `imapMutex` held unless a
+// line says otherwise.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "imap/Imap.h"
+#include "imap/ImapControl.h"
+#include "imap/ImapRt.h"
+
+inline constexpr int IMAP_TOUCH_SLOTS = 16;
+inline constexpr int32_t IMAP_TOUCH_FREE = 0x7fffffff;
+inline constexpr int32_t IMAP_TOUCH_MAX = 32767;
+inline constexpr int64_t IMAP_TICK_NS = 16'000'000;
+inline constexpr int IMAP_TICK_MS = 16;
+// Stick values 1..16 (left and right sticks, left and right triggers of pads
+// 0..3); index 0 means none and is never used.
+inline constexpr int IMAP_STICK_COUNT = 17;
+
+inline constexpr uint16_t IMAP_KEY_FLAG_CTRL = 0x2;
+inline constexpr uint16_t IMAP_KEY_FLAG_GAMEPAD = 0x800;
+
+// A finger a control can put down: the last point set through it (percent,
+// before rotation) and the slot it holds, or -1.
+class ImapTouch {
+public:
+    ImapTouch() = default;
+    ImapTouch(float x0, float y0, int32_t slot0) : x(x0), y(y0), slot(slot0) {}
+    // Takes the lowest free slot when it holds none; with the table full it
+    // keeps slot -1 and its old point (the table still counts as changed).
+    void set(const float point[2], bool snap);
+    void set(float px, float py, bool snap = false) {
+        const float p[2] = {px, py};
+        set(p, snap);
+    }
+    void release();
+
+    float x = 0;
+    float y = 0;
+    int32_t slot = -1;
+};
+
+struct ImapPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct ImgdTrackedImageInfo;
+
+struct ImapGlobal {
+    int32_t glX = 0;
+    int32_t glY = 0;
+    int32_t glWidth = 0;
+    int32_t glHeight = 0;
+    std::atomic<double> horizontalInsetPercent{0};
+    std::atomic<bool> textEditMode{false};
+    bool mouseTouchEnabled = true;
+    std::array<std::unique_ptr<ImapTouch>, 4> autoMouseTouches;
+    std::unique_ptr<ImapTouch> mouseTouch;
+    ImapMouseEvent lastMouseEvent{};
+    std::recursive_mutex imapMutex;
+    // Guarded by imapMutex from here on.
+    std::vector<std::unique_ptr<ImapRt>> runtimes;
+    std::vector<std::unique_ptr<ImapControl>> builtInControls;
+    std::unordered_map<std::string, std::vector<double>> skillData;
+    std::set<int> pressedKeys;
+    uint32_t mouseButtons = 0;
+    std::atomic<bool> keyMappingEnabled{true};
+    int32_t orientation = 0;
+    int32_t fbWidth = 0;
+    int32_t fbHeight = 0;
+    std::set<ImapRt*> exclusiveOwners;
+    ImapRt* activeMobaDpad = nullptr;
+    int64_t lastSkillStartNs = 0;
+    ImapRt* activeMobaSkill = nullptr;
+    bool isFreeFirePackage = false;
+    bool isBrawlStarsPackage = false;
+    std::atomic<int32_t> imageDetectionDisabled{0};
+    std::unordered_map<std::string, const ImgdTrackedImageInfo*> registeredImages;
+    std::unordered_map<std::string, ImapPoint> activeTags;
+    std::unordered_map<std::string, ImapPoint> imageTags;
+    std::atomic<bool> scrollOnEdge{false};
+    bool inputEnabled = true;
+    std::set<std::string> positionNames;
+    bool schemeHasZoom = false;
+    bool schemeHasMouseZoom = false;
+    bool schemeHasScroll = false;
+    bool isMinecraftPackage = false;
+    bool cursorLocked = false;
+    std::atomic<bool> gamepadDetection{true};
+    std::atomic<bool> gamepadMouseMode{false};
+    bool nativeCursorMode = false;
+    int32_t nativeGamepadMode = 0;
+    int32_t lastGamepadMode = 0;
+    bool gamepadMouseMoving = false;
+    bool dontForwardKeys = false;
+    int64_t gamepadMouseMoveStartNs = 0;
+    std::array<bool, IMAP_STICK_COUNT> stickFree{};
+    std::array<int64_t, IMAP_STICK_COUNT> stickFreeSinceNs{};
+    std::map<int, std::vector<int>> comboPartners;
+    std::map<int, std::vector<ImapRt*>> keyRuntimes;
+    bool nativePanEnabled = false;
+    bool ctrlForwarded = false;
+    bool penDown = false;
+    std::unordered_map<int, std::unique_ptr<ImapTouch>> touchIdSlots;
+    bool gestureArmed = false;
+    float gestureStartX = 0;
+    float gestureStartY = 0;
+    // Key events the guest had no buffer for, oldest first: scan code and
+    // press; sent again, in order, before any newer key and on every tick.
+    std::vector<std::pair<uint32_t, bool>> pendingKeys;
+    bool sendFailing = false;  // a failed send was logged; cleared by the next success
+};
+
+// Built before main and never freed.
+extern ImapGlobal* const g_imap;
+
+inline bool imapRtIsEnabled(ImapRt* rt) {
+    ImapControl* c = rt->getControl();
+    return c != nullptr && c->enabled;
+}
+
+// Every enabled runtime, in list order; a runtime may re-enter an entry point,
+// so the list is read by index each time.
+template <typename Fn>
+void imapForEachEnabledRt(Fn fn) {
+    for (size_t i = 0; i < g_imap->runtimes.size(); ++i) {
+        ImapRt* rt = g_imap->runtimes[i].get();
+        if (imapRtIsEnabled(rt)) fn(rt);
+    }
+}
+
+struct ImapTouchTable {
+    int32_t touchPoints[IMAP_TOUCH_SLOTS][2] = {};
+    uint8_t touchInUse[IMAP_TOUCH_SLOTS] = {};
+    uint8_t touchDirty = 0;
+};
+extern ImapTouchTable g_imapTouch;
+
+// --- Time. The monotonic clock in ns; tests replace it and the thread's sleep.
+using ImapClockFn = int64_t (*)();
+using ImapSleepFn = void (*)(int64_t ns);
+int64_t imapNowNs();
+// Null restores the monotonic clock / the real sleep. No lock; set before use.
+void imapSetClock(ImapClockFn now, ImapSleepFn sleep = nullptr);
+
+// Sets up the state from explicit values (what imapInit reads from the
+// settings) without starting the thread.
+void imapInitState(int32_t fbWidth, int32_t fbHeight, bool imageDetection, bool gamepadDetection);
+// One step of the runtime thread: waits 16 ms from now, then ticks.
+void imapTimerStep();
+// One tick: every enabled runtime gets onTimerEvent, keys the guest missed are
+// sent again and the touch table is flushed when it changed.
+void imapTick();
+
+// --- Touch table.
+int imapAllocTouchPoint();
+void imapFreeTouchPoint(int slot);
+void imapSetTouchPoint(int slot, const float point[2], bool snap);
+// Sends the table when it changed. A table the guest had no buffer for stays
+// changed, so the next flush sends it again.
+void imapFlushTouchPoints();
+inline void imapFlushIfDirty() {
+    if (g_imapTouch.touchDirty) imapFlushTouchPoints();
+}
+bool imapIsTouchSlotUsed(int slot);
+// Percent point to table coordinates: rotated by the orientation, scaled to
+// 0..32767, with snap moved to the start of its framebuffer pixel.
+void imapConvertPoint(const float point[2], bool snap, int32_t out[2]);
+
+// --- Output to the guest.
+// The key's scan code pressed or released; a send without a guest buffer is
+// kept and sent again with the next key or tick.
+void imapSendKeyToGuest(int key, bool down);
+// Sends the keys kept from failed sends, oldest first; stops at a failure.
+void imapRetryPendingKeys();
+
+// --- Key matching.
+bool keyMatches(const ImapKeyCombo& combo, int key, int type);
+bool isBindingPressed(const ImapKeyBinding& binding);
+bool bindingUsesKey(const ImapKeyBinding& binding, int key);
+bool isComboPressed(const ImapKeyCombo& combo);
+// Some runtime bound to the key has an enabled control.
+bool imapIsKeyBound(int key);
+// The keys of the binding count as up until pressed again.
+void imapForgetPressedKeys(const ImapKeyBinding& binding);
+
+// --- Scheme application.
+void imapAddBuiltInControls();
+// Registers the runtime factories of the control types built here (again on every call).
+void imapRegisterRtFactories();
+
+// Re-evaluates conditions and positions of every runtime.
+void imapEvaluateConditions();
+// Lifts every touch of real touch input.
+void imapClearTouchEvents();
+// The gamepad key path for events with the gamepad flag: false when it took
+// the event, true when the ordinary key path goes on.
+bool imapGamepadKeyPath(int type, int key, uint16_t flags);
+// Script runtimes keep running when text-edit mode releases the controls.
+bool imapRtIsScript(const ImapRt* rt);

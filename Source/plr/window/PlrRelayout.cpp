@@ -1,0 +1,61 @@
+// Its own unit so that a program may bring its own relayout and rotation calls.
+#include <QQuickWindow>
+#include <QScreen>
+
+#include "plr/PlrBackend.h"
+#include "plr/PlrWindow.h"
+#include "plr/window/PlrGeometry.h"
+#include "plr/window/PlrUi.h"
+
+namespace {
+void invokeOn(QObject* object, const char* function) {
+    if (object) QMetaObject::invokeMethod(object, function, Qt::AutoConnection);
+}
+}  // namespace
+
+void plrForceRelayout() {
+    if (!g_plr || !g_plr->mainWindow) return;
+    QMetaObject::invokeMethod(
+        g_plr->mainWindow,
+        [] {
+            g_plr->glContainerBottom += 2;
+            plrRepositionChildWindows();
+            g_plr->glContainerBottom -= 2;
+            plrRepositionChildWindows();
+        },
+        Qt::AutoConnection);
+}
+
+void plrOnOrientationChanged(int orientation, bool closeOnboarding) {
+    if (!g_plr) return;
+    const int previous = g_plr->orientation;
+    g_plr->orientation = orientation;
+    if (orientation == 1 || orientation == 3) {
+        if (g_plr->guestFrameWidth > 0)
+            g_plr->displayAspect = float(g_plr->guestFrameHeight) / float(g_plr->guestFrameWidth);
+        plrInterstitialAdCloseUi(g_plr->ads);
+    } else if (g_plr->guestFrameHeight > 0) {
+        g_plr->displayAspect = float(g_plr->guestFrameWidth) / float(g_plr->guestFrameHeight);
+    }
+    if (closeOnboarding) plrOnboardingCloseWindow();
+    if (!g_plr->mainWindow) return;
+    if (g_plr->isFullscreen || g_plr->isMaximized) {
+        plrRepositionChildWindows();
+        return;
+    }
+    const bool changed = previous != orientation;
+    const QRect cur = g_plr->mainWindow->geometry();
+    QScreen* screen = g_plr->mainWindow->screen();
+    const QRect avail = screen ? screen->availableGeometry() : cur;
+    QSize use = cur.size();
+    if (changed && cur.size() == g_plr->sizeAfterRotation && g_plr->sizeBeforeRotation.isValid())
+        use = g_plr->sizeBeforeRotation;
+    const QRect r = plrGeoRotate(plrLayoutFromRecord(), cur, use, avail, plrBannerWidth());
+    plrSetMainWindowGeometry(r.x(), r.y(), r.width(), r.height());
+    if (changed) {
+        g_plr->sizeBeforeRotation = cur.size();
+        g_plr->sizeAfterRotation = g_plr->mainWindow->size();
+    }
+    if (QObject* sidebar = g_plr->mainWindow->findChild<QObject*>(QStringLiteral("sidebar")))
+        invokeOn(sidebar, "fCloseAllPopupsOnOrientationChange");
+}

@@ -1,0 +1,256 @@
+#include "plr/window/PlrUi.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSysInfo>
+#include <QThread>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "conf/Conf.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrWindow.h"
+#include "plr/window/PlrGeometry.h"
+#include "ui/Ui.h"
+#include "ui/UiNative.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+
+// The layout inputs and the last render rectangle, written on the GUI thread and
+// read by the guest-call worker and detached threads.
+std::mutex g_geoMutex;
+PlrLayout g_layout;
+QRect g_renderRect;
+
+double windowDpr() { return g_plr && g_plr->mainWindow ? g_plr->mainWindow->devicePixelRatio() : 1.0; }
+
+bool onGuiThread() { return QCoreApplication::instance() && QThread::currentThread() == qApp->thread(); }
+
+PlrLayout layoutFromRecord() { return plrLayoutFromRecord(); }
+
+// The layout as the GUI thread sees it; other threads get the last published copy.
+PlrLayout currentLayout() {
+    if (g_plr && onGuiThread()) return layoutFromRecord();
+    std::lock_guard<std::mutex> lock(g_geoMutex);
+    return g_layout;
+}
+
+// MoveWindow of a child window in device pixels relative to its parent.
+void moveWindow(QWindow* window, const QRect& device) {
+    if (!window) return;
+    const double d = window->devicePixelRatio() > 0 ? window->devicePixelRatio() : 1.0;
+    window->setGeometry(QRect(static_cast<int>(device.x() / d), static_cast<int>(device.y() / d),
+                              static_cast<int>(device.width() / d), static_cast<int>(device.height() / d)));
+}
+}  // namespace
+
+int plrBannerWidth() { return g_plr && g_plr->adsBackend ? g_plr->adsBackend->extendedBannerAdWidth() : 0; }
+
+PlrLayout plrLayoutFromRecord() {
+    PlrLayout l;
+    l.guestFrameWidth = g_plr->guestFrameWidth;
+    l.guestFrameHeight = g_plr->guestFrameHeight;
+    l.displayAspect = g_plr->displayAspect;
+    l.left = g_plr->glContainerLeft;
+    l.top = g_plr->glContainerTop;
+    l.right = g_plr->glContainerRight;
+    l.bottom = g_plr->glContainerBottom;
+    l.minimumWidth = g_plr->minimumWidth;
+    l.maximized = g_plr->isMaximized;
+    l.fullscreen = g_plr->isFullscreen;
+    return l;
+}
+
+double plrGetQtScaleFactor() { return plrParseScaleFactor(std::getenv("QT_SCALE_FACTOR")); }
+
+int plrWindowWidthForHeight(int height) { return plrGeoWidthForHeight(currentLayout(), height); }
+int plrWindowHeightForWidth(int width) { return plrGeoHeightForWidth(currentLayout(), width); }
+
+void plrGetRenderRect(int* x, int* y, int* width, int* height) {
+    QRect r;
+    if (g_plr && g_plr->mainWindow && onGuiThread()) {
+        const UiWindowRect wr = uiGetWindowRect(g_plr->mainWindowHandle);
+        QScreen* screen = g_plr->mainWindow->screen();
+        const double sdpr = screen ? screen->devicePixelRatio() : 1.0;
+        const QSize ss = screen ? screen->geometry().size() : QSize();
+        r = plrGeoRenderRect(layoutFromRecord(), wr.right - wr.left, wr.bottom - wr.top, windowDpr(),
+                             static_cast<int>(ss.width() * sdpr), static_cast<int>(ss.height() * sdpr),
+                             QSysInfo::prettyProductName().contains(QLatin1String("Windows 7")));
+    } else {
+        std::lock_guard<std::mutex> lock(g_geoMutex);
+        r = g_renderRect;
+    }
+    if (x) *x = r.x();
+    if (y) *y = r.y();
+    if (width) *width = r.width();
+    if (height) *height = r.height();
+}
+
+void plrRepositionChildWindows() {
+    if (!g_plr || !g_plr->mainWindow) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    plrGetRenderRect(&x, &y, &w, &h);
+    {
+        std::lock_guard<std::mutex> lock(g_geoMutex);
+        g_layout = layoutFromRecord();
+        g_renderRect = QRect(x, y, w, h);
+    }
+    moveWindow(g_plr->inputWindow, QRect(x, y, w, h));
+    if (g_plr->plrBackend) {
+        const double d = windowDpr();
+        g_plr->plrBackend->setProperty("inputWinOffsets",
+                                       QVariant::fromValue(QList<int>{int(x / d), int(y / d), int(w / d), int(h / d)}));
+        g_plr->plrBackend->setProperty(
+            "glWinRect",
+            QVariant::fromValue(QList<int>{g_plr->glContainerLeft, g_plr->glContainerRight, int(w / d), int(h / d)}));
+        g_plr->plrBackend->setProperty(
+            "plrWinOffsets", QVariant::fromValue(QList<int>{g_plr->glContainerLeft, g_plr->glContainerRight,
+                                                            g_plr->glContainerTop, g_plr->glContainerBottom}));
+    }
+    plrRepositionOverlay();
+}
+
+void plrSetMainWindowGeometry(int x, int y, int width, int height) {
+    if (!g_plr || !g_plr->mainWindow) return;
+    g_plr->resizeEdge = 1;
+    g_plr->mainWindow->setPosition(x, y);
+    g_plr->mainWindow->setGeometry(x, y, width, height);
+}
+
+PlrWindowHandle plrGetMainWindowHandle() { return g_plr ? g_plr->inputWindowHandle : 0; }
+
+void plrRestoreGeometry() {
+    if (!g_plr || !g_plr->mainWindow) return;
+    const QString savedScreen = QString::fromStdString(confGetInstanceString("gl_win_screen"));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == savedScreen) {
+            screen = s;
+            break;
+        }
+    if (!screen) return;
+    g_plr->mainWindow->setScreen(screen);
+    const double sc = plrGetQtScaleFactor();
+    const QRect a = screen->availableGeometry();
+    const QRect avail(plrNearest(a.x() * sc), plrNearest(a.y() * sc), plrNearest(a.width() * sc),
+                      plrNearest(a.height() * sc));
+    PlrSavedGeometry saved;
+    saved.height = confGetInstanceI32("gl_win_height");
+    saved.x = confGetInstanceI32("gl_win_x");
+    saved.y = confGetInstanceI32("gl_win_y");
+    const QRect r = plrGeoRestore(layoutFromRecord(), avail, windowDpr(), saved);
+    plrSetMainWindowGeometry(plrNearest(r.x() / sc), plrNearest(r.y() / sc), plrNearest(r.width() / sc),
+                             plrNearest(r.height() / sc));
+}
+
+void plrShakeWindow() {
+    if (!g_plr || !QCoreApplication::instance()) return;
+    double dpr = 1.0;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&dpr] {
+            if (g_plr->mainWindow && g_plr->mainWindow->screen()) dpr = g_plr->mainWindow->screen()->devicePixelRatio();
+        },
+        onGuiThread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection);
+    const int amplitude = static_cast<int>(dpr * 4.0);
+    for (int i = 0; i < 20; ++i) {
+        const int dx = i % 2 == 0 ? amplitude : -amplitude;
+        QMetaObject::invokeMethod(
+            qApp,
+            [dx] {
+                int x = 0, y = 0, w = 0, h = 0;
+                plrGetRenderRect(&x, &y, &w, &h);
+                moveWindow(g_plr->inputWindow, QRect(x + dx, y, w, h));
+            },
+            Qt::QueuedConnection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    QMetaObject::invokeMethod(
+        qApp, [] { plrRepositionChildWindows(); }, Qt::QueuedConnection);
+}
+
+void plrUpdateTabletMode() {
+    // No slate mode and no touch digitizer on this platform.
+    if (g_plr) g_plr->tabletMode = false;
+}
+
+int plrUiLoadMainWindow() {
+    QQmlApplicationEngine* engine = uiGetQmlEngine();
+    if (!engine || !g_plr) return -1;
+    engine->load(QUrl(QStringLiteral("qrc:/plr.qml")));
+    if (engine->rootObjects().isEmpty()) {
+        XLOGE(kLogModule, "%s: qrc:/plr.qml gave no root object", __func__);
+        return -2;
+    }
+    g_plr->qmlRoot = engine->rootObjects().first();
+    g_plr->mainWindow = qobject_cast<QQuickWindow*>(g_plr->qmlRoot);
+    if (!g_plr->mainWindow) {
+        XLOGE(kLogModule, "%s: the root of qrc:/plr.qml is not a window", __func__);
+        return -3;
+    }
+    return 0;
+}
+
+int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
+    if (!g_plr) return -1;
+    g_plr->guestFrameWidth = guestFrameWidth;
+    g_plr->guestFrameHeight = guestFrameHeight;
+    uiSetQtRenderer(confGetString("tvx.qt_renderer"));
+    g_plr->displayAspect = guestFrameHeight > 0 ? float(guestFrameWidth) / float(guestFrameHeight) : 16.0f / 9.0f;
+    plrInstallNativeEventFilter();
+    if (!g_plr->plrBackend) g_plr->plrBackend = new PlrBackend();
+    if (!g_plr->adsBackend) g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
+    if (!g_plr->mousePosProvider) g_plr->mousePosProvider = new UiMousePosProvider();
+    const QString title = QString::fromStdString(confGetInstanceString("display_name"));
+    g_plr->plrBackend->setProperty("title", title);
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+    uiSetContextProperty(QStringLiteral("mouseProvider"), g_plr->mousePosProvider);
+    uiSetContextProperty(QStringLiteral("adsBackend"), g_plr->adsBackend.get());
+    if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
+    QQuickWindow* main = g_plr->mainWindow;
+    main->setTitle(title);
+    g_plr->mainWindowHandle = main->winId();
+    QObject::connect(
+        main, &QWindow::screenChanged, qApp,
+        [](QScreen*) {
+            g_plr->screenChangedMark = true;
+            plrRepositionChildWindows();
+            g_plr->resizeBorder = plrNearest(6 * windowDpr());
+            std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                plrForceRelayout();
+            }).detach();
+        },
+        Qt::AutoConnection);
+    g_plr->resizeBorder = plrNearest(6 * windowDpr());
+    plrRestoreGeometry();
+    if (!g_plr->isHidden) main->show();
+    auto* input = new PlrInputWindow(main);
+    const double d = windowDpr();
+    input->setGeometry(int(std::floor(d * g_plr->glContainerLeft)), int(std::floor(d * g_plr->glContainerTop)),
+                       guestFrameWidth, guestFrameHeight);
+    input->show();
+    g_plr->inputWindow = input;
+    g_plr->inputWindowHandle = input->winId();
+    plrRepositionChildWindows();
+    plrUpdateTabletMode();
+    return 0;
+}
+
+void PlrBackend::setBackendUiParams(int left, int top, int right, int bottom, int minimumWidth) {
+    if (!g_plr) return;
+    g_plr->glContainerLeft = left;
+    g_plr->glContainerTop = top;
+    g_plr->glContainerRight = right;
+    g_plr->glContainerBottom = bottom;
+    g_plr->minimumWidth = minimumWidth;
+    plrRepositionChildWindows();
+}

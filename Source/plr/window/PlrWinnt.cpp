@@ -1,0 +1,126 @@
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include "conf/Conf.h"
+#include "plr/PlrBackend.h"
+#include "plr/window/PlrGeometry.h"
+#include "plr/window/PlrUi.h"
+#include "win/WinInput.h"
+
+namespace {
+constexpr uint32_t kWmSize = 0x0005;
+constexpr uint32_t kWmSetFocus = 0x0007;
+constexpr uint32_t kWmGetMinMaxInfo = 0x0024;
+constexpr uint32_t kWmWindowPosChanging = 0x0046;
+constexpr uint32_t kWmWindowPosChanged = 0x0047;
+constexpr uint32_t kWmNcHitTest = 0x0084;
+constexpr qintptr kHtTransparent = -1;
+
+int16_t lo(intptr_t v) { return static_cast<int16_t>(v & 0xFFFF); }
+int16_t hi(intptr_t v) { return static_cast<int16_t>((v >> 16) & 0xFFFF); }
+
+PlrLayout layout() { return plrLayoutFromRecord(); }
+
+int banner() { return g_plr->adsBackend ? g_plr->adsBackend->extendedBannerAdWidth() : 0; }
+
+bool inputWindowMessage(const WinMsg& m, qintptr* result) {
+    switch (m.message) {
+        case kWmSize:
+            if (g_plr->inputWindow) {
+                const double d = g_plr->inputWindow->devicePixelRatio();
+                for (QObject* child : g_plr->inputWindow->children())
+                    if (auto* w = qobject_cast<QWindow*>(child)) {
+                        w->setGeometry(0, 0, int(lo(m.lParam) / d), int(hi(m.lParam) / d));
+                        break;
+                    }
+            }
+            return false;
+        case kWmNcHitTest: {
+            if (g_plr->cursorLocked || g_plr->isFullscreen) return false;
+            WinRect r;
+            if (!winGetWindowRect(g_plr->mainWindowHandle, &r)) return false;
+            const int x = lo(m.lParam), y = hi(m.lParam), b = g_plr->resizeBorder;
+            if (x < r.left + b || x >= r.right - b || y < r.top + b || y >= r.bottom - b) {
+                if (result) *result = kHtTransparent;
+                return true;
+            }
+            return false;
+        }
+        default: return false;
+    }
+}
+
+bool mainWindowMessage(const WinMsg& m, qintptr* result) {
+    QQuickWindow* main = g_plr->mainWindow;
+    switch (m.message) {
+        case kWmNcHitTest: {
+            if (g_plr->isFullscreen || g_plr->isMaximized || confGetBool("tvx.fixed_window_size")) return false;
+            WinRect r;
+            if (!winGetWindowRect(m.hwnd, &r)) return false;
+            const PlrHit hit =
+                plrGeoHitTest(r.left, r.top, r.right, r.bottom, lo(m.lParam), hi(m.lParam), g_plr->resizeBorder);
+            g_plr->resizeEdge = hit.edge;
+            if (hit.code == 0) return false;
+            if (result) *result = hit.code;
+            return true;
+        }
+        case kWmGetMinMaxInfo: {
+            auto* info = reinterpret_cast<PlrMinMaxInfo*>(m.lParam);
+            if (!info || !main) return false;
+            QScreen* screen = main->screen();
+            const PlrMinMax mm =
+                plrGeoMinMax(layout(), main->devicePixelRatio(), screen ? screen->devicePixelRatio() : 1.0,
+                             screen ? screen->availableGeometry().size() : QSize(), banner());
+            info->minTrackSize[0] = mm.minW;
+            info->minTrackSize[1] = mm.minH;
+            info->maxTrackSize[0] = mm.maxW;
+            info->maxTrackSize[1] = mm.maxH;
+            return false;
+        }
+        case kWmWindowPosChanging: {
+            auto* pos = reinterpret_cast<PlrWinPos*>(m.lParam);
+            if (!pos || !main) return false;
+            if (!g_plr->screenChangedMark && (pos->flags & PLR_SWP_NOSIZE)) return false;
+            if (g_plr->isFullscreen || g_plr->isMaximized) g_plr->resizeEdge = 1;
+            if (!g_plr->screenChangedMark && g_plr->resizeEdge == 1) return false;
+            g_plr->screenChangedMark = false;
+            QScreen* screen = main->screen();
+            PlrWindowPos p{pos->x, pos->y, pos->cx, pos->cy};
+            plrGeoAspectResize(layout(), g_plr->resizeEdge, main->devicePixelRatio(), main->geometry(),
+                               screen ? screen->geometry() : QRect(),
+                               screen ? screen->availableGeometry().size() : QSize(), banner(), p);
+            pos->x = p.x;
+            pos->y = p.y;
+            pos->cx = p.cx;
+            pos->cy = p.cy;
+            return false;
+        }
+        case kWmWindowPosChanged: plrRepositionOverlay(); return false;
+        case kWmSize:
+            g_plr->screenChangedMark = false;
+            plrRepositionChildWindows();
+            return false;
+        case kWmSetFocus:
+            if (g_plr->inputWindow) g_plr->inputWindow->requestActivate();
+            return false;
+        default: return false;
+    }
+}
+}  // namespace
+
+bool PlrNativeEventFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) {
+    if (!g_plr || eventType != WIN_NATIVE_EVENT_TYPE || !message) return false;
+    const WinMsg& m = *static_cast<const WinMsg*>(message);
+    if (m.hwnd == 0) return false;
+    if (m.hwnd == g_plr->inputWindowHandle) return inputWindowMessage(m, result);
+    if (m.hwnd == g_plr->mainWindowHandle) return mainWindowMessage(m, result);
+    return false;
+}
+
+void plrInstallNativeEventFilter() {
+    static PlrNativeEventFilter* filter = nullptr;  // one, never deleted
+    if (filter || !QCoreApplication::instance()) return;
+    filter = new PlrNativeEventFilter();
+    QCoreApplication::instance()->installNativeEventFilter(filter);
+}

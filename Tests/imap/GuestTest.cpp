@@ -1,0 +1,86 @@
+// Key presses become touch tables and keys in the simulated guest's input
+// agent, through the real messaging device.
+#include "LogCapture.h"
+#include "RuntimeFixture.h"
+#include "guest/Guest.h"
+#include "vmsg/Inp.h"
+#include "vmsg/Vmsg.h"
+
+namespace imaptest {
+namespace {
+
+using namespace std::chrono_literals;
+constexpr auto kLong = 10s;
+constexpr uint32_t kFree = 0x7fffffff;
+
+class GuestRuntimeTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        machine_ = std::make_unique<GuestMachine>(TVX_DEVSVC_PATH);
+        vmsgLibInit(machine_.get());
+        inpInit();
+        vmsgInitRegisteredServices();
+        machine_->start();
+        ASSERT_EQ(driver_.open(vmsgDeviceIndex()), 0);
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        driver_.close();
+        machine_->stop();
+    }
+    tvxtest::LogCapture log_;
+    std::unique_ptr<GuestMachine> machine_;
+    GuestVmsg driver_;
+    GuestInp agent_{driver_};
+};
+
+TEST_F(GuestRuntimeTest, AKeyPressPutsAFingerOnTheGuestScreen) {
+    ASSERT_EQ(agent_.connect(), 0);
+    addTap(50, 25, "A");
+    addTap(100, 0, "B");
+    apply();
+    key(1, kKeyA);
+    key(1, kKeyB);
+    key(2, kKeyA);
+    key(2, kKeyB);
+    key(1, 30);  // bound to nothing: the guest gets the key
+    key(2, 30);
+    ASSERT_TRUE(agent_.waitCount(6, kLong));
+    std::vector<GuestInpEvent> e = agent_.events();
+    ASSERT_EQ(e.size(), 6u);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(e[i].type, 2u) << i;
+    EXPECT_EQ(e[0].touch[0], (std::array<uint32_t, 2>{0x3FFF, 0x1FFF}));
+    EXPECT_EQ(e[0].touch[1], (std::array<uint32_t, 2>{kFree, kFree}));
+    EXPECT_EQ(e[1].touch[1], (std::array<uint32_t, 2>{0x7FFF, 0}));
+    EXPECT_EQ(e[2].touch[0], (std::array<uint32_t, 2>{kFree, kFree})) << "A lifted";
+    EXPECT_EQ(e[2].touch[1], (std::array<uint32_t, 2>{0x7FFF, 0}));
+    for (const auto& slot : e[3].touch) EXPECT_EQ(slot, (std::array<uint32_t, 2>{kFree, kFree}));
+    EXPECT_EQ(e[4].type, 0u);
+    EXPECT_EQ(e[4].key, 30);
+    EXPECT_EQ(e[5].key, 30 | 0x80);
+    imapTick();
+    EXPECT_EQ(agent_.count(), 6u) << "an unchanged table is not sent again";
+}
+
+TEST_F(GuestRuntimeTest, WhatTheGuestMissedIsSentOnTheNextTick) {
+    addTap(50, 50, "A");
+    apply();
+    key(1, kKeyA);  // no guest yet: neither reaches it
+    key(1, 30);
+    key(2, kKeyA);
+    key(2, 30);
+    ASSERT_EQ(agent_.connect(), 0);
+    imapTick();
+    ASSERT_TRUE(agent_.waitCount(2, kLong));
+    std::vector<GuestInpEvent> e = agent_.events();
+    ASSERT_EQ(e.size(), 2u) << "the key-up waited; the press it followed did not";
+    EXPECT_EQ(e[0].key, 30 | 0x80);
+    for (const auto& slot : e[1].touch) EXPECT_EQ(slot, (std::array<uint32_t, 2>{kFree, kFree})) << "the lift";
+    EXPECT_TRUE(log_.contains(XLOG_MODULE_IMAP, "no input buffer"));
+    imapTick();
+    EXPECT_EQ(agent_.count(), 2u);
+}
+
+}  // namespace
+}  // namespace imaptest
