@@ -159,6 +159,13 @@ void GuestBoot::stop() {
     if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
+std::vector<uint8_t> GuestBoot::lastFrame(int* width, int* height) const {
+    std::lock_guard lock(mutex_);
+    if (width != nullptr) *width = frameWidth_;
+    if (height != nullptr) *height = frameHeight_;
+    return lastFrame_;
+}
+
 std::string GuestBoot::stage() const {
     std::lock_guard lock(mutex_);
     return stage_;
@@ -265,10 +272,13 @@ void GuestBoot::run() {
     GuestRender render(sink, kLauncherChunk);
     std::vector<GuestTouchDot> dots;
     auto draw = [&] {
-        if (!streaming) return;
         const std::string clock = QTime::currentTime().toString("HH:mm").toStdString();
-        const std::vector<uint8_t> rgba = guestDrawHomeScreen(width, height, clock, dots);
-        if (render.showImage(rgba.data(), width, height, kLauncherPackage) == 0) ++frames_;
+        std::vector<uint8_t> rgba = guestDrawHomeScreen(width, height, clock, dots);
+        if (streaming && render.showImage(rgba.data(), width, height, kLauncherPackage) == 0) ++frames_;
+        std::lock_guard lock(mutex_);
+        lastFrame_ = std::move(rgba);
+        frameWidth_ = width;
+        frameHeight_ = height;
     };
     draw();
     call(HCALL_RemoveBootLoadingScreen, {gmsgBool(true)});
@@ -287,12 +297,10 @@ void GuestBoot::run() {
             shutdown = shutdownAsked_;
         }
         if (shutdown) break;
-        for (const GuestTouchDot& t : touches) {
-            dots.push_back({t.x * width / 0x8000, t.y * height / 0x8000});
-            ++touches_;
-        }
+        for (const GuestTouchDot& t : touches) dots.push_back({t.x * width / 0x8000, t.y * height / 0x8000});
         if (dots.size() > kMaxDots) dots.erase(dots.begin(), dots.end() - kMaxDots);
         draw();
+        touches_ += touches.size();
     }
     const bool shutdownAsked = !stopping();
     if (streaming) gfx.disconnect(kLauncherCid);

@@ -53,6 +53,8 @@ public:
     uint64_t frames() const { return frames_; }
     uint64_t touches() const { return touches_; }
     bool waitStage(const std::string& stage, std::chrono::milliseconds timeout) const;
+    // The launcher's latest screen (RGBA) and its size, also without a stream.
+    std::vector<uint8_t> lastFrame(int* width, int* height) const;
 
 private:
     void run();
@@ -68,6 +70,9 @@ private:
     bool shutdownAsked_ = false;
     std::string stage_ = "kernel";
     std::vector<GuestTouchDot> pendingTouches_;  // in 0..0x7FFF
+    std::vector<uint8_t> lastFrame_;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
     std::atomic<uint64_t> frames_{0};
     std::atomic<uint64_t> touches_{0};
 };

@@ -97,6 +97,28 @@ Window guestView(Display* d, Window w) {
     return best;
 }
 
+// The window's pixels as RGBA; written to the screenshot folder under `png` when given.
+std::vector<uint8_t> grab(Display* display, Window window, int w, int h, const char* png) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    XImage* shot = XGetImage(display, window, 0, 0, w, h, AllPlanes, ZPixmap);
+    if (shot == nullptr) return rgba;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned long p = XGetPixel(shot, x, y);
+            uint8_t* s = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            s[0] = static_cast<uint8_t>(p >> 16);
+            s[1] = static_cast<uint8_t>(p >> 8);
+            s[2] = static_cast<uint8_t>(p);
+            s[3] = 255;
+        }
+    XDestroyImage(shot);
+    if (png != nullptr) {
+        std::filesystem::create_directories(TVX_SCREENSHOT_DIR);
+        stbi_write_png((std::string(TVX_SCREENSHOT_DIR) + "/" + png).c_str(), w, h, 4, rgba.data(), w * 4);
+    }
+    return rgba;
+}
+
 class PlayerE2e : public testing::Test {
 protected:
     Installation install_;
@@ -122,22 +144,12 @@ TEST_F(PlayerE2e, BootsToTheHomeScreenInsideTheRenderRectangleAndStopsOverIpc) {
     const int w = std::min(a.width, kFbWidth), h = std::min(a.height, kFbHeight);
     ASSERT_GT(w, kFbWidth / 4);
     ASSERT_GT(h, kFbHeight / 4);
-    XImage* shot = XGetImage(display, view, 0, 0, w, h, AllPlanes, ZPixmap);
-    ASSERT_NE(shot, nullptr);
-    std::vector<uint8_t> seen(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const unsigned long p = XGetPixel(shot, x, y);
-            uint8_t* s = &seen[(static_cast<size_t>(y) * w + x) * 4];
-            s[0] = static_cast<uint8_t>(p >> 16);
-            s[1] = static_cast<uint8_t>(p >> 8);
-            s[2] = static_cast<uint8_t>(p);
-            s[3] = 255;
-        }
-    XDestroyImage(shot);
+    const std::vector<uint8_t> seen = grab(display, view, w, h, "player_home.png");
+    XWindowAttributes frame;
+    ASSERT_NE(XGetWindowAttributes(display, main, &frame), 0);
+    grab(display, main, frame.width, frame.height, "player_window.png");
+
     XCloseDisplay(display);
-    std::filesystem::create_directories(TVX_SCREENSHOT_DIR);
-    stbi_write_png((std::string(TVX_SCREENSHOT_DIR) + "/player_home.png").c_str(), w, h, 4, seen.data(), w * 4);
 
     // The guest's own drawing below its clocks (which may have turned since).
     if (QCoreApplication::instance() == nullptr) {
