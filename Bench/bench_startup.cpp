@@ -21,6 +21,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "XWindows.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -32,22 +34,6 @@ Display* g_display = nullptr;
 
 // Windows come and go while the tree is walked: their errors are expected.
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
-
-Window findWindow(Window w, const char* title) {
-    char* name = nullptr;
-    if (XFetchName(g_display, w, &name) != 0 && name != nullptr) {
-        const bool match = std::strcmp(name, title) == 0;
-        XFree(name);
-        if (match) return w;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned n = 0;
-    if (XQueryTree(g_display, w, &root, &parent, &children, &n) == 0) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < n && found == 0; ++i) found = findWindow(children[i], title);
-    if (children != nullptr) XFree(children);
-    return found;
-}
 
 bool painted(Window w, int x, int y) {
     XImage* image = XGetImage(g_display, w, x, y, 1, 1, AllPlanes, ZPixmap);
@@ -62,7 +48,7 @@ bool painted(Window w, int x, int y) {
 bool waitFirstFrame(const char* title, Clock::time_point end) {
     while (Clock::now() < end) {
         XSync(g_display, False);
-        if (Window w = findWindow(DefaultRootWindow(g_display), title)) {
+        if (Window w = tvxtest::findWindowByTitle(g_display, DefaultRootWindow(g_display), title)) {
             XWindowAttributes a;
             if (XGetWindowAttributes(g_display, w, &a) != 0 && a.map_state == IsViewable && a.width > 20 &&
                 painted(w, a.width / 2, 8) && painted(w, a.width - 8, a.height / 2))

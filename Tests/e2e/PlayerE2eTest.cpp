@@ -21,6 +21,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "XWindows.h"
+
 namespace {
 
 using namespace e2e;
@@ -60,23 +62,6 @@ size_t count(const std::string& text, const std::string& part) {
 }
 
 std::vector<std::string> offscreen() { return {"QT_QPA_PLATFORM=offscreen"}; }
-
-// The window whose name is `title`, depth first from `w`.
-Window findWindow(Display* d, Window w, const std::string& title) {
-    char* name = nullptr;
-    if (XFetchName(d, w, &name) != 0 && name != nullptr) {
-        const bool match = title == name;
-        XFree(name);
-        if (match) return w;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned n = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &n) == 0) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < n && found == 0; ++i) found = findWindow(d, children[i], title);
-    if (children != nullptr) XFree(children);
-    return found;
-}
 
 // The largest mapped child of `w`: the guest view's window.
 Window guestView(Display* d, Window w) {
@@ -135,7 +120,7 @@ TEST_F(PlayerE2e, BootsToTheHomeScreenInsideTheRenderRectangleAndStopsOverIpc) {
 
     Display* display = XOpenDisplay(server.display().c_str());
     ASSERT_NE(display, nullptr);
-    const Window main = findWindow(display, DefaultRootWindow(display), "Pie64");
+    const Window main = tvxtest::findWindowByTitle(display, DefaultRootWindow(display), "Pie64");
     ASSERT_NE(main, 0u) << "no window titled with the instance's display name";
     const Window view = guestView(display, main);
     ASSERT_NE(view, 0u) << "the main window holds no guest view";

@@ -17,6 +17,7 @@
 
 #include "cld/Cld.h"
 #include "conf/Conf.h"
+#include "plr/PlrCore.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrMain.h"
 #include "plr/PlrStop.h"
@@ -38,16 +39,6 @@ enum DialogType : int { SimpleNarrow = 0, Simple = 1, Descriptive = 3 };
 
 void quitApplication() { QCoreApplication::quit(); }
 void stopPlayer() { plrStopPlayer(false, "", false); }
-
-std::function<void()> openArticle(const char* key) {
-    return [key] {
-        if (g_plr->uiBackend == nullptr) {
-            XLOGFW(kLogModule, "no UI backend to open the article {}", key);
-            return;
-        }
-        g_plr->uiBackend->openHelpArticle(key);
-    };
-}
 
 const char* kindName(boost::json::kind k) {
     switch (k) {
@@ -177,7 +168,7 @@ void plrShowStartupDialog(PlrStartupDialog kind, int code) {
                 .arg(product),
             QObject::tr("Read article"));
         info.image = "ErrorLarge";
-        info.button2Action = openArticle("vpn_hyperv_help");
+        info.button2Action = plrOpenArticleAction("vpn_hyperv_help");
         info.quitOnClose = true;
         break;
     case PlrStartupDialog::FirstGraphics:
@@ -192,7 +183,7 @@ void plrShowStartupDialog(PlrStartupDialog kind, int code) {
                 .arg(product),
             QObject::tr("View article"));
         info.image = "ErrorLarge";
-        info.button2Action = openArticle("graphics_init_failed");
+        info.button2Action = plrOpenArticleAction("graphics_init_failed");
         info.closedAction = stopPlayer;
         break;
     }
