@@ -191,9 +191,10 @@ bool GuestBoot::sleepFor(std::chrono::milliseconds wait) {
 }
 
 void GuestBoot::run() {
+    // A stop of the machine, or the host's shutdown request, ends the boot wherever it is.
     auto stopping = [this] {
         std::lock_guard lock(mutex_);
-        return stopping_;
+        return stopping_ || shutdownAsked_;
     };
     // The kernel: the console first, then the devices appear.
     const int64_t serial = guestFindDevice("tvxserial");
@@ -227,6 +228,7 @@ void GuestBoot::run() {
         return;
     }
     auto call = [&](uint32_t id, std::initializer_list<GmsgArg> args) {
+        if (stopping()) return false;
         uint32_t status = 0;
         const std::vector<GmsgArg> list(args);
         return hcall.call(id, list, &status) == 0 && status == 0;
@@ -280,11 +282,11 @@ void GuestBoot::run() {
         frameWidth_ = width;
         frameHeight_ = height;
     };
-    draw();
+    if (!stopping()) draw();
     call(HCALL_RemoveBootLoadingScreen, {gmsgBool(true)});
     call(HCALL_OnActivityDisplayed, {gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"),
                                      gmsgStr("android")});
-    setStage("home");
+    if (!stopping()) setStage("home");
 
     // The launcher runs until the host stops the machine or asks for a shutdown.
     while (sleepFor(1s)) {
@@ -302,7 +304,11 @@ void GuestBoot::run() {
         draw();
         touches_ += touches.size();
     }
-    const bool shutdownAsked = !stopping();
+    bool shutdownAsked = false;
+    {
+        std::lock_guard lock(mutex_);
+        shutdownAsked = shutdownAsked_ && !stopping_;
+    }
     if (streaming) gfx.disconnect(kLauncherCid);
     gfx.close();
     gcall.stop();
