@@ -61,7 +61,10 @@ size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
-std::vector<std::string> offscreen() { return {"QT_QPA_PLATFORM=offscreen"}; }
+// The renderer presents into the player's window: every player gets a display.
+std::vector<std::string> onDisplay(const tvxtest::PrivateXServer& server) {
+    return {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"};
+}
 
 // The largest mapped child of `w`: the guest view's window.
 Window guestView(Display* d, Window w) {
@@ -162,12 +165,14 @@ TEST_F(PlayerE2e, BootsToTheHomeScreenInsideTheRenderRectangleAndStopsOverIpc) {
 
 TEST_F(PlayerE2e, TwoInstancesRunAtOnceAndAThirdStartHandsOver) {
     install_.addInstance("Pie64_1");
-    Player first({"--instance", "Pie64"}, offscreen());
-    Player second({"--instance", "Pie64_1"}, offscreen());
+    tvxtest::PrivateXServer server("1920x1200x24");
+    ASSERT_FALSE(server.display().empty());
+    Player first({"--instance", "Pie64"}, onDisplay(server));
+    Player second({"--instance", "Pie64_1"}, onDisplay(server));
     ASSERT_TRUE(install_.waitLog(" Pie64 [Ready] ")) << install_.log();
     ASSERT_TRUE(install_.waitLog(" Pie64_1 [Ready] ")) << install_.log();
 
-    Player again({"--instance", "Pie64"}, offscreen());
+    Player again({"--instance", "Pie64"}, onDisplay(server));
     EXPECT_EQ(again.waitExit(), 114) << "the running player took the command";
 
     ASSERT_TRUE(requestStop("Pie64_1"));
@@ -178,12 +183,14 @@ TEST_F(PlayerE2e, TwoInstancesRunAtOnceAndAThirdStartHandsOver) {
 }
 
 TEST_F(PlayerE2e, AKilledPlayerStartsAgainWithoutCleanUp) {
+    tvxtest::PrivateXServer server("1920x1200x24");
+    ASSERT_FALSE(server.display().empty());
     {
-        Player first({"--instance", "Pie64"}, offscreen());
+        Player first({"--instance", "Pie64"}, onDisplay(server));
         ASSERT_TRUE(install_.waitLog(" Pie64 [Ready] ")) << install_.log();
         first.kill();
     }
-    Player second({"--instance", "Pie64"}, offscreen());
+    Player second({"--instance", "Pie64"}, onDisplay(server));
     ASSERT_TRUE(install_.waitLog("VM Session id: 2")) << install_.log();
     const auto end = std::chrono::steady_clock::now() + kBootBound;
     while (count(install_.log(), "Player state: ready") < 2 && std::chrono::steady_clock::now() < end)
@@ -203,11 +210,13 @@ struct ExitCase {
 };
 
 TEST_F(PlayerE2e, ExitCodes) {
+    tvxtest::PrivateXServer server("1920x1200x24");
+    ASSERT_FALSE(server.display().empty());
     XmutexNamed installer;
     ASSERT_EQ(installer.init("Global\\Tarvix_Installer_Lockvrd"), 0);
     std::unique_lock<XmutexNamed> installerHeld(installer, std::defer_lock);
     const std::vector<ExitCase> cases = {
-        {"an installer runs", [&](Installation&) { installerHeld.lock(); }, {"--instance", "Pie64"}, offscreen(),
+        {"an installer runs", [&](Installation&) { installerHeld.lock(); }, {"--instance", "Pie64"}, onDisplay(server),
          114, "An installer or uninstaller process is running. Exiting."},
         {"the configuration cannot be read",
          [&](Installation& i) {
@@ -215,13 +224,13 @@ TEST_F(PlayerE2e, ExitCodes) {
              std::filesystem::rename(i.data() + "/tarvix.conf", i.data() + "/tarvix.conf.saved");
              std::filesystem::create_directory(i.data() + "/tarvix.conf");
          },
-         {"--instance", "Pie64"}, offscreen(), 1000, "\"Cannot start Tarvix\" not shown"},
+         {"--instance", "Pie64"}, onDisplay(server), 1000, "\"Cannot start Tarvix\" not shown"},
         {"the renderer fails to start",
          [](Installation& i) {
              std::filesystem::remove(i.data() + "/tarvix.conf");
              std::filesystem::rename(i.data() + "/tarvix.conf.saved", i.data() + "/tarvix.conf");
          },
-         {"--instance", "Pie64", "--hidden"}, {"QT_QPA_PLATFORM=offscreen", "TVX_RENDER_START_RC=7"}, 7,
+         {"--instance", "Pie64", "--hidden"}, {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb", "TVX_RENDER_START_RC=7"}, 7,
          "FATAL: graphics init failed: err 7"},
     };
     for (const ExitCase& c : cases) {
