@@ -407,6 +407,15 @@ int vmmgrVboxPdmInit(const XlogLogger* logger, std::vector<VmmgrDeviceDesc>* dev
     return 0;
 }
 
+int64_t devsvcFindDevice(const char* name) {
+    DevsvcGlobal& g = devsvc();
+    std::lock_guard lock(g.mutex);
+    if (!g.active || name == nullptr) return -1;
+    for (const auto& d : g.devices)
+        if (d->desc.name == name) return static_cast<int64_t>(d->index);
+    return -1;
+}
+
 void devsvcRelease() {
     DevsvcGlobal& g = devsvc();
     std::lock_guard life(g.lifeMutex);

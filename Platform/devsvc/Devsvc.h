@@ -56,6 +56,9 @@ DEVSVC_EXPORT int devsvcIrqWait(uint64_t device, int level, int timeoutMs);
 typedef void (*DevsvcIrqHandler)(void* arg);
 DEVSVC_EXPORT int devsvcSetIrqHandler(uint64_t device, DevsvcIrqHandler handler, void* arg);
 
+// The index of the running device with this name; -1 when there is none.
+DEVSVC_EXPORT int64_t devsvcFindDevice(const char* name);
+
 DEVSVC_EXPORT int devsvcVcpuCount();
 // The calling thread's vCPU number, -1 when it is none.
 DEVSVC_EXPORT int devsvcCurrentVcpu();

@@ -50,6 +50,8 @@ int guestRegionFd(uint64_t device, uint32_t number) {
     return devsvcRegion(device, number, nullptr, &fd) != nullptr ? fd : -1;
 }
 
+int64_t guestFindDevice(const char* name) { return devsvcFindDevice(name); }
+
 int guestIrqLevel(uint64_t device) { return devsvcIrqLevel(device); }
 
 GuestIrqEdges guestIrqEdges(uint64_t device) {

@@ -45,6 +45,9 @@ bool guestWaitIrq(uint64_t device, int level, std::chrono::milliseconds timeout)
 // that vCPU. Null removes it, waiting for a call in progress. 0, or 19.
 int guestSetIrqHandler(uint64_t device, void (*handler)(void* arg), void* arg);
 
+// The index of the running device named `name` ("tvxvmsg", "tvxpgaipc"); -1 when none runs.
+int64_t guestFindDevice(const char* name);
+
 int guestVcpuCount();
 int guestCurrentVcpu();  // -1 off the vCPU threads
 

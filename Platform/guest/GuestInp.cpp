@@ -108,12 +108,18 @@ int GuestInp::cid() const {
 bool GuestInp::onMessage(int cid, std::span<const uint8_t> message) {
     GuestInpEvent e = guestInpParse(message);
     std::lock_guard lock(mutex_);
+    if (listener_) listener_(e);
     if (!keepAll_) events_.clear();
     events_.push_back(std::move(e));
     ++received_;
     changed_.notify_all();
     if (hold_) kept_ = cid;
     return !hold_;
+}
+
+void GuestInp::setListener(std::function<void(const GuestInpEvent&)> listener) {
+    std::lock_guard lock(mutex_);
+    listener_ = std::move(listener);
 }
 
 std::vector<GuestInpEvent> GuestInp::events() const {

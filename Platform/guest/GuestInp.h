@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     void clear();
     // Off: only the last event is kept (long runs).
     void keepAll(bool on);
+    // Called on the vCPU with each event after it is kept; it must not block
+    // (hand the work to another thread). Set it before connect.
+    void setListener(std::function<void(const GuestInpEvent&)> listener);
 
     // While on, each message is parsed but its buffer is kept: the host's next
     // send waits until release.
@@ -61,6 +65,7 @@ private:
     std::vector<GuestInpEvent> events_;
     size_t received_ = 0;
     bool keepAll_ = true;
+    std::function<void(const GuestInpEvent&)> listener_;
     int cid_ = -1;
     bool hold_ = false;
     int kept_ = -1;  // cid whose buffer is kept

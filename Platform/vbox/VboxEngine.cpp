@@ -10,12 +10,15 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "vbox/VboxInt.h"
 #include "vbox/VboxSim.h"
@@ -61,6 +64,7 @@ struct MachineData {
     bool vdNoFlush = false;
     std::vector<std::shared_ptr<ListenerData>> listeners;
     void (*releaseDevices)() = nullptr;  // the device service's, while running
+    void (*stopAgent)() = nullptr;       // the guest agent's, while it runs
 
     const Settings& current() const { return lockOwner != 0 ? working : saved; }
     bool running() const {
@@ -293,17 +297,62 @@ void setState(MachineData& m, int32_t state) {
     post(m, VBOX_EVENT_STATE_CHANGED, state, {});
 }
 
-// Ends a run: the devices are released outside the lock, then the final state.
+// Ends a run: the guest and then the devices go outside the lock, then the final state.
 void endRun(std::unique_lock<std::mutex>& lock, MachineData& m, int32_t finalState, bool orderly) {
     void (*release)() = m.releaseDevices;
+    void (*stopAgent)() = m.stopAgent;
     m.releaseDevices = nullptr;
+    m.stopAgent = nullptr;
     if (orderly) setState(m, VBOX_STATE_STOPPING);
-    if (release != nullptr) {
+    if (release != nullptr || stopAgent != nullptr) {
         lock.unlock();
-        release();
+        if (stopAgent != nullptr) stopAgent();
+        if (release != nullptr) release();
         lock.lock();
     }
     setState(m, finalState);
+}
+
+// The guest's own power-off (after its shutdown): an orderly end, as when the
+// guest's kernel turns the machine off. Runs on a thread of its own, since the
+// guest asks from the thread that the end stops.
+void guestPowerOff(void* context) {
+    auto* weak = static_cast<std::weak_ptr<MachineData>*>(context);
+    std::weak_ptr<MachineData> target = *weak;
+    std::thread([target] {
+        std::unique_lock lock(sim().mutex);
+        std::shared_ptr<MachineData> m = target.lock();
+        if (m != nullptr && m->running()) endRun(lock, *m, VBOX_STATE_POWERED_OFF, true);
+    }).detach();
+}
+
+// The simulated guest that a machine's extra data "TvxSim/GuestAgent" names (a
+// library path) boots on the running devices; a machine without it has none.
+void (*startAgent(const Settings& s, const std::shared_ptr<MachineData>& m))() {
+    auto it = s.extraData.find("TvxSim/GuestAgent");
+    if (it == s.extraData.end() || it->second.isEmpty()) return nullptr;
+    void* library = ::dlopen(QFile::encodeName(it->second).constData(), RTLD_NOW | RTLD_LOCAL);
+    using StartFn = int (*)(const char* machine, void (*powerOff)(void*), void* context);
+    auto start = library != nullptr ? reinterpret_cast<StartFn>(::dlsym(library, "guestAgentStart")) : nullptr;
+    auto stop = library != nullptr ? reinterpret_cast<void (*)()>(::dlsym(library, "guestAgentStop")) : nullptr;
+    if (start == nullptr || stop == nullptr) {
+        std::fprintf(stderr, "VBoxCAPI: no guest agent in '%s': %s\n", QFile::encodeName(it->second).constData(),
+                     ::dlerror());
+        return nullptr;
+    }
+    // One context per machine, kept for the life of the process: the agent may
+    // call back after this machine's run ended.
+    static std::mutex contextsMutex;
+    static std::map<MachineData*, std::weak_ptr<MachineData>*> contexts;
+    std::weak_ptr<MachineData>* context;
+    {
+        std::lock_guard guard(contextsMutex);
+        auto& slot = contexts[m.get()];
+        if (slot == nullptr) slot = new std::weak_ptr<MachineData>(m);
+        *slot = m;
+        context = slot;
+    }
+    return start(s.name.toUtf8().constData(), guestPowerOff, context) == 0 ? stop : nullptr;
 }
 
 // With the lock held: a running machine ends Aborted when its lock goes.
@@ -972,6 +1021,17 @@ VboxRc consolePowerUp(VboxObject* console, VboxObject** progress) {
     setState(m, VBOX_STATE_STARTING);
     m.releaseDevices = releaseDevices;
     setState(m, VBOX_STATE_RUNNING);
+    const Settings settings = m.working;
+    std::shared_ptr<MachineData> machine = co->m;
+    lock.unlock();
+    void (*stopAgent)() = startAgent(settings, machine);
+    lock.lock();
+    if (m.running()) {
+        m.stopAgent = stopAgent;
+    } else if (stopAgent != nullptr) {
+        lock.unlock();
+        stopAgent();
+    }
     return VBOX_OK;
 }
 

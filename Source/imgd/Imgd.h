@@ -8,6 +8,11 @@
 #include <unordered_set>
 #include <vector>
 
+struct GrHostTable;
+
+// Fills the 15 image-detection hook slots of the renderer's host table (start-up).
+void imgdInitHooks(GrHostTable* table);
+
 // One image to detect. The source that fills it owns it; detection reads it
 // and writes the found position back, so a registered record must stay alive
 // and in place until its group is registered again.

@@ -3,6 +3,9 @@
 
 #include <string>
 
+// Shuts live streaming down at exit (stream, channel, thread).
+void lsgFini();
+
 // Re-runs the live-stream connect for the new foreground package (GUI thread).
 void lsgSwitchStreamingPackage(const std::string& package);
 

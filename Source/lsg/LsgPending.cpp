@@ -4,3 +4,4 @@
 
 XPL_PENDING void lsgSwitchStreamingPackage(const std::string&) {}
 XPL_PENDING bool lsgIsStreaming() { return false; }
+XPL_PENDING void lsgFini() {}

@@ -28,6 +28,8 @@ bool plrWithMachine(const char* what, const std::function<void(VmmgrMachine&)>& 
 // reason (coreSvcErr -1, stateReason, maybe silentProblemReport), sends the
 // statistics of its kind and shows its dialog.
 void plrReportCoreSvcFailure(const std::exception& e);
+// A dialog button's action that opens the help article `key` (a literal: it is kept).
+std::function<void()> plrOpenArticleAction(const char* key);
 // The dialog of a machine that powered off while the player was not stopping.
 void plrShowUnexpectedShutdownDialog();
 // GUI thread: the question after the event loop ended with `code` (28 disk

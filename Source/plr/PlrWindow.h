@@ -68,6 +68,8 @@ void plrOnGetShareData(const std::string& shareDataId, const std::string& packag
 void plrUpdateWindowTitle();
 void plrLoadTranslations(const QString& locale);
 void plrHandleInstallAppCommand();
+// Builds the shortcut table (start-up).
+void plrShortcutListInit();
 // Starts the companion launcher with the request; false when it could not be started.
 bool plrLaunchQlo(const std::string& request);
 void plrSendCameraStats(const std::string& event, const std::string& subEvent, const std::string& arg1,

@@ -22,16 +22,6 @@ constexpr const char* kProduct = "Tarvix";
 // Dialog types of the dialog window.
 enum DialogType : int { SimpleNarrow = 0, Simple = 1, DescriptiveNarrow = 2, Descriptive = 3, Tall = 4 };
 
-std::function<void()> openArticle(const char* key) {
-    return [key] {
-        if (g_plr->uiBackend == nullptr) {
-            XLOGFW(kLogModule, "no UI backend to open the article {}", key);
-            return;
-        }
-        g_plr->uiBackend->openHelpArticle(key);
-    };
-}
-
 void openRawModeHelp() {
     if (g_plr->uiBackend == nullptr) {
         XLOGW(kLogModule, "no UI backend to open the raw-mode help");
@@ -61,7 +51,7 @@ void showGenericDialog() {
                                             "support team is here to help.")
                                     .arg(kProduct));
     info.button1Text = QObject::tr("View Article");
-    info.button1Action = openArticle("qlo_engine_failed_to_launch");
+    info.button1Action = plrOpenArticleAction("qlo_engine_failed_to_launch");
     info.button2Text = QObject::tr("Close");
     info.quitOnClose = true;
     plrShowDialog(info);
@@ -71,7 +61,7 @@ void showHypervEnabledDialog() {
     PlrDialogInfo info = dialog(SimpleNarrow, QObject::tr("Failed to launch"),
                                 QObject::tr("To use %1, please disable Hyper-V first.").arg(kProduct));
     info.button1Text = QObject::tr("Check FAQ");
-    info.button1Action = openArticle("disable_hyperv");
+    info.button1Action = plrOpenArticleAction("disable_hyperv");
     info.button2Text = QObject::tr("Exit");
     info.quitOnClose = true;
     plrShowDialog(info);
@@ -101,7 +91,7 @@ void showRawModeDialog() {
     info.button2Image = "LinkDark";
     info.button2Action = [] {
         rawModeStats("install_N32_clicked");
-        openArticle("install_raw_compatible_build")();
+        plrOpenArticleAction("install_raw_compatible_build")();
     };
     info.closeClickedAction = [] { rawModeStats("close_button_clicked"); };
     plrShowDialog(info);
@@ -124,7 +114,7 @@ void showMismatchDialog() {
                                     .arg(kProduct),
                                 "ErrorLarge");
     info.button1Text = QObject::tr("Review the FAQ");
-    info.button1Action = openArticle("hyperv_unsupported");
+    info.button1Action = plrOpenArticleAction("hyperv_unsupported");
     info.quitOnClose = true;
     plrShowDialog(info);
 }
@@ -134,7 +124,7 @@ void showLowDiskSpaceDialog() {
                                 QObject::tr("Please free up disk space to continue using %1.").arg(kProduct),
                                 "ErrorBanner");
     info.button1Text = QObject::tr("View article");
-    info.button1Action = openArticle("low_disk_space");
+    info.button1Action = plrOpenArticleAction("low_disk_space");
     info.button2Text = QObject::tr("Exit %1").arg(kProduct);
     info.quitOnClose = true;
     plrShowDialog(info);
@@ -150,7 +140,7 @@ void showRepairDialog() {
     info.button2Action = [] { QCoreApplication::quit(); };
     info.closeClickedAction = [] { QCoreApplication::quit(); };
     info.hyperlink = QObject::tr("Learn more");
-    info.hyperlinkClickedAction = openArticle("data_disk_corruption");
+    info.hyperlinkClickedAction = plrOpenArticleAction("data_disk_corruption");
     plrShowDialog(info);
 }
 
@@ -252,7 +242,7 @@ void plrShowVmLoopErrorDialog(int code) {
         info.button1Action = stop;
         info.button2Text = QObject::tr("Okay");
         info.button2Action = resume;
-        info.hyperlinkClickedAction = openArticle("low_disk_space");
+        info.hyperlinkClickedAction = plrOpenArticleAction("low_disk_space");
     } else {
         info = dialog(Descriptive, ready ? QObject::tr("Low memory") : QObject::tr("Cannot start %1").arg(kProduct),
                       QObject::tr(" Your PC is low on RAM. Please close a few applications to continue using %1.")
@@ -260,7 +250,7 @@ void plrShowVmLoopErrorDialog(int code) {
                       "ErrorBanner");
         info.button1Text = QObject::tr("Okay");
         info.button1Action = resume;
-        info.hyperlinkClickedAction = openArticle("low_ram");
+        info.hyperlinkClickedAction = plrOpenArticleAction("low_ram");
     }
     info.hyperlink = QObject::tr("Learn more");
     info.closeClickedAction = stop;
@@ -270,4 +260,14 @@ void plrShowVmLoopErrorDialog(int code) {
     };
     info.dialogOut = &g_plr->coreDialogWindow;
     plrShowDialog(info);
+}
+
+std::function<void()> plrOpenArticleAction(const char* key) {
+    return [key] {
+        if (g_plr->uiBackend == nullptr) {
+            XLOGFW(kLogModule, "no UI backend to open the article {}", key);
+            return;
+        }
+        g_plr->uiBackend->openHelpArticle(key);
+    };
 }

@@ -29,6 +29,7 @@ XPL_PENDING void plrLoadTranslations(const QString& locale) {
     XLOGI(kLogModule, "setting locale : %s", locale.toUtf8().constData());
 }
 XPL_PENDING void plrHandleInstallAppCommand() {}
+XPL_PENDING void plrShortcutListInit() {}
 XPL_PENDING bool plrLaunchQlo(const std::string&) { return false; }
 XPL_PENDING void plrSendCameraStats(const std::string&, const std::string&, const std::string&, const std::string&,
                                     const std::string&, const std::string&, const std::string&, const std::string&,

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "InputTestSupport.h"
+#include "PrivateXServer.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
 #include "ui/UiInput.h"
@@ -30,35 +31,7 @@ namespace {
 
 using uitest::recorded;
 
-// Xvfb on a display number it picks itself (-displayfd), so parallel runs never meet.
-class PrivateXServer {
-public:
-    PrivateXServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", nullptr};
-        if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = -1;
-        close(fds[1]);
-        pollfd p{fds[0], POLLIN, 0};
-        char buffer[32] = {};
-        if (pid_ > 0 && poll(&p, 1, 20000) == 1 && read(fds[0], buffer, sizeof buffer - 1) > 0)
-            display_ = ":" + std::to_string(std::atoi(buffer));
-        close(fds[0]);
-    }
-    ~PrivateXServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    PrivateXServer(const PrivateXServer&) = delete;
-    PrivateXServer& operator=(const PrivateXServer&) = delete;
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
+using tvxtest::PrivateXServer;
 
 TEST(UiInputX11, RealKeysAndPointerReachTheCallbacks) {
     PrivateXServer server;

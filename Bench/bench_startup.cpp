@@ -1,0 +1,178 @@
+// The player's start on a private X server: process start to the first frame of
+// its window (the boot screen), beside a bare Qt Quick program that shows one
+// empty window (the floor); and process start to the state Ready on the
+// simulated guest (reported on its own).
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "BenchSupport.h"
+#include "PrivateXServer.h"
+#include "xpl/Xproc.h"
+
+// Last: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "XWindows.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::string g_self;
+std::string g_data;
+Display* g_display = nullptr;
+
+// Windows come and go while the tree is walked: their errors are expected.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+bool painted(Window w, int x, int y) {
+    XImage* image = XGetImage(g_display, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return (pixel & 0xFFFFFF) != 0;
+}
+
+// Until the window titled `title` is mapped and its top row and right edge are
+// drawn (the root is black); false after the bound.
+bool waitFirstFrame(const char* title, Clock::time_point end) {
+    while (Clock::now() < end) {
+        XSync(g_display, False);
+        if (Window w = tvxtest::findWindowByTitle(g_display, DefaultRootWindow(g_display), title)) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(g_display, w, &a) != 0 && a.map_state == IsViewable && a.width > 20 &&
+                painted(w, a.width / 2, 8) && painted(w, a.width - 8, a.height / 2))
+                return true;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    return false;
+}
+
+std::string readLog() {
+    std::ifstream in(g_data + "/Logs/Player.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+size_t countReady() {
+    const std::string log = readLog();
+    size_t n = 0;
+    for (size_t at = log.find("Player state: ready"); at != std::string::npos; at = log.find("Player state: ready", at + 1))
+        ++n;
+    return n;
+}
+
+void endProcess(XprocHandle& h) {
+    xprocKill(&h, 137);
+    unsigned code = 0;
+    xprocWait(&h, &code, 10000);
+}
+
+void runWindow(benchmark::State& state, std::vector<std::string> argv, const char* title) {
+    for (auto _ : state) {
+        XprocHandle h;
+        const auto start = Clock::now();
+        if (xprocCreate(&h, argv) != 0) {
+            state.SkipWithError("the program did not start");
+            break;
+        }
+        const bool shown = waitFirstFrame(title, start + 60s);
+        const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        endProcess(h);
+        if (!shown) {
+            state.SkipWithError("no first frame");
+            break;
+        }
+        state.SetIterationTime(elapsed);
+    }
+}
+
+void BM_PlayerStartToFirstFrame(benchmark::State& state) {
+    runWindow(state, {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"}, "Pie64");
+}
+
+void BM_FloorQtQuickStartToFirstFrame(benchmark::State& state) { runWindow(state, {g_self, "--floor"}, "floor"); }
+
+void BM_PlayerStartToReady(benchmark::State& state) {
+    for (auto _ : state) {
+        const size_t before = countReady();
+        XprocHandle h;
+        const auto start = Clock::now();
+        if (xprocCreate(&h, {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"}) != 0) {
+            state.SkipWithError("the player did not start");
+            break;
+        }
+        bool ready = false;
+        while (!(ready = countReady() > before) && Clock::now() < start + 90s) std::this_thread::sleep_for(5ms);
+        const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        endProcess(h);
+        if (!ready) {
+            state.SkipWithError("the player did not become Ready");
+            break;
+        }
+        state.SetIterationTime(elapsed);
+    }
+}
+
+BENCHMARK(BM_FloorQtQuickStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerStartToReady)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The floor: a bare Qt Quick program with one empty window.
+int floorProgram(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QQuickWindow window;
+    window.setTitle("floor");
+    window.setColor(QColor(0x33, 0x66, 0x99));
+    window.resize(1280, 760);
+    window.show();
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--floor") == 0) return floorProgram(argc, argv);
+    g_self = std::filesystem::canonical("/proc/self/exe").string();
+    tvxbench::BenchEnv env(&argc, argv);
+    tvxtest::PrivateXServer server("1920x1200x24");
+    if (server.display().empty()) {
+        std::fprintf(stderr, "ERROR OCCURRED: Xvfb did not start\n");
+        return 1;
+    }
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    g_display = XOpenDisplay(server.display().c_str());
+    XSetErrorHandler(ignoreXError);
+    // Before the flags are read, BenchEnv points the objects and the registry into its folder.
+    const std::string home = env.file("run");
+    g_data = home + "/Tarvix";
+    setenv("TVX_REGISTRY_FILE", (home + "/registry.json").c_str(), 1);
+    setenv("KVRT_USER_HOME", (g_data + "/Engine/Manager").c_str(), 1);
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu", 1);
+    const std::string install = std::string(TVX_SOURCE_DIR) + "/scripts/installer '" + TVX_PRODUCT_DIR + "' '" +
+                                g_data + "' '" + home + "/registry.json' Pie64";
+    if (std::system(install.c_str()) != 0) {
+        std::fprintf(stderr, "ERROR OCCURRED: the installer failed\n");
+        return 1;
+    }
+    tvxbench::RatioReporter& reporter = env.run();
+    reporter.printRatio("BM_PlayerStartToFirstFrame/iterations:5/manual_time",
+                        "BM_FloorQtQuickStartToFirstFrame/iterations:5/manual_time", 2.0);
+    const double ready = reporter.timeOf("BM_PlayerStartToReady/iterations:2/manual_time");
+    if (ready > 0) std::printf("start to Ready: %.0f ms\n", ready);
+    XCloseDisplay(g_display);
+    return 0;
+}

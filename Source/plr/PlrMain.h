@@ -1,0 +1,54 @@
+// The player process's entry: the steps of main that are worth calling on their
+// own (the replies to the cloud's start-up requests, the start-up dialogs, the
+// VPN conflict check, the host information log) and the names main uses.
+#pragma once
+
+#include <QByteArray>
+
+#include <set>
+#include <string>
+
+// Exit codes of main besides the failing init's own.
+inline constexpr int PLR_EXIT_CONF_UNREADABLE = 1000;
+inline constexpr int PLR_EXIT_CLOUD_FAILED = 1001;
+
+// The start-up dialogs, each with its texts and close behaviour.
+enum class PlrStartupDialog {
+    Configuration,
+    Compaction,
+    Optimisation,
+    Backup,
+    ErrorCode,      // quits: before the core service thread runs
+    ErrorCodeStop,  // closed action stops the player: the core service thread runs
+    Vpn,
+    FirstGraphics,
+    SecondGraphics,
+};
+// Shows the dialog through plrShowDialog; `code` fills the error-code texts.
+void plrShowStartupDialog(PlrStartupDialog dialog, int code = 0);
+
+// The reply to the configuration-updates request: every key of "properties"
+// must hold a string, else nothing is applied; then each is set and committed.
+void plrOnConfUpdatesReply(int networkError, const QByteArray& body);
+// The reply to the device-profile request: "p_code" becomes defaultProfileCode.
+void plrOnCaCodeReply(int networkError, const QByteArray& body);
+
+// The instance main runs: `requested` when it is configured, else the first
+// configured one; `requested` when none is configured.
+std::string plrChooseInstance(const std::string& requested, const std::set<std::string>& configured);
+// "ads_screen_width": the percentage of the larger frame side.
+int plrAdsScreenWidth(int percentage, int fbWidth, int fbHeight);
+// "TvxShm_" + product version + "_vrd".
+std::string plrSharedMemoryName();
+// The product version (major.minor.build.revision).
+const char* plrProductVersion();
+
+// Under Hyper-V: whether the host's Winsock catalog names "ASProxy". False
+// when it does not or cannot be read.
+bool plrCheckForExistingVpnService();
+// The host description at the start of the log (own thread, once per process).
+void plrLogSystemInfo();
+void plrLogGpuInfo();
+// The operating-system line's text for a version "major.minor.build".
+std::string plrOsVersionText(const std::string& version, const std::string& prettyProductName);
+

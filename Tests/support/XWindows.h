@@ -1,0 +1,28 @@
+// Finding a program's window on an X server by its title. Include after Qt and
+// the test framework: Xlib's macros clash with their names.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstring>
+
+namespace tvxtest {
+
+// The first window named `title`, depth first from `w`; 0 when there is none.
+inline Window findWindowByTitle(Display* d, Window w, const char* title) {
+    char* name = nullptr;
+    if (XFetchName(d, w, &name) != 0 && name != nullptr) {
+        const bool match = std::strcmp(name, title) == 0;
+        XFree(name);
+        if (match) return w;
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &n) == 0) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < n && found == 0; ++i) found = findWindowByTitle(d, children[i], title);
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+}  // namespace tvxtest
