@@ -349,6 +349,15 @@ void hstPciRelease(uint64_t value) {
     }
     // No guest answers any more: each renderer thread sees its socket closed.
     for (uint32_t cid = 0; cid < HST_CID_COUNT; ++cid) closeCid(cid);
+    // The guest memory goes away after this: wait until no renderer thread is
+    // still working on bytes it received (each lets go at its next call).
+    for (int i = 0; g.slotHolds.load() > 0; ++i) {
+        if (i == 2000) {
+            XLOGE(kLogModule, "%s: %d renderer sockets still hold received data", __func__, g.slotHolds.load());
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (g.machine != nullptr) {
         if (g.control != nullptr) g.machine->unmapGuestMemory(g.deviceIndex, g.control, value);
         for (uint8_t*& slot : g.slots) {

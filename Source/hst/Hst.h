@@ -109,5 +109,9 @@ protected:
     ~HstSocketHost() = default;  // through free() only
 
 private:
+    void hold();
+    void letGo();
+
     HstSocket* socket_;
+    bool holding_ = false;  // this renderer thread's last peek or receive data is still in use
 };

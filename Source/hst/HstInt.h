@@ -61,6 +61,9 @@ struct HstGlobal {
     uint8_t* region2 = nullptr;
     std::atomic<uint64_t> bytesAllocated{0};
     std::atomic<uint64_t> bytesReceived{0};
+    // Renderer sockets holding received bytes that may lie in guest memory (a
+    // peek's or receive's data, valid until that socket's next call).
+    std::atomic<int> slotHolds{0};
     std::atomic<uint64_t> commandCount{0};
     VmmgrMachine* machine = nullptr;
     std::mutex tableMutex;

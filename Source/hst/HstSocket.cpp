@@ -224,23 +224,44 @@ void hstPipeFreeHandOver(HstSocket* s) {
     }
 }
 
+void HstSocketHost::hold() {
+    if (holding_) return;
+    holding_ = true;
+    g().slotHolds.fetch_add(1);
+}
+
+void HstSocketHost::letGo() {
+    if (!holding_) return;
+    holding_ = false;
+    g().slotHolds.fetch_sub(1);
+}
+
 int HstSocketHost::recv(int len, void** out) {
     HstSocket* s = socket_;
+    letGo();
     XLOGD(kLogModule, "%s: socket %p, len %d\n", "hstRecv", static_cast<void*>(s), len);
     if (len < 0) return badLength(__func__, len);
     g().bytesReceived.fetch_add(static_cast<uint64_t>(len), std::memory_order_relaxed);
-    if (s->pipeMode) return hppRecv(s, len, out);
-    return streamRecv(s, len, out);
+    int rc = s->pipeMode ? hppRecv(s, len, out) : streamRecv(s, len, out);
+    if (rc == 0) hold();
+    return rc;
 }
 
 int HstSocketHost::peek(int len, void** out) { return peekTimed(len, out, -1); }
 
 int HstSocketHost::peekTimed(int len, void** out, int64_t timeoutUs) {
     HstSocket* s = socket_;
+    letGo();
     if (len < 0) return badLength(__func__, len);
-    if (s->pipeMode) return hppPeek(s, len, out);
-    if (len > s->slotSize) return badLength(__func__, len);
-    return streamPeek(s, len, out, timeoutUs);
+    int rc;
+    if (s->pipeMode)
+        rc = hppPeek(s, len, out);
+    else if (len > s->slotSize)
+        return badLength(__func__, len);
+    else
+        rc = streamPeek(s, len, out, timeoutUs);
+    if (rc == 0) hold();
+    return rc;
 }
 
 int HstSocketHost::allocCopy(const void* src, int len) {
@@ -257,6 +278,7 @@ int HstSocketHost::recvCopy(void* dst, int len) {
     int rc = recv(len, &p);
     if (rc != 0) return rc;
     std::memcpy(dst, p, static_cast<size_t>(len));
+    letGo();
     return 0;
 }
 
@@ -280,6 +302,7 @@ void* HstSocketHost::alloc(int len) {
 
 void HstSocketHost::free() {
     HstSocket* s = socket_;
+    letGo();
     HstGlobal& gl = g();
     if (!s->closed) {
         if (s->closeHook) s->closeHook(s->cid);

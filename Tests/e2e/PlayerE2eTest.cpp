@@ -182,10 +182,9 @@ TEST_F(PlayerE2e, TwoInstancesRunAtOnceAndAThirdStartHandsOver) {
     EXPECT_EQ(count(install_.log(), "Player state : Exiting err: 0, coreSvcErr: 0"), 2u);
 }
 
-// Disabled: the player started after the kill reaches Ready every time, but about
-// one run in three it ends with SIGSEGV (139) at its exit instead of 0; not
-// yet found. Run it with --gtest_also_run_disabled_tests.
-TEST_F(PlayerE2e, DISABLED_AKilledPlayerStartsAgainWithoutCleanUp) {
+// The player started after the kill also exits cleanly: its machine's power-off
+// once unmapped the graphics slots under a renderer thread still at work.
+TEST_F(PlayerE2e, AKilledPlayerStartsAgainWithoutCleanUp) {
     tvxtest::PrivateXServer server("1920x1200x24");
     ASSERT_FALSE(server.display().empty());
     {

@@ -193,6 +193,29 @@ TEST_F(HstSocketFixture, RendererFreeTellsTheGuestAndLeavesTheTable) {
     EXPECT_EQ(driver_.disconnect(1), -1);
 }
 
+// The guest memory behind received data stays until the renderer's next call:
+// the release waits for it, and that call sees the socket closed.
+TEST_F(HstSocketFixture, ReleaseWaitsForTheRendererToLetGoOfReceivedData) {
+    HstSocketHost* s = open(1, false);
+    ASSERT_NE(s, nullptr);
+    syncTokens(1);
+    auto host = std::async(std::launch::async, [s] {
+        void* p;
+        return s->peek(4, &p);
+    });
+    answer(1, {1, 2, 3, 4});
+    ASSERT_TRUE(finishes(host));
+    ASSERT_EQ(host.get(), 0);
+    void* p = nullptr;
+    ASSERT_EQ(s->recv(4, &p), 0);
+    auto release = std::async(std::launch::async, [this] { machine_->stop(); });
+    EXPECT_TRUE(stillBlocked(release)) << "the received bytes are still in use";
+    EXPECT_EQ(s->peek(4, &p), 104);
+    EXPECT_TRUE(finishes(release));
+    freed(s);
+    s->free();
+}
+
 TEST_F(HstSocketFixture, StatisticsCountTheDevice) {
     HstSocketHost* s = open(1, false);
     ASSERT_NE(s, nullptr);
