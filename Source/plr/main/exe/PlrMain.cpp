@@ -32,6 +32,7 @@
 #include "plr/PlrIpc.h"
 #include "plr/PlrLaunch.h"
 #include "plr/PlrMain.h"
+#include "plr/PlrStop.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "tmap/Tmap.h"
@@ -41,6 +42,16 @@
 #include "xpl/Xpl.h"
 
 namespace {
+
+// Stops the player when its main window is closed (the frame's close button).
+class PlrCloseStops : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) plrStopPlayer(false, "Close_button", false);
+        return false;
+    }
+};
 
 constexpr int kLogModule = XLOG_MODULE_PLR;
 
@@ -178,6 +189,9 @@ void startUp(MainState& s, int confResult) {
         return;
     }
     if (g_plr->mainWindow != nullptr) {
+        // The frame's close button closes the window: the player stops with it
+        // instead of running on without one.
+        g_plr->mainWindow->installEventFilter(new PlrCloseStops(g_plr->mainWindow));
         const QString image = QString::fromStdString(UtlAndroidImageTraits::get(g_plr->instanceName).shortName);
         QMetaObject::invokeMethod(g_plr->mainWindow, "fSetImageName", Q_ARG(QVariant, image));
     }
