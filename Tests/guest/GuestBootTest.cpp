@@ -132,6 +132,8 @@ TEST(GuestBoot, BootsInOrderDrawsTheLauncherATouchAndShutsDown) {
     // The host's shutdown request: the guest leaves and powers the machine off.
     ASSERT_EQ(inpSendShutdownRequest(), 0);
     ASSERT_TRUE(boot.waitStage("shutdown", 10s)) << boot.stage();
+    // The power-off follows the stage change on the guest's thread.
+    for (int i = 0; i < 500 && powerOffs.load() == 0; ++i) std::this_thread::sleep_for(10ms);
     EXPECT_EQ(powerOffs.load(), 1);
     boot.stop();
     machine.stop();
