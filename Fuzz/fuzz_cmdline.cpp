@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList taken = parser.values(QStringLiteral("token"));
     for (const QString& q : taken) {
         const std::string v = q.toStdString();
-        if (v.empty() || v == "xxxxx") continue;
+        // A value that itself reads like the mask ("--token=xxxxx") cannot be told from it.
+        if (v.empty() || v.find("xxxxx") != std::string::npos) continue;
         if (shown(raw, v) - shown(masked, v) < taken.count(q)) fail("a token the parser took stays visible", v);
     }
     return 0;
