@@ -69,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Rig& rig = *g_rig;
     Input in(data, size);
     bool pipe = (in.byte() & 1) != 0;
-    if (rig.driver.connect(kCid, pipe, "fuzz", std::chrono::seconds(5)) != 0) std::abort();
+    // Generous: every fuzz target runs at once in CI, and the renderer thread of the last
+    // input may still be leaving.
+    if (rig.driver.connect(kCid, pipe, "fuzz", std::chrono::seconds(20)) != 0) std::abort();
     std::span<uint8_t> slot = rig.driver.slot(kCid);
     uint8_t* entry = rig.driver.controlPage().data() + HST_ENTRY_SIZE * kCid;
     while (in.more()) {
