@@ -16,9 +16,15 @@ namespace {
 constexpr size_t kArea = 0x4000;
 
 std::string message() {
-    const GmsgArg args[] = {gmsgStr("com.example.game"), gmsgStr("com.example.game.MainActivity"), gmsgStr("Game"),
-                            gmsgInt(1203),           gmsgStr("1.2.3"),    gmsgStr("icon.png"),
-                            gmsgStr("store"),        gmsgBool(true),      gmsgBool(false),
+    const GmsgArg args[] = {gmsgStr("com.example.game"),
+                            gmsgStr("com.example.game.MainActivity"),
+                            gmsgStr("Game"),
+                            gmsgInt(1203),
+                            gmsgStr("1.2.3"),
+                            gmsgStr("icon.png"),
+                            gmsgStr("store"),
+                            gmsgBool(true),
+                            gmsgBool(false),
                             gmsgStr("3f2a1c44-5b6d-4e7f-8091-a2b3c4d5e6f7")};
     return gmsgEncodeToString(HCALL_OnAppInstalled, args);
 }

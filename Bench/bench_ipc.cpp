@@ -293,7 +293,8 @@ void BM_DecodeTouchPacket(benchmark::State& state) {
     std::vector<uint8_t> points = touchPoints();
     std::vector<uint8_t> packet = encoded(*plrFindIpcCall(PLR_IPC_MNS_SYNC_TOUCH_EVENT),
                                           {IpcArg::ofBlock(points.data(), uint32_t(points.size()))});
-    for (auto _ : state) benchmark::DoNotOptimize(plrDecode(nullptr, packet.data(), uint32_t(packet.size()), nullptr, 0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plrDecode(nullptr, packet.data(), uint32_t(packet.size()), nullptr, 0));
 }
 
 BENCHMARK(BM_RawLocalSocketPacket)->UseRealTime();

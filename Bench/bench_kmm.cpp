@@ -29,28 +29,34 @@ std::string control(int i) {
     std::string guidance = R"(,"GuidanceCategory":"Move","Guidance":{"en":"Walk","fr":"Marcher"}})";
     switch (i % 6) {
         case 0:
-            return R"({"$type":"Tap, Tarvix","Type":"Tap",)" + base() + R"("X":)" + n + R"(,"Y":50.0,)"
-                   R"("Key":"Ctrl + A","Key_alt1":"GamepadA")" + guidance;
+            return R"({"$type":"Tap, Tarvix","Type":"Tap",)" + base() + R"("X":)" + n +
+                   R"(,"Y":50.0,)"
+                   R"("Key":"Ctrl + A","Key_alt1":"GamepadA")" +
+                   guidance;
         case 1:
             return R"({"$type":"TapRepeat, Tarvix","Type":"TapRepeat",)" + base() + R"("X":)" + n +
                    R"(,"Y":10.25,"Count":3,"Delay":40,"RepeatUntilKeyUp":false,"Key":"Space","Key_alt1":"")" + guidance;
         case 2:
             return R"({"$type":"Swipe, Tarvix","Type":"Swipe",)" + base() + R"("X1":)" + n +
                    R"(,"Y1":20.0,"X2":30.0,"Y2":40.0,"Speed":250.5,"Hold":true,"KeyUpStop":false,)"
-                   R"("Key":"MouseWheelUp","Key_alt1":"GamepadRStickUp.1")" + guidance;
+                   R"("Key":"MouseWheelUp","Key_alt1":"GamepadRStickUp.1")" +
+                   guidance;
         case 3:
             return R"({"$type":"GenericSwipe, Tarvix","Type":"GenericSwipe",)" + base() + R"("X":)" + n +
                    R"(,"Y":70.0,"Activate":"G","Deactivate":"H","Left":"Left","Right":"Right","Up":"Up",)"
-                   R"("Down":"Down","Diff1":"1","Diff2":"2","Diff3":"3")" + guidance;
+                   R"("Down":"Down","Diff1":"1","Diff2":"2","Diff3":"3")" +
+                   guidance;
         case 4:
             return R"({"$type":"SmartScroll, Tarvix","Type":"SmartScroll",)" + base() + R"("X":)" + n +
                    R"(,"Y":55.0,"Speed":200.0,"Swipes":[{"X1":1.0,"Y1":2.0,"X2":3.0,"Y2":4.0,"Speed":100.0,)"
                    R"("Name":"Page","EnableCondition":"shop","Key":"PgDn"},{"X1":4.0,"Y1":3.0,"X2":2.0,"Y2":1.0,)"
-                   R"("Speed":100.0,"Name":"Back","EnableCondition":"","Key":"PgUp"}])" + guidance;
+                   R"("Speed":100.0,"Name":"Back","EnableCondition":"","Key":"PgUp"}])" +
+                   guidance;
         default:
             return R"({"$type":"Dpad, Tarvix","Type":"Dpad",)" + base() + R"("X":)" + n +
                    R"(,"Y":70.0,"KeyUp":"W","KeyUp_alt1":"","KeyDown":"S","KeyLeft":"A","KeyRight":"D",)"
-                   R"("GamepadStick":"LeftStick")" + guidance;
+                   R"("GamepadStick":"LeftStick")" +
+                   guidance;
     }
 }
 
@@ -66,8 +72,8 @@ std::string document() {
         for (int i = 0; i < 100; ++i) controls += std::string(i ? "," : "") + control(s * 100 + i);
         schemes += std::string(s ? "," : "") + R"({"Name":"Scheme)" + std::to_string(s) + R"(","BuiltIn":)" +
                    (s ? "false" : "true") + R"(,"Selected":)" + (s ? "true" : "false") +
-                   R"(,"IsBookMarked":false,"IsCategoryVisible":true,"KeyboardLayout":"","GameControls":[)" +
-                   controls + R"(],"Images":[)" + images + "]}";
+                   R"(,"IsBookMarked":false,"IsCategoryVisible":true,"KeyboardLayout":"","GameControls":[)" + controls +
+                   R"(],"Images":[)" + images + "]}";
     }
     std::string text = R"({"MetaData":{"ParserVersion":"17","UpdateVersion":"3","UpdateArticleKey":"",)"
                        R"("CloudUpdateTimeUTC":"2024-05-06 07:08:09"},"ControlSchemes":[)" +
@@ -94,7 +100,8 @@ void BM_LoadKeyMap(benchmark::State& state) {
     size_t controls = 0;
     for (auto _ : state) {
         KmmCfg cfg = kmmCfgLoadForPackage(kPkg);
-        controls = cfg.schemes.size() == 2 ? cfg.schemes[0].gameControls.size() + cfg.schemes[1].gameControls.size() : 0;
+        controls =
+            cfg.schemes.size() == 2 ? cfg.schemes[0].gameControls.size() + cfg.schemes[1].gameControls.size() : 0;
         benchmark::DoNotOptimize(cfg);
     }
     state.counters["controls"] = static_cast<double>(controls);

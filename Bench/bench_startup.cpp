@@ -69,7 +69,8 @@ std::string readLog() {
 size_t countReady() {
     const std::string log = readLog();
     size_t n = 0;
-    for (size_t at = log.find("Player state: ready"); at != std::string::npos; at = log.find("Player state: ready", at + 1))
+    for (size_t at = log.find("Player state: ready"); at != std::string::npos;
+         at = log.find("Player state: ready", at + 1))
         ++n;
     return n;
 }

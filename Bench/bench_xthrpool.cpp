@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     reporter.printRatio("BM_PoolAddToStart/manual_time", "BM_CondVarHandoff/manual_time", 0);
     double pool = g_poolMedianUs.load(), floor = g_floorMedianUs.load();
     if (pool >= 0 && floor > 0)
-        std::printf("pool add->start median = %.2f us (target <= 20 us) %s; floor median = %.2f us, ratio %.2f\n",
-                    pool, pool <= 20 ? "ok" : "OVER", floor, pool / floor);
+        std::printf("pool add->start median = %.2f us (target <= 20 us) %s; floor median = %.2f us, ratio %.2f\n", pool,
+                    pool <= 20 ? "ok" : "OVER", floor, pool / floor);
     return 0;
 }

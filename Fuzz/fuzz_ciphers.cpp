@@ -33,7 +33,8 @@ std::string sealString(const std::string& plain) {
     padded.append(16 - plain.size() % 16, static_cast<char>(16 - plain.size() % 16));
     std::string out(padded.size(), '\0');
     for (size_t i = 0; i < padded.size(); i += 16)
-        aes.encryptBlock(reinterpret_cast<const uint8_t*>(padded.data() + i), reinterpret_cast<uint8_t*>(out.data() + i));
+        aes.encryptBlock(reinterpret_cast<const uint8_t*>(padded.data() + i),
+                         reinterpret_cast<uint8_t*>(out.data() + i));
     return utlBase64Encode(out);
 }
 
@@ -51,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         (void)plrDecryptPayload(text);
     } catch (const std::out_of_range&) {
-    } catch (const CryptoPP::Exception&) {
-    }
+    } catch (const CryptoPP::Exception&) {}
     const std::string sealed = plrEncryptPayload(text);
     if (plrDecryptPayload(sealed) != text) fail("a payload does not come back from its cipher text");
 

@@ -27,8 +27,7 @@ namespace {
 // Whole arguments that show `value`, alone or attached to a token spelling.
 long shown(const std::vector<std::string>& args, const std::string& value) {
     long n = 0;
-    for (const std::string& a : args)
-        n += a == value || a == "--token=" + value || a == "-token=" + value;
+    for (const std::string& a : args) n += a == value || a == "--token=" + value || a == "-token=" + value;
     return n;
 }
 

@@ -4,9 +4,9 @@
 // each row must also agree with the generic one. A second thread then rewrites
 // the request while it is decoded, as a guest on another vCPU can: every value
 // handed on must be the decoder's own copy, within the bytes it counted.
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -16,8 +16,8 @@
 #include "FuzzSupport.h"
 
 #include "conf/Conf.h"
-#include "hcall/Hcall.h"
 #include "gmsg/HcallCalls.h"
+#include "hcall/Hcall.h"
 #include "xpl/Xpl.h"
 
 // Some calls read or write settings: a store over a file of its own, with an
@@ -59,7 +59,7 @@ void checkCopies(const GmsgDecoded& d, const std::vector<uint8_t>& area) {
         const GmsgValue& v = d.args[k];
         if (v.kind != GMSG_STR) continue;
         if (v.s >= begin && v.s < begin + area.size()) std::abort();  // points into guest memory
-        if (std::strlen(v.s) > v.size) std::abort();                   // longer than its L bytes
+        if (std::strlen(v.s) > v.size) std::abort();                  // longer than its L bytes
     }
 }
 

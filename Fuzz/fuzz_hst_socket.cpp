@@ -102,9 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 rig.driver.flush(kCid);
                 break;
             }
-            default:
-                std::this_thread::sleep_for(std::chrono::microseconds(in.byte()));
-                break;
+            default: std::this_thread::sleep_for(std::chrono::microseconds(in.byte())); break;
         }
     }
     rig.driver.disconnect(kCid);

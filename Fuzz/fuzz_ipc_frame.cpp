@@ -46,9 +46,7 @@ struct Seen {
 
 uint32_t replyLen(uint32_t opcode) { return opcode == kReplyOpcode ? kReplyLen : 0; }
 
-uint8_t replyByte(const std::string& packet, uint32_t k) {
-    return static_cast<uint8_t>(packet.size() + 31 * k);
-}
+uint8_t replyByte(const std::string& packet, uint32_t k) { return static_cast<uint8_t>(packet.size() + 31 * k); }
 
 bool decode(QLocalSocket*, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t outLen) {
     const IpcPacketHeader h = ipcGetHeader(packet);

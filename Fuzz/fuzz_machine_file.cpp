@@ -65,7 +65,8 @@ void conversionReads(const uint8_t* data, size_t size) {
         const fs::path p(disk);
         const std::string name = p.filename().string();
         std::error_code ec;
-        if ((name != "Data.vdi" && name != "Data.vhd" && name != "Data.vhdx") || !fs::equivalent(p.parent_path(), folder, ec))
+        if ((name != "Data.vdi" && name != "Data.vhd" && name != "Data.vhdx") ||
+            !fs::equivalent(p.parent_path(), folder, ec))
             fail("the data disk is outside the instance's folder");
         if (format.empty()) fail("the data disk has no format");
     }

@@ -23,8 +23,8 @@
 
 #include "FuzzSupport.h"
 #include "gcall/Gcall.h"
-#include "vmsg/Inp.h"
 #include "vmmgr/Vmmgr.h"
+#include "vmsg/Inp.h"
 #include "vmsg/Vmsg.h"
 #include "xpl/Xpl.h"
 
@@ -124,54 +124,55 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Script s(data, size);
     while (s.more()) {
         switch (s.byte() % 8) {
-        case 0: {
-            const auto offset = static_cast<int8_t>(s.byte());
-            const uint32_t width = 1u << (s.byte() % 4);
-            const uint64_t value = s.word(8);
-            device.write(offset, &value, width);
-            break;
-        }
-        case 1: {
-            const auto offset = static_cast<int8_t>(s.byte());
-            const uint32_t width = 1u << (s.byte() % 4);
-            uint64_t value = 0;
-            device.read(offset, &value, width);
-            break;
-        }
-        case 2: {
-            const uint64_t at = s.word(2);
-            const uint8_t value = s.byte();
-            if (machine.areaSize()) machine.area()[at % machine.areaSize()] = value;
-            break;
-        }
-        case 3: {
-            const uint64_t at = 4096 + 12 * (s.byte() % 5) + 4 * (s.byte() % 3);
-            const auto value = static_cast<uint32_t>(s.word(4));
-            if (at + 4 <= machine.areaSize()) vmsgPutU32(machine.area() + at, value);
-            break;
-        }
-        case 4: {
-            static const uint32_t kCodes[] = {INP_FOURCC, vmsgFourcc("gcal"), vmsgFourcc("echo"), vmsgFourcc("none")};
-            const uint64_t code = kCodes[s.byte() % 4];
-            device.write(VMSG_REG_CONNECT, &code, 4);
-            break;
-        }
-        case 5: {
-            const int cid = s.byte() % kConnections;
-            int status = s.byte();
-            if (status == VMSG_STATUS_PENDING) status = 0;
-            // A raise waits for the acknowledgement, which only this script gives.
-            if (machine.level() == 0) vmsgCompleteRequest(cid, status);
-            break;
-        }
-        case 6:
-            if (machine.level() == 0) gcallSetVolumeRpc(s.byte() & 1, s.byte());
-            break;
-        case 7:
-            if (!released) device.release(0);
-            released = true;
-            machine.free();
-            break;
+            case 0: {
+                const auto offset = static_cast<int8_t>(s.byte());
+                const uint32_t width = 1u << (s.byte() % 4);
+                const uint64_t value = s.word(8);
+                device.write(offset, &value, width);
+                break;
+            }
+            case 1: {
+                const auto offset = static_cast<int8_t>(s.byte());
+                const uint32_t width = 1u << (s.byte() % 4);
+                uint64_t value = 0;
+                device.read(offset, &value, width);
+                break;
+            }
+            case 2: {
+                const uint64_t at = s.word(2);
+                const uint8_t value = s.byte();
+                if (machine.areaSize()) machine.area()[at % machine.areaSize()] = value;
+                break;
+            }
+            case 3: {
+                const uint64_t at = 4096 + 12 * (s.byte() % 5) + 4 * (s.byte() % 3);
+                const auto value = static_cast<uint32_t>(s.word(4));
+                if (at + 4 <= machine.areaSize()) vmsgPutU32(machine.area() + at, value);
+                break;
+            }
+            case 4: {
+                static const uint32_t kCodes[] = {INP_FOURCC, vmsgFourcc("gcal"), vmsgFourcc("echo"),
+                                                  vmsgFourcc("none")};
+                const uint64_t code = kCodes[s.byte() % 4];
+                device.write(VMSG_REG_CONNECT, &code, 4);
+                break;
+            }
+            case 5: {
+                const int cid = s.byte() % kConnections;
+                int status = s.byte();
+                if (status == VMSG_STATUS_PENDING) status = 0;
+                // A raise waits for the acknowledgement, which only this script gives.
+                if (machine.level() == 0) vmsgCompleteRequest(cid, status);
+                break;
+            }
+            case 6:
+                if (machine.level() == 0) gcallSetVolumeRpc(s.byte() & 1, s.byte());
+                break;
+            case 7:
+                if (!released) device.release(0);
+                released = true;
+                machine.free();
+                break;
         }
     }
     if (!released) device.release(0);

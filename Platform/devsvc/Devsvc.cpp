@@ -29,7 +29,7 @@ constexpr int kInval = 22;
 constexpr int kNoDev = 19;
 constexpr int kBusy = 16;
 constexpr int kTimedOut = 110;
-constexpr uint32_t kMaxRegionNumber = 5;        // six base address regions
+constexpr uint32_t kMaxRegionNumber = 5;  // six base address regions
 constexpr uint64_t kMaxRegisterWindow = 1 << 20;
 constexpr uint64_t kMaxMemoryRegion = 1ull << 30;
 
@@ -92,11 +92,11 @@ DevsvcGlobal& devsvc() {
 
 thread_local int t_vcpu = -1;
 
-#define DLOG(level, ...)                                                                   \
-    do {                                                                                   \
-        const XlogLogger* dlogL_ = devsvc().logger.load(std::memory_order_acquire);        \
-        if (dlogL_ != nullptr && dlogL_->isEnabled(kLogModule, (level)))                   \
-            dlogL_->log((level), kLogModule, __FILE__, __func__, __LINE__, __VA_ARGS__);   \
+#define DLOG(level, ...)                                                                 \
+    do {                                                                                 \
+        const XlogLogger* dlogL_ = devsvc().logger.load(std::memory_order_acquire);      \
+        if (dlogL_ != nullptr && dlogL_->isEnabled(kLogModule, (level)))                 \
+            dlogL_->log((level), kLogModule, __FILE__, __func__, __LINE__, __VA_ARGS__); \
     } while (0)
 
 uint64_t pageRound(uint64_t size) {
@@ -108,16 +108,14 @@ bool validAccessSize(uint32_t size, uint32_t widest) {
     return (size == 1 || size == 2 || size == 4 || size == 8) && size <= widest;
 }
 
-uint64_t lowBytes(uint64_t value, uint32_t size) {
-    return size >= 8 ? value : value & ((1ull << (8 * size)) - 1);
-}
+uint64_t lowBytes(uint64_t value, uint32_t size) { return size >= 8 ? value : value & ((1ull << (8 * size)) - 1); }
 
 // A device table the system built wrongly fails the start rather than the guest.
 int checkRecord(const VmmgrDeviceDesc& d, size_t index, const std::vector<VmmgrDeviceDesc>& all) {
     const char* name = d.name.c_str();
     if (d.kind == VMMGR_DEVICE_IO) {
-        if (d.ioRead == nullptr || d.ioWrite == nullptr || d.ioCount == 0 ||
-            uint64_t{d.ioBase} + d.ioCount > 0x10000 || !d.regions.empty()) {
+        if (d.ioRead == nullptr || d.ioWrite == nullptr || d.ioCount == 0 || uint64_t{d.ioBase} + d.ioCount > 0x10000 ||
+            !d.regions.empty()) {
             DLOG(XLOG_LEVEL_E, "%s: device %zu (%s): bad port range %#x+%u", __func__, index, name, d.ioBase,
                  d.ioCount);
             return kInval;

@@ -47,7 +47,7 @@ public:
     // `sizeField` < 0 writes the payload's own size.
     int command(uint32_t type, std::span<const uint8_t> payload = {}, int64_t sizeField = -1);
     int config(uint32_t type, const GuestAudioConfig& c);  // types 3 and 10
-    int stream(uint32_t bytes);                             // type 6
+    int stream(uint32_t bytes);                            // type 6
     int registerWrite(int64_t offset, uint64_t value, uint32_t size = 4);
 
     uint32_t word(uint32_t offset) const;

@@ -237,11 +237,13 @@ void GuestBoot::run() {
     // Android: properties first (the host then knows Android is starting),
     // then time, volume, input method, input debugging and orientation.
     setStage("android");
-    const uint32_t propsSize = static_cast<uint32_t>(std::min<size_t>(vmsg.responseBuffer(hcall.cid()).size(), 65536) - 8);
+    const uint32_t propsSize =
+        static_cast<uint32_t>(std::min<size_t>(vmsg.responseBuffer(hcall.cid()).size(), 65536) - 8);
     std::string props;
     if (call(HCALL_GetProps, {gmsgOut(propsSize), gmsgInt(static_cast<int32_t>(propsSize)), gmsgOut(4)})) {
         const std::span<uint8_t> r = hcall.response();
-        props.assign(reinterpret_cast<const char*>(r.data()), ::strnlen(reinterpret_cast<const char*>(r.data()), propsSize));
+        props.assign(reinterpret_cast<const char*>(r.data()),
+                     ::strnlen(reinterpret_cast<const char*>(r.data()), propsSize));
     }
     int width = std::atoi(guestPropValue(props, "fb_width").c_str());
     int height = std::atoi(guestPropValue(props, "fb_height").c_str());
@@ -254,8 +256,8 @@ void GuestBoot::run() {
     call(HCALL_InitImeStatus, {gmsgStr("com.android.inputmethod.latin/.LatinIME")});
     call(HCALL_InitInputDebuggingStatus, {gmsgBool(false), gmsgBool(false)});
     call(HCALL_OnOrientationChanged, {gmsgInt(0)});
-    call(HCALL_OnActivityDisplayed, {gmsgStr("com.android.systemui"), gmsgStr("com.android.systemui.Keyguard"),
-                                     gmsgStr("android")});
+    call(HCALL_OnActivityDisplayed,
+         {gmsgStr("com.android.systemui"), gmsgStr("com.android.systemui.Keyguard"), gmsgStr("android")});
     call(HCALL_SyncInstalledApps, {gmsgStr("[]")});
 
     // The launcher: its stream, the first frame, then the boot is complete.
@@ -284,8 +286,8 @@ void GuestBoot::run() {
     };
     if (!stopping()) draw();
     call(HCALL_RemoveBootLoadingScreen, {gmsgBool(true)});
-    call(HCALL_OnActivityDisplayed, {gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"),
-                                     gmsgStr("android")});
+    call(HCALL_OnActivityDisplayed,
+         {gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"), gmsgStr("android")});
     if (!stopping()) setStage("home");
 
     // The launcher runs until the host stops the machine or asks for a shutdown.

@@ -77,12 +77,11 @@ int guestSerialSetup(int vcpu) {
         uint16_t offset;
         uint32_t value;
     } steps[] = {
-        {3, 0x80},  // divisor latch access
-        {0, 0x01},  // divisor 1: 115200 baud
-        {1, 0x00},
-        {3, 0x03},  // 8 data bits, no parity, one stop bit
-        {1, 0x00},  // no interrupts
-        {4, 0x03},  // DTR and RTS
+        {3, 0x80},             // divisor latch access
+        {0, 0x01},             // divisor 1: 115200 baud
+        {1, 0x00}, {3, 0x03},  // 8 data bits, no parity, one stop bit
+        {1, 0x00},             // no interrupts
+        {4, 0x03},             // DTR and RTS
     };
     for (const auto& s : steps) {
         int rc = devsvcPioWrite(static_cast<uint16_t>(GUEST_SERIAL_BASE + s.offset), 1, s.value, vcpu);

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "gmsg/GcallCalls.h"
-#include "guest/GuestVmsg.h"
 #include "gmsg/HcallCalls.h"
+#include "guest/GuestVmsg.h"
 #include "vmsg/Vmsg.h"
 
 using namespace std::chrono_literals;

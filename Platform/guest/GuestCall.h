@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "gmsg/GuestMsg.h"
 #include "guest/GuestMachine.h"
 #include "guest/GuestVmsg.h"
-#include "gmsg/GuestMsg.h"
 
 class GuestHcall {
 public:
@@ -40,8 +40,8 @@ private:
 
 struct GuestGcallMessage {
     uint32_t opcode = 0;
-    bool known = false;          // an opcode of the table whose arguments all read
-    std::vector<GmsgValue> args; // string values are in `texts`
+    bool known = false;           // an opcode of the table whose arguments all read
+    std::vector<GmsgValue> args;  // string values are in `texts`
     std::vector<std::string> texts;
     std::vector<uint8_t> bytes;  // the message as its length word gives it
 };

@@ -71,7 +71,7 @@ private:
     struct Conn {
         bool open = false;
         bool pipe = false;
-        uint64_t answered = 0;     // interrupts answered by a data command (stream mode)
+        uint64_t answered = 0;       // interrupts answered by a data command (stream mode)
         bool awaitingReply = false;  // a read command is out: the next interrupt brings a chunk
         std::vector<uint8_t> tx;
         std::deque<uint8_t> rx;

@@ -13,16 +13,11 @@ constexpr size_t kTextField = 128;
 size_t messageSize(uint32_t type) {
     switch (type) {
         case 0:
-        case 4:
-            return 8;
-        case 1:
-            return 8 + kTextField;
-        case 2:
-            return 4 + 16 * 8;
-        case 3:
-            return 20;
-        default:
-            return 8;
+        case 4: return 8;
+        case 1: return 8 + kTextField;
+        case 2: return 4 + 16 * 8;
+        case 3: return 20;
+        default: return 8;
     }
 }
 
@@ -68,11 +63,8 @@ GuestInpEvent guestInpParse(std::span<const uint8_t> buffer) {
             e.value = word(m, 12);
             e.pad = word(m, 16);
             break;
-        case 4:
-            e.word = word(m, 4);
-            break;
-        default:
-            e.malformed = true;
+        case 4: e.word = word(m, 4); break;
+        default: e.malformed = true;
     }
     return e;
 }

@@ -16,11 +16,11 @@
 
 struct GuestInpEvent {
     uint32_t type = 0;
-    bool malformed = false;  // an unknown type, or a field the layout does not allow
-    uint8_t key = 0;         // type 0
-    std::string text;        // type 1
+    bool malformed = false;                           // an unknown type, or a field the layout does not allow
+    uint8_t key = 0;                                  // type 0
+    std::string text;                                 // type 1
     std::array<std::array<uint32_t, 2>, 16> touch{};  // type 2: x, y per slot
-    uint32_t kind = 0;       // type 3
+    uint32_t kind = 0;                                // type 3
     uint32_t code = 0;
     uint32_t value = 0;
     uint32_t pad = 0;

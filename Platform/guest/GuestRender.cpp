@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr uint32_t kTexture2D = 0x0DE1, kRgba = 0x1908, kUnsignedByte = 0x1401, kFloat = 0x1406,
-                   kArrayBuffer = 0x8892, kStaticDraw = 0x88E4, kTriangleStrip = 5, kBlend = 0x0BE2;
+constexpr uint32_t kTexture2D = 0x0DE1, kRgba = 0x1908, kUnsignedByte = 0x1401, kFloat = 0x1406, kArrayBuffer = 0x8892,
+                   kStaticDraw = 0x88E4, kTriangleStrip = 5, kBlend = 0x0BE2;
 constexpr uint32_t kHomeContext = 1, kHomeTexture = 1, kHomeBuffer = 1;
 
 uint32_t u(int32_t v) { return static_cast<uint32_t>(v); }
@@ -66,8 +66,8 @@ void GuestRender::texImage2D(uint32_t target, int32_t level, int32_t internalFor
                              uint32_t format, uint32_t type, const void* pixels, size_t bytes) {
     if (pixels == nullptr) bytes = 0;
     data(pixels, bytes);
-    const uint32_t f[9] = {target, u(level), u(internalFormat), u(width), u(height), 0, format, type,
-                           static_cast<uint32_t>(bytes)};
+    const uint32_t f[9] = {target, u(level), u(internalFormat),           u(width), u(height), 0,
+                           format, type,     static_cast<uint32_t>(bytes)};
     command(RENDER_OP_TEX_IMAGE_2D, f, 9);
 }
 
@@ -75,8 +75,8 @@ void GuestRender::texSubImage2D(uint32_t target, int32_t level, int32_t x, int32
                                 uint32_t format, uint32_t type, const void* pixels, size_t bytes) {
     if (pixels == nullptr) bytes = 0;
     data(pixels, bytes);
-    const uint32_t f[9] = {target, u(level), u(x), u(y), u(width), u(height), format, type,
-                           static_cast<uint32_t>(bytes)};
+    const uint32_t f[9] = {
+        target, u(level), u(x), u(y), u(width), u(height), format, type, static_cast<uint32_t>(bytes)};
     command(RENDER_OP_TEX_SUB_IMAGE_2D, f, 9);
 }
 
@@ -107,7 +107,8 @@ void GuestRender::bindBuffer(uint32_t target, uint32_t name) {
 
 void GuestRender::bufferData(uint32_t target, const void* bytes, size_t size, uint32_t usage) {
     if (bytes != nullptr) data(bytes, size);
-    const uint32_t f[4] = {target, static_cast<uint32_t>(size), usage, bytes != nullptr ? static_cast<uint32_t>(size) : 0};
+    const uint32_t f[4] = {target, static_cast<uint32_t>(size), usage,
+                           bytes != nullptr ? static_cast<uint32_t>(size) : 0};
     command(RENDER_OP_BUFFER_DATA, f, 4);
 }
 

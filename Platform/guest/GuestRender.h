@@ -54,8 +54,8 @@ public:
     void texStorage2D(uint32_t target, int32_t levels, uint32_t internalFormat, int32_t width, int32_t height);
     void compressedTexImage2D(uint32_t target, int32_t level, uint32_t internalFormat, int32_t width, int32_t height,
                               const void* data, size_t bytes);
-    void compressedTexSubImage2D(uint32_t target, int32_t level, int32_t x, int32_t y, int32_t width,
-                                 int32_t height, uint32_t format, const void* data, size_t bytes);
+    void compressedTexSubImage2D(uint32_t target, int32_t level, int32_t x, int32_t y, int32_t width, int32_t height,
+                                 uint32_t format, const void* data, size_t bytes);
     void bindBuffer(uint32_t target, uint32_t name);
     void bufferData(uint32_t target, const void* bytes, size_t size, uint32_t usage);
     void bufferSubData(uint32_t target, uint32_t offset, const void* bytes, size_t size);

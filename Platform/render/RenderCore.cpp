@@ -27,8 +27,8 @@ constexpr unsigned kInvalidOperation = 0x0502;
 constexpr unsigned kOutOfMemory = 0x0505;
 constexpr unsigned kByte = 0x1400, kUnsignedByte = 0x1401, kShort = 0x1402, kUnsignedShort = 0x1403,
                    kUnsignedInt = 0x1405, kFloat = 0x1406;
-constexpr unsigned kRgb = 0x1907, kRgba = 0x1908, kAlpha = 0x1906, kLuminance = 0x1909,
-                   kLuminanceAlpha = 0x190A, kRed = 0x1903, kRg = 0x8227, kBgra = 0x80E1;
+constexpr unsigned kRgb = 0x1907, kRgba = 0x1908, kAlpha = 0x1906, kLuminance = 0x1909, kLuminanceAlpha = 0x190A,
+                   kRed = 0x1903, kRg = 0x8227, kBgra = 0x80E1;
 constexpr unsigned kUs565 = 0x8363, kUs4444 = 0x8033, kUs5551 = 0x8034;
 constexpr int kMaxLevels = 13;  // 4096 down to 1
 
@@ -44,12 +44,14 @@ void glError(Context* c, unsigned error, uint32_t opcode) {
 struct Sized {
     unsigned internalFormat, format, type;
 };
+// clang-format off
 constexpr Sized kSized[] = {
     {0x8058, kRgba, kUnsignedByte},    {0x8051, kRgb, kUnsignedByte},     {0x93A1, kBgra, kUnsignedByte},
     {0x8229, kRed, kUnsignedByte},     {0x822B, kRg, kUnsignedByte},      {0x8D62, kRgb, kUs565},
     {0x8056, kRgba, kUs4444},          {0x8057, kRgba, kUs5551},          {0x803C, kAlpha, kUnsignedByte},
     {0x8040, kLuminance, kUnsignedByte}, {0x8045, kLuminanceAlpha, kUnsignedByte},
 };
+// clang-format on
 
 // Texels and the frame hold pixels as a window takes them: blue in the low byte.
 uint32_t packRgba(unsigned r, unsigned g, unsigned b, unsigned a) { return b | g << 8 | r << 16 | a << 24; }
@@ -58,15 +60,15 @@ uint32_t packRgba(unsigned r, unsigned g, unsigned b, unsigned a) { return b | g
 uint32_t decodeTexel(const uint8_t* p, unsigned format, unsigned type) {
     if (type == kUnsignedByte) {
         switch (format) {
-        case kRgba: return packRgba(p[0], p[1], p[2], p[3]);
-        case kRgb: return packRgba(p[0], p[1], p[2], 255);
-        case kBgra: return packRgba(p[2], p[1], p[0], p[3]);
-        case kLuminance: return packRgba(p[0], p[0], p[0], 255);
-        case kAlpha: return packRgba(0, 0, 0, p[0]);
-        case kLuminanceAlpha: return packRgba(p[0], p[0], p[0], p[1]);
-        case kRed: return packRgba(p[0], 0, 0, 255);
-        case kRg: return packRgba(p[0], p[1], 0, 255);
-        default: return 0;
+            case kRgba: return packRgba(p[0], p[1], p[2], p[3]);
+            case kRgb: return packRgba(p[0], p[1], p[2], 255);
+            case kBgra: return packRgba(p[2], p[1], p[0], p[3]);
+            case kLuminance: return packRgba(p[0], p[0], p[0], 255);
+            case kAlpha: return packRgba(0, 0, 0, p[0]);
+            case kLuminanceAlpha: return packRgba(p[0], p[0], p[0], p[1]);
+            case kRed: return packRgba(p[0], 0, 0, 255);
+            case kRg: return packRgba(p[0], p[1], 0, 255);
+            default: return 0;
         }
     }
     const unsigned v = p[0] | p[1] << 8;
@@ -116,7 +118,9 @@ Texture* boundTexture(Context* c) {
     return it == c->textures.end() ? nullptr : &it->second;
 }
 
-bool sizeOk(int64_t w, int64_t h) { return w >= 0 && h >= 0 && w <= kRenderMaxTextureSize && h <= kRenderMaxTextureSize; }
+bool sizeOk(int64_t w, int64_t h) {
+    return w >= 0 && h >= 0 && w <= kRenderMaxTextureSize && h <= kRenderMaxTextureSize;
+}
 
 // A sub-image write into a level, every bound checked. Returns the GL error or 0.
 unsigned writeSubImage(Texture& t, int level, int64_t x, int64_t y, int64_t w, int64_t h, unsigned format,
@@ -126,7 +130,8 @@ unsigned writeSubImage(Texture& t, int level, int64_t x, int64_t y, int64_t w, i
     if (l.compressed || l.format != format || l.type != type) return kInvalidOperation;
     if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > l.width || y + h > l.height) return kInvalidValue;
     const uint64_t rowBytes = static_cast<uint64_t>(w) * l.pixelSize;
-    if (rowBytes * static_cast<uint64_t>(h) != bytes || pixels == nullptr) return bytes == 0 && w * h == 0 ? 0 : kInvalidValue;
+    if (rowBytes * static_cast<uint64_t>(h) != bytes || pixels == nullptr)
+        return bytes == 0 && w * h == 0 ? 0 : kInvalidValue;
     for (int64_t row = 0; row < h; ++row)
         std::memcpy(l.bytes.data() + ((y + row) * l.width + x) * l.pixelSize, pixels + row * rowBytes, rowBytes);
     if (level == 0) decodeRect(t, static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
@@ -317,10 +322,12 @@ void clipAndRaster(const Pipeline& p, const Vertex& a, const Vertex& b, const Ve
 
 int typeBytes(unsigned type) {
     switch (type) {
-    case kByte: case kUnsignedByte: return 1;
-    case kShort: case kUnsignedShort: return 2;
-    case kFloat: return 4;
-    default: return 0;
+        case kByte:
+        case kUnsignedByte: return 1;
+        case kShort:
+        case kUnsignedShort: return 2;
+        case kFloat: return 4;
+        default: return 0;
     }
 }
 
@@ -333,12 +340,32 @@ void fetch(const Context& c, const Attrib& at, int64_t index, double out[4]) {
     for (int k = 0; k < at.size; ++k, p += tb) {
         double v = 0;
         switch (at.type) {
-        case kFloat: { float f; std::memcpy(&f, p, 4); v = f; break; }
-        case kUnsignedByte: v = at.normalized ? p[0] / 255.0 : p[0]; break;
-        case kByte: { int8_t s; std::memcpy(&s, p, 1); v = at.normalized ? std::max(-1.0, s / 127.0) : s; break; }
-        case kUnsignedShort: { uint16_t s; std::memcpy(&s, p, 2); v = at.normalized ? s / 65535.0 : s; break; }
-        case kShort: { int16_t s; std::memcpy(&s, p, 2); v = at.normalized ? std::max(-1.0, s / 32767.0) : s; break; }
-        default: break;
+            case kFloat: {
+                float f;
+                std::memcpy(&f, p, 4);
+                v = f;
+                break;
+            }
+            case kUnsignedByte: v = at.normalized ? p[0] / 255.0 : p[0]; break;
+            case kByte: {
+                int8_t s;
+                std::memcpy(&s, p, 1);
+                v = at.normalized ? std::max(-1.0, s / 127.0) : s;
+                break;
+            }
+            case kUnsignedShort: {
+                uint16_t s;
+                std::memcpy(&s, p, 2);
+                v = at.normalized ? s / 65535.0 : s;
+                break;
+            }
+            case kShort: {
+                int16_t s;
+                std::memcpy(&s, p, 2);
+                v = at.normalized ? std::max(-1.0, s / 32767.0) : s;
+                break;
+            }
+            default: break;
         }
         out[k] = v;
     }
@@ -404,8 +431,14 @@ void drawVertices(Device& d, Context& c, unsigned mode, const IndexSource& indic
             tex = &it->second;
     }
     std::lock_guard lock(d.frameMutex());
-    Pipeline p{d.frame(), d.width(), d.height(), tex, tex ? tex->levels[0].width : 0,
-               tex ? tex->levels[0].height : 0, c.attribs[3].enabled, c.blend};
+    Pipeline p{d.frame(),
+               d.width(),
+               d.height(),
+               tex,
+               tex ? tex->levels[0].width : 0,
+               tex ? tex->levels[0].height : 0,
+               c.attribs[3].enabled,
+               c.blend};
     auto tri = [&](int64_t a, int64_t b, int64_t e) {
         const Vertex va = vertexAt(d, c, tex != nullptr, indices.at(a));
         const Vertex vb = vertexAt(d, c, tex != nullptr, indices.at(b));
@@ -441,19 +474,22 @@ int pixelSize(unsigned format, unsigned type) {
     if (type == kUs4444 || type == kUs5551) return format == kRgba ? 2 : 0;
     if (type != kUnsignedByte) return 0;
     switch (format) {
-    case kRgba: case kBgra: return 4;
-    case kRgb: return 3;
-    case kLuminanceAlpha: case kRg: return 2;
-    case kLuminance: case kAlpha: case kRed: return 1;
-    default: return 0;
+        case kRgba:
+        case kBgra: return 4;
+        case kRgb: return 3;
+        case kLuminanceAlpha:
+        case kRg: return 2;
+        case kLuminance:
+        case kAlpha:
+        case kRed: return 1;
+        default: return 0;
     }
 }
 
 // ---- Device ----
 
 Device::Device(int width, int height, GrHostTable* host, GrTexHooks* tex)
-    : width_(width), height_(height), host_(host), tex_(tex),
-      frame_(static_cast<size_t>(width) * height * 4, 0) {}
+    : width_(width), height_(height), host_(host), tex_(tex), frame_(static_cast<size_t>(width) * height * 4, 0) {}
 
 void Device::setPresenter(std::function<void(const uint32_t*, int, int)> present) {
     std::lock_guard lock(frameMutex_);
@@ -508,7 +544,7 @@ void Device::endFrame() {
     if (readback_ && now >= nextReadback_ && host_ != nullptr && host_->onFramePixels != nullptr) {
         const auto period = std::chrono::nanoseconds(1000000000LL / readbackFps_);
         nextReadback_ = nextReadback_ == clock::time_point{} || now - nextReadback_ > period ? now + period
-                                                                                            : nextReadback_ + period;
+                                                                                             : nextReadback_ + period;
         // The host takes RGBA.
         scaled_.resize(static_cast<size_t>(outWidth_) * outHeight_ * 4);
         uint32_t* dst = reinterpret_cast<uint32_t*>(scaled_.data());
@@ -519,7 +555,8 @@ void Device::endFrame() {
             for (int y = 0; y < outHeight_; ++y) {
                 const uint32_t* row = src + static_cast<int64_t>(y) * height_ / outHeight_ * width_;
                 for (int x = 0; x < outWidth_; ++x)
-                    swapRedBlue(row + static_cast<int64_t>(x) * width_ / outWidth_, dst + static_cast<size_t>(y) * outWidth_ + x, 1);
+                    swapRedBlue(row + static_cast<int64_t>(x) * width_ / outWidth_,
+                                dst + static_cast<size_t>(y) * outWidth_ + x, 1);
             }
         }
         const uint8_t* out = scaled_.data();
@@ -622,8 +659,7 @@ bool Stream::createContext(const uint8_t* raw, uint32_t count) {
     const uint32_t id = f[0];
     const uint32_t strBytes = f[2];
     const uint32_t padded = (strBytes + 3) / 4;
-    if (id == 0 || contexts_.count(id) != 0 || strBytes == 0 || strBytes > kRenderMaxPackage + 1 ||
-        count != 3 + padded)
+    if (id == 0 || contexts_.count(id) != 0 || strBytes == 0 || strBytes > kRenderMaxPackage + 1 || count != 3 + padded)
         return false;
     const char* text = reinterpret_cast<const char*>(raw + 12);
     if (text[strBytes - 1] != '\0' || std::memchr(text, '\0', strBytes - 1) != nullptr) return false;
@@ -634,9 +670,10 @@ bool Stream::createContext(const uint8_t* raw, uint32_t count) {
     Context* c = context.get();
     contexts_[id] = std::move(context);
     device_.addContext(c);
-    RLOG(XLOG_LEVEL_I, "%s: context %u (%p) for %s, mode %d", __func__, id, static_cast<void*>(c),
-         c->package.c_str(), c->mode);
-    if (GrHostTable* h = device_.host(); h != nullptr && h->onEglCreateContext != nullptr) h->onEglCreateContext(c, c->mode);
+    RLOG(XLOG_LEVEL_I, "%s: context %u (%p) for %s, mode %d", __func__, id, static_cast<void*>(c), c->package.c_str(),
+         c->mode);
+    if (GrHostTable* h = device_.host(); h != nullptr && h->onEglCreateContext != nullptr)
+        h->onEglCreateContext(c, c->mode);
     if (GrTexHooks* t = device_.tex(); t != nullptr && t->onEglCreateContext != nullptr) t->onEglCreateContext(c);
     return true;
 }
@@ -671,47 +708,46 @@ bool Stream::run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8
     GrHostTable* h = device_.host();
     GrTexHooks* tx = device_.tex();
     switch (opcode) {
-    case RENDER_OP_CREATE_CONTEXT:
-        return createContext(payload, count);
-    case RENDER_OP_DESTROY_CONTEXT:
-        return destroyContext(f[0]);
-    case RENDER_OP_MAKE_CURRENT: {
-        if (f[0] == 0) {
-            current_ = nullptr;
+        case RENDER_OP_CREATE_CONTEXT: return createContext(payload, count);
+        case RENDER_OP_DESTROY_CONTEXT: return destroyContext(f[0]);
+        case RENDER_OP_MAKE_CURRENT: {
+            if (f[0] == 0) {
+                current_ = nullptr;
+                return true;
+            }
+            auto it = contexts_.find(f[0]);
+            if (it == contexts_.end()) return false;
+            current_ = it->second.get();
             return true;
         }
-        auto it = contexts_.find(f[0]);
-        if (it == contexts_.end()) return false;
-        current_ = it->second.get();
-        return true;
-    }
-    case RENDER_OP_DATA: {
-        if (payloadBytes < 4) return false;
-        uint32_t n;
-        std::memcpy(&n, payload, 4);
-        if (n == 0 || n > kRenderMaxData || payloadBytes != 4 + (n + 3) / 4 * 4 || staged_.size() + n > kRenderMaxStaged)
-            return false;
-        try {
-            staged_.insert(staged_.end(), payload + 4, payload + 4 + n);
-        } catch (const std::bad_alloc&) {
-            RLOG(XLOG_LEVEL_E, "%s: no memory for %zu staged bytes", __func__, staged_.size() + n);
-            return false;
+        case RENDER_OP_DATA: {
+            if (payloadBytes < 4) return false;
+            uint32_t n;
+            std::memcpy(&n, payload, 4);
+            if (n == 0 || n > kRenderMaxData || payloadBytes != 4 + (n + 3) / 4 * 4 ||
+                staged_.size() + n > kRenderMaxStaged)
+                return false;
+            try {
+                staged_.insert(staged_.end(), payload + 4, payload + 4 + n);
+            } catch (const std::bad_alloc&) {
+                RLOG(XLOG_LEVEL_E, "%s: no memory for %zu staged bytes", __func__, staged_.size() + n);
+                return false;
+            }
+            return true;
         }
-        return true;
-    }
-    default:
-        break;
+        default: break;
     }
 
     // The commands below take the staged bytes they name; the rest take none.
     uint64_t dataBytes = 0;
     switch (opcode) {
-    case RENDER_OP_TEX_IMAGE_2D: case RENDER_OP_TEX_SUB_IMAGE_2D: dataBytes = f[8]; break;
-    case RENDER_OP_COMPRESSED_TEX_IMAGE_2D: dataBytes = f[6]; break;
-    case RENDER_OP_COMPRESSED_TEX_SUB_IMAGE_2D: dataBytes = f[7]; break;
-    case RENDER_OP_BUFFER_DATA: dataBytes = f[3]; break;
-    case RENDER_OP_BUFFER_SUB_DATA: dataBytes = f[2]; break;
-    default: break;
+        case RENDER_OP_TEX_IMAGE_2D:
+        case RENDER_OP_TEX_SUB_IMAGE_2D: dataBytes = f[8]; break;
+        case RENDER_OP_COMPRESSED_TEX_IMAGE_2D: dataBytes = f[6]; break;
+        case RENDER_OP_COMPRESSED_TEX_SUB_IMAGE_2D: dataBytes = f[7]; break;
+        case RENDER_OP_BUFFER_DATA: dataBytes = f[3]; break;
+        case RENDER_OP_BUFFER_SUB_DATA: dataBytes = f[2]; break;
+        default: break;
     }
     if (dataBytes != staged_.size()) {
         RLOG(XLOG_LEVEL_E, "%s: command %u names %llu bytes, %zu staged", __func__, opcode,
@@ -733,265 +769,270 @@ bool Stream::run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8
     }
 
     switch (opcode) {
-    case RENDER_OP_ACTIVE_TEXTURE:
-        if (f[0] < kTexture0 || f[0] >= kTexture0 + kRenderTextureUnits) return glError(c, kInvalidEnum, opcode), true;
-        c->activeUnit = f[0] - kTexture0;
-        return true;
-    case RENDER_OP_BIND_TEXTURE:
-        if (f[0] != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
-        if (f[1] != 0) c->textures.try_emplace(f[1]);
-        c->bound2D[c->activeUnit] = f[1];
-        if (h != nullptr && h->onBindTexture != nullptr) h->onBindTexture(c, f[0]);
-        if (tx != nullptr && tx->onBindTexture != nullptr) tx->onBindTexture(c, f[0], f[1]);
-        return true;
-    case RENDER_OP_DELETE_TEXTURE:
-        if (f[0] == 0 || c->textures.erase(f[0]) == 0) return true;
-        for (unsigned& b : c->bound2D)
-            if (b == f[0]) b = 0;
-        if (tx != nullptr && tx->onDeleteTexture != nullptr) tx->onDeleteTexture(c, f[0]);
-        return true;
-    case RENDER_OP_TEX_IMAGE_2D: {
-        const unsigned target = f[0], format = f[6], type = f[7];
-        const int level = i32(1), w = i32(3), hgt = i32(4), border = i32(5);
-        if (target != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
-        const int ps = pixelSize(format, type);
-        if (ps == 0) return glError(c, kInvalidEnum, opcode), true;
-        if (level < 0 || level >= kMaxLevels || border != 0 || !sizeOk(w, hgt))
-            return glError(c, kInvalidValue, opcode), true;
-        const uint64_t bytes = static_cast<uint64_t>(w) * static_cast<uint64_t>(hgt) * static_cast<uint64_t>(ps);
-        if (dataBytes != 0 && dataBytes != bytes) return glError(c, kInvalidValue, opcode), true;
-        Texture* t = boundTexture(c);
-        if (t == nullptr || t->immutable) return glError(c, kInvalidOperation, opcode), true;
-        try {
-            if (t->levels.size() <= static_cast<size_t>(level)) t->levels.resize(level + 1);
-            Level& l = t->levels[level];
-            l = Level{w, hgt, f[2], format, type, ps, false, {}};
-            if (pixels != nullptr) {
-                l.bytes = std::move(data);
+        case RENDER_OP_ACTIVE_TEXTURE:
+            if (f[0] < kTexture0 || f[0] >= kTexture0 + kRenderTextureUnits)
+                return glError(c, kInvalidEnum, opcode), true;
+            c->activeUnit = f[0] - kTexture0;
+            return true;
+        case RENDER_OP_BIND_TEXTURE:
+            if (f[0] != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
+            if (f[1] != 0) c->textures.try_emplace(f[1]);
+            c->bound2D[c->activeUnit] = f[1];
+            if (h != nullptr && h->onBindTexture != nullptr) h->onBindTexture(c, f[0]);
+            if (tx != nullptr && tx->onBindTexture != nullptr) tx->onBindTexture(c, f[0], f[1]);
+            return true;
+        case RENDER_OP_DELETE_TEXTURE:
+            if (f[0] == 0 || c->textures.erase(f[0]) == 0) return true;
+            for (unsigned& b : c->bound2D)
+                if (b == f[0]) b = 0;
+            if (tx != nullptr && tx->onDeleteTexture != nullptr) tx->onDeleteTexture(c, f[0]);
+            return true;
+        case RENDER_OP_TEX_IMAGE_2D: {
+            const unsigned target = f[0], format = f[6], type = f[7];
+            const int level = i32(1), w = i32(3), hgt = i32(4), border = i32(5);
+            if (target != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
+            const int ps = pixelSize(format, type);
+            if (ps == 0) return glError(c, kInvalidEnum, opcode), true;
+            if (level < 0 || level >= kMaxLevels || border != 0 || !sizeOk(w, hgt))
+                return glError(c, kInvalidValue, opcode), true;
+            const uint64_t bytes = static_cast<uint64_t>(w) * static_cast<uint64_t>(hgt) * static_cast<uint64_t>(ps);
+            if (dataBytes != 0 && dataBytes != bytes) return glError(c, kInvalidValue, opcode), true;
+            Texture* t = boundTexture(c);
+            if (t == nullptr || t->immutable) return glError(c, kInvalidOperation, opcode), true;
+            try {
+                if (t->levels.size() <= static_cast<size_t>(level)) t->levels.resize(level + 1);
+                Level& l = t->levels[level];
+                l = Level{w, hgt, f[2], format, type, ps, false, {}};
+                if (pixels != nullptr) {
+                    l.bytes = std::move(data);
+                    pixels = l.bytes.data();
+                } else {
+                    l.bytes.assign(bytes, 0);
+                }
+            } catch (const std::bad_alloc&) {
+                return glError(c, kOutOfMemory, opcode), true;
+            }
+            if (level == 0 && !resetSampling(*t)) return glError(c, kOutOfMemory, opcode), true;
+            if (h != nullptr && h->onTexImage2D != nullptr)
+                h->onTexImage2D(c, target, level, i32(2), w, hgt, border, format, type, pixels);
+            if (tx != nullptr && tx->onTexImage2D != nullptr)
+                tx->onTexImage2D(c, target, level, i32(2), w, hgt, border, format, type, pixels);
+            return true;
+        }
+        case RENDER_OP_TEX_SUB_IMAGE_2D: {
+            const unsigned target = f[0], format = f[6], type = f[7];
+            const int level = i32(1);
+            if (target != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
+            Texture* t = boundTexture(c);
+            if (t == nullptr) return glError(c, kInvalidOperation, opcode), true;
+            if (unsigned e = writeSubImage(*t, level, i32(2), i32(3), i32(4), i32(5), format, type, pixels, dataBytes))
+                return glError(c, e, opcode), true;
+            if (h != nullptr && h->onTexSubImage2D != nullptr)
+                h->onTexSubImage2D(c, target, level, i32(2), i32(3), i32(4), i32(5), format, type, pixels);
+            if (tx != nullptr && tx->onTexSubImage2D != nullptr)
+                tx->onTexSubImage2D(c, target, level, i32(2), i32(3), i32(4), i32(5), format, type, pixels);
+            return true;
+        }
+        case RENDER_OP_TEX_STORAGE_2D: {
+            const unsigned target = f[0], internal = f[2];
+            const int levels = i32(1), w = i32(3), hgt = i32(4);
+            if (target != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
+            const Sized* sized = nullptr;
+            for (const Sized& s : kSized)
+                if (s.internalFormat == internal) sized = &s;
+            if (sized == nullptr) return glError(c, kInvalidEnum, opcode), true;
+            if (levels < 1 || w < 1 || hgt < 1 || !sizeOk(w, hgt) ||
+                levels > 1 + static_cast<int>(std::log2(std::max(w, hgt))))
+                return glError(c, kInvalidValue, opcode), true;
+            Texture* t = boundTexture(c);
+            if (t == nullptr || t->immutable) return glError(c, kInvalidOperation, opcode), true;
+            const int ps = pixelSize(sized->format, sized->type);
+            try {
+                t->levels.assign(levels, Level{});
+                for (int k = 0; k < levels; ++k) {
+                    const int lw = std::max(1, w >> k), lh = std::max(1, hgt >> k);
+                    t->levels[k] = Level{lw, lh, internal, sized->format, sized->type, ps, false, {}};
+                    t->levels[k].bytes.assign(static_cast<size_t>(lw) * lh * ps, 0);
+                }
+            } catch (const std::bad_alloc&) {
+                t->levels.clear();
+                return glError(c, kOutOfMemory, opcode), true;
+            }
+            t->immutable = true;
+            if (!resetSampling(*t)) return glError(c, kOutOfMemory, opcode), true;
+            for (int k = 0; k < levels && tx != nullptr && tx->onTexStorage2D != nullptr; ++k)
+                tx->onTexStorage2D(c, target, k, internal, t->levels[k].width, t->levels[k].height);
+            return true;
+        }
+        case RENDER_OP_COMPRESSED_TEX_IMAGE_2D: {
+            const unsigned target = f[0], internal = f[2];
+            const int level = i32(1), w = i32(3), hgt = i32(4), border = i32(5);
+            if (target != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
+            if (level < 0 || level >= kMaxLevels || border != 0 || !sizeOk(w, hgt) || dataBytes == 0)
+                return glError(c, kInvalidValue, opcode), true;
+            Texture* t = boundTexture(c);
+            if (t == nullptr || t->immutable) return glError(c, kInvalidOperation, opcode), true;
+            try {
+                if (t->levels.size() <= static_cast<size_t>(level)) t->levels.resize(level + 1);
+                Level& l = t->levels[level];
+                l = Level{w, hgt, internal, 0, 0, 0, true, std::move(data)};
                 pixels = l.bytes.data();
-            } else {
-                l.bytes.assign(bytes, 0);
+            } catch (const std::bad_alloc&) {
+                return glError(c, kOutOfMemory, opcode), true;
             }
-        } catch (const std::bad_alloc&) {
-            return glError(c, kOutOfMemory, opcode), true;
+            if (level == 0 && !resetSampling(*t)) return glError(c, kOutOfMemory, opcode), true;
+            if (h != nullptr && h->onCompressedTexImage2D != nullptr && h->isCompressedTexCrcEnabled != nullptr &&
+                h->isCompressedTexCrcEnabled())
+                h->onCompressedTexImage2D(c, target, level, internal, w, hgt, border, static_cast<int>(dataBytes),
+                                          pixels);
+            return true;
         }
-        if (level == 0 && !resetSampling(*t)) return glError(c, kOutOfMemory, opcode), true;
-        if (h != nullptr && h->onTexImage2D != nullptr)
-            h->onTexImage2D(c, target, level, i32(2), w, hgt, border, format, type, pixels);
-        if (tx != nullptr && tx->onTexImage2D != nullptr)
-            tx->onTexImage2D(c, target, level, i32(2), w, hgt, border, format, type, pixels);
-        return true;
-    }
-    case RENDER_OP_TEX_SUB_IMAGE_2D: {
-        const unsigned target = f[0], format = f[6], type = f[7];
-        const int level = i32(1);
-        if (target != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
-        Texture* t = boundTexture(c);
-        if (t == nullptr) return glError(c, kInvalidOperation, opcode), true;
-        if (unsigned e = writeSubImage(*t, level, i32(2), i32(3), i32(4), i32(5), format, type, pixels, dataBytes))
-            return glError(c, e, opcode), true;
-        if (h != nullptr && h->onTexSubImage2D != nullptr)
-            h->onTexSubImage2D(c, target, level, i32(2), i32(3), i32(4), i32(5), format, type, pixels);
-        if (tx != nullptr && tx->onTexSubImage2D != nullptr)
-            tx->onTexSubImage2D(c, target, level, i32(2), i32(3), i32(4), i32(5), format, type, pixels);
-        return true;
-    }
-    case RENDER_OP_TEX_STORAGE_2D: {
-        const unsigned target = f[0], internal = f[2];
-        const int levels = i32(1), w = i32(3), hgt = i32(4);
-        if (target != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
-        const Sized* sized = nullptr;
-        for (const Sized& s : kSized)
-            if (s.internalFormat == internal) sized = &s;
-        if (sized == nullptr) return glError(c, kInvalidEnum, opcode), true;
-        if (levels < 1 || w < 1 || hgt < 1 || !sizeOk(w, hgt) || levels > 1 + static_cast<int>(std::log2(std::max(w, hgt))))
-            return glError(c, kInvalidValue, opcode), true;
-        Texture* t = boundTexture(c);
-        if (t == nullptr || t->immutable) return glError(c, kInvalidOperation, opcode), true;
-        const int ps = pixelSize(sized->format, sized->type);
-        try {
-            t->levels.assign(levels, Level{});
-            for (int k = 0; k < levels; ++k) {
-                const int lw = std::max(1, w >> k), lh = std::max(1, hgt >> k);
-                t->levels[k] = Level{lw, lh, internal, sized->format, sized->type, ps, false, {}};
-                t->levels[k].bytes.assign(static_cast<size_t>(lw) * lh * ps, 0);
+        case RENDER_OP_COMPRESSED_TEX_SUB_IMAGE_2D: {
+            const unsigned target = f[0], format = f[6];
+            const int level = i32(1);
+            const int64_t x = i32(2), y = i32(3), w = i32(4), hgt = i32(5);
+            if (target != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
+            Texture* t = boundTexture(c);
+            if (t == nullptr || level < 0 || level >= static_cast<int>(t->levels.size()) ||
+                !t->levels[level].compressed || t->levels[level].internalFormat != format)
+                return glError(c, kInvalidOperation, opcode), true;
+            const Level& l = t->levels[level];
+            if (x < 0 || y < 0 || w < 0 || hgt < 0 || x + w > l.width || y + hgt > l.height || dataBytes == 0 ||
+                dataBytes > l.bytes.size())
+                return glError(c, kInvalidValue, opcode), true;
+            // The blocks' layout is the format's business: the level keeps its bytes.
+            if (h != nullptr && h->onCompressedTexSubImage2D != nullptr && h->isCompressedTexCrcEnabled != nullptr &&
+                h->isCompressedTexCrcEnabled())
+                h->onCompressedTexSubImage2D(c, target, level, i32(2), i32(3), i32(4), i32(5), format,
+                                             static_cast<int>(dataBytes), pixels);
+            return true;
+        }
+        case RENDER_OP_BIND_BUFFER: {
+            if (f[0] != kArrayBuffer && f[0] != kElementArrayBuffer) return glError(c, kInvalidEnum, opcode), true;
+            if (f[1] != 0) c->buffers.try_emplace(f[1]);
+            (f[0] == kArrayBuffer ? c->arrayBuffer : c->elementBuffer) = f[1];
+            return true;
+        }
+        case RENDER_OP_BUFFER_DATA: {
+            if (f[0] != kArrayBuffer && f[0] != kElementArrayBuffer) return glError(c, kInvalidEnum, opcode), true;
+            const unsigned name = f[0] == kArrayBuffer ? c->arrayBuffer : c->elementBuffer;
+            if (name == 0) return glError(c, kInvalidOperation, opcode), true;
+            if (f[1] > kRenderMaxStaged || (dataBytes != 0 && dataBytes != f[1]))
+                return glError(c, kInvalidValue, opcode), true;
+            Buffer& b = c->buffers[name];
+            try {
+                if (pixels != nullptr)
+                    b.data = std::move(data);
+                else
+                    b.data.assign(f[1], 0);
+            } catch (const std::bad_alloc&) {
+                b.data.clear();
+                return glError(c, kOutOfMemory, opcode), true;
             }
-        } catch (const std::bad_alloc&) {
-            t->levels.clear();
-            return glError(c, kOutOfMemory, opcode), true;
+            b.usage = f[2];
+            return true;
         }
-        t->immutable = true;
-        if (!resetSampling(*t)) return glError(c, kOutOfMemory, opcode), true;
-        for (int k = 0; k < levels && tx != nullptr && tx->onTexStorage2D != nullptr; ++k)
-            tx->onTexStorage2D(c, target, k, internal, t->levels[k].width, t->levels[k].height);
-        return true;
-    }
-    case RENDER_OP_COMPRESSED_TEX_IMAGE_2D: {
-        const unsigned target = f[0], internal = f[2];
-        const int level = i32(1), w = i32(3), hgt = i32(4), border = i32(5);
-        if (target != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
-        if (level < 0 || level >= kMaxLevels || border != 0 || !sizeOk(w, hgt) || dataBytes == 0)
-            return glError(c, kInvalidValue, opcode), true;
-        Texture* t = boundTexture(c);
-        if (t == nullptr || t->immutable) return glError(c, kInvalidOperation, opcode), true;
-        try {
-            if (t->levels.size() <= static_cast<size_t>(level)) t->levels.resize(level + 1);
-            Level& l = t->levels[level];
-            l = Level{w, hgt, internal, 0, 0, 0, true, std::move(data)};
-            pixels = l.bytes.data();
-        } catch (const std::bad_alloc&) {
-            return glError(c, kOutOfMemory, opcode), true;
+        case RENDER_OP_BUFFER_SUB_DATA: {
+            if (f[0] != kArrayBuffer && f[0] != kElementArrayBuffer) return glError(c, kInvalidEnum, opcode), true;
+            const unsigned name = f[0] == kArrayBuffer ? c->arrayBuffer : c->elementBuffer;
+            if (name == 0) return glError(c, kInvalidOperation, opcode), true;
+            Buffer& b = c->buffers[name];
+            if (static_cast<uint64_t>(f[1]) + dataBytes > b.data.size()) return glError(c, kInvalidValue, opcode), true;
+            if (pixels != nullptr) std::memcpy(b.data.data() + f[1], pixels, dataBytes);
+            return true;
         }
-        if (level == 0 && !resetSampling(*t)) return glError(c, kOutOfMemory, opcode), true;
-        if (h != nullptr && h->onCompressedTexImage2D != nullptr && h->isCompressedTexCrcEnabled != nullptr &&
-            h->isCompressedTexCrcEnabled())
-            h->onCompressedTexImage2D(c, target, level, internal, w, hgt, border, static_cast<int>(dataBytes), pixels);
-        return true;
-    }
-    case RENDER_OP_COMPRESSED_TEX_SUB_IMAGE_2D: {
-        const unsigned target = f[0], format = f[6];
-        const int level = i32(1);
-        const int64_t x = i32(2), y = i32(3), w = i32(4), hgt = i32(5);
-        if (target != kTexture2D) return glError(c, kInvalidEnum, opcode), true;
-        Texture* t = boundTexture(c);
-        if (t == nullptr || level < 0 || level >= static_cast<int>(t->levels.size()) || !t->levels[level].compressed ||
-            t->levels[level].internalFormat != format)
-            return glError(c, kInvalidOperation, opcode), true;
-        const Level& l = t->levels[level];
-        if (x < 0 || y < 0 || w < 0 || hgt < 0 || x + w > l.width || y + hgt > l.height || dataBytes == 0 ||
-            dataBytes > l.bytes.size())
-            return glError(c, kInvalidValue, opcode), true;
-        // The blocks' layout is the format's business: the level keeps its bytes.
-        if (h != nullptr && h->onCompressedTexSubImage2D != nullptr && h->isCompressedTexCrcEnabled != nullptr &&
-            h->isCompressedTexCrcEnabled())
-            h->onCompressedTexSubImage2D(c, target, level, i32(2), i32(3), i32(4), i32(5), format,
-                                         static_cast<int>(dataBytes), pixels);
-        return true;
-    }
-    case RENDER_OP_BIND_BUFFER: {
-        if (f[0] != kArrayBuffer && f[0] != kElementArrayBuffer) return glError(c, kInvalidEnum, opcode), true;
-        if (f[1] != 0) c->buffers.try_emplace(f[1]);
-        (f[0] == kArrayBuffer ? c->arrayBuffer : c->elementBuffer) = f[1];
-        return true;
-    }
-    case RENDER_OP_BUFFER_DATA: {
-        if (f[0] != kArrayBuffer && f[0] != kElementArrayBuffer) return glError(c, kInvalidEnum, opcode), true;
-        const unsigned name = f[0] == kArrayBuffer ? c->arrayBuffer : c->elementBuffer;
-        if (name == 0) return glError(c, kInvalidOperation, opcode), true;
-        if (f[1] > kRenderMaxStaged || (dataBytes != 0 && dataBytes != f[1])) return glError(c, kInvalidValue, opcode), true;
-        Buffer& b = c->buffers[name];
-        try {
-            if (pixels != nullptr) b.data = std::move(data);
-            else b.data.assign(f[1], 0);
-        } catch (const std::bad_alloc&) {
-            b.data.clear();
-            return glError(c, kOutOfMemory, opcode), true;
+        case RENDER_OP_DELETE_BUFFER:
+            if (f[0] == 0 || c->buffers.erase(f[0]) == 0) return true;
+            if (c->arrayBuffer == f[0]) c->arrayBuffer = 0;
+            if (c->elementBuffer == f[0]) c->elementBuffer = 0;
+            for (Attrib& a : c->attribs)
+                if (a.buffer == f[0]) a.buffer = 0;
+            return true;
+        case RENDER_OP_VERTEX_ATTRIB_POINTER: {
+            const int size = i32(1), stride = i32(4);
+            if (f[0] >= kRenderVertexAttribs || size < 1 || size > 4 || stride < 0 || stride > 2048)
+                return glError(c, kInvalidValue, opcode), true;
+            if (typeBytes(f[2]) == 0) return glError(c, kInvalidEnum, opcode), true;
+            if (c->arrayBuffer == 0) return glError(c, kInvalidOperation, opcode), true;
+            Attrib& a = c->attribs[f[0]];
+            a.size = size;
+            a.type = f[2];
+            a.normalized = f[3] != 0;
+            a.stride = stride;
+            a.offset = f[5];
+            a.buffer = c->arrayBuffer;
+            return true;
         }
-        b.usage = f[2];
-        return true;
-    }
-    case RENDER_OP_BUFFER_SUB_DATA: {
-        if (f[0] != kArrayBuffer && f[0] != kElementArrayBuffer) return glError(c, kInvalidEnum, opcode), true;
-        const unsigned name = f[0] == kArrayBuffer ? c->arrayBuffer : c->elementBuffer;
-        if (name == 0) return glError(c, kInvalidOperation, opcode), true;
-        Buffer& b = c->buffers[name];
-        if (static_cast<uint64_t>(f[1]) + dataBytes > b.data.size()) return glError(c, kInvalidValue, opcode), true;
-        if (pixels != nullptr) std::memcpy(b.data.data() + f[1], pixels, dataBytes);
-        return true;
-    }
-    case RENDER_OP_DELETE_BUFFER:
-        if (f[0] == 0 || c->buffers.erase(f[0]) == 0) return true;
-        if (c->arrayBuffer == f[0]) c->arrayBuffer = 0;
-        if (c->elementBuffer == f[0]) c->elementBuffer = 0;
-        for (Attrib& a : c->attribs)
-            if (a.buffer == f[0]) a.buffer = 0;
-        return true;
-    case RENDER_OP_VERTEX_ATTRIB_POINTER: {
-        const int size = i32(1), stride = i32(4);
-        if (f[0] >= kRenderVertexAttribs || size < 1 || size > 4 || stride < 0 || stride > 2048)
-            return glError(c, kInvalidValue, opcode), true;
-        if (typeBytes(f[2]) == 0) return glError(c, kInvalidEnum, opcode), true;
-        if (c->arrayBuffer == 0) return glError(c, kInvalidOperation, opcode), true;
-        Attrib& a = c->attribs[f[0]];
-        a.size = size;
-        a.type = f[2];
-        a.normalized = f[3] != 0;
-        a.stride = stride;
-        a.offset = f[5];
-        a.buffer = c->arrayBuffer;
-        return true;
-    }
-    case RENDER_OP_ENABLE_VERTEX_ATTRIB:
-    case RENDER_OP_DISABLE_VERTEX_ATTRIB:
-        if (f[0] >= kRenderVertexAttribs) return glError(c, kInvalidValue, opcode), true;
-        c->attribs[f[0]].enabled = opcode == RENDER_OP_ENABLE_VERTEX_ATTRIB;
-        return true;
-    case RENDER_OP_ENABLE:
-    case RENDER_OP_DISABLE:
-        if (f[0] != kBlend) return glError(c, kInvalidEnum, opcode), true;
-        c->blend = opcode == RENDER_OP_ENABLE;
-        return true;
-    case RENDER_OP_CLEAR: {
-        uint32_t colour;
-        std::memcpy(&colour, payload, 4);
-        device_.clear(colour);
-        return true;
-    }
-    case RENDER_OP_DRAW_ARRAYS: {
-        const unsigned mode = f[0];
-        const int64_t first = i32(1), n = i32(2);
-        if (mode > 6) return glError(c, kInvalidEnum, opcode), true;
-        if (first < 0 || n < 0) return glError(c, kInvalidValue, opcode), true;
-        if (n == 0) return true;
-        if (!attribsHold(*c, first + n - 1)) return glError(c, kInvalidOperation, opcode), true;
-        if (h != nullptr && h->onDrawArrays != nullptr) h->onDrawArrays(c, mode, i32(1), i32(2));
-        IndexSource idx;
-        idx.first = first;
-        drawVertices(device_, *c, mode, idx, n);
-        return true;
-    }
-    case RENDER_OP_DRAW_ELEMENTS:
-    case RENDER_OP_DRAW_ELEMENTS_BASE_VERTEX: {
-        const unsigned mode = f[0], type = f[2];
-        const int64_t n = i32(1), base = opcode == RENDER_OP_DRAW_ELEMENTS ? 0 : i32(4);
-        const uint32_t offset = f[3];
-        const int isz = type == kUnsignedByte ? 1 : type == kUnsignedShort ? 2 : type == kUnsignedInt ? 4 : 0;
-        if (mode > 6 || isz == 0) return glError(c, kInvalidEnum, opcode), true;
-        if (n < 0) return glError(c, kInvalidValue, opcode), true;
-        auto eb = c->buffers.find(c->elementBuffer);
-        if (c->elementBuffer == 0 || eb == c->buffers.end()) return glError(c, kInvalidOperation, opcode), true;
-        if (static_cast<uint64_t>(offset) + static_cast<uint64_t>(n) * isz > eb->second.data.size())
-            return glError(c, kInvalidOperation, opcode), true;
-        if (n == 0) return true;
-        IndexSource idx;
-        idx.elements = eb->second.data.data() + offset;
-        idx.size = isz;
-        idx.base = base;
-        int64_t maxIndex = 0;
-        for (int64_t k = 0; k < n; ++k) {
-            const int64_t v = idx.at(k);
-            if (v < 0) return glError(c, kInvalidOperation, opcode), true;
-            maxIndex = std::max(maxIndex, v);
+        case RENDER_OP_ENABLE_VERTEX_ATTRIB:
+        case RENDER_OP_DISABLE_VERTEX_ATTRIB:
+            if (f[0] >= kRenderVertexAttribs) return glError(c, kInvalidValue, opcode), true;
+            c->attribs[f[0]].enabled = opcode == RENDER_OP_ENABLE_VERTEX_ATTRIB;
+            return true;
+        case RENDER_OP_ENABLE:
+        case RENDER_OP_DISABLE:
+            if (f[0] != kBlend) return glError(c, kInvalidEnum, opcode), true;
+            c->blend = opcode == RENDER_OP_ENABLE;
+            return true;
+        case RENDER_OP_CLEAR: {
+            uint32_t colour;
+            std::memcpy(&colour, payload, 4);
+            device_.clear(colour);
+            return true;
         }
-        if (!attribsHold(*c, maxIndex)) return glError(c, kInvalidOperation, opcode), true;
-        const void* indices = reinterpret_cast<const void*>(static_cast<uintptr_t>(offset));
-        if (opcode == RENDER_OP_DRAW_ELEMENTS) {
-            if (h != nullptr && h->onDrawElements != nullptr) h->onDrawElements(c, mode, i32(1), type, indices);
-        } else if (h != nullptr && h->onDrawElementsBaseVertex != nullptr) {
-            h->onDrawElementsBaseVertex(c, mode, i32(1), type, indices, i32(4));
+        case RENDER_OP_DRAW_ARRAYS: {
+            const unsigned mode = f[0];
+            const int64_t first = i32(1), n = i32(2);
+            if (mode > 6) return glError(c, kInvalidEnum, opcode), true;
+            if (first < 0 || n < 0) return glError(c, kInvalidValue, opcode), true;
+            if (n == 0) return true;
+            if (!attribsHold(*c, first + n - 1)) return glError(c, kInvalidOperation, opcode), true;
+            if (h != nullptr && h->onDrawArrays != nullptr) h->onDrawArrays(c, mode, i32(1), i32(2));
+            IndexSource idx;
+            idx.first = first;
+            drawVertices(device_, *c, mode, idx, n);
+            return true;
         }
-        drawVertices(device_, *c, mode, idx, n);
-        return true;
-    }
-    case RENDER_OP_FRAME_END:
-        if (c != nullptr) {
-            if (h != nullptr && h->onFrameEnd != nullptr) h->onFrameEnd(c);
-            if (tx != nullptr && tx->onFrameEnd != nullptr) tx->onFrameEnd(c);
+        case RENDER_OP_DRAW_ELEMENTS:
+        case RENDER_OP_DRAW_ELEMENTS_BASE_VERTEX: {
+            const unsigned mode = f[0], type = f[2];
+            const int64_t n = i32(1), base = opcode == RENDER_OP_DRAW_ELEMENTS ? 0 : i32(4);
+            const uint32_t offset = f[3];
+            const int isz = type == kUnsignedByte ? 1 : type == kUnsignedShort ? 2 : type == kUnsignedInt ? 4 : 0;
+            if (mode > 6 || isz == 0) return glError(c, kInvalidEnum, opcode), true;
+            if (n < 0) return glError(c, kInvalidValue, opcode), true;
+            auto eb = c->buffers.find(c->elementBuffer);
+            if (c->elementBuffer == 0 || eb == c->buffers.end()) return glError(c, kInvalidOperation, opcode), true;
+            if (static_cast<uint64_t>(offset) + static_cast<uint64_t>(n) * isz > eb->second.data.size())
+                return glError(c, kInvalidOperation, opcode), true;
+            if (n == 0) return true;
+            IndexSource idx;
+            idx.elements = eb->second.data.data() + offset;
+            idx.size = isz;
+            idx.base = base;
+            int64_t maxIndex = 0;
+            for (int64_t k = 0; k < n; ++k) {
+                const int64_t v = idx.at(k);
+                if (v < 0) return glError(c, kInvalidOperation, opcode), true;
+                maxIndex = std::max(maxIndex, v);
+            }
+            if (!attribsHold(*c, maxIndex)) return glError(c, kInvalidOperation, opcode), true;
+            const void* indices = reinterpret_cast<const void*>(static_cast<uintptr_t>(offset));
+            if (opcode == RENDER_OP_DRAW_ELEMENTS) {
+                if (h != nullptr && h->onDrawElements != nullptr) h->onDrawElements(c, mode, i32(1), type, indices);
+            } else if (h != nullptr && h->onDrawElementsBaseVertex != nullptr) {
+                h->onDrawElementsBaseVertex(c, mode, i32(1), type, indices, i32(4));
+            }
+            drawVertices(device_, *c, mode, idx, n);
+            return true;
         }
-        device_.endFrame();
-        return true;
-    default:
-        return false;
+        case RENDER_OP_FRAME_END:
+            if (c != nullptr) {
+                if (h != nullptr && h->onFrameEnd != nullptr) h->onFrameEnd(c);
+                if (tx != nullptr && tx->onFrameEnd != nullptr) tx->onFrameEnd(c);
+            }
+            device_.endFrame();
+            return true;
+        default: return false;
     }
 }
 
@@ -1015,16 +1056,16 @@ void integerv(Device& d, void* handle, unsigned pname, int* out) {
     Context* c = d.findContext(handle);
     if (c == nullptr || out == nullptr) return;
     switch (pname) {
-    case 0x84E0: *out = static_cast<int>(kTexture0 + c->activeUnit); break;   // GL_ACTIVE_TEXTURE
-    case 0x8B8D: *out = 0; break;                                               // GL_CURRENT_PROGRAM
-    case 0x8894: *out = static_cast<int>(c->arrayBuffer); break;                // GL_ARRAY_BUFFER_BINDING
-    case 0x8895: *out = static_cast<int>(c->elementBuffer); break;              // GL_ELEMENT_ARRAY_BUFFER_BINDING
-    case 0x8069: *out = static_cast<int>(c->bound2D[c->activeUnit]); break;     // GL_TEXTURE_BINDING_2D
-    case 0x0D33: *out = kRenderMaxTextureSize; break;                          // GL_MAX_TEXTURE_SIZE
-    case 0x8869: *out = kRenderVertexAttribs; break;                            // GL_MAX_VERTEX_ATTRIBS
-    case 0x8872: *out = kRenderTextureUnits; break;                             // GL_MAX_TEXTURE_IMAGE_UNITS
-    case kBlend: *out = c->blend ? 1 : 0; break;
-    default: break;
+        case 0x84E0: *out = static_cast<int>(kTexture0 + c->activeUnit); break;  // GL_ACTIVE_TEXTURE
+        case 0x8B8D: *out = 0; break;                                            // GL_CURRENT_PROGRAM
+        case 0x8894: *out = static_cast<int>(c->arrayBuffer); break;             // GL_ARRAY_BUFFER_BINDING
+        case 0x8895: *out = static_cast<int>(c->elementBuffer); break;           // GL_ELEMENT_ARRAY_BUFFER_BINDING
+        case 0x8069: *out = static_cast<int>(c->bound2D[c->activeUnit]); break;  // GL_TEXTURE_BINDING_2D
+        case 0x0D33: *out = kRenderMaxTextureSize; break;                        // GL_MAX_TEXTURE_SIZE
+        case 0x8869: *out = kRenderVertexAttribs; break;                         // GL_MAX_VERTEX_ATTRIBS
+        case 0x8872: *out = kRenderTextureUnits; break;                          // GL_MAX_TEXTURE_IMAGE_UNITS
+        case kBlend: *out = c->blend ? 1 : 0; break;
+        default: break;
     }
 }
 
@@ -1039,13 +1080,13 @@ void vertexAttribiv(Device& d, void* handle, unsigned index, unsigned pname, int
     if (c == nullptr || out == nullptr || index >= kRenderVertexAttribs) return;
     const Attrib& a = c->attribs[index];
     switch (pname) {
-    case 0x8622: *out = a.enabled ? 1 : 0; break;   // GL_VERTEX_ATTRIB_ARRAY_ENABLED
-    case 0x8623: *out = a.size; break;              // SIZE
-    case 0x8624: *out = a.stride; break;            // STRIDE
-    case 0x8625: *out = static_cast<int>(a.type); break;  // TYPE
-    case 0x886A: *out = a.normalized ? 1 : 0; break;      // NORMALIZED
-    case 0x889F: *out = static_cast<int>(a.buffer); break;  // BUFFER_BINDING
-    default: break;
+        case 0x8622: *out = a.enabled ? 1 : 0; break;           // GL_VERTEX_ATTRIB_ARRAY_ENABLED
+        case 0x8623: *out = a.size; break;                      // SIZE
+        case 0x8624: *out = a.stride; break;                    // STRIDE
+        case 0x8625: *out = static_cast<int>(a.type); break;    // TYPE
+        case 0x886A: *out = a.normalized ? 1 : 0; break;        // NORMALIZED
+        case 0x889F: *out = static_cast<int>(a.buffer); break;  // BUFFER_BINDING
+        default: break;
     }
 }
 
@@ -1090,9 +1131,12 @@ void glGetTexLevelParameteriv(unsigned target, int level, unsigned pname, int* p
     Texture* t = boundTexture(c);
     if (t == nullptr || level < 0 || level >= static_cast<int>(t->levels.size())) return;
     const Level& l = t->levels[level];
-    if (pname == 0x1000) *params = l.width;
-    else if (pname == 0x1001) *params = l.height;
-    else if (pname == 0x1003) *params = static_cast<int>(l.internalFormat);
+    if (pname == 0x1000)
+        *params = l.width;
+    else if (pname == 0x1001)
+        *params = l.height;
+    else if (pname == 0x1003)
+        *params = static_cast<int>(l.internalFormat);
 }
 
 int glGetUniformLocation(unsigned, const char*) { return -1; }  // the fixed pipeline has no programs
@@ -1118,9 +1162,9 @@ void glTexSubImage2D(unsigned target, int level, int x, int y, int w, int h, uns
         glError(c, e, RENDER_OP_TEX_SUB_IMAGE_2D);
 }
 
-GrGlFuncs g_gl = {glGetTexImage,  glActiveTexture, glGetTexLevelParameteriv, glGetUniformLocation,
-                  glGetUniformfv, glGetUniformiv,  nullptr,                  glBindTexture,
-                  glTexSubImage2D};
+GrGlFuncs g_gl = {
+    glGetTexImage, glActiveTexture, glGetTexLevelParameteriv, glGetUniformLocation, glGetUniformfv, glGetUniformiv,
+    nullptr,       glBindTexture,   glTexSubImage2D};
 
 }  // namespace
 

@@ -214,8 +214,10 @@ int acceptStreamSocket(HstSocketHost* host) {
 
 const char* getContextPackage(void* c) { return device() ? rdr::contextPackage(*device(), c) : nullptr; }
 void getBufferData(void* c, unsigned b, void** out) {
-    if (device()) rdr::bufferData(*device(), c, b, out);
-    else if (out != nullptr) *out = nullptr;
+    if (device())
+        rdr::bufferData(*device(), c, b, out);
+    else if (out != nullptr)
+        *out = nullptr;
 }
 void getIntegerv(void* c, unsigned p, int* out) {
     if (device()) rdr::integerv(*device(), c, p, out);

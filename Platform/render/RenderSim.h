@@ -14,19 +14,19 @@
 
 struct RenderSimState {
     bool started;
-    int width, height;            // the frame buffer
-    int requestedKind;            // what start was asked for
+    int width, height;  // the frame buffer
+    int requestedKind;  // what start was asked for
     int preferDedicatedGpu;
     std::string instanceTag;
     void* window;
-    bool presenting;              // a window is drawn into
+    bool presenting;  // a window is drawn into
     bool vsync, fpsDisplay;
     std::string astcMode;
     float xScale, yScale;
     int orientation;
-    uint64_t frames;              // frames ended since start
-    int streams;                  // streams being served
-    int contexts;                 // live guest contexts
+    uint64_t frames;  // frames ended since start
+    int streams;      // streams being served
+    int contexts;     // live guest contexts
 };
 
 // Ends every stream (their contexts with their hooks), closes the window

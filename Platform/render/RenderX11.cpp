@@ -56,7 +56,8 @@ std::unique_ptr<X11Presenter> X11Presenter::open(unsigned long window, int width
         s.image = XShmCreateImage(display, attrs.visual, attrs.depth, ZPixmap, nullptr, &s.shm, width, height);
         if (s.image != nullptr) {
             s.shm.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(s.image->bytes_per_line) * height, IPC_CREAT | 0600);
-            s.shm.shmaddr = s.shm.shmid < 0 ? reinterpret_cast<char*>(-1) : static_cast<char*>(shmat(s.shm.shmid, nullptr, 0));
+            s.shm.shmaddr =
+                s.shm.shmid < 0 ? reinterpret_cast<char*>(-1) : static_cast<char*>(shmat(s.shm.shmid, nullptr, 0));
             if (s.shm.shmaddr != reinterpret_cast<char*>(-1)) {
                 s.image->data = s.shm.shmaddr;
                 s.shm.readOnly = False;

@@ -16,8 +16,7 @@
 
 inline void toolAppend(const char* variable, const std::string& line) {
     const char* path = std::getenv(variable);
-    if (path == nullptr || *path == 0)
-        return;
+    if (path == nullptr || *path == 0) return;
     if (FILE* f = std::fopen(path, "a")) {
         std::fputs(line.c_str(), f);
         std::fclose(f);
@@ -57,8 +56,7 @@ inline ToolScript toolScript(const std::string& prefix) {
 }
 
 inline void toolDelay(const ToolScript& s) {
-    if (s.delayMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(s.delayMs));
+    if (s.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(s.delayMs));
 }
 
 // Prints the output and ends the program as scripted; `fallback` is the exit
@@ -69,7 +67,6 @@ inline void toolDelay(const ToolScript& s) {
         std::fputc('\n', stdout);
     }
     std::fflush(stdout);
-    if (s.exit == "crash")
-        ::kill(::getpid(), SIGKILL);
+    if (s.exit == "crash") ::kill(::getpid(), SIGKILL);
     std::exit(s.exit.empty() ? fallback : std::atoi(s.exit.c_str()));
 }

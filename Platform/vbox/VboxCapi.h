@@ -19,7 +19,7 @@ typedef struct VboxObject VboxObject;
 // Major version in the high 16 bits, minor in the low.
 #define VBOXCAPI_VERSION 0x00040001u
 #define VBOXCAPI_VERSION_MAJOR(v) ((v) >> 16)
-#define VBOXCAPI_VERSION_MINOR(v) ((v) & 0xFFFFu)
+#define VBOXCAPI_VERSION_MINOR(v) ((v)&0xFFFFu)
 #define VBOXCAPI_ENTRY_NAME "VBoxGetCAPIFunctions"
 
 // Statuses.
@@ -104,8 +104,8 @@ struct VboxCapi {
     VboxRc (*engineFindMachine)(VboxObject* engine, const char16_t* nameOrId, VboxObject** machine);
     VboxRc (*engineOpenMachine)(VboxObject* engine, const char16_t* settingsFile, VboxObject** machine);
     VboxRc (*engineRegisterMachine)(VboxObject* engine, VboxObject* machine);
-    VboxRc (*engineOpenMedium)(VboxObject* engine, const char16_t* location, uint32_t deviceType,
-                               uint32_t accessMode, int forceNewId, VboxObject** medium);
+    VboxRc (*engineOpenMedium)(VboxObject* engine, const char16_t* location, uint32_t deviceType, uint32_t accessMode,
+                               int forceNewId, VboxObject** medium);
     VboxRc (*engineGetMachines)(VboxObject* engine, VboxObject*** machines, uint32_t* count);
 
     // Machine. The setters need the mutable machine of a locked session.
@@ -126,8 +126,8 @@ struct VboxCapi {
     VboxRc (*machineAttachDevice)(VboxObject* machine, const char16_t* controller, int32_t port, int32_t device,
                                   uint32_t deviceType, VboxObject* medium);
     VboxRc (*machineDetachDevice)(VboxObject* machine, const char16_t* controller, int32_t port, int32_t device);
-    VboxRc (*machineGetMediumAttachment)(VboxObject* machine, const char16_t* controller, int32_t port,
-                                         int32_t device, VboxObject** attachment);
+    VboxRc (*machineGetMediumAttachment)(VboxObject* machine, const char16_t* controller, int32_t port, int32_t device,
+                                         VboxObject** attachment);
     VboxRc (*machineUnregister)(VboxObject* machine, uint32_t cleanupMode, VboxObject*** media, uint32_t* count);
     VboxRc (*machineDeleteConfig)(VboxObject* machine, VboxObject** media, uint32_t count, VboxObject** progress);
 

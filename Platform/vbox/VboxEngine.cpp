@@ -56,8 +56,8 @@ struct MachineData {
     bool registered = false;
     bool accessible = false;
     QString accessError;
-    Settings saved;    // as the file holds it
-    Settings working;  // the locking session's, saved or not
+    Settings saved;          // as the file holds it
+    Settings working;        // the locking session's, saved or not
     uint64_t lockOwner = 0;  // the session's serial, 0 when unlocked
     uint32_t lockType = 0;
     int32_t state = VBOX_STATE_POWERED_OFF;
@@ -212,9 +212,9 @@ VboxRc injected(const char* entry) {
     return VBOX_OK;
 }
 
-#define VBOX_INJECT()                                                                                 \
-    do {                                                                                              \
-        if (VboxRc injectedRc = injected(__func__); injectedRc != VBOX_OK)                            \
+#define VBOX_INJECT()                                                                                  \
+    do {                                                                                               \
+        if (VboxRc injectedRc = injected(__func__); injectedRc != VBOX_OK)                             \
             return fail(injectedRc, "Injected", QString("%1 failed as the test asked").arg(__func__)); \
     } while (0)
 
@@ -390,7 +390,8 @@ ProgressObj* makeProgress(const char* entry) {
     p->resultCode = it->second.resultCode;
     std::shared_ptr<ErrorData>* tail = &p->error;
     for (const std::string& t : it->second.texts) {
-        *tail = std::make_shared<ErrorData>(ErrorData{it->second.resultCode, "Console", QString::fromStdString(t), nullptr});
+        *tail = std::make_shared<ErrorData>(
+            ErrorData{it->second.resultCode, "Console", QString::fromStdString(t), nullptr});
         tail = &(*tail)->next;
     }
     g.progressFailures.erase(it);
@@ -404,13 +405,13 @@ ProgressObj* failedProgress(VboxRc rc, const QString& text) {
     return p;
 }
 
-#define VBOX_NEED(cond, rc, text)                          \
-    do {                                                   \
+#define VBOX_NEED(cond, rc, text)                         \
+    do {                                                  \
         if (!(cond)) return fail((rc), "Engine", (text)); \
     } while (0)
 
-#define VBOX_NEED_ENGINE(e)                                                              \
-    std::shared_ptr<Engine> e = sim().engine;                                            \
+#define VBOX_NEED_ENGINE(e)                   \
+    std::shared_ptr<Engine> e = sim().engine; \
     VBOX_NEED(e != nullptr, VBOX_E_BAD_STATE, "The client API is not initialised")
 
 // ---- process and thread
@@ -430,7 +431,8 @@ VboxRc clientInitialize(const char* iid, VboxObject** client) {
         Registry r;
         QString error;
         if (!readRegistry(registryPath(*e), &r, &error)) return fail(VBOX_E_PARSE, "Engine", error);
-        for (const MediumRef& d : r.media) e->media.push_back(std::make_shared<MediumData>(MediumData{d.id, d.location}));
+        for (const MediumRef& d : r.media)
+            e->media.push_back(std::make_shared<MediumData>(MediumData{d.id, d.location}));
         for (const auto& [id, file] : r.machines) {
             auto m = loadMachine(*e, file);
             m->registered = true;
@@ -654,7 +656,8 @@ VboxRc machineLockMachine(VboxObject* machine, VboxObject* session, uint32_t loc
     MachineData& m = *mo->m;
     VBOX_NEED(m.registered && m.accessible, VBOX_E_BAD_STATE, "Only a registered, accessible machine can be locked");
     VBOX_NEED(so->machine == nullptr, VBOX_E_BAD_STATE, "The session holds a machine already");
-    VBOX_NEED(m.lockOwner == 0, VBOX_E_BAD_STATE, QString("The machine '%1' is locked by another session").arg(m.saved.name));
+    VBOX_NEED(m.lockOwner == 0, VBOX_E_BAD_STATE,
+              QString("The machine '%1' is locked by another session").arg(m.saved.name));
     m.lockOwner = so->serial;
     m.lockType = lockType;
     m.working = m.saved;
@@ -681,12 +684,11 @@ VboxRc machineGetAccessible(VboxObject* machine, int* accessible) {
 }
 
 // The mutable machine's settings under the lock, or the failure.
-#define VBOX_MUTABLE(mo, object)                                                 \
-    auto* mo = as<MachineObj>(object);                                           \
-    VBOX_NEED(mo != nullptr, VBOX_E_INVALIDARG, "Not a machine");                 \
-    std::unique_lock lock(sim().mutex);                                          \
-    if (VboxRc mutableRc = needMutable(*mo->m, mo->owner); mutableRc != VBOX_OK) \
-        return mutableRc;                                                        \
+#define VBOX_MUTABLE(mo, object)                                                                   \
+    auto* mo = as<MachineObj>(object);                                                             \
+    VBOX_NEED(mo != nullptr, VBOX_E_INVALIDARG, "Not a machine");                                  \
+    std::unique_lock lock(sim().mutex);                                                            \
+    if (VboxRc mutableRc = needMutable(*mo->m, mo->owner); mutableRc != VBOX_OK) return mutableRc; \
     Settings& s = mo->m->working
 
 VboxRc machineSetCpuCount(VboxObject* machine, uint32_t count) {
@@ -702,7 +704,8 @@ VboxRc machineSetMemorySize(VboxObject* machine, uint32_t megabytes) {
     VBOX_INJECT();
     VBOX_MUTABLE(mo, machine);
     if (VboxRc rc = needPoweredOff(*mo->m); rc != VBOX_OK) return rc;
-    VBOX_NEED(megabytes >= 4 && megabytes <= 2097152, VBOX_E_INVALIDARG, QString("Invalid memory size %1 MB").arg(megabytes));
+    VBOX_NEED(megabytes >= 4 && megabytes <= 2097152, VBOX_E_INVALIDARG,
+              QString("Invalid memory size %1 MB").arg(megabytes));
     s.memoryMb = megabytes;
     return VBOX_OK;
 }
@@ -712,8 +715,10 @@ VboxRc machineSetExtraData(VboxObject* machine, const char16_t* key, const char1
     VBOX_MUTABLE(mo, machine);
     QString k = fromUtf16(key), v = fromUtf16(value);
     VBOX_NEED(!k.isEmpty(), VBOX_E_INVALIDARG, "Empty extra-data key");
-    if (v.isEmpty()) s.extraData.erase(k);
-    else s.extraData[k] = v;
+    if (v.isEmpty())
+        s.extraData.erase(k);
+    else
+        s.extraData[k] = v;
     return VBOX_OK;
 }
 
@@ -756,7 +761,8 @@ VboxRc machineCreateSharedFolder(VboxObject* machine, const char16_t* name, cons
     VBOX_NEED(QDir::isAbsolutePath(f.hostPath), VBOX_E_INVALIDARG,
               QString("Shared folder path '%1' is not absolute").arg(f.hostPath));
     for (const SharedFolder& other : s.sharedFolders)
-        VBOX_NEED(other.name != f.name, VBOX_E_EXISTS, QString("A shared folder named '%1' exists already").arg(f.name));
+        VBOX_NEED(other.name != f.name, VBOX_E_EXISTS,
+                  QString("A shared folder named '%1' exists already").arg(f.name));
     s.sharedFolders.push_back(std::move(f));
     return VBOX_OK;
 }
@@ -944,7 +950,8 @@ VboxRc sessionGetConsole(VboxObject* session, VboxObject** console) {
     VBOX_NEED(so != nullptr && console != nullptr, VBOX_E_INVALIDARG, "Not a session");
     std::lock_guard lock(sim().mutex);
     if (VboxRc rc = needHeld(*so); rc != VBOX_OK) return rc;
-    VBOX_NEED(so->machine->lockType == VBOX_LOCK_VM, VBOX_E_BAD_STATE, "Only a machine locked to run here has a console");
+    VBOX_NEED(so->machine->lockType == VBOX_LOCK_VM, VBOX_E_BAD_STATE,
+              "Only a machine locked to run here has a console");
     *console = heldBy<ConsoleObj>(*so);
     return VBOX_OK;
 }
@@ -962,10 +969,10 @@ VboxRc sessionUnlockMachine(VboxObject* session) {
 
 // ---- console
 
-#define VBOX_CONSOLE(co, object)                                                  \
-    auto* co = as<ConsoleObj>(object);                                            \
-    VBOX_NEED(co != nullptr, VBOX_E_INVALIDARG, "Not a console");                  \
-    std::unique_lock lock(sim().mutex);                                           \
+#define VBOX_CONSOLE(co, object)                                                         \
+    auto* co = as<ConsoleObj>(object);                                                   \
+    VBOX_NEED(co != nullptr, VBOX_E_INVALIDARG, "Not a console");                        \
+    std::unique_lock lock(sim().mutex);                                                  \
     VBOX_NEED(co->m->lockOwner == co->owner, VBOX_E_BAD_STATE, "The session is closed"); \
     MachineData& m = *co->m
 
@@ -982,7 +989,8 @@ QString powerUpFailure(const Engine& e, const Settings& s, void (**release)()) {
     for (const Attachment& a : s.attachments) {
         auto d = findMedium(e, a.mediumId);
         if (d == nullptr || !QFileInfo(d->location).isFile())
-            return QString("Could not open the medium '%1' (VERR_FILE_NOT_FOUND)").arg(d != nullptr ? d->location : a.mediumId);
+            return QString("Could not open the medium '%1' (VERR_FILE_NOT_FOUND)")
+                .arg(d != nullptr ? d->location : a.mediumId);
     }
     if (s.deviceService.isEmpty()) return "The machine names no device service (VERR_PDM_DEVICE_NOT_FOUND)";
     void* library = ::dlopen(QFile::encodeName(s.deviceService).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -1049,7 +1057,8 @@ VboxRc consolePowerDown(VboxObject* console, VboxObject** progress) {
 VboxRc consoleResume(VboxObject* console) {
     VBOX_INJECT();
     VBOX_CONSOLE(co, console);
-    VBOX_NEED(m.state == VBOX_STATE_PAUSED, VBOX_E_BAD_STATE, QString("Invalid machine state %1 for resume").arg(m.state));
+    VBOX_NEED(m.state == VBOX_STATE_PAUSED, VBOX_E_BAD_STATE,
+              QString("Invalid machine state %1 for resume").arg(m.state));
     setState(m, VBOX_STATE_RUNNING);
     return VBOX_OK;
 }
@@ -1178,14 +1187,17 @@ VboxRc eventSourceGetEvent(VboxObject* source, VboxObject* listener, int32_t tim
     VBOX_INJECT();
     auto* src = as<EventSourceObj>(source);
     auto* l = as<ListenerObj>(listener);
-    VBOX_NEED(src != nullptr && l != nullptr && event != nullptr, VBOX_E_INVALIDARG, "Not an event source and a listener");
+    VBOX_NEED(src != nullptr && l != nullptr && event != nullptr, VBOX_E_INVALIDARG,
+              "Not an event source and a listener");
     *event = nullptr;
     std::unique_lock lock(sim().mutex);
     ListenerData& d = *l->data;
     VBOX_NEED(d.registered, VBOX_E_BAD_STATE, "The listener is not registered");
     auto ready = [&d] { return !d.queue.empty() || !d.registered; };
-    if (timeoutMs < 0) sim().changed.wait(lock, ready);
-    else sim().changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+    if (timeoutMs < 0)
+        sim().changed.wait(lock, ready);
+    else
+        sim().changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
     if (d.queue.empty()) return VBOX_OK;
     *event = wrap<EventObj>(d.queue.front());
     d.queue.pop_front();
@@ -1194,9 +1206,9 @@ VboxRc eventSourceGetEvent(VboxObject* source, VboxObject* listener, int32_t tim
 
 VboxRc eventSourceEventProcessed(VboxObject* source, VboxObject* listener, VboxObject* event) {
     VBOX_INJECT();
-    VBOX_NEED(as<EventSourceObj>(source) != nullptr && as<ListenerObj>(listener) != nullptr &&
-                  as<EventObj>(event) != nullptr,
-              VBOX_E_INVALIDARG, "Not an event source, a listener and an event");
+    VBOX_NEED(
+        as<EventSourceObj>(source) != nullptr && as<ListenerObj>(listener) != nullptr && as<EventObj>(event) != nullptr,
+        VBOX_E_INVALIDARG, "Not an event source, a listener and an event");
     return VBOX_OK;
 }
 
@@ -1220,7 +1232,8 @@ VboxRc stateChangedEventGetState(VboxObject* event, int32_t* state) {
 VboxRc runtimeErrorEventGetId(VboxObject* event, char16_t** id) {
     VBOX_INJECT();
     auto* ev = as<EventObj>(event);
-    VBOX_NEED(ev != nullptr && ev->data->type == VBOX_EVENT_RUNTIME_ERROR, VBOX_E_INVALIDARG, "Not a runtime-error event");
+    VBOX_NEED(ev != nullptr && ev->data->type == VBOX_EVENT_RUNTIME_ERROR, VBOX_E_INVALIDARG,
+              "Not a runtime-error event");
     return giveString(ev->data->id, id);
 }
 

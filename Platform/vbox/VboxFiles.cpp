@@ -73,8 +73,10 @@ bool replaceFile(const QString& path, const QByteArray& data, QString* error) {
     bool ok = fd >= 0;
     for (qsizetype done = 0; ok && done < data.size();) {
         ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n <= 0) ok = false;
-        else done += n;
+        if (n <= 0)
+            ok = false;
+        else
+            done += n;
     }
     if (ok && ::fsync(fd) != 0) ok = false;
     if (fd >= 0 && ::close(fd) != 0) ok = false;
@@ -131,7 +133,8 @@ bool readMachineFile(const QString& path, Settings* out, QString* error) {
     for (QDomElement e = m.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == "MediaRegistry") {
             auto add = [&s, &folder](const QDomElement& d) {
-                s.media.push_back({d.attribute("uuid"), QDir::cleanPath(folder.absoluteFilePath(d.attribute("location")))});
+                s.media.push_back(
+                    {d.attribute("uuid"), QDir::cleanPath(folder.absoluteFilePath(d.attribute("location")))});
             };
             for (QDomElement d = e.firstChildElement("Medium"); !d.isNull(); d = d.nextSiblingElement("Medium")) add(d);
             for (QDomElement d = e.firstChildElement("HardDisks").firstChildElement("HardDisk"); !d.isNull();
@@ -152,16 +155,17 @@ bool readMachineFile(const QString& path, Settings* out, QString* error) {
                 uint32_t slot = number(a, "slot", 0, &ok);
                 auto& rules = s.redirects[slot];
                 for (QDomElement r = a.firstChildElement("Redirect"); !r.isNull(); r = r.nextSiblingElement("Redirect"))
-                    rules.push_back({r.attribute("name"), number(r, "protocol", VBOX_NAT_TCP, &ok), r.attribute("hostIp"),
-                                     static_cast<uint16_t>(number(r, "hostPort", 0, &ok)), r.attribute("guestIp"),
-                                     static_cast<uint16_t>(number(r, "guestPort", 0, &ok))});
+                    rules.push_back({r.attribute("name"), number(r, "protocol", VBOX_NAT_TCP, &ok),
+                                     r.attribute("hostIp"), static_cast<uint16_t>(number(r, "hostPort", 0, &ok)),
+                                     r.attribute("guestIp"), static_cast<uint16_t>(number(r, "guestPort", 0, &ok))});
             }
         } else if (e.tagName() == "SharedFolders") {
             for (QDomElement f = e.firstChildElement("Folder"); !f.isNull(); f = f.nextSiblingElement("Folder"))
                 s.sharedFolders.push_back({f.attribute("name"), f.attribute("hostPath"), flag(f, "writable", false),
                                            flag(f, "autoMount", false), f.attribute("mountPoint")});
         } else if (e.tagName() == "Storage") {
-            for (QDomElement c = e.firstChildElement("Controller"); !c.isNull(); c = c.nextSiblingElement("Controller")) {
+            for (QDomElement c = e.firstChildElement("Controller"); !c.isNull();
+                 c = c.nextSiblingElement("Controller")) {
                 s.controllers.push_back(c.attribute("name"));
                 for (QDomElement a = c.firstChildElement("Attached"); !a.isNull(); a = a.nextSiblingElement("Attached"))
                     s.attachments.push_back({c.attribute("name"), static_cast<int32_t>(number(a, "port", 0, &ok)),

@@ -1,5 +1,6 @@
 // Message dispatch, key state, capture, raw input, the keyboard hook and the
 // window functions of the input stand-in.
+#include <qpa/qplatformwindow.h>
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QCursor>
@@ -7,7 +8,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
-#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 #include <cstring>
@@ -187,8 +187,10 @@ bool winShowWindow(WinHwnd hwnd, int command) {
         return false;
     }
     bool wasVisible = w->isVisible();
-    if (command == WIN_SW_HIDE) w->hide();
-    else w->show();
+    if (command == WIN_SW_HIDE)
+        w->hide();
+    else
+        w->show();
     return wasVisible;
 }
 
@@ -266,16 +268,18 @@ bool winRegisterRawInputDevices(const WinRawInputDevice* devices, uint32_t count
         const WinRawInputDevice& d = devices[i];
         bool remove = (d.dwFlags & WIN_RIDEV_REMOVE) != 0;
         bool needsTarget = (d.dwFlags & (WIN_RIDEV_INPUTSINK | WIN_RIDEV_CAPTUREMOUSE)) != 0;
-        if ((remove && d.hwndTarget != 0) || (!remove && needsTarget && d.hwndTarget == 0) ||
-            d.usUsagePage != 1 || d.usUsage != 2) {
+        if ((remove && d.hwndTarget != 0) || (!remove && needsTarget && d.hwndTarget == 0) || d.usUsagePage != 1 ||
+            d.usUsage != 2) {
             winSetLastError(WIN_ERROR_INVALID_PARAMETER);
             return false;
         }
     }
     for (uint32_t i = 0; i < count; ++i) {
         const WinRawInputDevice& d = devices[i];
-        if (d.dwFlags & WIN_RIDEV_REMOVE) g_in.rawMouse = WinRawInputDevice{};
-        else g_in.rawMouse = d;
+        if (d.dwFlags & WIN_RIDEV_REMOVE)
+            g_in.rawMouse = WinRawInputDevice{};
+        else
+            g_in.rawMouse = d;
     }
     winX11RawMouse(g_in.rawMouse.dwFlags != 0);
     return true;
@@ -383,8 +387,7 @@ bool winDispatchLowLevelKey(uint32_t message, const WinKbdLlHookStruct& key) {
         swallowed = g_in.hooks.back().proc(WIN_HC_ACTION, message, reinterpret_cast<intptr_t>(&copy)) != 0;
         g_in.inHook = saved;
     }
-    if (!swallowed)
-        winApplyKey(winAsyncKeyState(), static_cast<int>(key.vkCode), 0, (key.flags & WIN_LLKHF_UP) == 0);
+    if (!swallowed) winApplyKey(winAsyncKeyState(), static_cast<int>(key.vkCode), 0, (key.flags & WIN_LLKHF_UP) == 0);
     return swallowed;
 }
 

@@ -18,11 +18,11 @@
 #include <QSessionManager>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-#include <xkbcommon/xkbcommon-x11.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/Xfixes.h>
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-x11.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -245,10 +245,11 @@ bool translateXiDevice(const xcb_ge_generic_event_t* e, uint16_t evtype) {
     uint32_t flags = at<uint32_t>(e, 60);
     uint32_t mods = at<uint32_t>(e, 76);
     uint32_t buttonBits = buttonsLen > 0 ? at<uint32_t>(e, 84) : 0;
-    PointerKind kind = evtype == XI_ButtonPress ? PointerKind::Press
-                       : evtype == XI_ButtonRelease ? PointerKind::Release : PointerKind::Motion;
-    return translatePointer(kind, window, kind == PointerKind::Motion ? 0 : detail, at<uint32_t>(e, 12), ex, ey, rx,
-                            ry, buttonBits, mods, (flags & kPointerEmulated) != 0);
+    PointerKind kind = evtype == XI_ButtonPress     ? PointerKind::Press
+                       : evtype == XI_ButtonRelease ? PointerKind::Release
+                                                    : PointerKind::Motion;
+    return translatePointer(kind, window, kind == PointerKind::Motion ? 0 : detail, at<uint32_t>(e, 12), ex, ey, rx, ry,
+                            buttonBits, mods, (flags & kPointerEmulated) != 0);
 }
 
 void translateXiRaw(const xcb_ge_generic_event_t* e, uint16_t evtype) {
@@ -280,7 +281,9 @@ void translateXiRaw(const xcb_ge_generic_event_t* e, uint16_t evtype) {
         bool press = evtype == XI_RawButtonPress;
         switch (detail) {
             case 1: mouse.usButtonFlags = press ? WIN_RI_MOUSE_LEFT_BUTTON_DOWN : WIN_RI_MOUSE_LEFT_BUTTON_UP; break;
-            case 2: mouse.usButtonFlags = press ? WIN_RI_MOUSE_MIDDLE_BUTTON_DOWN : WIN_RI_MOUSE_MIDDLE_BUTTON_UP; break;
+            case 2:
+                mouse.usButtonFlags = press ? WIN_RI_MOUSE_MIDDLE_BUTTON_DOWN : WIN_RI_MOUSE_MIDDLE_BUTTON_UP;
+                break;
             case 3: mouse.usButtonFlags = press ? WIN_RI_MOUSE_RIGHT_BUTTON_DOWN : WIN_RI_MOUSE_RIGHT_BUTTON_UP; break;
             case 8: mouse.usButtonFlags = press ? WIN_RI_MOUSE_BUTTON_4_DOWN : WIN_RI_MOUSE_BUTTON_4_UP; break;
             case 9: mouse.usButtonFlags = press ? WIN_RI_MOUSE_BUTTON_5_DOWN : WIN_RI_MOUSE_BUTTON_5_UP; break;
@@ -290,8 +293,8 @@ void translateXiRaw(const xcb_ge_generic_event_t* e, uint16_t evtype) {
             case 7:
                 if (!press) return;
                 mouse.usButtonFlags = detail <= 5 ? WIN_RI_MOUSE_WHEEL : WIN_RI_MOUSE_HWHEEL;
-                mouse.usButtonData = static_cast<uint16_t>(static_cast<int16_t>(
-                    (detail == 4 || detail == 7) ? WIN_WHEEL_DELTA : -WIN_WHEEL_DELTA));
+                mouse.usButtonData = static_cast<uint16_t>(
+                    static_cast<int16_t>((detail == 4 || detail == 7) ? WIN_WHEEL_DELTA : -WIN_WHEEL_DELTA));
                 break;
             default: return;
         }
@@ -306,14 +309,14 @@ bool translate(xcb_generic_event_t* ev) {
     uint8_t type = ev->response_type & 0x7F;
     switch (type) {
         case XCB_KEY_PRESS:
-        case XCB_KEY_RELEASE:
-            return translateKey(reinterpret_cast<xcb_key_press_event_t*>(ev), type == XCB_KEY_PRESS);
+        case XCB_KEY_RELEASE: return translateKey(reinterpret_cast<xcb_key_press_event_t*>(ev), type == XCB_KEY_PRESS);
         case XCB_BUTTON_PRESS:
         case XCB_BUTTON_RELEASE:
         case XCB_MOTION_NOTIFY: {
             auto* e = reinterpret_cast<xcb_button_press_event_t*>(ev);
-            PointerKind kind = type == XCB_BUTTON_PRESS ? PointerKind::Press
-                               : type == XCB_BUTTON_RELEASE ? PointerKind::Release : PointerKind::Motion;
+            PointerKind kind = type == XCB_BUTTON_PRESS     ? PointerKind::Press
+                               : type == XCB_BUTTON_RELEASE ? PointerKind::Release
+                                                            : PointerKind::Motion;
             uint32_t bits = static_cast<uint32_t>((e->state >> 8) & 0x1F) << 1;
             return translatePointer(kind, e->event, kind == PointerKind::Motion ? 0 : e->detail, e->time, e->event_x,
                                     e->event_y, e->root_x, e->root_y, bits, e->state, false);
@@ -323,9 +326,7 @@ bool translate(xcb_generic_event_t* ev) {
             for (int k = 0; k < 256; ++k) st[k] &= 0x01;
             return false;
         }
-        case XCB_MAPPING_NOTIFY:
-            winKeyboardServerChanged();
-            return false;
+        case XCB_MAPPING_NOTIFY: winKeyboardServerChanged(); return false;
         case XCB_GE_GENERIC: {
             auto* e = reinterpret_cast<xcb_ge_generic_event_t*>(ev);
             if (!g_x.xi || e->extension != g_x.xiOpcode) return false;
@@ -333,20 +334,16 @@ bool translate(xcb_generic_event_t* ev) {
             switch (evtype) {
                 case XI_ButtonPress:
                 case XI_ButtonRelease:
-                case XI_Motion:
-                    return translateXiDevice(e, evtype);
+                case XI_Motion: return translateXiDevice(e, evtype);
                 case XI_RawKeyPress:
                 case XI_RawKeyRelease:
                 case XI_RawButtonPress:
                 case XI_RawButtonRelease:
-                case XI_RawMotion:
-                    translateXiRaw(e, evtype);
-                    return false;
+                case XI_RawMotion: translateXiRaw(e, evtype); return false;
                 case XI_HierarchyChanged:
                     post(firstTopLevel(), WIN_WM_DEVICECHANGE, WIN_DBT_DEVNODES_CHANGED, 0);
                     return false;
-                default:
-                    return false;
+                default: return false;
             }
         }
         default:
@@ -379,8 +376,10 @@ void selectOnRoot(int deviceId, std::initializer_list<int> events, bool on) {
             std::memcpy(bits, masks[i].mask, std::min<size_t>(static_cast<size_t>(masks[i].mask_len), sizeof bits));
     if (masks != nullptr) XFree(masks);
     for (int e : events) {
-        if (on) XISetMask(bits, e);
-        else XIClearMask(bits, e);
+        if (on)
+            XISetMask(bits, e);
+        else
+            XIClearMask(bits, e);
     }
     XIEventMask mask{deviceId, sizeof bits, bits};
     XISelectEvents(g_x.dpy, g_x.root, &mask, 1);
@@ -460,11 +459,12 @@ bool winX11WindowRect(WinHwnd hwnd, WinRect* rect) {
     auto window = static_cast<xcb_window_t>(hwnd);
     xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(g_x.conn, xcb_get_geometry(g_x.conn, window), nullptr);
     if (geometry == nullptr) return false;
-    xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
-        g_x.conn, xcb_translate_coordinates(g_x.conn, window, g_x.root, 0, 0), nullptr);
+    xcb_translate_coordinates_reply_t* origin =
+        xcb_translate_coordinates_reply(g_x.conn, xcb_translate_coordinates(g_x.conn, window, g_x.root, 0, 0), nullptr);
     bool ok = origin != nullptr;
     if (ok)
-        *rect = WinRect{origin->dst_x, origin->dst_y, origin->dst_x + geometry->width, origin->dst_y + geometry->height};
+        *rect =
+            WinRect{origin->dst_x, origin->dst_y, origin->dst_x + geometry->width, origin->dst_y + geometry->height};
     free(origin);
     free(geometry);
     return ok;
@@ -492,7 +492,8 @@ bool winX11ClipCursor(const WinRect* rect) {
 
 bool winX11CursorPos(WinPoint* point) {
     if (g_x.conn == nullptr) return false;
-    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(g_x.conn, xcb_query_pointer(g_x.conn, g_x.root), nullptr);
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(g_x.conn, xcb_query_pointer(g_x.conn, g_x.root), nullptr);
     if (reply == nullptr) return false;
     *point = WinPoint{reply->root_x, reply->root_y};
     free(reply);

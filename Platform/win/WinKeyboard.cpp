@@ -137,7 +137,8 @@ const WinKeyPlace* placeOfVk(const Layout* l, uint32_t vk) {
     if (l != nullptr && isLetterVk(static_cast<int>(vk))) {
         xkb_layout_index_t group = groupOf(*l);
         for (const WinKeyPlace& p : kPlaces)
-            if (letterVkOfSym(firstLevelSym(l->keymap, group, p.evdev + kEvdevOffset)) == static_cast<int>(vk)) return &p;
+            if (letterVkOfSym(firstLevelSym(l->keymap, group, p.evdev + kEvdevOffset)) == static_cast<int>(vk))
+                return &p;
     }
     for (const WinKeyPlace& p : kPlaces)
         if (p.vk == vk || p.sideVk == vk) return &p;
@@ -165,9 +166,12 @@ void appendUtf16(const std::string& utf8, std::u16string* out) {
         auto c = static_cast<unsigned char>(utf8[i]);
         uint32_t cp = c;
         int n = 1;
-        if (c >= 0xF0) cp = c & 0x07, n = 4;
-        else if (c >= 0xE0) cp = c & 0x0F, n = 3;
-        else if (c >= 0xC0) cp = c & 0x1F, n = 2;
+        if (c >= 0xF0)
+            cp = c & 0x07, n = 4;
+        else if (c >= 0xE0)
+            cp = c & 0x0F, n = 3;
+        else if (c >= 0xC0)
+            cp = c & 0x1F, n = 2;
         for (int k = 1; k < n && i + static_cast<size_t>(k) < utf8.size(); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]) & 0x3F);
         i += static_cast<size_t>(n);
@@ -324,8 +328,7 @@ uint32_t winMapVirtualKeyEx(uint32_t code, uint32_t mapType, WinHkl layout) {
             if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
             return n < 0 ? (c | 0x80000000u) : c;
         }
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
@@ -341,9 +344,12 @@ int winToUnicodeEx(uint32_t vk, uint32_t, const uint8_t keyState[256], char16_t*
     if (keyState[WIN_VK_SHIFT] & 0x80) mods |= kShift;
     if (keyState[WIN_VK_CAPITAL] & 0x01) mods |= kLock;
     bool ctrl = (keyState[WIN_VK_CONTROL] & 0x80) != 0, alt = (keyState[WIN_VK_MENU] & 0x80) != 0;
-    if (ctrl && alt) mods |= kMod5;  // AltGr
-    else if (ctrl) mods |= kControl;
-    else if (alt) mods |= kMod1;
+    if (ctrl && alt)
+        mods |= kMod5;  // AltGr
+    else if (ctrl)
+        mods |= kControl;
+    else if (alt)
+        mods |= kMod1;
     if (isNumpadVk(static_cast<int>(vk))) mods |= kMod2;
     bool dead = false;
     std::string text = winXKeyText(l->keymap, groupOf(*l), p->evdev + kEvdevOffset, mods, &dead);
@@ -363,9 +369,12 @@ uint8_t g_asyncState[256];
 
 int genericOf(int vk) {
     switch (vk) {
-        case WIN_VK_LSHIFT: case WIN_VK_RSHIFT: return WIN_VK_SHIFT;
-        case WIN_VK_LCONTROL: case WIN_VK_RCONTROL: return WIN_VK_CONTROL;
-        case WIN_VK_LMENU: case WIN_VK_RMENU: return WIN_VK_MENU;
+        case WIN_VK_LSHIFT:
+        case WIN_VK_RSHIFT: return WIN_VK_SHIFT;
+        case WIN_VK_LCONTROL:
+        case WIN_VK_RCONTROL: return WIN_VK_CONTROL;
+        case WIN_VK_LMENU:
+        case WIN_VK_RMENU: return WIN_VK_MENU;
         default: return 0;
     }
 }
@@ -389,8 +398,10 @@ void winApplyKey(uint8_t* state, int vk, int sideVk, bool down) {
         return;
     }
     if (side != 0) release(side);
-    int left = generic == WIN_VK_SHIFT ? WIN_VK_LSHIFT : generic == WIN_VK_CONTROL ? WIN_VK_LCONTROL
-             : generic == WIN_VK_MENU ? WIN_VK_LMENU : 0;
+    int left = generic == WIN_VK_SHIFT     ? WIN_VK_LSHIFT
+               : generic == WIN_VK_CONTROL ? WIN_VK_LCONTROL
+               : generic == WIN_VK_MENU    ? WIN_VK_LMENU
+                                           : 0;
     // The generic modifier stays down while its other side is.
     if (left != 0 && ((state[left] | state[left + 1]) & 0x80)) return;
     release(generic);

@@ -4,15 +4,12 @@
 
 namespace {
 
-std::string serviceKey(const std::string& name) {
-    return "SYSTEM\\CurrentControlSet\\Services\\" + name;
-}
+std::string serviceKey(const std::string& name) { return "SYSTEM\\CurrentControlSet\\Services\\" + name; }
 
 }  // namespace
 
 int winScmOpenManager(WinScHandle* manager) {
-    if (manager == nullptr)
-        return WIN_ERROR_INVALID_PARAMETER;
+    if (manager == nullptr) return WIN_ERROR_INVALID_PARAMETER;
     *manager = WinScHandle{true, {}};
     return 0;
 }
@@ -21,16 +18,14 @@ int winScmOpenService(const WinScHandle& manager, const std::string& name, WinSc
     if (!manager.open || service == nullptr || name.empty() || name.find('\\') != std::string::npos)
         return WIN_ERROR_INVALID_PARAMETER;
     WinRegValue type;
-    if (winRegGetValue(WIN_HKEY_LOCAL_MACHINE, serviceKey(name), "Type", &type) != 0 ||
-        type.type != WIN_REG_DWORD)
+    if (winRegGetValue(WIN_HKEY_LOCAL_MACHINE, serviceKey(name), "Type", &type) != 0 || type.type != WIN_REG_DWORD)
         return WIN_ERROR_SERVICE_DOES_NOT_EXIST;
     *service = WinScHandle{true, name};
     return 0;
 }
 
 int winScmStartService(const WinScHandle& service) {
-    if (!service.open || service.service.empty())
-        return WIN_ERROR_INVALID_PARAMETER;
+    if (!service.open || service.service.empty()) return WIN_ERROR_INVALID_PARAMETER;
     WinRegValue start;
     if (winRegGetValue(WIN_HKEY_LOCAL_MACHINE, serviceKey(service.service), "Start", &start) == 0 &&
         start.type == WIN_REG_DWORD && start.number == 4)
@@ -39,6 +34,5 @@ int winScmStartService(const WinScHandle& service) {
 }
 
 void winScmCloseHandle(WinScHandle* handle) {
-    if (handle != nullptr)
-        *handle = WinScHandle{};
+    if (handle != nullptr) *handle = WinScHandle{};
 }

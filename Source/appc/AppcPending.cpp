@@ -3,8 +3,8 @@
 #include "xpl/Xpl.h"
 
 XPL_PENDING int AppcInstance::getUserApp(const std::string&, AppcAppInfo&) { return -1; }
-XPL_PENDING int AppcInstance::addPackage(const std::string&, const std::string&, const std::string&, int, const std::string&,
-                             const std::string&, bool, bool) {
+XPL_PENDING int AppcInstance::addPackage(const std::string&, const std::string&, const std::string&, int,
+                                         const std::string&, const std::string&, bool, bool) {
     return -1;
 }
 XPL_PENDING void AppcInstance::removePackage(const std::string&) {}

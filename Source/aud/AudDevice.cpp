@@ -133,21 +133,14 @@ uint8_t* sharedArea() {
 
 int audMapMmResult(uint32_t result) {
     switch (result) {
-        case AUD_MM_NOERROR:
-            return 0;
-        case AUD_MM_BADDEVICEID:
-            return XERR_NXIO;
-        case AUD_MM_ALLOCATED:
-            return XERR_BUSY;
-        case AUD_MM_NODRIVER:
-            return XERR_NODEV;
-        case AUD_MM_NOMEM:
-            return XERR_NOMEM;
+        case AUD_MM_NOERROR: return 0;
+        case AUD_MM_BADDEVICEID: return XERR_NXIO;
+        case AUD_MM_ALLOCATED: return XERR_BUSY;
+        case AUD_MM_NODRIVER: return XERR_NODEV;
+        case AUD_MM_NOMEM: return XERR_NOMEM;
         case AUD_MM_BADFORMAT:
-        case AUD_MM_SYNC:
-            return XERR_INVAL;
-        default:
-            return XERR_NOENT;
+        case AUD_MM_SYNC: return XERR_INVAL;
+        default: return XERR_NOENT;
     }
 }
 
@@ -191,12 +184,8 @@ int audPciRead(int64_t offset, void* value, uint32_t size) {
 
 int audPciWrite(int64_t offset, const void* value, uint32_t) {
     switch (offset) {
-        case AUD_REG_SUBMIT:
-            audEnqueueCommand();
-            break;
-        case AUD_REG_ACKNOWLEDGE:
-            acknowledge();
-            break;
+        case AUD_REG_SUBMIT: audEnqueueCommand(); break;
+        case AUD_REG_ACKNOWLEDGE: acknowledge(); break;
         case AUD_REG_MAP: {
             uint64_t address = 0;
             if (value != nullptr) std::memcpy(&address, value, sizeof address);
@@ -246,21 +235,12 @@ void audHandleCommand(const AudCommand& command) {
               static_cast<int>(w[4]), static_cast<int>(w[5]), static_cast<int>(w[6]));
     };
     switch (type) {
-        case AUD_CMD_PLAYBACK_INIT:
-            audPlaybackInit();
-            break;
+        case AUD_CMD_PLAYBACK_INIT: audPlaybackInit(); break;
         case 2:
-        case 9:
-            break;
-        case AUD_CMD_PLAYBACK_CONFIG:
-            config(audPlaybackConfig);
-            break;
-        case AUD_CMD_PLAYBACK_START:
-            audPlaybackStart();
-            break;
-        case AUD_CMD_PLAYBACK_STOP:
-            audPlaybackStopCommand();
-            break;
+        case 9: break;
+        case AUD_CMD_PLAYBACK_CONFIG: config(audPlaybackConfig); break;
+        case AUD_CMD_PLAYBACK_START: audPlaybackStart(); break;
+        case AUD_CMD_PLAYBACK_STOP: audPlaybackStopCommand(); break;
         case AUD_CMD_PLAYBACK_STREAM:
             if (size != 8) {
                 XLOGE(kLogModule, "bad command params. cmd = %d len = %d", static_cast<int>(type),
@@ -269,21 +249,11 @@ void audHandleCommand(const AudCommand& command) {
             }
             audPlaybackStream(static_cast<int>(audGetU32(payload)));
             break;
-        case AUD_CMD_CAPTURE_INIT:
-            audCaptureInit();
-            break;
-        case AUD_CMD_CAPTURE_CONFIG:
-            config(audCaptureConfig);
-            break;
-        case AUD_CMD_CAPTURE_START:
-            audCaptureStart();
-            break;
-        case AUD_CMD_CAPTURE_STOP:
-            audCaptureStop();
-            break;
-        default:
-            XLOGW(kLogModule, "Unknown command %d", static_cast<int>(type));
-            break;
+        case AUD_CMD_CAPTURE_INIT: audCaptureInit(); break;
+        case AUD_CMD_CAPTURE_CONFIG: config(audCaptureConfig); break;
+        case AUD_CMD_CAPTURE_START: audCaptureStart(); break;
+        case AUD_CMD_CAPTURE_STOP: audCaptureStop(); break;
+        default: XLOGW(kLogModule, "Unknown command %d", static_cast<int>(type)); break;
     }
 }
 

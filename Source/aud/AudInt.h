@@ -5,11 +5,11 @@
 #include <bit>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 #include "aud/Aud.h"
@@ -109,4 +109,3 @@ bool audWaitIdle(int timeoutMs);
 // What the playback and capture sides hold; the release drops it.
 void audPlaybackRelease();
 void audCaptureRelease();
-

@@ -83,8 +83,7 @@ uint64_t roomInFile(AudRecordGlobal& g, uint64_t n) {
     uint64_t room = AUD_WAV_DATA_MAX - g.fileData;
     if (n <= room) return n;
     if (!g.atLimit) {
-        XLOGW(kLogModule, "%s: the record file reached the WAV size limit; the rest of the copy is not kept",
-              __func__);
+        XLOGW(kLogModule, "%s: the record file reached the WAV size limit; the rest of the copy is not kept", __func__);
         g.atLimit = true;
     }
     return room;

@@ -53,8 +53,8 @@ static_assert(sizeof(AudWaveHeader) <= 64, "a header lives in one pool block");
 struct AudWaveStream;
 using AudWaveHandle = AudWaveStream*;
 // Called on the backend's own thread with a returned header (WOM_DONE, WIM_DATA).
-using AudWaveCallback = void (*)(AudWaveHandle handle, uint32_t message, uintptr_t instance,
-                                 AudWaveHeader* header, uintptr_t param);
+using AudWaveCallback = void (*)(AudWaveHandle handle, uint32_t message, uintptr_t instance, AudWaveHeader* header,
+                                 uintptr_t param);
 
 class AudWaveBackend {
 public:

@@ -30,11 +30,11 @@ struct AudWaveStream {
     AudWaveFormat format;
     AudWaveCallback callback = nullptr;
     uintptr_t instance = 0;
-    bool started = false;  // input: after inStart
+    bool started = false;                // input: after inStart
     std::deque<AudWaveHeader*> buffers;  // in order; the front one is being played or filled
-    uint64_t written = 0;   // output: bytes handed to the sink (of the front buffers)
-    uint64_t handed = 0;    // bytes of all buffers before the front one, on the stream's clock
-    uint64_t filled = 0;    // input: bytes of the front buffer filled so far
+    uint64_t written = 0;                // output: bytes handed to the sink (of the front buffers)
+    uint64_t handed = 0;                 // bytes of all buffers before the front one, on the stream's clock
+    uint64_t filled = 0;                 // input: bytes of the front buffer filled so far
     std::chrono::steady_clock::time_point origin;
     bool clockRunning = false;
     uint64_t clockBytes = 0;  // bytes the clock has let through since origin
@@ -58,7 +58,9 @@ QAudioFormat qtFormat(const AudWaveFormat& f) {
 
 class AudWaveHost final : public AudWaveBackend {
 public:
-    AudWaveHost() { pump_ = std::thread([this] { run(); }); }
+    AudWaveHost() {
+        pump_ = std::thread([this] { run(); });
+    }
 
     uint32_t outDeviceCount() override { return 1; }
     uint32_t inDeviceCount() override { return 1; }
@@ -132,7 +134,8 @@ private:
             h->written = h->filled = 0;
             h->clockRunning = false;
         }
-        for (AudWaveHeader* header : back) h->callback(h, h->output ? AUD_WOM_DONE : AUD_WIM_DATA, h->instance, header, 0);
+        for (AudWaveHeader* header : back)
+            h->callback(h, h->output ? AUD_WOM_DONE : AUD_WIM_DATA, h->instance, header, 0);
         return AUD_MM_NOERROR;
     }
 

@@ -45,14 +45,14 @@ public:
     std::vector<const uint8_t*> inTargets() const;
 
     uint32_t outDeviceCount() override;
-    uint32_t outOpen(AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format,
-                     AudWaveCallback callback, uintptr_t instance) override;
+    uint32_t outOpen(AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format, AudWaveCallback callback,
+                     uintptr_t instance) override;
     uint32_t outWrite(AudWaveHandle handle, AudWaveHeader* header) override;
     uint32_t outReset(AudWaveHandle handle) override;
     uint32_t outClose(AudWaveHandle handle) override;
     uint32_t inDeviceCount() override;
-    uint32_t inOpen(AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format,
-                    AudWaveCallback callback, uintptr_t instance) override;
+    uint32_t inOpen(AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format, AudWaveCallback callback,
+                    uintptr_t instance) override;
     uint32_t inAddBuffer(AudWaveHandle handle, AudWaveHeader* header) override;
     uint32_t inStart(AudWaveHandle handle) override;
     uint32_t inReset(AudWaveHandle handle) override;

@@ -15,9 +15,9 @@ struct CamDeviceInfo;
 // Told each time the guest begins a capture, on the GUI thread: the host
 // camera's description, the host's number of video inputs, an information
 // text, the supported resolutions joined with "," and the requested one.
-using CamCaptureStartedFn = std::function<void(const std::string& cameraName, int cameraCount,
-                                               const std::string& cameraInfo, const std::string& supportedResolutions,
-                                               const std::string& selectedResolution)>;
+using CamCaptureStartedFn =
+    std::function<void(const std::string& cameraName, int cameraCount, const std::string& cameraInfo,
+                       const std::string& supportedResolutions, const std::string& selectedResolution)>;
 
 inline constexpr uint32_t CAM_CONTROL_PAGE_SIZE = 0x1000;
 inline constexpr uint32_t CAM_FRAME_BUFFER_SIZE = 0x384000;  // two slots of 1280 x 720 x 2

@@ -219,9 +219,7 @@ void camStartStep(int width, int height, int fps) {
     }
     CamCaptureEvents events;
     events.imageAvailable = [](int id, const QVideoFrame& frame) { camOnImageAvailable(id, frame); };
-    events.cameraError = [](const QString& text) {
-        XLOGE(kLogModule, "Camera error %s", text.toUtf8().constData());
-    };
+    events.cameraError = [](const QString& text) { XLOGE(kLogModule, "Camera error %s", text.toUtf8().constData()); };
     events.captureError = [](const QString& text) {
         XLOGE(kLogModule, "Image capture failed error %s", text.toUtf8().constData());
     };
@@ -333,18 +331,10 @@ int camPciRead(int64_t offset, void* value, uint32_t size) {
     }
     uint32_t v;
     switch (offset) {
-        case kRegControl:
-            v = g.control.load();
-            break;
-        case kRegStatus:
-            v = g.status.load();
-            break;
-        case kRegFrameBuffer:
-            v = static_cast<uint32_t>(camGetMaxResolution(api()->defaultVideoInput()).width());
-            break;
-        default:
-            XLOGW(kLogModule, "Cannot read iomem offset %ld", static_cast<long>(offset));
-            return XERR_INVAL;
+        case kRegControl: v = g.control.load(); break;
+        case kRegStatus: v = g.status.load(); break;
+        case kRegFrameBuffer: v = static_cast<uint32_t>(camGetMaxResolution(api()->defaultVideoInput()).width()); break;
+        default: XLOGW(kLogModule, "Cannot read iomem offset %ld", static_cast<long>(offset)); return XERR_INVAL;
     }
     std::memcpy(value, &v, 4);
     return 0;
@@ -357,9 +347,7 @@ int camPciWrite(int64_t offset, const void* value, uint32_t) {
     uint64_t address;
     std::memcpy(&address, value, 8);
     switch (offset) {
-        case kRegControl:
-            camUpdateControlRegister(static_cast<uint32_t>(v));
-            return 0;
+        case kRegControl: camUpdateControlRegister(static_cast<uint32_t>(v)); return 0;
         case kRegStatus:
             g.status = static_cast<uint32_t>(v);
             camUpdateInterrupt();
@@ -372,20 +360,11 @@ int camPciWrite(int64_t offset, const void* value, uint32_t) {
             g.height = v;
             XLOGW(kLogModule, "Capture Height set as %u", static_cast<unsigned>(v));
             return 0;
-        case kRegEnqueue:
-            return camEnqueueBufferBySlot(v);
-        case kRegControlPage:
-            mapRegion(&g.controlPage, address, CAM_CONTROL_PAGE_SIZE, "control page");
-            return 0;
-        case kRegFrameBuffer:
-            mapRegion(&g.frameBuffer, address, CAM_FRAME_BUFFER_SIZE, "frame buffer");
-            return 0;
-        case kRegMirror:
-            g.mirror = v;
-            return 0;
-        default:
-            XLOGE(kLogModule, "Cannot write IOMEM offset %ld", static_cast<long>(offset));
-            return XERR_INVAL;
+        case kRegEnqueue: return camEnqueueBufferBySlot(v);
+        case kRegControlPage: mapRegion(&g.controlPage, address, CAM_CONTROL_PAGE_SIZE, "control page"); return 0;
+        case kRegFrameBuffer: mapRegion(&g.frameBuffer, address, CAM_FRAME_BUFFER_SIZE, "frame buffer"); return 0;
+        case kRegMirror: g.mirror = v; return 0;
+        default: XLOGE(kLogModule, "Cannot write IOMEM offset %ld", static_cast<long>(offset)); return XERR_INVAL;
     }
 }
 
@@ -446,9 +425,10 @@ int camStartCamera(int width, int height, int fps) {
     long best = -1;
     for (const CamFormat& f : g.camera.videoFormats) {
         const long maxRate = std::lround(f.maxFrameRate);
-        XLOGFI(kLogModule,
-               "Supported camera Setting: Max frame rate {}, Min frame rate {}, Pixel format {}, width x height : {} x {}",
-               maxRate, std::lround(f.minFrameRate), f.pixelFormat, f.resolution.width(), f.resolution.height());
+        XLOGFI(
+            kLogModule,
+            "Supported camera Setting: Max frame rate {}, Min frame rate {}, Pixel format {}, width x height : {} x {}",
+            maxRate, std::lround(f.minFrameRate), f.pixelFormat, f.resolution.width(), f.resolution.height());
         if (f.resolution.width() == width && f.resolution.height() == height && maxRate >= best) {
             choice = &f;
             best = maxRate;

@@ -19,8 +19,8 @@ CamDeviceInfo infoOf(const QCameraDevice& device) {
     info.description = device.description().toStdString();
     for (const QSize& s : device.photoResolutions()) info.photoResolutions.push_back(s);
     for (const QCameraFormat& f : device.videoFormats())
-        info.videoFormats.push_back({f.minFrameRate(), f.maxFrameRate(), static_cast<int>(f.pixelFormat()),
-                                     f.resolution()});
+        info.videoFormats.push_back(
+            {f.minFrameRate(), f.maxFrameRate(), static_cast<int>(f.pixelFormat()), f.resolution()});
     return info;
 }
 

@@ -17,21 +17,19 @@ XPL_PENDING void cldGetConfUpdates(CldResponseCallback) {}
 XPL_PENDING void cldGetCaCode(const std::string&, CldResponseCallback) {}
 XPL_PENDING void cldGetIpv4(std::string&) {}
 XPL_PENDING void cldGetIpv6(std::string&) {}
-XPL_PENDING void cldSendAppInstallStats(const std::string&, const std::string&, int, const std::string&,
-                                                 bool, const std::string&, CldResponseCallback) {}
+XPL_PENDING void cldSendAppInstallStats(const std::string&, const std::string&, int, const std::string&, bool,
+                                        const std::string&, CldResponseCallback) {}
 XPL_PENDING void cldSendAppUninstallStats(const std::string&, const std::string&, int) {}
-XPL_PENDING void cldSendMiscStats(const std::string&, const std::string&, const std::string&,
-                                           const std::string&, const std::string&, const std::string&,
-                                           const std::string&, const std::string&, const std::string&,
-                                           const std::string&) {}
-XPL_PENDING void cldSendOrientationChangedStats(const std::string&, const std::string&,
-                                                         const std::string&) {}
+XPL_PENDING void cldSendMiscStats(const std::string&, const std::string&, const std::string&, const std::string&,
+                                  const std::string&, const std::string&, const std::string&, const std::string&,
+                                  const std::string&, const std::string&) {}
+XPL_PENDING void cldSendOrientationChangedStats(const std::string&, const std::string&, const std::string&) {}
 XPL_PENDING void cldSendQuestButtonClickedStats(const std::string&) {}
 XPL_PENDING void cldSendGoogleLoginCompletedStats(const std::string&) {}
 XPL_PENDING int cldSendAppInstallStatsV2(const std::string&, const std::string&, int, const std::string&,
+                                         const std::string&, const std::string&, const std::string&, const std::string&,
                                          const std::string&, const std::string&, const std::string&,
-                                         const std::string&, const std::string&, const std::string&,
-                                         const std::string&, const std::string&) {
+                                         const std::string&) {
     return -1;
 }
 XPL_PENDING void cldSendGamepadStats(const std::string&, const std::string&, const std::string&) {}

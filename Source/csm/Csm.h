@@ -14,9 +14,9 @@
 class QLocalSocket;
 
 enum CsmState : int {
-    CSM_STATE_RUNNING = 0,      // runs, no state reported yet
+    CSM_STATE_RUNNING = 0,  // runs, no state reported yet
     CSM_STATE_STARTING = 1,
-    CSM_STATE_READY = 2,        // the guest has finished booting
+    CSM_STATE_READY = 2,  // the guest has finished booting
     CSM_STATE_STOPPING = 3,
     CSM_STATE_NOT_RUNNING = 4,  // never sent
 };

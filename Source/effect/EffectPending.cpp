@@ -1,6 +1,6 @@
 // Until the effect resources exist, no package has an events document.
-#include "xpl/Xpending.h"
 #include "effect/Effect.h"
+#include "xpl/Xpending.h"
 
 XPL_PENDING boost::json::value effectResLoadImages(const std::string&) { return nullptr; }
 XPL_PENDING int effectInit(QObject*) { return 0; }

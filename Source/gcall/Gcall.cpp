@@ -31,14 +31,10 @@ GcallGlobal& g_gcall = *new GcallGlobal;
 
 const char* gcallCommonCommandName(int code) {
     switch (code) {
-    case GCALL_CC_OnActivityDisplayed:
-        return "GCALL_CC_OnActivityDisplayed";
-    case GCALL_CC_EnableAds:
-        return "GCALL_CC_EnableAds";
-    case GCALL_CC_DisableAds:
-        return "GCALL_CC_DisableAds";
-    default:
-        return "Unknown code";
+        case GCALL_CC_OnActivityDisplayed: return "GCALL_CC_OnActivityDisplayed";
+        case GCALL_CC_EnableAds: return "GCALL_CC_EnableAds";
+        case GCALL_CC_DisableAds: return "GCALL_CC_DisableAds";
+        default: return "Unknown code";
     }
 }
 
@@ -51,8 +47,8 @@ int gcallInit() {
         g_gcall.gone = false;
         g_gcall.cid.store(-1);
     }
-    vmsgRegisterService(vmsgFourcc("gcal"), 1, GCALL_MESSAGE_MAX, GCALL_MESSAGE_MAX, gcallOnConnect,
-                        gcallOnGuestBuffer, gcallOnRelease);
+    vmsgRegisterService(vmsgFourcc("gcal"), 1, GCALL_MESSAGE_MAX, GCALL_MESSAGE_MAX, gcallOnConnect, gcallOnGuestBuffer,
+                        gcallOnRelease);
     return 0;
 }
 

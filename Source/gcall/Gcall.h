@@ -50,14 +50,16 @@ int gcallSend(uint32_t opcode, std::span<const GmsgArg> args);
 
 // The 43 calls. Strings go out up to their first NUL.
 void gcallSetDeviceProfileRpc(const std::string& pcode, const std::string& caSelector);
-void gcallSetCustomDeviceProfileRpc(const std::string& deviceManufacturer, const std::string& deviceBrand, const std::string& deviceModel, const std::string& caSelector);
+void gcallSetCustomDeviceProfileRpc(const std::string& deviceManufacturer, const std::string& deviceBrand,
+                                    const std::string& deviceModel, const std::string& caSelector);
 void gcallSetLocaleRpc(const std::string& locale);
 void gcallRootDeviceRpc(bool enable);
 void gcallEnableInputDebuggingRpc(bool showTouchPoints, bool showPointerLocation);
 void gcallSetPreferredOrientationRpc(int orientation);
 void gcallSetMaxFpsRpc(int fps);
 void gcallInstallApkRpc(const std::string& apkFileName, const std::string& attemptId, const std::string& source);
-void gcallInstallStudioApkZipRpc(const std::string& fileName, const std::string& attemptId, const std::string& source, const std::string& package);
+void gcallInstallStudioApkZipRpc(const std::string& fileName, const std::string& attemptId, const std::string& source,
+                                 const std::string& package);
 void gcallUninstallAppRpc(const std::string& package);
 void gcallTakeScreenshotRpc();
 void gcallLaunchActivityRpc(const std::string& package, const std::string& activity, const std::string& data);
@@ -68,7 +70,8 @@ void gcallEnableAdbRpc(bool enable);
 void gcallEnableNativeMouseRpc(bool enable, bool flag);
 void gcallSetClipboardTextRpc(const std::string& text);
 void gcallClearAppDataRpc(const std::string& packageList);
-void gcallLaunchAppStoreRpc(const std::string& store, const std::string& packageName, const std::string& extraData, const std::string& source);
+void gcallLaunchAppStoreRpc(const std::string& store, const std::string& packageName, const std::string& extraData,
+                            const std::string& source);
 void gcallSendAccelerometerDataRpc(int x, int y, int z);
 void gcallSendMouseDataRpc(int action, int x, int y, int extra);
 void gcallSynchronizeTimeRpc();
@@ -76,7 +79,8 @@ void gcallSetVolumeRpc(bool mute, int volume);
 void gcallLaunchAppStoreSearchRpc(const std::string& store, const std::string& query);
 void gcallSetGamepadStateRpc(bool enabled);
 void gcallKelvaneEffectControlRpc(int code, const std::string& name, const std::string& data);
-void gcallAffiliateTrackingForPackageRpc(const std::string& package, const std::string& source, const std::string& attemptId);
+void gcallAffiliateTrackingForPackageRpc(const std::string& package, const std::string& source,
+                                         const std::string& attemptId);
 void gcallGetLumioAccountsRpc(int value);
 void gcallAddLumioAccountRpc(const std::string& account);
 void gcallRemoveLumioAccountRpc(const std::string& accountName);
@@ -91,4 +95,5 @@ void gcallStartRecordingRpc(bool value);
 void gcallEnableAndroidAdsRpc(bool enable, const std::string& settings);
 void gcallAndroidInterstitialAdSettingRpc(const std::string& json);
 void gcallCommonCommandRpc(int code, const std::string& name, const std::string& data);
-void gcallOnUnzipFileCompletedRpc(int status, const std::string& folder, const std::string& attemptId, const std::string& source, const std::string& pkgName);
+void gcallOnUnzipFileCompletedRpc(int status, const std::string& folder, const std::string& attemptId,
+                                  const std::string& source, const std::string& pkgName);

@@ -15,11 +15,15 @@ void gcallSetDeviceProfileRpc(const std::string& pcode, const std::string& caSel
     XLOGD(kLog, "returning from %s(%s, %s)\n", __func__, pcode.c_str(), caSelector.c_str());
 }
 
-void gcallSetCustomDeviceProfileRpc(const std::string& deviceManufacturer, const std::string& deviceBrand, const std::string& deviceModel, const std::string& caSelector) {
-    XLOGI(kLog, "%s(%s, %s, %s, %s)\n", __func__, deviceManufacturer.c_str(), deviceBrand.c_str(), deviceModel.c_str(), caSelector.c_str());
-    const GmsgArg args[] = {gmsgStr(deviceManufacturer), gmsgStr(deviceBrand), gmsgStr(deviceModel), gmsgStr(caSelector)};
+void gcallSetCustomDeviceProfileRpc(const std::string& deviceManufacturer, const std::string& deviceBrand,
+                                    const std::string& deviceModel, const std::string& caSelector) {
+    XLOGI(kLog, "%s(%s, %s, %s, %s)\n", __func__, deviceManufacturer.c_str(), deviceBrand.c_str(), deviceModel.c_str(),
+          caSelector.c_str());
+    const GmsgArg args[] = {gmsgStr(deviceManufacturer), gmsgStr(deviceBrand), gmsgStr(deviceModel),
+                            gmsgStr(caSelector)};
     gcallSend(GCALL_SetCustomDeviceProfile, args);
-    XLOGD(kLog, "returning from %s(%s, %s, %s, %s)\n", __func__, deviceManufacturer.c_str(), deviceBrand.c_str(), deviceModel.c_str(), caSelector.c_str());
+    XLOGD(kLog, "returning from %s(%s, %s, %s, %s)\n", __func__, deviceManufacturer.c_str(), deviceBrand.c_str(),
+          deviceModel.c_str(), caSelector.c_str());
 }
 
 void gcallSetLocaleRpc(const std::string& locale) {
@@ -64,11 +68,13 @@ void gcallInstallApkRpc(const std::string& apkFileName, const std::string& attem
     XLOGD(kLog, "returning from %s(%s, %s, %s)\n", __func__, apkFileName.c_str(), attemptId.c_str(), source.c_str());
 }
 
-void gcallInstallStudioApkZipRpc(const std::string& fileName, const std::string& attemptId, const std::string& source, const std::string& package) {
+void gcallInstallStudioApkZipRpc(const std::string& fileName, const std::string& attemptId, const std::string& source,
+                                 const std::string& package) {
     XLOGI(kLog, "%s(%s, %s, %s, %s)\n", __func__, fileName.c_str(), attemptId.c_str(), source.c_str(), package.c_str());
     const GmsgArg args[] = {gmsgStr(fileName), gmsgStr(attemptId), gmsgStr(source), gmsgStr(package)};
     gcallSend(GCALL_InstallStudioApkZip, args);
-    XLOGD(kLog, "returning from %s(%s, %s, %s, %s)\n", __func__, fileName.c_str(), attemptId.c_str(), source.c_str(), package.c_str());
+    XLOGD(kLog, "returning from %s(%s, %s, %s, %s)\n", __func__, fileName.c_str(), attemptId.c_str(), source.c_str(),
+          package.c_str());
 }
 
 void gcallUninstallAppRpc(const std::string& package) {
@@ -140,11 +146,14 @@ void gcallClearAppDataRpc(const std::string& packageList) {
     XLOGD(kLog, "returning from %s(%s)\n", __func__, packageList.c_str());
 }
 
-void gcallLaunchAppStoreRpc(const std::string& store, const std::string& packageName, const std::string& extraData, const std::string& source) {
-    XLOGI(kLog, "%s(%s, %s, %s, %s)\n", __func__, store.c_str(), packageName.c_str(), extraData.c_str(), source.c_str());
+void gcallLaunchAppStoreRpc(const std::string& store, const std::string& packageName, const std::string& extraData,
+                            const std::string& source) {
+    XLOGI(kLog, "%s(%s, %s, %s, %s)\n", __func__, store.c_str(), packageName.c_str(), extraData.c_str(),
+          source.c_str());
     const GmsgArg args[] = {gmsgStr(store), gmsgStr(packageName), gmsgStr(extraData), gmsgStr(source)};
     gcallSend(GCALL_LaunchAppStore, args);
-    XLOGD(kLog, "returning from %s(%s, %s, %s, %s)\n", __func__, store.c_str(), packageName.c_str(), extraData.c_str(), source.c_str());
+    XLOGD(kLog, "returning from %s(%s, %s, %s, %s)\n", __func__, store.c_str(), packageName.c_str(), extraData.c_str(),
+          source.c_str());
 }
 
 void gcallSendAccelerometerDataRpc(int x, int y, int z) {
@@ -195,7 +204,8 @@ void gcallKelvaneEffectControlRpc(int code, const std::string& name, const std::
     XLOGD(kLog, "returning from %s(%d, %s, %s)\n", __func__, code, name.c_str(), code == 10 ? "xxxxx" : data.c_str());
 }
 
-void gcallAffiliateTrackingForPackageRpc(const std::string& package, const std::string& source, const std::string& attemptId) {
+void gcallAffiliateTrackingForPackageRpc(const std::string& package, const std::string& source,
+                                         const std::string& attemptId) {
     XLOGI(kLog, "%s(%s, %s, %s)\n", __func__, package.c_str(), source.c_str(), attemptId.c_str());
     const GmsgArg args[] = {gmsgStr(package), gmsgStr(source), gmsgStr(attemptId)};
     gcallSend(GCALL_AffiliateTrackingForPackage, args);
@@ -300,9 +310,12 @@ void gcallCommonCommandRpc(int code, const std::string& name, const std::string&
     XLOGD(kLog, "returning from %s(%d, %s, %s)\n", __func__, code, name.c_str(), data.c_str());
 }
 
-void gcallOnUnzipFileCompletedRpc(int status, const std::string& folder, const std::string& attemptId, const std::string& source, const std::string& pkgName) {
-    XLOGI(kLog, "%s(%d, %s, %s, %s, %s)\n", __func__, status, folder.c_str(), attemptId.c_str(), source.c_str(), pkgName.c_str());
+void gcallOnUnzipFileCompletedRpc(int status, const std::string& folder, const std::string& attemptId,
+                                  const std::string& source, const std::string& pkgName) {
+    XLOGI(kLog, "%s(%d, %s, %s, %s, %s)\n", __func__, status, folder.c_str(), attemptId.c_str(), source.c_str(),
+          pkgName.c_str());
     const GmsgArg args[] = {gmsgInt(status), gmsgStr(folder), gmsgStr(attemptId), gmsgStr(source), gmsgStr(pkgName)};
     gcallSend(GCALL_OnUnzipFileCompleted, args);
-    XLOGD(kLog, "returning from %s(%d, %s, %s, %s, %s)\n", __func__, status, folder.c_str(), attemptId.c_str(), source.c_str(), pkgName.c_str());
+    XLOGD(kLog, "returning from %s(%d, %s, %s, %s, %s)\n", __func__, status, folder.c_str(), attemptId.c_str(),
+          source.c_str(), pkgName.c_str());
 }

@@ -1,7 +1,7 @@
 // Until the colour filters land there is nothing to load.
-#include "xpl/Xpending.h"
-#include "xpl/Xlog.h"
 #include "gfilter/Gfilter.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xpending.h"
 
 XPL_PENDING void gfilterOnActivityDisplayed(const std::string&) {}
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 namespace {
 // A host string goes out up to its first NUL.
 size_t sentLength(std::string_view s) {
@@ -26,23 +25,23 @@ void gmsgEncode(uint32_t id, std::span<const GmsgArg> args, uint8_t* out) {
     uint8_t* p = out + GMSG_HEADER_SIZE;
     for (const GmsgArg& a : args) {
         switch (a.kind) {
-        case GMSG_BOOL:
-            gmsgPutU32(p, a.i ? 1 : 0);
-            p += 4;
-            break;
-        case GMSG_STR: {
-            const size_t n = sentLength(a.s);
-            gmsgPutU32(p, static_cast<uint32_t>(n + 1));
-            if (n) std::memcpy(p + 4, a.s.data(), n);
-            p[4 + n] = 0;
-            p += 4 + n + 1;
-            break;
-        }
-        case GMSG_INT:
-        case GMSG_OUT:
-            gmsgPutU32(p, static_cast<uint32_t>(a.i));
-            p += 4;
-            break;
+            case GMSG_BOOL:
+                gmsgPutU32(p, a.i ? 1 : 0);
+                p += 4;
+                break;
+            case GMSG_STR: {
+                const size_t n = sentLength(a.s);
+                gmsgPutU32(p, static_cast<uint32_t>(n + 1));
+                if (n) std::memcpy(p + 4, a.s.data(), n);
+                p[4 + n] = 0;
+                p += 4 + n + 1;
+                break;
+            }
+            case GMSG_INT:
+            case GMSG_OUT:
+                gmsgPutU32(p, static_cast<uint32_t>(a.i));
+                p += 4;
+                break;
         }
     }
 }
@@ -67,18 +66,10 @@ size_t gmsgDecode(const GmsgCall& call, const uint8_t* area, size_t size, GmsgDe
         GmsgValue& v = out->args[k];
         bool ok = false;
         switch (call.kinds[k]) {
-        case GMSG_INT:
-            ok = readArg<GMSG_INT>(c, v, out);
-            break;
-        case GMSG_BOOL:
-            ok = readArg<GMSG_BOOL>(c, v, out);
-            break;
-        case GMSG_STR:
-            ok = readArg<GMSG_STR>(c, v, out);
-            break;
-        case GMSG_OUT:
-            ok = readArg<GMSG_OUT>(c, v, out);
-            break;
+            case GMSG_INT: ok = readArg<GMSG_INT>(c, v, out); break;
+            case GMSG_BOOL: ok = readArg<GMSG_BOOL>(c, v, out); break;
+            case GMSG_STR: ok = readArg<GMSG_STR>(c, v, out); break;
+            case GMSG_OUT: ok = readArg<GMSG_OUT>(c, v, out); break;
         }
         if (!ok) return 0;
     }

@@ -15,7 +15,6 @@
 #include <string_view>
 #include <utility>
 
-
 // Words are little-endian whatever the host's order; neither side may be aligned.
 inline void gmsgPutU32(void* at, uint32_t v) {
     const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),

@@ -7,6 +7,7 @@
 
 namespace {
 
+// clang-format off
 constexpr HcallRow kRows[HCALL_COUNT] = {
     {{1, "hcallGetProps", 3, {GMSG_OUT, GMSG_INT, GMSG_OUT}}, HCALL_MODE_SYNC},
     {{2, "hcallInitInputDebuggingStatus", 2, {GMSG_BOOL, GMSG_BOOL}}, HCALL_MODE_POSTED},
@@ -73,6 +74,7 @@ constexpr HcallRow kRows[HCALL_COUNT] = {
     {{63, "hcallOnIAPCompleted", 2, {GMSG_STR, GMSG_STR}}, HCALL_MODE_POSTED},
     {{64, "hcallUnzipFile", 4, {GMSG_STR, GMSG_STR, GMSG_STR, GMSG_STR}}, HCALL_MODE_POSTED},
 };
+// clang-format on
 
 // One reader per row, compiled from the row's own kinds.
 template <size_t... I>

@@ -30,8 +30,8 @@ int grRendererFromString(const std::string& text) {
     return GR_RENDERER_GL;
 }
 
-int grLibInit(void* window, int x, int y, int width, int height, const std::string& instance,
-              const std::string& mode, GrHostTable* hostTable, GrTexHooks* texHooks) {
+int grLibInit(void* window, int x, int y, int width, int height, const std::string& instance, const std::string& mode,
+              GrHostTable* hostTable, GrTexHooks* texHooks) {
     const std::string engine = confGetInstanceString("graphics_engine");
     const std::string renderer = confGetInstanceString("graphics_renderer");
     const char* name = libraryForEngine(engine);

@@ -12,8 +12,13 @@ struct XlogLogger;
 class HstSocketHost;
 
 // GrRendererKind.
-enum GrRendererKind : int { GR_RENDERER_GL = 1, GR_RENDERER_DX9 = 2, GR_RENDERER_DX11 = 3, GR_RENDERER_DX = 4,
-                            GR_RENDERER_VLCN = 5 };
+enum GrRendererKind : int {
+    GR_RENDERER_GL = 1,
+    GR_RENDERER_DX9 = 2,
+    GR_RENDERER_DX11 = 3,
+    GR_RENDERER_DX = 4,
+    GR_RENDERER_VLCN = 5
+};
 
 // The renderer's GL entry points, handed to both tables' onRendererInit. They act
 // on the GL context current on the calling thread, so they are called from the
@@ -27,8 +32,8 @@ struct GrGlFuncs {
     void (*getUniformiv)(unsigned program, int location, int* params);
     void (*reserved6)();
     void (*bindTexture)(unsigned target, unsigned texture);
-    void (*texSubImage2D)(unsigned target, int level, int xoffset, int yoffset, int width, int height,
-                          unsigned format, unsigned type, const void* pixels);
+    void (*texSubImage2D)(unsigned target, int level, int xoffset, int yoffset, int width, int height, unsigned format,
+                          unsigned type, const void* pixels);
 };
 // The image-detection side knows the table by this name.
 using ImgdGlFuncs = GrGlFuncs;
@@ -56,12 +61,12 @@ struct GrHostTable {
     void (*onBindTexture)(void* context, unsigned target);
     void (*onTexSubImage2DDump)(void* context, unsigned target, int level, int xoffset, int yoffset, int width,
                                 int height, unsigned format, unsigned type, const void* pixels);
-    void (*onTexSubImage2D)(void* context, unsigned target, int level, int xoffset, int yoffset, int width,
-                            int height, unsigned format, unsigned type, const void* pixels);
+    void (*onTexSubImage2D)(void* context, unsigned target, int level, int xoffset, int yoffset, int width, int height,
+                            unsigned format, unsigned type, const void* pixels);
     void (*onCompressedTexImage2D)(void* context, unsigned target, int level, unsigned internalFormat, int width,
                                    int height, int border, int imageSize, const void* data);
-    void (*onCompressedTexSubImage2D)(void* context, unsigned target, int level, int xoffset, int yoffset,
-                                      int width, int height, unsigned format, int imageSize, const void* data);
+    void (*onCompressedTexSubImage2D)(void* context, unsigned target, int level, int xoffset, int yoffset, int width,
+                                      int height, unsigned format, int imageSize, const void* data);
     void (*onDrawElements)(void* context, unsigned mode, int count, unsigned type, const void* indices);
     void (*onDrawElementsBaseVertex)(void* context, unsigned mode, int count, unsigned type, const void* indices,
                                      int baseVertex);
@@ -79,10 +84,9 @@ struct GrTexHooks {
     void (*onEglCreateContext)(void* context);
     void (*onTexImage2D)(void* context, unsigned target, int level, int internalFormat, int width, int height,
                          int border, unsigned format, unsigned type, const void* pixels);
-    void (*onTexStorage2D)(void* context, unsigned target, int level, unsigned internalFormat, int width,
-                           int height);
-    void (*onTexSubImage2D)(void* context, unsigned target, int level, int xoffset, int yoffset, int width,
-                            int height, unsigned format, unsigned type, const void* pixels);
+    void (*onTexStorage2D)(void* context, unsigned target, int level, unsigned internalFormat, int width, int height);
+    void (*onTexSubImage2D)(void* context, unsigned target, int level, int xoffset, int yoffset, int width, int height,
+                            unsigned format, unsigned type, const void* pixels);
     void (*reserved5)(void* context);
     void (*reserved6)(void* context);
     void (*onBindTexture)(void* context, unsigned target, unsigned texture);
@@ -141,5 +145,5 @@ int grRendererFromString(const std::string& text);
 // loads it, fills the table and starts the renderer. 0; -1 when no library could
 // be chosen, loaded or entered; otherwise the nonzero code `start` returned.
 // Both tables must live as long as the process.
-int grLibInit(void* window, int x, int y, int width, int height, const std::string& instance,
-              const std::string& mode, GrHostTable* hostTable, GrTexHooks* texHooks);
+int grLibInit(void* window, int x, int y, int width, int height, const std::string& instance, const std::string& mode,
+              GrHostTable* hostTable, GrTexHooks* texHooks);

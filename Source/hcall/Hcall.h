@@ -45,7 +45,9 @@ int hcallOnTextEditModeChangedClbk(bool isTextEditMode);
 int hcallOnActivityDisplayedClbk(const char* package, const char* activity, const char* callingPackage);
 int hcallOnScreenshotSavedClbk(const char* filename);
 int hcallOnLocaleChangedClbk(const char* locale);
-int hcallOnAppInstalledClbk(const char* package, const char* activity, const char* appLabel, int32_t versionCode, const char* versionName, const char* iconFileName, const char* source, bool isUpdate, bool isHomeApp, const char* attemptId);
+int hcallOnAppInstalledClbk(const char* package, const char* activity, const char* appLabel, int32_t versionCode,
+                            const char* versionName, const char* iconFileName, const char* source, bool isUpdate,
+                            bool isHomeApp, const char* attemptId);
 int hcallOnAppUninstalledClbk(const char* package);
 int hcallExportFilesClbk(const char* folder);
 int hcallStartImportFilesClbk(const char* mimeType, bool multiple);
@@ -54,7 +56,8 @@ int hcallSetClipboardTextClbk(const char* text);
 int hcallOnVolumeChangedClbk(bool mute, int32_t volume);
 int hcallOnGoogleLoginCompletedClbk(const char* emailId);
 int hcallOnTarvixLoginCompletedClbk(const char* emailId);
-int hcallSetAppConfigDbParamsClbk(const char* package, bool macrosDisabled, bool showFeedbackPopup, const char* mouseCursorStyle, bool nativeGamepad);
+int hcallSetAppConfigDbParamsClbk(const char* package, bool macrosDisabled, bool showFeedbackPopup,
+                                  const char* mouseCursorStyle, bool nativeGamepad);
 int hcallGoogleAccountListUpdatedClbk(const char* emailId, int32_t action);
 bool hcallIsAppLaunchAllowedClbk(const char* package, bool isFromRecentApps);
 int hcallOnCursorLocationChangedClbk(int32_t x, int32_t y);
@@ -70,7 +73,8 @@ int hcallOnSetDeviceProfileCompletedClbk(int32_t status);
 int hcallOnSetLocaleCompletedClbk(int32_t status);
 int hcallOnRootDeviceCompletedClbk(int32_t status);
 int hcallOnEnableInputDebuggingCompletedClbk(int32_t status);
-int hcallOnInstallApkCompletedClbk(int32_t status, const char* apkFileName, const char* errorString, const char* attemptId, const char* packageName);
+int hcallOnInstallApkCompletedClbk(int32_t status, const char* apkFileName, const char* errorString,
+                                   const char* attemptId, const char* packageName);
 int hcallOnUninstallAppCompletedClbk(int32_t status);
 int hcallOnLaunchActivityCompletedClbk(int32_t status);
 int hcallOnEnableAdbCompletedClbk(int32_t status);

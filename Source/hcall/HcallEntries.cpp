@@ -39,7 +39,8 @@ int hcallGetPropsClbk(uint8_t* props, int32_t len, uint8_t* count) {
 
 int hcallInitInputDebuggingStatusClbk(bool showTouches, bool showPointerLocation) {
     XLOGI(kLog, "%s : showTouches = %d showPointerLocation = %d", __func__, showTouches, showPointerLocation);
-    hcallPost([showTouches, showPointerLocation] { plrInitInputDebuggingStatusHcall(showTouches, showPointerLocation); });
+    hcallPost(
+        [showTouches, showPointerLocation] { plrInitInputDebuggingStatusHcall(showTouches, showPointerLocation); });
     return 0;
 }
 
@@ -91,7 +92,10 @@ int hcallOnTextEditModeChangedClbk(bool isTextEditMode) {
 
 int hcallOnActivityDisplayedClbk(const char* package, const char* activity, const char* callingPackage) {
     XLOGI(kLog, "%s : package = %s activity = %s callingPackage = %s", __func__, package, activity, callingPackage);
-    hcallPost([package = std::string(package), activity = std::string(activity), callingPackage = std::string(callingPackage)] { plrOnActivityDisplayedHcall(package, activity, callingPackage); });
+    hcallPost([package = std::string(package), activity = std::string(activity),
+               callingPackage = std::string(callingPackage)] {
+        plrOnActivityDisplayedHcall(package, activity, callingPackage);
+    });
     return 0;
 }
 
@@ -174,9 +178,15 @@ int hcallOnTarvixLoginCompletedClbk(const char* emailId) {
     return 0;
 }
 
-int hcallSetAppConfigDbParamsClbk(const char* package, bool macrosDisabled, bool showFeedbackPopup, const char* mouseCursorStyle, bool nativeGamepad) {
-    XLOGI(kLog, "%s : package = %s, macrosDisabled = %d, showFeedbackPopup = %d, mouseCursorStyle = %s, nativeGamepad = %d", __func__, package, macrosDisabled, showFeedbackPopup, mouseCursorStyle, nativeGamepad);
-    hcallPost([package = std::string(package), macrosDisabled, showFeedbackPopup, mouseCursorStyle = std::string(mouseCursorStyle), nativeGamepad] { plrSetAppConfigDbParamsHcall(package, macrosDisabled, showFeedbackPopup, mouseCursorStyle, nativeGamepad); });
+int hcallSetAppConfigDbParamsClbk(const char* package, bool macrosDisabled, bool showFeedbackPopup,
+                                  const char* mouseCursorStyle, bool nativeGamepad) {
+    XLOGI(kLog,
+          "%s : package = %s, macrosDisabled = %d, showFeedbackPopup = %d, mouseCursorStyle = %s, nativeGamepad = %d",
+          __func__, package, macrosDisabled, showFeedbackPopup, mouseCursorStyle, nativeGamepad);
+    hcallPost([package = std::string(package), macrosDisabled, showFeedbackPopup,
+               mouseCursorStyle = std::string(mouseCursorStyle), nativeGamepad] {
+        plrSetAppConfigDbParamsHcall(package, macrosDisabled, showFeedbackPopup, mouseCursorStyle, nativeGamepad);
+    });
     return 0;
 }
 
@@ -230,15 +240,16 @@ int hcallLaunchQloClbk() {
 
 int hcallOnVibrateClbk(int32_t duration, const char* package) {
     XLOGI(kLog, "%s : duration = %d, package = %s", __func__, duration, package);
-    if (plrIsReadyHcall() && confGetBool("tvx.enable_gamepad_detection") &&
-        confGetBool("tvx.enable_gamepad_vibration"))
+    if (plrIsReadyHcall() && confGetBool("tvx.enable_gamepad_detection") && confGetBool("tvx.enable_gamepad_vibration"))
         uiGamepadVibrate(duration);
     return 0;
 }
 
 int hcallAvailableLumioAccountsClbk(int32_t flag, const char* accountsListJson) {
     XLOGFI(kLog, "{}: flag = {}, accountsListJson = {}", __func__, flag, "xxxxx");
-    hcallPost([flag, accountsListJson = std::string(accountsListJson)] { plrOnGetAvailableLumioAccountsHcall(flag, accountsListJson); });
+    hcallPost([flag, accountsListJson = std::string(accountsListJson)] {
+        plrOnGetAvailableLumioAccountsHcall(flag, accountsListJson);
+    });
     return 0;
 }
 
@@ -278,9 +289,14 @@ int hcallOnEnableInputDebuggingCompletedClbk(int32_t status) {
     return 0;
 }
 
-int hcallOnInstallApkCompletedClbk(int32_t status, const char* apkFileName, const char* errorString, const char* attemptId, const char* packageName) {
-    XLOGI(kLog, "%s : status = %d, apkFileName = %s errorString = %s attemptId = %s packageName = %s", __func__, status, apkFileName, errorString, attemptId, packageName);
-    hcallPost([status, apkFileName = std::string(apkFileName), errorString = std::string(errorString), attemptId = std::string(attemptId), packageName = std::string(packageName)] { plrOnInstallApkCompletedHcall(status, apkFileName, errorString, attemptId, packageName); });
+int hcallOnInstallApkCompletedClbk(int32_t status, const char* apkFileName, const char* errorString,
+                                   const char* attemptId, const char* packageName) {
+    XLOGI(kLog, "%s : status = %d, apkFileName = %s errorString = %s attemptId = %s packageName = %s", __func__, status,
+          apkFileName, errorString, attemptId, packageName);
+    hcallPost([status, apkFileName = std::string(apkFileName), errorString = std::string(errorString),
+               attemptId = std::string(attemptId), packageName = std::string(packageName)] {
+        plrOnInstallApkCompletedHcall(status, apkFileName, errorString, attemptId, packageName);
+    });
     return 0;
 }
 
@@ -314,7 +330,8 @@ int hcallOnImportFilesCompletedClbk(int32_t status, const char* folder) {
 
 int hcallOnAppNotificationReceivedClbk(const char* notificationJson) {
     XLOGI(kLog, "%s : notificationJson = %s", __func__, notificationJson);
-    hcallPost([notificationJson = std::string(notificationJson)] { plrOnAppNotificationReceivedHcall(notificationJson); });
+    hcallPost(
+        [notificationJson = std::string(notificationJson)] { plrOnAppNotificationReceivedHcall(notificationJson); });
     return 0;
 }
 
@@ -349,7 +366,9 @@ int hcallOnStopAppCompletedClbk(int32_t status) {
 
 int hcallSetMouseActionClbk(const char* package, const char* activity, const char* action) {
     XLOGI(kLog, "%s : package = %s activity = %s action = %s", __func__, package, activity, action);
-    hcallPost([package = std::string(package), activity = std::string(activity), action = std::string(action)] { plrSetMouseActionHcall(package, activity, action); });
+    hcallPost([package = std::string(package), activity = std::string(activity), action = std::string(action)] {
+        plrSetMouseActionHcall(package, activity, action);
+    });
     return 0;
 }
 
@@ -401,7 +420,9 @@ int hcallOnAdsInfoClickClbk() {
 
 int hcallHandleCustomIAPClbk(const char* actionType, const char* actionData) {
     XLOGFI(kLog, "{}: actionType {}, actionData : xxxx", __func__, actionType);
-    hcallPost([actionType = std::string(actionType), actionData = std::string(actionData)] { plrHandleCustomIAPHcall(actionType, actionData); });
+    hcallPost([actionType = std::string(actionType), actionData = std::string(actionData)] {
+        plrHandleCustomIAPHcall(actionType, actionData);
+    });
     return 0;
 }
 
@@ -424,7 +445,8 @@ int hcallOnPebcoinUpdatedClbk() {
 
 int hcallCommonCommandClbk(int32_t code, const char* name, const char* data) {
     XLOGI(kLog, "%s : code = %s(%d)", __func__, plrHcallCommonCommandName(code), code);
-    hcallPost([code, name = std::string(name), data = std::string(data)] { plrOnCommonCommandHcall(code, name, data); });
+    hcallPost(
+        [code, name = std::string(name), data = std::string(data)] { plrOnCommonCommandHcall(code, name, data); });
     return 0;
 }
 
@@ -435,7 +457,9 @@ int hcallOnIAPCompletedClbk(const char* source, const char* data) {
 }
 
 int hcallUnzipFileClbk(const char* fileName, const char* attemptId, const char* source, const char* pkgName) {
-    XLOGFI(kLog, "{} : fileName {}, attemptId {}, source {}, pkgName {}", __func__, fileName, attemptId, source, pkgName);
-    hcallPost([fileName = std::string(fileName), attemptId = std::string(attemptId), source = std::string(source), pkgName = std::string(pkgName)] { plrUnzipFileHcall(fileName, attemptId, source, pkgName); });
+    XLOGFI(kLog, "{} : fileName {}, attemptId {}, source {}, pkgName {}", __func__, fileName, attemptId, source,
+           pkgName);
+    hcallPost([fileName = std::string(fileName), attemptId = std::string(attemptId), source = std::string(source),
+               pkgName = std::string(pkgName)] { plrUnzipFileHcall(fileName, attemptId, source, pkgName); });
     return 0;
 }

@@ -27,8 +27,7 @@ void plrOnAppInstalledHcall(const std::string& package, const std::string& activ
                             int versionCode, const std::string& versionName, const std::string& iconFileName,
                             const std::string& source, bool isUpdate, bool isHomeApp, const std::string& attemptId);
 void plrRemoveDesktopShortcuts(const std::string& package);
-void plrCreateDesktopShortcut(const std::string& package, const std::string& appLabel,
-                              const std::string& iconFileName);
+void plrCreateDesktopShortcut(const std::string& package, const std::string& appLabel, const std::string& iconFileName);
 
 // Posted.
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation);
@@ -37,7 +36,8 @@ void plrInitVolumeHcall(bool mute, int volume, int maxVolume);
 void plrSyncInstalledAppsHcall(const std::string& jsonData);
 void plrOnOrientationChangedHcall(int orientation);
 void plrOnTextEditModeChangedHcall(bool isTextEditMode);
-void plrOnActivityDisplayedHcall(const std::string& package, const std::string& activity, const std::string& callingPackage);
+void plrOnActivityDisplayedHcall(const std::string& package, const std::string& activity,
+                                 const std::string& callingPackage);
 void plrOnScreenshotSavedHcall(const std::string& filename);
 void plrOnAppUninstalledHcall(const std::string& package);
 void plrExportFilesHcall(const std::string& folder);
@@ -46,7 +46,8 @@ void plrOnStartExportFilesClickedHcall();
 void plrSetClipboardTextHcall(const std::string& text);
 void plrOnVolumeChangedHcall(bool mute, int volume);
 void plrOnGoogleLoginCompletedHcall(const std::string& emailId);
-void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisabled, bool showFeedbackPopup, const std::string& mouseCursorStyle, bool nativeGamepad);
+void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisabled, bool showFeedbackPopup,
+                                  const std::string& mouseCursorStyle, bool nativeGamepad);
 void plrGoogleAccountListUpdatedHcall(const std::string& emailId, int action);
 void plrOpenUrlInDefaultBrowser(const std::string& url);
 void plrCreateDesktopShortcutHcall(const std::string& package);
@@ -58,7 +59,8 @@ void plrOnSetDeviceProfileCompletedHcall(int status);
 void plrOnSetLocaleCompletedHcall(int status);
 void plrOnRootDeviceCompletedHcall(int status);
 void plrOnEnableInputDebuggingCompletedHcall(int status);
-void plrOnInstallApkCompletedHcall(int status, const std::string& apkFileName, const std::string& errorString, const std::string& attemptId, const std::string& packageName);
+void plrOnInstallApkCompletedHcall(int status, const std::string& apkFileName, const std::string& errorString,
+                                   const std::string& attemptId, const std::string& packageName);
 void plrOnEnableAdbCompletedHcall(int status);
 void plrOnClearAppDataCompletedHcall(int status);
 void plrOnImportFilesCompletedHcall(int status, const std::string& folder);
@@ -76,4 +78,5 @@ void plrRemoveBootScreenOnAdShownHcall(bool flag);
 void plrOnPebcoinUpdatedHcall();
 void plrOnCommonCommandHcall(int code, const std::string& name, const std::string& data);
 void plrOnIAPCompletedHcall(const std::string& source, const std::string& data);
-void plrUnzipFileHcall(const std::string& fileName, const std::string& attemptId, const std::string& source, const std::string& pkgName);
+void plrUnzipFileHcall(const std::string& fileName, const std::string& attemptId, const std::string& source,
+                       const std::string& pkgName);

@@ -173,11 +173,8 @@ int doorbell(uint32_t cid) {
             hstStore32(entry + HST_ENTRY_STATUS, 0);
             return 0;
         }
-        case HST_CMD_CONNECT:
-            return connectCid(cid, entry);
-        case HST_CMD_CLOSE:
-            hstStore32(entry + HST_ENTRY_STATUS, closeCid(cid) ? 0 : kStatusRefused);
-            return 0;
+        case HST_CMD_CONNECT: return connectCid(cid, entry);
+        case HST_CMD_CLOSE: hstStore32(entry + HST_ENTRY_STATUS, closeCid(cid) ? 0 : kStatusRefused); return 0;
         default:
             XLOGE(kLogModule, "%s: Unknown command %d for cid %d", kWriteFn, command, static_cast<int>(cid));
             return 0;
@@ -324,16 +321,11 @@ int hstPciRead(int64_t offset, void* value, uint32_t size) {
 int hstPciWrite(int64_t offset, const void* value, uint32_t size) {
     XLOGD(kLogModule, "%s: offset %lld, pVal %p, size %u", __func__, static_cast<long long>(offset), value, size);
     switch (offset) {
-        case HST_REG_DOORBELL:
-            return doorbell(readU32(value));
-        case HST_REG_ACKNOWLEDGE:
-            acknowledge(readU32(value));
-            return 0;
+        case HST_REG_DOORBELL: return doorbell(readU32(value));
+        case HST_REG_ACKNOWLEDGE: acknowledge(readU32(value)); return 0;
         case HST_REG_CONTROL_RAM:
         case HST_REG_SMALL_RAM:
-        case HST_REG_BIG_RAM:
-            guestRam(offset, readU64(value));
-            return 0;
+        case HST_REG_BIG_RAM: guestRam(offset, readU64(value)); return 0;
         default:
             XLOGE(kLogModule, "%s: Cannot write IOMEM. Unknown offset %ld", __func__, static_cast<long>(offset));
             return 0;

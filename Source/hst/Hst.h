@@ -14,8 +14,8 @@ struct HstSocket;
 
 // Register offsets in region 0 (64 bytes).
 enum HstRegister : int64_t {
-    HST_REG_DOORBELL = 0,     // a cid (4 bytes): run its control entry's command
-    HST_REG_ACKNOWLEDGE = 8,  // the interrupt is acknowledged (value: a cid, for the log)
+    HST_REG_DOORBELL = 0,      // a cid (4 bytes): run its control entry's command
+    HST_REG_ACKNOWLEDGE = 8,   // the interrupt is acknowledged (value: a cid, for the log)
     HST_REG_CONTROL_RAM = 16,  // guest RAM as the control page (8 bytes)
     HST_REG_SMALL_RAM = 24,    // guest RAM as the small slot of the cid in control word 0
     HST_REG_BIG_RAM = 32,      // guest RAM as the big slot of the cid in control word 0

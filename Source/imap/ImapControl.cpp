@@ -63,7 +63,8 @@ auto member(const json::value& entry, const std::string& key, Get&& get) -> decl
         if (entry.is_object()) XLOGFE(kLogModule, "Refusing a control without its member \"{}\"", key);
         throw;
     } catch (const std::invalid_argument& e) {
-        if (entry.is_object()) XLOGFE(kLogModule, "Refusing a control: member \"{}\" is of the wrong kind ({})", key, e.what());
+        if (entry.is_object())
+            XLOGFE(kLogModule, "Refusing a control: member \"{}\" is of the wrong kind ({})", key, e.what());
         throw;
     }
 }

@@ -20,7 +20,7 @@ public:
     ImapKeyBinding keyLeft;
     ImapKeyBinding keyRight;
     double sensitivity = 1.0;
-    double speed = 20.0;  // key mode; a file entry without it reads 100
+    double speed = 20.0;     // key mode; a file entry without it reads 100
     int32_t deviceType = 0;  // 0 keys, 1 mouse
     int32_t delay = 50;      // ms before a touch lifted at the screen's edge goes down again
     bool mouseAcceleration = false;

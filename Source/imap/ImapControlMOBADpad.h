@@ -24,7 +24,7 @@ public:
     double xRadius = 6.0;
     double dpadSpeed = 120.0;
     double charSpeed = 10.0;
-    bool isCancelSkillEnabled = false;  // read default: a cancel point is set
+    bool isCancelSkillEnabled = false;     // read default: a cancel point is set
     std::string keyMove = "MouseRButton";  // shown by the editor; not a binding
     ImapKeyBinding keyCancel;
     std::string originXExpr;

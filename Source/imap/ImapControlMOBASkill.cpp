@@ -5,9 +5,7 @@
 namespace json = boost::json;
 
 ImapControlMOBASkill::ImapControlMOBASkill()
-    : keyActivate(imapUnboundKeys()),
-      keyAutocastToggle(imapUnboundKeys()),
-      keyCancel(imapUnboundKeys()) {}
+    : keyActivate(imapUnboundKeys()), keyAutocastToggle(imapUnboundKeys()), keyCancel(imapUnboundKeys()) {}
 
 ImapControlMOBASkill::ImapControlMOBASkill(const json::value& entry)
     : ImapControl(entry),

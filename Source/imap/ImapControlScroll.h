@@ -36,7 +36,7 @@ public:
     double minDistance = 5.0;
     int32_t mode = 0;
     int32_t resetDelay = 75;  // ms
-    bool override = true;    // the runtime then adds no built-in Zoom
+    bool override = true;     // the runtime then adds no built-in Zoom
     ImapKeyBinding keyIn;
     ImapKeyBinding keyOut;
     ImapKeyBinding keyModifier;
@@ -72,9 +72,9 @@ public:
     double x = 0;
     double y = 0;
     double xRadius = 6.0;
-    double startingAngle = 90.0;  // degrees
-    int32_t speed = 60;           // an integer here, unlike the other types
-    int32_t activationTime = 100; // ms
+    double startingAngle = 90.0;   // degrees
+    int32_t speed = 60;            // an integer here, unlike the other types
+    int32_t activationTime = 100;  // ms
     ImapKeyBinding keyClock;
     ImapKeyBinding keyAntiClock;
 };

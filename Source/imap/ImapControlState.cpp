@@ -147,9 +147,7 @@ json::object ImapControlNativeCursor::toJson() const {
     return out;
 }
 
-std::unique_ptr<ImapRt> ImapControlNativeCursor::createRt() {
-    return imapMakeRt(ImapControlType::NativeCursor, *this);
-}
+std::unique_ptr<ImapRt> ImapControlNativeCursor::createRt() { return imapMakeRt(ImapControlType::NativeCursor, *this); }
 
 // --- Raw
 

@@ -114,9 +114,7 @@ json::object ImapControlGenericSwipe::toJson() const {
     return out;
 }
 
-std::unique_ptr<ImapRt> ImapControlGenericSwipe::createRt() {
-    return imapMakeRt(ImapControlType::GenericSwipe, *this);
-}
+std::unique_ptr<ImapRt> ImapControlGenericSwipe::createRt() { return imapMakeRt(ImapControlType::GenericSwipe, *this); }
 
 // --- SmartScroll
 
@@ -165,6 +163,4 @@ json::object ImapControlSmartScroll::toJson() const {
     return out;
 }
 
-std::unique_ptr<ImapRt> ImapControlSmartScroll::createRt() {
-    return imapMakeRt(ImapControlType::SmartScroll, *this);
-}
+std::unique_ptr<ImapRt> ImapControlSmartScroll::createRt() { return imapMakeRt(ImapControlType::SmartScroll, *this); }

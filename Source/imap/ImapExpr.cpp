@@ -336,8 +336,8 @@ namespace {
 bool validNode(const ImapExprNode* node, const std::set<std::string>& names) {
     if (node == nullptr) return true;
     double v = 0;
-    const bool known = imapExprOperators().count(node->token) > 0 || names.count(node->token) > 0 ||
-                       leafNumber(node, v) == 0;
+    const bool known =
+        imapExprOperators().count(node->token) > 0 || names.count(node->token) > 0 || leafNumber(node, v) == 0;
     return known && validNode(node->left, names) && validNode(node->right, names);
 }
 

@@ -65,10 +65,9 @@ bool isTranslatedKey(int code) {
         case 2: case 4: case 5: case 9: case 10: case 20: case 21: case 22: case 23: case 24: case 25: case 26:
         case 27: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35: case 74: case 85: case 86:
         case 87: case 88: case 89:
-        // clang-format on
+            // clang-format on
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

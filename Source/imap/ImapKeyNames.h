@@ -18,4 +18,3 @@ std::string uiKeyDisplayName(int code);
 // Whether the key types a character (Space, digits, letters, the numeric pad's
 // digits and operators but Separator and Decimal, Oem1..Oem8).
 bool uiIsCharacterKey(int code);
-

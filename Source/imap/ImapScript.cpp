@@ -12,9 +12,7 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_IMAP;
 
-bool isWaitWord(const std::string& word) {
-    return word == "onkeypressed" || word == "onmousemove" || word == "frame";
-}
+bool isWaitWord(const std::string& word) { return word == "onkeypressed" || word == "onmousemove" || word == "frame"; }
 
 // A parse failure that is logged where it is found.
 struct ArgError {};
@@ -198,7 +196,8 @@ std::vector<std::string> tokenizeScriptLine(const std::string& line) {
     const size_t open = line.find('"');
     const size_t close = open == std::string::npos ? std::string::npos : line.find('"', open + 1);
     std::string quoted;
-    if (open != std::string::npos) quoted = line.substr(open + 1, close == std::string::npos ? close : close - open - 1);
+    if (open != std::string::npos)
+        quoted = line.substr(open + 1, close == std::string::npos ? close : close - open - 1);
     // A '#' inside the quotes (or after an unclosed opening quote) starts no comment.
     size_t cut = std::string::npos;
     for (size_t p = line.find('#'); p != std::string::npos; p = line.find('#', p + 1)) {
@@ -214,8 +213,7 @@ std::vector<std::string> tokenizeScriptLine(const std::string& line) {
     return tokens;
 }
 
-int addToCmdList(ImapRtScript& rt, int index, const std::vector<std::string>& tokens,
-                 const ImapScriptKeyword& entry) {
+int addToCmdList(ImapRtScript& rt, int index, const std::vector<std::string>& tokens, const ImapScriptKeyword& entry) {
     if (entry.opcode == IMAP_CMD_COMMENT) return 0;
     ImapScriptCmd& cmd = rt.cmds[index];
     cmd.opcode = entry.opcode;

@@ -17,18 +17,18 @@ void imgdInitHooks(GrHostTable* table);
 // and writes the found position back, so a registered record must stay alive
 // and in place until its group is registered again.
 struct ImgdTrackedImageInfo {
-    std::string imageId;            // what results report
-    std::string imageType;          // kind text; not used by detection
-    bool detectColor = false;       // match by vertex colour, not texture coordinates
-    uint32_t matchColor = 0;        // 0xRRGGBBAA, with detectColor
-    uint32_t textureCrc = 0;        // CRC-32 of the texture that carries the image
-    int textureIndex = -1;          // vertex attribute of the texture coordinates
-    int vertexIndex = -1;           // vertex attribute of the positions
+    std::string imageId;              // what results report
+    std::string imageType;            // kind text; not used by detection
+    bool detectColor = false;         // match by vertex colour, not texture coordinates
+    uint32_t matchColor = 0;          // 0xRRGGBBAA, with detectColor
+    uint32_t textureCrc = 0;          // CRC-32 of the texture that carries the image
+    int textureIndex = -1;            // vertex attribute of the texture coordinates
+    int vertexIndex = -1;             // vertex attribute of the positions
     std::vector<float> textureCoord;  // u, v of the identifying point
     std::vector<float> vertexRect;    // left, top, right, bottom in percent; ignored unless four
-    double positionX = 50.0;        // found position in percent of the screen
+    double positionX = 50.0;          // found position in percent of the screen
     double positionY = 50.0;
-    bool locate = false;            // work out the position even without a vertexRect
+    bool locate = false;  // work out the position even without a vertexRect
 };
 
 // Called with a group's found image ids and its package.

@@ -28,9 +28,9 @@ constexpr FormatSize kByte[] = {
     {0x1908, 4}, {0x8058, 4}, {0x8D8E, 4}, {0x8D99, 4}, {0x8F97, 4},
 };
 constexpr FormatSize kUnsignedByte[] = {
-    {0x1903, 1}, {0x1906, 1}, {0x1909, 1}, {0x803C, 1}, {0x8040, 1}, {0x8229, 1}, {0x8232, 1}, {0x8D94, 1},
-    {0x190A, 2}, {0x8045, 2}, {0x8227, 2}, {0x8228, 2}, {0x822B, 2}, {0x8238, 2},  //
-    {0x1907, 3}, {0x8051, 3}, {0x8C41, 3}, {0x8D7D, 3}, {0x8D98, 3},               //
+    {0x1903, 1}, {0x1906, 1}, {0x1909, 1}, {0x803C, 1}, {0x8040, 1}, {0x8229, 1}, {0x8232, 1},
+    {0x8D94, 1}, {0x190A, 2}, {0x8045, 2}, {0x8227, 2}, {0x8228, 2}, {0x822B, 2}, {0x8238, 2},  //
+    {0x1907, 3}, {0x8051, 3}, {0x8C41, 3}, {0x8D7D, 3}, {0x8D98, 3},                            //
     {0x1908, 4}, {0x8058, 4}, {0x80E1, 4}, {0x8C43, 4}, {0x8D7C, 4}, {0x8D99, 4}, {0x93A1, 4},
 };
 constexpr FormatSize kShort[] = {
@@ -44,12 +44,12 @@ constexpr FormatSize kInt[] = {
     {0x8235, 4}, {0x8D94, 4}, {0x8228, 8}, {0x823B, 8}, {0x8D83, 12}, {0x8D98, 12}, {0x8D82, 16}, {0x8D99, 16},
 };
 constexpr FormatSize kUnsignedInt[] = {
-    {0x1902, 4}, {0x81A5, 4}, {0x81A6, 4}, {0x81A7, 4},  {0x8236, 4},  {0x8D94, 4},  {0x8228, 8},
-    {0x823C, 8}, {0x8D71, 12}, {0x8D98, 12}, {0x8D70, 16}, {0x8D99, 16},
+    {0x1902, 4}, {0x81A5, 4}, {0x81A6, 4},  {0x81A7, 4},  {0x8236, 4},  {0x8D94, 4},
+    {0x8228, 8}, {0x823C, 8}, {0x8D71, 12}, {0x8D98, 12}, {0x8D70, 16}, {0x8D99, 16},
 };
 constexpr FormatSize kFloat[] = {
-    {0x1902, 4}, {0x1903, 4}, {0x1906, 4}, {0x1909, 4},  {0x822E, 4},  {0x8816, 4},  {0x8818, 4},  {0x8CAC, 4},
-    {0x190A, 8}, {0x8227, 8}, {0x8230, 8}, {0x8819, 8},  {0x1907, 12}, {0x8815, 12}, {0x1908, 16}, {0x8814, 16},
+    {0x1902, 4}, {0x1903, 4}, {0x1906, 4}, {0x1909, 4}, {0x822E, 4},  {0x8816, 4},  {0x8818, 4},  {0x8CAC, 4},
+    {0x190A, 8}, {0x8227, 8}, {0x8230, 8}, {0x8819, 8}, {0x1907, 12}, {0x8815, 12}, {0x1908, 16}, {0x8814, 16},
 };
 constexpr FormatSize kHalfFloat[] = {
     {0x1903, 2}, {0x1906, 2}, {0x1909, 2}, {0x822D, 2}, {0x881C, 2}, {0x881E, 2}, {0x190A, 4},
@@ -58,21 +58,26 @@ constexpr FormatSize kHalfFloat[] = {
 
 #define TVX_TABLE(t) t, sizeof(t) / sizeof(t[0])
 constexpr TypeTable kTypes[] = {
-    {0x1400, 1, TVX_TABLE(kByte)},         {0x1401, 2, TVX_TABLE(kUnsignedByte)},
-    {0x1402, 3, TVX_TABLE(kShort)},        {0x1403, 4, TVX_TABLE(kUnsignedShort)},
-    {0x1404, 5, TVX_TABLE(kInt)},          {0x1405, 6, TVX_TABLE(kUnsignedInt)},
-    {0x1406, 7, TVX_TABLE(kFloat)},        {0x140B, 8, TVX_TABLE(kHalfFloat)},
-    {0x8D61, 9, TVX_TABLE(kHalfFloat)},
+    {0x1400, 1, TVX_TABLE(kByte)},          {0x1401, 2, TVX_TABLE(kUnsignedByte)}, {0x1402, 3, TVX_TABLE(kShort)},
+    {0x1403, 4, TVX_TABLE(kUnsignedShort)}, {0x1404, 5, TVX_TABLE(kInt)},          {0x1405, 6, TVX_TABLE(kUnsignedInt)},
+    {0x1406, 7, TVX_TABLE(kFloat)},         {0x140B, 8, TVX_TABLE(kHalfFloat)},    {0x8D61, 9, TVX_TABLE(kHalfFloat)},
 };
 #undef TVX_TABLE
 
 // Packed types: the size does not depend on the format.
 int packedSize(unsigned type) {
     switch (type) {
-    case 0x8033: case 0x8034: case 0x8363: case 0x8365: case 0x8366: return 2;
-    case 0x8368: case 0x84FA: case 0x8C3B: case 0x8C3E: return 4;
-    case 0x8DAD: return 8;
-    default: return 0;
+        case 0x8033:
+        case 0x8034:
+        case 0x8363:
+        case 0x8365:
+        case 0x8366: return 2;
+        case 0x8368:
+        case 0x84FA:
+        case 0x8C3B:
+        case 0x8C3E: return 4;
+        case 0x8DAD: return 8;
+        default: return 0;
     }
 }
 
@@ -94,16 +99,34 @@ int imgdComputePixelSize(unsigned format, unsigned type) {
 
 int imgdSizeof(unsigned type) {
     switch (type) {
-    case 0x1400: case 0x1401: return 1;
-    case 0x1402: case 0x1403: case 0x140B: case 0x8D61: return 2;
-    case 0x1404: case 0x1405: case 0x1406: case 0x140C: case 0x8368: case 0x8D9F: case 0x8B56: case 0x8B5E:
-    case 0x8B60: return 4;
-    case 0x8B50: case 0x8B53: case 0x8B57: return 8;
-    case 0x8B51: case 0x8B54: case 0x8B58: return 12;
-    case 0x8B52: case 0x8B55: case 0x8B59: case 0x8B5A: return 16;
-    case 0x8B5B: return 36;
-    case 0x8B5C: return 64;
-    default: break;
+        case 0x1400:
+        case 0x1401: return 1;
+        case 0x1402:
+        case 0x1403:
+        case 0x140B:
+        case 0x8D61: return 2;
+        case 0x1404:
+        case 0x1405:
+        case 0x1406:
+        case 0x140C:
+        case 0x8368:
+        case 0x8D9F:
+        case 0x8B56:
+        case 0x8B5E:
+        case 0x8B60: return 4;
+        case 0x8B50:
+        case 0x8B53:
+        case 0x8B57: return 8;
+        case 0x8B51:
+        case 0x8B54:
+        case 0x8B58: return 12;
+        case 0x8B52:
+        case 0x8B55:
+        case 0x8B59:
+        case 0x8B5A: return 16;
+        case 0x8B5B: return 36;
+        case 0x8B5C: return 64;
+        default: break;
     }
     XLOGE(kLogModule, "%s: Unknown type %#x\n", "imgdSizeof", type);
     return 0;

@@ -76,7 +76,8 @@ int onClientThread(QLocalSocket* socket, const char* operation, const std::strin
         return -1;
     }
     int rc = -1;
-    QMetaObject::invokeMethod(socket, [&rc, &step] { rc = step(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        socket, [&rc, &step] { rc = step(); }, Qt::BlockingQueuedConnection);
     return rc;
 }
 
@@ -149,7 +150,8 @@ int IpcClient::ipcSendToServer(const void* data, int len, bool disconnectAfter) 
                 XLOGD(kLogModule, "%s: writing data of size %d to server %s", fn, len - written, name);
                 qint64 n = s->write(bytes + written, len - written);
                 if (n < 0) {
-                    XLOGW(kLogModule, "%s: ERROR: writing data of size %d to server %s failed", fn, len - written, name);
+                    XLOGW(kLogModule, "%s: ERROR: writing data of size %d to server %s failed", fn, len - written,
+                          name);
                     break;
                 }
                 s->flush();
@@ -172,8 +174,8 @@ int IpcClient::ipcSendToServer(const void* data, int len, bool disconnectAfter) 
         // A packet cut short must not run into the next one on a reused connection.
         if (rc != 0 && s->state() != QLocalSocket::UnconnectedState) s->abort();
         if (disconnectAfter) ipcDisconnectFromServer(s);
-        int64_t took = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
-                           .count();
+        int64_t took =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
         if (took > kSlowCallNs)
             XLOGW(kLogModule, "%s: function took %llu nsecs, err = %d, data size = %d, server = %s", fn,
                   static_cast<unsigned long long>(took), rc, len, name);

@@ -98,8 +98,9 @@ void IpcServerThread::run() {
     int rc = xplObjectPath(name_, ".sock", &path);
     // The folder is this user's alone (0700); the peer check below covers the rest.
     QLocalServer server;
-    QObject::connect(&server, &QLocalServer::newConnection, &server, [this, &server] { handleNewConnection(&server); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &server, &QLocalServer::newConnection, &server, [this, &server] { handleNewConnection(&server); },
+        Qt::DirectConnection);
     bool ok = rc == 0 && server.listen(QString::fromStdString(path));
     if (!ok && rc == 0 && server.serverError() == QAbstractSocket::AddressInUseError && isStaleSocket(path)) {
         XLOGW(kLogModule, "%s: removing the stale endpoint %s", "run", path.c_str());
@@ -132,8 +133,8 @@ void IpcServerThread::handleNewConnection(QLocalServer* server) {
         }
         auto info = std::make_shared<IpcConnectionInfo>(socket, &name_);
         XLOGD(kLogModule, "%s: New connection received for server %s", "ipcHandleNewConnection", name_.c_str());
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, info] { readCommand(info); },
-                         Qt::DirectConnection);
+        QObject::connect(
+            socket, &QLocalSocket::readyRead, socket, [this, info] { readCommand(info); }, Qt::DirectConnection);
         QObject::connect(
             socket, &QLocalSocket::disconnected, socket,
             [info] {
@@ -153,8 +154,10 @@ void IpcServerThread::handleNewConnection(QLocalServer* server) {
             },
             Qt::DirectConnection);
         // A small packet is usually there by now: take it without another turn of the loop.
-        if (socket->bytesAvailable() > 0) readCommand(info);
-        else socket->waitForReadyRead(0);
+        if (socket->bytesAvailable() > 0)
+            readCommand(info);
+        else
+            socket->waitForReadyRead(0);
     }
 }
 

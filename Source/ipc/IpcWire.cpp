@@ -14,11 +14,11 @@ size_t textLen(const IpcArg& a) { return a.s == nullptr ? 0 : std::strlen(a.s); 
 
 size_t argLen(char kind, const IpcArg& a) {
     switch (kind) {
-    case IPC_ARG_DOUBLE: return 8;
-    case IPC_ARG_STRING:
-    case IPC_ARG_SECRET: return 4 + textLen(a) + 1;
-    case IPC_ARG_BLOCK: return 4 + size_t(a.len);
-    default: return 4;
+        case IPC_ARG_DOUBLE: return 8;
+        case IPC_ARG_STRING:
+        case IPC_ARG_SECRET: return 4 + textLen(a) + 1;
+        case IPC_ARG_BLOCK: return 4 + size_t(a.len);
+        default: return 4;
     }
 }
 
@@ -62,30 +62,36 @@ void ipcEncode(const IpcCall& call, const IpcArg* args, uint32_t outLen, uint8_t
     for (size_t n = 0; call.args[n] != 0; ++n) {
         const IpcArg& a = args[n];
         switch (call.args[n]) {
-        case IPC_ARG_INT: ipcPutU32(p, uint32_t(a.i)); p += 4; break;
-        case IPC_ARG_BOOL: ipcPutU32(p, a.i != 0 ? 1 : 0); p += 4; break;
-        case IPC_ARG_DOUBLE: {
-            uint64_t bits;
-            std::memcpy(&bits, &a.d, 8);
-            ipcPutU32(p, uint32_t(bits));
-            ipcPutU32(p + 4, uint32_t(bits >> 32));
-            p += 8;
-            break;
-        }
-        case IPC_ARG_STRING:
-        case IPC_ARG_SECRET: {
-            size_t n2 = textLen(a);
-            ipcPutU32(p, uint32_t(n2 + 1));
-            if (n2 > 0) std::memcpy(p + 4, a.s, n2);
-            p[4 + n2] = 0;
-            p += 4 + n2 + 1;
-            break;
-        }
-        case IPC_ARG_BLOCK:
-            ipcPutU32(p, a.len);
-            if (a.len > 0) std::memcpy(p + 4, a.data, a.len);
-            p += 4 + a.len;
-            break;
+            case IPC_ARG_INT:
+                ipcPutU32(p, uint32_t(a.i));
+                p += 4;
+                break;
+            case IPC_ARG_BOOL:
+                ipcPutU32(p, a.i != 0 ? 1 : 0);
+                p += 4;
+                break;
+            case IPC_ARG_DOUBLE: {
+                uint64_t bits;
+                std::memcpy(&bits, &a.d, 8);
+                ipcPutU32(p, uint32_t(bits));
+                ipcPutU32(p + 4, uint32_t(bits >> 32));
+                p += 8;
+                break;
+            }
+            case IPC_ARG_STRING:
+            case IPC_ARG_SECRET: {
+                size_t n2 = textLen(a);
+                ipcPutU32(p, uint32_t(n2 + 1));
+                if (n2 > 0) std::memcpy(p + 4, a.s, n2);
+                p[4 + n2] = 0;
+                p += 4 + n2 + 1;
+                break;
+            }
+            case IPC_ARG_BLOCK:
+                ipcPutU32(p, a.len);
+                if (a.len > 0) std::memcpy(p + 4, a.data, a.len);
+                p += 4 + a.len;
+                break;
         }
     }
     ipcPutU32(out, call.opcode);
@@ -109,24 +115,24 @@ bool ipcDecode(const uint8_t* packet, size_t len, const IpcCall& call, IpcArg* a
         size_t fixed = kind == IPC_ARG_DOUBLE ? 8 : 4;
         if (size_t(end - p) < fixed) return fail("argument runs past the end");
         switch (kind) {
-        case IPC_ARG_INT: a.i = int32_t(ipcGetU32(p)); break;
-        case IPC_ARG_BOOL: a.i = p[0] != 0 ? 1 : 0; break;  // only the first byte counts
-        case IPC_ARG_DOUBLE: {
-            uint64_t bits = uint64_t(ipcGetU32(p)) | uint64_t(ipcGetU32(p + 4)) << 32;
-            std::memcpy(&a.d, &bits, 8);
-            break;
-        }
-        default: {
-            a.len = ipcGetU32(p);
-            if (a.len > size_t(end - p) - 4) return fail("length prefix runs past the end");
-            a.data = p + 4;
-            if (kind != IPC_ARG_BLOCK) {
-                if (a.len == 0 || a.data[a.len - 1] != 0) return fail("string without its NUL");
-                a.s = reinterpret_cast<const char*>(a.data);
+            case IPC_ARG_INT: a.i = int32_t(ipcGetU32(p)); break;
+            case IPC_ARG_BOOL: a.i = p[0] != 0 ? 1 : 0; break;  // only the first byte counts
+            case IPC_ARG_DOUBLE: {
+                uint64_t bits = uint64_t(ipcGetU32(p)) | uint64_t(ipcGetU32(p + 4)) << 32;
+                std::memcpy(&a.d, &bits, 8);
+                break;
             }
-            p += a.len;
-            break;
-        }
+            default: {
+                a.len = ipcGetU32(p);
+                if (a.len > size_t(end - p) - 4) return fail("length prefix runs past the end");
+                a.data = p + 4;
+                if (kind != IPC_ARG_BLOCK) {
+                    if (a.len == 0 || a.data[a.len - 1] != 0) return fail("string without its NUL");
+                    a.s = reinterpret_cast<const char*>(a.data);
+                }
+                p += a.len;
+                break;
+            }
         }
         p += fixed;
     }
@@ -139,12 +145,27 @@ std::string ipcTraceCallArgs(const IpcCall& call, const IpcArg* args) {
     for (size_t n = 0; call.args[n] != 0; ++n) {
         const IpcArg& a = args[n];
         switch (call.args[n]) {
-        case IPC_ARG_SECRET: separate(out); out += "xxxxx"; break;
-        case IPC_ARG_INT:
-        case IPC_ARG_BOOL: separate(out); appendf(out, "%d", a.i); break;
-        case IPC_ARG_DOUBLE: separate(out); appendf(out, "%lf", a.d); break;
-        case IPC_ARG_STRING: separate(out); out += a.s == nullptr ? "" : a.s; break;
-        case IPC_ARG_BLOCK: separate(out); appendf(out, "%u", a.len); break;
+            case IPC_ARG_SECRET:
+                separate(out);
+                out += "xxxxx";
+                break;
+            case IPC_ARG_INT:
+            case IPC_ARG_BOOL:
+                separate(out);
+                appendf(out, "%d", a.i);
+                break;
+            case IPC_ARG_DOUBLE:
+                separate(out);
+                appendf(out, "%lf", a.d);
+                break;
+            case IPC_ARG_STRING:
+                separate(out);
+                out += a.s == nullptr ? "" : a.s;
+                break;
+            case IPC_ARG_BLOCK:
+                separate(out);
+                appendf(out, "%u", a.len);
+                break;
         }
     }
     return out;
@@ -156,11 +177,11 @@ std::string ipcTraceReceivedArgs(const IpcCall& call, const IpcArg* args) {
         const IpcArg& a = args[n];
         separate(out);
         switch (call.args[n]) {
-        case IPC_ARG_INT:
-        case IPC_ARG_BOOL: appendf(out, "%d", a.i); break;
-        case IPC_ARG_DOUBLE: appendf(out, "%lf", a.d); break;
-        case IPC_ARG_BLOCK: appendf(out, "%p(%u), %u", static_cast<const void*>(a.data), a.len, a.len); break;
-        default: appendf(out, "%p(%u)", static_cast<const void*>(a.data), a.len); break;
+            case IPC_ARG_INT:
+            case IPC_ARG_BOOL: appendf(out, "%d", a.i); break;
+            case IPC_ARG_DOUBLE: appendf(out, "%lf", a.d); break;
+            case IPC_ARG_BLOCK: appendf(out, "%p(%u), %u", static_cast<const void*>(a.data), a.len, a.len); break;
+            default: appendf(out, "%p(%u)", static_cast<const void*>(a.data), a.len); break;
         }
     }
     return out;

@@ -57,11 +57,27 @@ struct IpcArg {
     const uint8_t* data = nullptr;
     uint32_t len = 0;
 
-    static IpcArg ofInt(int32_t v) { IpcArg a; a.i = v; return a; }
-    static IpcArg ofBool(bool v) { IpcArg a; a.i = v ? 1 : 0; return a; }
-    static IpcArg ofDouble(double v) { IpcArg a; a.d = v; return a; }
+    static IpcArg ofInt(int32_t v) {
+        IpcArg a;
+        a.i = v;
+        return a;
+    }
+    static IpcArg ofBool(bool v) {
+        IpcArg a;
+        a.i = v ? 1 : 0;
+        return a;
+    }
+    static IpcArg ofDouble(double v) {
+        IpcArg a;
+        a.d = v;
+        return a;
+    }
     // A null text goes out as the empty string.
-    static IpcArg ofString(const char* v) { IpcArg a; a.s = v; return a; }
+    static IpcArg ofString(const char* v) {
+        IpcArg a;
+        a.s = v;
+        return a;
+    }
     static IpcArg ofBlock(const void* p, uint32_t n) {
         IpcArg a;
         a.data = static_cast<const uint8_t*>(p);
@@ -80,9 +96,7 @@ inline void ipcPutU32(uint8_t* p, uint32_t v) {
     p[2] = uint8_t(v >> 16);
     p[3] = uint8_t(v >> 24);
 }
-inline IpcPacketHeader ipcGetHeader(const uint8_t* p) {
-    return {ipcGetU32(p), ipcGetU32(p + 4), ipcGetU32(p + 8)};
-}
+inline IpcPacketHeader ipcGetHeader(const uint8_t* p) { return {ipcGetU32(p), ipcGetU32(p + 4), ipcGetU32(p + 8)}; }
 
 // The row of `opcode` in a table, or null.
 const IpcCall* ipcFindCall(const IpcCall* table, size_t count, uint32_t opcode);

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <stdexcept>
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "imap/ImapKeyNames.h"
 #include "kmm/KmmPrivate.h"
@@ -84,7 +84,8 @@ uint32_t kmmParseHex(const std::string& text) {
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') && hexDigit(text[i + 2]) >= 0)
+    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+        hexDigit(text[i + 2]) >= 0)
         i += 2;
     if (i >= text.size() || hexDigit(text[i]) < 0) return 0;
     uint64_t value = 0;
@@ -283,10 +284,14 @@ KmmCfg::KmmCfg(const std::string& packageName, const json::value& document) {
             std::vector<double>& values = skillData[std::string(skill.key())];
             values.clear();
             for (const json::value& e : skill.value().as_array()) {
-                if (e.is_double() && std::isfinite(e.get_double())) values.push_back(e.get_double());
-                else if (e.is_int64()) values.push_back(static_cast<double>(e.get_int64()));
-                else if (e.is_uint64()) values.push_back(static_cast<double>(e.get_uint64()));
-                else XLOGD(kLogModule, "Illegal type for a double value");
+                if (e.is_double() && std::isfinite(e.get_double()))
+                    values.push_back(e.get_double());
+                else if (e.is_int64())
+                    values.push_back(static_cast<double>(e.get_int64()));
+                else if (e.is_uint64())
+                    values.push_back(static_cast<double>(e.get_uint64()));
+                else
+                    XLOGD(kLogModule, "Illegal type for a double value");
             }
         }
     }

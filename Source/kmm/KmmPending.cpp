@@ -1,7 +1,7 @@
 // Until the cloud update, the overlay and the editor exist: nothing is fetched
 // and nothing is shown.
-#include "xpl/Xpending.h"
 #include "kmm/Kmm.h"
+#include "xpl/Xpending.h"
 
 #include <atomic>
 

@@ -16,9 +16,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/UiKeyCode.h"
 #include "imgd/Imgd.h"
 #include "kmm/KmmControl.h"
+#include "ui/UiKeyCode.h"
 
 class QWindow;
 class KmmBackend;

@@ -26,7 +26,9 @@ XPL_PENDING void mnsStopMacroOnHomeScreen() {}
 // The input path: no macro shortcuts, playback or recording; keys and text go
 // straight to the input-map runtime, mouse events are dropped.
 XPL_PENDING bool mnsShortcutPressed(uintptr_t, int, int, uint16_t) { return false; }
-XPL_PENDING void mnsHandleKeyEvent(uintptr_t, int type, int key, uint16_t flags) { imapHandleEventKey(type, key, flags); }
+XPL_PENDING void mnsHandleKeyEvent(uintptr_t, int type, int key, uint16_t flags) {
+    imapHandleEventKey(type, key, flags);
+}
 XPL_PENDING void mnsHandleMouseEvent(int, const UiMouseEvent&, int) {}
 XPL_PENDING void mnsHandleImeEvent(const std::string& line) { imapHandleEventIme(line); }
 XPL_PENDING bool mnsIsMacroPlaying() { return false; }

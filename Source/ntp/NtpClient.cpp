@@ -98,8 +98,8 @@ void NtpClient::readPendingDatagrams() {
         NtpReply reply;
         QHostAddress from;
         quint16 fromPort = 0;
-        const qint64 n = socket->readDatagram(reinterpret_cast<char*>(reply.packet.data()), NTP_READ_SIZE, &from,
-                                              &fromPort);
+        const qint64 n =
+            socket->readDatagram(reinterpret_cast<char*>(reply.packet.data()), NTP_READ_SIZE, &from, &fromPort);
         // The socket is dual-stack: an IPv4 sender may come as a mapped address.
         if (n < static_cast<qint64>(NTP_PACKET_SIZE) || fromPort != serverPort ||
             !from.isEqual(server, QHostAddress::TolerantConversion))

@@ -40,8 +40,7 @@ void plrShowVmLoopErrorDialog(int code);
 // statistics once per app, and the first time with more than one host camera
 // the notice that another camera can be chosen.
 void plrShowMultipleCameraAttachedInfo(const std::string& cameraName, int cameraCount, const std::string& cameraInfo,
-                                       const std::string& supportedResolutions,
-                                       const std::string& selectedResolution);
+                                       const std::string& supportedResolutions, const std::string& selectedResolution);
 
 // Tests: where the thread reads the host's hypervisor vendor text (an empty
 // function restores the processor's own).

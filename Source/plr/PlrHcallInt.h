@@ -28,8 +28,7 @@ void plrHcallPostToMainWindow(std::function<void()> work);
 class PlrFilePicker {
 public:
     virtual ~PlrFilePicker() = default;
-    virtual QStringList openFiles(const QString& caption, const QString& folder, const QString& filter,
-                                  bool multiple);
+    virtual QStringList openFiles(const QString& caption, const QString& folder, const QString& filter, bool multiple);
     virtual QString existingFolder(const QString& caption, const QString& folder);
 };
 // Null restores the dialog picker.

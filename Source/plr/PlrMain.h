@@ -51,4 +51,3 @@ void plrLogSystemInfo();
 void plrLogGpuInfo();
 // The operating-system line's text for a version "major.minor.build".
 std::string plrOsVersionText(const std::string& version, const std::string& prettyProductName);
-

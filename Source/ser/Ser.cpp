@@ -69,21 +69,11 @@ int serPortRead(uint16_t port, uint32_t* value, uint32_t size) {
     std::lock_guard lock(g.mutex);
     uint16_t offset = static_cast<uint16_t>(port - kIoBase);
     switch (offset) {
-        case 1:
-            *value = g.ier;
-            return 0;
-        case 2:
-            *value = 0;
-            return 0;
-        case 3:
-            *value = g.lcr;
-            return 0;
-        case 5:
-            *value = kLineStatusEmpty;
-            return 0;
-        default:
-            XLOGW(kLogModule, "%s: Cannot read from I/O register %04x", __func__, offset);
-            return XERR_INVAL;
+        case 1: *value = g.ier; return 0;
+        case 2: *value = 0; return 0;
+        case 3: *value = g.lcr; return 0;
+        case 5: *value = kLineStatusEmpty; return 0;
+        default: XLOGW(kLogModule, "%s: Cannot read from I/O register %04x", __func__, offset); return XERR_INVAL;
     }
 }
 
@@ -115,9 +105,7 @@ int serPortWrite(uint16_t port, uint32_t value, uint32_t size) {
                 XLOGI(kLogModule, "IER = %02x", g.ier);
             }
             return 0;
-        case 2:
-            XLOGI(kLogModule, "Cannot handle FIFO control %02x", byte);
-            return 0;
+        case 2: XLOGI(kLogModule, "Cannot handle FIFO control %02x", byte); return 0;
         case 3:
             g.lcr = byte;
             XLOGI(kLogModule, "Line control set to %02x", g.lcr);
@@ -126,8 +114,6 @@ int serPortWrite(uint16_t port, uint32_t value, uint32_t size) {
             if (byte == 3) return 0;
             XLOGI(kLogModule, "Cannot set modem control to 0x%02x", byte);
             return XERR_INVAL;
-        default:
-            XLOGI(kLogModule, "Cannot write to I/O port %04x", offset);
-            return XERR_INVAL;
+        default: XLOGI(kLogModule, "Cannot write to I/O port %04x", offset); return XERR_INVAL;
     }
 }

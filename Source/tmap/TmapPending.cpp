@@ -1,7 +1,7 @@
 // Until the texture maps land there is nothing to load.
-#include "xpl/Xpending.h"
-#include "xpl/Xlog.h"
 #include "tmap/Tmap.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xpending.h"
 
 XPL_PENDING void tmapOnActivityDisplayed(const std::string&, bool) {}
 

@@ -24,17 +24,16 @@ UiGlobal g_uiRecord;
 void uiQtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     int level = XLOG_LEVEL_I;
     switch (type) {
-    case QtDebugMsg: level = XLOG_LEVEL_D; break;
-    case QtWarningMsg: level = XLOG_LEVEL_W; break;
-    case QtCriticalMsg:
-    case QtFatalMsg: level = XLOG_LEVEL_E; break;
-    default: break;
+        case QtDebugMsg: level = XLOG_LEVEL_D; break;
+        case QtWarningMsg: level = XLOG_LEVEL_W; break;
+        case QtCriticalMsg:
+        case QtFatalMsg: level = XLOG_LEVEL_E; break;
+        default: break;
     }
     const XlogLogger* logger = xlogGetLogger();
     if (!logger->isEnabled(kLogModule, level)) return;
     logger->log(level, kLogModule, context.file != nullptr ? context.file : "",
-                context.function != nullptr ? context.function : "", context.line, "%s",
-                message.toUtf8().constData());
+                context.function != nullptr ? context.function : "", context.line, "%s", message.toUtf8().constData());
 }
 
 // The font files are named after the theme's family; where the faces inside carry another family
@@ -56,13 +55,13 @@ void uiLogComponentErrors(const char* name, QQmlComponent* component) {
 
 const char* uiGraphicsApiName(QSGRendererInterface::GraphicsApi api) {
     switch (api) {
-    case QSGRendererInterface::Software: return "Software";
-    case QSGRendererInterface::OpenVG: return "OpenVG";
-    case QSGRendererInterface::OpenGL: return "OpenGL";
-    case QSGRendererInterface::Direct3D11: return "Direct3D11";
-    case QSGRendererInterface::Vulkan: return "Vulkan";
-    case QSGRendererInterface::Metal: return "Metal";
-    default: return "Unknown";
+        case QSGRendererInterface::Software: return "Software";
+        case QSGRendererInterface::OpenVG: return "OpenVG";
+        case QSGRendererInterface::OpenGL: return "OpenGL";
+        case QSGRendererInterface::Direct3D11: return "Direct3D11";
+        case QSGRendererInterface::Vulkan: return "Vulkan";
+        case QSGRendererInterface::Metal: return "Metal";
+        default: return "Unknown";
     }
 }
 
@@ -92,8 +91,7 @@ int uiInit() {
 
     g_ui->engine = new QQmlApplicationEngine();
     g_ui->engine->addImageProvider(QStringLiteral("uiicon"), new UiIconProvider());
-    g_ui->messageDialogComponent =
-        new QQmlComponent(g_ui->engine, QUrl(QStringLiteral("qrc:/UiMessageDialog.qml")));
+    g_ui->messageDialogComponent = new QQmlComponent(g_ui->engine, QUrl(QStringLiteral("qrc:/UiMessageDialog.qml")));
     uiLogComponentErrors("UiMessageDialog.qml", g_ui->messageDialogComponent);
     g_ui->themeComponent = new QQmlComponent(g_ui->engine, QUrl(QStringLiteral("qrc:/UiThemeObject.qml")));
     uiLogComponentErrors("UiThemeObject.qml", g_ui->themeComponent);
@@ -122,9 +120,9 @@ QObject* uiGetTheme() {
 
 void uiSetQtRenderer(const std::string& name) {
     static const std::pair<const char*, QSGRendererInterface::GraphicsApi> kApis[] = {
-        {"Software", QSGRendererInterface::Software}, {"OpenGL", QSGRendererInterface::OpenGL},
+        {"Software", QSGRendererInterface::Software},     {"OpenGL", QSGRendererInterface::OpenGL},
         {"Direct3D11", QSGRendererInterface::Direct3D11}, {"OpenVG", QSGRendererInterface::OpenVG},
-        {"Vulkan", QSGRendererInterface::Vulkan}, {"Metal", QSGRendererInterface::Metal},
+        {"Vulkan", QSGRendererInterface::Vulkan},         {"Metal", QSGRendererInterface::Metal},
     };
     QSGRendererInterface::GraphicsApi api = QSGRendererInterface::Unknown;
     if (name == "Auto") api = uiAutoGraphicsApi();

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QString>
 
-#include <string>
 #include <cstdint>
+#include <string>
 
 #include "ui/UiGamepad.h"
 #include "ui/UiLiveImage.h"

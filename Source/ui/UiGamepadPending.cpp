@@ -3,6 +3,6 @@
 
 // Until gamepads land there are no pads: nothing starts, rumbles or re-enumerates.
 XPL_PENDING void uiGamepadInit(UiGamepadKeyCallback, UiGamepadAnalogCallback, UiGamepadsPresentCallback,
-                                         UiGamepadComboCallback) {}
+                               UiGamepadComboCallback) {}
 XPL_PENDING void uiGamepadReenumerate() {}
 XPL_PENDING void uiGamepadVibrate(int) {}

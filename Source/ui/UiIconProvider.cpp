@@ -29,9 +29,12 @@ QImage UiIconProvider::requestImage(const QString& id, QSize* size, const QSize&
     }
     QSvgRenderer renderer(svg.toUtf8());
     QSize out = renderer.defaultSize();
-    if (requestedSize.width() > 0 && requestedSize.height() > 0) out = requestedSize;
-    else if (requestedSize.width() > 0) out = out.scaled(requestedSize.width(), INT_MAX, Qt::KeepAspectRatio);
-    else if (requestedSize.height() > 0) out = out.scaled(INT_MAX, requestedSize.height(), Qt::KeepAspectRatio);
+    if (requestedSize.width() > 0 && requestedSize.height() > 0)
+        out = requestedSize;
+    else if (requestedSize.width() > 0)
+        out = out.scaled(requestedSize.width(), INT_MAX, Qt::KeepAspectRatio);
+    else if (requestedSize.height() > 0)
+        out = out.scaled(INT_MAX, requestedSize.height(), Qt::KeepAspectRatio);
     QImage image(out, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -31,7 +31,8 @@ inline constexpr UiKeyFlags UI_KEY_FLAG_WIN = 0x10;
 inline constexpr UiKeyFlags UI_KEY_FLAG_AUTO_REPEAT = 0x20;
 inline constexpr UiKeyFlags UI_KEY_FLAG_ALT_F4 = 0x400;
 inline constexpr UiKeyFlags UI_KEY_FLAG_GAMEPAD = 0x800;
-inline constexpr UiKeyFlags UI_KEY_FLAG_MODIFIERS = UI_KEY_FLAG_CTRL | UI_KEY_FLAG_ALT | UI_KEY_FLAG_SHIFT | UI_KEY_FLAG_WIN;
+inline constexpr UiKeyFlags UI_KEY_FLAG_MODIFIERS =
+    UI_KEY_FLAG_CTRL | UI_KEY_FLAG_ALT | UI_KEY_FLAG_SHIFT | UI_KEY_FLAG_WIN;
 
 enum UiMouseEventType : int {
     UI_MOUSE_MOVE = 3,

@@ -1,8 +1,8 @@
 // The native input path on this platform: the system's messages come from the
 // input stand-in (Platform/win), which makes them from the X events that Qt
 // delivers and offers them to the application's native event filters.
-#include <atomic>
 #include <QCoreApplication>
+#include <atomic>
 
 #include <cstring>
 
@@ -63,10 +63,8 @@ bool isButtonDown(uint32_t m) {
         case WIN_WM_MBUTTONDOWN:
         case WIN_WM_MBUTTONDBLCLK:
         case WIN_WM_XBUTTONDOWN:
-        case WIN_WM_XBUTTONDBLCLK:
-            return true;
-        default:
-            return false;
+        case WIN_WM_XBUTTONDBLCLK: return true;
+        default: return false;
     }
 }
 
@@ -128,8 +126,7 @@ bool handleMouseMessage(const WinMsg& msg) {
 }
 
 void sendRawEvent(WinHwnd hwnd, int code, int delta) {
-    if (g_input.mouse != nullptr)
-        g_input.mouse(hwnd, static_cast<UiMouseEventType>(code), g_input.raw.pointer, delta);
+    if (g_input.mouse != nullptr) g_input.mouse(hwnd, static_cast<UiMouseEventType>(code), g_input.raw.pointer, delta);
 }
 
 bool handleRawInput(const WinMsg& msg) {
@@ -163,18 +160,20 @@ bool handleRawInput(const WinMsg& msg) {
     static constexpr struct {
         uint16_t bit;
         int code;
-    } kButtons[] = {{WIN_RI_MOUSE_LEFT_BUTTON_DOWN, UI_MOUSE_LBUTTON_DOWN},   {WIN_RI_MOUSE_LEFT_BUTTON_UP, UI_MOUSE_LBUTTON_UP},
-                    {WIN_RI_MOUSE_MIDDLE_BUTTON_DOWN, UI_MOUSE_MBUTTON_DOWN}, {WIN_RI_MOUSE_MIDDLE_BUTTON_UP, UI_MOUSE_MBUTTON_UP},
-                    {WIN_RI_MOUSE_RIGHT_BUTTON_DOWN, UI_MOUSE_RBUTTON_DOWN},  {WIN_RI_MOUSE_RIGHT_BUTTON_UP, UI_MOUSE_RBUTTON_UP},
-                    {WIN_RI_MOUSE_BUTTON_4_DOWN, UI_MOUSE_XBUTTON1_DOWN},     {WIN_RI_MOUSE_BUTTON_4_UP, UI_MOUSE_XBUTTON1_UP},
-                    {WIN_RI_MOUSE_BUTTON_5_DOWN, UI_MOUSE_XBUTTON2_DOWN},     {WIN_RI_MOUSE_BUTTON_5_UP, UI_MOUSE_XBUTTON2_UP}};
+    } kButtons[] = {
+        {WIN_RI_MOUSE_LEFT_BUTTON_DOWN, UI_MOUSE_LBUTTON_DOWN},   {WIN_RI_MOUSE_LEFT_BUTTON_UP, UI_MOUSE_LBUTTON_UP},
+        {WIN_RI_MOUSE_MIDDLE_BUTTON_DOWN, UI_MOUSE_MBUTTON_DOWN}, {WIN_RI_MOUSE_MIDDLE_BUTTON_UP, UI_MOUSE_MBUTTON_UP},
+        {WIN_RI_MOUSE_RIGHT_BUTTON_DOWN, UI_MOUSE_RBUTTON_DOWN},  {WIN_RI_MOUSE_RIGHT_BUTTON_UP, UI_MOUSE_RBUTTON_UP},
+        {WIN_RI_MOUSE_BUTTON_4_DOWN, UI_MOUSE_XBUTTON1_DOWN},     {WIN_RI_MOUSE_BUTTON_4_UP, UI_MOUSE_XBUTTON1_UP},
+        {WIN_RI_MOUSE_BUTTON_5_DOWN, UI_MOUSE_XBUTTON2_DOWN},     {WIN_RI_MOUSE_BUTTON_5_UP, UI_MOUSE_XBUTTON2_UP}};
     if (m.usButtonFlags == 0) {
         sendRawEvent(msg.hwnd, UI_MOUSE_MOVE, 0);
         return true;
     }
     for (const auto& b : kButtons)
         if (m.usButtonFlags & b.bit) sendRawEvent(msg.hwnd, b.code, 0);
-    if (m.usButtonFlags & WIN_RI_MOUSE_WHEEL) sendRawEvent(msg.hwnd, UI_MOUSE_WHEEL, static_cast<int16_t>(m.usButtonData));
+    if (m.usButtonFlags & WIN_RI_MOUSE_WHEEL)
+        sendRawEvent(msg.hwnd, UI_MOUSE_WHEEL, static_cast<int16_t>(m.usButtonData));
     return true;
 }
 
@@ -275,13 +274,11 @@ bool UiNativeEventFilter::nativeEventFilter(const QByteArray& eventType, void* m
     // The mouse range, with the X buttons' double click, which is a press like the others'.
     if (msg.message >= WIN_WM_MOUSEMOVE && msg.message <= WIN_WM_XBUTTONDBLCLK) return handleMouseMessage(msg);
     switch (msg.message) {
-        case WIN_WM_INPUT:
-            return handleRawInput(msg);
+        case WIN_WM_INPUT: return handleRawInput(msg);
         case WIN_WM_KEYDOWN:
         case WIN_WM_KEYUP:
         case WIN_WM_SYSKEYDOWN:
-        case WIN_WM_SYSKEYUP:
-            return handleKeyMessage(msg);
+        case WIN_WM_SYSKEYUP: return handleKeyMessage(msg);
         case WIN_WM_DEVICECHANGE:
             XLOGI(kLogModule, "Got WM_DEVICECHANGE with wParam %x, enumerating dinput...",
                   static_cast<unsigned>(msg.wParam));
@@ -294,15 +291,12 @@ bool UiNativeEventFilter::nativeEventFilter(const QByteArray& eventType, void* m
         case WIN_WM_ACTIVATEAPP:
             if (g_input.appActivation != nullptr) g_input.appActivation(msg.hwnd, msg.wParam != 0);
             return false;
-        case WIN_WM_QUERYENDSESSION:
-            uiSetOsShuttingDown(true);
-            return false;
+        case WIN_WM_QUERYENDSESSION: uiSetOsShuttingDown(true); return false;
         case WIN_WM_ENDSESSION:
             // A session end that was cancelled: the program goes on running.
             if (msg.wParam == 0) uiSetOsShuttingDown(false);
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -17,10 +17,10 @@ struct KeyRun {
     int firstCode;
 };
 constexpr KeyRun kKeyRuns[] = {
-    {0x08, 0x09, UI_KEY_BACKSPACE}, {0x0C, 0x0D, UI_KEY_CLEAR},  {0x10, 0x15, UI_KEY_SHIFT},
-    {0x17, 0x19, UI_KEY_JUNJA},     {0x1B, 0x39, UI_KEY_ESC},    {0x41, 0x5B, UI_KEY_A},
-    {0x5C, 0x5D, UI_KEY_WINCMD},    {0x5F, 0x87, UI_KEY_SLEEP},  {0x90, 0x91, UI_KEY_NUMLOCK},
-    {0xBA, 0xC0, UI_KEY_OEM1},      {0xDB, 0xDF, UI_KEY_OEM4},   {0xE2, 0xE2, UI_KEY_OEM_BACKSLASH},
+    {0x08, 0x09, UI_KEY_BACKSPACE}, {0x0C, 0x0D, UI_KEY_CLEAR}, {0x10, 0x15, UI_KEY_SHIFT},
+    {0x17, 0x19, UI_KEY_JUNJA},     {0x1B, 0x39, UI_KEY_ESC},   {0x41, 0x5B, UI_KEY_A},
+    {0x5C, 0x5D, UI_KEY_WINCMD},    {0x5F, 0x87, UI_KEY_SLEEP}, {0x90, 0x91, UI_KEY_NUMLOCK},
+    {0xBA, 0xC0, UI_KEY_OEM1},      {0xDB, 0xDF, UI_KEY_OEM4},  {0xE2, 0xE2, UI_KEY_OEM_BACKSLASH},
 };
 
 struct KeyTables {
@@ -43,8 +43,8 @@ const KeyTables& tables() {
 }
 
 // Keys whose scan code carries the 0xE0 prefix; built before main.
-const std::set<int> kExtendedKeys = {UI_KEY_WINCMD, UI_KEY_APPS, UI_KEY_HOME, UI_KEY_END,   UI_KEY_PGUP,
-                                     UI_KEY_PGDN,   UI_KEY_LEFT, UI_KEY_RIGHT, UI_KEY_UP,   UI_KEY_DOWN};
+const std::set<int> kExtendedKeys = {UI_KEY_WINCMD, UI_KEY_APPS, UI_KEY_HOME,  UI_KEY_END, UI_KEY_PGUP,
+                                     UI_KEY_PGDN,   UI_KEY_LEFT, UI_KEY_RIGHT, UI_KEY_UP,  UI_KEY_DOWN};
 
 }  // namespace
 

@@ -12,4 +12,3 @@ XPL_PENDING void UiBackend::openHelpArticle(const QString& articleKey) {
 
 XPL_PENDING void UiBackend::openRawModeHelp() { XLOGI(kLogModule, "%s (no browser yet)", __func__); }
 XPL_PENDING void UiBackend::sendSettingStats(const QString&, const QString&, const QString&) {}
-

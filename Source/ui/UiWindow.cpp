@@ -39,8 +39,8 @@ bool UiQuickWindow::event(QEvent* event) {
 QQmlListProperty<UiDialogButtonModel> UiDialogButtonModelList::buttons() {
     return ButtonList(
         this, &buttons_, [](ButtonList* p, UiDialogButtonModel* b) { uiButtons(p)->append(b); },
-        [](ButtonList* p) { return uiButtons(p)->size(); }, [](ButtonList* p, qsizetype i) { return uiButtons(p)->at(i); },
-        [](ButtonList* p) { uiButtons(p)->clear(); },
+        [](ButtonList* p) { return uiButtons(p)->size(); },
+        [](ButtonList* p, qsizetype i) { return uiButtons(p)->at(i); }, [](ButtonList* p) { uiButtons(p)->clear(); },
         [](ButtonList* p, qsizetype i, UiDialogButtonModel* b) { uiButtons(p)->replace(i, b); },
         [](ButtonList* p) { uiButtons(p)->removeLast(); });
 }

@@ -107,8 +107,8 @@ class UiDialogWindow : public UiQuickWindow {
     Q_PROPERTY(QString pSubtitle READ subtitle WRITE setSubtitle NOTIFY subtitleChanged)
     Q_PROPERTY(QString pDescription READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString pNotice READ notice WRITE setNotice NOTIFY noticeChanged)
-    Q_PROPERTY(QString pDialogImageSource READ dialogImageSource WRITE setDialogImageSource NOTIFY
-                   dialogImageSourceChanged)
+    Q_PROPERTY(
+        QString pDialogImageSource READ dialogImageSource WRITE setDialogImageSource NOTIFY dialogImageSourceChanged)
     Q_PROPERTY(QString pDialogImageExtn READ dialogImageExtn WRITE setDialogImageExtn NOTIFY dialogImageExtnChanged)
     Q_PROPERTY(QString pDialogHeaderImageSource READ dialogHeaderImageSource WRITE setDialogHeaderImageSource NOTIFY
                    dialogHeaderImageSourceChanged)

@@ -13,24 +13,19 @@ constexpr int kLogModule = XLOG_MODULE_UTL;
 
 // The tables are computed at compile time from the field arithmetic, so there
 // is no hand-typed table to get wrong.
-constexpr uint8_t xtime(uint8_t b) {
-    return static_cast<uint8_t>((b << 1) ^ ((b & 0x80) ? 0x1B : 0));
-}
+constexpr uint8_t xtime(uint8_t b) { return static_cast<uint8_t>((b << 1) ^ ((b & 0x80) ? 0x1B : 0)); }
 
 constexpr uint8_t gmul(uint8_t a, uint8_t b) {
     uint8_t p = 0;
     for (int i = 0; i < 8; ++i) {
-        if (b & 1)
-            p ^= a;
+        if (b & 1) p ^= a;
         a = xtime(a);
         b >>= 1;
     }
     return p;
 }
 
-constexpr uint8_t rotl8(uint8_t b, int n) {
-    return static_cast<uint8_t>((b << n) | (b >> (8 - n)));
-}
+constexpr uint8_t rotl8(uint8_t b, int n) { return static_cast<uint8_t>((b << n) | (b >> (8 - n))); }
 
 struct Tables {
     uint8_t sbox[256] = {};
@@ -39,9 +34,7 @@ struct Tables {
     uint32_t td[4][256] = {};
 };
 
-constexpr uint32_t rotr32(uint32_t w, int n) {
-    return n == 0 ? w : (w >> n) | (w << (32 - n));
-}
+constexpr uint32_t rotr32(uint32_t w, int n) { return n == 0 ? w : (w >> n) | (w << (32 - n)); }
 
 constexpr Tables makeTables() {
     Tables t;
@@ -49,8 +42,7 @@ constexpr Tables makeTables() {
         // Multiplicative inverse as a^254 (0 maps to 0).
         uint8_t x = static_cast<uint8_t>(a), r = 1;
         for (int e = 254; e > 0; e >>= 1) {
-            if (e & 1)
-                r = gmul(r, x);
+            if (e & 1) r = gmul(r, x);
             x = gmul(x, x);
         }
         uint8_t b = a == 0 ? 0 : r;
@@ -62,8 +54,8 @@ constexpr Tables makeTables() {
         uint8_t s = t.sbox[a];
         uint32_t e = (uint32_t{gmul(s, 2)} << 24) | (uint32_t{s} << 16) | (uint32_t{s} << 8) | gmul(s, 3);
         uint8_t i = t.inv[a];
-        uint32_t d = (uint32_t{gmul(i, 14)} << 24) | (uint32_t{gmul(i, 9)} << 16) |
-                     (uint32_t{gmul(i, 13)} << 8) | gmul(i, 11);
+        uint32_t d =
+            (uint32_t{gmul(i, 14)} << 24) | (uint32_t{gmul(i, 9)} << 16) | (uint32_t{gmul(i, 13)} << 8) | gmul(i, 11);
         for (int k = 0; k < 4; ++k) {
             t.te[k][a] = rotr32(e, 8 * k);
             t.td[k][a] = rotr32(d, 8 * k);
@@ -102,12 +94,10 @@ void UtlAES::makeKey(const uint8_t key[kKeyLength]) {
     static constexpr uint32_t kRcon[kRounds] = {0x01000000, 0x02000000, 0x04000000, 0x08000000, 0x10000000,
                                                 0x20000000, 0x40000000, 0x80000000, 0x1B000000, 0x36000000};
     uint32_t* w = encKeys_;
-    for (int i = 0; i < 4; ++i)
-        w[i] = load32(key + 4 * i);
+    for (int i = 0; i < 4; ++i) w[i] = load32(key + 4 * i);
     for (int i = 4; i < 4 * (kRounds + 1); ++i) {
         uint32_t temp = w[i - 1];
-        if (i % 4 == 0)
-            temp = subWord((temp << 8) | (temp >> 24)) ^ kRcon[i / 4 - 1];
+        if (i % 4 == 0) temp = subWord((temp << 8) | (temp >> 24)) ^ kRcon[i / 4 - 1];
         w[i] = w[i - 4] ^ temp;
     }
     // Equivalent inverse cipher: round keys in reverse order, the inner ones
@@ -130,14 +120,14 @@ void UtlAES::encryptBlock(const uint8_t in[kBlockLength], uint8_t out[kBlockLeng
              s3 = load32(in + 12) ^ rk[3];
     for (int r = 1; r < kRounds; ++r) {
         rk += 4;
-        uint32_t t0 = kT.te[0][s0 >> 24] ^ kT.te[1][(s1 >> 16) & 0xFF] ^ kT.te[2][(s2 >> 8) & 0xFF] ^
-                      kT.te[3][s3 & 0xFF] ^ rk[0];
-        uint32_t t1 = kT.te[0][s1 >> 24] ^ kT.te[1][(s2 >> 16) & 0xFF] ^ kT.te[2][(s3 >> 8) & 0xFF] ^
-                      kT.te[3][s0 & 0xFF] ^ rk[1];
-        uint32_t t2 = kT.te[0][s2 >> 24] ^ kT.te[1][(s3 >> 16) & 0xFF] ^ kT.te[2][(s0 >> 8) & 0xFF] ^
-                      kT.te[3][s1 & 0xFF] ^ rk[2];
-        uint32_t t3 = kT.te[0][s3 >> 24] ^ kT.te[1][(s0 >> 16) & 0xFF] ^ kT.te[2][(s1 >> 8) & 0xFF] ^
-                      kT.te[3][s2 & 0xFF] ^ rk[3];
+        uint32_t t0 =
+            kT.te[0][s0 >> 24] ^ kT.te[1][(s1 >> 16) & 0xFF] ^ kT.te[2][(s2 >> 8) & 0xFF] ^ kT.te[3][s3 & 0xFF] ^ rk[0];
+        uint32_t t1 =
+            kT.te[0][s1 >> 24] ^ kT.te[1][(s2 >> 16) & 0xFF] ^ kT.te[2][(s3 >> 8) & 0xFF] ^ kT.te[3][s0 & 0xFF] ^ rk[1];
+        uint32_t t2 =
+            kT.te[0][s2 >> 24] ^ kT.te[1][(s3 >> 16) & 0xFF] ^ kT.te[2][(s0 >> 8) & 0xFF] ^ kT.te[3][s1 & 0xFF] ^ rk[2];
+        uint32_t t3 =
+            kT.te[0][s3 >> 24] ^ kT.te[1][(s0 >> 16) & 0xFF] ^ kT.te[2][(s1 >> 8) & 0xFF] ^ kT.te[3][s2 & 0xFF] ^ rk[3];
         s0 = t0, s1 = t1, s2 = t2, s3 = t3;
     }
     rk += 4;
@@ -157,14 +147,14 @@ void UtlAES::decryptBlock(const uint8_t in[kBlockLength], uint8_t out[kBlockLeng
              s3 = load32(in + 12) ^ rk[3];
     for (int r = 1; r < kRounds; ++r) {
         rk += 4;
-        uint32_t t0 = kT.td[0][s0 >> 24] ^ kT.td[1][(s3 >> 16) & 0xFF] ^ kT.td[2][(s2 >> 8) & 0xFF] ^
-                      kT.td[3][s1 & 0xFF] ^ rk[0];
-        uint32_t t1 = kT.td[0][s1 >> 24] ^ kT.td[1][(s0 >> 16) & 0xFF] ^ kT.td[2][(s3 >> 8) & 0xFF] ^
-                      kT.td[3][s2 & 0xFF] ^ rk[1];
-        uint32_t t2 = kT.td[0][s2 >> 24] ^ kT.td[1][(s1 >> 16) & 0xFF] ^ kT.td[2][(s0 >> 8) & 0xFF] ^
-                      kT.td[3][s3 & 0xFF] ^ rk[2];
-        uint32_t t3 = kT.td[0][s3 >> 24] ^ kT.td[1][(s2 >> 16) & 0xFF] ^ kT.td[2][(s1 >> 8) & 0xFF] ^
-                      kT.td[3][s0 & 0xFF] ^ rk[3];
+        uint32_t t0 =
+            kT.td[0][s0 >> 24] ^ kT.td[1][(s3 >> 16) & 0xFF] ^ kT.td[2][(s2 >> 8) & 0xFF] ^ kT.td[3][s1 & 0xFF] ^ rk[0];
+        uint32_t t1 =
+            kT.td[0][s1 >> 24] ^ kT.td[1][(s0 >> 16) & 0xFF] ^ kT.td[2][(s3 >> 8) & 0xFF] ^ kT.td[3][s2 & 0xFF] ^ rk[1];
+        uint32_t t2 =
+            kT.td[0][s2 >> 24] ^ kT.td[1][(s1 >> 16) & 0xFF] ^ kT.td[2][(s0 >> 8) & 0xFF] ^ kT.td[3][s3 & 0xFF] ^ rk[2];
+        uint32_t t3 =
+            kT.td[0][s3 >> 24] ^ kT.td[1][(s2 >> 16) & 0xFF] ^ kT.td[2][(s1 >> 8) & 0xFF] ^ kT.td[3][s0 & 0xFF] ^ rk[3];
         s0 = t0, s1 = t1, s2 = t2, s3 = t3;
     }
     rk += 4;
@@ -180,15 +170,12 @@ void UtlAES::decryptBlock(const uint8_t in[kBlockLength], uint8_t out[kBlockLeng
 
 UtlAESEncryption::UtlAESEncryption(const std::string& keyText) : keyText_(keyText) {}
 
-UtlAESEncryption::~UtlAESEncryption() {
-    std::fill(keyText_.begin(), keyText_.end(), '\0');
-}
+UtlAESEncryption::~UtlAESEncryption() { std::fill(keyText_.begin(), keyText_.end(), '\0'); }
 
 std::string UtlAESEncryption::decrypt(const std::string& cipherText) const {
     if (keyText_.size() < static_cast<size_t>(UtlAES::kKeyLength)) {
         // Reading 16 key bytes from a shorter text would read past it.
-        XLOGE(kLogModule, "%s: the key text is shorter than %d bytes", "UtlAESEncryption::decrypt",
-              UtlAES::kKeyLength);
+        XLOGE(kLogModule, "%s: the key text is shorter than %d bytes", "UtlAESEncryption::decrypt", UtlAES::kKeyLength);
         return {};
     }
     const std::string decoded = utlBase64Decode(cipherText, UtlBase64Foreign::Stop);
@@ -199,8 +186,7 @@ std::string UtlAESEncryption::decrypt(const std::string& cipherText) const {
     UtlAES aes;
     aes.makeKey(reinterpret_cast<const uint8_t*>(keyText_.data()));
     if (n > 0 && n % UtlAES::kBlockLength == 0)
-        for (size_t i = 0; i < n; i += UtlAES::kBlockLength)
-            aes.decryptBlock(&out[i], &out[i]);
+        for (size_t i = 0; i < n; i += UtlAES::kBlockLength) aes.decryptBlock(&out[i], &out[i]);
 
     // The stored padding rule, kept as the launcher's texts need it: 1..22 equal
     // bytes are removed; a mismatch clears everything.

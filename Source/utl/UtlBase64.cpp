@@ -36,8 +36,7 @@ std::string utlBase64Encode(const std::string& bytes) {
     }
     if (i < n) {
         uint32_t g = uint32_t{in[i]} << 16;
-        if (i + 1 < n)
-            g |= uint32_t{in[i + 1]} << 8;
+        if (i + 1 < n) g |= uint32_t{in[i + 1]} << 8;
         *o++ = a[g >> 18];
         *o++ = a[(g >> 12) & 63];
         *o++ = i + 1 < n ? a[(g >> 6) & 63] : '=';
@@ -54,8 +53,7 @@ std::string utlBase64Decode(const std::string& text, UtlBase64Foreign foreign) {
     for (char c : text) {
         const int v = g_base64Index[static_cast<uint8_t>(c)];
         if (v < 0) {
-            if (foreign == UtlBase64Foreign::Stop)
-                break;
+            if (foreign == UtlBase64Foreign::Stop) break;
             continue;
         }
         group = (group << 6) | static_cast<uint32_t>(v);

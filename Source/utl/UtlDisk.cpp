@@ -27,8 +27,7 @@ std::atomic<int64_t> g_convertToolLimitMs{kConvertToolLimitMs};
 
 std::string joined(const std::vector<std::string>& args) {
     std::string text;
-    for (const std::string& a : args)
-        text += (text.empty() ? "" : " ") + a;
+    for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
     return text;
 }
 
@@ -40,8 +39,7 @@ bool present(const fs::path& path) {
 // "<stem>.vdi", else "<stem>.vhd"; empty when neither is there.
 fs::path oldDisk(const fs::path& folder, const std::string& stem) {
     for (const char* ext : {".vdi", ".vhd"})
-        if (fs::path p = folder / (stem + ext); present(p))
-            return p;
+        if (fs::path p = folder / (stem + ext); present(p)) return p;
     return {};
 }
 
@@ -54,8 +52,7 @@ bool readXml(const fs::path& path, QDomDocument* doc, const char* caller) {
     QString message;
     int line = 0, column = 0;
     if (!doc->setContent(&file, &message, &line, &column)) {
-        XLOGFW(kLogModule, "{}: cannot parse {} at {}:{}: {}", caller, path, line, column,
-               message.toStdString());
+        XLOGFW(kLogModule, "{}: cannot parse {} at {}:{}: {}", caller, path, line, column, message.toStdString());
         return false;
     }
     return true;
@@ -82,8 +79,7 @@ bool repoint(QDomDocument& doc, std::string* id) {
         QDomElement e = disks.item(i).toElement();
         const QString location = e.attribute("location");
         namedNew = namedNew || location == "Data.vhdx";
-        if (location != "Data.vdi" && location != "Data.vhd")
-            continue;
+        if (location != "Data.vdi" && location != "Data.vhd") continue;
         e.setAttribute("location", "Data.vhdx");
         e.setAttribute("format", "VHDX");
         if (id != nullptr) {
@@ -98,17 +94,14 @@ bool repoint(QDomDocument& doc, std::string* id) {
 // the old disk goes: after a power loss the old disk is still the one in use.
 int syncTarget(const fs::path& target) {
     int rc = xfileFlush(utlPathToUtf8(target));
-    if (rc == 0)
-        rc = xfileSyncDir(utlPathToUtf8(target.parent_path()));
-    if (rc != 0)
-        XLOGFE(kLogModule, "{}: cannot sync {}: err {}", "utlConvertDataDiskToVhdx", target, rc);
+    if (rc == 0) rc = xfileSyncDir(utlPathToUtf8(target.parent_path()));
+    if (rc != 0) XLOGFE(kLogModule, "{}: cannot sync {}: err {}", "utlConvertDataDiskToVhdx", target, rc);
     return rc;
 }
 
 void removeTarget(const fs::path& target) {
     if (int rc = xfileDelete(utlPathToUtf8(target)); rc != 0)
-        XLOGFE(kLogModule, "{}: cannot remove the unfinished {}: err {}", "utlConvertDataDiskToVhdx", target,
-               rc);
+        XLOGFE(kLogModule, "{}: cannot remove the unfinished {}: err {}", "utlConvertDataDiskToVhdx", target, rc);
 }
 
 // Clones `source` to the VHDX file `target`. On failure no target is left.
@@ -117,8 +110,7 @@ int cloneDisk(const fs::path& source, const fs::path& target) {
     // disk that the machine file still names; its room counts as free.
     if (present(target)) {
         XLOGFW(kLogModule, "{}: removing the unfinished {}", "utlConvertDataDiskToVhdx", target);
-        if (int rc = xfileDelete(utlPathToUtf8(target)); rc != 0)
-            return rc;
+        if (int rc = xfileDelete(utlPathToUtf8(target)); rc != 0) return rc;
     }
     std::error_code spaceEc, sizeEc;
     const fs::space_info space = fs::space(utlDataDir(), spaceEc);
@@ -129,14 +121,13 @@ int cloneDisk(const fs::path& source, const fs::path& target) {
         return XERR_NOSPC;
     }
     if (!utlDiskHasRoomFor(space.available, size)) {
-        XLOGFW(kLogModule, "{}: not enough room to convert {} ({} bytes, {} available)",
-               "utlConvertDataDiskToVhdx", source, size, space.available);
+        XLOGFW(kLogModule, "{}: not enough room to convert {} ({} bytes, {} available)", "utlConvertDataDiskToVhdx",
+               source, size, space.available);
         return XERR_NOSPC;
     }
     int rc = utlRunKvrtTool({"clonemedium", utlPathToUtf8(source), utlPathToUtf8(target), "--format", "VHDX"},
                             g_convertToolLimitMs, true, nullptr);
-    if (rc == 0 && !present(target))
-        rc = XERR_NOENT;
+    if (rc == 0 && !present(target)) rc = XERR_NOENT;
     if (rc != 0) {
         XLOGFE(kLogModule, "{}: cloning {} failed: err {}", "utlConvertDataDiskToVhdx", source, rc);
         removeTarget(target);
@@ -147,23 +138,19 @@ int cloneDisk(const fs::path& source, const fs::path& target) {
 // The old disk once nothing names it any more; a failure leaves a stray file.
 void removeSource(const fs::path& source) {
     if (int rc = xfileDelete(utlPathToUtf8(source)); rc != 0)
-        XLOGFW(kLogModule, "{}: cannot delete the converted {}: err {}", "utlConvertDataDiskToVhdx", source,
-               rc);
+        XLOGFW(kLogModule, "{}: cannot delete the converted {}: err {}", "utlConvertDataDiskToVhdx", source, rc);
 }
 
 // The pristine copy that new instances of the image are cloned from.
 void convertPristine(const fs::path& folder) {
     const fs::path source = oldDisk(folder, "Data_orig");
-    if (source.empty())
-        return;
+    if (source.empty()) return;
     const fs::path target = folder / "Data_orig.vhdx";
     const fs::path templateFile = folder / "Android.kvrt.in";
     QDomDocument doc;
-    if (!readXml(templateFile, &doc, "utlConvertDataDiskToVhdx"))
-        return;
+    if (!readXml(templateFile, &doc, "utlConvertDataDiskToVhdx")) return;
     repoint(doc, nullptr);
-    if (cloneDisk(source, target) != 0)
-        return;
+    if (cloneDisk(source, target) != 0) return;
     if (syncTarget(target) != 0 || !saveXml(templateFile, doc)) {
         removeTarget(target);
         return;
@@ -178,9 +165,7 @@ bool utlDiskHasRoomFor(uint64_t available, uint64_t size) {
     return available >= size && available - size >= size / 10 + (size % 10 != 0 ? 1 : 0);
 }
 
-void utlSetConvertToolLimitMs(int64_t limitMs) {
-    g_convertToolLimitMs = limitMs > 0 ? limitMs : kConvertToolLimitMs;
-}
+void utlSetConvertToolLimitMs(int64_t limitMs) { g_convertToolLimitMs = limitMs > 0 ? limitMs : kConvertToolLimitMs; }
 
 namespace {
 
@@ -190,8 +175,7 @@ enum class PastLimit { Stop, Leave, WaitToEnd };
 
 int runKvrtTool(const std::vector<std::string>& args, int64_t limitMs, PastLimit pastLimit,
                 const std::function<void()>& onLimit, int* exitCode) {
-    if (exitCode != nullptr)
-        *exitCode = -1;
+    if (exitCode != nullptr) *exitCode = -1;
     std::vector<std::string> argv{utlPathToUtf8(utlInstallDir() / "KvrtVMMgr")};
     argv.insert(argv.end(), args.begin(), args.end());
     XprocHandle handle;
@@ -203,18 +187,16 @@ int runKvrtTool(const std::vector<std::string>& args, int64_t limitMs, PastLimit
     int rc = xprocWait(&handle, &code, limitMs);
     if (rc == XERR_TIMEDOUT) {
         XLOGFW(kLogModule, "{}: KvrtVMMgr {} still runs after {} ms{}", "utlRunKvrtTool", joined(args), limitMs,
-               pastLimit == PastLimit::Stop ? "; stopping it"
+               pastLimit == PastLimit::Stop    ? "; stopping it"
                : pastLimit == PastLimit::Leave ? "; leaving it to finish"
                                                : "; waiting for it to end");
         if (pastLimit == PastLimit::WaitToEnd) {
-            if (onLimit)
-                onLimit();
+            if (onLimit) onLimit();
             rc = xprocWait(&handle, &code, XPROC_INFINITE);
         } else {
             const bool ended = pastLimit == PastLimit::Stop && xprocKill(&handle, 1) == 0 &&
                                xprocWait(&handle, nullptr, kStoppedToolWaitMs) == 0;
-            if (!ended)
-                xprocClose(&handle);
+            if (!ended) xprocClose(&handle);
             return XERR_TIMEDOUT;
         }
     }
@@ -222,8 +204,7 @@ int runKvrtTool(const std::vector<std::string>& args, int64_t limitMs, PastLimit
         xprocClose(&handle);
         return rc;
     }
-    if (exitCode != nullptr)
-        *exitCode = static_cast<int>(code);
+    if (exitCode != nullptr) *exitCode = static_cast<int>(code);
     if (code != 0) {
         XLOGFW(kLogModule, "{}: KvrtVMMgr {} ended with {}", "utlRunKvrtTool", joined(args), code);
         return XERR_FAILURE;
@@ -246,14 +227,12 @@ bool utlGetMachineDataDisk(const std::string& instance, std::string* path, std::
     const fs::path folder = utlDataDir() / "Engine" / instance;
     const fs::path machineFile = folder / (instance + ".kvrt");
     QDomDocument doc;
-    if (!readXml(machineFile, &doc, "utlGetMachineDataDisk"))
-        return false;
+    if (!readXml(machineFile, &doc, "utlGetMachineDataDisk")) return false;
     QDomNodeList disks = doc.elementsByTagName("HardDisk");
     for (int i = 0; i < disks.count(); ++i) {
         QDomElement e = disks.item(i).toElement();
         const QString location = e.attribute("location");
-        if (location != "Data.vdi" && location != "Data.vhd" && location != "Data.vhdx")
-            continue;
+        if (location != "Data.vdi" && location != "Data.vhd" && location != "Data.vhdx") continue;
         *path = utlPathToUtf8(folder / location.toStdString());
         const QString word = e.attribute("format");
         *format = (word.isEmpty() ? location.mid(location.indexOf('.') + 1).toUpper() : word).toStdString();
@@ -266,8 +245,7 @@ bool utlGetMachineDataDisk(const std::string& instance, std::string* path, std::
 int utlConvertDataDiskToVhdx(const std::string& instance, const std::function<bool()>& mayStopEngine) {
     const fs::path folder = utlDataDir() / "Engine" / instance;
     const fs::path source = oldDisk(folder, "Data");
-    if (source.empty())
-        return 0;
+    if (source.empty()) return 0;
 
     // Ending the service ends every machine the engine runs.
     auto stopEngine = [&mayStopEngine, &instance]() -> int {
@@ -278,13 +256,11 @@ int utlConvertDataDiskToVhdx(const std::string& instance, const std::function<bo
         }
         return utlKillKvrtSvc() == 0 ? 0 : XERR_FAILURE;
     };
-    if (int rc = stopEngine(); rc != 0)
-        return rc;
+    if (int rc = stopEngine(); rc != 0) return rc;
 
     const fs::path machineFile = folder / (instance + ".kvrt");
     QDomDocument doc;
-    if (!readXml(machineFile, &doc, "utlConvertDataDiskToVhdx"))
-        return XERR_INVAL;
+    if (!readXml(machineFile, &doc, "utlConvertDataDiskToVhdx")) return XERR_INVAL;
     std::string id;
     const bool namedNew = repoint(doc, &id);
     if (id.empty() && namedNew && present(folder / "Data.vhdx")) {
@@ -293,25 +269,21 @@ int utlConvertDataDiskToVhdx(const std::string& instance, const std::function<bo
         return 0;
     }
     if (id.empty()) {
-        XLOGFW(kLogModule, "{}: {} names no old data disk with an identifier", "utlConvertDataDiskToVhdx",
-               machineFile);
+        XLOGFW(kLogModule, "{}: {} names no old data disk with an identifier", "utlConvertDataDiskToVhdx", machineFile);
         return XERR_INVAL;
     }
     // A "Data.vhdx" that the machine also uses is no leftover to replace.
     if (namedNew) {
-        XLOGFW(kLogModule, "{}: {} names both an old data disk and Data.vhdx", "utlConvertDataDiskToVhdx",
-               machineFile);
+        XLOGFW(kLogModule, "{}: {} names both an old data disk and Data.vhdx", "utlConvertDataDiskToVhdx", machineFile);
         return XERR_EXIST;
     }
 
     const fs::path target = folder / "Data.vhdx";
-    if (int rc = cloneDisk(source, target); rc != 0)
-        return rc;
-    if (int rc = utlRunKvrtTool({"internalcommands", "sethduuid", utlPathToUtf8(target), id},
-                                g_convertToolLimitMs, true, nullptr);
+    if (int rc = cloneDisk(source, target); rc != 0) return rc;
+    if (int rc = utlRunKvrtTool({"internalcommands", "sethduuid", utlPathToUtf8(target), id}, g_convertToolLimitMs,
+                                true, nullptr);
         rc != 0) {
-        XLOGFE(kLogModule, "{}: setting the identifier of {} failed: err {}", "utlConvertDataDiskToVhdx",
-               target, rc);
+        XLOGFE(kLogModule, "{}: setting the identifier of {} failed: err {}", "utlConvertDataDiskToVhdx", target, rc);
         removeTarget(target);
         return rc;
     }
@@ -327,7 +299,6 @@ int utlConvertDataDiskToVhdx(const std::string& instance, const std::function<bo
     removeSource(source);
     XLOGFI(kLogModule, "{}: converted {} to {}", "utlConvertDataDiskToVhdx", source, target);
 
-    if (instance == UtlAndroidImageTraits::get(instance).name)
-        convertPristine(folder);
+    if (instance == UtlAndroidImageTraits::get(instance).name) convertPristine(folder);
     return 0;
 }

@@ -22,16 +22,14 @@ const std::vector<UtlAndroidImageTrait>& table() {
 const UtlAndroidImageTrait* find(const std::string& name) {
     const std::string image = name.substr(0, name.find('_'));
     for (const UtlAndroidImageTrait& row : table())
-        if (row.name == image)
-            return &row;
+        if (row.name == image) return &row;
     return nullptr;
 }
 
 }  // namespace
 
 const UtlAndroidImageTrait& UtlAndroidImageTraits::get(const std::string& instanceOrImageName) {
-    if (const UtlAndroidImageTrait* row = find(instanceOrImageName))
-        return *row;
+    if (const UtlAndroidImageTrait* row = find(instanceOrImageName)) return *row;
     XLOGE(kLogModule, "%s: unknown Android image for instance %s", "UtlAndroidImageTraits::get",
           instanceOrImageName.c_str());
     return unknown();
@@ -46,9 +44,7 @@ const UtlAndroidImageTrait& UtlAndroidImageTraits::unknown() {
     return row;
 }
 
-const std::vector<UtlAndroidImageTrait>& UtlAndroidImageTraits::all() {
-    return table();
-}
+const std::vector<UtlAndroidImageTrait>& UtlAndroidImageTraits::all() { return table(); }
 
 int utlGetAbiIntFromAbiList(std::vector<std::string> abis) {
     int mask = 0;
@@ -71,15 +67,10 @@ std::string utlGetAbiListFromAbiInt(int mask, const std::string& imageName) {
         return {};
     }
     std::string text;
-    if (mask & 1)
-        text += "x86,";
-    if ((mask & 2) && UtlAndroidImageTraits::get(imageName).is64Bit)
-        text += "x64,";
-    if (mask & 4)
-        text += "arm,";
-    if ((mask & 8) && UtlAndroidImageTraits::get(imageName).is64Bit)
-        text += "arm64,";
-    if (!text.empty())
-        text.pop_back();
+    if (mask & 1) text += "x86,";
+    if ((mask & 2) && UtlAndroidImageTraits::get(imageName).is64Bit) text += "x64,";
+    if (mask & 4) text += "arm,";
+    if ((mask & 8) && UtlAndroidImageTraits::get(imageName).is64Bit) text += "arm64,";
+    if (!text.empty()) text.pop_back();
     return text;
 }

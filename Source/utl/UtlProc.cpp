@@ -26,14 +26,12 @@ constexpr int kLogModule = XLOG_MODULE_UTL;
 bool listPids(std::vector<int>* pids) {
     std::error_code ec;
     std::filesystem::directory_iterator it("/proc", ec);
-    if (ec)
-        return false;
+    if (ec) return false;
     for (const auto& e : it) {
         const std::string name = e.path().filename().string();
         char* end = nullptr;
         long pid = std::strtol(name.c_str(), &end, 10);
-        if (*end == '\0' && pid > 0)
-            pids->push_back(static_cast<int>(pid));
+        if (*end == '\0' && pid > 0) pids->push_back(static_cast<int>(pid));
     }
     return true;
 }
@@ -45,16 +43,13 @@ std::string imagePath(int pid) {
     return ec ? std::string() : p.string();
 }
 
-int pidfdOpen(int pid) {
-    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-}
+int pidfdOpen(int pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
 
 // Resident bytes of a process (its working set), 0 when unknown.
 int64_t workingSetBytes(int pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/statm");
     int64_t size = 0, resident = 0;
-    if (!(in >> size >> resident))
-        return 0;
+    if (!(in >> size >> resident)) return 0;
     return resident * sysconf(_SC_PAGESIZE);
 }
 
@@ -65,24 +60,20 @@ void pageOut(int pid) {
     std::vector<iovec> ranges;
     for (std::string line; std::getline(maps, line);) {
         unsigned long start = 0, end = 0;
-        if (std::sscanf(line.c_str(), "%lx-%lx", &start, &end) != 2)
-            continue;
+        if (std::sscanf(line.c_str(), "%lx-%lx", &start, &end) != 2) continue;
         if (line.find("[vvar") != std::string::npos || line.find("[vdso]") != std::string::npos ||
             line.find("[vsyscall]") != std::string::npos)
             continue;
         ranges.push_back({reinterpret_cast<void*>(start), end - start});
     }
     if (pid == getpid()) {
-        for (const iovec& r : ranges)
-            ::madvise(r.iov_base, r.iov_len, MADV_PAGEOUT);
+        for (const iovec& r : ranges) ::madvise(r.iov_base, r.iov_len, MADV_PAGEOUT);
         return;
     }
     int fd = pidfdOpen(pid);
-    if (fd < 0)
-        return;
+    if (fd < 0) return;
     // One range at a time: a range the kernel refuses must not stop the others.
-    for (const iovec& r : ranges)
-        ::syscall(SYS_process_madvise, fd, &r, 1, MADV_PAGEOUT, 0);
+    for (const iovec& r : ranges) ::syscall(SYS_process_madvise, fd, &r, 1, MADV_PAGEOUT, 0);
     ::close(fd);
 }
 
@@ -96,17 +87,14 @@ int utlKillKvrtSvc() {
     }
     for (int pid : pids) {
         const std::string path = imagePath(pid);
-        if (path.empty())
-            continue;
+        if (path.empty()) continue;
         const std::string name = std::filesystem::path(path).filename().string();
-        if (name.find("KvrtSVC") == std::string::npos)
-            continue;
+        if (name.find("KvrtSVC") == std::string::npos) continue;
         // Through a pidfd, so that a recycled id is never hit.
         XprocHandle handle;
         handle.pid = pid;
         handle.pidfd = pidfdOpen(pid);
-        if (handle.pidfd < 0)
-            continue;  // it has just ended
+        if (handle.pidfd < 0) continue;  // it has just ended
         int rc = xprocKill(&handle, 0);
         ::close(handle.pidfd);
         if (rc != 0) {
@@ -128,12 +116,10 @@ int64_t utlTrimMemoryAllProcs() {
     int64_t before = 0, after = 0;
     for (int pid : pids) {
         const std::string path = imagePath(pid);
-        if (path.empty() || path.find(installDir) == std::string::npos)
-            continue;
+        if (path.empty() || path.find(installDir) == std::string::npos) continue;
         before += workingSetBytes(pid);
         XLOGI(kLogModule, "Trimming memory for process %d:%s", pid, path.c_str());
-        if (pid == getpid())
-            malloc_trim(0);
+        if (pid == getpid()) malloc_trim(0);
         pageOut(pid);
         after += workingSetBytes(pid);
     }

@@ -29,8 +29,8 @@ int utlCopyRecursive(const std::string& source, const std::string& target) {
     }
     // Links are never followed: one in the source is not copied, and one in the
     // target is removed or refused itself, so nothing outside either tree changes.
-    for (const QString& name : srcDir.entryList(QDir::System | QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
-                                                QDir::Unsorted)) {
+    for (const QString& name :
+         srcDir.entryList(QDir::System | QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted)) {
         if (QFileInfo(srcDir, name).isSymLink())
             XLOGW(kLogModule, "%s: link %s is not copied", "utlCopyRecursive", name.toStdString().c_str());
     }
@@ -115,8 +115,7 @@ uint64_t utlParseBitList(const std::string& text) {
         if (ec == std::errc::invalid_argument) throw std::invalid_argument("invalid stoull argument");
         if (ec == std::errc::result_out_of_range) throw std::out_of_range("stoull argument out of range");
         mask |= uint64_t{1} << (value % 64);
-        if (comma == std::string::npos)
-            break;
+        if (comma == std::string::npos) break;
         start = comma + 1;
     }
     return mask;

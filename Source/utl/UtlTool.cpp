@@ -11,8 +11,7 @@ namespace {
 // abandoned by a crashed tool) means the tool is not running. A mutex that
 // could not be opened has nothing to take, so it counts as held.
 bool isHeld(XmutexNamed& mutex) {
-    if (!mutex.try_lock())
-        return true;
+    if (!mutex.try_lock()) return true;
     mutex.unlock();
     return false;
 }
@@ -29,27 +28,18 @@ bool utlIsInstallerRunning() {
     XmutexNamed locks[3];
     const char* names[3] = {"Global\\Tarvix_Installer_Lockvrd", "Global\\Tarvix_MicroInstaller_Lockvrd",
                             "Global\\Tarvix_Uninstaller_Lockvrd"};
-    for (int i = 0; i < 3; ++i)
-        locks[i].init(names[i]);
+    for (int i = 0; i < 3; ++i) locks[i].init(names[i]);
     for (XmutexNamed& lock : locks)
-        if (isHeld(lock))
-            return true;
+        if (isHeld(lock)) return true;
     return false;
 }
 
-bool utlIsDataManagerRunning() {
-    return probe("Global\\Tarvix_DataManager_Lockvrd");
-}
-bool utlIsDiskCompactionRunning() {
-    return probe(utlGetGlobalObjectName("dct"));
-}
-bool utlIsDiskOptimizationRunning() {
-    return probe(utlGetGlobalObjectName("dot"));
-}
+bool utlIsDataManagerRunning() { return probe("Global\\Tarvix_DataManager_Lockvrd"); }
+bool utlIsDiskCompactionRunning() { return probe(utlGetGlobalObjectName("dct")); }
+bool utlIsDiskOptimizationRunning() { return probe(utlGetGlobalObjectName("dot")); }
 
 int utlCreatePresenceMutex() {
     XmutexNamed mutex;
-    if (mutex.init("TRXObject") != 0)
-        return 0;
+    if (mutex.init("TRXObject") != 0) return 0;
     return isHeld(mutex) ? 1 : 0;
 }

@@ -24,20 +24,11 @@ std::string escapeValue(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
         }
     }
     return out;
@@ -51,20 +42,11 @@ std::string unescapeValue(const std::string& text) {
             continue;
         }
         switch (text[++i]) {
-            case 's':
-                out += ' ';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            default:
-                out += text[i];
+            case 's': out += ' '; break;
+            case 'n': out += '\n'; break;
+            case 't': out += '\t'; break;
+            case 'r': out += '\r'; break;
+            default: out += text[i];
         }
     }
     return out;
@@ -75,10 +57,8 @@ std::string unescapeValue(const std::string& text) {
 std::string quoteExecArgument(const std::string& arg) {
     std::string out = "\"";
     for (char c : arg) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\')
-            out += '\\';
-        if (c == '%')
-            out += '%';
+        if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
+        if (c == '%') out += '%';
         out += c;
     }
     return out + "\"";
@@ -88,8 +68,7 @@ std::string escapeFieldCodes(const std::string& text) {
     std::string out;
     for (char c : text) {
         out += c;
-        if (c == '%')
-            out += '%';
+        if (c == '%') out += '%';
     }
     return out;
 }
@@ -98,8 +77,7 @@ std::string unescapeFieldCodes(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         out += text[i];
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '%')
-            ++i;
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '%') ++i;
     }
     return out;
 }
@@ -107,12 +85,10 @@ std::string unescapeFieldCodes(const std::string& text) {
 // The "Exec" value of the [Desktop Entry] group, unescaped; false when missing.
 bool readExec(const std::string& path, std::string* exec) {
     std::ifstream in(path);
-    if (!in)
-        return false;
+    if (!in) return false;
     bool inEntry = false;
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty() && line[0] == '[') {
             inEntry = line == "[Desktop Entry]";
             continue;
@@ -137,13 +113,11 @@ UtlUuid fromQuuid(const QUuid& q) {
 }  // namespace
 
 bool utlIsUuidText(const std::string& text, bool lowerCaseOnly) {
-    if (text.size() != 36)
-        return false;
+    if (text.size() != 36) return false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (c != '-')
-                return false;
+            if (c != '-') return false;
         } else if (!std::isxdigit(static_cast<unsigned char>(c)) || (lowerCaseOnly && c >= 'A' && c <= 'F')) {
             return false;
         }
@@ -151,15 +125,12 @@ bool utlIsUuidText(const std::string& text, bool lowerCaseOnly) {
     return true;
 }
 
-uint32_t utlGetParentProcessId() {
-    return static_cast<uint32_t>(getppid());
-}
+uint32_t utlGetParentProcessId() { return static_cast<uint32_t>(getppid()); }
 
-int utlCreateShortcut(const std::string& target, const std::string& shortcutFile,
-                      const std::string& arguments, const std::string& iconPath) {
+int utlCreateShortcut(const std::string& target, const std::string& shortcutFile, const std::string& arguments,
+                      const std::string& iconPath) {
     std::string name = shortcutFile.substr(shortcutFile.find_last_of('/') + 1);
-    if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
-        name.resize(dot);
+    if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
     std::string exec = quoteExecArgument(target);
     if (!arguments.empty()) {
         exec += ' ';
@@ -182,32 +153,26 @@ int utlCreateShortcut(const std::string& target, const std::string& shortcutFile
 
 std::u16string utlGetShortcutArguments(const std::string& shortcutFile) {
     std::string exec;
-    if (!readExec(shortcutFile, &exec))
-        return {};
+    if (!readExec(shortcutFile, &exec)) return {};
     // Skip the program: a quoted first argument (with backslash escapes) or the first word.
     size_t i = 0;
     if (!exec.empty() && exec[0] == '"') {
         for (i = 1; i < exec.size() && exec[i] != '"'; ++i)
-            if (exec[i] == '\\')
-                ++i;
+            if (exec[i] == '\\') ++i;
         ++i;
     } else {
         i = exec.find(' ');
-        if (i == std::string::npos)
-            i = exec.size();
+        if (i == std::string::npos) i = exec.size();
     }
-    if (i < exec.size() && exec[i] == ' ')
-        ++i;
+    if (i < exec.size() && exec[i] == ' ') ++i;
     return xstrUtf8ToUtf16(unescapeFieldCodes(i < exec.size() ? exec.substr(i) : std::string()));
 }
 
 std::string utlGetCommandExecutable(const std::string& command) {
-    if (command.empty())
-        return command;
+    if (command.empty()) return command;
     if (command[0] == '"') {
         size_t close = command.find('"', 1);
-        if (close != std::string::npos)
-            return command.substr(1, close - 1);
+        if (close != std::string::npos) return command.substr(1, close - 1);
         return command;
     }
     size_t blank = command.find(' ');
@@ -218,9 +183,7 @@ bool utlIsLauncherPackage(const std::string& package) {
     return package == "com.tarvix.launcher" || package == "com.quendle.launcher3";
 }
 
-bool utlIsProcessElevated() {
-    return geteuid() == 0;
-}
+bool utlIsProcessElevated() { return geteuid() == 0; }
 
 UtlUuid utlGenerateUuid() {
     const QUuid q = QUuid::createUuid();
@@ -232,8 +195,7 @@ UtlUuid utlGenerateUuid() {
 }
 
 UtlUuid utlStringToUuid(const std::string& text) {
-    const QUuid q =
-        utlIsUuidText(text) ? QUuid::fromString(QLatin1StringView(text.data(), text.size())) : QUuid();
+    const QUuid q = utlIsUuidText(text) ? QUuid::fromString(QLatin1StringView(text.data(), text.size())) : QUuid();
     if (q.isNull() && text != "00000000-0000-0000-0000-000000000000") {
         XLOGFE(kLogModule, "{}: Failed to parse uuidStr: {}", "utlStringToUuid", text);
         XPL_FATAL_BREAK(kLogModule, "utlStringToUuid");

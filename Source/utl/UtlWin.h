@@ -24,8 +24,8 @@ int utlLoadDriver(const std::string& serviceName);
 // Registers the installation's crash-handler library; 0 or -1.
 int utlRegisterCrashHandler();
 // A desktop shortcut to `target` with its arguments and icon; 0 or -1.
-int utlCreateShortcut(const std::string& target, const std::string& shortcutFile,
-                      const std::string& arguments, const std::string& iconPath);
+int utlCreateShortcut(const std::string& target, const std::string& shortcutFile, const std::string& arguments,
+                      const std::string& iconPath);
 // The arguments of a shortcut, empty when it cannot be read.
 std::u16string utlGetShortcutArguments(const std::string& shortcutFile);
 // The program of the user's default browser when that is Chrome or Edge, else empty.

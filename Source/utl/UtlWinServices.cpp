@@ -17,16 +17,15 @@ constexpr uint32_t kHyperVAdminsRid = 578;
 const char* const kQelmoraKey = "SOFTWARE\\Qelmora";
 
 bool builtinGroupSid(uint32_t relativeId, WinSid* sid) {
-    return winAllocateAndInitializeSid(WIN_SECURITY_NT_AUTHORITY,
-                                       {WIN_SECURITY_BUILTIN_DOMAIN_RID, relativeId}, sid) == 0;
+    return winAllocateAndInitializeSid(WIN_SECURITY_NT_AUTHORITY, {WIN_SECURITY_BUILTIN_DOMAIN_RID, relativeId}, sid) ==
+           0;
 }
 
 // The current user's identifier; the system's error number on failure.
 int currentUserSid(WinSid* sid) {
     std::string user;
     int rc = winGetUserName(&user);
-    if (rc == 0)
-        rc = winLookupAccountName(user, sid);
+    if (rc == 0) rc = winLookupAccountName(user, sid);
     return rc;
 }
 
@@ -65,14 +64,10 @@ std::string utlGetDefaultBrowserPathIfChromeOrEdge() {
     try {
         const std::string progId = xregGetString(
             WIN_HKEY_CURRENT_USER,
-            "Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\http\\UserChoice", "ProgId",
-            "");
-        if (progId != "ChromeHTML" && progId != "MSEdgeHTM")
-            return {};
-        const std::string command =
-            xregGetString(WIN_HKEY_CLASSES_ROOT, progId + "\\shell\\open\\command", "", "");
-        if (command.empty())
-            return {};
+            "Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\http\\UserChoice", "ProgId", "");
+        if (progId != "ChromeHTML" && progId != "MSEdgeHTM") return {};
+        const std::string command = xregGetString(WIN_HKEY_CLASSES_ROOT, progId + "\\shell\\open\\command", "", "");
+        if (command.empty()) return {};
         return utlGetCommandExecutable(command);
     } catch (const std::exception& e) {
         XLOGFE(kLogModule, "{}: failed to get DefaultBrowserPathIfChromeOrEdge, exc: {}",
@@ -85,25 +80,19 @@ std::string utlGetQelmoraRegString(const std::string& name, const std::string& d
     return xregGetString(WIN_HKEY_CURRENT_USER, kQelmoraKey, name, defaultValue);
 }
 
-std::string utlGetQelmoraGuid() {
-    return utlGetQelmoraRegString("guid", "");
-}
+std::string utlGetQelmoraGuid() { return utlGetQelmoraRegString("guid", ""); }
 
 bool utlSetQelmoraRegString(const std::string& name, const std::string& value) {
     return xregSetString(WIN_HKEY_CURRENT_USER, kQelmoraKey, name, value);
 }
 
-bool utlIsHyperVAdmin() {
-    return utlIsMemberOfBuiltinGroup(kHyperVAdminsRid);
-}
+bool utlIsHyperVAdmin() { return utlIsMemberOfBuiltinGroup(kHyperVAdminsRid); }
 
 bool utlIsMemberOfBuiltinGroup(uint32_t relativeId) {
     WinSid group;
-    if (!builtinGroupSid(relativeId, &group))
-        return false;
+    if (!builtinGroupSid(relativeId, &group)) return false;
     bool member = false;
-    if (winCheckTokenMembership(group, &member) != 0)
-        return false;
+    if (winCheckTokenMembership(group, &member) != 0) return false;
     return member;
 }
 

@@ -13,8 +13,8 @@ uint64_t vmmgrAppendDevice(VmmgrMachine& machine, const VmmgrDeviceDesc& desc) {
     return machine.devices.size() - 1;
 }
 
-void vmmgrIrqRaise(VmmgrDeviceIrq& irq, std::unique_lock<std::mutex>& lock, VmmgrDeviceHost& host,
-                   uint64_t index, const std::function<void()>& writeCause) {
+void vmmgrIrqRaise(VmmgrDeviceIrq& irq, std::unique_lock<std::mutex>& lock, VmmgrDeviceHost& host, uint64_t index,
+                   const std::function<void()>& writeCause) {
     if (!lock.owns_lock()) XPL_FATAL_BREAK(kLogModule, "vmmgrIrqRaise");
     irq.idle.wait(lock, [&irq] { return !irq.pending; });
     if (writeCause) writeCause();

@@ -102,8 +102,8 @@ struct VmmgrDeviceIrq {
 
 // With `lock` holding the device mutex: waits (without a time limit) until no
 // interrupt is pending, runs `writeCause`, raises the line and marks it pending.
-void vmmgrIrqRaise(VmmgrDeviceIrq& irq, std::unique_lock<std::mutex>& lock, VmmgrDeviceHost& host,
-                   uint64_t index, const std::function<void()>& writeCause);
+void vmmgrIrqRaise(VmmgrDeviceIrq& irq, std::unique_lock<std::mutex>& lock, VmmgrDeviceHost& host, uint64_t index,
+                   const std::function<void()>& writeCause);
 // With `lock` holding the device mutex: lowers the line, clears pending and wakes one raiser.
 void vmmgrIrqAcknowledge(VmmgrDeviceIrq& irq, std::unique_lock<std::mutex>& lock, VmmgrDeviceHost& host,
                          uint64_t index);

@@ -6,6 +6,7 @@
 
 // 0 is success; 1..133 are the Linux errno numbers; -1 is a failure without
 // detail; 100000 + w is a Windows code w that has no translation.
+// clang-format off
 #define XERR_ERRNO_LIST(X)                                                                              \
     X(PERM, 1) X(NOENT, 2) X(SRCH, 3) X(INTR, 4) X(IO, 5) X(NXIO, 6) X(2BIG, 7) X(NOEXEC, 8)            \
     X(BADF, 9) X(CHILD, 10) X(AGAIN, 11) X(NOMEM, 12) X(ACCES, 13) X(FAULT, 14) X(NOTBLK, 15)           \
@@ -29,6 +30,7 @@
     X(NOMEDIUM, 123) X(MEDIUMTYPE, 124) X(CANCELED, 125) X(NOKEY, 126) X(KEYEXPIRED, 127)               \
     X(KEYREVOKED, 128) X(KEYREJECTED, 129) X(OWNERDEAD, 130) X(NOTRECOVERABLE, 131) X(RFKILL, 132)      \
     X(HWPOISON, 133)
+// clang-format on
 
 enum XerrCode : int {
     XERR_FAILURE = -1,
@@ -62,12 +64,12 @@ protected:
 };
 
 // Declares an exception class whose message is its own name.
-#define XPL_DECLARE_EXCEPTION(Name, Base)              \
-    class Name : public Base {                         \
-    public:                                            \
-        Name() : Base(#Name) {}                        \
-                                                       \
-    protected:                                         \
+#define XPL_DECLARE_EXCEPTION(Name, Base)                         \
+    class Name : public Base {                                    \
+    public:                                                       \
+        Name() : Base(#Name) {}                                   \
+                                                                  \
+    protected:                                                    \
         explicit Name(const char* className) : Base(className) {} \
     }
 

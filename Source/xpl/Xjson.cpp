@@ -247,9 +247,7 @@ void writePretty(Sink& out, const json::value& value, const char* indent) {
 
 // --- files
 
-std::string reasonOf(int code) {
-    return code > 0 ? std::generic_category().message(code) : xerrToString(code);
-}
+std::string reasonOf(int code) { return code > 0 ? std::generic_category().message(code) : xerrToString(code); }
 
 // Reads to the end (the size of a special file cannot be trusted).
 int readAll(XfileHandle* h, std::string* text) {
@@ -272,9 +270,7 @@ int readAll(XfileHandle* h, std::string* text) {
 
 }  // namespace
 
-bool xjsonGetBool(const json::value& object, const std::string& key) {
-    return object.as_object().at(key).as_bool();
-}
+bool xjsonGetBool(const json::value& object, const std::string& key) { return object.as_object().at(key).as_bool(); }
 
 bool xjsonGetBool(const json::value& object, const std::string& key, bool defaultValue) {
     const json::value* m = findMember(object, key);

@@ -30,8 +30,7 @@ double xjsonGetDouble(const boost::json::value& object, const std::string& key);
 double xjsonGetDouble(const boost::json::value& object, const std::string& key, double defaultValue);
 
 std::string xjsonGetString(const boost::json::value& object, const std::string& key);
-std::string xjsonGetString(const boost::json::value& object, const std::string& key,
-                           const std::string& defaultValue);
+std::string xjsonGetString(const boost::json::value& object, const std::string& key, const std::string& defaultValue);
 // The one lenient getter: a member that is not a string also gives the default.
 std::string xjsonTryGetString(const boost::json::value& object, const std::string& key,
                               const std::string& defaultValue);

@@ -129,8 +129,7 @@ int formatTime(char* buffer, size_t size) {
         xtimeFormat(cachedText, sizeof cachedText, "%Y-%m-%d %H:%M:%S", now);
         cachedSec = sec;
     }
-    return xstrPrintf(buffer, size, "%s.%03d%s", cachedText, static_cast<int>((now % 1000000) / 1000),
-                      xlog().offset);
+    return xstrPrintf(buffer, size, "%s.%03d%s", cachedText, static_cast<int>((now % 1000000) / 1000), xlog().offset);
 }
 
 void computeOffset(XlogGlobal& g) {
@@ -197,8 +196,7 @@ int xlogIsEnabled(int module, int level) {
     return xlog().modules[module].level.load(std::memory_order_relaxed) >= level;
 }
 
-int xlogWrite(int level, int module, const char* sourcePath, const char* function, int line, const char* format,
-              ...) {
+int xlogWrite(int level, int module, const char* sourcePath, const char* function, int line, const char* format, ...) {
     va_list args;
     va_start(args, format);
     int n = xlogVWrite(level, module, sourcePath, function, line, format, args);
@@ -359,8 +357,8 @@ bool xlogRotationCheck() {
         // The old descriptor still writes (now into the .1 file): keep it, say so
         // once, and try again at the next check.
         if (!g.reopenFailed)
-            XLOGE(kLogModule, "cannot reopen %s after rotation, err = %d [%s]; logging goes on in %s.1",
-                  path.c_str(), rc, xerrToString(rc).c_str(), path.c_str());
+            XLOGE(kLogModule, "cannot reopen %s after rotation, err = %d [%s]; logging goes on in %s.1", path.c_str(),
+                  rc, xerrToString(rc).c_str(), path.c_str());
         g.reopenFailed = true;
         return false;
     }

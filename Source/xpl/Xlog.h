@@ -11,12 +11,14 @@ enum XlogLevel : int { XLOG_LEVEL_E = 0, XLOG_LEVEL_W = 1, XLOG_LEVEL_I = 2, XLO
 inline constexpr int XLOG_LEVEL_COUNT = 5;
 
 // The ids are fixed numbers, not an alphabetical rank.
+// clang-format off
 #define XLOG_MODULE_LIST(X)                                                                               \
     X(AGA) X(APN) X(APPC) X(AUD) X(BRIDGE) X(CAM) X(CLD) X(CONF) X(CSM) X(DCRD) X(DCT) X(DOT) X(EFFECT)    \
     X(GCALL) X(GFILTER) X(GR) X(GRM) X(HCALL) X(HVUTL) X(HST) X(IMAP) X(IMGD) X(INP) X(IPC) X(KMM) X(LSG) \
     X(MIM) X(MNS) X(NTP) X(PGA) X(PGAIPC) X(PLR) X(QST) X(SER) X(TMAP) X(UI) X(UIGAMEPAD) X(UTL) X(VMMGR) \
     X(VMSG) X(WERH) X(XCOND) X(JUP) X(XFILE) X(XJSON) X(XLIB) X(XLOCK) X(XLOG) X(XMEM) X(XMUTEX) X(XPROC) \
     X(XSOCK) X(XSTR) X(XTHR) X(XTIME) X(XTIMER)
+// clang-format on
 
 enum XlogModule : int {
 #define XLOG_MODULE_ENTRY(tag) XLOG_MODULE_##tag,
@@ -30,8 +32,8 @@ static_assert(XLOG_MODULE_HVUTL == 18 && XLOG_MODULE_HST == 19 && XLOG_MODULE_XT
 // takes the module first, log takes the level first.
 struct XlogLogger {
     int (*isEnabled)(int module, int level);
-    int (*log)(int level, int module, const char* sourcePath, const char* function, int line, const char* format,
-               ...) XPL_PRINTF_LIKE(6, 7);
+    int (*log)(int level, int module, const char* sourcePath, const char* function, int line, const char* format, ...)
+        XPL_PRINTF_LIKE(6, 7);
 };
 
 // Without a logger: opens `logPath` for appending (empty: standard output) and
@@ -67,11 +69,11 @@ void xlogSetClock(int64_t (*now)());
 // The UTC-offset text of the lines ("+0100", "-0000").
 std::string xlogOffsetText();
 
-#define XLOG_AT(level, module, ...)                                                          \
-    do {                                                                                     \
-        const XlogLogger* xlogL_ = xlogGetLogger();                                          \
-        if (xlogL_->isEnabled((module), (level)))                                            \
-            xlogL_->log((level), (module), __FILE__, __func__, __LINE__, __VA_ARGS__);       \
+#define XLOG_AT(level, module, ...)                                                    \
+    do {                                                                               \
+        const XlogLogger* xlogL_ = xlogGetLogger();                                    \
+        if (xlogL_->isEnabled((module), (level)))                                      \
+            xlogL_->log((level), (module), __FILE__, __func__, __LINE__, __VA_ARGS__); \
     } while (0)
 #define XLOGE(module, ...) XLOG_AT(XLOG_LEVEL_E, module, __VA_ARGS__)
 #define XLOGW(module, ...) XLOG_AT(XLOG_LEVEL_W, module, __VA_ARGS__)
@@ -80,10 +82,10 @@ std::string xlogOffsetText();
 #define XLOGV(module, ...) XLOG_AT(XLOG_LEVEL_V, module, __VA_ARGS__)
 
 // "{}" messages: formatted only when the level is enabled, then passed as "%s".
-#define XLOGF_AT(level, module, ...)                                                                     \
-    do {                                                                                                 \
-        const XlogLogger* xlogL_ = xlogGetLogger();                                                      \
-        if (xlogL_->isEnabled((module), (level)))                                                        \
+#define XLOGF_AT(level, module, ...)                                                                          \
+    do {                                                                                                      \
+        const XlogLogger* xlogL_ = xlogGetLogger();                                                           \
+        if (xlogL_->isEnabled((module), (level)))                                                             \
             xlogL_->log((level), (module), __FILE__, __func__, __LINE__, "%s", xstrFmt(__VA_ARGS__).c_str()); \
     } while (0)
 #define XLOGFE(module, ...) XLOGF_AT(XLOG_LEVEL_E, module, __VA_ARGS__)
@@ -103,8 +105,8 @@ std::string xlogOffsetText();
 void xplDebugBreak(int module, const char* sourcePath, int line, const char* function, const char* qualifiedFunction);
 
 // Logs "EXCEPTION: <path>:<line> <function>()" and throws `Exception`.
-#define XPL_THROW(module, Exception)                                                              \
-    do {                                                                                          \
-        XLOGE((module), "EXCEPTION: %s:%d %s()", __FILE__, __LINE__, __func__);                   \
-        throw Exception();                                                                        \
+#define XPL_THROW(module, Exception)                                            \
+    do {                                                                        \
+        XLOGE((module), "EXCEPTION: %s:%d %s()", __FILE__, __LINE__, __func__); \
+        throw Exception();                                                      \
     } while (0)

@@ -196,8 +196,7 @@ int XmutexNamed::init(const std::string& name) {
         return 0;
     }
     // Only ever grown, so a record another process is writing is never cut.
-    if (st.st_size < static_cast<off_t>(sizeof(XmutexOwnerRecord)) &&
-        ::ftruncate(fd, sizeof(XmutexOwnerRecord)) != 0)
+    if (st.st_size < static_cast<off_t>(sizeof(XmutexOwnerRecord)) && ::ftruncate(fd, sizeof(XmutexOwnerRecord)) != 0)
         rc = xerrLast();
     void* map = MAP_FAILED;
     if (rc == 0) {

@@ -37,8 +37,7 @@ int xplInit(const XlogLogger* logger, const std::string& logPath, bool startRota
     return 0;
 }
 
-void xplDebugBreak(int module, const char* sourcePath, int line, const char* function,
-                   const char* qualifiedFunction) {
+void xplDebugBreak(int module, const char* sourcePath, int line, const char* function, const char* qualifiedFunction) {
     const XlogLogger* l = xlogGetLogger();
     if (l->isEnabled(module, XLOG_LEVEL_E))
         l->log(XLOG_LEVEL_E, module, sourcePath, function, line, "FATAL: DEBUG BREAK: %s:%d %s()", sourcePath, line,
@@ -46,8 +45,7 @@ void xplDebugBreak(int module, const char* sourcePath, int line, const char* fun
     if (debuggerAttached()) std::raise(SIGTRAP);
 }
 
-void xplFatalBreak(int module, const char* sourcePath, int line, const char* function,
-                   const char* qualifiedFunction) {
+void xplFatalBreak(int module, const char* sourcePath, int line, const char* function, const char* qualifiedFunction) {
     xplDebugBreak(module, sourcePath, line, function, qualifiedFunction);
     std::abort();
 }

@@ -11,8 +11,8 @@ struct XthrPool {
     std::condition_variable work;             // a task was added or the pool stops
     std::deque<std::function<void()>> tasks;  // waiting tasks, oldest first
     int threadCount = 0;
-    int stopping = 0;  // 0 or 1
-    int running = 0;   // workers that have not left
+    int stopping = 0;                 // 0 or 1
+    int running = 0;                  // workers that have not left
     std::condition_variable stopped;  // the last worker left
 };
 

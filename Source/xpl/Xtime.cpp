@@ -36,9 +36,10 @@ int64_t xtimeLocalToUtc(int64_t localValue) {
 
 void xtimeSleep(int64_t milliseconds) {
     if (milliseconds <= 0) return;
-    struct timespec ts{static_cast<time_t>(milliseconds / 1000), static_cast<long>((milliseconds % 1000) * 1000000)};
-    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
-    }
+    struct timespec ts {
+        static_cast<time_t>(milliseconds / 1000), static_cast<long>((milliseconds % 1000) * 1000000)
+    };
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
 }
 
 void xtimeTzset() { tzset(); }

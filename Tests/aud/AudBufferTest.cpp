@@ -47,11 +47,11 @@ TEST(AudSlab, HandsOutEveryBlockOnceAndTakesThemBack) {
 
 TEST(AudWav, HeaderBytes) {
     // 48 000 Hz, 16 bits, 2 channels, 1000 data bytes.
-    const uint8_t golden[44] = {'R', 'I', 'F', 'F', 0x0C, 0x04, 0x00, 0x00, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                0x10, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00, 0x80, 0xBB, 0x00, 0x00,
-                                0x00, 0xEE, 0x02, 0x00,  // 192000 bytes per second
-                                0x04, 0x00, 0x10, 0x00,  // block align 4, 16 bits
-                                'd', 'a', 't', 'a', 0xE8, 0x03, 0x00, 0x00};
+    const uint8_t golden[44] = {'R',  'I',  'F',  'F',  0x0C, 0x04, 0x00, 0x00, 'W',  'A',  'V',
+                                'E',  'f',  'm',  't',  ' ',  0x10, 0x00, 0x00, 0x00, 0x01, 0x00,
+                                0x02, 0x00, 0x80, 0xBB, 0x00, 0x00, 0x00, 0xEE, 0x02, 0x00,  // 192000 bytes per second
+                                0x04, 0x00, 0x10, 0x00,                                      // block align 4, 16 bits
+                                'd',  'a',  't',  'a',  0xE8, 0x03, 0x00, 0x00};
     uint8_t out[44];
     audFormatWavHeader(out, 48000, 16, 2, 1000);
     EXPECT_EQ(std::vector<uint8_t>(out, out + 44), std::vector<uint8_t>(golden, golden + 44));

@@ -79,8 +79,8 @@ TEST_F(Device, MalformedRingsAndPeriodsAreRefused) {
     struct Case {
         uint32_t buffer, period;
     };
-    for (Case c : {Case{0x8000, 0}, Case{0x1000, 0x2000}, Case{0x40000, 0x2000}, Case{0x8000, 0x3000},
-                   Case{0, 0}, Case{0xFFFFFFFF, 0x2000}}) {
+    for (Case c : {Case{0x8000, 0}, Case{0x1000, 0x2000}, Case{0x40000, 0x2000}, Case{0x8000, 0x3000}, Case{0, 0},
+                   Case{0xFFFFFFFF, 0x2000}}) {
         log_.clear();
         GuestAudioConfig bad;
         bad.bufferSize = c.buffer;
@@ -178,8 +178,8 @@ TEST_F(Device, WithoutHostDevicesCommandsReturnNoDevice) {
 }
 
 TEST(AudResult, MapsTheWaveResults) {
-    const std::pair<uint32_t, int> table[] = {{0, 0}, {2, 6}, {4, 16}, {6, 19}, {7, 12}, {32, 22}, {35, 22}, {1, 2},
-                                              {33, 2}};
+    const std::pair<uint32_t, int> table[] = {{0, 0},   {2, 6},   {4, 16}, {6, 19}, {7, 12},
+                                              {32, 22}, {35, 22}, {1, 2},  {33, 2}};
     for (auto [mm, want] : table) EXPECT_EQ(audMapMmResult(mm), want) << mm;
 }
 

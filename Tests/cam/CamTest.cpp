@@ -87,8 +87,8 @@ class ScriptedCameras : public CamCameraApi {
 public:
     std::vector<CamDeviceInfo> inputs;
     Rgb colour{255, 255, 255};
-    QSize frameSize;            // empty: the chosen format's
-    bool leftHalfOnly = false;  // the right half black
+    QSize frameSize;                     // empty: the chosen format's
+    bool leftHalfOnly = false;           // the right half black
     std::atomic<bool> badFrames{false};  // frames that cannot be mapped
     std::vector<std::string> opened;
     QSize chosen;

@@ -66,15 +66,16 @@ TEST_F(ConfTest, BoolForms) {
         const char* text;
         bool ok;
         bool value;
-    } cases[] = {{"1", true, true}, {"0", true, false}, {"", false, false}, {"true", false, false}, {" 1", false, false}};
+    } cases[] = {
+        {"1", true, true}, {"0", true, false}, {"", false, false}, {"true", false, false}, {" 1", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("text \"") + c.text + "\"");
         tvxtest::writeFile(log_, "");
         putRaw("tvx.enable_statusbar", c.text);
         EXPECT_EQ(confGetBool("tvx.enable_statusbar"), c.value);
-        EXPECT_EQ(logText().find("confGetBool error for tvx.enable_statusbar:" + std::string(c.text)) !=
-                      std::string::npos,
-                  !c.ok);
+        EXPECT_EQ(
+            logText().find("confGetBool error for tvx.enable_statusbar:" + std::string(c.text)) != std::string::npos,
+            !c.ok);
         bool empty = c.text[0] == '\0';
         for (bool def : {false, true}) {
             bool expected = c.ok ? c.value : def;
@@ -154,7 +155,8 @@ TEST_F(ConfTest, PerInstanceDefaultsAndSelection) {
     EXPECT_EQ(confGetInstanceI32("adb_port"), 5555);
     EXPECT_EQ(confGetInstanceI32("dpi"), 240);
     EXPECT_EQ(confGetInstanceI32("max_fps"), 60);
-    for (const char* empty : {"fb_height", "cpus", "ram", "status.adb_port"}) EXPECT_EQ(confGetInstanceI32(empty), 0) << empty;
+    for (const char* empty : {"fb_height", "cpus", "ram", "status.adb_port"})
+        EXPECT_EQ(confGetInstanceI32(empty), 0) << empty;
     EXPECT_EQ(confGetInstanceI64("status.ip_addr_prefix_len"), 24);
     EXPECT_EQ(confGetInstanceString("status.ip_guest_addr"), "10.0.2.15");
     EXPECT_TRUE(confGetInstanceBool("first_boot"));
@@ -265,7 +267,8 @@ TEST_F(ConfDeathTest, BrokenInvariantsBreak) {
         {"deprecated read", [] { confGetBool("tvx.first_app_launched"); },
          "confValidateProp: Deprecated conf tvx.first_app_launched"},
         {"deprecated write", [] { confSetBool("tvx.first_app_launched", true); }, "Deprecated conf"},
-        {"deleted read", [] {
+        {"deleted read",
+         [] {
              confDeleteInstance("A");
              confGetI32("tvx.instance.A.dpi");
          },

@@ -203,8 +203,8 @@ TEST_F(ConfTest, CommitLaysPendingChangesOverWhatOthersWrote) {
                                   line("tvx.instance.B.display_name", "theirs") + line("tvx.instance.C.dpi", "160"));
     ASSERT_EQ(confCommit(), 0);
     std::string text = fileText();
-    EXPECT_THAT(text, HasSubstr(line("tvx.locale", "fr")));      // changed here: ours
-    EXPECT_THAT(text, HasSubstr(line("tvx.country", "at")));     // not changed here: theirs, not our stale copy
+    EXPECT_THAT(text, HasSubstr(line("tvx.locale", "fr")));   // changed here: ours
+    EXPECT_THAT(text, HasSubstr(line("tvx.country", "at")));  // not changed here: theirs, not our stale copy
     EXPECT_THAT(text, HasSubstr(line("tvx.guid", "theirs")));
     EXPECT_THAT(text, HasSubstr(line("tvx.instance.B.display_name", "mine")));
     EXPECT_THAT(text, HasSubstr(line("tvx.instance.C.dpi", "160")));

@@ -54,7 +54,8 @@ TEST(ConfChild, DISABLED_Role) {
         confSetString(args[0], args[1]);
         EXPECT_EQ(confCommit(), 0);
     } else if (role == "big") {  // enough text that the write cannot be taken in one pipe buffer
-        for (int i = 0; i < 40; ++i) confSetString("tvx.instance.big" + std::to_string(i) + ".display_name", std::string(3000, 'b'));
+        for (int i = 0; i < 40; ++i)
+            confSetString("tvx.instance.big" + std::to_string(i) + ".display_name", std::string(3000, 'b'));
         confCommit();
         ADD_FAILURE() << "the commit was expected to block";
     } else if (role == "forever") {  // commits until killed
@@ -71,9 +72,9 @@ pid_t spawnChild(const std::string& role, const std::string& args, const std::st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = tvxtest::spawnSelf("ConfChild.DISABLED_Role", "TVX_CONF_",
-                                   {"TVX_CONF_ROLE=" + role, "TVX_CONF_ARGS=" + args, "TVX_CONF_PATH=" + path},
-                                   &actions);
+    pid_t pid =
+        tvxtest::spawnSelf("ConfChild.DISABLED_Role", "TVX_CONF_",
+                           {"TVX_CONF_ROLE=" + role, "TVX_CONF_ARGS=" + args, "TVX_CONF_PATH=" + path}, &actions);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
@@ -83,7 +84,8 @@ int waitChild(pid_t pid, std::chrono::milliseconds limit = 60s) {
     auto until = std::chrono::steady_clock::now() + limit;
     for (;;) {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         if (std::chrono::steady_clock::now() > until) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
@@ -116,7 +118,8 @@ TEST_F(ConfTest, ProcessesCommittingDifferentKeysLoseNothing) {
         ASSERT_EQ(start(""), 0);
         std::vector<pid_t> children;
         for (int k = 0; k < processes; ++k) {
-            children.push_back(spawnChild("commits", "tvx.instance.p" + std::to_string(k) + ".app_launch_count 100", path_));
+            children.push_back(
+                spawnChild("commits", "tvx.instance.p" + std::to_string(k) + ".app_launch_count 100", path_));
             ASSERT_GT(children.back(), 0);
         }
         // Meanwhile every read of the file sees one whole version of it.
@@ -196,7 +199,8 @@ TEST_F(ConfTest, WritersKilledAtRandomNeverLeaveAPartialFile) {
         pid_t child = spawnChild("forever", "", path_);
         ASSERT_GT(child, 0);
         auto until = std::chrono::steady_clock::now() + 30s;
-        while (fileText().find("tvx.instance.k.display_name") == std::string::npos && std::chrono::steady_clock::now() < until)
+        while (fileText().find("tvx.instance.k.display_name") == std::string::npos &&
+               std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(1ms);
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
         killChild(child);
@@ -212,7 +216,8 @@ TEST_F(ConfTest, ProcessesMakingTheTokenKeyAtOnceAgreeOnIt) {
     std::filesystem::remove(confTokenKeyPath());
     std::vector<pid_t> children;
     for (int k = 0; k < 4; ++k)
-        children.push_back(spawnChild("set", "tvx.instance.t" + std::to_string(k) + ".token secret" + std::to_string(k), path_));
+        children.push_back(
+            spawnChild("set", "tvx.instance.t" + std::to_string(k) + ".token secret" + std::to_string(k), path_));
     for (pid_t pid : children) EXPECT_EQ(waitChild(pid), 0);
     conftest::resetStore();
     ASSERT_EQ(confInit(path_, false, false), 0);

@@ -45,7 +45,7 @@ TEST_F(ConfTokenTest, RoundTripsThroughTheFileAndNeverStandsInClear) {
     EXPECT_THAT(text, HasSubstr("tvx.instance.A.refresh_token=\"enc1:"));
     EXPECT_THAT(text, HasSubstr(line("tvx.refresh_token", ""))) << "an empty token stays empty";
 
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(keyPath_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(st.st_size, 32);
@@ -76,8 +76,8 @@ TEST_F(ConfTokenTest, ValueThatCannotBeUnprotectedLoadsEmpty) {
     std::string tampered = sealed;
     char& c = tampered[tampered.find("enc1:") + 12];
     c = c == 'A' ? 'B' : 'A';
-    for (const std::string& content :
-         {tampered, line("tvx.token", "plain-secret-in-file"), line("tvx.token", "enc1:!!!"), line("tvx.token", "enc1:")}) {
+    for (const std::string& content : {tampered, line("tvx.token", "plain-secret-in-file"),
+                                       line("tvx.token", "enc1:!!!"), line("tvx.token", "enc1:")}) {
         SCOPED_TRACE(content.substr(0, 40));
         tvxtest::writeFile(path_, content);
         ASSERT_EQ(restart(), 0);
@@ -184,7 +184,8 @@ TEST_F(ConfTokenTest, SetterMeasuresTheProtectedForm) {
     ASSERT_EQ(confCommit(), 0);
     for (const std::string& l : fileLines()) {
         if (l.starts_with(key + "=")) {
-            EXPECT_EQ(l.size() + 1, key.size() + confProtectedLen(longest) + 4) << "the prediction is the written length";
+            EXPECT_EQ(l.size() + 1, key.size() + confProtectedLen(longest) + 4)
+                << "the prediction is the written length";
         }
     }
     ASSERT_EQ(restart(), 0);

@@ -266,11 +266,11 @@ TEST_F(CsmTest, APeerKilledWithoutStoppingIsSeenNotRunning) {
 }
 
 TEST(CsmWire, TheStateCallEncodesToItsBytesAndMalformedOnesReachNoHandler) {
-    const Bytes golden = hex(
-        "a0 0f 00 00  23 00 00 00  00 00 00 00"  // 4000, 35 bytes, no reply
-        "  06 00 00 00  50 69 65 36 34 00"        // "Pie64"
-        "  02 00 00 00"                           // ready
-        "  05 00 00 00  69 64 6c 65 00");         // "idle"
+    const Bytes golden =
+        hex("a0 0f 00 00  23 00 00 00  00 00 00 00"  // 4000, 35 bytes, no reply
+            "  06 00 00 00  50 69 65 36 34 00"       // "Pie64"
+            "  02 00 00 00"                          // ready
+            "  05 00 00 00  69 64 6c 65 00");        // "idle"
     tvxtest::RecordingClient client;
     csmOnInstanceStateChangedRpc(&client, "Pie64", 2, "idle");
     ASSERT_EQ(client.packets.size(), 1u);

@@ -217,6 +217,7 @@ TEST_F(PlayerE2e, ExitCodes) {
     XmutexNamed installer;
     ASSERT_EQ(installer.init("Global\\Tarvix_Installer_Lockvrd"), 0);
     std::unique_lock<XmutexNamed> installerHeld(installer, std::defer_lock);
+    // clang-format off
     const std::vector<ExitCase> cases = {
         {"an installer runs", [&](Installation&) { installerHeld.lock(); }, {"--instance", "Pie64"}, onDisplay(server),
          114, "An installer or uninstaller process is running. Exiting."},
@@ -236,6 +237,7 @@ TEST_F(PlayerE2e, ExitCodes) {
          {"--instance", "Pie64", "--hidden"}, {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb", "TVX_RENDER_START_RC=7"}, 7,
          "FATAL: graphics init failed: err 7"},
     };
+    // clang-format on
     for (const ExitCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.setUp(install_);

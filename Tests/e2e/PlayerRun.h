@@ -47,7 +47,8 @@ public:
         return std::filesystem::exists(logPath(), ec) ? tvxtest::readFile(logPath()) : std::string();
     }
     // Polls the log until `text` shows or the bound passes.
-    bool waitLog(const std::string& text, std::chrono::seconds bound = std::chrono::duration_cast<std::chrono::seconds>(kBootBound)) const {
+    bool waitLog(const std::string& text,
+                 std::chrono::seconds bound = std::chrono::duration_cast<std::chrono::seconds>(kBootBound)) const {
         const auto end = std::chrono::steady_clock::now() + bound;
         while (std::chrono::steady_clock::now() < end) {
             if (log().find(text) != std::string::npos) return true;
@@ -78,8 +79,10 @@ public:
         }
         started_ = xprocCreate(&handle_, argv) == 0;
         for (const auto& [name, old] : saved) {
-            if (old.empty()) unsetenv(name.c_str());
-            else setenv(name.c_str(), old.substr(1).c_str(), 1);
+            if (old.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), old.substr(1).c_str(), 1);
         }
     }
     ~Player() {

@@ -61,14 +61,16 @@ TEST_F(GcallTest, EncodersWriteTheirGoldenBytes) {
     };
     const std::vector<Case> cases = {
         {"SynchronizeTime", [] { gcallSynchronizeTimeRpc(); }, {0xfe, 0x03, 0, 0, 8, 0, 0, 0}},
-        {"EnableInputDebugging", [] { gcallEnableInputDebuggingRpc(true, false); },
+        {"EnableInputDebugging",
+         [] { gcallEnableInputDebuggingRpc(true, false); },
          {0xec, 0x03, 0, 0, 0x10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {"CommonCommand", [] { gcallCommonCommandRpc(2, "", ""); },
-         {0x11, 0x04, 0, 0, 0x16, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
+        {"CommonCommand", [] { gcallCommonCommandRpc(2, "", ""); }, {0x11, 0x04, 0, 0, 0x16, 0, 0, 0, 2, 0, 0,
+                                                                     0,    1,    0, 0, 0,    0, 1, 0, 0, 0, 0}},
         {"SetVolume", [] { gcallSetVolumeRpc(false, 7); }, {0xff, 0x03, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0}},
-        {"OnUnzipFileCompleted", [] { gcallOnUnzipFileCompletedRpc(-2, "", "i", "s", "p"); },
-         {0x12, 0x04, 0, 0, 0x23, 0, 0, 0, 0xfe, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0,
-          2, 0, 0, 0, 'i', 0, 2, 0, 0, 0, 's', 0, 2, 0, 0, 0, 'p', 0}},
+        {"OnUnzipFileCompleted",
+         [] { gcallOnUnzipFileCompletedRpc(-2, "", "i", "s", "p"); },
+         {0x12, 0x04, 0, 0,   0x23, 0, 0, 0, 0xfe, 0xff, 0xff, 0xff, 1, 0, 0, 0,   0, 2,
+          0,    0,    0, 'i', 0,    2, 0, 0, 0,    's',  0,    2,    0, 0, 0, 'p', 0}},
     };
     ASSERT_EQ(reader_.start(driver_), 0);
     for (const Case& c : cases) c.send();
@@ -98,7 +100,8 @@ TEST_F(GcallTest, OnePostedReadCarriesOneMessage) {
     auto a = std::async(std::launch::async, [] { gcallSetLocaleRpc("de-DE"); });
     auto b = std::async(std::launch::async, [] { gcallSetLocaleRpc("fr-FR"); });
     ASSERT_TRUE(reader_.waitMessages(1, kLong));
-    const bool aFirst = a.wait_for(kLong) == std::future_status::ready && b.wait_for(kBlocked) != std::future_status::ready;
+    const bool aFirst =
+        a.wait_for(kLong) == std::future_status::ready && b.wait_for(kBlocked) != std::future_status::ready;
     const bool bFirst = !aFirst && b.wait_for(kLong) == std::future_status::ready;
     ASSERT_TRUE(aFirst || bFirst);
     EXPECT_EQ(reader_.messages().size(), 1u);

@@ -24,27 +24,42 @@ const GmsgCall& rowOf(uint32_t id) { return id >= GCALL_FIRST ? *gcallRow(id) : 
 
 std::vector<Golden> goldens() {
     return {
-        {"OnOrientationChanged(1)", HCALL_OnOrientationChanged, {gmsgInt(1)},
+        {"OnOrientationChanged(1)",
+         HCALL_OnOrientationChanged,
+         {gmsgInt(1)},
          {0x07, 0, 0, 0, /*len*/ 0x0c, 0, 0, 0, /*orientation*/ 1, 0, 0, 0}},
-        {"OnAppUninstalled(abc)", HCALL_OnAppUninstalled, {gmsgStr("abc")},
+        {"OnAppUninstalled(abc)",
+         HCALL_OnAppUninstalled,
+         {gmsgStr("abc")},
          {0x0e, 0, 0, 0, 0x10, 0, 0, 0, /*L*/ 4, 0, 0, 0, 'a', 'b', 'c', 0}},
-        {"GetTimeInfo(out 8, out 64, 64)", HCALL_GetTimeInfo, {gmsgOut(8), gmsgOut(64), gmsgInt(64)},
+        {"GetTimeInfo(out 8, out 64, 64)",
+         HCALL_GetTimeInfo,
+         {gmsgOut(8), gmsgOut(64), gmsgInt(64)},
          {0x05, 0, 0, 0, 0x14, 0, 0, 0, 8, 0, 0, 0, 0x40, 0, 0, 0, 0x40, 0, 0, 0}},
         {"StartExportFiles()", HCALL_StartExportFiles, {}, {0x11, 0, 0, 0, 8, 0, 0, 0}},
         // An odd-length string puts the following integer off alignment.
-        {"GoogleAccountListUpdated(ab, -2)", HCALL_GoogleAccountListUpdated, {gmsgStr("ab"), gmsgInt(-2)},
+        {"GoogleAccountListUpdated(ab, -2)",
+         HCALL_GoogleAccountListUpdated,
+         {gmsgStr("ab"), gmsgInt(-2)},
          {0x17, 0, 0, 0, 0x13, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 0, 0xfe, 0xff, 0xff, 0xff}},
-        {"SetVolume(false, 7)", GCALL_SetVolume, {gmsgBool(false), gmsgInt(7)},
+        {"SetVolume(false, 7)",
+         GCALL_SetVolume,
+         {gmsgBool(false), gmsgInt(7)},
          {0xff, 0x03, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0}},
         {"SynchronizeTime()", GCALL_SynchronizeTime, {}, {0xfe, 0x03, 0, 0, 8, 0, 0, 0}},
-        {"EnableInputDebugging(true, false)", GCALL_EnableInputDebugging, {gmsgBool(true), gmsgBool(false)},
+        {"EnableInputDebugging(true, false)",
+         GCALL_EnableInputDebugging,
+         {gmsgBool(true), gmsgBool(false)},
          {0xec, 0x03, 0, 0, 0x10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {"CommonCommand(2, \"\", \"\")", GCALL_CommonCommand, {gmsgInt(2), gmsgStr(""), gmsgStr("")},
+        {"CommonCommand(2, \"\", \"\")",
+         GCALL_CommonCommand,
+         {gmsgInt(2), gmsgStr(""), gmsgStr("")},
          {0x11, 0x04, 0, 0, 0x16, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
-        {"OnUnzipFileCompleted(-2, \"\", a, b, c)", GCALL_OnUnzipFileCompleted,
+        {"OnUnzipFileCompleted(-2, \"\", a, b, c)",
+         GCALL_OnUnzipFileCompleted,
          {gmsgInt(-2), gmsgStr(""), gmsgStr("a"), gmsgStr("b"), gmsgStr("c")},
-         {0x12, 0x04, 0, 0, 0x23, 0, 0, 0, 0xfe, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0,
-          2, 0, 0, 0, 'a', 0, 2, 0, 0, 0, 'b', 0, 2, 0, 0, 0, 'c', 0}},
+         {0x12, 0x04, 0, 0,   0x23, 0, 0, 0, 0xfe, 0xff, 0xff, 0xff, 1, 0, 0, 0,   0, 2,
+          0,    0,    0, 'a', 0,    2, 0, 0, 0,    'b',  0,    2,    0, 0, 0, 'c', 0}},
     };
 }
 
@@ -139,6 +154,7 @@ TEST(GuestMsgTest, ReaderEdgeCases) {
         std::string s;
         int32_t i0, i1;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"bool 01 with junk is true", &vol, {19, 0, 0, 0, 0, 0, 0, 0, 1, 0xaa, 0xbb, 0xcc, 5, 0, 0, 0}, 16, "", 1, 5},
         {"bool 00 ff ff ff is false", &vol, {19, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 5, 0, 0, 0}, 16, "", 0, 5},
@@ -149,6 +165,7 @@ TEST(GuestMsgTest, ReaderEdgeCases) {
         {"length word ignored, tail ignored", &vol, {19, 0, 0, 0, 0xff, 0xff, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 7, 7}, 16,
          "", 1, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         GmsgDecoded d;
         ASSERT_EQ(decode(*c.row, c.bytes.data(), c.bytes.size(), &d), c.consumed) << c.what;
@@ -178,13 +195,13 @@ TEST(GuestMsgTest, EveryHostRowReadsAlikeBothWays) {
         std::vector<std::string> texts(row.argc);  // the strings' storage
         for (int k = 0; k < row.argc; ++k) {
             switch (row.kinds[k]) {
-            case GMSG_INT: args.push_back(gmsgInt(-7 - k)); break;
-            case GMSG_BOOL: args.push_back(gmsgBool(k % 2 == 0)); break;
-            case GMSG_STR:
-                texts[k].assign(static_cast<size_t>(k), static_cast<char>('a' + k));
-                args.push_back(gmsgStr(texts[k]));
-                break;
-            case GMSG_OUT: args.push_back(gmsgOut(8u + k)); break;
+                case GMSG_INT: args.push_back(gmsgInt(-7 - k)); break;
+                case GMSG_BOOL: args.push_back(gmsgBool(k % 2 == 0)); break;
+                case GMSG_STR:
+                    texts[k].assign(static_cast<size_t>(k), static_cast<char>('a' + k));
+                    args.push_back(gmsgStr(texts[k]));
+                    break;
+                case GMSG_OUT: args.push_back(gmsgOut(8u + k)); break;
             }
         }
         const Bytes b = encode(id, args);
@@ -227,7 +244,8 @@ TEST(GuestMsgTest, ValuesAreCopiesThatTheAreaCannotChange) {
     const std::vector<Case> cases = {
         {"short strings", HCALL_OnActivityDisplayed, {gmsgStr("pkg"), gmsgStr("act"), gmsgStr("")}},
         {"copies that outgrow the record", HCALL_OnActivityDisplayed, {gmsgStr("pkg"), gmsgStr(big), gmsgStr("x")}},
-        {"ten arguments", HCALL_OnAppInstalled,
+        {"ten arguments",
+         HCALL_OnAppInstalled,
          {gmsgStr("p"), gmsgStr(big), gmsgStr("l"), gmsgInt(7), gmsgStr("v"), gmsgStr(big), gmsgStr("s"),
           gmsgBool(true), gmsgBool(false), gmsgStr("id")}},
     };

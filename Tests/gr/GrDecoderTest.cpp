@@ -173,7 +173,8 @@ TEST_F(GrDecoder, RefusedGlCallsChangeNothingAndTheStreamGoesOn) {
         const char* what;
         Script script;
     } cases[] = {
-        {"texture wider than the maximum", [](GuestRender& g) { g.texImage2D(kTex2D, 0, kRgba, 4097, 1, kRgba, kUb, nullptr, 0); }},
+        {"texture wider than the maximum",
+         [](GuestRender& g) { g.texImage2D(kTex2D, 0, kRgba, 4097, 1, kRgba, kUb, nullptr, 0); }},
         {"texture whose bytes overflow 32 bits",
          [](GuestRender& g) { g.texImage2D(kTex2D, 0, kRgba, 0x7FFFFFFF, 0x7FFFFFFF, kRgba, kUb, nullptr, 0); }},
         {"negative width", [](GuestRender& g) { g.texImage2D(kTex2D, 0, kRgba, -1, 1, kRgba, kUb, nullptr, 0); }},
@@ -185,11 +186,14 @@ TEST_F(GrDecoder, RefusedGlCallsChangeNothingAndTheStreamGoesOn) {
          [&](GuestRender& g) { g.texSubImage2D(kTex2D, 0, 1, 0, 2, 1, kRgba, kUb, rgb16.data(), 8); }},
         {"sub-image at a negative row",
          [&](GuestRender& g) { g.texSubImage2D(kTex2D, 0, 0, -1, 1, 1, kRgba, kUb, px4, 4); }},
-        {"sub-image in another format", [&](GuestRender& g) { g.texSubImage2D(kTex2D, 0, 0, 0, 1, 1, kRgb, kUb, px4, 3); }},
-        {"sub-image of a missing level", [&](GuestRender& g) { g.texSubImage2D(kTex2D, 1, 0, 0, 1, 1, kRgba, kUb, px4, 4); }},
+        {"sub-image in another format",
+         [&](GuestRender& g) { g.texSubImage2D(kTex2D, 0, 0, 0, 1, 1, kRgb, kUb, px4, 3); }},
+        {"sub-image of a missing level",
+         [&](GuestRender& g) { g.texSubImage2D(kTex2D, 1, 0, 0, 1, 1, kRgba, kUb, px4, 4); }},
         {"compressed sub-image of a plain level",
          [&](GuestRender& g) { g.compressedTexSubImage2D(kTex2D, 0, 0, 0, 1, 1, kRgba, px4, 4); }},
-        {"storage with too many levels", [](GuestRender& g) {
+        {"storage with too many levels",
+         [](GuestRender& g) {
              g.bindTexture(kTex2D, 2);
              g.texStorage2D(kTex2D, 4, 0x8058, 4, 4);
          }},
@@ -199,16 +203,19 @@ TEST_F(GrDecoder, RefusedGlCallsChangeNothingAndTheStreamGoesOn) {
         {"indices at a huge offset", [](GuestRender& g) { g.drawElements(4, 3, kUs, 0xFFFFFFFE); }},
         {"index past the vertices", [](GuestRender& g) { g.drawElementsBaseVertex(4, 3, kUs, 0, 1); }},
         {"negative base vertex", [](GuestRender& g) { g.drawElementsBaseVertex(4, 3, kUs, 0, -1); }},
-        {"attribute offset past its buffer", [](GuestRender& g) {
+        {"attribute offset past its buffer",
+         [](GuestRender& g) {
              g.vertexAttribPointer(0, 2, kFloat, false, 8, 0xFFFFFFF0);
              g.drawArrays(4, 0, 3);
              g.vertexAttribPointer(0, 2, kFloat, false, 8, 0);
          }},
-        {"attribute of a deleted buffer", [](GuestRender& g) {
+        {"attribute of a deleted buffer",
+         [](GuestRender& g) {
              g.deleteBuffer(1);
              g.drawArrays(4, 0, 3);
          }},
-        {"buffer update past its end", [](GuestRender& g) {
+        {"buffer update past its end",
+         [](GuestRender& g) {
              const uint8_t b[8] = {};
              g.bindBuffer(kArray, 1);
              g.bufferSubData(kArray, 20, b, 8);
@@ -227,15 +234,15 @@ TEST_F(GrDecoder, RefusedGlCallsChangeNothingAndTheStreamGoesOn) {
         // The stream still draws: a triangle over the whole frame, white.
         const bool deleted = std::string(c.what) == "attribute of a deleted buffer";
         ASSERT_TRUE(feed(s, encode([&](GuestRender& g) {
-            if (deleted) {
-                const float verts[6] = {-1, -1, 3, -1, -1, 3};
-                g.bindBuffer(kArray, 1);
-                g.bufferData(kArray, verts, sizeof verts, 0x88E4);
-                g.vertexAttribPointer(0, 2, kFloat, false, 8, 0);
-            }
-            g.bindBuffer(kArray, 1);
-            g.drawArrays(4, 0, 3);
-        })));
+                             if (deleted) {
+                                 const float verts[6] = {-1, -1, 3, -1, -1, 3};
+                                 g.bindBuffer(kArray, 1);
+                                 g.bufferData(kArray, verts, sizeof verts, 0x88E4);
+                                 g.vertexAttribPointer(0, 2, kFloat, false, 8, 0);
+                             }
+                             g.bindBuffer(kArray, 1);
+                             g.drawArrays(4, 0, 3);
+                         })));
         EXPECT_TRUE(allOf(d, 0xFFFFFFFFu));
     }
 }

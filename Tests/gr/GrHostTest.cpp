@@ -171,8 +171,8 @@ TEST(GrRenderer, KindFromText) {
     struct Case {
         const char* text;
         int kind;
-    } cases[] = {{"gl", 1}, {"dx9", 2}, {"dx11", 3}, {"dx", 4}, {"vlcn", 5}, {"", 1},
-                 {"DX11", 1}, {"dx ", 1}, {" gl", 1}, {"vulkan", 1}};
+    } cases[] = {{"gl", 1}, {"dx9", 2},  {"dx11", 3}, {"dx", 4},  {"vlcn", 5},
+                 {"", 1},   {"DX11", 1}, {"dx ", 1},  {" gl", 1}, {"vulkan", 1}};
     for (const Case& c : cases) EXPECT_EQ(grRendererFromString(c.text), c.kind) << c.text;
 }
 

@@ -20,8 +20,8 @@ using testing::ElementsAreArray;
 
 namespace {
 
-constexpr uint32_t kTex2D = 0x0DE1, kRgba = 0x1908, kUb = 0x1401, kUs = 0x1403, kFloat = 0x1406,
-                   kArray = 0x8892, kElements = 0x8893, kTriangles = 4, kBlend = 0x0BE2;
+constexpr uint32_t kTex2D = 0x0DE1, kRgba = 0x1908, kUb = 0x1401, kUs = 0x1403, kFloat = 0x1406, kArray = 0x8892,
+                   kElements = 0x8893, kTriangles = 4, kBlend = 0x0BE2;
 constexpr int kW = 64, kH = 48;
 
 GrHostTable g_host = grtest::makeHostTable();
@@ -98,7 +98,8 @@ TEST_F(GrStream, HomeImageIsDrawnExactlyAndReadBackScaled) {
     std::vector<uint8_t> half(static_cast<size_t>(kW / 2) * (kH / 2) * 4);
     for (int y = 0; y < kH / 2; ++y)
         for (int x = 0; x < kW / 2; ++x)
-            std::memcpy(&half[(static_cast<size_t>(y) * (kW / 2) + x) * 4], &image[(static_cast<size_t>(2 * y) * kW + 2 * x) * 4], 4);
+            std::memcpy(&half[(static_cast<size_t>(y) * (kW / 2) + x) * 4],
+                        &image[(static_cast<size_t>(2 * y) * kW + 2 * x) * 4], 4);
     EXPECT_EQ(g_frames.frames[0], half);
 }
 
@@ -152,7 +153,8 @@ TEST_F(GrStream, AlphaBlendedQuadMatchesTheReference) {
             uint8_t d[4] = {0, 0, 255, 255};
             if (x >= 16 && x < 48 && y >= 12 && y < 36) {
                 const uint8_t* s = &texels[(((y - 12) / 12) * 2 + (x - 16) / 16) * 4];
-                for (int k = 0; k < 4; ++k) d[k] = static_cast<uint8_t>((s[k] * s[3] + d[k] * (255 - s[3]) + 127) / 255);
+                for (int k = 0; k < 4; ++k)
+                    d[k] = static_cast<uint8_t>((s[k] * s[3] + d[k] * (255 - s[3]) + 127) / 255);
             }
             std::memcpy(&expected[(static_cast<size_t>(y) * kW + x) * 4], d, 4);
         }
@@ -221,25 +223,21 @@ TEST_F(GrStream, HooksComeInTheDocumentedOrderAndQueriesAnswerTheState) {
     ASSERT_EQ(g.flush(), 0);
     serve(socket);
 
-    EXPECT_THAT(grtest::g_rec.take(),
-                ElementsAre("host onEglCreateContext(C, 1)", "tex onEglCreateContext(C)",
-                            "host onBindTexture(C, de1)", "tex onBindTexture(C, de1, 5)",
-                            "host onTexImage2D(C, de1, 0, 6408, 2, 2, 0, 1908, 1401, 0102)",
-                            "tex onTexImage2D(C, de1, 0, 6408, 2, 2, 0, 1908, 1401, 0102)",
-                            "host onTexSubImage2D(C, de1, 0, 1, 1, 1, 1, 1908, 1401, 0102)",
-                            "tex onTexSubImage2D(C, de1, 0, 1, 1, 1, 1, 1908, 1401, 0102)",
-                            "host onBindTexture(C, de1)", "tex onBindTexture(C, de1, 6)",
-                            "tex onTexStorage2D(C, de1, 0, 8058, 4, 4)", "tex onTexStorage2D(C, de1, 1, 8058, 2, 2)",
-                            "tex onTexStorage2D(C, de1, 2, 8058, 1, 1)",
-                            "host onBindTexture(C, de1)", "tex onBindTexture(C, de1, 8)",
-                            "host isCompressedTexCrcEnabled",
-                            "host onCompressedTexImage2D(C, de1, 0, 9274, 4, 4, 0, 8, abcd)",
-                            "host isCompressedTexCrcEnabled",
-                            "host onCompressedTexSubImage2D(C, de1, 0, 0, 0, 4, 4, 9274, 8, abcd)",
-                            "host onDrawArrays(C, 4, 0, 3)", "host onDrawElements(C, 4, 3, 1403, 0)",
-                            "host onDrawElementsBaseVertex(C, 4, 3, 1403, 0, 1)", "host onFrameEnd(C)",
-                            "tex onFrameEnd(C)", "tex onDeleteTexture(C, 5)", "host onEglDestroyContext(C)",
-                            "tex onEglDestroyContext(C)"));
+    EXPECT_THAT(
+        grtest::g_rec.take(),
+        ElementsAre("host onEglCreateContext(C, 1)", "tex onEglCreateContext(C)", "host onBindTexture(C, de1)",
+                    "tex onBindTexture(C, de1, 5)", "host onTexImage2D(C, de1, 0, 6408, 2, 2, 0, 1908, 1401, 0102)",
+                    "tex onTexImage2D(C, de1, 0, 6408, 2, 2, 0, 1908, 1401, 0102)",
+                    "host onTexSubImage2D(C, de1, 0, 1, 1, 1, 1, 1908, 1401, 0102)",
+                    "tex onTexSubImage2D(C, de1, 0, 1, 1, 1, 1, 1908, 1401, 0102)", "host onBindTexture(C, de1)",
+                    "tex onBindTexture(C, de1, 6)", "tex onTexStorage2D(C, de1, 0, 8058, 4, 4)",
+                    "tex onTexStorage2D(C, de1, 1, 8058, 2, 2)", "tex onTexStorage2D(C, de1, 2, 8058, 1, 1)",
+                    "host onBindTexture(C, de1)", "tex onBindTexture(C, de1, 8)", "host isCompressedTexCrcEnabled",
+                    "host onCompressedTexImage2D(C, de1, 0, 9274, 4, 4, 0, 8, abcd)", "host isCompressedTexCrcEnabled",
+                    "host onCompressedTexSubImage2D(C, de1, 0, 0, 0, 4, 4, 9274, 8, abcd)",
+                    "host onDrawArrays(C, 4, 0, 3)", "host onDrawElements(C, 4, 3, 1403, 0)",
+                    "host onDrawElementsBaseVertex(C, 4, 3, 1403, 0, 1)", "host onFrameEnd(C)", "tex onFrameEnd(C)",
+                    "tex onDeleteTexture(C, 5)", "host onEglDestroyContext(C)", "tex onEglDestroyContext(C)"));
     EXPECT_THAT(queries, ElementsAre("active 1", "unit1 5", "bound 5", "package com.game.one", "elements 2",
                                      "attrib0 1 2 8 5126 0 1", "pointer 0", "indices 0000", "none null"));
 }
@@ -292,9 +290,8 @@ TEST_F(GrStream, AMalformedCommandEndsThatStreamOnly) {
     b.frameEnd();
     ASSERT_EQ(b.flush(), 0);
     serve(bad);
-    EXPECT_THAT(grtest::g_rec.take(),
-                ElementsAre("host onEglCreateContext(C, 0)", "tex onEglCreateContext(C)",
-                            "host onEglDestroyContext(C)", "tex onEglDestroyContext(C)"));
+    EXPECT_THAT(grtest::g_rec.take(), ElementsAre("host onEglCreateContext(C, 0)", "tex onEglCreateContext(C)",
+                                                  "host onEglDestroyContext(C)", "tex onEglDestroyContext(C)"));
     EXPECT_EQ(lib_.state().frames, 0u);
 
     const std::vector<uint8_t> image = pattern(kW, kH);

@@ -70,9 +70,8 @@ inline GrHostTable makeHostTable() {
         return g_rec.compressedCrc;
     };
     table.onEglCreateContext = [](void* c, int mode) { rec("host onEglCreateContext", c, mode); };
-    table.onTexImage2D = [](void* c, unsigned t, int l, int i, int w, int h, int b, unsigned f, unsigned y, const void* p) {
-        rec("host onTexImage2D", c, t, l, i, w, h, b, f, y, p);
-    };
+    table.onTexImage2D = [](void* c, unsigned t, int l, int i, int w, int h, int b, unsigned f, unsigned y,
+                            const void* p) { rec("host onTexImage2D", c, t, l, i, w, h, b, f, y, p); };
     table.onTexImage2DDump = [](void* c, unsigned, int, int, int, int, int, unsigned, unsigned, const void*) {
         rec("host onTexImage2DDump", c);
     };
@@ -81,12 +80,13 @@ inline GrHostTable makeHostTable() {
         rec("host onTexSubImage2DDump", c);
     };
     table.onTexSubImage2D = [](void* c, unsigned t, int l, int x, int y, int w, int h, unsigned f, unsigned ty,
-                           const void* p) { rec("host onTexSubImage2D", c, t, l, x, y, w, h, f, ty, p); };
-    table.onCompressedTexImage2D = [](void* c, unsigned t, int l, unsigned i, int w, int h, int b, int n, const void* p) {
-        rec("host onCompressedTexImage2D", c, t, l, i, w, h, b, n, p);
-    };
+                               const void* p) { rec("host onTexSubImage2D", c, t, l, x, y, w, h, f, ty, p); };
+    table.onCompressedTexImage2D = [](void* c, unsigned t, int l, unsigned i, int w, int h, int b, int n,
+                                      const void* p) { rec("host onCompressedTexImage2D", c, t, l, i, w, h, b, n, p); };
     table.onCompressedTexSubImage2D = [](void* c, unsigned t, int l, int x, int y, int w, int h, unsigned f, int n,
-                                     const void* p) { rec("host onCompressedTexSubImage2D", c, t, l, x, y, w, h, f, n, p); };
+                                         const void* p) {
+        rec("host onCompressedTexSubImage2D", c, t, l, x, y, w, h, f, n, p);
+    };
     table.onDrawElements = [](void* c, unsigned m, int n, unsigned t, const void* i) {
         rec("host onDrawElements", c, m, n, t, static_cast<int>(reinterpret_cast<uintptr_t>(i)));
     };
@@ -103,12 +103,13 @@ inline GrTexHooks makeTexHooks() {
     GrTexHooks hooks{};
     hooks.onRendererInit = [](GrGlFuncs*) { g_rec.add("tex onRendererInit"); };
     hooks.onEglCreateContext = [](void* c) { rec("tex onEglCreateContext", c); };
-    hooks.onTexImage2D = [](void* c, unsigned t, int l, int i, int w, int h, int b, unsigned f, unsigned y, const void* p) {
-        rec("tex onTexImage2D", c, t, l, i, w, h, b, f, y, p);
+    hooks.onTexImage2D = [](void* c, unsigned t, int l, int i, int w, int h, int b, unsigned f, unsigned y,
+                            const void* p) { rec("tex onTexImage2D", c, t, l, i, w, h, b, f, y, p); };
+    hooks.onTexStorage2D = [](void* c, unsigned t, int l, unsigned i, int w, int h) {
+        rec("tex onTexStorage2D", c, t, l, i, w, h);
     };
-    hooks.onTexStorage2D = [](void* c, unsigned t, int l, unsigned i, int w, int h) { rec("tex onTexStorage2D", c, t, l, i, w, h); };
     hooks.onTexSubImage2D = [](void* c, unsigned t, int l, int x, int y, int w, int h, unsigned f, unsigned ty,
-                           const void* p) { rec("tex onTexSubImage2D", c, t, l, x, y, w, h, f, ty, p); };
+                               const void* p) { rec("tex onTexSubImage2D", c, t, l, x, y, w, h, f, ty, p); };
     hooks.reserved5 = [](void* c) { rec("tex reserved5", c); };
     hooks.reserved6 = [](void* c) { rec("tex reserved6", c); };
     hooks.onBindTexture = [](void* c, unsigned t, unsigned n) { rec("tex onBindTexture", c, t, n); };

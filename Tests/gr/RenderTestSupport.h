@@ -101,8 +101,10 @@ public:
         if (static_cast<int64_t>(current_.size()) - pos_ < len) {
             std::unique_lock lock(mutex_);
             auto ready = [&] { return !chunks_.empty() || closed_; };
-            if (timeoutUs < 0) changed_.wait(lock, ready);
-            else if (!changed_.wait_for(lock, std::chrono::microseconds(timeoutUs), ready)) return kRenderSocketTimedOut;
+            if (timeoutUs < 0)
+                changed_.wait(lock, ready);
+            else if (!changed_.wait_for(lock, std::chrono::microseconds(timeoutUs), ready))
+                return kRenderSocketTimedOut;
             if (chunks_.empty()) return kRenderSocketClosed;
             current_ = std::move(chunks_.front());
             chunks_.pop_front();

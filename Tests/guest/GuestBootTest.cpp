@@ -65,7 +65,9 @@ void plrSyncInstalledAppsHcall(const std::string& json) { g_calls.add("apps " + 
 void plrOnActivityDisplayedHcall(const std::string& package, const std::string&, const std::string&) {
     g_calls.add("displayed " + package);
 }
-void plrRemoveBootScreenOnAdShownHcall(bool flag) { g_calls.add(std::string("boot screen removed ") + (flag ? "1" : "0")); }
+void plrRemoveBootScreenOnAdShownHcall(bool flag) {
+    g_calls.add(std::string("boot screen removed ") + (flag ? "1" : "0"));
+}
 
 namespace {
 
@@ -99,10 +101,9 @@ TEST(GuestBoot, BootsInOrderDrawsTheLauncherATouchAndShutsDown) {
     ASSERT_TRUE(boot.waitStage("home", 20s)) << boot.stage();
     // Posted calls run on the service's worker in their order; wait for the last.
     for (int i = 0; i < 100 && g_calls.all().size() < 10; ++i) std::this_thread::sleep_for(20ms);
-    EXPECT_THAT(g_calls.all(),
-                ElementsAre("props", "volume 7/15", "ime com.android.inputmethod.latin/.LatinIME", "input debugging",
-                            "orientation 0", "displayed com.android.systemui", "apps []", "boot screen removed 1",
-                            "displayed com.tarvix.launcher"));
+    EXPECT_THAT(g_calls.all(), ElementsAre("props", "volume 7/15", "ime com.android.inputmethod.latin/.LatinIME",
+                                           "input debugging", "orientation 0", "displayed com.android.systemui",
+                                           "apps []", "boot screen removed 1", "displayed com.tarvix.launcher"));
 
     int width = 0, height = 0;
     std::vector<uint8_t> home = boot.lastFrame(&width, &height);

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "HcallHostStub.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
-#include "HcallHostStub.h"
 #include "hcall/HcallHost.h"
 #include "ui/UiGamepad.h"
 
@@ -50,9 +50,8 @@ Seen g_seen;
 }  // namespace
 
 // Recording stand-ins for the handlers these calls reach.
-void plrOnAppInstalledHcall(const std::string& package, const std::string&, const std::string&, int,
-                            const std::string&, const std::string&, const std::string&, bool, bool,
-                            const std::string&) {
+void plrOnAppInstalledHcall(const std::string& package, const std::string&, const std::string&, int, const std::string&,
+                            const std::string&, const std::string&, bool, bool, const std::string&) {
     g_seen.add("installed " + package);
 }
 void plrRemoveDesktopShortcuts(const std::string& package) { g_seen.add("remove " + package); }

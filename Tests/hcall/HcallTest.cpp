@@ -10,8 +10,8 @@
 
 #include "LogCapture.h"
 #include "hcall/Hcall.h"
-#include "ntp/Ntp.h"
 #include "hcall/HcallHost.h"
+#include "ntp/Ntp.h"
 
 using namespace std::chrono_literals;
 
@@ -52,7 +52,9 @@ void plrOnOrientationChangedHcall(int orientation) {
     g_rec.add("orientation " + std::to_string(orientation));
 }
 void plrOnAppUninstalledHcall(const std::string& package) { g_rec.add("uninstalled " + package); }
-void plrOnCursorLocationChangedHcall(int x, int y) { g_rec.add("cursor " + std::to_string(x) + "," + std::to_string(y)); }
+void plrOnCursorLocationChangedHcall(int x, int y) {
+    g_rec.add("cursor " + std::to_string(x) + "," + std::to_string(y));
+}
 bool plrIsAppLaunchAllowedHcall(const std::string& package, bool) { return package != "blocked"; }
 void plrOnGoogleLoginCompletedHcall(const std::string& emailId) { g_rec.add("login " + emailId); }
 void plrSetClipboardTextHcall(const std::string&) { throw std::runtime_error("clipboard gone"); }

@@ -153,8 +153,11 @@ TEST_F(HstDevice, GuestRamRegistersCannotBreakThisMachine) {
     EXPECT_EQ(guestMmioWrite(device(), HST_REG_CONTROL_RAM, 8, 0x1000), 0);
     EXPECT_TRUE(log_.contains(kHst, "cannot be mapped; the control page stays"));
     uint8_t* word0 = driver_.controlPage().data();
-    for (auto [reg, cid] : {std::pair{HST_REG_SMALL_RAM, 3}, {HST_REG_SMALL_RAM, 127}, {HST_REG_BIG_RAM, 2},
-                            {HST_REG_BIG_RAM, 130}, {HST_REG_BIG_RAM, 9999}}) {
+    for (auto [reg, cid] : {std::pair{HST_REG_SMALL_RAM, 3},
+                            {HST_REG_SMALL_RAM, 127},
+                            {HST_REG_BIG_RAM, 2},
+                            {HST_REG_BIG_RAM, 130},
+                            {HST_REG_BIG_RAM, 9999}}) {
         hstStore32(word0, cid);
         EXPECT_EQ(guestMmioWrite(device(), reg, 8, 0x2000), 0) << reg << " " << cid;
         EXPECT_EQ(hstLoad32(word0), -1) << reg << " " << cid;

@@ -11,8 +11,8 @@
 #include <numeric>
 #include <vector>
 
-#include "HstTestRenderer.h"
 #include "FutureWait.h"
+#include "HstTestRenderer.h"
 #include "LogCapture.h"
 #include "guest/Guest.h"
 #include "hst/Hst.h"

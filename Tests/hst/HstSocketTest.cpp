@@ -361,6 +361,7 @@ TEST_F(HstSocketFixture, PipeFaultsOfTheGuestCloseOnlyThatSocket) {
         bool flush;  // the fault shows while the host sends
         const char* logged;
     };
+    // clang-format off
     const Case cases[] = {
         {"page length", [](uint8_t* h) { hstStore32(h + HST_PIPE_PAGE_LENGTHS, 5000);
                                          hstStore32(h + HST_PIPE_WRITE_INDEX, 1); }, false, "a page length is out of range"},
@@ -368,6 +369,7 @@ TEST_F(HstSocketFixture, PipeFaultsOfTheGuestCloseOnlyThatSocket) {
         {"lock byte", [](uint8_t* h) { hstStore8(h + HST_PIPE_LOCK, 0); }, true, "Unexpected condition. lock old value 0x0."},
         {"guest state", [](uint8_t* h) { hstStore8(h + HST_PIPE_GUEST_STATE, 2); }, true, "Unexpected condition. guest status 2."},
     };
+    // clang-format on
     HstSocketHost* other = open(2, true);
     ASSERT_NE(other, nullptr);
     for (const Case& c : cases) {

@@ -20,8 +20,8 @@ TEST_F(HstStream, EchoesSmallAndLargeMessagesInBothModes) {
         SCOPED_TRACE(testing::Message() << "cid " << c.cid << (c.pipe ? " pipe" : " stream"));
         ASSERT_EQ(driver_.connect(c.cid, c.pipe), 0);
         EXPECT_EQ(driver_.pipeMode(c.cid), c.pipe);
-        for (size_t size : {size_t{1}, size_t{4092}, size_t{4093}, size_t{0x3FFFC}, size_t{0x50000},
-                            size_t{0x90000}, size_t{0x500000}}) {
+        for (size_t size : {size_t{1}, size_t{4092}, size_t{4093}, size_t{0x3FFFC}, size_t{0x50000}, size_t{0x90000},
+                            size_t{0x500000}}) {
             SCOPED_TRACE(size);
             echo(c.cid, message(size, static_cast<uint8_t>(size)));
         }

@@ -188,9 +188,9 @@ TEST(ExprConditions, OverTags) {
         {"A", {"a"}, false},  // tags are case-sensitive
         {"a+b", {"a", "b"}, false},
         {"-a", {"a"}, false},
-        {"", {}, true},      // an empty leaf
-        {"!!a", {}, true},   // no tree
-        {"a&b", {}, true},   // no tree
+        {"", {}, true},     // an empty leaf
+        {"!!a", {}, true},  // no tree
+        {"a&b", {}, true},  // no tree
     };
     for (const ConditionCase& c : cases) {
         ImapTagMap tags;

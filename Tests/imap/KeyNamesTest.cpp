@@ -33,6 +33,7 @@ TEST(KeyNames, NamesAtTheEdgesOfEachRange) {
         int code;
         const char* name;
     };
+    // clang-format off
     const Case cases[] = {
         {0, ""},           {1, "Undefined"},     {2, "Backspace"},       {15, "Esc"},
         {20, "Space"},     {34, "Delete"},       {35, "Help"},           {36, "0"},
@@ -45,6 +46,7 @@ TEST(KeyNames, NamesAtTheEdgesOfEachRange) {
         {162, "GamepadDpadUp.1"}, {185, "GamepadRTrigger.1"}, {186, "GamepadDpadUp.2"},
         {210, "GamepadDpadUp.3"}, {233, "GamepadRTrigger.3"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(uiKeyNameFromCode(c.code), c.name) << c.code;
         EXPECT_EQ(uiKeyCodeFromName(c.name), c.code) << c.name;

@@ -34,9 +34,7 @@ TEST(Spline, ThreeSamplesAtTheirBreakpoints) {
     const ImapSplineSegment& last = curve.at(2);
     EXPECT_DOUBLE_EQ(last.a, 0);
     EXPECT_DOUBLE_EQ(last.c, -1.5) << "the last sample carries the last segment";
-    const struct {
-        double x, y;
-    } points[] = {{0, 0}, {0.5, 0.6875}, {1, 1}, {1.5, 0.6875}, {2, 0}, {-1, -1}};
+    const struct { double x, y; } points[] = {{0, 0}, {0.5, 0.6875}, {1, 1}, {1.5, 0.6875}, {2, 0}, {-1, -1}};
     for (const auto& p : points) EXPECT_DOUBLE_EQ(imapSplineValue(curve, p.x), p.y) << p.x;
 }
 
@@ -71,11 +69,11 @@ TEST(Spline, GridLooksUpRowsAndColumnsByTheirKeys) {
     const struct {
         double x, y, outX, outY;
     } cases[] = {
-        {4, 10, 4, 25},   // y between the keys: row 0
-        {4, -20, 4, -35}, // below every key: the first row
-        {4, 50, 12, 105}, // on a key
-        {4, 90, 12, 185}, // above every key: the last row
-        {-3, 1, -3, 7},   // x below every column key: the first column
+        {4, 10, 4, 25},    // y between the keys: row 0
+        {4, -20, 4, -35},  // below every key: the first row
+        {4, 50, 12, 105},  // on a key
+        {4, 90, 12, 185},  // above every key: the last row
+        {-3, 1, -3, 7},    // x below every column key: the first column
     };
     for (const auto& c : cases) {
         auto [x, y] = grid(c.x, c.y);

@@ -23,6 +23,7 @@ struct Row {
 };
 
 // Every pair the table knows, written out from the GL enumerant values.
+// clang-format off
 const std::vector<Row> kKnown = {
     {0x1400, {{1, {0x1903, 0x8229, 0x8231, 0x8D94, 0x8F94}}, {2, {0x8227, 0x8228, 0x822B, 0x8237, 0x8F95}},
               {3, {0x1907, 0x8051, 0x8D8F, 0x8D98, 0x8F96}}, {4, {0x1908, 0x8058, 0x8D8E, 0x8D99, 0x8F97}}}},
@@ -38,9 +39,11 @@ const std::vector<Row> kKnown = {
     {0x1406, {{4, {0x1902, 0x1903, 0x1906, 0x1909, 0x822E, 0x8816, 0x8818, 0x8CAC}},
               {8, {0x190A, 0x8227, 0x8230, 0x8819}}, {12, {0x1907, 0x8815}}, {16, {0x1908, 0x8814}}}},
 };
-const std::vector<std::pair<int, std::vector<unsigned>>> kHalf = {
-    {2, {0x1903, 0x1906, 0x1909, 0x822D, 0x881C, 0x881E}}, {4, {0x190A, 0x8227, 0x822F, 0x881F}},
-    {6, {0x1907, 0x881B}}, {8, {0x1908, 0x881A}}};
+// clang-format on
+const std::vector<std::pair<int, std::vector<unsigned>>> kHalf = {{2, {0x1903, 0x1906, 0x1909, 0x822D, 0x881C, 0x881E}},
+                                                                  {4, {0x190A, 0x8227, 0x822F, 0x881F}},
+                                                                  {6, {0x1907, 0x881B}},
+                                                                  {8, {0x1908, 0x881A}}};
 
 TEST(ImgdPixelSize, EveryKnownPairAndNothingElseOfItsType) {
     std::vector<Row> rows = kKnown;

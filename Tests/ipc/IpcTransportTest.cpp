@@ -122,8 +122,9 @@ public:
     bool closedByServer() {
         auto until = std::chrono::steady_clock::now() + kBound;
         for (;;) {
-            int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
-                               .count());
+            int left =
+                int(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+                        .count());
             pollfd p{fd_, POLLIN, 0};
             if (left <= 0 || poll(&p, 1, left) <= 0) return false;
             char c;
@@ -364,7 +365,8 @@ int connectAndSend(const std::string& path, const Bytes& p) {
     sockaddr_un addr = unixAddress(path);
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return errno == EACCES ? 13 : 1;
     // The server may close the connection before the packet is out: that is the outcome wanted.
-    if (send(fd, p.data(), p.size(), MSG_NOSIGNAL) != ssize_t(p.size())) return errno == EPIPE || errno == ECONNRESET ? 0 : 2;
+    if (send(fd, p.data(), p.size(), MSG_NOSIGNAL) != ssize_t(p.size()))
+        return errno == EPIPE || errno == ECONNRESET ? 0 : 2;
     char c;
     pollfd pf{fd, POLLIN, 0};
     if (poll(&pf, 1, 10000) <= 0) return 3;  // the server must close the connection

@@ -159,22 +159,23 @@ TEST(KmmCfgFormat, WritingNormalisesWhatWasRead) {
         }
         return out;
     };
-    expected += "                {\n" + indent("            \"$type\" : \"Tap, Tarvix\",\n            \"Type\" : \"Tap\",\n" +
-                                              base +
-                                              "            \"X\" : 50.0,\n            \"Y\" : 10.0,\n"
-                                              "            \"Key\" : \"Shift + Tab\",\n"
-                                              "            \"Key_alt1\" : \"Shift + Tab\",\n" +
-                                              guidance) +
+    expected += "                {\n" +
+                indent("            \"$type\" : \"Tap, Tarvix\",\n            \"Type\" : \"Tap\",\n" + base +
+                       "            \"X\" : 50.0,\n            \"Y\" : 10.0,\n"
+                       "            \"Key\" : \"Shift + Tab\",\n"
+                       "            \"Key_alt1\" : \"Shift + Tab\",\n" +
+                       guidance) +
                 "                },\n";
-    expected += "                {\n" + indent("            \"$type\" : \"Tap, Tarvix\",\n            \"Type\" : \"Tap\",\n" +
-                                              base +
-                                              "            \"X\" : 1.0,\n            \"Y\" : 2.0,\n"
-                                              "            \"Key\" : \"Undefined + Undefined\",\n"
-                                              "            \"Key_alt1\" : \"\",\n" +
-                                              guidance) +
+    expected += "                {\n" +
+                indent("            \"$type\" : \"Tap, Tarvix\",\n            \"Type\" : \"Tap\",\n" + base +
+                       "            \"X\" : 1.0,\n            \"Y\" : 2.0,\n"
+                       "            \"Key\" : \"Undefined + Undefined\",\n"
+                       "            \"Key_alt1\" : \"\",\n" +
+                       guidance) +
                 "                }\n";
-    expected += "            ],\n            \"Images\" : [\n\n            ]\n        }\n    ],\n"
-                "    \"Strings\" : {\n\n    }\n}\n";
+    expected +=
+        "            ],\n            \"Images\" : [\n\n            ]\n        }\n    ],\n"
+        "    \"Strings\" : {\n\n    }\n}\n";
     EXPECT_EQ(kmmCfgToText(cfg), expected);
 }
 
@@ -200,10 +201,20 @@ TEST(KmmCfgFormat, HexTextsAreReadAsScanfReadsThem) {
         const char* text;
         uint32_t value;
     };
-    const Case cases[] = {{"0x0", 0},       {"0xFF", 0xFF},      {"0xdeadBEEF", 0xDEADBEEF}, {"0x 1f", 0x1F},
-                          {"0x-1", 0xFFFFFFFF}, {"0x0x10", 0x10}, {"0x12zz", 0x12},          {"0X12", 0},
-                          {"12", 0},        {"-1", 0},           {"0x", 0},                  {"", 0},
-                          {"0xg", 0},       {"0x123456789", 0x23456789}};
+    const Case cases[] = {{"0x0", 0},
+                          {"0xFF", 0xFF},
+                          {"0xdeadBEEF", 0xDEADBEEF},
+                          {"0x 1f", 0x1F},
+                          {"0x-1", 0xFFFFFFFF},
+                          {"0x0x10", 0x10},
+                          {"0x12zz", 0x12},
+                          {"0X12", 0},
+                          {"12", 0},
+                          {"-1", 0},
+                          {"0x", 0},
+                          {"", 0},
+                          {"0xg", 0},
+                          {"0x123456789", 0x23456789}};
     for (const Case& c : cases) EXPECT_EQ(kmmParseHex(c.text), c.value) << c.text;
 }
 
@@ -219,7 +230,8 @@ TEST(KmmCfgFormat, ReaderRefusesBrokenDocuments) {
         {"MetaData not an object", R"({"MetaData":"17","ControlSchemes":[],"Strings":{}})"},
         {"no ParserVersion", R"({"MetaData":{},"ControlSchemes":[],"Strings":{}})"},
         {"ParserVersion a number", R"({"MetaData":{"ParserVersion":17},"ControlSchemes":[],"Strings":{}})"},
-        {"UpdateVersion a number", R"({"MetaData":{"ParserVersion":"17","UpdateVersion":2},"ControlSchemes":[],"Strings":{}})"},
+        {"UpdateVersion a number",
+         R"({"MetaData":{"ParserVersion":"17","UpdateVersion":2},"ControlSchemes":[],"Strings":{}})"},
         {"no ControlSchemes", R"({"MetaData":{"ParserVersion":"17"},"Strings":{}})"},
         {"ControlSchemes an object", R"({"MetaData":{"ParserVersion":"17"},"ControlSchemes":{},"Strings":{}})"},
         {"no Strings", doc(scheme(tap), "")},
@@ -238,10 +250,14 @@ TEST(KmmCfgFormat, ReaderRefusesBrokenDocuments) {
         {"image not an object", doc(scheme("", R"(,"Images":[1])"))},
         {"no ImageId", doc(scheme("", R"(,"Images":[{"ImageType":"t"}])"))},
         {"no ImageType", doc(scheme("", R"(,"Images":[{"ImageId":"a"}])"))},
-        {"TextureIndex a fraction", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","TextureIndex":1.5}])"))},
-        {"VertexIndex above int64", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","VertexIndex":9223372036854775808}])"))},
-        {"TextureCoord element a text", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","TextureCoord":["1"]}])"))},
-        {"TextureCoord beyond a float", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","TextureCoord":[1e39,0]}])"))},
+        {"TextureIndex a fraction",
+         doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","TextureIndex":1.5}])"))},
+        {"VertexIndex above int64",
+         doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","VertexIndex":9223372036854775808}])"))},
+        {"TextureCoord element a text",
+         doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","TextureCoord":["1"]}])"))},
+        {"TextureCoord beyond a float",
+         doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","TextureCoord":[1e39,0]}])"))},
         {"VertexRect not an array", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","VertexRect":1}])"))},
         {"MatchColor a number", doc(scheme("", R"(,"Images":[{"ImageId":"a","ImageType":"t","MatchColor":255}])"))},
         {"control not an object", doc(scheme("[]"))},
@@ -267,7 +283,8 @@ TEST(KmmCfgFormat, ReaderRefusesBrokenDocuments) {
 
 TEST(KmmCfgFormat, SkillDataSkipsWhatIsNotANumber) {
     tvxtest::LogCapture log;
-    KmmCfg cfg = readText(doc(scheme(""), R"(,"Strings":{},"SkillData":{"a":[1,"x",2.5,null,1e999,18446744073709551615]})"));
+    KmmCfg cfg =
+        readText(doc(scheme(""), R"(,"Strings":{},"SkillData":{"a":[1,"x",2.5,null,1e999,18446744073709551615]})"));
     EXPECT_EQ(cfg.skillData.at("a"), (std::vector<double>{1.0, 2.5, 18446744073709551615.0}));
     EXPECT_TRUE(log.contains(XLOG_MODULE_KMM, "Illegal type for a double value"));
 }
@@ -281,11 +298,12 @@ TEST(KmmCfgFormat, SelectionOnRead) {
     KmmCfg two = readText(doc(named("A", true, true) + "," + named("B", false, true)));
     EXPECT_EQ(two.selectedIndex, 1);
     EXPECT_TRUE(two.schemes[0].selected);  // both keep their flags
-    EXPECT_NE(kmmCfgToText(two).find("\"Selected\" : true,\n            \"IsBookMarked\" : false,\n            "
-                                "\"IsCategoryVisible\" : true,\n            \"KeyboardLayout\" : \"\",\n            "
-                                "\"GameControls\" : [\n\n            ],\n            \"Images\" : [\n\n            ]\n"
-                                "        },\n        {\n            \"Name\" : \"B\""),
-              std::string::npos);
+    EXPECT_NE(
+        kmmCfgToText(two).find("\"Selected\" : true,\n            \"IsBookMarked\" : false,\n            "
+                               "\"IsCategoryVisible\" : true,\n            \"KeyboardLayout\" : \"\",\n            "
+                               "\"GameControls\" : [\n\n            ],\n            \"Images\" : [\n\n            ]\n"
+                               "        },\n        {\n            \"Name\" : \"B\""),
+        std::string::npos);
 }
 
 TEST(KmmCfgFormat, SelectingByName) {

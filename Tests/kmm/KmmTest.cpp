@@ -38,8 +38,8 @@ std::string schemeText(const std::string& name, bool builtIn, bool selected, con
 std::string image(const std::string& id) { return R"({"ImageId":")" + id + R"(","ImageType":"t"})"; }
 
 std::string cfgText(const std::string& schemes, const std::string& meta = "", const std::string& tail = "") {
-    return R"({"MetaData":{"ParserVersion":"16")" + meta + R"(},"ControlSchemes":[)" + schemes +
-           R"(],"Strings":{})" + tail + "}";
+    return R"({"MetaData":{"ParserVersion":"16")" + meta + R"(},"ControlSchemes":[)" + schemes + R"(],"Strings":{})" +
+           tail + "}";
 }
 
 void writeUser(const std::string& text) { tvxtest::writeFile(kmmUserCfgPath(kPkg).string(), text); }
@@ -162,7 +162,8 @@ TEST_F(KmmFiles, TheKnownUpdateTimeSentToTheCloud) {
     const Case cases[] = {
         {"no file", "", 0},
         {"selected, no cloud time", cfgText(schemeText("S", true, true, "")), 1262284200},
-        {"selected, with cloud time", cfgText(schemeText("S", true, true, ""), R"(,"CloudUpdateTimeUTC":"1970-01-02 00:00:01")"), 86401},
+        {"selected, with cloud time",
+         cfgText(schemeText("S", true, true, ""), R"(,"CloudUpdateTimeUTC":"1970-01-02 00:00:01")"), 86401},
         {"none selected, no cloud time", cfgText(schemeText("S", true, false, "")), 0},
         {"unparsable cloud time", cfgText(schemeText("S", true, true, ""), R"(,"CloudUpdateTimeUTC":"yesterday")"), 0},
         {"not an installed user app", "", -1, "com.system"},
@@ -215,8 +216,8 @@ TEST_F(KmmFiles, SavingStampsAndFallsBackToTheEngineCopy) {
     ASSERT_EQ(kmmCfgSaveForPackage(cfg, kPkg), 0);
     EXPECT_FALSE(fs::exists(kmmCfgDir() / "UserFiles"));
     EXPECT_EQ(readBack(kmmEngineCfgPath(kPkg)).metaData.parserVersion, "17");
-    EXPECT_TRUE(log.contains(XLOG_MODULE_KMM, "kmmCfgSaveToFile: failed to write cfg to file: filename " +
-                                                  kmmUserCfgPath(kPkg).string()));
+    EXPECT_TRUE(log.contains(
+        XLOG_MODULE_KMM, "kmmCfgSaveToFile: failed to write cfg to file: filename " + kmmUserCfgPath(kPkg).string()));
 
     // Neither folder: -1.
     fs::remove_all(kmmCfgDir());
@@ -292,8 +293,8 @@ TEST_F(KmmFiles, ActivatingAnotherPackagesKeyMapSavesButChangesNothing) {
 }
 
 TEST_F(KmmFiles, SchemeSelectionSavesAndApplies) {
-    writeEngine(cfgText(schemeText("Portrait", true, true, tap(1)) + "," + schemeText("Landscape", true, false, tap(2)) +
-                        "," + schemeText("Mine", false, false, tap(3))));
+    writeEngine(cfgText(schemeText("Portrait", true, true, tap(1)) + "," +
+                        schemeText("Landscape", true, false, tap(2)) + "," + schemeText("Mine", false, false, tap(3))));
     kmmOnActivityDisplayed(kPkg);
     EXPECT_EQ(kmmGetSelectedSchemeName(kPkg), "Portrait");
 
@@ -374,9 +375,9 @@ TEST_F(KmmFiles, AKilledSaveLeavesTheOldFileWhole) {
 
     tvxtest::TempDir childRoot;
     for (int round = 0; round < 6; ++round) {
-        pid_t pid = tvxtest::spawnSelf("KmmSaveChild.DISABLED_Role", "TVX_KMM_",
-                                       {std::string(kKillEnv) + "=" + target.string(), "TMPDIR=" + childRoot.path()},
-                                       nullptr);
+        pid_t pid =
+            tvxtest::spawnSelf("KmmSaveChild.DISABLED_Role", "TVX_KMM_",
+                               {std::string(kKillEnv) + "=" + target.string(), "TMPDIR=" + childRoot.path()}, nullptr);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(150 + 37 * round));
         ASSERT_EQ(kill(pid, SIGKILL), 0);

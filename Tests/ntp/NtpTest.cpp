@@ -264,7 +264,7 @@ TEST_F(NtpTest, TimeZoneArea) {
         bool warned;
     } cases[] = {
         {":Europe/Berlin", 14, "Europe/Berlin", false},  // exactly fits with its NUL
-        {":Europe/Berlin", 13, "", true},  // one short, and too short for the default
+        {":Europe/Berlin", 13, "", true},                // one short, and too short for the default
         {":America/Argentina/Buenos_Aires", 14, "Asia/Calcutta", true},
         {":America/Argentina/Buenos_Aires", 31, "America/Argentina/Buenos_Aires", false},
         {":America/Argentina/Buenos_Aires", 5, "", true},  // the default does not fit either
@@ -317,8 +317,8 @@ public:
         ::close(probe);
         ::chmod(dir.c_str(), 0700);
         const std::string conf = dir + "/chrony.conf";
-        tvxtest::writeFile(conf, "port " + std::to_string(port_) + "\nbindaddress 127.0.0.1\ncmdport 0\n" +
-                                     "pidfile " + dir + "/chronyd.pid\nbindcmdaddress " + dir + "/chronyd.sock\n" +
+        tvxtest::writeFile(conf, "port " + std::to_string(port_) + "\nbindaddress 127.0.0.1\ncmdport 0\n" + "pidfile " +
+                                     dir + "/chronyd.pid\nbindcmdaddress " + dir + "/chronyd.sock\n" +
                                      "local stratum 8\nallow 127.0.0.1\n");
         const std::string log = dir + "/chronyd.log";
         std::vector<std::string> args = {"/usr/sbin/chronyd", "-x", "-d", "-u", "root", "-f", conf};

@@ -92,8 +92,7 @@ protected:
     // The configuration lists these instances; this player runs `own`.
     void configure(const std::vector<std::string>& instances, const std::string& own) {
         std::string text;
-        for (const std::string& name : instances)
-            text += "tvx.instance." + name + ".display_name=\"" + name + "\"\n";
+        for (const std::string& name : instances) text += "tvx.instance." + name + ".display_name=\"" + name + "\"\n";
         tvxtest::writeFile(dir_.file("tarvix.conf"), text);
         ASSERT_EQ(confInit(dir_.file("tarvix.conf"), false, false), 0);
         g_plr->instanceName = own;
@@ -114,9 +113,7 @@ protected:
         return dialogs_.size();
     }
     // The core service thread's call, answered while the test thread plays the GUI thread.
-    static std::future<int> convertOnCoreThread() {
-        return std::async(std::launch::async, plrConvertDataDisk);
-    }
+    static std::future<int> convertOnCoreThread() { return std::async(std::launch::async, plrConvertDataDisk); }
     static int answerOf(std::future<int>& f) {
         EXPECT_TRUE(tvxtest::pumpUntil([&] { return f.wait_for(0s) == std::future_status::ready; }));
         return f.wait_for(0s) == std::future_status::ready ? f.get() : -2;
@@ -186,8 +183,7 @@ TEST_F(PlrDisk, AStopBeforeTheQuestionAnswersMinusOneWithoutAsking) {
     std::future<int> result = convertOnCoreThread();
     bool answered = result.wait_for(5s) == std::future_status::ready;
     g_plr->state = Initializing;
-    if (!answered)
-        dialog(1).closeClickedAction();
+    if (!answered) dialog(1).closeClickedAction();
     ASSERT_TRUE(answered) << "the conversion question waited for the user";
     EXPECT_EQ(result.get(), -1);
     EXPECT_EQ(dialogCount(), 0u);
@@ -196,8 +192,7 @@ TEST_F(PlrDisk, AStopBeforeTheQuestionAnswersMinusOneWithoutAsking) {
 
 TEST_F(PlrDisk, ContinueConvertsTheInstancesOfThisImageOnly) {
     configure({"Nougat32", "Nougat32_1", "Rvc64"}, "Nougat32_1");
-    for (const char* name : {"Nougat32", "Nougat32_1", "Rvc64"})
-        writeInstance(name);
+    for (const char* name : {"Nougat32", "Nougat32_1", "Rvc64"}) writeInstance(name);
     // This player holds its own lifetime mutex, on the GUI thread.
     XmutexNamed lifetime;
     ASSERT_EQ(lifetime.init(utlGetGlobalObjectName("plr_Nougat32_1")), 0);
@@ -230,8 +225,7 @@ TEST_F(PlrDisk, AFailedConversionIsShownAndAnswersMinusOne) {
     PlrDialogInfo failure = dialog(2);
     EXPECT_EQ(failure.title, "Changes could not be made");
     EXPECT_EQ(failure.image, "ErrorLarge");
-    EXPECT_EQ(result.wait_for(50ms), std::future_status::timeout)
-        << "the failure stays until the user closes it";
+    EXPECT_EQ(result.wait_for(50ms), std::future_status::timeout) << "the failure stays until the user closes it";
     failure.button1Action();
     EXPECT_EQ(answerOf(result), -1);
     EXPECT_EQ(tvxtest::readFile(instanceFile("Pie64", "Data.vdi")), diskBytes("Data.vdi"));
@@ -249,9 +243,8 @@ TEST_F(PlrDisk, ALeftoverTargetBesideAFailedConversionIsNoSuccess) {
     tvxtest::writeFile(instanceFile("Pie64", "Data.vhdx"), "half a disk");
     std::future<int> result = convertOnCoreThread();
     dialog(1).button1Action();
-    EXPECT_TRUE(tvxtest::pumpUntil([&] {
-        return dialogCount() >= 2 || result.wait_for(0s) == std::future_status::ready;
-    }));
+    EXPECT_TRUE(
+        tvxtest::pumpUntil([&] { return dialogCount() >= 2 || result.wait_for(0s) == std::future_status::ready; }));
     ASSERT_EQ(dialogCount(), 2u) << "the failure is shown";
     EXPECT_EQ(dialog(2).title, "Changes could not be made");
     dialog(2).button1Action();
@@ -285,8 +278,7 @@ bool runningWith(const std::string& text) {
     for (const auto& e : fs::directory_iterator("/proc")) {
         std::ifstream in(e.path() / "cmdline", std::ios::binary);
         std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (line.find(text) != std::string::npos && line.find("KvrtVMMgr") != std::string::npos)
-            return true;
+        if (line.find(text) != std::string::npos && line.find("KvrtVMMgr") != std::string::npos) return true;
     }
     return false;
 }
@@ -315,8 +307,7 @@ TEST_F(PlrDisk, TheRepairShowsItsOutcome) {
         EXPECT_TRUE(tvxtest::pumpUntil([&] { return !window.calls.empty(); }));
         EXPECT_EQ(window.calls, std::vector<std::string>{c.prompt});
         if (c.toolThere) {
-            EXPECT_EQ(toolRuns(),
-                      (Runs{{"KvrtVMMgr", "internalcommands", "repairhd", "-format", "VHDX", disk}}))
+            EXPECT_EQ(toolRuns(), (Runs{{"KvrtVMMgr", "internalcommands", "repairhd", "-format", "VHDX", disk}}))
                 << "the disk the machine file names, in its format";
         }
     }
@@ -386,18 +377,18 @@ TEST_F(PlrDisk, TheProblemReportCarriesTheInstanceAndTheMode) {
         disktest::resetTools();
         plrStartLogCollector(silent);
         EXPECT_TRUE(tvxtest::pumpUntil([] { return !toolRuns().empty(); }));
-        EXPECT_EQ(toolRuns(), (Runs{{"QV-LogCollector", "-instance=My Pie64", "-bootFailure", "-dontBoot",
-                                     silent ? "-silent" : ""}}));
+        EXPECT_EQ(
+            toolRuns(),
+            (Runs{{"QV-LogCollector", "-instance=My Pie64", "-bootFailure", "-dontBoot", silent ? "-silent" : ""}}));
     }
 
     disktest::installTool("QV-LogCollector", false);
     tvxtest::LogCapture log;
     plrStartLogCollector(true);
     EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Sending problem report as one of the core service failed"));
-    EXPECT_TRUE(
-        log.contains(XLOG_MODULE_PLR,
-                     "plrStartLogCollector: Failed to launch silent LogCollector for boot failure reporting: "
-                     "err 2"));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR,
+                             "plrStartLogCollector: Failed to launch silent LogCollector for boot failure reporting: "
+                             "err 2"));
 }
 
 }  // namespace

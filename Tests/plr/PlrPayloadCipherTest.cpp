@@ -53,10 +53,8 @@ TEST_F(PlrPayload, LayoutMatchesThePeer) {
         const std::string raw = unbase64(text);
         ASSERT_EQ(raw.size(), 16 + (c.plainSize / 16 + 1) * 16);
         CryptoPP::byte key[32];
-        CryptoPP::SHA256().CalculateDigest(key, reinterpret_cast<const CryptoPP::byte*>(kPassphrase.data()),
-                                           36);
-        CryptoPP::CBC_Mode<CryptoPP::AES>::Decryption dec(
-            key, 32, reinterpret_cast<const CryptoPP::byte*>(raw.data()));
+        CryptoPP::SHA256().CalculateDigest(key, reinterpret_cast<const CryptoPP::byte*>(kPassphrase.data()), 36);
+        CryptoPP::CBC_Mode<CryptoPP::AES>::Decryption dec(key, 32, reinterpret_cast<const CryptoPP::byte*>(raw.data()));
         std::string back;
         CryptoPP::StringSource(raw.substr(16), true,
                                new CryptoPP::StreamTransformationFilter(dec, new CryptoPP::StringSink(back)));
@@ -65,8 +63,7 @@ TEST_F(PlrPayload, LayoutMatchesThePeer) {
 }
 
 TEST_F(PlrPayload, RoundTripWithFreshVectors) {
-    const std::string plain =
-        std::string("{\"offer_id\":\"7\",\"bin\":\"") + std::string("\0\x01\xff", 3) + "\"}";
+    const std::string plain = std::string("{\"offer_id\":\"7\",\"bin\":\"") + std::string("\0\x01\xff", 3) + "\"}";
     std::set<std::string> seen;
     for (int i = 0; i < 8; ++i) {
         const std::string text = plrEncryptPayload(plain);
@@ -108,8 +105,7 @@ TEST_F(PlrPayload, WrongPassphraseIsRefusedOrGarbled) {
     ASSERT_TRUE(plrSetPayloadPassphrase("00000000-0000-0000-0000-000000000000"));
     try {
         EXPECT_NE(plrDecryptPayload(text), "hello cloud");
-    } catch (const CryptoPP::InvalidCiphertext&) {
-    }
+    } catch (const CryptoPP::InvalidCiphertext&) {}
 }
 
 TEST(PlrPayloadPassphrase, OnlyAGuidTextIsTaken) {
@@ -133,8 +129,7 @@ TEST(PlrPayloadStart, FromTheDeploymentSetting) {
         if (std::string(role) == "unset") {
             EXPECT_FALSE(plrHasPayloadPassphrase());
             EXPECT_EQ(plrEncryptPayload("x"), "") << "nothing is enciphered under an empty passphrase";
-            EXPECT_THROW(plrDecryptPayload("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="),
-                         std::runtime_error);
+            EXPECT_THROW(plrDecryptPayload("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="), std::runtime_error);
         } else {
             EXPECT_TRUE(plrHasPayloadPassphrase());
             ASSERT_NE(plrEncryptPayload("x"), "");
@@ -144,11 +139,8 @@ TEST(PlrPayloadStart, FromTheDeploymentSetting) {
     }
     const std::string self = tvxtest::selfExe() + " --gtest_filter=PlrPayloadStart.* >/dev/null 2>&1";
     EXPECT_EQ(std::system(("env -u TVX_PAYLOAD_PASSPHRASE TVX_TEST_PAYLOAD_ROLE=unset " + self).c_str()), 0);
-    EXPECT_EQ(std::system(("TVX_PAYLOAD_PASSPHRASE=NOT-A-GUID TVX_TEST_PAYLOAD_ROLE=unset " + self).c_str()),
-              0);
-    EXPECT_EQ(
-        std::system(("TVX_PAYLOAD_PASSPHRASE=" + kPassphrase + " TVX_TEST_PAYLOAD_ROLE=env " + self).c_str()),
-        0);
+    EXPECT_EQ(std::system(("TVX_PAYLOAD_PASSPHRASE=NOT-A-GUID TVX_TEST_PAYLOAD_ROLE=unset " + self).c_str()), 0);
+    EXPECT_EQ(std::system(("TVX_PAYLOAD_PASSPHRASE=" + kPassphrase + " TVX_TEST_PAYLOAD_ROLE=env " + self).c_str()), 0);
 }
 
 }  // namespace

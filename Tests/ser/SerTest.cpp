@@ -160,8 +160,10 @@ TEST_F(SerTest, OnlyOneByteAccessesAreServed) {
             std::vector<tvxtest::LoggedLine> lines = log_.lines(kSer);
             ASSERT_EQ(lines.size(), 2u);
             EXPECT_EQ(lines[0].level, XLOG_LEVEL_W);
-            EXPECT_EQ(lines[0].text, xstrFormat("serPortWrite: Invalid port size: %04x 00000041 %u", kBase + offset, size));
-            EXPECT_EQ(lines[1].text.rfind(xstrFormat("serPortRead: Invalid port size: %04x 0x", kBase + offset), 0), 0u);
+            EXPECT_EQ(lines[0].text,
+                      xstrFormat("serPortWrite: Invalid port size: %04x 00000041 %u", kBase + offset, size));
+            EXPECT_EQ(lines[1].text.rfind(xstrFormat("serPortRead: Invalid port size: %04x 0x", kBase + offset), 0),
+                      0u);
         }
     }
     EXPECT_EQ(read(1), 0u);

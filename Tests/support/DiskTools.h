@@ -38,22 +38,18 @@ inline std::string machineXml(const std::string& name, const std::string& dataLo
                               const std::string& dataFormat = "VDI") {
     return "<?xml version=\"1.0\"?>\n<KvrtMachine version=\"1\">\n <Machine uuid=\"{5d0c}\" name=\"" + name +
            "\">\n  <MediaRegistry>\n   <HardDisks>\n    <HardDisk uuid=\"{77}\" location=\"Root.vhd\" " +
-           "format=\"VHD\"/>\n    <HardDisk uuid=\"{" + kDiskId + "}\" location=\"" + dataLocation +
-           "\" format=\"" + dataFormat + "\" type=\"Normal\"/>\n   </HardDisks>\n  </MediaRegistry>\n" +
+           "format=\"VHD\"/>\n    <HardDisk uuid=\"{" + kDiskId + "}\" location=\"" + dataLocation + "\" format=\"" +
+           dataFormat + "\" type=\"Normal\"/>\n   </HardDisks>\n  </MediaRegistry>\n" +
            "  <ExtraData><Item key=\"k\" value=\"v\"/></ExtraData>\n </Machine>\n</KvrtMachine>\n";
 }
 
-inline std::string instanceDir(const std::string& name) {
-    return dataDir() + "/Engine/" + name;
-}
+inline std::string instanceDir(const std::string& name) { return dataDir() + "/Engine/" + name; }
 
 inline std::string instanceFile(const std::string& instance, const std::string& name) {
     return instanceDir(instance) + "/" + name;
 }
 
-inline std::string diskBytes(const std::string& disk) {
-    return "disk image " + disk + std::string(4096, 'd');
-}
+inline std::string diskBytes(const std::string& disk) { return "disk image " + disk + std::string(4096, 'd'); }
 
 // An instance folder with its machine file and the data disk it names.
 inline void writeInstance(const std::string& name, const std::string& disk = "Data.vdi",
@@ -67,21 +63,18 @@ inline void installTool(const std::string& program, bool present = true) {
     const std::string link = testInstallDir() + "/" + program;
     std::error_code ec;
     fs::remove(link, ec);
-    if (present)
-        fs::create_symlink(std::string(TVX_PRODUCT_DIR) + "/" + program, link);
+    if (present) fs::create_symlink(std::string(TVX_PRODUCT_DIR) + "/" + program, link);
 }
 
-inline std::string argvLog() {
-    return tvxtest::testRoot() + "/tool-argv.log";
-}
+inline std::string argvLog() { return tvxtest::testRoot() + "/tool-argv.log"; }
 
 // Starts a fresh record and clears every script variable of the stand-ins.
 inline void resetTools() {
     setenv("TVX_TOOL_ARGV_LOG", argvLog().c_str(), 1);
     std::error_code ec;
     fs::remove(argvLog(), ec);
-    for (const char* command : {"TVX_KVRTVMMGR_CLONEMEDIUM", "TVX_KVRTVMMGR_SETHDUUID",
-                                "TVX_KVRTVMMGR_REPAIRHD", "TVX_LOGCOLLECTOR"})
+    for (const char* command :
+         {"TVX_KVRTVMMGR_CLONEMEDIUM", "TVX_KVRTVMMGR_SETHDUUID", "TVX_KVRTVMMGR_REPAIRHD", "TVX_LOGCOLLECTOR"})
         for (const char* what : {"_EXIT", "_DELAY_MS", "_OUTPUT", "_NOTARGET"})
             unsetenv((std::string(command) + what).c_str());
 }

@@ -24,8 +24,8 @@ __attribute__((weak)) bool plrIsAppLaunchAllowedHcall(const std::string&, bool) 
 __attribute__((weak)) void plrOnCursorLocationChangedHcall(int, int) {}
 __attribute__((weak)) int plrConfigVDNoFlushHcall(bool) { return -1; }
 __attribute__((weak)) void plrOnAppInstalledHcall(const std::string&, const std::string&, const std::string&, int,
-                                    const std::string&, const std::string&, const std::string&, bool, bool,
-                                    const std::string&) {}
+                                                  const std::string&, const std::string&, const std::string&, bool,
+                                                  bool, const std::string&) {}
 __attribute__((weak)) void plrInitInputDebuggingStatusHcall(bool, bool) {}
 __attribute__((weak)) void plrOnImeChangedHcall(const std::string&) {}
 __attribute__((weak)) void plrInitVolumeHcall(bool, int, int) {}
@@ -59,8 +59,8 @@ __attribute__((weak)) void plrOnSetDeviceProfileCompletedHcall(int) {}
 __attribute__((weak)) void plrOnSetLocaleCompletedHcall(int) {}
 __attribute__((weak)) void plrOnRootDeviceCompletedHcall(int) {}
 __attribute__((weak)) void plrOnEnableInputDebuggingCompletedHcall(int) {}
-__attribute__((weak)) void plrOnInstallApkCompletedHcall(int, const std::string&, const std::string&, const std::string&,
-                                                         const std::string&) {}
+__attribute__((weak)) void plrOnInstallApkCompletedHcall(int, const std::string&, const std::string&,
+                                                         const std::string&, const std::string&) {}
 __attribute__((weak)) void plrOnEnableAdbCompletedHcall(int) {}
 __attribute__((weak)) void plrOnClearAppDataCompletedHcall(int) {}
 __attribute__((weak)) void plrOnImportFilesCompletedHcall(int, const std::string&) {}

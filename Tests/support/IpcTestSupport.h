@@ -74,7 +74,8 @@ inline Bytes hex(const std::string& text) {
     std::string digits;
     for (char c : text)
         if (std::isxdigit(static_cast<unsigned char>(c))) digits += c;
-    for (size_t n = 0; n + 1 < digits.size(); n += 2) out.push_back(uint8_t(std::stoi(digits.substr(n, 2), nullptr, 16)));
+    for (size_t n = 0; n + 1 < digits.size(); n += 2)
+        out.push_back(uint8_t(std::stoi(digits.substr(n, 2), nullptr, 16)));
     return out;
 }
 inline std::string toHex(const Bytes& b) {

@@ -28,17 +28,14 @@ public:
 
     LockHolder(const std::string& name, const std::string& logPath) {
         int toChild[2], fromChild[2];
-        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
-            return;
+        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
         posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
         std::string exe = TVX_LOCK_HOLDER;
-        char* argv[] = {exe.data(), const_cast<char*>(name.c_str()), const_cast<char*>(logPath.c_str()),
-                        nullptr};
-        if (posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, environ) != 0)
-            pid_ = -1;
+        char* argv[] = {exe.data(), const_cast<char*>(name.c_str()), const_cast<char*>(logPath.c_str()), nullptr};
+        if (posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(toChild[0]);
         close(fromChild[1]);
@@ -46,8 +43,7 @@ public:
         out_ = fromChild[0];
     }
     ~LockHolder() {
-        if (in_ >= 0)
-            close(in_);
+        if (in_ >= 0) close(in_);
         if (pid_ > 0) {
             // End of input ends it; one stuck in a lock is killed.
             auto until = std::chrono::steady_clock::now() + kBound;
@@ -60,8 +56,7 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
-        if (out_ >= 0)
-            close(out_);
+        if (out_ >= 0) close(out_);
     }
     bool started() const { return pid_ > 0; }
     void send(const std::string& command) {
@@ -73,17 +68,14 @@ public:
         std::string line;
         auto until = std::chrono::steady_clock::now() + kBound;
         for (;;) {
-            int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            until - std::chrono::steady_clock::now())
-                                            .count());
+            int left = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+                    .count());
             pollfd p{out_, POLLIN, 0};
-            if (left <= 0 || poll(&p, 1, left) <= 0)
-                return "timeout";
+            if (left <= 0 || poll(&p, 1, left) <= 0) return "timeout";
             char c;
-            if (read(out_, &c, 1) != 1)
-                return "eof";
-            if (c == '\n')
-                return line;
+            if (read(out_, &c, 1) != 1) return "eof";
+            if (c == '\n') return line;
             line += c;
         }
     }

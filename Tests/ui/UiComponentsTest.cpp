@@ -23,7 +23,8 @@ TEST(UiComponents, EverySharedComponentInstantiatesWithoutWarnings) {
         UiDialogWindow shown;
         QVariantMap initial;
         if (file == "UiDialog.qml") initial.insert(QStringLiteral("pWindow"), QVariant::fromValue(&shown));
-        std::unique_ptr<QObject> object(component.createWithInitialProperties(initial, uiGetQmlEngine()->rootContext()));
+        std::unique_ptr<QObject> object(
+            component.createWithInitialProperties(initial, uiGetQmlEngine()->rootContext()));
         ASSERT_TRUE(object) << file.toStdString() << ": " << component.errorString().toStdString();
         if (auto* window = qobject_cast<QQuickWindow*>(object.get())) {
             window->show();

@@ -4,8 +4,8 @@
 
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QSignalSpy>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "UiTestSupport.h"
@@ -63,7 +63,8 @@ QQuickItem* buttonWithText(UiDialogWindow* dialog, const QString& text) {
 std::vector<std::string> shownTexts(UiDialogWindow* dialog) {
     std::vector<std::string> out;
     for (QQuickItem* text : uitest::visibleItems(dialog->contentItem(), "QQuickText"))
-        if (!text->property("text").toString().isEmpty()) out.push_back(text->property("text").toString().toStdString());
+        if (!text->property("text").toString().isEmpty())
+            out.push_back(text->property("text").toString().toStdString());
     return out;
 }
 
@@ -79,12 +80,11 @@ TEST(UiDialog, WritersNotifyEvenWhenTheValueIsUnchanged) {
     UiDialogButtonModel model;
     expectWritesAlwaysNotify(&model);
     EXPECT_EQ(signalNames(&UiDialogWindow::staticMetaObject),
-              (std::vector<std::string>{"dialogTypeChanged", "buttonsListChanged", "subtitleChanged",
-                                        "descriptionChanged", "noticeChanged", "dialogImageSourceChanged",
-                                        "dialogImageExtnChanged", "dialogHeaderImageSourceChanged",
-                                        "checkBoxTextChanged", "checkBoxStateChanged", "hyperlinkChanged",
-                                        "closeBtnVisibleChanged", "closeClicked", "hyperlinkClicked",
-                                        "checkBoxInitialStateChanged"}));
+              (std::vector<std::string>{
+                  "dialogTypeChanged", "buttonsListChanged", "subtitleChanged", "descriptionChanged", "noticeChanged",
+                  "dialogImageSourceChanged", "dialogImageExtnChanged", "dialogHeaderImageSourceChanged",
+                  "checkBoxTextChanged", "checkBoxStateChanged", "hyperlinkChanged", "closeBtnVisibleChanged",
+                  "closeClicked", "hyperlinkClicked", "checkBoxInitialStateChanged"}));
     EXPECT_EQ(signalNames(&UiDialogButtonModel::staticMetaObject),
               (std::vector<std::string>{"sizeChanged", "colorChanged", "textChanged", "imageChanged", "extnChanged",
                                         "clicked", "subTextChanged", "imageAfterTextChanged"}));
@@ -98,9 +98,9 @@ TEST(UiDialog, WritersNotifyEvenWhenTheValueIsUnchanged) {
 TEST(UiDialog, RequestShowsItsTextsAndButtonsAndReportsTheClickedAction) {
     uitest::start();
     tvxtest::LogCapture log;
-    std::unique_ptr<UiDialogWindow> dialog(uiCreateMessageDialog(
-        UiDialogWindow::Simple, "Disk almost full", "Free some space", "Info", "The <b>data disk</b> is 95% full.",
-        "Learn more", nullptr, "Do not show again", true));
+    std::unique_ptr<UiDialogWindow> dialog(
+        uiCreateMessageDialog(UiDialogWindow::Simple, "Disk almost full", "Free some space", "Info",
+                              "The <b>data disk</b> is 95% full.", "Learn more", nullptr, "Do not show again", true));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->property("pOwnership").toInt(), 0);
     EXPECT_EQ(dialog->title(), "Disk almost full");
@@ -119,8 +119,8 @@ TEST(UiDialog, RequestShowsItsTextsAndButtonsAndReportsTheClickedAction) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
 
     const std::vector<std::string> texts = shownTexts(dialog.get());
-    for (const char* expected : {"Disk almost full", "Free some space", "Learn more", "Do not show again", "Free space",
-                                 "Later"})
+    for (const char* expected :
+         {"Disk almost full", "Free some space", "Learn more", "Do not show again", "Free space", "Later"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     EXPECT_TRUE(dialog->checkBoxState());  // starts as the request's initial state
 
@@ -140,8 +140,8 @@ TEST(UiDialog, RequestShowsItsTextsAndButtonsAndReportsTheClickedAction) {
 
 TEST(UiDialog, CloseButtonClosesBeforeItReportsCloseClicked) {
     uitest::start();
-    std::unique_ptr<UiDialogWindow> dialog(
-        uiCreateMessageDialog(UiDialogWindow::Tall, "Update ready", "", "Info", "Restart now?", "", nullptr, "", false));
+    std::unique_ptr<UiDialogWindow> dialog(uiCreateMessageDialog(UiDialogWindow::Tall, "Update ready", "", "Info",
+                                                                 "Restart now?", "", nullptr, "", false));
     ASSERT_TRUE(dialog);
     std::vector<std::string> order;
     QObject::connect(dialog.get(), &UiQuickWindow::closed, [&] { order.push_back("closed"); });
@@ -190,8 +190,9 @@ TEST(UiDialog, SizeClassesSetWidthAndImages) {
         int imageHeight;
     };
     // The header icon of the simple types, the side image of the descriptive ones, the large image on top.
-    for (const Case& c : {Case{UiDialogWindow::SimpleNarrow, 320, 20, 20}, Case{UiDialogWindow::Descriptive, 440, 72, 72},
-                          Case{UiDialogWindow::Tall, 360, 96, 96}, Case{UiDialogWindow::Graphic, 360, 360, 200}}) {
+    for (const Case& c :
+         {Case{UiDialogWindow::SimpleNarrow, 320, 20, 20}, Case{UiDialogWindow::Descriptive, 440, 72, 72},
+          Case{UiDialogWindow::Tall, 360, 96, 96}, Case{UiDialogWindow::Graphic, 360, 360, 200}}) {
         std::unique_ptr<UiDialogWindow> dialog(
             uiCreateMessageDialog(c.type, "Title", "", "Info", "Text", "", nullptr, "", false));
         ASSERT_TRUE(dialog);

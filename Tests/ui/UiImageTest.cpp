@@ -48,7 +48,8 @@ TEST(UiImage, LiveImageStretchesIntoItsPaintedArea) {
         QPoint red, blue, outside;
     };
     // Half size, then stretched vertically; outside the painted area nothing is drawn.
-    for (const Case& c : {Case{960, 540, {479, 539}, {480, 0}, {960, 0}}, Case{960, 960, {0, 959}, {959, 959}, {0, 961}}}) {
+    for (const Case& c :
+         {Case{960, 540, {479, 539}, {480, 0}, {960, 0}}, Case{960, 960, {0, 959}, {959, 959}, {0, 961}}}) {
         item.setPWidth(c.width);
         item.setPHeight(c.height);
         const QImage out = paintInto(item, {1000, 1000});
@@ -60,7 +61,11 @@ TEST(UiImage, LiveImageStretchesIntoItsPaintedArea) {
         item.setPWidth(width);
         item.setPHeight(height);
         const QImage out = paintInto(item, {100, 100});
-        EXPECT_EQ(out, [] { QImage e(100, 100, QImage::Format_ARGB32_Premultiplied); e.fill(Qt::transparent); return e; }());
+        EXPECT_EQ(out, [] {
+            QImage e(100, 100, QImage::Format_ARGB32_Premultiplied);
+            e.fill(Qt::transparent);
+            return e;
+        }());
     }
 }
 

@@ -37,7 +37,8 @@ void compareWithReference(const QImage& shot, const QString& name) {
             if (d > 24) ++differing;
         }
     }
-    EXPECT_LE(differing, image.width() * image.height() / 200) << name.toStdString() << ", see " << actual.toStdString();
+    EXPECT_LE(differing, image.width() * image.height() / 200)
+        << name.toStdString() << ", see " << actual.toStdString();
 }
 
 std::unique_ptr<UiDialogWindow> requestDialog(int type, const char* title, const char* image, const char* text,
@@ -72,8 +73,8 @@ TEST(UiScreenshot, MessageDialogs) {
     };
     const Case cases[] = {
         {UiDialogWindow::Simple, "message_dialog_simple", "A new version is available", "Info",
-         "Version 5.2 brings faster start-up and fixes for gamepads. The update takes about a minute.",
-         "What's new", "Do not remind me again"},
+         "Version 5.2 brings faster start-up and fixes for gamepads. The update takes about a minute.", "What's new",
+         "Do not remind me again"},
         {UiDialogWindow::Tall, "message_dialog_tall", "Could not start the engine", "ErrorLarge",
          "The virtual machine stopped while starting. Restart the computer and try again.", "", ""},
     };

@@ -129,7 +129,8 @@ TEST(UiStart, ThemeIsOneObjectSharedWithEveryQmlFile) {
     EXPECT_EQ(uiGetTheme(), theme);
     EXPECT_EQ(uitest::eval(QStringLiteral("UiTheme")).value<QObject*>(), theme);
 
-    std::unique_ptr<QObject> reader(uitest::create("import QtQuick\nQtObject { property string locale: UiTheme.pProductLocale }"));
+    std::unique_ptr<QObject> reader(
+        uitest::create("import QtQuick\nQtObject { property string locale: UiTheme.pProductLocale }"));
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->property("locale").toString(), "en-US");
     theme->setProperty("pProductLocale", "de-DE");
@@ -185,9 +186,13 @@ TEST(UiStart, ThemeValues) {
     for (const auto& [expression, expected] : cases)
         EXPECT_EQ(uitest::eval(QString::fromUtf8(expression)).toString().toStdString(), expected) << expression;
     EXPECT_EQ(uitest::eval("Object.keys(UiTheme.colors).filter(k => typeof UiTheme.colors[k] !== 'function'"
-                           " && k !== 'objectName').length").toInt(), 49);
+                           " && k !== 'objectName').length")
+                  .toInt(),
+              49);
     EXPECT_EQ(uitest::eval("Object.keys(UiTheme.fonts).filter(k => typeof UiTheme.fonts[k] !== 'function'"
-                           " && k !== 'objectName').length").toInt(), 21);
+                           " && k !== 'objectName').length")
+                  .toInt(),
+              21);
 }
 
 TEST(UiStart, ResourcesAndFonts) {
@@ -203,8 +208,7 @@ TEST(UiStart, ResourcesAndFonts) {
     medium.setPixelSize(15);
     const QString family = QFontInfo(medium).family();
     bool bundled = false;
-    for (int id = 0; id < 8; ++id)
-        bundled = bundled || QFontDatabase::applicationFontFamilies(id).contains(family);
+    for (int id = 0; id < 8; ++id) bundled = bundled || QFontDatabase::applicationFontFamilies(id).contains(family);
     EXPECT_TRUE(bundled) << family.toStdString();
 }
 

@@ -66,7 +66,8 @@ inline std::vector<QQuickItem*> items(QQuickItem* root, const char* type) {
     while (!stack.empty()) {
         QQuickItem* item = stack.back();
         stack.pop_back();
-        if (item->inherits(type) || QByteArray(item->metaObject()->className()).startsWith(QByteArray(type) + "_QML")) out.push_back(item);
+        if (item->inherits(type) || QByteArray(item->metaObject()->className()).startsWith(QByteArray(type) + "_QML"))
+            out.push_back(item);
         const QList<QQuickItem*> children = item->childItems();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
     }

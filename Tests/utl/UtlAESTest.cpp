@@ -27,15 +27,13 @@ std::string base64(const std::string& bytes) {
 }
 
 // What the companion launcher stores: Base64(AES-128-ECB(PKCS #7(text))).
-std::string stored(const std::string& plain, const std::string& key = kKey,
-                   CryptoPP::BlockPaddingSchemeDef::BlockPaddingScheme padding =
-                       CryptoPP::BlockPaddingSchemeDef::PKCS_PADDING) {
-    CryptoPP::ECB_Mode<CryptoPP::AES>::Encryption enc(reinterpret_cast<const CryptoPP::byte*>(key.data()),
-                                                      16);
+std::string stored(
+    const std::string& plain, const std::string& key = kKey,
+    CryptoPP::BlockPaddingSchemeDef::BlockPaddingScheme padding = CryptoPP::BlockPaddingSchemeDef::PKCS_PADDING) {
+    CryptoPP::ECB_Mode<CryptoPP::AES>::Encryption enc(reinterpret_cast<const CryptoPP::byte*>(key.data()), 16);
     std::string cipher;
-    CryptoPP::StringSource(
-        plain, true,
-        new CryptoPP::StreamTransformationFilter(enc, new CryptoPP::StringSink(cipher), padding));
+    CryptoPP::StringSource(plain, true,
+                           new CryptoPP::StreamTransformationFilter(enc, new CryptoPP::StringSink(cipher), padding));
     return base64(cipher);
 }
 
@@ -43,10 +41,8 @@ TEST(UtlAES, Fips197Vectors) {
     struct Case {
         const char *key, *plain, *cipher;
     } cases[] = {
-        {"000102030405060708090a0b0c0d0e0f", "00112233445566778899aabbccddeeff",
-         "69c4e0d86a7b0430d8cdb78070b4c55a"},
-        {"2b7e151628aed2a6abf7158809cf4f3c", "3243f6a8885a308d313198a2e0370734",
-         "3925841d02dc09fbdc118597196a0b32"},
+        {"000102030405060708090a0b0c0d0e0f", "00112233445566778899aabbccddeeff", "69c4e0d86a7b0430d8cdb78070b4c55a"},
+        {"2b7e151628aed2a6abf7158809cf4f3c", "3243f6a8885a308d313198a2e0370734", "3925841d02dc09fbdc118597196a0b32"},
     };
     for (const Case& c : cases) {
         UtlAES aes;
@@ -102,16 +98,14 @@ TEST(UtlAES, PaddingAndEncodingQuirks) {
         {"mismatch clears all", raw(std::string("abcd\x01\x03\x03", 7)), ""},
         {"pad longer than the text clears all", raw("\x05"), ""},
         {"17 pad bytes inside deciphered blocks",
-         stored("0123456789abcde" + std::string(17, '\x11'), kKey,
-                CryptoPP::BlockPaddingSchemeDef::NO_PADDING),
+         stored("0123456789abcde" + std::string(17, '\x11'), kKey, CryptoPP::BlockPaddingSchemeDef::NO_PADDING),
          "0123456789abcde"},
         {"zero byte cuts the text", stored(std::string("ab\0cd", 5)), "ab"},
         {"a line break ends the Base64 text", raw("abc") + "\n" + raw("def"), "abc"},
         {"not Base64 at all", "!!!!", ""},
         {"a single leftover character gives nothing", raw("abc") + "Z", "abc"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(cipher.decrypt(c.input), c.result) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(cipher.decrypt(c.input), c.result) << c.what;
 }
 
 TEST(UtlAES, WrongOrShortKey) {
@@ -121,8 +115,7 @@ TEST(UtlAES, WrongOrShortKey) {
     tvxtest::LogCapture log;
     EXPECT_EQ(UtlAESEncryption("short").decrypt(text), "");
     EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "shorter than 16 bytes"));
-    for (const std::string& line : log.texts(XLOG_MODULE_UTL))
-        EXPECT_EQ(line.find("short\""), std::string::npos);
+    for (const std::string& line : log.texts(XLOG_MODULE_UTL)) EXPECT_EQ(line.find("short\""), std::string::npos);
 }
 
 }  // namespace

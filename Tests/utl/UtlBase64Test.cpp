@@ -44,11 +44,9 @@ TEST(UtlBase64, AgreesWithAReference) {
         std::string bytes(n, '\0');
         rng.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(bytes.data()), n);
         std::string reference, back;
-        CryptoPP::StringSource(bytes, true,
-                               new CryptoPP::Base64Encoder(new CryptoPP::StringSink(reference), false));
+        CryptoPP::StringSource(bytes, true, new CryptoPP::Base64Encoder(new CryptoPP::StringSink(reference), false));
         EXPECT_EQ(utlBase64Encode(bytes), reference) << n;
-        CryptoPP::StringSource(reference + "\n", true,
-                               new CryptoPP::Base64Decoder(new CryptoPP::StringSink(back)));
+        CryptoPP::StringSource(reference + "\n", true, new CryptoPP::Base64Decoder(new CryptoPP::StringSink(back)));
         EXPECT_EQ(utlBase64Decode(reference + "\n", UtlBase64Foreign::Skip), back) << n;
     }
 }

@@ -100,8 +100,8 @@ std::vector<std::string> hardDisks(const std::string& xml) {
     QDomNodeList list = doc.elementsByTagName("HardDisk");
     for (int i = 0; i < list.count(); ++i) {
         QDomElement e = list.item(i).toElement();
-        disks.push_back((e.attribute("location") + " " + e.attribute("format") + " " + e.attribute("uuid"))
-                            .toStdString());
+        disks.push_back(
+            (e.attribute("location") + " " + e.attribute("format") + " " + e.attribute("uuid")).toStdString());
     }
     return disks;
 }
@@ -138,16 +138,15 @@ TEST_F(UtlDisk, ConvertsTheDataDiskKeepingItsIdentifier) {
     EXPECT_EQ(toolRuns(), (Runs{{"KvrtVMMgr", "clonemedium", folder + "/Data.vdi", vhdx, "--format", "VHDX"},
                                 {"KvrtVMMgr", "internalcommands", "sethduuid", vhdx, kDiskId}}));
     const std::string xml = tvxtest::readFile(folder + "/Nougat64_2.kvrt");
-    EXPECT_EQ(hardDisks(xml), (std::vector<std::string>{"Root.vhd VHD {77}",
-                                                        "Data.vhdx VHDX {" + std::string(kDiskId) + "}"}));
+    EXPECT_EQ(hardDisks(xml),
+              (std::vector<std::string>{"Root.vhd VHD {77}", "Data.vhdx VHDX {" + std::string(kDiskId) + "}"}));
     EXPECT_NE(xml.find("\n <Machine"), std::string::npos) << "written with an indent of one space";
     EXPECT_NE(xml.find("<ExtraData>"), std::string::npos) << "the rest of the document stays";
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left";
 
     disktest::resetTools();
-    EXPECT_EQ(utlConvertDataDiskToVhdx("Nougat64_2"), 0)
-        << "the remaining Data.vhd is not the machine's disk";
+    EXPECT_EQ(utlConvertDataDiskToVhdx("Nougat64_2"), 0) << "the remaining Data.vhd is not the machine's disk";
     EXPECT_TRUE(toolRuns().empty());
     EXPECT_TRUE(present(folder + "/Data.vhd"));
 }
@@ -177,8 +176,7 @@ TEST_F(UtlDisk, AFailedConversionLeavesTheOldDiskInUse) {
         writeInstance("Rvc64_1");
         const std::string folder = instanceDir("Rvc64_1");
         const std::string machineBefore = tvxtest::readFile(folder + "/Rvc64_1.kvrt");
-        for (const auto& [name, value] : c.env)
-            setenv(name, value, 1);
+        for (const auto& [name, value] : c.env) setenv(name, value, 1);
         utlSetConvertToolLimitMs(c.limitMs);
         if (c.saveFails) xfileSetReplaceFaultHook([](const std::string&) -> int { return XERR_FAILURE; });
 

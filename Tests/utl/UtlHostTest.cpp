@@ -37,8 +37,7 @@ TEST(UtlHost, DefaultGuestRam) {
         // Compared as a signed 32-bit number, as the stored machine definitions expect.
         {int64_t{1} << 32, 600},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(utlDefaultGuestRamFor(c.total), c.guest) << c.total;
+    for (const Case& c : cases) EXPECT_EQ(utlDefaultGuestRamFor(c.total), c.guest) << c.total;
     EXPECT_EQ(utlGetDefaultGuestRamMb(), utlDefaultGuestRamFor(utlGetMachineRAM()));
 }
 
@@ -51,8 +50,7 @@ TEST(UtlHost, Memory) {
     const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
     EXPECT_EQ(total, static_cast<int64_t>((static_cast<uint64_t>(pages) * pageSize) >> 20));
 
-    const std::string meminfo =
-        "MemTotal:       16303044 kB\nMemFree:  1000 kB\nMemAvailable:    8151522 kB\n";
+    const std::string meminfo = "MemTotal:       16303044 kB\nMemFree:  1000 kB\nMemAvailable:    8151522 kB\n";
     EXPECT_EQ(utlMeminfoMb(meminfo, "MemAvailable"), 8151522 >> 10);
     EXPECT_EQ(utlMeminfoMb(meminfo, "MemTotal"), 16303044 >> 10);
     EXPECT_EQ(utlMeminfoMb(meminfo, "Mem"), -1);
@@ -90,15 +88,13 @@ TEST(UtlHost, OsVersion) {
 std::string cpuFlags() {
     std::ifstream in("/proc/cpuinfo");
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("flags", 0) == 0)
-            return line + " ";
+        if (line.rfind("flags", 0) == 0) return line + " ";
     return {};
 }
 
 TEST(UtlHost, ProcessorAndHypervisorMatchTheKernelsView) {
     const std::string flags = cpuFlags();
-    if (flags.empty())
-        GTEST_SKIP() << "no processor flags to compare with";
+    if (flags.empty()) GTEST_SKIP() << "no processor flags to compare with";
     EXPECT_EQ(utlIsSsse3Supported(), flags.find(" ssse3 ") != std::string::npos);
     const std::string vendor = utlGetHypervisorVendor();
     EXPECT_EQ(!vendor.empty(), flags.find(" hypervisor ") != std::string::npos) << vendor;
@@ -110,10 +106,8 @@ class UtlGpu : public testing::Test {
 protected:
     void card(const std::string& name, const char* vendor, const char* device, const char* driver = nullptr) {
         const std::string dev = drm_ + "/" + name + "/device";
-        if (vendor)
-            writeFile(dev + "/vendor", vendor);
-        if (device)
-            writeFile(dev + "/device", device);
+        if (vendor) writeFile(dev + "/vendor", vendor);
+        if (device) writeFile(dev + "/device", device);
         fs::create_directories(dev);
         if (driver) {
             fs::create_directories(dir_.file("drivers/") + driver);

@@ -95,9 +95,9 @@ TEST(UtlImage, AbiMaskToNames) {
         SCOPED_TRACE(testing::Message() << c.mask << " " << c.image);
         tvxtest::LogCapture log;
         EXPECT_EQ(utlGetAbiListFromAbiInt(c.mask, c.image), c.names);
-        EXPECT_EQ(log.contains(XLOG_MODULE_UTL,
-                               "Invalid ABI value " + std::to_string(c.mask) + " for imageName " + c.image),
-                  c.errorLine);
+        EXPECT_EQ(
+            log.contains(XLOG_MODULE_UTL, "Invalid ABI value " + std::to_string(c.mask) + " for imageName " + c.image),
+            c.errorLine);
     }
     // Both directions agree on every valid mask of a 64-bit image.
     for (int mask = 1; mask <= 15; ++mask) {

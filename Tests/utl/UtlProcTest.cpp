@@ -27,9 +27,7 @@ XprocHandle startSleeper(const std::string& path) {
     return h;
 }
 
-bool endsWithin(XprocHandle* h, int64_t ms) {
-    return xprocWait(h, nullptr, ms) == 0;
-}
+bool endsWithin(XprocHandle* h, int64_t ms) { return xprocWait(h, nullptr, ms) == 0; }
 
 TEST(UtlProc, KillsEveryProgramNamedLikeTheEngineService) {
     EXPECT_EQ(utlKillKvrtSvc(), 0) << "nothing to end";
@@ -53,16 +51,14 @@ TEST(UtlProc, TrimsOnlyTheInstallationsProcesses) {
     XprocHandle ours = startSleeper(helper);
     XprocHandle foreign = startSleeper(elsewhere.file("QV-Helper"));
     // Until the children have exec'ed they still run the test binary.
-    for (int i = 0;
-         i < 200 && fs::read_symlink("/proc/" + std::to_string(ours.pid) + "/exe").string() != helper; ++i)
+    for (int i = 0; i < 200 && fs::read_symlink("/proc/" + std::to_string(ours.pid) + "/exe").string() != helper; ++i)
         usleep(10000);
     {
         tvxtest::LogCapture log;
         utlTrimMemoryAllProcs();
-        EXPECT_TRUE(log.contains(XLOG_MODULE_UTL,
-                                 "Trimming memory for process " + std::to_string(ours.pid) + ":" + helper));
-        EXPECT_FALSE(log.contains(XLOG_MODULE_UTL,
-                                  "Trimming memory for process " + std::to_string(foreign.pid) + ":"));
+        EXPECT_TRUE(
+            log.contains(XLOG_MODULE_UTL, "Trimming memory for process " + std::to_string(ours.pid) + ":" + helper));
+        EXPECT_FALSE(log.contains(XLOG_MODULE_UTL, "Trimming memory for process " + std::to_string(foreign.pid) + ":"));
     }
     for (XprocHandle* h : {&ours, &foreign}) {
         xprocKill(h, 0);
@@ -80,9 +76,7 @@ TEST(UtlProc, NothingToTrim) {
 
 namespace benchmarkless {
 // Keeps the compiler from dropping an allocation it could prove unused.
-inline void keep(void* p) {
-    asm volatile("" : : "r"(p) : "memory");
-}
+inline void keep(void* p) { asm volatile("" : : "r"(p) : "memory"); }
 }  // namespace benchmarkless
 
 int64_t residentBytes() {
@@ -107,8 +101,7 @@ TEST(UtlProc, TrimWorkingSetGivesBackFreedHeap) {
     // The last block stays: it sits on the heap's top and keeps it from shrinking.
     char* pin = blocks.back();
     blocks.pop_back();
-    for (char* b : blocks)
-        free(b);
+    for (char* b : blocks) free(b);
     const int64_t before = residentBytes();
     ASSERT_GT(before, start + 48 * 1024 * 1024) << "the freed blocks are still resident";
     EXPECT_EQ(utlTrimWorkingSet(), 0);

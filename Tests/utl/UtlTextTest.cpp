@@ -25,8 +25,7 @@ TEST(UtlText, UrlEncode) {
         {std::string("\0/+=?", 5), "%00%2F%2B%3D%3F"},
         {"\xFF\x7F", "%FF%7F"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(utlUrlEncode(c.in), c.out) << c.out;
+    for (const Case& c : cases) EXPECT_EQ(utlUrlEncode(c.in), c.out) << c.out;
 }
 
 TEST(UtlText, IsoTime) {
@@ -58,8 +57,7 @@ TEST(UtlText, BitList) {
         {"2,2", 1ull << 2},
         {"x1", 1ull << 37},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(utlParseBitList(c.text), c.mask) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(utlParseBitList(c.text), c.mask) << c.text;
 
     for (const char* bad : {"", "1,,2", ",", "1,", "-", "-1", "+1", "!"})
         EXPECT_THROW(utlParseBitList(bad), std::invalid_argument) << bad;
@@ -134,8 +132,7 @@ TEST_F(UtlCopy, ReplacesSubfoldersButNeverTopLevelFiles) {
     EXPECT_EQ(readFile(dst_ + "/same.txt"), "old");
     EXPECT_EQ(readFile(dst_ + "/other.txt"), "other") << "the copy goes on after a failed file";
     EXPECT_EQ(readFile(dst_ + "/sub/x.txt"), "x-new");
-    EXPECT_FALSE(std::filesystem::exists(dst_ + "/sub/stale.txt"))
-        << "an existing subfolder is replaced whole";
+    EXPECT_FALSE(std::filesystem::exists(dst_ + "/sub/stale.txt")) << "an existing subfolder is replaced whole";
     EXPECT_TRUE(log.contains(XLOG_MODULE_UTL, "utlCopyRecursive: Failed to copy file = same.txt"));
 }
 
@@ -149,9 +146,9 @@ TEST_F(UtlCopy, NeverFollowsLinks) {
     writeFile(src_ + "/dangling.txt", "d");
     writeFile(src_ + "/plain.txt", "p");
     fs::create_directories(dst_);
-    fs::create_directory_symlink(outside, dst_ + "/sub");                 // a target subfolder that is a link
+    fs::create_directory_symlink(outside, dst_ + "/sub");                  // a target subfolder that is a link
     fs::create_symlink(dir_.file("nowhere.txt"), dst_ + "/dangling.txt");  // a dangling link in the target
-    fs::create_directory_symlink(outside, src_ + "/linkdir");             // links in the source
+    fs::create_directory_symlink(outside, src_ + "/linkdir");              // links in the source
     fs::create_symlink(outside + "/secret.txt", src_ + "/link.txt");
 
     EXPECT_EQ(utlCopyRecursive(src_, dst_), -1) << "the dangling link counts as an existing file";

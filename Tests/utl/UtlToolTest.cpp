@@ -32,8 +32,7 @@ std::vector<Probe> probes() {
 }
 
 TEST(UtlTool, NothingRunning) {
-    for (const Probe& p : probes())
-        EXPECT_FALSE(p.probe()) << p.what;
+    for (const Probe& p : probes()) EXPECT_FALSE(p.probe()) << p.what;
     EXPECT_EQ(utlCreatePresenceMutex(), 0);
     // The probes gave their locks back: a second process takes each at once.
     for (const Probe& p : probes()) {

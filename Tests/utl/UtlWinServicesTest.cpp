@@ -49,14 +49,12 @@ TEST(UtlWinServices, CrashHandlerHasNoReportingServiceHere) {
 }
 
 TEST(UtlWinServices, DefaultBrowser) {
-    const char* choice =
-        "Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\http\\UserChoice";
+    const char* choice = "Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\http\\UserChoice";
     EXPECT_EQ(utlGetDefaultBrowserPathIfChromeOrEdge(), "") << "no choice stored";
     const std::string edge = "C:\\Program Files (x86)\\Microsoft\\Edge\\Application\\msedge.exe";
     ASSERT_TRUE(xregSetString(WIN_HKEY_CLASSES_ROOT, "MSEdgeHTM\\shell\\open\\command", "",
                               "\"" + edge + "\" --single-argument %1"));
-    ASSERT_TRUE(
-        xregSetString(WIN_HKEY_CLASSES_ROOT, "FirefoxURL\\shell\\open\\command", "", "/usr/bin/firefox %u"));
+    ASSERT_TRUE(xregSetString(WIN_HKEY_CLASSES_ROOT, "FirefoxURL\\shell\\open\\command", "", "/usr/bin/firefox %u"));
     struct Case {
         const char* progId;
         std::string path;
@@ -87,8 +85,8 @@ TEST(UtlWinServices, AccountsAndGroups) {
     {
         tvxtest::LogCapture log;
         EXPECT_EQ(utlGetHyperVGroupName(), u"Hyper-V Administrators");
-        EXPECT_TRUE(log.contains(
-            XLOG_MODULE_UTL, "Error getting user group from SID. Using hardcoded value. ErrorCode: 1332"));
+        EXPECT_TRUE(
+            log.contains(XLOG_MODULE_UTL, "Error getting user group from SID. Using hardcoded value. ErrorCode: 1332"));
     }
     {
         tvxtest::LogCapture log;
@@ -103,12 +101,10 @@ TEST(UtlWinServices, AccountsAndGroups) {
 TEST(UtlWinServices, AccountToolStartsWithTheSid) {
     const std::string tool = testInstallDir() + "/QV-Hvutl";
     const std::string out = testInstallDir() + "/args.txt";
-    writeFile(tool,
-              "#!/bin/sh\nprintf '%s|' \"$@\" > '" + out + ".tmp' && mv '" + out + ".tmp' '" + out + "'\n");
+    writeFile(tool, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + out + ".tmp' && mv '" + out + ".tmp' '" + out + "'\n");
     chmod(tool.c_str(), 0755);
     EXPECT_EQ(utlAddToHyperVAdminsElevated("S-1-22-1-1000"), 0);
-    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
-        usleep(10000);
+    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) usleep(10000);
     EXPECT_EQ(readFile(out), "--cmd|addToHyperVAdmin|--sid|S-1-22-1-1000|");
 }
 

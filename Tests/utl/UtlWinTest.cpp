@@ -28,8 +28,7 @@ TEST(UtlWin, CommandExecutable) {
         {"\"\" rest", ""},
         {" leading", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(utlGetCommandExecutable(c.command), c.program) << c.command;
+    for (const Case& c : cases) EXPECT_EQ(utlGetCommandExecutable(c.command), c.program) << c.command;
 }
 
 TEST(UtlWin, LauncherPackages) {
@@ -106,9 +105,8 @@ TEST(UtlWin, Uuids) {
 }
 
 TEST(UtlWinDeathTest, UnparsableUuidTextIsABrokenInvariant) {
-    for (const char* bad :
-         {"{6ba7b810-9dad-11d1-80b4-00c04fd430c8}", "6ba7b810-9dad-11d1-80b4-00c04fd430c", "",
-          "6ba7b810x9dad-11d1-80b4-00c04fd430c8", "zba7b810-9dad-11d1-80b4-00c04fd430c8"})
+    for (const char* bad : {"{6ba7b810-9dad-11d1-80b4-00c04fd430c8}", "6ba7b810-9dad-11d1-80b4-00c04fd430c", "",
+                            "6ba7b810x9dad-11d1-80b4-00c04fd430c8", "zba7b810-9dad-11d1-80b4-00c04fd430c8"})
         EXPECT_DEATH(
             {
                 xlogSetFile("/dev/stderr");

@@ -88,8 +88,7 @@ void noteAccess(int64_t offset, uint32_t size) {
 void meet() {
     int now = ++g_probe.inside;
     int seen = g_probe.maxInside.load();
-    while (now > seen && !g_probe.maxInside.compare_exchange_weak(seen, now)) {
-    }
+    while (now > seen && !g_probe.maxInside.compare_exchange_weak(seen, now)) {}
     auto until = std::chrono::steady_clock::now() + g_probe.meetTimeout;
     while (g_probe.maxInside.load() < 2 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
     --g_probe.inside;
@@ -278,12 +277,8 @@ TEST_F(DeviceModelTest, RegisterAccessesCarryAnEightByteBuffer) {
         int rc;
         uint64_t value;
     } reads[] = {
-        {0, 1, 0, 0x88},
-        {8, 2, 0, 0x7788},
-        {16, 4, 0, 0x55667788},
-        {24, 8, 0, 0x1122334455667788ull},
-        {63, 1, 0, 0x88},
-        {kRefusedOffset, 4, 22, 0},  // the device's refusal comes back
+        {0, 1, 0, 0x88},  {8, 2, 0, 0x7788},          {16, 4, 0, 0x55667788}, {24, 8, 0, 0x1122334455667788ull},
+        {63, 1, 0, 0x88}, {kRefusedOffset, 4, 22, 0},  // the device's refusal comes back
     };
     for (const Case& c : reads) {
         uint64_t value = 0xDEAD;
@@ -339,9 +334,9 @@ TEST_F(DeviceModelTest, MalformedAccessesAreRefusedAndLogged) {
         int64_t offset;
         uint32_t size;
     } mmio[] = {
-        {0, -1, 1}, {0, 64, 1}, {0, 60, 8}, {0, 63, 2}, {0, 0, 0}, {0, 0, 3},
-        {0, 0, 16}, {0, INT64_MAX, 4}, {1, 0, 4},  // a port device has no window
-        {9, 0, 4},                                 // no such device
+        {0, -1, 1}, {0, 64, 1}, {0, 60, 8},        {0, 63, 2}, {0, 0, 0},
+        {0, 0, 3},  {0, 0, 16}, {0, INT64_MAX, 4}, {1, 0, 4},  // a port device has no window
+        {9, 0, 4},                                             // no such device
     };
     for (const Mmio& c : mmio) {
         log_.clear();
@@ -486,7 +481,7 @@ TEST_F(DeviceModelTest, ABadDeviceTableFailsTheStart) {
     auto overlappingPorts = [] { return std::vector<VmmgrDeviceDesc>{portDesc(0x60, 4), portDesc(0x63, 2)}; };
     auto portsPastTheEnd = [] { return std::vector<VmmgrDeviceDesc>{portDesc(0xFFFE, 4)}; };
     std::function<std::vector<VmmgrDeviceDesc>()> tables[] = {noWindow, sameRegionTwice, noHostAddress,
-                                                             overlappingPorts, portsPastTheEnd};
+                                                              overlappingPorts, portsPastTheEnd};
     for (size_t i = 0; i < std::size(tables); ++i) {
         resetProbe();
         GuestMachine m(TVX_DEVSVC_PATH);

@@ -103,12 +103,12 @@ TEST_F(VmsgTest, AreaSizeFollowsTheServices) {
         std::vector<Service> services;
         uint64_t size;
     } cases[] = {
-        {{}, 4096},                      // only the header page
-        {{{1, 0, 100}}, 0x3000},         // a short response still takes a page
-        {{{1, 1, 4097}}, 0x5000},        // each buffer is rounded up on its own
-        {{{0, 4096, 4096}}, 0x1000},     // a service without connections takes nothing
-        {{{341, 0, 0}}, 0x2000},         // 341 control entries fit one page
-        {{{342, 0, 0}}, 0x3000},         // 342 need two
+        {{}, 4096},                                 // only the header page
+        {{{1, 0, 100}}, 0x3000},                    // a short response still takes a page
+        {{{1, 1, 4097}}, 0x5000},                   // each buffer is rounded up on its own
+        {{{0, 4096, 4096}}, 0x1000},                // a service without connections takes nothing
+        {{{341, 0, 0}}, 0x2000},                    // 341 control entries fit one page
+        {{{342, 0, 0}}, 0x3000},                    // 342 need two
         {{{1, 0x2000000 - 0x2000, 0}}, 0x2000000},  // exactly the limit is allowed
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -186,9 +186,9 @@ TEST_F(VmsgTest, ASynchronousAnswerRaisesNoInterrupt) {
 
     const std::string text = "hello";
     uint32_t status = 0;
-    ASSERT_EQ(driver_.request(c.cid, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, 0x1234, &status,
-                              kLong),
-              0);
+    ASSERT_EQ(
+        driver_.request(c.cid, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, 0x1234, &status, kLong),
+        0);
     EXPECT_EQ(status, 7u);
     EXPECT_EQ(seen.request, "hello");
     EXPECT_EQ(seen.length, 5u);
@@ -542,10 +542,11 @@ TEST_F(VmsgTest, AReleaseWaitsForTheSenderFillingABuffer) {
 TEST_F(VmsgTest, AfterReleaseGuestWritesTouchNothing) {
     std::atomic<int> requests{0};
     begin();
-    vmsgRegisterService(vmsgFourcc("echo"), 1, 64, 64, nullptr, [&requests](int, void*, uint32_t, void* response, uint32_t*) {
-        std::memset(response, 0x22, 64);
-        return ++requests;
-    });
+    vmsgRegisterService(vmsgFourcc("echo"), 1, 64, 64, nullptr,
+                        [&requests](int, void*, uint32_t, void* response, uint32_t*) {
+                            std::memset(response, 0x22, 64);
+                            return ++requests;
+                        });
     build();
     boot();
     GuestVmsgConnection c;

@@ -14,15 +14,16 @@ TEST_F(XerrTest, TranslatesWindowsCodes) {
         int windows;
         int expected;
     } cases[] = {
-        {0, 100000},  {2, XERR_NOENT},     {3, XERR_NOENT},   {4, XERR_NFILE},      {5, XERR_ACCES},
-        {38, XERR_NODATA}, {112, XERR_NOSPC}, {183, XERR_ADDRINUSE}, {234, XERR_MSGSIZE}, {997, XERR_ALREADY},
-        {1460, XERR_TIMEDOUT}, {740, 100740}, {1, 100001},    {16000, 116000},      {16001, 116001},
-        {-5, 99995},
+        {0, 100000},         {2, XERR_NOENT},     {3, XERR_NOENT},       {4, XERR_NFILE},
+        {5, XERR_ACCES},     {38, XERR_NODATA},   {112, XERR_NOSPC},     {183, XERR_ADDRINUSE},
+        {234, XERR_MSGSIZE}, {997, XERR_ALREADY}, {1460, XERR_TIMEDOUT}, {740, 100740},
+        {1, 100001},         {16000, 116000},     {16001, 116001},       {-5, 99995},
     };
     for (const Case& c : cases) EXPECT_EQ(xerrFromWin32(c.windows), c.expected) << c.windows;
 }
 
 TEST_F(XerrTest, NamesCodes) {
+    // clang-format off
     struct Case {
         int code;
         const char* name;
@@ -32,6 +33,7 @@ TEST_F(XerrTest, NamesCodes) {
         {133, "XERR_HWPOISON"},    {41, "NOTDEFINED: 41"},        {58, "NOTDEFINED: 58"},
         {134, "NOTDEFINED: 134"},  {100740, "NOTDEFINED: 100740"}, {-2, "NOTDEFINED: -2"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(xerrToString(c.code), c.name) << c.code;
 }
 

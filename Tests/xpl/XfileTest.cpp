@@ -25,9 +25,9 @@ TEST(Xfile, OpenModes) {
     const std::string existing = dir.file("existing");
     struct Case {
         int mode;
-        bool exists;       // whether the file is there before the open
+        bool exists;  // whether the file is there before the open
         int openResult;
-        const char* after; // content after writing "NEW" (null: no write expected to succeed)
+        const char* after;  // content after writing "NEW" (null: no write expected to succeed)
     } cases[] = {
         {XFILE_MODE_READ, false, XERR_NOENT, nullptr},
         {XFILE_MODE_READ, true, 0, nullptr},

@@ -67,10 +67,9 @@ TEST_F(XlogTest, LineLayoutByteForByte) {
     int line = __LINE__ + 1;
     XLOGE(XLOG_MODULE_XTIMER, "with prefixes");
     std::string got = readFile(log_).substr(before.size());
-    std::string expected = header("CONF", "inst [3]", "I") + "confLoad: value 42\n" +
-                           header("HVUTL", "inst [3]", "W") + "already ends\n" +
-                           header("XTIMER", "inst [3]", "E") + "XlogTest.cpp TestBody " + std::to_string(line) +
-                           " | with prefixes\n";
+    std::string expected = header("CONF", "inst [3]", "I") + "confLoad: value 42\n" + header("HVUTL", "inst [3]", "W") +
+                           "already ends\n" + header("XTIMER", "inst [3]", "E") + "XlogTest.cpp TestBody " +
+                           std::to_string(line) + " | with prefixes\n";
     EXPECT_EQ(got, expected);
     // The pid and thread-id columns are padded to five, even for short ids.
     EXPECT_EQ(header("AGA", "", "V").substr(29, 6), xstrFormat("%-5d ", getpid()));
@@ -116,7 +115,7 @@ TEST_F(XlogTest, LevelStrings) {
         {"XMEM:", XERR_INVAL, XLOG_LEVEL_I, XLOG_LEVEL_I},
         {"*:I XMEM:W ", XERR_INVAL, XLOG_LEVEL_I, XLOG_LEVEL_W},  // applied, then the empty last item fails
         {"*:E XMEM:V bad", XERR_INVAL, XLOG_LEVEL_E, XLOG_LEVEL_V},
-        {"xmem:V", 0, XLOG_LEVEL_I, XLOG_LEVEL_I},            // tags are case-sensitive
+        {"xmem:V", 0, XLOG_LEVEL_I, XLOG_LEVEL_I},  // tags are case-sensitive
     };
     for (const Case& c : cases) {
         ASSERT_EQ(xlogSetLevels("*:I"), 0);
@@ -275,7 +274,8 @@ TEST_F(XlogTest, FatalBreakLogsItsLineThenAborts) {
         },
         "");
     std::string text = readFile(log_);
-    EXPECT_TRUE(std::regex_search(text, std::regex(R"(XMUTEX +E: FATAL: DEBUG BREAK: .*XlogTest\.cpp:\d+ XmutexNamed::unlock\(\)\n)")))
+    EXPECT_TRUE(std::regex_search(
+        text, std::regex(R"(XMUTEX +E: FATAL: DEBUG BREAK: .*XlogTest\.cpp:\d+ XmutexNamed::unlock\(\)\n)")))
         << text;
 }
 

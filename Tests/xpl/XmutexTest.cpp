@@ -129,10 +129,11 @@ TEST_F(XmutexTest, OwnerThreadTakesItAgainAndReleasesAsOften) {
     ASSERT_EQ(sameName.init(name_), 0);
     auto otherThreadTakes = [&] {
         return onThread([&] {
-            bool taken = sameName.try_lock();
-            if (taken) sameName.unlock();
-            return taken;
-        }).get();
+                   bool taken = sameName.try_lock();
+                   if (taken) sameName.unlock();
+                   return taken;
+               })
+            .get();
     };
     EXPECT_FALSE(m.ownedByCaller());
     ASSERT_TRUE(m.try_lock());
@@ -269,11 +270,14 @@ TEST_F(XmutexTest, UnlockByANonOwnerIsABrokenInvariant) {
         },
         "");
     std::string text = logText();
-    std::regex unlockBreak(R"(XMUTEX +E: unlock: Error in unlocking, GetLastError: 1\n.*XMUTEX +E: FATAL: DEBUG BREAK: .*XmutexPosix\.cpp:\d+ XmutexNamed::unlock\(\)\n)");
+    std::regex unlockBreak(
+        R"(XMUTEX +E: unlock: Error in unlocking, GetLastError: 1\n.*XMUTEX +E: FATAL: DEBUG BREAK: .*XmutexPosix\.cpp:\d+ XmutexNamed::unlock\(\)\n)");
     auto found = std::sregex_iterator(text.begin(), text.end(), unlockBreak);
     EXPECT_EQ(std::distance(found, std::sregex_iterator()), 2) << text;
     EXPECT_TRUE(std::regex_search(
-        text, std::regex(R"(XMUTEX +E: lock: Error in taking lock, GetLastError: 9\n.*FATAL: DEBUG BREAK: .* XmutexNamed::lock\(\))")))
+        text,
+        std::regex(
+            R"(XMUTEX +E: lock: Error in taking lock, GetLastError: 9\n.*FATAL: DEBUG BREAK: .* XmutexNamed::lock\(\))")))
         << text;
 }
 

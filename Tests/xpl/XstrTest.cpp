@@ -60,7 +60,9 @@ TEST(Xstr, Utf8Utf16) {
     EXPECT_EQ(xstrUtf16ToUtf8Cstr(nullptr), "(nullptr)");
     // Invalid input becomes U+FFFD: a stray continuation byte, a truncated
     // sequence, an overlong form and an encoded surrogate.
-    EXPECT_EQ(xstrUtf8ToUtf16("a\x80" "b"), u"a\uFFFDb");
+    EXPECT_EQ(xstrUtf8ToUtf16("a\x80"
+                              "b"),
+              u"a\uFFFDb");
     EXPECT_EQ(xstrUtf8ToUtf16("a\xE2\x82"), u"a\uFFFD");
     EXPECT_EQ(xstrUtf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");
     EXPECT_EQ(xstrUtf8ToUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");
@@ -80,8 +82,8 @@ TEST(Xstr, BoundedPrintfTruncation) {
         size_t contentLen;
     } cases[] = {
         {"abc", 4, 3, "abc\0", 4},
-        {"abcd", 4, 4, "abcd", 4},   // exactly size: no terminating zero
-        {"abcde", 4, -1, "abcd", 4}, // longer: first size bytes, no zero
+        {"abcd", 4, 4, "abcd", 4},    // exactly size: no terminating zero
+        {"abcde", 4, -1, "abcd", 4},  // longer: first size bytes, no zero
         {"", 1, 0, "\0", 1},
     };
     for (const Case& c : cases) {

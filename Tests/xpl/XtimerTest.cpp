@@ -55,9 +55,10 @@ TEST(Xtimer, ShortTimerAddedDuringALongWaitRunsFirstAndOnTime) {
     ASSERT_EQ(xtimerAdd(xtimeSecToUs(3600), trace->mark("long")), 0);
     std::this_thread::sleep_for(5ms);  // the thread is now waiting for the long one
     int64_t added = xtimeMonotonicUs();
-    ASSERT_EQ(xtimerAdd(xtimeMsToUs(30), [trace, added] {
-                  trace->add(xtimeMonotonicUs() - added >= xtimeMsToUs(25) ? "short" : "short, too early");
-              }),
+    ASSERT_EQ(xtimerAdd(xtimeMsToUs(30),
+                        [trace, added] {
+                            trace->add(xtimeMonotonicUs() - added >= xtimeMsToUs(25) ? "short" : "short, too early");
+                        }),
               0);
     EXPECT_EQ(trace->waitFor(1), std::vector<std::string>{"short"});
     EXPECT_LT(xtimeMonotonicUs() - added, xtimeSecToUs(5)) << "not held back by the long timer";

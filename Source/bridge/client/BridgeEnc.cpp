@@ -14,18 +14,12 @@ IpcArg num(int v) { return IpcArg::ofInt(v); }
 
 // i int, b bool, d double, s string, x string masked in traces.
 const IpcCall g_bridgeIpcCalls[] = {
-    {3000, "bridgeOnAppInstalled", "ssssissb", 0},
-    {3001, "bridgeOnAppUninstalled", "ss", 0},
-    {3002, "bridgeOnApkInstallCompleted", "sisss", 0},
-    {3003, "bridgeOnInstanceListUpdated", "", 0},
-    {3004, "bridgeInstallImageProgress", "sid", 0},
-    {3005, "bridgeOnCreateInstanceCompleted", "is", 0},
-    {3006, "bridgeOnInstanceConfigurationChanged", "s", 0},
-    {3007, "bridgeOnAppDisplayed", "ss", 0},
-    {3008, "bridgeOnAccountListUpdated", "sxi", 0},
-    {3009, "bridgeOnAffiliateTrackingCompleted", "ss", 0},
-    {3010, "bridgeOnLumioAccountsUpdated", "", 0},
-    {3011, "bridgeOnInstanceStateUpdated", "sis", 0},
+    {3000, "bridgeOnAppInstalled", "ssssissb", 0},          {3001, "bridgeOnAppUninstalled", "ss", 0},
+    {3002, "bridgeOnApkInstallCompleted", "sisss", 0},      {3003, "bridgeOnInstanceListUpdated", "", 0},
+    {3004, "bridgeInstallImageProgress", "sid", 0},         {3005, "bridgeOnCreateInstanceCompleted", "is", 0},
+    {3006, "bridgeOnInstanceConfigurationChanged", "s", 0}, {3007, "bridgeOnAppDisplayed", "ss", 0},
+    {3008, "bridgeOnAccountListUpdated", "sxi", 0},         {3009, "bridgeOnAffiliateTrackingCompleted", "ss", 0},
+    {3010, "bridgeOnLumioAccountsUpdated", "", 0},          {3011, "bridgeOnInstanceStateUpdated", "sis", 0},
 };
 const size_t g_bridgeIpcCallCount = sizeof g_bridgeIpcCalls / sizeof g_bridgeIpcCalls[0];
 static_assert(sizeof g_bridgeIpcCalls / sizeof g_bridgeIpcCalls[0] == 12);

@@ -28,8 +28,7 @@ struct PlrPayloadPassphrase {
 
     PlrPayloadPassphrase() {
         const char* fromEnv = std::getenv("TVX_PAYLOAD_PASSPHRASE");
-        if (fromEnv != nullptr && utlIsUuidText(fromEnv, true))
-            value = fromEnv;
+        if (fromEnv != nullptr && utlIsUuidText(fromEnv, true)) value = fromEnv;
     }
 };
 
@@ -45,8 +44,7 @@ PlrPayloadPassphrase& holder() {
 bool deriveKey(CryptoPP::SecByteBlock& key) {
     PlrPayloadPassphrase& h = holder();
     std::lock_guard<std::mutex> lock(h.mutex);
-    if (h.value.empty())
-        return false;
+    if (h.value.empty()) return false;
     key.New(CryptoPP::SHA256::DIGESTSIZE);
     CryptoPP::SHA256().CalculateDigest(key.data(), reinterpret_cast<const CryptoPP::byte*>(h.value.data()),
                                        h.value.size());
@@ -99,25 +97,22 @@ std::string plrEncryptPayload(const std::string& plainText) {
 
     std::string raw(reinterpret_cast<const char*>(iv), sizeof iv);
     CBC_Mode<AES>::Encryption enc(key, key.size(), iv);
-    StringSource(
-        plainText, true,
-        new StreamTransformationFilter(enc, new StringSink(raw), StreamTransformationFilter::PKCS_PADDING));
+    StringSource(plainText, true,
+                 new StreamTransformationFilter(enc, new StringSink(raw), StreamTransformationFilter::PKCS_PADDING));
     return utlBase64Encode(raw);
 }
 
 std::string plrDecryptPayload(const std::string& cipherText) {
     using namespace CryptoPP;
     SecByteBlock key;
-    if (!deriveKey(key))
-        throw std::runtime_error("plrDecryptPayload: no payload passphrase is configured");
+    if (!deriveKey(key)) throw std::runtime_error("plrDecryptPayload: no payload passphrase is configured");
 
     const std::string raw = utlBase64Decode(cipherText, UtlBase64Foreign::Skip);
     const std::string body = raw.substr(kIvSize);  // std::out_of_range below 16 bytes
 
     std::string plain;
     CBC_Mode<AES>::Decryption dec(key, key.size(), reinterpret_cast<const byte*>(raw.data()));
-    StringSource(
-        body, true,
-        new StreamTransformationFilter(dec, new StringSink(plain), StreamTransformationFilter::PKCS_PADDING));
+    StringSource(body, true,
+                 new StreamTransformationFilter(dec, new StringSink(plain), StreamTransformationFilter::PKCS_PADDING));
     return plain;
 }

@@ -105,9 +105,7 @@ void plrLaunchAppRpc(IpcClient* c, const char* package, const char* source) {
 
 void plrLaunchUrlRpc(IpcClient* c, const char* url) { send(c, __func__, PLR_IPC_LAUNCH_URL, {str(url)}); }
 
-void plrUninstallAppRpc(IpcClient* c, const char* package) {
-    send(c, __func__, PLR_IPC_UNINSTALL_APP, {str(package)});
-}
+void plrUninstallAppRpc(IpcClient* c, const char* package) { send(c, __func__, PLR_IPC_UNINSTALL_APP, {str(package)}); }
 
 void plrInstallApkRpc(IpcClient* c, const char* apkFilePath, bool initedFromBridge, const char* attemptId,
                       const char* source, const char* package, const char* zipPath) {
@@ -147,16 +145,13 @@ void plrMnsSyncUiVolumeEventRpc(IpcClient* c, bool mute, int level, int maxLevel
 
 void plrMnsOnMacroLogsChangedRpc(IpcClient* c) { send(c, __func__, PLR_IPC_MNS_ON_MACRO_LOGS_CHANGED, {}); }
 
-void plrLocaleChangedRpc(IpcClient* c, const char* locale) {
-    send(c, __func__, PLR_IPC_LOCALE_CHANGED, {str(locale)});
-}
+void plrLocaleChangedRpc(IpcClient* c, const char* locale) { send(c, __func__, PLR_IPC_LOCALE_CHANGED, {str(locale)}); }
 
 void plrUpdateEffectRpc(IpcClient* c, const char* uid, const char* token) {
     send(c, __func__, PLR_IPC_UPDATE_EFFECT, {str(uid), str(token)});
 }
 
-void plrAffiliateTrackingForPackageRpc(IpcClient* c, const char* package, const char* source,
-                                       const char* attemptId) {
+void plrAffiliateTrackingForPackageRpc(IpcClient* c, const char* package, const char* source, const char* attemptId) {
     send(c, __func__, PLR_IPC_AFFILIATE_TRACKING_FOR_PACKAGE, {str(package), str(source), str(attemptId)});
 }
 

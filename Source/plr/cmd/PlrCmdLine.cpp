@@ -24,11 +24,11 @@ struct OptionRow {
 
 // Registration order is part of the interface: help texts and tools list them so.
 constexpr OptionRow kOptions[] = {
-    {"cmd", true},        {"filepath", true},       {"hidden", false},  {"instance", true},
-    {"package", true},    {"query", true},          {"store", true},    {"extras", true},
-    {"url", true},        {"warmup", false},        {"appname", true},  {"launchedFromDct", false},
-    {"uid", true},        {"token", true},          {"source", true},   {"csid", true},
-    {"bridge", false},    {"attemptId", true},      {"debugPort", true}, {"restarted", false},
+    {"cmd", true},        {"filepath", true},  {"hidden", false},   {"instance", true},
+    {"package", true},    {"query", true},     {"store", true},     {"extras", true},
+    {"url", true},        {"warmup", false},   {"appname", true},   {"launchedFromDct", false},
+    {"uid", true},        {"token", true},     {"source", true},    {"csid", true},
+    {"bridge", false},    {"attemptId", true}, {"debugPort", true}, {"restarted", false},
     {"apkZipPath", true},
 };
 static_assert(std::size(kOptions) == 21);
@@ -183,9 +183,7 @@ PlrCmdLineForm plrCmdLineParse(QCommandLineParser& parser, const QStringList& ar
 
 void plrRegisterCommandLineOptions() { plrCmdLineAddOptions(g_plr->cmdLineParser); }
 
-PlrCmdLineForm plrParseCommandLine() {
-    return plrCmdLineParse(g_plr->cmdLineParser, QCoreApplication::arguments());
-}
+PlrCmdLineForm plrParseCommandLine() { return plrCmdLineParse(g_plr->cmdLineParser, QCoreApplication::arguments()); }
 
 void plrApplyCommandLine() {
     const QCommandLineParser& parser = g_plr->cmdLineParser;
@@ -214,8 +212,8 @@ std::vector<std::string> plrMaskTokenArgs(std::vector<std::string> args) {
             continue;
         }
         if (!optionsEnded && arg.starts_with("--")) {
-            std::string_view name = arg.substr(2, arg.find('=') == std::string_view::npos ? std::string_view::npos
-                                                                                          : arg.find('=') - 2);
+            std::string_view name =
+                arg.substr(2, arg.find('=') == std::string_view::npos ? std::string_view::npos : arg.find('=') - 2);
             const OptionRow* row = findOption(name);
             if (row == nullptr || !row->takesValue) continue;
             const bool token = name == "token";
@@ -228,14 +226,11 @@ std::vector<std::string> plrMaskTokenArgs(std::vector<std::string> args) {
             continue;
         }
         switch (tokenArg(arg)) {
-        case TokenArg::ValueNext:
-            if (i + 1 < args.size()) out[i + 1] = kMask;
-            break;
-        case TokenArg::ValueAttached:
-            out[i] = std::string(arg.substr(0, arg.find('=') + 1)) + kMask;
-            break;
-        case TokenArg::None:
-            break;
+            case TokenArg::ValueNext:
+                if (i + 1 < args.size()) out[i + 1] = kMask;
+                break;
+            case TokenArg::ValueAttached: out[i] = std::string(arg.substr(0, arg.find('=') + 1)) + kMask; break;
+            case TokenArg::None: break;
         }
     }
     return out;

@@ -67,7 +67,8 @@ int plrSingleInstanceHandover(PlrInstanceLocks& locks) {
     }
     // From here this process owns the instance's takeover; the don't-handover
     // mutex must be ours to wait on.
-    if (!lifetimeMade || !dontHandoverMade || !made(locks.startInstanceMutex, utlGetGlobalObjectName("plrStartInstance")) ||
+    if (!lifetimeMade || !dontHandoverMade ||
+        !made(locks.startInstanceMutex, utlGetGlobalObjectName("plrStartInstance")) ||
         !made(locks.statusMutex, instanceMutexName("_status"))) {
         g_plr->takeoverMutex.unlock();
         return -1;

@@ -45,11 +45,12 @@ PlrDialogInfo dialog(int type, const QString& title, const QString& description,
 }
 
 void showGenericDialog() {
-    PlrDialogInfo info = dialog(SimpleNarrow, QObject::tr("Error"),
-                                QObject::tr("Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our "
-                                            "support article for troubleshooting tips. If the issue persists, our "
-                                            "support team is here to help.")
-                                    .arg(kProduct));
+    PlrDialogInfo info =
+        dialog(SimpleNarrow, QObject::tr("Error"),
+               QObject::tr("Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our "
+                           "support article for troubleshooting tips. If the issue persists, our "
+                           "support team is here to help.")
+                   .arg(kProduct));
     info.button1Text = QObject::tr("View Article");
     info.button1Action = plrOpenArticleAction("qlo_engine_failed_to_launch");
     info.button2Text = QObject::tr("Close");
@@ -70,12 +71,13 @@ void showHypervEnabledDialog() {
 void showRawModeDialog() {
     cldSendEngineBootStats("vtx_state", utlIsVirtualizationFirmwareEnabled() ? "enabled" : "disabled", "success");
     rawModeStats("popup_shown");
-    PlrDialogInfo info = dialog(Tall, QObject::tr("Error: Virtualization Disabled"),
-                                QObject::tr("Hardware-assisted virtualisation is disabled on your system. It is "
-                                            "required by %1 to run properly and hence, we recommend enabling it. If you "
-                                            "cannot enable virtualisation try downloading %1 32-bit.")
-                                    .arg("Tarvix 5"),
-                                "ErrorLarge");
+    PlrDialogInfo info =
+        dialog(Tall, QObject::tr("Error: Virtualization Disabled"),
+               QObject::tr("Hardware-assisted virtualisation is disabled on your system. It is "
+                           "required by %1 to run properly and hence, we recommend enabling it. If you "
+                           "cannot enable virtualisation try downloading %1 32-bit.")
+                   .arg("Tarvix 5"),
+               "ErrorLarge");
     info.buttonSize = "extraLargeCompound";
     info.imageAfterText = true;
     info.quitOnClose = true;
@@ -108,11 +110,12 @@ void showAmdCpuDialog() {
 }
 
 void showMismatchDialog() {
-    PlrDialogInfo info = dialog(Descriptive, QObject::tr("Incompatible Windows settings"),
-                                QObject::tr("To launch %1, you may either change your Windows settings or install a new "
-                                            "version of %1. We have an FAQ that explains your options in detail.")
-                                    .arg(kProduct),
-                                "ErrorLarge");
+    PlrDialogInfo info =
+        dialog(Descriptive, QObject::tr("Incompatible Windows settings"),
+               QObject::tr("To launch %1, you may either change your Windows settings or install a new "
+                           "version of %1. We have an FAQ that explains your options in detail.")
+                   .arg(kProduct),
+               "ErrorLarge");
     info.button1Text = QObject::tr("Review the FAQ");
     info.button1Action = plrOpenArticleAction("hyperv_unsupported");
     info.quitOnClose = true;
@@ -120,9 +123,9 @@ void showMismatchDialog() {
 }
 
 void showLowDiskSpaceDialog() {
-    PlrDialogInfo info = dialog(Descriptive, QObject::tr("Cannot start %1").arg(kProduct),
-                                QObject::tr("Please free up disk space to continue using %1.").arg(kProduct),
-                                "ErrorBanner");
+    PlrDialogInfo info =
+        dialog(Descriptive, QObject::tr("Cannot start %1").arg(kProduct),
+               QObject::tr("Please free up disk space to continue using %1.").arg(kProduct), "ErrorBanner");
     info.button1Text = QObject::tr("View article");
     info.button1Action = plrOpenArticleAction("low_disk_space");
     info.button2Text = QObject::tr("Exit %1").arg(kProduct);
@@ -234,20 +237,20 @@ void plrShowVmLoopErrorDialog(int code) {
 
     PlrDialogInfo info;
     if (code == XERR_NOSPC) {
-        info = dialog(Descriptive, ready ? QObject::tr("Low disk space") : QObject::tr("Cannot start %1").arg(kProduct),
-                      QObject::tr("Your PC is out of disk space. Please free up some space to continue using %1.")
-                          .arg(kProduct),
-                      "ErrorBanner");
+        info = dialog(
+            Descriptive, ready ? QObject::tr("Low disk space") : QObject::tr("Cannot start %1").arg(kProduct),
+            QObject::tr("Your PC is out of disk space. Please free up some space to continue using %1.").arg(kProduct),
+            "ErrorBanner");
         info.button1Text = QObject::tr("Exit %1").arg(kProduct);
         info.button1Action = stop;
         info.button2Text = QObject::tr("Okay");
         info.button2Action = resume;
         info.hyperlinkClickedAction = plrOpenArticleAction("low_disk_space");
     } else {
-        info = dialog(Descriptive, ready ? QObject::tr("Low memory") : QObject::tr("Cannot start %1").arg(kProduct),
-                      QObject::tr(" Your PC is low on RAM. Please close a few applications to continue using %1.")
-                          .arg(kProduct),
-                      "ErrorBanner");
+        info = dialog(
+            Descriptive, ready ? QObject::tr("Low memory") : QObject::tr("Cannot start %1").arg(kProduct),
+            QObject::tr(" Your PC is low on RAM. Please close a few applications to continue using %1.").arg(kProduct),
+            "ErrorBanner");
         info.button1Text = QObject::tr("Okay");
         info.button1Action = resume;
         info.hyperlinkClickedAction = plrOpenArticleAction("low_ram");

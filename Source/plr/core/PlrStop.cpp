@@ -88,16 +88,13 @@ void stopStep(PlrState previous) {
     }
     startPowerOffWatchdog();
     switch (previous) {
-    case StartingAndroid:
-    case Ready:
-        inpSendShutdownRequest();
-        break;
-    case StartingKernel:
-        plrWithMachine("stop", stopMachine);
-        break;
-    default:
-        XLOGFE(kLogModule, "{}: {}: Unexpected Player state: {}", "operator ()", __LINE__, plrStateToString(previous));
-        XPL_FATAL_BREAK(kLogModule, "operator ()");
+        case StartingAndroid:
+        case Ready: inpSendShutdownRequest(); break;
+        case StartingKernel: plrWithMachine("stop", stopMachine); break;
+        default:
+            XLOGFE(kLogModule, "{}: {}: Unexpected Player state: {}", "operator ()", __LINE__,
+                   plrStateToString(previous));
+            XPL_FATAL_BREAK(kLogModule, "operator ()");
     }
 }
 

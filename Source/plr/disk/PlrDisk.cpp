@@ -50,9 +50,7 @@ PlrDiskGlobal& diskState() {
     return *g;
 }
 
-fs::path instanceFolder(const std::string& instance) {
-    return utlDataDir() / "Engine" / instance;
-}
+fs::path instanceFolder(const std::string& instance) { return utlDataDir() / "Engine" / instance; }
 
 bool hasVhdx(const std::string& instance, std::error_code& ec) {
     return fs::exists(instanceFolder(instance) / "Data.vhdx", ec);
@@ -65,8 +63,7 @@ QObject* createWindow(const QString& url, const QVariantMap& properties) {
         std::lock_guard lock(diskState().mutex);
         factory = diskState().windowFactory;
     }
-    if (factory)
-        return factory(url, properties);
+    if (factory) return factory(url, properties);
     QQmlApplicationEngine* engine = uiGetQmlEngine();
     if (engine == nullptr) {
         XLOGE(kLogModule, "%s: no QML engine for %s", __func__, url.toUtf8().constData());
@@ -79,8 +76,7 @@ QObject* createWindow(const QString& url, const QVariantMap& properties) {
               component.errorString().toUtf8().constData());
         return nullptr;
     }
-    if (auto* w = qobject_cast<QWindow*>(window))
-        w->show();
+    if (auto* w = qobject_cast<QWindow*>(window)) w->show();
     return window;
 }
 
@@ -92,14 +88,13 @@ using WindowGuard = QPointer<QObject>;
 void onWindowThread(const WindowGuard& window, std::function<void(QObject*)> fn) {
     QObject* app = QCoreApplication::instance();
     if (app == nullptr) {
-        if (window)
-            fn(window.data());
+        if (window) fn(window.data());
         return;
     }
     QMetaObject::invokeMethod(
-        app, [window, fn = std::move(fn)] {
-            if (window)
-                fn(window.data());
+        app,
+        [window, fn = std::move(fn)] {
+            if (window) fn(window.data());
         },
         Qt::QueuedConnection);
 }
@@ -113,8 +108,7 @@ void closeWindow(const WindowGuard& window) {
 }
 
 void openConvertHelp() {
-    if (g_plr->uiBackend != nullptr)
-        g_plr->uiBackend->openHelpArticle(kConvertHelpArticle);
+    if (g_plr->uiBackend != nullptr) g_plr->uiBackend->openHelpArticle(kConvertHelpArticle);
 }
 
 // Held while the instance's player may not start: the player waits for its
@@ -123,14 +117,12 @@ class LifetimeHold {
 public:
     // False when the instance's player runs (or its mutex cannot be opened).
     bool take(const std::string& instance) {
-        if (mutex_.init(utlGetGlobalObjectName("plr_" + instance)) != 0 || !mutex_.try_lock())
-            return false;
+        if (mutex_.init(utlGetGlobalObjectName("plr_" + instance)) != 0 || !mutex_.try_lock()) return false;
         held_ = true;
         return true;
     }
     ~LifetimeHold() {
-        if (held_)
-            mutex_.unlock();
+        if (held_) mutex_.unlock();
     }
 
 private:
@@ -142,11 +134,9 @@ private:
 // thread holds count as free, so the instance being converted does not count.
 bool otherPlayerRuns(const std::set<std::string>& instances) {
     for (const std::string& name : instances) {
-        if (name == g_plr->instanceName)
-            continue;
+        if (name == g_plr->instanceName) continue;
         LifetimeHold probe;
-        if (!probe.take(name))
-            return true;
+        if (!probe.take(name)) return true;
     }
     return false;
 }
@@ -174,9 +164,8 @@ PlrDialogInfo conversionDialog(const QString& title, const QString& description,
 void showConversionFailure() {
     plrShowDialog(conversionDialog(
         QObject::tr("Changes could not be made"),
-        QObject::tr(
-            "%1 could not finish the changes it needs to launch. Please free up some disk space, close the "
-            "other instances and try again.")
+        QObject::tr("%1 could not finish the changes it needs to launch. Please free up some disk space, close the "
+                    "other instances and try again.")
             .arg(kProduct),
         QObject::tr("Close"), [] { plrGuiAnswer(-1); }));
 }
@@ -190,17 +179,14 @@ void convertImageDisks(const WindowGuard& popup) {
     auto mayStopEngine = [&instances] { return !otherPlayerRuns(instances); };
     int ownRc = 0;
     for (const std::string& name : instances) {
-        if (UtlAndroidImageTraits::get(name).name != image)
-            continue;
+        if (UtlAndroidImageTraits::get(name).name != image) continue;
         LifetimeHold hold;
         if (name != own && !hold.take(name)) {
-            XLOGFW(kLogModule, "{}: the player of {} runs; its disk is left for it", "plrConvertDataDisk",
-                   name);
+            XLOGFW(kLogModule, "{}: the player of {} runs; its disk is left for it", "plrConvertDataDisk", name);
             continue;
         }
         int rc = utlConvertDataDiskToVhdx(name, mayStopEngine);
-        if (name == own)
-            ownRc = rc;
+        if (name == own) ownRc = rc;
         XLOGFI(kLogModule, "{}: {}: {}", "plrConvertDataDisk", name,
                rc == 0 ? "done" : "failed, err " + std::to_string(rc));
     }
@@ -243,10 +229,8 @@ bool plrAreAllDataDisksVhdx() {
     for (const std::string& name : confGetInstanceNames()) {
         std::error_code ec;
         const bool there = hasVhdx(name, ec);
-        if (ec)
-            XLOGFE(kLogModule, "{}: cannot look at the disk of {}: {}", __func__, name, ec.message());
-        if (!there)
-            return false;
+        if (ec) XLOGFE(kLogModule, "{}: cannot look at the disk of {}: {}", __func__, name, ec.message());
+        if (!there) return false;
     }
     return true;
 }
@@ -254,8 +238,7 @@ bool plrAreAllDataDisksVhdx() {
 int plrConvertDataDisk() {
     std::future<int> answer = plrGuiAnswerReset();
     // The fresh channel dropped the answer of a stop that came before it.
-    if (plrGetState() == Stopping)
-        return -1;
+    if (plrGetState() == Stopping) return -1;
     plrShowDialog(conversionDialog(
         QObject::tr("Changes required to launch"),
         QObject::tr("%1 needs to make some changes to launch because some of your Windows files were updated "
@@ -270,8 +253,7 @@ int plrConvertDataDisk() {
         // Another question replaced the channel: nobody answers this one.
         XLOGE(kLogModule, "%s: no answer: %s", __func__, e.what());
     }
-    if (value == -1)
-        return -1;
+    if (value == -1) return -1;
     plrGuiAnswerReset();
     return 0;
 }
@@ -327,13 +309,14 @@ void repairDisk(const std::string& instance, const WindowGuard& progressWindow) 
     bool shown = false;
     if (utlGetMachineDataDisk(instance, &disk, &format)) {
         // Past its limit the tool counts as failed and the prompt shows, but it runs on to its end.
-        rc = utlRunKvrtToolToEnd({"internalcommands", "repairhd", "-format", format, disk}, limitMs,
-                                 [&] {
-                                     XLOGFI(kLogModule, "return code of KvrtVmmgr is {}", code);
-                                     show("fShowFailurePrompt");
-                                     shown = true;
-                                 },
-                                 &code);
+        rc = utlRunKvrtToolToEnd(
+            {"internalcommands", "repairhd", "-format", format, disk}, limitMs,
+            [&] {
+                XLOGFI(kLogModule, "return code of KvrtVmmgr is {}", code);
+                show("fShowFailurePrompt");
+                shown = true;
+            },
+            &code);
     }
     if (shown) {
         XLOGFI(kLogModule, "{}: the repair tool ended past its limit with {}", "repairDisk", code);

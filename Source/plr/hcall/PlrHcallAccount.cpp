@@ -34,7 +34,8 @@ bool pebcoinEnabled() { return confGetBool("tvx.feature.pebcoin"); }
 }  // namespace
 
 void plrOnIAPCompletedHcall(const std::string& source, const std::string& data) {
-    if (xlogIsEnabled(kLogModule, XLOG_LEVEL_D)) XLOGFD(kLogModule, "{} : source {}, data {}", __func__, source, kMasked);
+    if (xlogIsEnabled(kLogModule, XLOG_LEVEL_D))
+        XLOGFD(kLogModule, "{} : source {}, data {}", __func__, source, kMasked);
     try {
         json::value report = json::parse(data);
         if (xjsonGetBool(report, "iap_status", true)) {

@@ -155,8 +155,9 @@ bool runBootCompletion() {
     }
     dcrdInit();
     winDragAcceptFiles(g_plr->inputWindowHandle, true);
-    plrHcallPostQml(plrHcallQmlTarget("topbar"), "fToggleTopbarIconAfterBoot",
-                    {QVariant(confGetBool("tvx.feature.show_quest_icon")), QVariant(confGetBool("tvx.feature.pebcoin"))});
+    plrHcallPostQml(
+        plrHcallQmlTarget("topbar"), "fToggleTopbarIconAfterBoot",
+        {QVariant(confGetBool("tvx.feature.show_quest_icon")), QVariant(confGetBool("tvx.feature.pebcoin"))});
     if (confGetBool("tvx.feature.send_programmatic_ads_boot_stats") && g_plr->uiBackend) {
         g_plr->uiBackend->sendSettingStats(
             QStringLiteral("programmatic_ads_preference"), QStringLiteral("allow_ads"),
@@ -203,7 +204,8 @@ void runPerAppSteps(const std::string& package, const std::string& activity, con
         panTooltipCheckedPackages.end()) {
         std::string keyText;
         if (kmmGetPanToggleKeyText(keyText) && !keyText.empty())
-            plrHcallPostQml(plrHcallQmlTarget(), "fUiShowPanControlTooltip", {QVariant(QString::fromStdString(keyText))});
+            plrHcallPostQml(plrHcallQmlTarget(), "fUiShowPanControlTooltip",
+                            {QVariant(QString::fromStdString(keyText))});
         panTooltipCheckedPackages.push_back(package);
     }
 

@@ -56,18 +56,12 @@ bool plrOpenGuestUrl(const std::string& url, const char* caller) {
 
 const char* plrHcallCommonCommandName(int code) {
     switch (code) {
-    case 1:
-        return "HCALL_CC_hcallResizeResolution";
-    case 2:
-        return "HCALL_CC_hcallRestoreResolution";
-    case 3:
-        return "HCALL_CC_hcallSplitAdsShowTimes";
-    case 4:
-        return "HCALL_CC_hcallSplitAdsEnterComplete";
-    case 5:
-        return "HCALL_CC_hcallSplitAdsExitComplete";
-    default:
-        return "UnknownCode";
+        case 1: return "HCALL_CC_hcallResizeResolution";
+        case 2: return "HCALL_CC_hcallRestoreResolution";
+        case 3: return "HCALL_CC_hcallSplitAdsShowTimes";
+        case 4: return "HCALL_CC_hcallSplitAdsEnterComplete";
+        case 5: return "HCALL_CC_hcallSplitAdsExitComplete";
+        default: return "UnknownCode";
     }
 }
 
@@ -77,38 +71,37 @@ void plrOnCommonCommandHcall(int code, const std::string& name, const std::strin
               name.c_str(), data.c_str());
     PlrBackend* backend = g_plr->plrBackend;
     switch (code) {
-    case 1: {
-        int width = 0;
-        int height = 0;
-        try {
-            width = std::stoi(name);
-            height = std::stoi(data);
-        } catch (const std::invalid_argument& e) {
-            XLOGFW(kLogModule, "Error: Invalid argument for conversion to int: {}", e.what());
-            return;
-        } catch (const std::out_of_range& e) {
-            XLOGFW(kLogModule, "Error: Out of range for conversion to int: {}", e.what());
-            return;
+        case 1: {
+            int width = 0;
+            int height = 0;
+            try {
+                width = std::stoi(name);
+                height = std::stoi(data);
+            } catch (const std::invalid_argument& e) {
+                XLOGFW(kLogModule, "Error: Invalid argument for conversion to int: {}", e.what());
+                return;
+            } catch (const std::out_of_range& e) {
+                XLOGFW(kLogModule, "Error: Out of range for conversion to int: {}", e.what());
+                return;
+            }
+            if (backend) {
+                backend->showSplitScreenOverlay(true);
+                backend->changeResolution(width, height);
+            }
+            break;
         }
-        if (backend) {
-            backend->showSplitScreenOverlay(true);
-            backend->changeResolution(width, height);
-        }
-        break;
-    }
-    case 2:
-        if (backend) {
-            backend->showSplitScreenOverlay(true);
-            backend->restoreResolution();
-        }
-        break;
-    case 4:
-    case 5:
-        if (xlogIsEnabled(kLogModule, XLOG_LEVEL_I)) XLOGFI(kLogModule, "{}", plrHcallCommonCommandName(code));
-        if (backend) backend->showSplitScreenOverlay(false);
-        break;
-    default:
-        break;
+        case 2:
+            if (backend) {
+                backend->showSplitScreenOverlay(true);
+                backend->restoreResolution();
+            }
+            break;
+        case 4:
+        case 5:
+            if (xlogIsEnabled(kLogModule, XLOG_LEVEL_I)) XLOGFI(kLogModule, "{}", plrHcallCommonCommandName(code));
+            if (backend) backend->showSplitScreenOverlay(false);
+            break;
+        default: break;
     }
 }
 

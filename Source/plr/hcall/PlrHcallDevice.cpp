@@ -44,7 +44,8 @@ void plrInitVolumeHcall(bool mute, int volume, int maxVolume) {
     if (xlogIsEnabled(kLogModule, XLOG_LEVEL_I))
         XLOGI(kLogModule, "%s: mute: %d, volume: %d, maxVolume: %d", __func__, int(mute), volume, maxVolume);
     g_plr->guestMaxVolume = maxVolume;
-    plrHcallPostQml(plrHcallQmlTarget("sidebar"), "fInitVolume", {QVariant(mute), QVariant(volume), QVariant(maxVolume)});
+    plrHcallPostQml(plrHcallQmlTarget("sidebar"), "fInitVolume",
+                    {QVariant(mute), QVariant(volume), QVariant(maxVolume)});
 }
 
 void plrOnVolumeChangedHcall(bool mute, int volume) {

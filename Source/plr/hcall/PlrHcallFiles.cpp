@@ -73,8 +73,8 @@ void removeFolder(const fs::path& folder, const char* caller) {
     std::error_code ec;
     fs::remove_all(folder, ec);
     if (ec)
-        XLOGFE(kLogModule, "{}: Failed to recursively delete folder: {}, error: {}, code: {}", caller,
-               folder.string(), ec.message(), ec.value());
+        XLOGFE(kLogModule, "{}: Failed to recursively delete folder: {}, error: {}, code: {}", caller, folder.string(),
+               ec.message(), ec.value());
 }
 
 // The picker's name filter for a MIME request; nullopt when the type is unknown.
@@ -122,8 +122,8 @@ void showImportLowDiskDialog() {
 void runImport(const std::string& mimeType, bool multiple) {
     std::optional<QString> filter = importFilter(mimeType);
     if (!filter) return;  // a type the database does not know: dropped
-    QStringList chosen = plrFilePicker().openFiles(multiple ? QObject::tr("Choose File(s)") : QObject::tr("Choose File"),
-                                                   QDir::homePath(), *filter, multiple);
+    QStringList chosen = plrFilePicker().openFiles(
+        multiple ? QObject::tr("Choose File(s)") : QObject::tr("Choose File"), QDir::homePath(), *filter, multiple);
     chosen.removeAll(QString());
     activateMainWindow();
     if (chosen.isEmpty()) {
@@ -265,7 +265,8 @@ void plrOnScreenshotSavedHcall(const std::string& filename) {
     const fs::path stem = fs::u8path(name).stem();
     const fs::path ext = fs::u8path(name).extension();
     for (int n = 0; n < INT_MAX; ++n) {
-        fs::path target = folder / (n == 0 ? fs::u8path(name) : fs::path(stem.string() + "_" + std::to_string(n) + ext.string()));
+        fs::path target =
+            folder / (n == 0 ? fs::u8path(name) : fs::path(stem.string() + "_" + std::to_string(n) + ext.string()));
         ec.clear();
         fs::create_hard_link(source, target, ec);
         if (ec == std::errc::file_exists) continue;

@@ -32,9 +32,7 @@ std::string extractTool() {
     return g_tool;
 }
 
-std::string errText(const std::error_code& ec) {
-    return "{" + std::to_string(ec.value()) + ", " + ec.message() + "}";
-}
+std::string errText(const std::error_code& ec) { return "{" + std::to_string(ec.value()) + ", " + ec.message() + "}"; }
 
 fs::path vododeRudDir() { return plrSharedFolderDir() / fs::u8path(g_plr->instanceName) / "VododeRud"; }
 
@@ -50,8 +48,9 @@ void showIncompatibleApkDialog() {
     PlrDialogInfo info;
     info.type = 1;
     info.title = QObject::tr("Cannot install APK");
-    info.description = QObject::tr("This APK is not compatible with the %1 version you are using currently. The "
-                                   "article below provides a solution for this.")
+    info.description = QObject::tr(
+                           "This APK is not compatible with the %1 version you are using currently. The "
+                           "article below provides a solution for this.")
                            .arg(QStringLiteral("Tarvix"));
     info.button1Text = QObject::tr("View article");
     info.button1Action = [] {
@@ -177,7 +176,9 @@ void extractArchive(const std::string& fileName, const std::string& attemptId, c
     const fs::path out = folder / fs::u8path(outName);
     if (fs::exists(fs::symlink_status(out, ec))) {
         fs::remove_all(out, ec);
-        if (ec) XLOGFE(kLogModule, "Unable to delete already existed out folder at path {}, Exc: {}", out.string(), errText(ec));
+        if (ec)
+            XLOGFE(kLogModule, "Unable to delete already existed out folder at path {}, Exc: {}", out.string(),
+                   errText(ec));
     }
 
     // Failed: the tool did not start, crashed or exited non-zero, or a member
@@ -190,10 +191,10 @@ void extractArchive(const std::string& fileName, const std::string& attemptId, c
         XLOGFE(kLogModule, "{}: archive {} refused: {}", "plrUnzipFileHcall", archive.string(), refusal);
     } else {
         QProcess extract;
-        extract.start(QString::fromStdString(tool),
-                      {"x", QString::fromStdString(archive.string()), QString::fromStdString("-o" + out.string()),
-                       "-aoa"},
-                      QIODevice::ReadWrite);
+        extract.start(
+            QString::fromStdString(tool),
+            {"x", QString::fromStdString(archive.string()), QString::fromStdString("-o" + out.string()), "-aoa"},
+            QIODevice::ReadWrite);
         if (extract.waitForStarted(-1)) {
             extract.closeWriteChannel();
             extract.waitForFinished(-1);
@@ -238,7 +239,9 @@ void plrOnInstallApkCompletedHcall(int status, const std::string& apkFileName, c
         fs::file_status found = fs::symlink_status(target, ec);
         if (found.type() == fs::file_type::directory) {
             fs::remove_all(target, ec);
-            if (ec) XLOGFE(kLogModule, "Failed to delete apk zip folder from path {}. Err = {}", target.string(), errText(ec));
+            if (ec)
+                XLOGFE(kLogModule, "Failed to delete apk zip folder from path {}. Err = {}", target.string(),
+                       errText(ec));
         } else if (fs::exists(found)) {
             if (!fs::remove(target, ec))
                 XLOGFE(kLogModule, "Failed to delete apk file from path {}. Err = {}", target.string(), errText(ec));

@@ -24,26 +24,21 @@ void plrHcallPostQml(QObject* target, const char* function, std::initializer_lis
     std::vector<QVariant> a(args);
     bool ok = false;
     switch (a.size()) {
-    case 0:
-        ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection);
-        break;
-    case 1:
-        ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection, Q_ARG(QVariant, a[0]));
-        break;
-    case 2:
-        ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection, Q_ARG(QVariant, a[0]),
-                                       Q_ARG(QVariant, a[1]));
-        break;
-    case 3:
-        ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection, Q_ARG(QVariant, a[0]),
-                                       Q_ARG(QVariant, a[1]), Q_ARG(QVariant, a[2]));
-        break;
-    case 4:
-        ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection, Q_ARG(QVariant, a[0]),
-                                       Q_ARG(QVariant, a[1]), Q_ARG(QVariant, a[2]), Q_ARG(QVariant, a[3]));
-        break;
-    default:
-        break;
+        case 0: ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection); break;
+        case 1: ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection, Q_ARG(QVariant, a[0])); break;
+        case 2:
+            ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection, Q_ARG(QVariant, a[0]),
+                                           Q_ARG(QVariant, a[1]));
+            break;
+        case 3:
+            ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection, Q_ARG(QVariant, a[0]),
+                                           Q_ARG(QVariant, a[1]), Q_ARG(QVariant, a[2]));
+            break;
+        case 4:
+            ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection, Q_ARG(QVariant, a[0]),
+                                           Q_ARG(QVariant, a[1]), Q_ARG(QVariant, a[2]), Q_ARG(QVariant, a[3]));
+            break;
+        default: break;
     }
     if (!ok) XLOGD(kLogModule, "%s: %s not invoked", __func__, function);
 }

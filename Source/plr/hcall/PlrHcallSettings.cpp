@@ -40,9 +40,7 @@ void plrOnEnableInputDebuggingCompletedHcall(int status) {
     plrNotifySettingsWindow("fAdvanceSettingChangedClbk", QVariant(status));
 }
 
-void plrOnRootDeviceCompletedHcall(int status) {
-    notifyPage("deviceProfile", "fDeviceRootSettingChangedClbk", status);
-}
+void plrOnRootDeviceCompletedHcall(int status) { notifyPage("deviceProfile", "fDeviceRootSettingChangedClbk", status); }
 
 void plrOnSetDeviceProfileCompletedHcall(int status) {
     if (QObject* page = plrFindSettingsItem(QStringLiteral("deviceProfile"))) {

@@ -2,7 +2,6 @@
 #include "plr/Plr.h"
 #include "plr/PlrHcall.h"
 
-
 // The handlers built in the player's archive. Naming them here, in a unit every
 // program linking the player compiles, makes the linker take their objects from
 // that archive before it reaches the call service's, which comes later on the

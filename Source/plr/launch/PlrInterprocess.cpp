@@ -176,6 +176,5 @@ void plrRemoveBoostInterprocessFiles() {
             XLOGFW(kLogModule, "{}: cannot delete {}: {}", "plrRemoveBoostInterprocessFiles", it->path().string(),
                    removeError.message());
     }
-    if (ec)
-        XLOGFW(kLogModule, "{}: cannot walk {}: {}", "plrRemoveBoostInterprocessFiles", folder, ec.message());
+    if (ec) XLOGFW(kLogModule, "{}: cannot walk {}: {}", "plrRemoveBoostInterprocessFiles", folder, ec.message());
 }

@@ -42,10 +42,10 @@ void stopPlayer() { plrStopPlayer(false, "", false); }
 
 const char* kindName(boost::json::kind k) {
     switch (k) {
-    case boost::json::kind::bool_: return "Bool";
-    case boost::json::kind::string: return "String";
-    case boost::json::kind::object: return "Object";
-    default: return "Other";
+        case boost::json::kind::bool_: return "Bool";
+        case boost::json::kind::string: return "String";
+        case boost::json::kind::object: return "Object";
+        default: return "Other";
     }
 }
 
@@ -129,63 +129,65 @@ void plrShowStartupDialog(PlrStartupDialog kind, int code) {
     };
     const QString product = kProduct;
     switch (kind) {
-    case PlrStartupDialog::Configuration:
-        set(SimpleNarrow, QObject::tr("Cannot start %1").arg(product), QObject::tr("Failed to read configuration file."),
-            QObject::tr("Okay"));
-        info.quitOnClose = true;
-        break;
-    case PlrStartupDialog::Compaction:
-        set(SimpleNarrow, QObject::tr("%1 could not be started").arg(product),
-            QObject::tr("Please wait for the disk clean up process to complete before launching %1.").arg(product),
-            QObject::tr("Okay"));
-        info.quitOnClose = true;
-        break;
-    case PlrStartupDialog::Optimisation:
-        set(Simple, QObject::tr("%1 cannot start").arg(product),
-            QObject::tr("Please wait for the Disk format check to complete before launching %1.").arg(product),
-            QObject::tr("Okay"));
-        info.quitOnClose = true;
-        break;
-    case PlrStartupDialog::Backup:
-        set(Simple, QObject::tr("Cannot launch %1").arg(product),
-            QObject::tr("Please wait for the backup and restore process to complete before launching %1.").arg(product),
-            QObject::tr("Ok"));
-        info.closedAction = quitApplication;
-        break;
-    case PlrStartupDialog::ErrorCode:
-    case PlrStartupDialog::ErrorCodeStop:
-        set(SimpleNarrow, QObject::tr("Cannot start %1").arg(product),
-            QObject::tr("An unexpected error has occurred (Error code: %1).").arg(code), QObject::tr("Okay"));
-        if (kind == PlrStartupDialog::ErrorCode)
+        case PlrStartupDialog::Configuration:
+            set(SimpleNarrow, QObject::tr("Cannot start %1").arg(product),
+                QObject::tr("Failed to read configuration file."), QObject::tr("Okay"));
             info.quitOnClose = true;
-        else
+            break;
+        case PlrStartupDialog::Compaction:
+            set(SimpleNarrow, QObject::tr("%1 could not be started").arg(product),
+                QObject::tr("Please wait for the disk clean up process to complete before launching %1.").arg(product),
+                QObject::tr("Okay"));
+            info.quitOnClose = true;
+            break;
+        case PlrStartupDialog::Optimisation:
+            set(Simple, QObject::tr("%1 cannot start").arg(product),
+                QObject::tr("Please wait for the Disk format check to complete before launching %1.").arg(product),
+                QObject::tr("Okay"));
+            info.quitOnClose = true;
+            break;
+        case PlrStartupDialog::Backup:
+            set(Simple, QObject::tr("Cannot launch %1").arg(product),
+                QObject::tr("Please wait for the backup and restore process to complete before launching %1.")
+                    .arg(product),
+                QObject::tr("Ok"));
+            info.closedAction = quitApplication;
+            break;
+        case PlrStartupDialog::ErrorCode:
+        case PlrStartupDialog::ErrorCodeStop:
+            set(SimpleNarrow, QObject::tr("Cannot start %1").arg(product),
+                QObject::tr("An unexpected error has occurred (Error code: %1).").arg(code), QObject::tr("Okay"));
+            if (kind == PlrStartupDialog::ErrorCode)
+                info.quitOnClose = true;
+            else
+                info.closedAction = stopPlayer;
+            break;
+        case PlrStartupDialog::Vpn:
+            set(Descriptive, QObject::tr("Error starting %1").arg(product),
+                QObject::tr("Some Windows configurations are interfering with %1. To resolve this, take a look at our "
+                            "detailed guide.")
+                    .arg(product),
+                QObject::tr("Read article"));
+            info.image = "ErrorLarge";
+            info.button2Action = plrOpenArticleAction("vpn_hyperv_help");
+            info.quitOnClose = true;
+            break;
+        case PlrStartupDialog::FirstGraphics:
+            set(SimpleNarrow, QObject::tr("Cannot start %1").arg(product),
+                QObject::tr("Unable to initialize graphics."), QObject::tr("Okay"));
             info.closedAction = stopPlayer;
-        break;
-    case PlrStartupDialog::Vpn:
-        set(Descriptive, QObject::tr("Error starting %1").arg(product),
-            QObject::tr("Some Windows configurations are interfering with %1. To resolve this, take a look at our "
-                        "detailed guide.")
-                .arg(product),
-            QObject::tr("Read article"));
-        info.image = "ErrorLarge";
-        info.button2Action = plrOpenArticleAction("vpn_hyperv_help");
-        info.quitOnClose = true;
-        break;
-    case PlrStartupDialog::FirstGraphics:
-        set(SimpleNarrow, QObject::tr("Cannot start %1").arg(product), QObject::tr("Unable to initialize graphics."),
-            QObject::tr("Okay"));
-        info.closedAction = stopPlayer;
-        break;
-    case PlrStartupDialog::SecondGraphics:
-        set(Descriptive, QObject::tr("Unable to launch %1").arg(product),
-            QObject::tr("%1 cannot start because of graphics-related issues. Click on \"View article\" for possible "
-                        "solutions.")
-                .arg(product),
-            QObject::tr("View article"));
-        info.image = "ErrorLarge";
-        info.button2Action = plrOpenArticleAction("graphics_init_failed");
-        info.closedAction = stopPlayer;
-        break;
+            break;
+        case PlrStartupDialog::SecondGraphics:
+            set(Descriptive, QObject::tr("Unable to launch %1").arg(product),
+                QObject::tr(
+                    "%1 cannot start because of graphics-related issues. Click on \"View article\" for possible "
+                    "solutions.")
+                    .arg(product),
+                QObject::tr("View article"));
+            info.image = "ErrorLarge";
+            info.button2Action = plrOpenArticleAction("graphics_init_failed");
+            info.closedAction = stopPlayer;
+            break;
     }
     plrShowDialog(info);
 }
@@ -241,7 +243,8 @@ bool plrCheckForExistingVpnService() {
     // file in the data folder would be shared by two players starting at once.
     QProcess netsh;
     netsh.setProcessChannelMode(QProcess::SeparateChannels);
-    netsh.start(QStringLiteral("netsh"), {QStringLiteral("winsock"), QStringLiteral("show"), QStringLiteral("catalog")});
+    netsh.start(QStringLiteral("netsh"),
+                {QStringLiteral("winsock"), QStringLiteral("show"), QStringLiteral("catalog")});
     if (!netsh.waitForStarted(-1)) {
         XLOGE(kLogModule, "Error in create process");
         return false;
@@ -295,7 +298,8 @@ void plrLogGpuInfo() {
         for (const auto& card : cards) {
             const std::string vendor = trimmed(readFileText(card / "device" / "vendor"));
             const std::string device = trimmed(readFileText(card / "device" / "device"));
-            const std::string driver = std::filesystem::read_symlink(card / "device" / "driver", ec).filename().string();
+            const std::string driver =
+                std::filesystem::read_symlink(card / "device" / "driver", ec).filename().string();
             std::string version = trimmed(readFileText(std::filesystem::path("/sys/module") / driver / "version"));
             if (version.empty() && haveKernel) version = kernel.release;
             if (vendor.empty() || driver.empty() || version.empty() || !haveKernel) continue;

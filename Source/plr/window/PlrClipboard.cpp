@@ -2,19 +2,19 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xpl.h"
-#include <QClipboard>
-#include <QGuiApplication>
 
 #include "gcall/Gcall.h"
 
 namespace {
 constexpr int kClipboardMaxUnits = 4000;
 constexpr size_t kClipboardMaxBytes = 4000;
-}
+}  // namespace
 
 void plrSyncClipboardToGuest() {
     QString text;

@@ -66,10 +66,10 @@ void addButton(UiDialogWindow* dialog, UiDialogButtonModelList* list, const PlrD
 }
 
 void buildDialog(const PlrDialogInfo& info) {
-    UiDialogWindow* dialog = uiCreateMessageDialog(
-        info.type, info.title.toStdString(), "", info.image.toStdString(), info.description.toStdString(),
-        info.hyperlink.toStdString(), g_plr ? g_plr->mainWindow : nullptr, info.checkBoxText.toStdString(),
-        info.checkBoxInitialState);
+    UiDialogWindow* dialog = uiCreateMessageDialog(info.type, info.title.toStdString(), "", info.image.toStdString(),
+                                                   info.description.toStdString(), info.hyperlink.toStdString(),
+                                                   g_plr ? g_plr->mainWindow : nullptr, info.checkBoxText.toStdString(),
+                                                   info.checkBoxInitialState);
     if (!dialog) {
         // Whoever waits on the dialog's outcome must not wait for ever.
         XLOGE(kLogModule, "%s: \"%s\" could not be created; running its close actions", __func__,
@@ -143,4 +143,3 @@ void plrShowDialog(const PlrDialogInfo& info) {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [copy = info] { buildDialog(copy); }, Qt::QueuedConnection);
 }
-

@@ -2,13 +2,13 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include "conf/Conf.h"
+#include "gcall/Gcall.h"
+#include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xpl.h"
-#include "conf/Conf.h"
-#include "gcall/Gcall.h"
-#include "kmm/Kmm.h"
 
 void plrSyncGamepadState() {
     if (plrGetState() != Ready) return;

@@ -43,7 +43,6 @@ std::string plrCutUtf8(const std::string& text, size_t maxBytes) {
     return text.substr(0, n);
 }
 
-
 void PlrBackend::requestSetVolume(bool muted, int volume, int maxVolume) {
     mnsHandleUiSetVolume(muted, volume, maxVolume);
 }
@@ -65,4 +64,3 @@ void plrRaiseActiveChildWindows() {
     for (QQuickWindow* w : g_plr->mainWindow->findChildren<QQuickWindow*>())
         if (w != overlay && w->isActive()) w->raise();
 }
-

@@ -2,11 +2,11 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include "gcall/Gcall.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xpl.h"
-#include "gcall/Gcall.h"
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;

@@ -2,11 +2,11 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xpl.h"
-#include "kmm/Kmm.h"
 
 void plrHidePlayer(bool closeChildWindows) {
     if (!g_plr) return;

@@ -40,7 +40,6 @@ std::string textLine(const std::string& text, int cp) { return "s_" + text + "_e
 // Ctrl down and Alt up; AltGr (reported as both) is not Ctrl-only.
 bool ctrlOnly() { return (winGetKeyState(WIN_VK_CONTROL) & 0x8000) && !(winGetKeyState(WIN_VK_MENU) & 0x8000); }
 
-
 // One UTF-16 unit of a character message as UTF-8, pairing surrogates: false
 // while the unit is only the first half of a pair or cannot be a character.
 bool takeUnit(uint16_t unit, std::string* out) {

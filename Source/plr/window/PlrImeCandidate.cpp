@@ -2,12 +2,12 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xpl.h"
-#include <QGuiApplication>
-#include <QInputMethod>
 
 #include <cmath>
 #include <utility>

@@ -13,6 +13,7 @@
 #include "conf/Conf.h"
 #include "effect/Effect.h"
 #include "gcall/Gcall.h"
+#include "imap/Imap.h"
 #include "imap/ImapKeyNames.h"
 #include "imgd/Imgd.h"
 #include "kmm/Kmm.h"
@@ -20,7 +21,6 @@
 #include "mns/Mns.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
-#include "imap/Imap.h"
 #include "plr/window/PlrUi.h"
 #include "qst/Qst.h"
 #include "ui/UiNative.h"
@@ -257,9 +257,8 @@ void plrOnConsoleModeButton() {
 }
 
 void plrRegisterInputCallbacks() {
-    uiInputInit(plrOnKeyEvent, plrOnGamepadKeyEvent, plrOnMouseEvent, plrOnGamepadAnalogEvent,
-                plrOnGamepadStateUpdate, plrOnDeviceChange, plrOnWindowActivate, plrOnAppActivate,
-                plrOnGlobalKeyEvent, plrOnConsoleModeButton);
+    uiInputInit(plrOnKeyEvent, plrOnGamepadKeyEvent, plrOnMouseEvent, plrOnGamepadAnalogEvent, plrOnGamepadStateUpdate,
+                plrOnDeviceChange, plrOnWindowActivate, plrOnAppActivate, plrOnGlobalKeyEvent, plrOnConsoleModeButton);
 }
 
 // The renderer takes the point in its draw hooks; the GUI thread waits for it

@@ -126,7 +126,8 @@ bool plrReadOnGui(F read, T* out, const char* what, int timeoutMs = 2000) {
     }
     auto result = std::make_shared<std::promise<T>>();
     std::future<T> future = result->get_future();
-    QMetaObject::invokeMethod(app, [result, read] { result->set_value(read()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [result, read] { result->set_value(read()); }, Qt::QueuedConnection);
     if (future.wait_for(std::chrono::milliseconds(timeoutMs)) != std::future_status::ready) {
         plrLogGuiTimeout(what, timeoutMs);
         return false;

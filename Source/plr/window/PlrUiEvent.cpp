@@ -39,8 +39,7 @@ void volumeStep(bool up) {
         XLOGW(kLogModule, "Current volume already minimum!");
         return;
     }
-    if (g_plr->plrBackend)
-        g_plr->plrBackend->requestSetVolume(false, levels.current + (up ? 1 : -1), levels.maximum);
+    if (g_plr->plrBackend) g_plr->plrBackend->requestSetVolume(false, levels.current + (up ? 1 : -1), levels.maximum);
 }
 }  // namespace
 

@@ -64,7 +64,9 @@ XPL_PENDING void mnsHandleUiEvent(const std::string& word) {
     for (int code = 0; code < 6; ++code)
         if (word == kWords[code]) plrInjectUiEvent(code);
 }
-XPL_PENDING void mnsHandleUiSetVolume(bool muted, int level, int maxLevel) { plrSetGuestVolume(muted, level, maxLevel); }
+XPL_PENDING void mnsHandleUiSetVolume(bool muted, int level, int maxLevel) {
+    plrSetGuestVolume(muted, level, maxLevel);
+}
 
 // The exit pop-up's promotions come with the promotions module.
 XPL_PENDING void plrGetAppExitPromotions() {}

@@ -9,11 +9,11 @@
 #include <QQuickWindow>
 
 #include "conf/Conf.h"
+#include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "mns/Mns.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
-#include "imap/Imap.h"
 #include "plr/window/PlrUi.h"
 #include "ui/UiNative.h"
 #include "utl/UtlDirs.h"

@@ -29,9 +29,7 @@ int banner() { return g_plr->adsBackend ? g_plr->adsBackend->extendedBannerAdWid
 
 bool inputWindowMessage(const WinMsg& m, qintptr* result) {
     switch (m.message) {
-        case kWmChar:
-            plrUsageStatsOnInput();
-            return plrImeOnChar(static_cast<uint16_t>(m.wParam));
+        case kWmChar: plrUsageStatsOnInput(); return plrImeOnChar(static_cast<uint16_t>(m.wParam));
         case kWmImeChar: return plrImeOnImeChar(static_cast<uint16_t>(m.wParam));
         case kWmSize:
             if (g_plr->inputWindow) {

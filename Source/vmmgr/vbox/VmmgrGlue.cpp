@@ -158,8 +158,8 @@ int detachDisk(VmmgrGlueVm* vm) {
 
 int attachDisk(VmmgrGlueVm* vm, VboxObject* medium) {
     Utf16 controller(kDiskController);
-    VboxRc rc = api().machineAttachDevice(vm->machine, controller.get(), kDiskPort, kDiskDevice,
-                                          VBOX_DEVICE_HARD_DISK, medium);
+    VboxRc rc =
+        api().machineAttachDevice(vm->machine, controller.get(), kDiskPort, kDiskDevice, VBOX_DEVICE_HARD_DISK, medium);
     if (VBOX_FAILED(rc)) {
         XLOGE(kLogModule, "AttachDevice failed. rc = 0x%x\n", hex(rc));
         return -1;

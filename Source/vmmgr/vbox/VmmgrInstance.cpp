@@ -32,10 +32,10 @@ VmmgrInstanceGlobal& instances() {
     return *g;
 }
 
-#define VMMGR_THROW_CREATION(rc)                                                      \
-    do {                                                                              \
-        XLOGE(kLogModule, "EXCEPTION: %s:%d %s()", __FILE__, __LINE__, __func__);     \
-        throw VmmgrInstanceCreationFailed(rc);                                        \
+#define VMMGR_THROW_CREATION(rc)                                                  \
+    do {                                                                          \
+        XLOGE(kLogModule, "EXCEPTION: %s:%d %s()", __FILE__, __LINE__, __func__); \
+        throw VmmgrInstanceCreationFailed(rc);                                    \
     } while (0)
 
 // Runs `fn` on every way out of a scope.
@@ -236,8 +236,10 @@ void VmmgrHypervisorVbox::editVmFile(const std::string& newName, const std::stri
     XLOGD(kLogModule, "name = %s", machine.attribute("name").toUtf8().constData());
     machine.setAttribute("name", QString::fromStdString(newName));
     QDomElement registry = doc.elementsByTagName("MediaRegistry").item(0).toElement();
-    if (registry.isNull()) XLOGI(kLogModule, "Cannot find 'MediaRegistry' for %s", sourceFile.c_str());
-    else registry.parentNode().removeChild(registry);
+    if (registry.isNull())
+        XLOGI(kLogModule, "Cannot find 'MediaRegistry' for %s", sourceFile.c_str());
+    else
+        registry.parentNode().removeChild(registry);
 
     QFile out(QString::fromStdString(destinationFile));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -19,8 +19,9 @@ constexpr size_t kErrorTextSize = 512;
 // Texts of power-up errors that tell the processor has no hardware
 // virtualisation, or has it switched off.
 constexpr std::array kNoHvm = {"VERR_VMX_NO_VMX", "VERR_SVM_NO_SVM"};
-constexpr std::array kHvmOff = {"VERR_VMX_MSR_VMXON_DISABLED", "VERR_SVM_DISABLED", "VERR_VMX_MSR_ALL_VMX_DISABLED",
-                                "VERR_VMX_MSR_VMX_DISABLED",   "VERR_VMX_INVALID_VXMON_PTR", "VERR_VMX_IN_VMX_ROOT_MODE"};
+constexpr std::array kHvmOff = {"VERR_VMX_MSR_VMXON_DISABLED",   "VERR_SVM_DISABLED",
+                                "VERR_VMX_MSR_ALL_VMX_DISABLED", "VERR_VMX_MSR_VMX_DISABLED",
+                                "VERR_VMX_INVALID_VXMON_PTR",    "VERR_VMX_IN_VMX_ROOT_MODE"};
 
 template <size_t N>
 bool containsAny(const std::string& text, const std::array<const char*, N>& parts) {
@@ -52,7 +53,8 @@ void VmmgrMachineVbox::configureMachine(bool rawMode) {
         XPL_THROW(kLogModule, VmmgrMachineConfigurationFailed);
     }
     VmmgrGlueForwardRule rule{static_cast<uint16_t>(hostPort), kGuestAdbPort};
-    if (vmmgrGlueAddForwardPort(vm_, &rule, 1, remoteAccess) != 0) XPL_THROW(kLogModule, VmmgrMachineConfigurationFailed);
+    if (vmmgrGlueAddForwardPort(vm_, &rule, 1, remoteAccess) != 0)
+        XPL_THROW(kLogModule, VmmgrMachineConfigurationFailed);
     XLOGFI(kLogModule, "NAT forwarding applied up with remoteAccess {} adb hostPort {}", remoteAccess, hostPort);
 
     vmmgrGlueEnablePageFusion(vm_, confGetBool("tvx.enable_mem_dedup"));
@@ -127,6 +129,7 @@ int VmmgrMachineVbox::stop() {
 int VmmgrMachineVbox::waitForFinish() {
     int rc = vmmgrGlueEventLoop(vm_);
     if (rc == 0 || rc == XERR_NOMEM || rc == XERR_NOSPC) return rc;
-    if (rc == VMMGR_GLUE_MACHINE_ABORTED) XLOGFE(kLogModule, "{}: the machine {} stopped without a power-down", __func__, instance_);
+    if (rc == VMMGR_GLUE_MACHINE_ABORTED)
+        XLOGFE(kLogModule, "{}: the machine {} stopped without a power-down", __func__, instance_);
     XPL_THROW(kLogModule, VmmgrMachineWaitFailed);
 }

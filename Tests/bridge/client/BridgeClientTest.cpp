@@ -24,6 +24,7 @@ struct Golden {
 };
 
 const std::vector<Golden>& goldens() {
+    // clang-format off
     static const std::vector<Golden> table = {
         {[](IpcClient* c) { bridgeOnAppInstalledRpc(c, "Pie64", "com.a", "com.a.Main", "A", 12, "1.2", "a.png", true); },
          pkt(3000, {str("Pie64"), str("com.a"), str("com.a.Main"), str("A"), u32(12), str("1.2"), str("a.png"), u32(1)})},
@@ -45,6 +46,7 @@ const std::vector<Golden>& goldens() {
         {[](IpcClient* c) { bridgeOnInstanceStateUpdatedRpc(c, "Pie64", 3, "Close_by_MIM"); },
          pkt(3011, {str("Pie64"), u32(3), str("Close_by_MIM")})},
     };
+    // clang-format on
     return table;
 }
 

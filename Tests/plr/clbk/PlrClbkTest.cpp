@@ -2,8 +2,8 @@
 // decode function: what it hands to the modules behind it and to the guest.
 #include <gmock/gmock.h>
 
-#include <functional>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -23,7 +23,7 @@ using testing::IsEmpty;
 
 const Bytes kTouchPoints = cat({u32(1), u32(0), hex("00 00 20 41"), hex("00 00 a0 41"),    // id 1 down at (10, 20)
                                 u32(2), u32(1), hex("00 00 48 42"), hex("00 00 c8 42")});  // id 2 move at (50, 100)
-const Bytes kTabletPoint = cat({u32(9), hex("00 00 80 3f"), hex("00 00 00 40"), u32(2)});    // (1, 2) up
+const Bytes kTabletPoint = cat({u32(9), hex("00 00 80 3f"), hex("00 00 00 40"), u32(2)});  // (1, 2) up
 
 bool decode(const Bytes& packet, uint8_t* reply = nullptr, uint32_t replyLen = 0) {
     return plrDecodeAll(nullptr, packet.data(), uint32_t(packet.size()), reply, replyLen);
@@ -42,6 +42,7 @@ class PlrClbkTest : public PlrGuestTest {};
 TEST_F(PlrClbkTest, EachHandlerForwardsItsCall) {
     startGuest();
     g_plr->adsBackend->setExtendedBannerAdWidth(120);
+    // clang-format off
     const std::vector<Case> cases = {
         {"2000", pkt(2000, {u32(1)}), {"plrStopPlayer(true, \"Close_by_MIM\", true)"}, {}},
         {"2002", pkt(2002, {u32(1)}), {"plrSetEcoMode(true)"}, {}},
@@ -107,6 +108,7 @@ TEST_F(PlrClbkTest, EachHandlerForwardsItsCall) {
         {"2031", pkt(2031, {blk(kTabletPoint)}), {"imapHandleEventTablet(1, 2, 2)"}, {}},
         {"2032", pkt(2032, {}), {"plrUpdateMediaGalleryOnSignOut()"}, {}},
     };
+    // clang-format on
     size_t guestSoFar = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,7 +152,7 @@ TEST_F(PlrClbkTest, ResizeIsIgnoredWhileHiddenOrStopping) {
         ASSERT_TRUE(decode(pkt(2004, {u32(100), u32(50), u32(800), u32(450)})));
         EXPECT_THAT(calls(), IsEmpty());
         EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR,
-                                 "Ignore plrResizeWindowClbk function call  as Player is hidden or stopping"));
+                                   "Ignore plrResizeWindowClbk function call  as Player is hidden or stopping"));
         EXPECT_FALSE(log_->contains(XLOG_MODULE_PLR, "x = 100"));
     }
 }
@@ -177,8 +179,8 @@ TEST_F(PlrClbkTest, LaunchLooksTheActivityUpInTheAppCache) {
     EXPECT_THAT(guestCalls(2), ElementsAre("gcallLaunchActivityRpc(com.game, com.game.Main, )",
                                            "gcallLaunchActivityRpc(com.game, com.game.Main, )"));
     // The first request's source stays until the activity is displayed.
-    EXPECT_EQ(g_plr->cmdLaunchPackages, (std::map<std::string, std::pair<std::string, bool>>{
-                                            {"com.game", {"desk", true}}}));
+    EXPECT_EQ(g_plr->cmdLaunchPackages,
+              (std::map<std::string, std::pair<std::string, bool>>{{"com.game", {"desk", true}}}));
 }
 
 TEST_F(PlrClbkTest, LaunchOfAnAppOutsideTheCacheSendsNothing) {
@@ -208,7 +210,9 @@ TEST_F(PlrClbkTest, ARefusedLaunchIsRecordedButNotSent) {
 TEST_F(PlrClbkTest, TheFirstLaunchWaitsUntilThePlayerIsReady) {
     startGuest();
     g_plr->readyPromise = std::promise<int>();
-    auto first = std::async(std::launch::async, [] { return decode(pkt(2007, {str("com.android.vending"), str("s")})); });
+    auto first = std::async(std::launch::async, [] {
+        return decode(pkt(2007, {str("com.android.vending"), str("s")}));
+    });
     EXPECT_EQ(first.wait_for(kBlocked), std::future_status::timeout);
     EXPECT_TRUE(reader_.messages().empty());
     g_plr->readyPromise.set_value(0);
@@ -218,7 +222,9 @@ TEST_F(PlrClbkTest, TheFirstLaunchWaitsUntilThePlayerIsReady) {
     // The future is taken: a later request does not wait on it.
     g_plr->readyPromise = std::promise<int>();
     (void)g_plr->readyPromise.get_future();
-    auto second = std::async(std::launch::async, [] { return decode(pkt(2007, {str("com.android.vending"), str("s")})); });
+    auto second = std::async(std::launch::async, [] {
+        return decode(pkt(2007, {str("com.android.vending"), str("s")}));
+    });
     ASSERT_EQ(second.wait_for(kLong), std::future_status::ready);
     EXPECT_EQ(guestCalls(2).size(), 2u);
 }
@@ -228,7 +234,9 @@ TEST_F(PlrClbkTest, TheLaunchWaitEndsWhenThePlayerStops) {
     startGuest();
     g_plr->readyPromise = std::promise<int>();
     plrSetState(StartingAndroid);
-    auto launch = std::async(std::launch::async, [] { return decode(pkt(2007, {str("com.android.vending"), str("s")})); });
+    auto launch = std::async(std::launch::async, [] {
+        return decode(pkt(2007, {str("com.android.vending"), str("s")}));
+    });
     EXPECT_EQ(launch.wait_for(kBlocked), std::future_status::timeout);
     plrSetState(Stopping);
     ASSERT_EQ(launch.wait_for(kLong), std::future_status::ready);

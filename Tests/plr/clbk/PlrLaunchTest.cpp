@@ -105,7 +105,8 @@ public:
                 buffer_.erase(0, nl + 1);
                 if (line.starts_with(prefix)) return line;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
             pollfd p{out_, POLLIN, 0};
             if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) <= 0) return "";
             char chunk[512];
@@ -114,7 +115,9 @@ public:
             buffer_.append(chunk, size_t(n));
         }
     }
-    void send(const std::string& line) { ASSERT_EQ(::write(in_, (line + "\n").data(), line.size() + 1), ssize_t(line.size() + 1)); }
+    void send(const std::string& line) {
+        ASSERT_EQ(::write(in_, (line + "\n").data(), line.size() + 1), ssize_t(line.size() + 1));
+    }
     int finish() {
         ::close(in_);
         in_ = -1;
@@ -156,7 +159,7 @@ TEST_F(PlrLaunchTest, TheLimitHoldsAcrossPlayers) {
     plrAcquirePackageSemaphore("com.game");
     EXPECT_FALSE(g_plr->semaphoreHeld);
     EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR,
-                             "Killing app since count exceeded to acquire package semaphore: plr_com.game_launch"));
+                               "Killing app since count exceeded to acquire package semaphore: plr_com.game_launch"));
     EXPECT_THAT(guestCalls(1), testing::ElementsAre("gcallStopAppRpc(com.game)"));
 
     other.send("release");
@@ -199,8 +202,8 @@ TEST_F(PlrLaunchTest, ALifetimeMutexThatCannotBeOpenedCountsAsRunning) {
     fs::create_directory(lockPath);  // opening it for writing fails, whoever the user is
     log_->clear();
     EXPECT_TRUE(plrIsOtherPlayerRunning());
-    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR,
-                               "plrIsOtherPlayerRunning: the lifetime mutex of B cannot be opened; counted as running"));
+    EXPECT_TRUE(log_->contains(
+        XLOG_MODULE_PLR, "plrIsOtherPlayerRunning: the lifetime mutex of B cannot be opened; counted as running"));
     fs::remove(lockPath);
 }
 

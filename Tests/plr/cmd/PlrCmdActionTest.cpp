@@ -62,17 +62,25 @@ TEST_F(PlrCmdActionTest, LocalActions) {
           R"(plrOnGetShareData("", "p"))"},
          false},
         {{"--cmd", "installApp", "--package", "p"}, {}, true},
-        {{"--cmd", "searchApp", "--store", "s", "--query", "chess"}, {R"(gcallLaunchAppStoreSearchRpc("s", "chess"))"}, false},
+        {{"--cmd", "searchApp", "--store", "s", "--query", "chess"},
+         {R"(gcallLaunchAppStoreSearchRpc("s", "chess"))"},
+         false},
         {{"--cmd", "searchApp", "--query", "chess"}, {}, true},
-        {{"--cmd", "launchUrl", "--url", "https://x.test/a?b=1"}, {R"(gcallLaunchUrlRpc("https://x.test/a?b=1"))"}, true},
+        {{"--cmd", "launchUrl", "--url", "https://x.test/a?b=1"},
+         {R"(gcallLaunchUrlRpc("https://x.test/a?b=1"))"},
+         true},
         {{"--cmd", "installApk", "--filepath", "/t/a.apk", "--attemptId", "a", "--source", "s", "--package", "p",
           "--apkZipPath", "/t/a.zip", "--bridge"},
-         {R"(plrInstallApk("/t/a.apk", true, "a", "s", "p", "/t/a.zip", true))"}, true},
-        {{"--cmd", "installApk", "--filepath", "/t/a.apk"}, {R"(plrInstallApk("/t/a.apk", false, "", "", "", "", false))"}, true},
+         {R"(plrInstallApk("/t/a.apk", true, "a", "s", "p", "/t/a.zip", true))"},
+         true},
+        {{"--cmd", "installApk", "--filepath", "/t/a.apk"},
+         {R"(plrInstallApk("/t/a.apk", false, "", "", "", "", false))"},
+         true},
         {{"--cmd", "uninstallApp", "--package", "p"}, {R"(gcallUninstallAppRpc("p"))"}, true},
         {{"--cmd", "updateEffect", "--uid", "u", "--token", "t"}, {R"(plrCheckEffectUpdate("u", "t"))"}, true},
         {{"--cmd", "callAffiliateTrackingForPackage", "--package", "p", "--source", "s", "--attemptId", "a"},
-         {R"(gcallAffiliateTrackingForPackageRpc("p", "s", "a"))"}, true},
+         {R"(gcallAffiliateTrackingForPackageRpc("p", "s", "a"))"},
+         true},
         {{"--cmd", "InstallApp", "--store", "s"}, {}, true},  // names are case-sensitive
         {{"--cmd", "fly"}, {}, true},
         {{"--instance", "Pie64"}, {}, true},
@@ -101,6 +109,7 @@ TEST_F(PlrCmdActionTest, LocalLaunchNeedsAnInstalledUserApp) {
     cmdtest::FakeAppCache cache;
     cache.apps = {{"com.game", "com.game.Main", "Game", 1, "1", "", false},
                   {"com.sys", "com.sys.Main", "Sys", 1, "1", "", true}};
+    // clang-format off
     struct Case {
         const char* cmd;
         const char* package;
@@ -127,6 +136,7 @@ TEST_F(PlrCmdActionTest, LocalLaunchNeedsAnInstalledUserApp) {
          {R"(plrIsAppLaunchAllowedHcall("com.tarvix.quest", false))", R"(plrOnGetShareData("c", "com.tarvix.quest"))",
           R"(gcallLaunchActivityRpc("com.tarvix.quest", "com.tarvix.quest.QuestActivity", ""))"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cmd) + " " + c.package + (c.cache ? "" : " without cache"));
         cmdtest::g_appCache = c.cache;
@@ -217,22 +227,29 @@ TEST_F(PlrHandoverActionTest, ActionsGoToTheRunningPlayer) {
          {R"(plrEffectGetShareDataClbk("", "p"))",
           std::string(R"(plrLaunchAppStoreClbk("s", "p", ")") + kGeneratedExtras + R"(", ""))", front},
          false},
-        {{"--cmd", "searchApp", "--store", "s", "--query", "q"}, {R"(plrLaunchAppStoreSearchClbk("s", "q"))", front}, false},
+        {{"--cmd", "searchApp", "--store", "s", "--query", "q"},
+         {R"(plrLaunchAppStoreSearchClbk("s", "q"))", front},
+         false},
         // Forwarded whether or not the app is installed here: the running player decides.
         {{"--cmd", "launchApp", "--package", "com.missing", "--source", "s", "--csid", "c"},
-         {front, R"(plrEffectGetShareDataClbk("c", "com.missing"))", R"(plrLaunchAppClbk("com.missing", "s"))"}, true},
+         {front, R"(plrEffectGetShareDataClbk("c", "com.missing"))", R"(plrLaunchAppClbk("com.missing", "s"))"},
+         true},
         {{"--cmd", "launchAppWithQlo", "--package", "p"},
-         {front, R"(plrEffectGetShareDataClbk("", "p"))", R"(plrLaunchAppClbk("p", ""))"}, true},
+         {front, R"(plrEffectGetShareDataClbk("", "p"))", R"(plrLaunchAppClbk("p", ""))"},
+         true},
         {{"--cmd", "launchUrl", "--url", "https://x.test"}, {R"(plrLaunchUrlClbk("https://x.test"))", front}, true},
         {{"--cmd", "installApk", "--filepath", "/t/a.apk", "--attemptId", "a", "--source", "s", "--package", "p",
           "--apkZipPath", "/t/a.zip", "--bridge"},
-         {front, R"(plrInstallApkClbk("/t/a.apk", true, "a", "s", "p", "/t/a.zip"))"}, true},
+         {front, R"(plrInstallApkClbk("/t/a.apk", true, "a", "s", "p", "/t/a.zip"))"},
+         true},
         {{"--cmd", "installApk", "--filepath", "/t/a.apk", "--hidden"},
-         {R"(plrInstallApkClbk("/t/a.apk", false, "", "", "", ""))"}, true},
+         {R"(plrInstallApkClbk("/t/a.apk", false, "", "", "", ""))"},
+         true},
         {{"--cmd", "uninstallApp", "--package", "p"}, {R"(plrUninstallAppClbk("p"))"}, true},
         {{"--cmd", "updateEffect", "--uid", "u", "--token", "t"}, {R"(plrUpdateEffectClbk("u", "t"))"}, true},
         {{"--cmd", "callAffiliateTrackingForPackage", "--package", "p", "--source", "s", "--attemptId", "a"},
-         {R"(plrAffiliateTrackingForPackageClbk("p", "s", "a"))"}, true},
+         {R"(plrAffiliateTrackingForPackageClbk("p", "s", "a"))"},
+         true},
         {{}, {front}, true},
         {{"--hidden"}, {}, true},
         {{"--cmd", "fly"}, {}, true},
@@ -273,13 +290,16 @@ TEST_F(PlrHandoverActionTest, TokenNeverReachesTheLog) {
     plrPerformCommandLineAction(true);
     plrPerformCommandLineAction(false);
     EXPECT_EQ(waitCalls(1), V{R"(plrUpdateEffectClbk("u", "s3cr3t"))"});
-    for (const std::string& line : log.texts(XLOG_MODULE_PLR)) EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
-    for (const std::string& line : log.texts(XLOG_MODULE_IPC)) EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+    for (const std::string& line : log.texts(XLOG_MODULE_PLR))
+        EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+    for (const std::string& line : log.texts(XLOG_MODULE_IPC))
+        EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
 }
 
 TEST_F(PlrHandoverActionTest, QloLaunch) {
     const std::string request = R"(plrLaunchQlo("Qelmora:{"event":"shortcut","data":{"package":"com.game",)"
                                 R"("instance":"Pie64","windowState":"minimized"}}"))";
+    // clang-format off
     struct Case {
         V args;
         bool launches, alreadyRunning;
@@ -295,6 +315,7 @@ TEST_F(PlrHandoverActionTest, QloLaunch) {
         {{"--cmd", "launchAppWithQlo", "--package", "com.game", "--hidden"}, false, false,
          {request, "plrShowPlayer(false)"}, {}, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args) + (c.alreadyRunning ? " running" : ""));
         V args = c.args;

@@ -35,11 +35,12 @@ struct Option {
 };
 
 const Option kTable[] = {
-    {"cmd", true},      {"filepath", true}, {"hidden", false},  {"instance", true},        {"package", true},
-    {"query", true},    {"store", true},    {"extras", true},   {"url", true},             {"warmup", false},
-    {"appname", true},  {"launchedFromDct", false},             {"uid", true},             {"token", true},
-    {"source", true},   {"csid", true},     {"bridge", false},  {"attemptId", true},       {"debugPort", true},
-    {"restarted", false},                   {"apkZipPath", true},
+    {"cmd", true},        {"filepath", true},  {"hidden", false},   {"instance", true},
+    {"package", true},    {"query", true},     {"store", true},     {"extras", true},
+    {"url", true},        {"warmup", false},   {"appname", true},   {"launchedFromDct", false},
+    {"uid", true},        {"token", true},     {"source", true},    {"csid", true},
+    {"bridge", false},    {"attemptId", true}, {"debugPort", true}, {"restarted", false},
+    {"apkZipPath", true},
 };
 
 TEST(PlrCmdLine, TwentyOneOptionsInOrderFiveOfThemFlags) {
@@ -98,7 +99,8 @@ TEST(PlrCmdLine, TheParsersComplaintsNeverCarryTheToken) {
 
 TEST(PlrCmdLine, ApplyCopiesInstanceAndFlagsIntoTheRecord) {
     cmdtest::registerOptionsOnce();
-    plrCmdLineParse(g_plr->cmdLineParser, withProgram({"--instance", "Pie64_2", "--warmup", "--hidden", "--restarted"}));
+    plrCmdLineParse(g_plr->cmdLineParser,
+                    withProgram({"--instance", "Pie64_2", "--warmup", "--hidden", "--restarted"}));
     plrApplyCommandLine();
     EXPECT_EQ(g_plr->instanceName, "Pie64_2");
     EXPECT_TRUE(g_plr->isWarmup);
@@ -137,13 +139,16 @@ TEST(PlrCmdLine, ProductUrlBecomesOptions) {
         const char* logged;  // an error line expected, or null
     } cases[] = {
         {productUrl("tarvixgp:", R"({"app_pkg":"com.game","app_name":"Game","instance":"Rvc64"})"),
-         {true, "Rvc64", "installApp", "com.game", "com.android.vending"}, nullptr},
+         {true, "Rvc64", "installApp", "com.game", "com.android.vending"},
+         nullptr},
         {productUrl("TarvixGP:", R"({"app_pkg":"com.game","instance":"Rvc64"})"),
-         {true, "Rvc64", "installApp", "com.game", "com.android.vending"}, nullptr},
+         {true, "Rvc64", "installApp", "com.game", "com.android.vending"},
+         nullptr},
         // The seven characters after the colon are not looked at.
         {R"(tarvixgp:1234567{"instance":"Pie64"})", {true, "Pie64", "", "", ""}, nullptr},
         {productUrl("tarvixgp:", R"({"app_pkg":"com.game"})"),
-         {true, "", "installApp", "com.game", "com.android.vending"}, nullptr},
+         {true, "", "installApp", "com.game", "com.android.vending"},
+         nullptr},
         {productUrl("tarvixgp:", R"({"app_pkg":null,"instance":"Pie64"})"), {true, "Pie64", "", "", ""}, nullptr},
         {productUrl("tarvixgp:", R"({"app_pkg":"","instance":"Pie64"})"), {true, "Pie64", "", "", ""}, nullptr},
         {productUrl("tarvixgp:", "not json"), {true, "", "", "", ""}, nullptr},

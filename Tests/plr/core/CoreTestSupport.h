@@ -8,8 +8,8 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>

@@ -44,8 +44,9 @@ TEST_F(PlrCameraTest, StatisticsOncePerAppAndTheNoticeOncePerRun) {
     EXPECT_THAT(calls().calls(),
                 testing::ElementsAre("plrSendCameraStats camera_capture_started||Cam 1|1||480,720|720||"));
     EXPECT_EQ(root_.prompts, 0) << "one camera: no notice";
-    EXPECT_TRUE(logged("plrShowMultipleCameraAttachedInfo: Current package: com.game.one, Size: 1, CameraInfo: , "
-                       "SupportedResolutions: 480,720, SelectedRes: 720"));
+    EXPECT_TRUE(
+        logged("plrShowMultipleCameraAttachedInfo: Current package: com.game.one, Size: 1, CameraInfo: , "
+               "SupportedResolutions: 480,720, SelectedRes: 720"));
 
     capture("com.game.one", 2);
     EXPECT_EQ(stats(), 1u) << "the same game again";

@@ -169,7 +169,9 @@ protected:
         EXPECT_EQ(devsvcVcpuCount(), 0) << "the devices are released";
         EXPECT_FALSE(vboxSimClientActive());
     }
-    bool committed(const std::string& text) const { return tvxtest::readFile(confPath_).find(text) != std::string::npos; }
+    bool committed(const std::string& text) const {
+        return tvxtest::readFile(confPath_).find(text) != std::string::npos;
+    }
 
     RecordingUiBackend ui_;
     std::string confPath_;
@@ -190,17 +192,18 @@ TEST_F(PlrCoreSvcTest, TheMachineRunsFromStartToPowerOff) {
         for (const VmmgrDeviceDesc& d : m.devices) devices.push_back(d.name);
     }));
     EXPECT_THAT(devices, ElementsAre("tvxserial", "tvxvmsg")) << "the messaging device comes last";
-    EXPECT_THAT(plrLines({"Initializing hypervisor...", "Trying to find instance...", "Initializing ser...",
-                          "Initializing inp...", "Initializing cam...", "Initializing audio...", "Initializing hst...",
-                          "Initializing hcall...", "Initializing gcall...", "Initializing registered vmsg services...",
-                          "Scanning for available host adb port...", "Player state: starting kernel"}),
-                ElementsAre("Initializing hypervisor...", "Trying to find instance...", "Initializing ser...",
-                            "Initializing inp...", "Initializing cam...", "Initializing audio...", "Initializing hst...",
-                            "Initializing hcall...", "Initializing gcall...",
-                            "Initializing registered vmsg services...", "Scanning for available host adb port...",
-                            "Player state: starting kernel"));
+    EXPECT_THAT(
+        plrLines({"Initializing hypervisor...", "Trying to find instance...", "Initializing ser...",
+                  "Initializing inp...", "Initializing cam...", "Initializing audio...", "Initializing hst...",
+                  "Initializing hcall...", "Initializing gcall...", "Initializing registered vmsg services...",
+                  "Scanning for available host adb port...", "Player state: starting kernel"}),
+        ElementsAre("Initializing hypervisor...", "Trying to find instance...", "Initializing ser...",
+                    "Initializing inp...", "Initializing cam...", "Initializing audio...", "Initializing hst...",
+                    "Initializing hcall...", "Initializing gcall...", "Initializing registered vmsg services...",
+                    "Scanning for available host adb port...", "Player state: starting kernel"));
     ASSERT_TRUE(tvxtest::pumpUntil([] { return calls().calls().size() >= 4; }));
-    EXPECT_THAT(calls().calls(), ElementsAre("camLibInit", "audLibInit", "hstLibInit", "cldSendClientBootStats vm_started 0 1"));
+    EXPECT_THAT(calls().calls(),
+                ElementsAre("camLibInit", "audLibInit", "hstLibInit", "cldSendClientBootStats vm_started 0 1"));
     EXPECT_TRUE(committed("tvx.instance.Nougat32.status.adb_port=\"" + std::to_string(adbBase_ + 1) + "\""))
         << tvxtest::readFile(confPath_);
     EXPECT_TRUE(committed("tvx.status.hypervisor=\"vbox\""));
@@ -275,7 +278,6 @@ TEST_F(PlrCoreSvcTest, AStopWhileTheQuestionIsOpenStopsTheMachine) {
     ASSERT_TRUE(finished());
     EXPECT_TRUE(plrLogged("VMMGR event loop not running. Returning..."));
     expectPoweredDownByTheThread();
-
 }
 
 TEST_F(PlrCoreSvcTest, AStopBeforeTheStartKeepsTheMachineOff) {

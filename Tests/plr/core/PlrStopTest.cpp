@@ -10,11 +10,11 @@
 #include <thread>
 
 #include "CoreTestSupport.h"
-#include "conf/Conf.h"
-#include "plr/PlrCore.h"
-#include "plr/PlrBackend.h"
-#include "plr/PlrStop.h"
 #include "TestSupport.h"
+#include "conf/Conf.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrCore.h"
+#include "plr/PlrStop.h"
 
 namespace coretest {
 namespace {
@@ -65,9 +65,9 @@ TEST_F(PlrStopTest, TheStopStepFollowsThePreviousState) {
                                                "plrOnboardingCloseWindow"};
     struct Case {
         PlrState previous;
-        bool playtime;         // "app_playtime" before the UI pieces
+        bool playtime;  // "app_playtime" before the UI pieces
         bool uiClosed;
-        int immediateStops;    // machine stops before the watchdog's time
+        int immediateStops;  // machine stops before the watchdog's time
         bool watchdog;
     } cases[] = {
         {Initializing, false, false, 0, false},

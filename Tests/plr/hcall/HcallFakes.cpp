@@ -53,7 +53,9 @@ void QmlRecorder::fToggleTopbarIconAfterBoot(const QVariant& a, const QVariant& 
 void QmlRecorder::fShowFeedbackPopup(const QVariant& a, const QVariant& b, const QVariant& c) {
     qml(this, __func__, {a, b, c});
 }
-void QmlRecorder::fInitVolume(const QVariant& a, const QVariant& b, const QVariant& c) { qml(this, __func__, {a, b, c}); }
+void QmlRecorder::fInitVolume(const QVariant& a, const QVariant& b, const QVariant& c) {
+    qml(this, __func__, {a, b, c});
+}
 void QmlRecorder::fVolumeChangedCb(const QVariant& a, const QVariant& b) { qml(this, __func__, {a, b}); }
 void QmlRecorder::fUpdateMacroBtnEnabled(const QVariant& a) { qml(this, __func__, {a}); }
 void QmlRecorder::fShowMediaSavedPopup(const QVariant& a) { qml(this, __func__, {a}); }
@@ -97,7 +99,8 @@ void FakePlrBackend::restoreResolution() { record(__func__); }
 QString FakePlrBackend::getMediaFolder() { return g_mediaFolder; }
 void FakePlrBackend::setLocaleInBrowser() { record(__func__); }
 
-void FakeLumioBackend::pebcoinLoginCompleted(const QString& refreshToken, const QString& accessToken, bool fromAndroid) {
+void FakeLumioBackend::pebcoinLoginCompleted(const QString& refreshToken, const QString& accessToken,
+                                             bool fromAndroid) {
     record(__func__, refreshToken.toStdString(), accessToken.toStdString(), fromAndroid);
 }
 void FakeLumioBackend::signOutLumioAccount(const QString& accountType, bool doneFromAndroid) {

@@ -201,5 +201,4 @@ protected:
     }
 };
 
-
 }  // namespace hcalltest

@@ -58,10 +58,9 @@ protected:
 
 TEST_F(PlrHcallAccountsTest, PurchaseTable) {
     g_plr->adsBackend->serverClockOffset = 100;
-    const std::string full =
-        R"({"package_name":"com.shop","amount":"4.99","currency":"USD","is_pebcoin_order":true,)"
-        R"("payment_details":"{\"data\":{\"description\":\"Gems\",\"price\":\"4.99\"}}",)"
-        R"("purchase_details":"{\"orderId\":\"ORDER-SECRET\"}"})";
+    const std::string full = R"({"package_name":"com.shop","amount":"4.99","currency":"USD","is_pebcoin_order":true,)"
+                             R"("payment_details":"{\"data\":{\"description\":\"Gems\",\"price\":\"4.99\"}}",)"
+                             R"("purchase_details":"{\"orderId\":\"ORDER-SECRET\"}"})";
     struct Case {
         const char* source;
         std::string data;
@@ -129,8 +128,8 @@ TEST_F(PlrHcallAccountsTest, AccountListRemovesNamedAccountsAfterUnlocking) {
     // waits for it, and the player's state must stay free meanwhile.
     guest_.reader.hold();
     uint32_t status = 99;
-    const GmsgArg args[] = {gmsgInt(-1),
-                            gmsgStr(R"({"accounts":[{"accountName":""},{"accountName":"alice@x"},{"accountName":"b"}]})")};
+    const GmsgArg args[] = {
+        gmsgInt(-1), gmsgStr(R"({"accounts":[{"accountName":""},{"accountName":"alice@x"},{"accountName":"b"}]})")};
     ASSERT_EQ(hcal_.call(HCALL_AvailableLumioAccounts, args, &status), 0);
     ASSERT_TRUE(guest_.reader.waitMessages(1, std::chrono::seconds(10)));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -211,7 +210,8 @@ TEST_F(PlrHcallAccountsTest, GoogleSignInAndAccountList) {
     for (const auto& [action, after] : steps) {
         guestCall(HCALL_GoogleAccountListUpdated, {gmsgStr("me@x"), gmsgInt(action)});
         EXPECT_EQ(confGetInstanceList("google_account_logins"), after) << action;
-        EXPECT_TRUE(log_->contains(XLOG_MODULE_BRIDGE, "bridgeOnAccountListUpdatedRpc(A, xxxxx, " + std::to_string(action)))
+        EXPECT_TRUE(
+            log_->contains(XLOG_MODULE_BRIDGE, "bridgeOnAccountListUpdatedRpc(A, xxxxx, " + std::to_string(action)))
             << action;
     }
     // Committed: a discard keeps the list.
@@ -233,9 +233,9 @@ TEST_F(PlrHcallAccountsTest, PurchasePagesOpenInTheStoreWindowOrAWebBrowser) {
 
 TEST_F(PlrHcallAccountsTest, OpenUrlSchemeTable) {
     const std::pair<const char*, bool> urls[] = {
-        {"http://example.com/a", true},   {"https://example.com/a?b=c", true}, {"HTTPS://EXAMPLE.COM/", true},
-        {"file:///etc/passwd", false},    {"/usr/bin/xterm", false},          {"javascript:alert(1)", false},
-        {"ms-settings:privacy", false},   {"ftp://example.com/", false},      {"", false},
+        {"http://example.com/a", true},  {"https://example.com/a?b=c", true}, {"HTTPS://EXAMPLE.COM/", true},
+        {"file:///etc/passwd", false},   {"/usr/bin/xterm", false},           {"javascript:alert(1)", false},
+        {"ms-settings:privacy", false},  {"ftp://example.com/", false},       {"", false},
         {"mailto:a@example.com", false},
     };
     for (auto [url, opened] : urls) {
@@ -252,8 +252,8 @@ TEST_F(PlrHcallAccountsTest, BillingPagesOpenAsAnAppWindowOfChromeOrEdge) {
     const std::string argsFile = dir_.file("browser-args");
     const std::string browser = dir_.file("browser");
     {
-        std::ofstream(browser) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << argsFile << ".tmp\nmv "
-                               << argsFile << ".tmp " << argsFile << "\n";
+        std::ofstream(browser) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " << argsFile
+                               << ".tmp\nmv " << argsFile << ".tmp " << argsFile << "\n";
     }
     fs::permissions(browser, fs::perms::owner_all);
     window_->setPosition(40, 30);
@@ -263,9 +263,9 @@ TEST_F(PlrHcallAccountsTest, BillingPagesOpenAsAnAppWindowOfChromeOrEdge) {
     const std::string url = "https://bill.example/p?q=\"quoted\" and more";
     guestCall(HCALL_OpenUrl, {gmsgStr(url)});
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return fs::exists(argsFile); }));
-    EXPECT_EQ(tvxtest::readFile(argsFile),
-              "--new-window\n-app=" + url + "\n--window-position=" + std::to_string(window_->x()) + "," +
-                  std::to_string(window_->y()) + "\n");
+    EXPECT_EQ(tvxtest::readFile(argsFile), "--new-window\n-app=" + url +
+                                               "\n--window-position=" + std::to_string(window_->x()) + "," +
+                                               std::to_string(window_->y()) + "\n");
     EXPECT_TRUE(calls().empty());
 
     // A link that is no web page starts nothing.
@@ -391,7 +391,8 @@ TEST_F(PlrHcallSettingsTest, DebugBridgeAccessIsStoredOnSuccessOnly) {
 }
 
 TEST_F(PlrHcallSettingsTest, WithTheWindowClosedOnlyProfileAndLocaleSettleThemselves) {
-    for (uint32_t call : {HCALL_OnClearAppDataCompleted, HCALL_OnEnableInputDebuggingCompleted, HCALL_OnRootDeviceCompleted}) {
+    for (uint32_t call :
+         {HCALL_OnClearAppDataCompleted, HCALL_OnEnableInputDebuggingCompleted, HCALL_OnRootDeviceCompleted}) {
         pend();
         plrfake::clearCalls();
         guestCall(call, {gmsgInt(0)});

@@ -77,7 +77,8 @@ std::string readFile(const fs::path& path) { return tvxtest::readFile(path.strin
 std::vector<std::string> entries(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -122,7 +123,8 @@ TEST_F(PlrHcallFilesTest, ImportCopiesIntoAStagingFolderThatTheResultRemoves) {
     writeFile(dir_.file("pick/a.txt"), "hello");
     writeFile(dir_.file("pick/empty.bin"), "");
     writeFile(dir_.file("other/a.txt"), "second of the name");
-    picker_.files = {QString::fromStdString(dir_.file("pick/a.txt")), QString::fromStdString(dir_.file("pick/empty.bin")),
+    picker_.files = {QString::fromStdString(dir_.file("pick/a.txt")),
+                     QString::fromStdString(dir_.file("pick/empty.bin")),
                      QString::fromStdString(dir_.file("other/a.txt"))};
 
     std::string reply = importFiles("", true);
@@ -202,8 +204,9 @@ TEST_F(PlrHcallFilesTest, ImportWithoutTwiceTheSpaceShowsTheLowDiskDialog) {
     fs::resize_file(big, fs::space(utlDataDir()).available);
     picker_.files = {QString::fromStdString(big.string())};
     EXPECT_EQ(importFiles("", false), "1013()");
-    EXPECT_TRUE(has(calls(), "dialog(3, \"Low disk space\", \"Your PC is out of disk space. Please free up disk space "
-                             "to continue using Tarvix.\", \"Exit Tarvix\", \"Okay\", \"Learn more\")"));
+    EXPECT_TRUE(has(calls(),
+                    "dialog(3, \"Low disk space\", \"Your PC is out of disk space. Please free up disk space "
+                    "to continue using Tarvix.\", \"Exit Tarvix\", \"Okay\", \"Learn more\")"));
     const PlrDialogInfo& info = lastDialog();
     EXPECT_EQ(info.image, "ErrorBanner");
     EXPECT_EQ(info.button2Color, "secondary");
@@ -324,25 +327,29 @@ TEST_F(PlrHcallFilesTest, InstallResultCleansUpTellsTheBridgeAndCountsTheInstall
     EXPECT_FALSE(fs::exists(shared() / "app.apk"));
     EXPECT_TRUE(fs::exists(vodo() / "app.apk"));
     EXPECT_TRUE(g_plr->apkInstallRequests.empty());
-    EXPECT_TRUE(log_->contains(XLOG_MODULE_BRIDGE, "bridgeOnApkInstallCompletedRpc(A, 0, /home/user/app.apk, , com.game)"));
-    EXPECT_TRUE(has(calls(), "cldSendAppInstallStatsV2(\"apk_install_success\", \"com.game\", 0, \"\", \"\", \"\", \"\", "
-                             "\"att1\", \"success\", \"0\", \"\", \"\")"));
+    EXPECT_TRUE(
+        log_->contains(XLOG_MODULE_BRIDGE, "bridgeOnApkInstallCompletedRpc(A, 0, /home/user/app.apk, , com.game)"));
+    EXPECT_TRUE(has(calls(),
+                    "cldSendAppInstallStatsV2(\"apk_install_success\", \"com.game\", 0, \"\", \"\", \"\", \"\", "
+                    "\"att1\", \"success\", \"0\", \"\", \"\")"));
     EXPECT_FALSE(has(calls(), "main.fShowInstallApkFailureMsg()"));
 
     // Only in the archive folder, as an extraction folder: removed with its contents.
     writeFile(vodo() / "com.game-store-A" / "base.apk", "x");
     plrfake::clearCalls();
-    guestCall(HCALL_OnInstallApkCompleted,
-              {gmsgInt(-7), gmsgStr("C:\\x\\com.game-store-A"), gmsgStr("bad apk"), gmsgStr("att2"), gmsgStr("com.game")});
+    guestCall(HCALL_OnInstallApkCompleted, {gmsgInt(-7), gmsgStr("C:\\x\\com.game-store-A"), gmsgStr("bad apk"),
+                                            gmsgStr("att2"), gmsgStr("com.game")});
     EXPECT_FALSE(fs::exists(vodo() / "com.game-store-A"));
     // Not asked by the bridge: the bridge gets the guest's name, the user a message.
     EXPECT_TRUE(log_->contains(XLOG_MODULE_BRIDGE, "(A, -7, C:\\x\\com.game-store-A, bad apk, com.game)"));
     EXPECT_TRUE(has(calls(), "main.fShowInstallApkFailureMsg()"));
     std::vector<std::string> got = calls();
-    auto stats = std::find_if(got.begin(), got.end(), [](const std::string& l) { return l.rfind("cldSendAppInstallStatsV2", 0) == 0; });
+    auto stats = std::find_if(got.begin(), got.end(),
+                              [](const std::string& l) { return l.rfind("cldSendAppInstallStatsV2", 0) == 0; });
     ASSERT_NE(stats, got.end());
     EXPECT_EQ(stats->rfind("cldSendAppInstallStatsV2(\"apk_install_failed\", \"com.game\", 0, \"\", \"\", \"\", \"\", "
-                           "\"att2\", \"bad apk\", \"-7\", \"\", \"", 0),
+                           "\"att2\", \"bad apk\", \"-7\", \"\", \"",
+                           0),
               0u)
         << *stats;
     EXPECT_EQ(stats->find("\"\")"), std::string::npos) << "the free bytes are sent";
@@ -355,8 +362,11 @@ TEST_F(PlrHcallFilesTest, InstallFailureMessagesDependOnTheBridgeAndTheStatus) {
         bool dialog;
         bool message;
     };
-    const Case cases[] = {{-113, true, true, false}, {-113, false, true, false}, {-5, true, false, false},
-                          {-5, false, false, true},  {3, false, false, false}};
+    const Case cases[] = {{-113, true, true, false},
+                          {-113, false, true, false},
+                          {-5, true, false, false},
+                          {-5, false, false, true},
+                          {3, false, false, false}};
     for (const Case& c : cases) {
         {
             std::lock_guard lock(g_plr->apkInstallRequestsMutex);
@@ -366,9 +376,10 @@ TEST_F(PlrHcallFilesTest, InstallFailureMessagesDependOnTheBridgeAndTheStatus) {
         guestCall(HCALL_OnInstallApkCompleted,
                   {gmsgInt(c.status), gmsgStr("x.apk"), gmsgStr("e"), gmsgStr("a"), gmsgStr("p")});
         EXPECT_EQ(has(calls(), "main.fShowInstallApkFailureMsg()"), c.message) << c.status << c.fromBridge;
-        bool dialog = has(calls(), "dialog(1, \"Cannot install APK\", \"This APK is not compatible with the Tarvix "
-                                   "version you are using currently. The article below provides a solution for this.\", "
-                                   "\"View article\", \"\", \"\")");
+        bool dialog = has(calls(),
+                          "dialog(1, \"Cannot install APK\", \"This APK is not compatible with the Tarvix "
+                          "version you are using currently. The article below provides a solution for this.\", "
+                          "\"View article\", \"\", \"\")");
         EXPECT_EQ(dialog, c.dialog) << c.status << c.fromBridge;
         if (c.dialog) {
             lastDialog().button1Action();
@@ -391,7 +402,8 @@ TEST_F(PlrHcallFilesTest, UnzipExtractsWithTheToolAndReplacesAnOlderFolder) {
     EXPECT_EQ(readFile(vodo() / "com.game-store-A" / "d" / "b.txt"), "inside");
     EXPECT_FALSE(fs::exists(vodo() / "com.game-store-A" / "stale.txt"));
     EXPECT_FALSE(fs::exists(vodo() / "app.zip"));
-    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "plrUnzipFileHcall : fileName app.zip, attemptId att9, source store, pkgName com.game"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR,
+                               "plrUnzipFileHcall : fileName app.zip, attemptId att9, source store, pkgName com.game"));
 }
 
 // No member lands outside the extraction folder: such an archive is refused whole.
@@ -442,7 +454,8 @@ TEST_F(PlrHcallFilesTest, UnzipFailsWhenTheToolFails) {
     const std::pair<const char*, std::string> tools[] = {
         {"missing", dir_.file("no-such-tool")},
         {"exit 2 after a partial folder",
-         script("partial", "[ \"$1\" = l ] && exit 0\nmkdir -p \"${3#-o}\"\necho part > \"${3#-o}/p\"\nexit 2\n").string()},
+         script("partial", "[ \"$1\" = l ] && exit 0\nmkdir -p \"${3#-o}\"\necho part > \"${3#-o}/p\"\nexit 2\n")
+             .string()},
         {"crash", script("crash", "[ \"$1\" = l ] && exit 0\nkill -SEGV $$\n").string()},
         {"listing fails", script("nolist", "exit 1\n").string()},
     };
@@ -465,8 +478,8 @@ TEST_F(PlrHcallFilesTest, UnzipChecksNamesFileAndSpace) {
         const char* pkg;
     };
     const Case refused[] = {
-        {"../outside.zip", "store", "com.game"}, {"a/b.zip", "store", "com.game"}, {"outside.zip", "..", "com.game"},
-        {"outside.zip", "store", "../x"},        {"c:x.zip", "store", "com.game"}, {"", "store", "com.game"},
+        {"../outside.zip", "store", "com.game"}, {"a/b.zip", "store", "com.game"},    {"outside.zip", "..", "com.game"},
+        {"outside.zip", "store", "../x"},        {"c:x.zip", "store", "com.game"},    {"", "store", "com.game"},
         {"missing.zip", "store", "com.game"},    {"folder.zip", "store", "com.game"},
     };
     for (const Case& c : refused) {

@@ -17,8 +17,8 @@
 #include "QtTestSupport.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
-#include "guest/Guest.h"
 #include "gmsg/HcallCalls.h"
+#include "guest/Guest.h"
 #include "plr/PlrCmdLine.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
@@ -247,11 +247,9 @@ struct LaunchCase {
 
 TEST_F(PlrHcallHandlersTest, LaunchCheckTable) {
     const LaunchCase cases[] = {
-        {false, false, false, false, true, false},
-        {false, false, true, true, true, false},
+        {false, false, false, false, true, false}, {false, false, true, true, true, false},
         {true, false, true, false, true, false},  // from recents and the rule does not count instances
-        {true, false, false, false, false, true},
-        {true, true, true, false, false, true},
+        {true, false, false, false, false, true},  {true, true, true, false, false, true},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const LaunchCase& k = cases[i];
@@ -281,10 +279,11 @@ TEST_F(PlrHcallHandlersTest, LaunchCheckFromThreeThreadsAtOnce) {
 
 TEST_F(PlrHcallHandlersTest, InstallAndUninstallReachTheCacheBridgeAndStatistics) {
     plrOnAppInstalledHcall("com.game", "Main", "Game", 7, "1.0", "icon.png", "store", false, false, "att1");
-    EXPECT_THAT(calls(), ElementsAre("addPackage(\"com.game\", \"Main\", \"Game\", 7, \"1.0\", \"icon.png\", false, false)",
-                                     "cldSendAppInstallStats(\"Game\", \"com.game\", 7, \"store\", false, \"att1\")",
-                                     "kmmFetchCfgForPackage(\"com.game\", true, 0)",
-                                     "plrOnboardingOnAppInstalled(\"com.game\")"));
+    EXPECT_THAT(
+        calls(),
+        ElementsAre("addPackage(\"com.game\", \"Main\", \"Game\", 7, \"1.0\", \"icon.png\", false, false)",
+                    "cldSendAppInstallStats(\"Game\", \"com.game\", 7, \"store\", false, \"att1\")",
+                    "kmmFetchCfgForPackage(\"com.game\", true, 0)", "plrOnboardingOnAppInstalled(\"com.game\")"));
     ASSERT_TRUE(g_installReply);
 
     struct ReplyCase {
@@ -294,7 +293,8 @@ TEST_F(PlrHcallHandlersTest, InstallAndUninstallReachTheCacheBridgeAndStatistics
     };
     const ReplyCase replies[] = {
         {R"({"success":true,"category":"action"})", true, "Category for package: com.game category:action"},
-        {R"({"success":false,"category":"action"})", true, "Error in receiving app install response for package: com.game"},
+        {R"({"success":false,"category":"action"})", true,
+         "Error in receiving app install response for package: com.game"},
         {R"({"success":true})", false, "Error while parsing cldSendAppInstallStats result for package: com.game"},
         {R"({"success":"yes","category":"action"})", false, "Invalid type"},
         {"not json", false, "failed to parse cldSendAppInstallStats data"},
@@ -309,9 +309,9 @@ TEST_F(PlrHcallHandlersTest, InstallAndUninstallReachTheCacheBridgeAndStatistics
 
     plrfake::clearCalls();
     plrOnAppUninstalledHcall("com.unknown");
-    EXPECT_THAT(calls(), ElementsAre("removePackage(\"com.unknown\")",
-                                     "cldSendAppUninstallStats(\"\", \"com.unknown\", 0)",
-                                     "plrRemoveDesktopShortcuts(\"com.unknown\")"));
+    EXPECT_THAT(calls(),
+                ElementsAre("removePackage(\"com.unknown\")", "cldSendAppUninstallStats(\"\", \"com.unknown\", 0)",
+                            "plrRemoveDesktopShortcuts(\"com.unknown\")"));
 }
 
 TEST_F(PlrHcallHandlersTest, ImeAndTextEditMode) {
@@ -328,14 +328,16 @@ TEST_F(PlrHcallHandlersTest, ImeAndTextEditMode) {
     };
     const EditCase cases[] = {
         {false, true, true, {"imapSetTextEditMode(true)", "kmmOverlayShow(false)"}},
-        {false, false, true,
-         {"imapSetTextEditMode(false)", "imapSetKeyMappingState(false)", "kmmOverlayShow(false)"}},
-        {false, true, false,
-         {"imapSetTextEditMode(false)", "imapSetKeyMappingState(true)", "kmmOverlayShow(true)"}},
-        {true, false, true,
+        {false, false, true, {"imapSetTextEditMode(false)", "imapSetKeyMappingState(false)", "kmmOverlayShow(false)"}},
+        {false, true, false, {"imapSetTextEditMode(false)", "imapSetKeyMappingState(true)", "kmmOverlayShow(true)"}},
+        {true,
+         false,
+         true,
          {"plrOpenOnScreenKeyboard()", "imapSetTextEditMode(false)", "imapSetKeyMappingState(false)",
           "kmmOverlayShow(false)"}},
-        {true, true, false,
+        {true,
+         true,
+         false,
          {"plrCloseOnScreenKeyboard()", "imapSetTextEditMode(false)", "imapSetKeyMappingState(true)",
           "kmmOverlayShow(true)"}},
     };
@@ -371,19 +373,19 @@ TEST_F(PlrHcallHandlersTest, AppConfigKeepsAHiddenCursorAndPicksTheGamepadMode) 
     g_plr->cursorName = "blank";
     apps_.apps.push_back({"com.game", "Main", "Game"});
     plrSetAppConfigDbParamsHcall("com.game", true, true, "arrow", true);
-    EXPECT_THAT(calls(), ElementsAre("ImapSetGamepadMode(0)", "sidebar.fUpdateMacroBtnEnabled(false)",
-                                     "mnsCloseMacroManagerWindow()",
-                                     "topbar.fShowFeedbackPopup(\"com.game\", \"Game\", true)",
-                                     "plrSetCursorByName(\"blank\")"));
+    EXPECT_THAT(
+        calls(),
+        ElementsAre("ImapSetGamepadMode(0)", "sidebar.fUpdateMacroBtnEnabled(false)", "mnsCloseMacroManagerWindow()",
+                    "topbar.fShowFeedbackPopup(\"com.game\", \"Game\", true)", "plrSetCursorByName(\"blank\")"));
     EXPECT_EQ(g_plr->cursorName, "blank");
 
     g_plr->cursorName = "default";
     g_plr->gamepadCount = 1;
     plrfake::clearCalls();
     plrSetAppConfigDbParamsHcall("com.none", false, false, "arrow", true);
-    EXPECT_THAT(calls(), ElementsAre("ImapSetGamepadMode(1)", "sidebar.fUpdateMacroBtnEnabled(true)",
-                                     "topbar.fShowFeedbackPopup(\"com.none\", \"\", false)",
-                                     "plrSetCursorByName(\"arrow\")"));
+    EXPECT_THAT(calls(),
+                ElementsAre("ImapSetGamepadMode(1)", "sidebar.fUpdateMacroBtnEnabled(true)",
+                            "topbar.fShowFeedbackPopup(\"com.none\", \"\", false)", "plrSetCursorByName(\"arrow\")"));
     EXPECT_EQ(g_plr->appCursorName, "arrow");
 }
 
@@ -405,16 +407,16 @@ TEST_F(PlrHcallHandlersTest, CustomOrientationUsesTheLastElementAndSurvivesBadJs
     plrfake::clearCalls();
     plrOnCustomAppOrientationCompletedHcall("{\"packageName\":1}");
     EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "failed to parse package from CustomAppOrientationCompletedHcall"));
-    EXPECT_THAT(calls(), ElementsAre("setOrientation(\"\", \"\")",
-                                     "cldSendOrientationChangedStats(\"\", \"\", \"\")"));
+    EXPECT_THAT(calls(), ElementsAre("setOrientation(\"\", \"\")", "cldSendOrientationChangedStats(\"\", \"\", \"\")"));
 }
 
 TEST_F(PlrHcallHandlersTest, OrientationStatisticOnceAndOnlyChangesApplied) {
     g_plr->orientation = 1;
     plrOnOrientationChangedHcall(1);
     plrOnOrientationChangedHcall(2);
-    EXPECT_THAT(calls(), ElementsAre("cldSendEngineBootStats(\"orientation_changed_hcall_received\", \"\", \"success\")",
-                                     "plrOnOrientationChanged(2, true)"));
+    EXPECT_THAT(calls(),
+                ElementsAre("cldSendEngineBootStats(\"orientation_changed_hcall_received\", \"\", \"success\")",
+                            "plrOnOrientationChanged(2, true)"));
 }
 
 TEST_F(PlrHcallHandlersTest, SmallStateCalls) {

@@ -23,7 +23,7 @@ using tvxtest::str;
 using tvxtest::toHex;
 using tvxtest::u32;
 
-const Bytes kTouchPoints = cat({u32(1), u32(0), hex("00 00 20 41"), hex("00 00 a0 41"),  // id 1 down at (10, 20)
+const Bytes kTouchPoints = cat({u32(1), u32(0), hex("00 00 20 41"), hex("00 00 a0 41"),    // id 1 down at (10, 20)
                                 u32(2), u32(1), hex("00 00 48 42"), hex("00 00 c8 42")});  // id 2 move at (50, 100)
 const Bytes kTabletPoint = cat({u32(0), hex("00 00 80 3f"), hex("00 00 00 40"), u32(2)});  // (1, 2) up
 
@@ -38,10 +38,10 @@ const std::vector<Golden>& goldens() {
     static const std::vector<Golden> table = {
         {[](IpcClient* c) { plrRequestShutdownRpc(c, true); },
          hex("d0 07 00 00  10 00 00 00  00 00 00 00  01 00 00 00"), "plrRequestShutdownClbk(true)"},
-        {[](IpcClient* c) { plrEnableEcoModeRpc(c, false); },
-         hex("d2 07 00 00  10 00 00 00  00 00 00 00  00 00 00 00"), "plrEnableEcoModeClbk(false)"},
-        {[](IpcClient* c) { plrMuteMediaRpc(c, true); },
-         hex("d3 07 00 00  10 00 00 00  00 00 00 00  01 00 00 00"), "plrMuteMediaClbk(true)"},
+        {[](IpcClient* c) { plrEnableEcoModeRpc(c, false); }, hex("d2 07 00 00  10 00 00 00  00 00 00 00  00 00 00 00"),
+         "plrEnableEcoModeClbk(false)"},
+        {[](IpcClient* c) { plrMuteMediaRpc(c, true); }, hex("d3 07 00 00  10 00 00 00  00 00 00 00  01 00 00 00"),
+         "plrMuteMediaClbk(true)"},
         {[](IpcClient* c) { plrResizeWindowRpc(c, -20, 50, 920, 450); },
          hex("d4 07 00 00  1c 00 00 00  00 00 00 00  ec ff ff ff  32 00 00 00  98 03 00 00  c2 01 00 00"),
          "plrResizeWindowClbk(-20, 50, 920, 450)"},
@@ -67,8 +67,8 @@ const std::vector<Golden>& goldens() {
          "plrMnsSyncMouseEventClbk(1, 0.5, -2.25, 3)"},
         {[](IpcClient* c) { plrMnsSyncImeEventRpc(c, "h\xc3\xa9llo"); }, pkt(2013, {str("h\xc3\xa9llo")}),
          "plrMnsSyncImeEventClbk(\"h\xc3\xa9llo\")"},
-        {[](IpcClient* c) { plrMnsSyncUiEventRpc(c, 5); },
-         hex("de 07 00 00  10 00 00 00  00 00 00 00  05 00 00 00"), "plrMnsSyncUiEventClbk(5)"},
+        {[](IpcClient* c) { plrMnsSyncUiEventRpc(c, 5); }, hex("de 07 00 00  10 00 00 00  00 00 00 00  05 00 00 00"),
+         "plrMnsSyncUiEventClbk(5)"},
         {[](IpcClient* c) { plrMnsSyncStartRpc(c, "Pie64", "Pie64_1 Pie64_2"); },
          pkt(2015, {str("Pie64"), str("Pie64_1 Pie64_2")}), "plrMnsSyncStartClbk(\"Pie64\", \"Pie64_1 Pie64_2\")"},
         {[](IpcClient* c) { plrMnsSyncStopRpc(c, "Pie64"); }, pkt(2016, {str("Pie64")}),
@@ -91,8 +91,8 @@ const std::vector<Golden>& goldens() {
         {[](IpcClient* c) { plrRefreshJupRpc(c); }, pkt(2025, {}), "plrRefreshJupClbk()"},
         {[](IpcClient* c) { plrEffectGetShareDataRpc(c, "c1", "com.a"); }, pkt(2026, {str("c1"), str("com.a")}),
          "plrEffectGetShareDataClbk(\"c1\", \"com.a\")"},
-        {[](IpcClient* c) { plrEnableKelvaneRpc(c, true); },
-         hex("eb 07 00 00  10 00 00 00  00 00 00 00  01 00 00 00"), "plrEnableKelvaneClbk(true)"},
+        {[](IpcClient* c) { plrEnableKelvaneRpc(c, true); }, hex("eb 07 00 00  10 00 00 00  00 00 00 00  01 00 00 00"),
+         "plrEnableKelvaneClbk(true)"},
         {[](IpcClient* c) { plrOnboardingOnDataChangedRpc(c); }, pkt(2028, {}), "plrOnboardingOnDataChangedClbk()"},
         {[](IpcClient* c) { plrUpdateListOnShutdownRpc(c, "Pie64_1,Pie64_2"); }, pkt(2029, {str("Pie64_1,Pie64_2")}),
          "plrUpdateListOnShutdownClbk(\"Pie64_1,Pie64_2\")"},
@@ -161,7 +161,8 @@ TEST(PlrIpc, BringToFrontAsksForTheHandleAndReadsIt) {
         client.readResult = -1;
         EXPECT_EQ(plrBringToFrontRpc(&client), 0u);
         EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "plrBringToFrontRpc: ipcSendToServer command failed, opcode = 2001"));
-        EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "plrBringToFrontRpc: ipcReadFromServer command failed, opcode = 2001"));
+        EXPECT_TRUE(
+            log.contains(XLOG_MODULE_PLR, "plrBringToFrontRpc: ipcReadFromServer command failed, opcode = 2001"));
     }
     tvxtest::g_windowHandle = 0x0102030405060708ull;
     uint8_t reply[8] = {};

@@ -14,8 +14,8 @@
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "UiTestSupport.h"
-#include "plr/PlrWindow.h"
 #include "kmm/Kmm.h"
+#include "plr/PlrWindow.h"
 #include "ui/UiWindow.h"
 
 namespace {
@@ -156,11 +156,13 @@ TEST_F(PlrServiceTest, GuestVolumeScaling) {
         int level, maxLevel;
         const char* sent;  // null: refused
     };
+    // clang-format off
     const Case cases[] = {
         {7, 15, "gcallSetVolume(0,7)"},  {5, 10, "gcallSetVolume(0,7)"}, {10, 10, "gcallSetVolume(0,15)"},
         {0, 10, "gcallSetVolume(0,0)"},  {20, 10, "gcallSetVolume(0,15)"}, {-3, 10, "gcallSetVolume(0,0)"},
         {40, 15, "gcallSetVolume(0,15)"}, {5, 0, nullptr},               {5, -4, nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         plrfake::reset();
         plrSetGuestVolume(false, c.level, c.maxLevel);
@@ -178,21 +180,18 @@ TEST_F(PlrServiceTest, UiEventsAndVolumeSteps) {
     plrInjectUiEvent(5);
     plrInjectUiEvent(9);
     EXPECT_EQ(plrfake::calls(), (Calls{"inpSendKey(E06A,1)", "inpSendKey(E06A,0)", "inpSendKey(E010,1)",
-                                       "inpSendKey(E010,0)", "inpSendKey(E019,1)", "inpSendKey(E019,0)",
-                                       "shake()"}));
+                                       "inpSendKey(E010,0)", "inpSendKey(E019,1)", "inpSendKey(E019,0)", "shake()"}));
     QObject* sidebar = g_plr->mainWindow->findChild<QObject*>(QStringLiteral("sidebar"));
     ASSERT_NE(sidebar, nullptr);
     tvxtest::LogCapture log;
-    QMetaObject::invokeMethod(sidebar, "fInitVolume", Q_ARG(QVariant, true), Q_ARG(QVariant, 15),
-                              Q_ARG(QVariant, 15));
+    QMetaObject::invokeMethod(sidebar, "fInitVolume", Q_ARG(QVariant, true), Q_ARG(QVariant, 15), Q_ARG(QVariant, 15));
     plrfake::reset();
     plrInjectUiEvent(3);
     EXPECT_TRUE(plrfake::calls().empty());
     EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Current volume already maximum!"));
     plrInjectUiEvent(4);
     EXPECT_EQ(plrfake::calls(), Calls{"macroVolume(0,14,15)"}) << "a step also unmutes";
-    QMetaObject::invokeMethod(sidebar, "fInitVolume", Q_ARG(QVariant, false), Q_ARG(QVariant, 0),
-                              Q_ARG(QVariant, 15));
+    QMetaObject::invokeMethod(sidebar, "fInitVolume", Q_ARG(QVariant, false), Q_ARG(QVariant, 0), Q_ARG(QVariant, 15));
     plrfake::reset();
     plrInjectUiEvent(4);
     EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Current volume already minimum!"));
@@ -220,14 +219,15 @@ TEST_F(PlrServiceTest, MuteClipboardAndGamepadState) {
         QString text;
         size_t bytes;
     };
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");         // 2 units, 4 bytes
-    const QString accent = QString::fromUtf8("e\xCC\x81");               // e + combining acute: 2 units, 3 bytes
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // 2 units, 4 bytes
+    const QString accent = QString::fromUtf8("e\xCC\x81");        // e + combining acute: 2 units, 3 bytes
     const Clip clips[] = {
         {"5000 ASCII characters", QString(5000, 'a'), 4000},
         {"an emoji across the unit limit", QString(3999, 'a') + emoji, 3999},
         {"an emoji across the byte limit", QString(3998, 'a') + emoji, 3998},
         {"three-byte characters", QString(1400, QChar(0x4E2D)), 3999},
-        {"combining sequences", QString(1334, QChar(0x61)) + QString(1400, QChar(0x78)).replace(QChar(0x78), accent).left(2666), 3999},
+        {"combining sequences",
+         QString(1334, QChar(0x61)) + QString(1400, QChar(0x78)).replace(QChar(0x78), accent).left(2666), 3999},
         {"empty", QString(), 0},
     };
     for (const Clip& c : clips) {

@@ -60,6 +60,7 @@ TEST_F(PlrInputTest, KeyPressGoesThroughShortcutsMacrosEditorThenTheGuestInOrder
         bool consumed;
         Calls calls;
     };
+    // clang-format off
     const Case cases[] = {
         {"nothing takes the press", false, false, 1, kA, false,
          {"shortcuts(1,46)", "macroShortcut(1,46)", "comboKey(1,46)", "macroKey(1,46)"}},
@@ -71,6 +72,7 @@ TEST_F(PlrInputTest, KeyPressGoesThroughShortcutsMacrosEditorThenTheGuestInOrder
         {"an undefined key is not mapped", false, false, 1, 1, false,
          {"shortcuts(1,1)", "macroShortcut(1,1)", "comboKey(1,1)"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         plrfake::reset();
         plrfake::knobs().shortcutTakesKey = c.shortcut;
@@ -85,8 +87,7 @@ TEST_F(PlrInputTest, KeyPressGoesThroughShortcutsMacrosEditorThenTheGuestInOrder
     plrfake::reset();
     EXPECT_FALSE(key(4242, 1, kA));
     EXPECT_FALSE(key(4242, 2, kA));
-    EXPECT_EQ(plrfake::calls(),
-              (Calls{"shortcuts(1,46)", "macroShortcut(1,46)", "comboKey(1,46)", "comboKey(2,46)"}));
+    EXPECT_EQ(plrfake::calls(), (Calls{"shortcuts(1,46)", "macroShortcut(1,46)", "comboKey(1,46)", "comboKey(2,46)"}));
 }
 
 TEST_F(PlrInputTest, ChatWindowAndAltF4) {

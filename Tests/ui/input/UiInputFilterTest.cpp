@@ -86,6 +86,7 @@ TEST_F(UiInputFilter, AClickHoldsTheCaptureUntilNoButtonIsHeld) {
 }
 
 TEST_F(UiInputFilter, EachButtonAndItsDoubleClickMapsToItsEvent) {
+    // clang-format off
     struct Case {
         uint32_t message;
         uintptr_t wParam;
@@ -99,6 +100,7 @@ TEST_F(UiInputFilter, EachButtonAndItsDoubleClickMapsToItsEvent) {
         {WIN_WM_XBUTTONUP, 0x10000, UI_MOUSE_XBUTTON1_UP},  {WIN_WM_XBUTTONDOWN, 0x20040, UI_MOUSE_XBUTTON2_DOWN},
         {WIN_WM_XBUTTONDBLCLK, 0x20040, UI_MOUSE_XBUTTON2_DOWN}, {WIN_WM_XBUTTONUP, 0x20000, UI_MOUSE_XBUTTON2_UP},
     };
+    // clang-format on
     for (const Case& c : cases) {
         recorded().clear();
         send(c.message, c.wParam, point(5, 5));
@@ -176,10 +178,13 @@ TEST_F(UiInputFilter, TheHookReportsPressesOnlyAndPassesEveryKeyOn) {
     // A hook installed before the toolkit's is called after it.
     static int laterHookCalls = 0;
     laterHookCalls = 0;
-    WinHhook earlier = winSetWindowsHookEx(WIN_WH_KEYBOARD_LL, [](int, uintptr_t, intptr_t) -> intptr_t {
-        ++laterHookCalls;
-        return 0;
-    }, nullptr, 0);
+    WinHhook earlier = winSetWindowsHookEx(
+        WIN_WH_KEYBOARD_LL,
+        [](int, uintptr_t, intptr_t) -> intptr_t {
+            ++laterHookCalls;
+            return 0;
+        },
+        nullptr, 0);
     uitest::initInput();  // the toolkit's hook is the newest again
     auto ll = [](uint32_t message, uint32_t vk, uint32_t flags = 0) {
         WinKbdLlHookStruct k;

@@ -36,8 +36,8 @@ using tvxtest::PrivateXServer;
 TEST(UiInputX11, RealKeysAndPointerReachTheCallbacks) {
     PrivateXServer server;
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    pid_t child = tvxtest::spawnSelf("UiInputX11.DISABLED_Child", "TVX_UI_X_",
-                                     {"TVX_UI_X_DISPLAY=" + server.display()}, nullptr);
+    pid_t child =
+        tvxtest::spawnSelf("UiInputX11.DISABLED_Child", "TVX_UI_X_", {"TVX_UI_X_DISPLAY=" + server.display()}, nullptr);
     ASSERT_GT(child, 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -46,7 +46,8 @@ TEST(UiInputX11, RealKeysAndPointerReachTheCallbacks) {
 
 bool sawMouse(int type, int windowX, int windowY) {
     for (const auto& r : recorded())
-        if (r.kind == "mouse" && r.type == type && r.mouse.windowX == windowX && r.mouse.windowY == windowY) return true;
+        if (r.kind == "mouse" && r.type == type && r.mouse.windowX == windowX && r.mouse.windowY == windowY)
+            return true;
     return false;
 }
 
@@ -115,7 +116,8 @@ TEST(UiInputX11, DISABLED_Child) {
     EXPECT_EQ(recorded()[static_cast<size_t>(aDown)].flags, UI_KEY_FLAG_REPEAT_COUNT | UI_KEY_FLAG_SHIFT);
     EXPECT_EQ(recorded()[static_cast<size_t>(aDown)].window, hwnd);
     ASSERT_TRUE(tvxtest::pumpUntil([] { return indexOf("global", UI_KEY_EVENT_PRESS, UI_KEY_A) >= 0; }));
-    EXPECT_EQ(recorded()[static_cast<size_t>(indexOf("global", UI_KEY_EVENT_PRESS, UI_KEY_A))].flags, UI_KEY_FLAG_SHIFT);
+    EXPECT_EQ(recorded()[static_cast<size_t>(indexOf("global", UI_KEY_EVENT_PRESS, UI_KEY_A))].flags,
+              UI_KEY_FLAG_SHIFT);
     EXPECT_GE(indexOf("global", UI_KEY_EVENT_PRESS, UI_KEY_UNDEFINED), 0);  // Shift alone: the side key
 
     // Raw mouse input: relative motion moves the virtual pointer from its start.

@@ -54,6 +54,7 @@ protected:
 
 TEST_F(UiKeysLayout, ScanCodesOfAUsKeyboard) {
     use("us");
+    // clang-format off
     const std::pair<int, int> cases[] = {
         {UI_KEY_ESC, 0x01},      {UI_KEY_1, 0x02},         {UI_KEY_0, 0x0B},          {UI_KEY_BACKSPACE, 0x0E},
         {UI_KEY_TAB, 0x0F},      {UI_KEY_Q, 0x10},         {UI_KEY_A, 0x1E},          {UI_KEY_Z, 0x2C},
@@ -73,6 +74,7 @@ TEST_F(UiKeysLayout, ScanCodesOfAUsKeyboard) {
         // No key: the mouse buttons map virtual key 0, which has no scan code.
         {UI_KEY_MOUSE_LBUTTON, 0}, {UI_KEY_NONE, 0},       {UI_KEY_GAMEPAD_A, 0},
     };
+    // clang-format on
     for (auto [code, scan] : cases) EXPECT_EQ(uiGetScanCode(code), scan) << "code " << code;
     // Every key of the table with a scan code maps back to a key of the same place.
     for (int code = 2; code <= UI_KEY_OEM_BACKSLASH; ++code) {
@@ -90,10 +92,11 @@ struct TextCase {
 
 TEST_F(UiKeysLayout, KeyTextOfAUsLayout) {
     use("us");
-    const TextCase cases[] = {{UI_KEY_OEM1, ";"},      {UI_KEY_A, "a"},       {UI_KEY_LEFT, ""},     {UI_KEY_OEM_COMMA, ","},
-                              {UI_KEY_OEM2, "/"},      {UI_KEY_OEM7, "'"},    {UI_KEY_OEM3, "`"},    {UI_KEY_5, "5"},
-                              {UI_KEY_SPACE, " "},     {UI_KEY_NUM5, "5"},    {UI_KEY_MUL, "*"},     {UI_KEY_DECIMAL, "."},
-                              {UI_KEY_SHIFT, ""},      {UI_KEY_F1, ""},       {UI_KEY_MOUSE_LBUTTON, ""}};
+    const TextCase cases[] = {{UI_KEY_OEM1, ";"},      {UI_KEY_A, "a"},    {UI_KEY_LEFT, ""},
+                              {UI_KEY_OEM_COMMA, ","}, {UI_KEY_OEM2, "/"}, {UI_KEY_OEM7, "'"},
+                              {UI_KEY_OEM3, "`"},      {UI_KEY_5, "5"},    {UI_KEY_SPACE, " "},
+                              {UI_KEY_NUM5, "5"},      {UI_KEY_MUL, "*"},  {UI_KEY_DECIMAL, "."},
+                              {UI_KEY_SHIFT, ""},      {UI_KEY_F1, ""},    {UI_KEY_MOUSE_LBUTTON, ""}};
     for (const TextCase& c : cases) EXPECT_EQ(uiGetKeyText(c.code), c.text) << "code " << c.code;
 }
 
@@ -105,8 +108,9 @@ TEST_F(UiKeysLayout, KeyTextAndScanCodesFollowAGermanLayout) {
     EXPECT_EQ(uiGetScanCode(UI_KEY_Z), 0x15);
     EXPECT_EQ(uiGetScanCode(UI_KEY_Y), 0x2C);
     // Other keys keep their place and type what the layout puts there.
-    const TextCase cases[] = {{UI_KEY_OEM1, "\xC3\xB6"},  {UI_KEY_OEM7, "\xC3\xA4"},  {UI_KEY_OEM4, "\xC3\xBC"},
-                              {UI_KEY_OEM_MINUS, "\xC3\x9F"}, {UI_KEY_OEM_BACKSLASH, "<"}, {UI_KEY_OEM_COMMA, ","},
+    const TextCase cases[] = {{UI_KEY_OEM1, "\xC3\xB6"},   {UI_KEY_OEM7, "\xC3\xA4"},
+                              {UI_KEY_OEM4, "\xC3\xBC"},   {UI_KEY_OEM_MINUS, "\xC3\x9F"},
+                              {UI_KEY_OEM_BACKSLASH, "<"}, {UI_KEY_OEM_COMMA, ","},
                               {UI_KEY_DECIMAL, ","},       {UI_KEY_3, "3"}};
     for (const TextCase& c : cases) EXPECT_EQ(uiGetKeyText(c.code), c.text) << "code " << c.code;
     // A dead key types its spacing character.

@@ -64,10 +64,10 @@ TEST_F(UiPointerCurveTest, ConvertsOverTheSegmentThatHoldsTheSpeed) {
     EXPECT_DOUBLE_EQ(last.slope, 4);
     EXPECT_DOUBLE_EQ(last.intercept, -2);
     EXPECT_EQ(UiPointerCurve::points()[0].slope, 0);
-    EXPECT_EQ(convert(7), 4);    // v 2, p 6, ceil(3.84)
+    EXPECT_EQ(convert(7), 4);  // v 2, p 6, ceil(3.84)
     EXPECT_EQ(convert(-7), -4);
-    EXPECT_EQ(convert(0), 0);    // v 0 is not above the first point
-    EXPECT_EQ(convert(8), 0);    // beyond the last point: not extended
+    EXPECT_EQ(convert(0), 0);  // v 0 is not above the first point
+    EXPECT_EQ(convert(8), 0);  // beyond the last point: not extended
     EXPECT_EQ(convert(-100), 0);
 }
 
@@ -101,7 +101,8 @@ TEST_F(UiPointerCurveTest, AMissingValueLeavesTheCurveEmptyAfterOneWarning) {
         EXPECT_EQ(log.texts(XLOG_MODULE_UI), std::vector<std::string>{"SmoothXCurve reg val failed with error 2"});
         for (int d : {-50, -1, 0, 1, 7, 50}) EXPECT_EQ(convert(d), 0);
     }
-    ASSERT_EQ(winRegSetValue(WIN_HKEY_CURRENT_USER, kKey, "SmoothMouseXCurve", WinRegValue::binary(curveData({0, 1}))), 0);
+    ASSERT_EQ(winRegSetValue(WIN_HKEY_CURRENT_USER, kKey, "SmoothMouseXCurve", WinRegValue::binary(curveData({0, 1}))),
+              0);
     tvxtest::LogCapture log;
     UiPointerCurve::initialize();
     EXPECT_TRUE(UiPointerCurve::points().empty());

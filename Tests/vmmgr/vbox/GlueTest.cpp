@@ -26,8 +26,9 @@ protected:
     }
     std::string toolLog() {
         std::error_code ec;
-        return fs::exists(tvxtest::testRoot() + "/tools.log", ec) ? tvxtest::readFile(tvxtest::testRoot() + "/tools.log")
-                                                                  : "";
+        return fs::exists(tvxtest::testRoot() + "/tools.log", ec)
+                   ? tvxtest::readFile(tvxtest::testRoot() + "/tools.log")
+                   : "";
     }
 
     VmmgrGlueVm* vm_ = nullptr;
@@ -53,7 +54,7 @@ TEST_F(GlueTest, InitRegistersTheServerOnceWhenItIsNotRegistered) {
     struct Case {
         const char* name;
         int classNotRegistered;  // failed creations with that status
-        VboxRc otherFailure;      // 0: none
+        VboxRc otherFailure;     // 0: none
         const char* registrarExit;
         int result;
         int registrarRuns;
@@ -224,7 +225,8 @@ TEST_F(GlueTest, ForwardsStayUpToTheFirstFailingRule) {
 
 TEST_F(GlueTest, SharedFoldersAreMadeAndRemovedPastAFailure) {
     open();
-    for (const char* name : {"A", "B", "C"}) EXPECT_EQ(vmmgrGlueCreateSharedFolder(vm_, name, "/tmp/" + std::string(name)), 0);
+    for (const char* name : {"A", "B", "C"})
+        EXPECT_EQ(vmmgrGlueCreateSharedFolder(vm_, name, "/tmp/" + std::string(name)), 0);
     VboxSimMachine m = machine("Nougat32");
     ASSERT_EQ(m.sharedFolders.size(), 3u);
     EXPECT_EQ(m.sharedFolders[1].hostPath, "/tmp/B");
@@ -350,7 +352,8 @@ TEST_F(GlueTest, DataDiskNameAttachAndDetach) {
     std::string other = instanceDir("Nougat32") + "/Other.vhdx";
     tvxtest::writeFile(other, "disk");
     EXPECT_EQ(vmmgrGlueAttachDataDisk(vm_, instanceDir("Nougat32") + "/Missing.vhdx"), -1);
-    EXPECT_TRUE(logged("OpenMedium failed for " + instanceDir("Nougat32") + "/Missing.vhdx. rc = 0x80be0002. medium = "));
+    EXPECT_TRUE(
+        logged("OpenMedium failed for " + instanceDir("Nougat32") + "/Missing.vhdx. rc = 0x80be0002. medium = "));
     EXPECT_EQ(vmmgrGlueAttachDataDisk(vm_, other), 0);
     EXPECT_EQ(machine("Nougat32").disk, other);
     EXPECT_EQ(vmmgrGlueAttachDataDisk(vm_, other), -1);

@@ -119,11 +119,13 @@ TEST_F(InstanceTest, CancellingTheCopyFailsTheCloneAndKeepsThePartialCopy) {
     // Opening the pipe waits for its reader: poll, so that a clone that never
     // reads fails the case instead of holding it.
     int writer = -1;
-    for (auto until = std::chrono::steady_clock::now() + kLong; writer < 0 && std::chrono::steady_clock::now() < until;) {
+    for (auto until = std::chrono::steady_clock::now() + kLong;
+         writer < 0 && std::chrono::steady_clock::now() < until;) {
         writer = ::open(source.c_str(), O_WRONLY | O_NONBLOCK);
         if (writer < 0) std::this_thread::sleep_for(1ms);
     }
-    if (writer < 0 && clone.wait_for(0s) == std::future_status::ready) ADD_FAILURE() << "the clone ended: " << clone.get();
+    if (writer < 0 && clone.wait_for(0s) == std::future_status::ready)
+        ADD_FAILURE() << "the clone ended: " << clone.get();
     ASSERT_GE(writer, 0);
     ::fcntl(writer, F_SETFL, 0);
     std::string chunk(4096, 'c');
@@ -165,7 +167,8 @@ TEST_F(InstanceTest, CopyMediumReportsProgressAndCancel) {
 TEST_F(InstanceTest, EditVmFileRenamesAndDropsTheMediaRegistry) {
     writeInstance("Nougat32");
     std::string out = tvxtest::testRoot() + "/edited.kvrt";
-    VmmgrHypervisorVbox::editVmFile("Nougat32_9", machineFile("Nougat32"), out, "{11111111-2222-3333-4444-555555555555}");
+    VmmgrHypervisorVbox::editVmFile("Nougat32_9", machineFile("Nougat32"), out,
+                                    "{11111111-2222-3333-4444-555555555555}");
     std::string text = tvxtest::readFile(out);
     EXPECT_THAT(text, HasSubstr("uuid=\"{11111111-2222-3333-4444-555555555555}\""));
     EXPECT_THAT(text, HasSubstr("name=\"Nougat32_9\""));
@@ -200,7 +203,8 @@ TEST_F(InstanceTest, ANewImageBecomesAnInstanceFromItsTemplate) {
     std::string xml = machineXml("Android", {});
     xml.replace(xml.find(deviceService()), deviceService().size(), "@@QV_ZOVA_SERVICE_DLL_PATH@@");
     xml.replace(xml.find("memoryMb=\"512\""), 14, "memoryMb=\"@@TVX_VM_MEMORY_SIZE@@\"");
-    xml.replace(xml.find("<Storage>"), 0, "<ExtraData><Item key=\"ram\" value=\"@@TVX_VM_MEMORY_SIZE@@\"/></ExtraData>");
+    xml.replace(xml.find("<Storage>"), 0,
+                "<ExtraData><Item key=\"ram\" value=\"@@TVX_VM_MEMORY_SIZE@@\"/></ExtraData>");
     tvxtest::writeFile(instanceDir("Rvc64") + "/Android.kvrt.in", xml);
     tvxtest::writeFile(instanceDir("Rvc64") + "/Data.vhdx", "fresh image");
 

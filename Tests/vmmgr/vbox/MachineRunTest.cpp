@@ -3,10 +3,10 @@
 #include <atomic>
 #include <functional>
 
+#include "HstTestRenderer.h"
 #include "VboxFixture.h"
 #include "conf/Conf.h"
 #include "devsvc/Devsvc.h"
-#include "HstTestRenderer.h"
 #include "guest/Guest.h"
 #include "hst/Hst.h"
 #include "vmsg/Vmsg.h"
@@ -231,12 +231,13 @@ TEST_F(MachineRunTest, PowerUpErrorsAreClassifiedByTheirText) {
 TEST_F(MachineRunTest, AStartedMachineRunsTheGuestUntilItIsStopped) {
     std::atomic<int> connects{0}, requests{0};
     vmsgLibInit(machine_.get());
-    vmsgRegisterService(vmsgFourcc("test"), 2, 256, 256, [&connects](int) { ++connects; },
-                        [&requests](int, void*, uint32_t, void* response, uint32_t*) {
-                            ++requests;
-                            vmsgPutU32(response, 42);
-                            return 0;
-                        });
+    vmsgRegisterService(
+        vmsgFourcc("test"), 2, 256, 256, [&connects](int) { ++connects; },
+        [&requests](int, void*, uint32_t, void* response, uint32_t*) {
+            ++requests;
+            vmsgPutU32(response, 42);
+            return 0;
+        });
     vmsgInitRegisteredServices();
     ASSERT_EQ(machine_->devices.size(), 1u);
     ASSERT_EQ(machine_->start(), 0);

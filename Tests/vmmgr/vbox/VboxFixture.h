@@ -57,8 +57,8 @@ inline std::string globalFile() { return engineDir() + "/Manager/KvrtGlobal.xml"
 inline std::string deviceService() { return std::string(TVX_PRODUCT_DIR) + "/QV-Zova-Service.so"; }
 
 struct InstanceOptions {
-    std::string disk = "Data.vhdx";     // attached on SATA 1/0; empty: none
-    std::string firstDisk;              // a further image in the folder ("Data_orig.vhdx")
+    std::string disk = "Data.vhdx";  // attached on SATA 1/0; empty: none
+    std::string firstDisk;           // a further image in the folder ("Data_orig.vhdx")
     bool mediaRegistry = true;
     std::string deviceService = vboxtest::deviceService();
     size_t diskBytes = 64 * 1024;
@@ -68,8 +68,8 @@ struct InstanceOptions {
 inline std::string machineXml(const std::string& name, const InstanceOptions& o) {
     std::string id = QUuid::createUuid().toString(QUuid::WithBraces).toStdString();
     std::string diskId = QUuid::createUuid().toString(QUuid::WithBraces).toStdString();
-    std::string xml = "<?xml version=\"1.0\"?>\n<KvrtMachine version=\"1\">\n <Machine uuid=\"" + id + "\" name=\"" +
-                      name + "\">\n";
+    std::string xml =
+        "<?xml version=\"1.0\"?>\n<KvrtMachine version=\"1\">\n <Machine uuid=\"" + id + "\" name=\"" + name + "\">\n";
     if (o.mediaRegistry && !o.disk.empty())
         xml += "  <MediaRegistry><Medium uuid=\"" + diskId + "\" location=\"" + o.disk + "\"/></MediaRegistry>\n";
     xml += "  <Hardware cpus=\"1\" memoryMb=\"512\" hwVirt=\"0\" pageFusion=\"0\"/>\n";

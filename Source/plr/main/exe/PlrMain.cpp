@@ -1,11 +1,11 @@
 // The player process: main turns the command line into a running player of one
 // instance, runs the Qt event loop and tears the player down in a fixed order.
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QApplication>
 #include <QDateTime>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTranslator>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -224,8 +224,8 @@ void startUp(MainState& s, int confResult) {
     XLOGI(kLogModule, "Initializing gfilter ...");
     gfilterInit();
     XLOGI(kLogModule, "Initializing ipc ...");
-    if (int rc = ipcServerInit(&s.ipcServer, utlGetObjectName("plr_" + g_plr->instanceName), plrDecodeAll,
-                               plrReplyLength);
+    if (int rc =
+            ipcServerInit(&s.ipcServer, utlGetObjectName("plr_" + g_plr->instanceName), plrDecodeAll, plrReplyLength);
         rc != 0) {
         fail(s, rc, PlrStartupDialog::ErrorCodeStop, "FATAL: Plr IPC init failed: err %d");
         return;
@@ -310,8 +310,8 @@ void tearDown(MainState& s) {
     if (s.result != 0 || (g_plr->coreSvcErr != 0 && g_plr->silentProblemReport)) plrStartLogCollector(true);
     if (g_plr->restartRequested) {
         XLOGI(kLogModule, "Player state : Restarting");
-        xprocCreate(nullptr, {utlPathToUtf8(utlInstallDir() / "QV-Player"), "--instance", g_plr->instanceName,
-                              "--restarted"});
+        xprocCreate(nullptr,
+                    {utlPathToUtf8(utlInstallDir() / "QV-Player"), "--instance", g_plr->instanceName, "--restarted"});
     }
     XLOGI(kLogModule, "Player state : Exiting err: %d, coreSvcErr: %d", s.result, g_plr->coreSvcErr.load());
     if (s.result == 0) s.result = g_plr->coreSvcErr;
