@@ -20,6 +20,8 @@
 // Last: Xlib's macros clash with the test framework's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include "XWindows.h"
 
@@ -200,6 +202,55 @@ TEST_F(PlayerE2e, AKilledPlayerStartsAgainWithoutCleanUp) {
     ASSERT_EQ(count(install_.log(), "Player state: ready"), 2u) << install_.log();
     ASSERT_TRUE(requestStop("Pie64"));
     EXPECT_EQ(second.waitExit(), 0);
+}
+
+// The installer's key map of the launcher: key 1 taps the first tile, key 6 the
+// second of the lower row; the guest draws a dot where each touch lands.
+TEST_F(PlayerE2e, AKeyOfTheLaunchersKeyMapTouchesItsTile) {
+    tvxtest::PrivateXServer server("1920x1200x24");
+    ASSERT_FALSE(server.display().empty());
+    Player player({"--instance", "Pie64"}, onDisplay(server));
+    ASSERT_TRUE(install_.waitLog(" Pie64 [Ready] ")) << install_.log();
+    ASSERT_TRUE(install_.waitLog("GCALL_CC_OnActivityDisplayed(1), com.tarvix.launcher")) << install_.log();
+    std::this_thread::sleep_for(1000ms);
+
+    Display* display = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    const Window main = tvxtest::findWindowByTitle(display, DefaultRootWindow(display), "Pie64");
+    ASSERT_NE(main, 0u);
+    const Window view = guestView(display, main);
+    ASSERT_NE(view, 0u);
+    XSetInputFocus(display, main, RevertToParent, CurrentTime);
+    for (KeySym key : {XK_1, XK_6}) {
+        const KeyCode code = XKeysymToKeycode(display, key);
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XFlush(display);
+        std::this_thread::sleep_for(100ms);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        XFlush(display);
+    }
+    // Tile centres of the 1280x720 home screen (the key map's percentages).
+    struct Spot {
+        int x, y;
+        bool touched;
+    };
+    const Spot spots[] = {{220, 270, true}, {500, 450, true}, {500, 270, false}, {780, 450, false}};
+    auto isDot = [](const uint8_t* p) { return p[0] > 0xE0 && p[1] < 0x60 && p[2] < 0x60; };
+    std::vector<uint8_t> seen;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    bool both = false;
+    while (!both && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(200ms);
+        seen = grab(display, view, kFbWidth, kFbHeight, nullptr);
+        both = isDot(&seen[(270 * kFbWidth + 220) * 4]) && isDot(&seen[(450 * kFbWidth + 500) * 4]);
+    }
+    grab(display, view, kFbWidth, kFbHeight, "player_key_touch.png");
+    XCloseDisplay(display);
+    for (const Spot& s : spots)
+        EXPECT_EQ(isDot(&seen[(static_cast<size_t>(s.y) * kFbWidth + s.x) * 4]), s.touched) << s.x << "," << s.y;
+
+    ASSERT_TRUE(requestStop("Pie64"));
+    EXPECT_EQ(player.waitExit(), 0);
 }
 
 struct ExitCase {
