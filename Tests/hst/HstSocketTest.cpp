@@ -110,6 +110,8 @@ TEST_F(HstSocketFixture, LargeReceiveTakesTheSlotThenOneMoreChunk) {
     HstSocketHost* s = open(1, false);
     ASSERT_NE(s, nullptr);
     syncTokens(1);
+    // Counted before the host's thread starts: its first raise may come at once.
+    const uint64_t before = driver_.interrupts(1);
     std::vector<uint8_t> data = pattern(0x50000, 1);
     auto host = std::async(std::launch::async, [s] {
         void* p = nullptr;
@@ -117,7 +119,6 @@ TEST_F(HstSocketFixture, LargeReceiveTakesTheSlotThenOneMoreChunk) {
         if (rc == 0) rc = s->recv(0x50000, &p);
         return std::pair{rc, std::vector<uint8_t>(static_cast<uint8_t*>(p), static_cast<uint8_t*>(p) + 0x50000)};
     });
-    uint64_t before = driver_.interrupts(1);
     answer(1, std::vector<uint8_t>(data.begin(), data.begin() + 0x40000));
     answer(1, std::vector<uint8_t>(data.begin() + 0x40000, data.end()));
     ASSERT_TRUE(finishes(host));
