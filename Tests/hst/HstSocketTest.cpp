@@ -106,6 +106,30 @@ TEST_F(HstSocketFixture, TimedPeekRunsOutOnceAndRaisesOnce) {
     EXPECT_EQ(std::string(copy, 4), "efgh");
 }
 
+// One interrupt of the device at a time: a second raise waits for the guest's
+// acknowledge of the first, and the interrupt cid word names the raised cid.
+TEST_F(HstSocketFixture, RaisesWaitForTheAcknowledgeOfTheLastInterrupt) {
+    HstSocketHost* a = open(1, false);
+    HstSocketHost* b = open(2, false);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    driver_.close();  // no interrupt handler: nothing acknowledges
+    const uint8_t* cidWord = driver_.controlPage().data() + 2160;
+    void* p = nullptr;
+    EXPECT_EQ(a->peekTimed(4, &p, 0), 110);
+    EXPECT_EQ(hstLoad32(cidWord), 1);
+    auto second = std::async(std::launch::async, [b] {
+        void* q = nullptr;
+        return b->peekTimed(4, &q, 0);
+    });
+    EXPECT_TRUE(stillBlocked(second));
+    EXPECT_EQ(hstLoad32(cidWord), 1);
+    ASSERT_EQ(guestMmioWrite(device(), HST_REG_ACKNOWLEDGE, 4, 1), 0);
+    ASSERT_TRUE(finishes(second));
+    EXPECT_EQ(second.get(), 110);
+    EXPECT_EQ(hstLoad32(cidWord), 2);
+}
+
 TEST_F(HstSocketFixture, LargeReceiveTakesTheSlotThenOneMoreChunk) {
     HstSocketHost* s = open(1, false);
     ASSERT_NE(s, nullptr);
