@@ -47,8 +47,10 @@ bool slotUsable(uint32_t cid) {
 bool waitRendererReady(uint32_t cid) {
     for (;;) {
         if (hst().released) return false;
-        GrApi* api = grGetApi();
-        if (api->isStreamReady != nullptr && api->isStreamReady(static_cast<int>(cid))) return true;
+        // The GUI thread may be filling the table right now; the library
+        // writes this slot last, so once it is seen the others are too.
+        auto ready = __atomic_load_n(&grGetApi()->isStreamReady, __ATOMIC_ACQUIRE);
+        if (ready != nullptr && ready(static_cast<int>(cid))) return true;
         std::this_thread::sleep_for(std::chrono::seconds(1));
     }
 }

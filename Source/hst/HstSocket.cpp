@@ -135,7 +135,7 @@ void* streamAlloc(HstSocket* s, int len) {
 }
 
 // "%s (pid %d, tid %d) %d %d %d": a third number other than 0 asks for pipe mode.
-void negotiatePipeType(HstSocket* s) {
+void NegotiatePipeType(HstSocket* s) {
     char word[kInfoSize];
     int pid = 0;
     int tid = 0;
@@ -354,7 +354,7 @@ int HstSocketHost::handshake() {
     }
     rc = recvCopy(s->info, kInfoSize);
     s->info[kInfoSize - 1] = '\0';
-    negotiatePipeType(s);
+    NegotiatePipeType(s);
     if (s->pipeMode) {
         int raised = hstRaiseInterruptAcked(s, __LINE__);
         if (rc == 0) rc = raised;

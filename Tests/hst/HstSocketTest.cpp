@@ -106,10 +106,36 @@ TEST_F(HstSocketFixture, TimedPeekRunsOutOnceAndRaisesOnce) {
     EXPECT_EQ(std::string(copy, 4), "efgh");
 }
 
+// One interrupt of the device at a time: a second raise waits for the guest's
+// acknowledge of the first, and the interrupt cid word names the raised cid.
+TEST_F(HstSocketFixture, RaisesWaitForTheAcknowledgeOfTheLastInterrupt) {
+    HstSocketHost* a = open(1, false);
+    HstSocketHost* b = open(2, false);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    driver_.close();  // no interrupt handler: nothing acknowledges
+    const uint8_t* cidWord = driver_.controlPage().data() + 2160;
+    void* p = nullptr;
+    EXPECT_EQ(a->peekTimed(4, &p, 0), 110);
+    EXPECT_EQ(hstLoad32(cidWord), 1);
+    auto second = std::async(std::launch::async, [b] {
+        void* q = nullptr;
+        return b->peekTimed(4, &q, 0);
+    });
+    EXPECT_TRUE(stillBlocked(second));
+    EXPECT_EQ(hstLoad32(cidWord), 1);
+    ASSERT_EQ(guestMmioWrite(device(), HST_REG_ACKNOWLEDGE, 4, 1), 0);
+    ASSERT_TRUE(finishes(second));
+    EXPECT_EQ(second.get(), 110);
+    EXPECT_EQ(hstLoad32(cidWord), 2);
+}
+
 TEST_F(HstSocketFixture, LargeReceiveTakesTheSlotThenOneMoreChunk) {
     HstSocketHost* s = open(1, false);
     ASSERT_NE(s, nullptr);
     syncTokens(1);
+    // Counted before the host's thread starts: its first raise may come at once.
+    const uint64_t before = driver_.interrupts(1);
     std::vector<uint8_t> data = pattern(0x50000, 1);
     auto host = std::async(std::launch::async, [s] {
         void* p = nullptr;
@@ -117,7 +143,6 @@ TEST_F(HstSocketFixture, LargeReceiveTakesTheSlotThenOneMoreChunk) {
         if (rc == 0) rc = s->recv(0x50000, &p);
         return std::pair{rc, std::vector<uint8_t>(static_cast<uint8_t*>(p), static_cast<uint8_t*>(p) + 0x50000)};
     });
-    uint64_t before = driver_.interrupts(1);
     answer(1, std::vector<uint8_t>(data.begin(), data.begin() + 0x40000));
     answer(1, std::vector<uint8_t>(data.begin() + 0x40000, data.end()));
     ASSERT_TRUE(finishes(host));
@@ -402,6 +427,98 @@ TEST_F(HstSocketFixture, PipeFaultsOfTheGuestCloseOnlyThatSocket) {
         EXPECT_EQ(host.get(), 0);
         EXPECT_EQ(got, bytes);
     }
+}
+
+// The host wakes the guest only when its state byte says it sleeps on the
+// host, and sleeps itself only when the guest is not asleep waiting for it.
+TEST_F(HstSocketFixture, PipeSleepAndWakeFollowTheGuestState) {
+    struct Case {
+        const char* name;
+        bool flush;          // the host sends (flush) or waits for data (peek)
+        uint8_t guestState;  // as the guest left it
+        bool raises;         // the host raises an interrupt to wake the guest
+        uint8_t guestAfter;  // the guest state the host leaves
+        bool hostSleeps;     // host state 2 until the doorbell
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"peek, guest busy",           false, 1, false, 1, true},
+        {"peek, guest idle",           false, 0, false, 0, true},
+        {"peek, guest waits to send",  false, 2, true,  0, true},
+        {"peek, guest waits for data", false, 3, false, 3, false},
+        {"flush, guest busy",          true,  1, false, 1, true},
+        {"flush, guest waits for data", true, 3, true,  1, true},
+    };
+    // clang-format on
+    int cid = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HstSocketHost* s = open(++cid, true);
+        ASSERT_NE(s, nullptr);
+        uint8_t* h = header(cid);
+        hstStore8(h + HST_PIPE_GUEST_STATE, c.guestState);
+        const uint64_t before = driver_.interrupts(cid);
+        std::future<int> host;
+        if (c.flush) {
+            ASSERT_NE(s->alloc(16), nullptr);
+            host = std::async(std::launch::async, [s] { return s->flush(); });
+        } else {
+            host = std::async(std::launch::async, [s] {
+                void* p = nullptr;
+                int rc = s->peek(4, &p);
+                return rc != 0 ? rc : std::memcmp(p, "wxyz", 4);
+            });
+        }
+        if (c.raises) {
+            ASSERT_TRUE(driver_.waitInterrupts(cid, before + 1, kLong));
+        }
+        if (c.hostSleeps) {
+            const auto until = std::chrono::steady_clock::now() + kLong;
+            while (hstLoad8(h + HST_PIPE_HOST_STATE) != 2 && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            EXPECT_EQ(hstLoad8(h + HST_PIPE_HOST_STATE), 2);
+        }
+        EXPECT_TRUE(stillBlocked(host));
+        EXPECT_EQ(hstLoad8(h + HST_PIPE_GUEST_STATE), c.guestAfter);
+        EXPECT_EQ(driver_.interrupts(cid), before + (c.raises ? 1 : 0));
+        if (!c.hostSleeps) {
+            EXPECT_NE(hstLoad8(h + HST_PIPE_HOST_STATE), 2);
+        }
+        // The guest's side of the exchange; a sleeping host needs the doorbell.
+        if (c.flush) {
+            hstStore8(h + HST_PIPE_BATCH, 0);
+        } else {
+            std::memcpy(h + 8192, "wxyz", 4);
+            hstStore32(h + HST_PIPE_PAGE_LENGTHS, 4);
+            hstStore32(h + HST_PIPE_WRITE_INDEX, 1);
+        }
+        if (c.hostSleeps) {
+            ASSERT_EQ(driver_.ring(cid, HST_CMD_DATA, 0), 0);
+        }
+        ASSERT_TRUE(finishes(host));
+        EXPECT_EQ(host.get(), 0);
+        EXPECT_EQ(hstLoad8(h + HST_PIPE_HOST_STATE), 0);
+    }
+}
+
+// expectReply only counts in pipe mode, and only until the next peek.
+TEST_F(HstSocketFixture, ExpectReplyLastsOnePipePeek) {
+    HstSocketHost* stream = open(1, false);
+    HstSocketHost* pipe = open(2, true);
+    ASSERT_NE(stream, nullptr);
+    ASSERT_NE(pipe, nullptr);
+    stream->expectReply();
+    EXPECT_FALSE(stream->socket()->replyExpected);
+    pipe->expectReply();
+    EXPECT_TRUE(pipe->socket()->replyExpected);
+    uint8_t* h = header(2);
+    std::memcpy(h + 8192, "wxyz", 4);
+    hstStore32(h + HST_PIPE_PAGE_LENGTHS, 4);
+    hstStore32(h + HST_PIPE_WRITE_INDEX, 1);
+    void* p = nullptr;
+    ASSERT_EQ(pipe->peek(4, &p), 0);
+    EXPECT_EQ(std::memcmp(p, "wxyz", 4), 0);
+    EXPECT_FALSE(pipe->socket()->replyExpected);
 }
 
 }  // namespace
