@@ -2,7 +2,6 @@
 // in the log, and the Qt Quick graphics API.
 #include "ui/Ui.h"
 
-#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -36,16 +35,10 @@ void uiQtMessageHandler(QtMsgType type, const QMessageLogContext& context, const
                 context.function != nullptr ? context.function : "", context.line, "%s", message.toUtf8().constData());
 }
 
-// The font files are named after the theme's family; where the faces inside carry another family
-// name, map the theme's family onto it so every themed text uses them.
+// The returned font id is not needed: the theme names the family "Rubik" that both faces carry.
 void uiAddFont(const QString& path) {
-    int id = QFontDatabase::addApplicationFont(path);
-    if (id < 0) {
+    if (QFontDatabase::addApplicationFont(path) < 0)
         XLOGE(kLogModule, "%s: cannot load %s", __func__, path.toUtf8().constData());
-        return;
-    }
-    for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-        if (family != QLatin1String("Rubik")) QFont::insertSubstitution(QStringLiteral("Rubik"), family);
 }
 
 void uiLogComponentErrors(const char* name, QQmlComponent* component) {

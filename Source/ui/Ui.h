@@ -68,9 +68,6 @@ private:
     QImage image_;
 };
 
-// The process's one QML application engine; null before the UI is up.
-QQmlApplicationEngine* uiGetQmlEngine();
-
 // The UI backend offered to QML.
 class UiBackend : public QObject {
     Q_OBJECT

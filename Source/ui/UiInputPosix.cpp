@@ -2,10 +2,10 @@
 // input stand-in (Platform/win), which makes them from the X events that Qt
 // delivers and offers them to the application's native event filters.
 #include <QCoreApplication>
-#include <atomic>
 
 #include <cstring>
 
+#include "ui/Ui.h"
 #include "ui/UiInput.h"
 #include "ui/UiKeys.h"
 #include "ui/UiPointer.h"
@@ -300,9 +300,5 @@ bool UiNativeEventFilter::nativeEventFilter(const QByteArray& eventType, void* m
     }
 }
 
-namespace {
-std::atomic<bool> g_osShuttingDown{false};
-}  // namespace
-
-void uiSetOsShuttingDown(bool shuttingDown) { g_osShuttingDown = shuttingDown; }
-bool uiIsOsShuttingDown() { return g_osShuttingDown; }
+void uiSetOsShuttingDown(bool shuttingDown) { g_ui->osShuttingDown = shuttingDown; }
+bool uiIsOsShuttingDown() { return g_ui->osShuttingDown; }

@@ -154,6 +154,7 @@ TEST(UiStart, ThemeValues) {
         {"UiTheme.fonts.titleLargest.pixelSize", "36"},
         {"UiTheme.fonts.buttonLarge.pixelSize", "17"},
         {"UiTheme.fonts.buttonLarge.weight", "500"},
+        {"UiTheme.fonts.bodyMedium.weight", "400"},
         {"UiTheme.fonts.bodyTiny.pixelSize", "9"},
         {"UiTheme.fonts.bodyTiny.family", "Rubik"},
         {"UiTheme.fonts.overline.capitalization", "1"},
@@ -202,14 +203,15 @@ TEST(UiStart, ResourcesAndFonts) {
         EXPECT_TRUE(QFile::exists(path)) << path;
     QTranslator english;
     EXPECT_TRUE(english.load(QStringLiteral(":/i18n.en-US.qm")));
-    // The theme's family reaches the bundled faces, whatever family name they carry inside.
-    QFont medium(QStringLiteral("Rubik"));
-    medium.setWeight(QFont::Medium);
-    medium.setPixelSize(15);
-    const QString family = QFontInfo(medium).family();
-    bool bundled = false;
-    for (int id = 0; id < 8; ++id) bundled = bundled || QFontDatabase::applicationFontFamilies(id).contains(family);
-    EXPECT_TRUE(bundled) << family.toStdString();
+    // Both bundled faces are Rubik, so the theme's family and weights resolve to them.
+    for (QFont::Weight weight : {QFont::Normal, QFont::Medium}) {
+        QFont font(QStringLiteral("Rubik"));
+        font.setWeight(weight);
+        font.setPixelSize(15);
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family(), QStringLiteral("Rubik"));
+        EXPECT_EQ(info.styleName(), weight == QFont::Medium ? QStringLiteral("Medium") : QStringLiteral("Regular"));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "InputTestSupport.h"
 #include "LogCapture.h"
+#include "ui/Ui.h"
 #include "ui/UiInput.h"
 #include "win/WinInput.h"
 #include "xpl/Xlog.h"
@@ -334,7 +335,8 @@ TEST_F(UiInputFilter, SessionEndActivationAndDeviceChanges) {
     EXPECT_FALSE(uiIsOsShuttingDown());
     EXPECT_FALSE(send(WIN_WM_QUERYENDSESSION, 0, WIN_ENDSESSION_LOGOFF));
     EXPECT_TRUE(uiIsOsShuttingDown());
-    send(WIN_WM_ENDSESSION, 1, 0);  // the session does end
+    EXPECT_TRUE(g_ui->osShuttingDown);  // the toolkit's record, which the UI backend reads
+    send(WIN_WM_ENDSESSION, 1, 0);      // the session does end
     EXPECT_TRUE(uiIsOsShuttingDown());
     send(WIN_WM_QUERYENDSESSION, 0, 0);
     send(WIN_WM_ENDSESSION, 0, 0);  // cancelled: the program goes on
