@@ -33,7 +33,7 @@ void plrCreateDesktopShortcut(const std::string& package, const std::string& app
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation);
 void plrOnImeChangedHcall(const std::string& imeName);
 void plrInitVolumeHcall(bool mute, int volume, int maxVolume);
-void plrSyncInstalledAppsHcall(const std::string& jsonData);
+int plrSyncInstalledAppsHcall(const std::string& jsonData);  // the app cache's result, not sent
 void plrOnOrientationChangedHcall(int orientation);
 void plrOnTextEditModeChangedHcall(bool isTextEditMode);
 void plrOnActivityDisplayedHcall(const std::string& package, const std::string& activity,

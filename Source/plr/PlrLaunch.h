@@ -56,7 +56,8 @@ bool plrGetLaunchActivity(const std::string& package, std::string& activity);
 // The name of a package's launch semaphore: "plr_" + package + "_launch".
 std::string plrPackageSemaphoreName(const std::string& package);
 // Takes one count of the package's launch semaphore without waiting; when none
-// is left, stops the package in the guest. A missing semaphore lets the launch
+// is left, stops the package in the guest (sent from a thread of its own, so
+// any thread may call this). A missing semaphore lets the launch
 // go on without a count. A player holds at most one count: a count already held
 // for this package is kept, one for another package is given back first.
 void plrAcquirePackageSemaphore(const std::string& package);

@@ -61,7 +61,10 @@ void plrInitVolumeHcall(bool, int volume, int maxVolume) {
 void plrOnImeChangedHcall(const std::string& ime) { g_calls.add("ime " + ime); }
 void plrInitInputDebuggingStatusHcall(bool, bool) { g_calls.add("input debugging"); }
 void plrOnOrientationChangedHcall(int orientation) { g_calls.add("orientation " + std::to_string(orientation)); }
-void plrSyncInstalledAppsHcall(const std::string& json) { g_calls.add("apps " + json); }
+int plrSyncInstalledAppsHcall(const std::string& json) {
+    g_calls.add("apps " + json);
+    return 0;
+}
 void plrOnActivityDisplayedHcall(const std::string& package, const std::string&, const std::string&) {
     g_calls.add("displayed " + package);
 }

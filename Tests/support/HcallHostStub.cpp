@@ -29,7 +29,7 @@ __attribute__((weak)) void plrOnAppInstalledHcall(const std::string&, const std:
 __attribute__((weak)) void plrInitInputDebuggingStatusHcall(bool, bool) {}
 __attribute__((weak)) void plrOnImeChangedHcall(const std::string&) {}
 __attribute__((weak)) void plrInitVolumeHcall(bool, int, int) {}
-__attribute__((weak)) void plrSyncInstalledAppsHcall(const std::string&) {}
+__attribute__((weak)) int plrSyncInstalledAppsHcall(const std::string&) { return -1; }
 __attribute__((weak)) void plrOnOrientationChangedHcall(int) {}
 __attribute__((weak)) void plrOnTextEditModeChangedHcall(bool) {}
 __attribute__((weak)) void plrOnActivityDisplayedHcall(const std::string&, const std::string&, const std::string&) {}

@@ -32,7 +32,12 @@ std::string extractTool() {
     return g_tool;
 }
 
-std::string errText(const std::error_code& ec) { return "{" + std::to_string(ec.value()) + ", " + ec.message() + "}"; }
+// Appended piece by piece: GCC 12 at -O3 reads "{" + std::string as an overlapping copy.
+std::string errText(const std::error_code& ec) {
+    std::string text = "{";
+    text.append(std::to_string(ec.value())).append(", ").append(ec.message()).append("}");
+    return text;
+}
 
 fs::path vododeRudDir() { return plrSharedFolderDir() / fs::u8path(g_plr->instanceName) / "VododeRud"; }
 

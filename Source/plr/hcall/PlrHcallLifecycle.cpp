@@ -103,10 +103,11 @@ void plrOnAppUninstalledHcall(const std::string& package) {
     plrRemoveDesktopShortcuts(package);
 }
 
-void plrSyncInstalledAppsHcall(const std::string& jsonData) {
+int plrSyncInstalledAppsHcall(const std::string& jsonData) {
     AppcInstance* cache = appcGetInstance();
     int err = cache ? cache->syncInstalledApps(jsonData) : -1;
     if (err != 0) XLOGW(kLogModule, "%s: the app list was not taken (%d)", __func__, err);
+    return err;
 }
 
 void plrCreateDesktopShortcutHcall(const std::string& package) {

@@ -1,5 +1,6 @@
 // The package launch count this player holds, and the test for other players.
 #include <mutex>
+#include <thread>
 
 #include <boost/interprocess/exceptions.hpp>
 
@@ -66,7 +67,10 @@ void plrAcquirePackageSemaphore(const std::string& package) {
         }
     }
     XLOGFW(kLogModule, "Killing app since count exceeded to acquire package semaphore: {}", name);
-    gcallStopAppRpc(package);
+    // Sent from a thread of its own: the guest's launch check calls this inside
+    // the messaging device's request callback, where a host-to-guest send can
+    // neither get the guest's next buffer nor complete it.
+    std::thread([package] { gcallStopAppRpc(package); }).detach();
 }
 
 void plrReleasePackageSemaphore() {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "HcallFakes.h"
@@ -22,6 +23,8 @@
 #include "plr/PlrCmdLine.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
+#include "plr/PlrLaunch.h"
+#include "utl/Utl.h"
 #include "win/WinWindowState.h"
 #include "xpl/Xpl.h"
 
@@ -103,6 +106,63 @@ TEST_F(PlrHcallHandlersTest, FirstAppAfterStartingAndroidCompletesBootThenRunsTh
     EXPECT_FALSE(confGetInstanceBool("first_boot"));
     // The guest's clock is synchronised at boot, and every handled change is announced.
     EXPECT_THAT(guestCalls(2), ElementsAre("1022()", "1041(1, com.tarvix.launcher, )"));
+}
+
+// What the boot completion does with the player hidden or shown, raw mode and
+// its warning, the configured gamepad mode and the instance's data disk.
+TEST_F(PlrHcallHandlersTest, BootCompletionFollowsVisibilityRawModeGamepadAndDisk) {
+    struct BootCase {
+        bool hidden;
+        bool rawMode;
+        int gamepadSetting;
+        const char* diskFile;
+        int gamepadMode;
+        const char* diskKind;
+    };
+    const BootCase cases[] = {
+        {true, true, 2, nullptr, 0, "vdi"},
+        {false, true, 1, "Data.vhd", 1, "vhd"},
+        {false, false, 0, "Data.vhdx", 0, "vhdx"},
+    };
+    const std::filesystem::path folder = utlDataDir() / "Engine" / "A";
+    int n = 0;
+    for (const BootCase& k : cases) {
+        SCOPED_TRACE(n);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (k.diskFile) tvxtest::writeFile((folder / k.diskFile).string(), "disk");
+        g_plr->isHidden = k.hidden;
+        g_plr->bootDataFlag = true;
+        g_plr->isMuted = true;
+        g_plr->savedMute = false;
+        g_plr->restoreMuteOnShow = false;
+        g_plr->homeOnboardingAllowed = true;
+        confSetBool("tvx.status.raw_mode", k.rawMode);
+        confSetBool("tvx.show_raw_mode_warning", true);
+        confSetI32("tvx.enable_native_gamepad", k.gamepadSetting);
+        plrSetState(StartingAndroid);
+        plrfake::clearCalls();
+        log_->clear();
+
+        plrOnActivityDisplayedHcall("com.game" + std::to_string(n++), "Main", "");
+        auto c = calls();
+        EXPECT_TRUE(has(c, "ImapSetGamepadMode(" + std::to_string(k.gamepadMode) + ")")) << testing::PrintToString(c);
+        EXPECT_TRUE(has(c, std::string("cldSendEngineBootStats(\"init\", \"") + k.diskKind + "\", \"success\")"));
+        EXPECT_TRUE(has(c, k.hidden ? "main.fUiHideBootProgressBar(false)" : "main.fUiHideBootProgressBar(true)"));
+        EXPECT_EQ(has(c, "main.fUpdateForRawMode()"), k.rawMode);
+        const bool warned = k.rawMode && !k.hidden;
+        EXPECT_EQ(has(c, "main.fShowRawModeWarning(true)"), warned);
+        if (warned) {
+            EXPECT_FALSE(g_plr->homeOnboardingAllowed);
+        }
+        // A hidden player keeps the guest's mute state to restore and mutes the guest.
+        EXPECT_EQ(has(c, "plrSetMuted(true)"), k.hidden);
+        EXPECT_EQ(g_plr->savedMute, k.hidden);
+        EXPECT_EQ(g_plr->restoreMuteOnShow, k.hidden);
+        // The other instances learn the tracker's ready state.
+        EXPECT_TRUE(log_->contains(XLOG_MODULE_CSM, "csmBroadcastState: state = 2"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PlrHcallHandlersTest, SameAppOrTheAdsAppChangesNothing) {
@@ -277,6 +337,33 @@ TEST_F(PlrHcallHandlersTest, LaunchCheckFromThreeThreadsAtOnce) {
     EXPECT_TRUE(last == "com.game0" || last == "com.game1" || last == "com.game2") << last;
 }
 
+// The guest's launch check runs inside the request callback, with the messaging
+// device held: an exhausted launch semaphore still answers the guest, and the
+// app is then stopped in the guest.
+TEST_F(PlrHcallHandlersTest, GuestLaunchCheckWithNoCountLeftAnswersAndThenStopsTheApp) {
+    const std::string name = plrPackageSemaphoreName("com.full");
+    PlrNamedSemaphore::remove(name);
+    PlrNamedSemaphore(boost::interprocess::open_or_create, name, 1);  // its maker's lock ends with it
+    PlrNamedSemaphore semaphore(boost::interprocess::open_only, name);
+    ASSERT_TRUE(semaphore.tryWait());  // another player holds the only count
+    g_needsSemaphore = true;
+
+    auto answered = std::async(std::launch::async, [this] {
+        uint32_t status = 99;
+        const GmsgArg args[] = {gmsgStr("com.full"), gmsgBool(false)};
+        int rc = hcal_.call(HCALL_IsAppLaunchAllowed, args, &status);
+        return rc == 0 && status == 0 ? hcal_.result(HCALL_IsAppLaunchAllowed, args) : -1;
+    });
+    ASSERT_EQ(answered.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the device is stuck";
+    EXPECT_EQ(answered.get(), 1);
+    EXPECT_FALSE(g_plr->semaphoreHeld);
+    EXPECT_THAT(guestCalls(1), ElementsAre("1033(com.full)"));
+
+    g_needsSemaphore = false;
+    semaphore.post();
+    PlrNamedSemaphore::remove(name);
+}
+
 TEST_F(PlrHcallHandlersTest, InstallAndUninstallReachTheCacheBridgeAndStatistics) {
     plrOnAppInstalledHcall("com.game", "Main", "Game", 7, "1.0", "icon.png", "store", false, false, "att1");
     EXPECT_THAT(
@@ -306,6 +393,12 @@ TEST_F(PlrHcallHandlersTest, InstallAndUninstallReachTheCacheBridgeAndStatistics
         EXPECT_EQ(has(calls(), "setCategory(\"com.game\", \"action\")"), r.stored) << r.body;
         EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, r.logged)) << r.body;
     }
+
+    // The app list's result is the cache's.
+    EXPECT_EQ(plrSyncInstalledAppsHcall(R"({"filename":"apps.json"})"), 0);
+    plrfake::g_appCache = nullptr;
+    EXPECT_EQ(plrSyncInstalledAppsHcall(R"({"filename":"apps.json"})"), -1);
+    plrfake::g_appCache = &apps_;
 
     plrfake::clearCalls();
     plrOnAppUninstalledHcall("com.unknown");
