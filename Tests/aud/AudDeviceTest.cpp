@@ -248,6 +248,15 @@ TEST_F(Device, CaptureDeviceChanges) {
     EXPECT_EQ(wave_.inTargets().back(), ring) << "the next period starts the ring again";
     EXPECT_EQ(wave_.calls(), (std::vector<std::string>{"inOpen -1 48000 16 2", "inStart"}));
 
+    // The old device's two buffers come back at once; the new one gets two.
+    audCaptureSetDeviceId(4);
+    EXPECT_TRUE(eventually([&] { return wave_.inHeld() == 2; }));
+    std::vector<std::string> want = {
+        "inOpen -1 48000 16 2", "inStart", "inOpen 4 48000 16 2", "inReset", "inClose", "inStart"};
+    EXPECT_EQ(wave_.calls(), want);
+    ASSERT_TRUE(wave_.fillIn(std::vector<uint8_t>(16, 2)));
+    ASSERT_TRUE(eventually([&] { return wave_.inHeld() == 2; }));
+
     // The old device's buffers come back as the new one opens; the add that
     // follows, on the new device, fails.
     AudWaveRecorder::Knobs failing;
@@ -259,10 +268,10 @@ TEST_F(Device, CaptureDeviceChanges) {
     idle();
     ASSERT_TRUE(eventually([&] { return wave_.inHeld() >= 2; }));
     const std::vector<std::string> calls = wave_.calls();
-    ASSERT_GE(calls.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(calls.begin() + 2, calls.begin() + 5),
+    ASSERT_GE(calls.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + 6, calls.begin() + 9),
               (std::vector<std::string>{"inOpen 5 48000 16 2", "inReset", "inClose"}));
-    EXPECT_NE(std::find(calls.begin() + 5, calls.end(), "inOpen -1 48000 16 2"), calls.end()) << "fell back";
+    EXPECT_NE(std::find(calls.begin() + 9, calls.end(), "inOpen -1 48000 16 2"), calls.end()) << "fell back";
     guest_.command(AUD_CMD_CAPTURE_STOP);
     while (wave_.fillIn({})) {}
     idle();
