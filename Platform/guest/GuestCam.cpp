@@ -67,6 +67,7 @@ void GuestCam::onInterrupt(void* self) { static_cast<GuestCam*>(self)->collect()
 
 // Acknowledges first: a frame completed meanwhile raises the line again.
 void GuestCam::collect() {
+    std::lock_guard collecting(collectLock_);
     if ((read(0x08) & 1) == 0) return;
     write(0x08, 0);
     int width, height;

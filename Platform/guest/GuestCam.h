@@ -45,6 +45,8 @@ private:
     std::span<uint8_t> frames_;
     bool handler_ = false;
     std::mutex mutex_;
+    // Interrupts may be handled on several vCPUs at once; a slot is taken once.
+    std::mutex collectLock_;
     std::condition_variable changed_;
     int width_ = 0;
     int height_ = 0;

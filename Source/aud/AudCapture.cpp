@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_AUD;
 constexpr auto kDrainLimit = std::chrono::seconds(5);
+constexpr int kBuffersInFlight = 2;
 
 enum : int { kStopped = 0, kStopping = 1, kStarted = 2 };
 
@@ -124,8 +125,12 @@ void audCaptureThreadEntry() {
         g.sync.waitWake();
         if (g.state != kStarted) continue;
         {
+            // One wake-up may stand for several returned buffers (a reset or a
+            // device change returns them all at once): refill to two in flight,
+            // so capture does not go on single-buffered.
             std::lock_guard op(g.opLock);
-            queueCaptureBufferOnDevice(g);
+            for (int i = 0; i < kBuffersInFlight && g.state == kStarted && g.sync.inFlight < kBuffersInFlight; ++i)
+                if (queueCaptureBufferOnDevice(g) != AUD_MM_NOERROR) break;
         }
         audRaiseInterrupt(AUD_CAUSE_CAPTURE);
     }

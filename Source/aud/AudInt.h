@@ -54,6 +54,9 @@ inline constexpr uint64_t AUD_WAV_DATA_MAX = 0xFFFFFFFFull - 36;
 std::filesystem::path audVideosFolder();
 // Creates "<videos>/<name>-qv-audio.wav" with 44 zero bytes; null on failure.
 FILE* audOpenRecordFile(const std::string& name);
+// Creates (or empties) a WAV file at `path` with 44 zero bytes in the header's
+// place, positioned after them; null, logged, when it cannot be opened.
+FILE* audCreateWavFile(const std::filesystem::path& path);
 void audWriteWavHeader(FILE* file, int rate, int bits, int channels, uint32_t dataSize);
 void audRewriteWavHeader(FILE* file, int rate, int bits, int channels);
 // Appends n zero bytes (none for n <= 0) and seeks to the end.

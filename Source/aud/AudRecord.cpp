@@ -1,4 +1,3 @@
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +12,8 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_AUD;
 constexpr int64_t kBytesPerSecondOfRing = 192000;  // 48 000 Hz, 16 bits, 2 channels
 constexpr int64_t kGapNs = 100001000;
+// The copy's lines name the playback step that hands it each period.
+constexpr const char* kPeriodStep = "writeDirtyBuffersToDevice";
 
 struct AudCircularBuffer {
     uint8_t* data = nullptr;
@@ -105,6 +106,15 @@ void insertSilence(AudRecordGlobal& g, int64_t difference) {
     g.ring.push(nullptr, n);
 }
 
+// The header describes what the file holds, in the playback format of the moment.
+void closeRecordFile(AudRecordGlobal& g) {
+    if (g.file == nullptr) return;
+    AudPlaybackFormat f = audPlaybackFormat();
+    audRewriteWavHeader(g.file, f.rate, f.bits, f.channels);
+    std::fclose(g.file);
+    g.file = nullptr;
+}
+
 }  // namespace
 
 void audRecordSetClock(int64_t (*clock)()) { g_clock = clock != nullptr ? clock : steadyNs; }
@@ -118,7 +128,7 @@ void audRecordCopyPeriod(const uint8_t* bytes, uint32_t length, uint32_t queued)
     AudPlaybackFormat f = audPlaybackFormat();
     if (!g.opened) {
         g.opened = true;
-        XLOGI(kLogModule, "[%s] recordPlaybackInited", "writeDirtyBuffersToDevice");
+        XLOGI(kLogModule, "[%s] recordPlaybackInited", kPeriodStep);
         if (g.fileMode) {
             g.file = audOpenRecordFile("tv5-" + g.name);
             g.fileData = 0;
@@ -146,10 +156,10 @@ void audRecordCopyPeriod(const uint8_t* bytes, uint32_t length, uint32_t queued)
     }
     if (have && difference != 0) {
         g.recorded += difference;
-        XLOGI(kLogModule, "[%s] set audTruncateFile  len %d", __func__, static_cast<int>(difference));
+        XLOGI(kLogModule, "[%s] set audTruncateFile  len %d", kPeriodStep, static_cast<int>(difference));
         if (difference > 0) {
             insertSilence(g, difference);
-            XLOGI(kLogModule, "[%s] set audTruncateFile ok  len %d", __func__, static_cast<int>(difference));
+            XLOGI(kLogModule, "[%s] set audTruncateFile ok  len %d", kPeriodStep, static_cast<int>(difference));
         }
     }
     if (g.fileMode) {
@@ -172,13 +182,8 @@ void audRecordNotePlaybackStop() {
 void audPlaybackStartRecord(int seconds, const std::string& name) {
     AudRecordGlobal& g = rec();
     std::lock_guard lock(g.lock);
-    // A second start replaces the first copy's ring rather than leaking it.
-    if (g.file != nullptr) {
-        AudPlaybackFormat f = audPlaybackFormat();
-        audRewriteWavHeader(g.file, f.rate, f.bits, f.channels);
-        std::fclose(g.file);
-        g.file = nullptr;
-    }
+    // A second start finishes the first copy's file and replaces its ring rather than leaking them.
+    closeRecordFile(g);
     g.ring.clear();
     g.startTime = g.lastTime = now();
     g.recorded = 0;
@@ -202,12 +207,7 @@ void audPlaybackStartRecord(int seconds, const std::string& name) {
 void audPlaybackStopRecord() {
     AudRecordGlobal& g = rec();
     std::lock_guard lock(g.lock);
-    if (g.opened && g.file != nullptr) {
-        AudPlaybackFormat f = audPlaybackFormat();
-        audRewriteWavHeader(g.file, f.rate, f.bits, f.channels);
-        std::fclose(g.file);
-        g.file = nullptr;
-    }
+    if (g.opened) closeRecordFile(g);
     g.opened = false;
     g.active = false;
     if (!g.fileMode) g.ring.clear();
@@ -222,11 +222,8 @@ void audPlaybackSaveRecordBuffer(const std::string& path) {
         XLOGE(kLogModule, "[%s] buffer is empty", "saveCircularBufferToFile");
         return;
     }
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        XLOGE(kLogModule, "Failed to open '%s'. Err = %d", path.c_str(), errno);
-        return;
-    }
+    FILE* file = audCreateWavFile(std::filesystem::path(path));
+    if (file == nullptr) return;
     uint64_t n = ring.held();
     AudPlaybackFormat f = audPlaybackFormat();
     audWriteWavHeader(file, f.rate, f.bits, f.channels, static_cast<uint32_t>(n));

@@ -51,7 +51,10 @@ FILE* audOpenRecordFile(const std::string& name) {
         std::filesystem::create_directories(folder, ec);
         if (ec) XLOGFE(kLogModule, "Failed to create directory '{}'", folder);
     }
-    std::filesystem::path path = folder / (name + "-qv-audio.wav");
+    return audCreateWavFile(folder / (name + "-qv-audio.wav"));
+}
+
+FILE* audCreateWavFile(const std::filesystem::path& path) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         XLOGFE(kLogModule, "Failed to open '{}'. Err = {}", path, errno);

@@ -114,14 +114,20 @@ uint32_t AudWaveRecorder::outDeviceCount() {
     return knobs_.outDevices;
 }
 
-uint32_t AudWaveRecorder::outOpen(AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format,
-                                  AudWaveCallback callback, uintptr_t instance) {
+uint32_t AudWaveRecorder::openStream(bool output, AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format,
+                                     AudWaveCallback callback, uintptr_t instance) {
     std::lock_guard lock(mutex_);
-    calls_.push_back(formatText("outOpen", deviceId, format));
-    if (knobs_.outOpenResult != 0) return knobs_.outOpenResult;
-    streams_.push_back(Stream{callback, instance, true});
+    calls_.push_back(formatText(output ? "outOpen" : "inOpen", deviceId, format));
+    const uint32_t result = output ? knobs_.outOpenResult : knobs_.inOpenResult;
+    if (result != 0) return result;
+    streams_.push_back(Stream{callback, instance, output});
     *handle = reinterpret_cast<AudWaveHandle>(&streams_.back());
     return AUD_MM_NOERROR;
+}
+
+uint32_t AudWaveRecorder::outOpen(AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format,
+                                  AudWaveCallback callback, uintptr_t instance) {
+    return openStream(true, handle, deviceId, format, callback, instance);
 }
 
 uint32_t AudWaveRecorder::outWrite(AudWaveHandle handle, AudWaveHeader* header) {
@@ -168,12 +174,7 @@ uint32_t AudWaveRecorder::inDeviceCount() {
 
 uint32_t AudWaveRecorder::inOpen(AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format,
                                  AudWaveCallback callback, uintptr_t instance) {
-    std::lock_guard lock(mutex_);
-    calls_.push_back(formatText("inOpen", deviceId, format));
-    if (knobs_.inOpenResult != 0) return knobs_.inOpenResult;
-    streams_.push_back(Stream{callback, instance, false});
-    *handle = reinterpret_cast<AudWaveHandle>(&streams_.back());
-    return AUD_MM_NOERROR;
+    return openStream(false, handle, deviceId, format, callback, instance);
 }
 
 uint32_t AudWaveRecorder::inAddBuffer(AudWaveHandle handle, AudWaveHeader* header) {

@@ -69,6 +69,9 @@ private:
         bool output = true;
     };
     Stream* find(AudWaveHandle handle);
+    // Both directions' open: the call is recorded, the direction's knob can fail it.
+    uint32_t openStream(bool output, AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format,
+                        AudWaveCallback callback, uintptr_t instance);
     void giveBack(std::deque<Held>& from, AudWaveHandle handle, uint32_t message);
 
     mutable std::mutex mutex_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "AudFixture.h"
@@ -175,6 +176,105 @@ TEST_F(Device, WithoutHostDevicesCommandsReturnNoDevice) {
     EXPECT_EQ(audCaptureConfig(48000, 16, 2, 0x8000, 0x2000, 192000, 4), 19);
     EXPECT_EQ(audCaptureStart(), 19);
     EXPECT_EQ(audCaptureStop(), 19);
+}
+
+// Reconfiguring and choosing speakers: the same format keeps the open device,
+// another format closes it (stopping playback until the next start), a chosen
+// speaker opens over the old one, and a failed write falls back to the default.
+TEST_F(Device, PlaybackDeviceChanges) {
+    playbackUp();
+    guest_.command(AUD_CMD_PLAYBACK_START);
+    period(0, 1);
+    idle();
+    ASSERT_TRUE(wave_.completeOut(1));
+    ASSERT_TRUE(eventually([&] { return guest_.word(GuestAudio::kPlaybackCounter) == 1; }));
+    guest_.config(AUD_CMD_PLAYBACK_CONFIG, {});
+    idle();
+    EXPECT_EQ(guest_.word(GuestAudio::kPlaybackCounter), 0u);
+    EXPECT_EQ(wave_.calls(), std::vector<std::string>{"outOpen -1 48000 16 2"}) << "same format: no reopen";
+
+    GuestAudioConfig other;
+    other.rate = 44100;
+    guest_.config(AUD_CMD_PLAYBACK_CONFIG, other);
+    period(0x2000, 2);
+    idle();
+    EXPECT_TRUE(log_.contains(kAud, "closeWaveOutDevice: Got close in non-stopped state\n"));
+    EXPECT_TRUE(log_.contains(kAud, "Playback config changed - reopen device with new config\n"));
+    EXPECT_EQ(wave_.playedCount(), 1u) << "stopped by the format change";
+    guest_.command(AUD_CMD_PLAYBACK_START);
+    idle();
+    EXPECT_EQ(wave_.playedCount(), 2u);
+
+    audPlaybackSetDeviceId(3);
+    AudWaveRecorder::Knobs failing;
+    failing.outWriteResult = AUD_MM_NODRIVER;
+    failing.outWriteFailures = 1;
+    wave_.setKnobs(failing);
+    period(0x4000, 3);
+    idle();
+    EXPECT_TRUE(log_.contains(kAud, "waveOutWrite failed. Err = 6"));
+    std::vector<std::string> want = {"outOpen -1 48000 16 2",
+                                     "outReset",
+                                     "outClose",
+                                     "outOpen -1 44100 16 2",
+                                     "outOpen 3 44100 16 2",
+                                     "outReset",
+                                     "outClose",
+                                     "outOpen -1 44100 16 2",
+                                     "outReset",
+                                     "outClose"};
+    EXPECT_EQ(wave_.calls(), want);
+    audPlaybackSetDeviceId(AUD_WAVE_MAPPER);
+    EXPECT_EQ(wave_.calls().size(), want.size()) << "the fall-back already chose the default";
+}
+
+// The same format resets the counter and the ring position without reopening;
+// a chosen microphone opens at the default format and starts; a failed add on
+// it falls back to the default device and starts capture again.
+TEST_F(Device, CaptureDeviceChanges) {
+    guest_.command(AUD_CMD_CAPTURE_INIT);
+    guest_.config(AUD_CMD_CAPTURE_CONFIG, {});
+    guest_.command(AUD_CMD_CAPTURE_START);
+    idle();
+    const uint8_t* ring = guest_.captureRing().data();
+    ASSERT_TRUE(wave_.fillIn(std::vector<uint8_t>(16, 1)));
+    ASSERT_TRUE(guest_.waitInterrupts(AUD_CAUSE_CAPTURE, 1, kLong));
+    ASSERT_TRUE(eventually([&] { return wave_.inHeld() == 2; }));
+    guest_.config(AUD_CMD_CAPTURE_CONFIG, {});
+    idle();
+    EXPECT_EQ(guest_.word(GuestAudio::kCaptureCounter), 0u);
+    ASSERT_TRUE(wave_.fillIn({}));
+    ASSERT_TRUE(eventually([&] { return wave_.inHeld() == 2; }));
+    EXPECT_EQ(wave_.inTargets().back(), ring) << "the next period starts the ring again";
+    EXPECT_EQ(wave_.calls(), (std::vector<std::string>{"inOpen -1 48000 16 2", "inStart"}));
+
+    // The old device's two buffers come back at once; the new one gets two.
+    audCaptureSetDeviceId(4);
+    EXPECT_TRUE(eventually([&] { return wave_.inHeld() == 2; }));
+    std::vector<std::string> want = {
+        "inOpen -1 48000 16 2", "inStart", "inOpen 4 48000 16 2", "inReset", "inClose", "inStart"};
+    EXPECT_EQ(wave_.calls(), want);
+    ASSERT_TRUE(wave_.fillIn(std::vector<uint8_t>(16, 2)));
+    ASSERT_TRUE(eventually([&] { return wave_.inHeld() == 2; }));
+
+    // The old device's buffers come back as the new one opens; the add that
+    // follows, on the new device, fails.
+    AudWaveRecorder::Knobs failing;
+    failing.inAddResult = AUD_MM_NODRIVER;
+    failing.inAddFailures = 1;
+    wave_.setKnobs(failing);
+    audCaptureSetDeviceId(5);
+    ASSERT_TRUE(eventually([&] { return log_.contains(kAud, "waveInAddBuffer failed. Err = 6"); }));
+    idle();
+    ASSERT_TRUE(eventually([&] { return wave_.inHeld() >= 2; }));
+    const std::vector<std::string> calls = wave_.calls();
+    ASSERT_GE(calls.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + 6, calls.begin() + 9),
+              (std::vector<std::string>{"inOpen 5 48000 16 2", "inReset", "inClose"}));
+    EXPECT_NE(std::find(calls.begin() + 9, calls.end(), "inOpen -1 48000 16 2"), calls.end()) << "fell back";
+    guest_.command(AUD_CMD_CAPTURE_STOP);
+    while (wave_.fillIn({})) {}
+    idle();
 }
 
 TEST(AudResult, MapsTheWaveResults) {

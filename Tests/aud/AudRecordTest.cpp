@@ -51,9 +51,10 @@ TEST_F(Record, FileCopyFillsAGapWithSilence) {
     g_now = kBase + 2000000000;  // two seconds without sound
     copy(3, 0x2000);
     audPlaybackStopRecord();
-    EXPECT_TRUE(log_.contains(kAud, "recordPlaybackInited"));
+    EXPECT_TRUE(log_.contains(kAud, "[writeDirtyBuffersToDevice] recordPlaybackInited"));
     const int gap = 2 * 192000 - 2 * 0x2000;
-    EXPECT_TRUE(log_.contains(kAud, "set audTruncateFile  len " + std::to_string(gap)));
+    EXPECT_TRUE(log_.contains(kAud, "[writeDirtyBuffersToDevice] set audTruncateFile  len " + std::to_string(gap)));
+    EXPECT_TRUE(log_.contains(kAud, "[writeDirtyBuffersToDevice] set audTruncateFile ok  len " + std::to_string(gap)));
 
     auto f = readFile(home_.file("Videos/" + audGetRecordFileName("inst")));
     ASSERT_EQ(f.size(), 44u + 3 * 0x2000 + gap);
@@ -110,6 +111,9 @@ TEST_F(Record, SavesOutsideARingDoNothing) {
     std::string path = home_.file("small.wav");
     audPlaybackSaveRecordBuffer(path);
     EXPECT_EQ(readFile(path).size(), 5044u);
+    const std::string nowhere = home_.file("missing/m.wav");
+    audPlaybackSaveRecordBuffer(nowhere);
+    EXPECT_TRUE(log_.contains(kAud, "Failed to open '" + nowhere + "'. Err = 2"));
     audPlaybackStopRecord();
     log_.clear();
     audPlaybackSaveRecordBuffer(home_.file("after.wav"));

@@ -26,6 +26,8 @@
 using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 
+std::atomic<int> g_orientation{0};
+
 namespace {
 
 constexpr int kCam = XLOG_MODULE_CAM;
@@ -325,7 +327,29 @@ TEST_F(CamDeviceTest, MirrorAndCameraChange) {
     guest_.stopStreaming();
 }
 
+// A turned display: the centred 360 x 480 cut of a 640 x 480 frame (left part
+// white, right part black) turns by 270 degrees, so the black side comes up top,
+// and is scaled back to the stream's size.
+TEST_F(CamDeviceTest, TurnedDisplayCropsRotatesAndScales) {
+    cameras_->leftHalfOnly = true;
+    g_orientation = 1;
+    guest_.startStreaming(640, 480, CAM_CONTROL_IRQ_ENABLE);
+    const bool got = pumpFrames(1);
+    g_orientation = 0;
+    ASSERT_TRUE(got);
+    const Bytes f = guest_.frames()[0].bytes;
+    ASSERT_EQ(f.size(), 640u * 480 * 2);
+    auto y = [&](int x, int row) { return f[size_t(row) * 1280 + size_t(x) * 2]; };
+    for (int x : {0, 320, 638}) {
+        EXPECT_EQ(y(x, 0), 16) << x;
+        EXPECT_EQ(y(x, 200), 16) << x;
+        EXPECT_EQ(y(x, 280), 235) << x;
+        EXPECT_EQ(y(x, 479), 235) << x;
+    }
+    guest_.stopStreaming();
+}
+
 }  // namespace
 
-// The player's display orientation, which the device asks for: upright here.
-int plrGetOrientation() { return 0; }
+// The player's display orientation, which the device asks for: upright unless a test turns it.
+int plrGetOrientation() { return g_orientation.load(); }
