@@ -5,7 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "imap/ImapKeyNames.h"
+#include "ui/UiKeyNames.h"
 #include "xpl/Xjson.h"
 #include "xpl/Xlog.h"
 

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "imap/ImapRt.h"
@@ -60,6 +62,55 @@ std::vector<double> imapGetDoubleList(const boost::json::value& entry, const std
                                       const std::vector<double>& defaultValue);
 // A required array member.
 const boost::json::array& imapGetArray(const boost::json::value& entry, const std::string& key);
+
+// The table-driven member reader: one row per member of a control entry, read
+// in table order with the getters above. A row without a default is required.
+template <class C>
+struct ImapMember {
+    using Field = std::variant<double C::*, int32_t C::*, bool C::*, std::string C::*, ImapKeyBinding C::*>;
+    const char* key;
+    Field field;
+    bool required = false;
+    double number = 0;      // read default of a double, int or bool member
+    const char* text = "";  // read default of a string member
+};
+
+// A double that must be present.
+template <class C>
+ImapMember<C> imapRequired(const char* key, double C::*field) {
+    return {key, field, true};
+}
+// A double, int or bool with its read default.
+template <class C, class T>
+ImapMember<C> imapMember(const char* key, T C::*field, double defaultValue) {
+    return {key, field, false, defaultValue};
+}
+// A string with its read default.
+template <class C>
+ImapMember<C> imapMember(const char* key, std::string C::*field, const char* defaultValue) {
+    return {key, field, false, 0, defaultValue};
+}
+// A binding: `key` and `key` + "_alt1", each "" when absent.
+template <class C>
+ImapMember<C> imapMember(const char* key, ImapKeyBinding C::*field) {
+    return {key, field};
+}
+
+template <class C>
+void imapReadMembers(C& control, const boost::json::value& entry, std::initializer_list<ImapMember<C>> members) {
+    for (const ImapMember<C>& m : members) {
+        if (auto f = std::get_if<double C::*>(&m.field))
+            control.*(*f) = m.required ? imapGetDouble(entry, m.key) : imapGetDouble(entry, m.key, m.number);
+        else if (auto i = std::get_if<int32_t C::*>(&m.field))
+            control.*(*i) = imapGetInt32(entry, m.key, static_cast<int64_t>(m.number));
+        else if (auto b = std::get_if<bool C::*>(&m.field))
+            control.*(*b) = imapGetBool(entry, m.key, m.number != 0);
+        else if (auto t = std::get_if<std::string C::*>(&m.field))
+            control.*(*t) = imapGetString(entry, m.key, m.text);
+        else
+            control.*std::get<ImapKeyBinding C::*>(m.field) = kmmReadKeyBindings(entry, m.key);
+    }
+}
 
 // Whether a point is set: it is unset only while both coordinates hold -1 (a NaN
 // is not -1). The read default of the flags that switch a point on.

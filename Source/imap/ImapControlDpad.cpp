@@ -10,27 +10,20 @@ ImapControlDpad::ImapControlDpad()
       keySpeedModifier1(imapUnboundKeys()),
       keySpeedModifier2(imapUnboundKeys()) {}
 
-ImapControlDpad::ImapControlDpad(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      keyUp(kmmReadKeyBindings(entry, "KeyUp")),
-      keyDown(kmmReadKeyBindings(entry, "KeyDown")),
-      keyLeft(kmmReadKeyBindings(entry, "KeyLeft")),
-      keyRight(kmmReadKeyBindings(entry, "KeyRight")),
-      keySpeedModifier1(kmmReadKeyBindings(entry, "KeySpeedModifier1")),
-      keySpeedModifier2(kmmReadKeyBindings(entry, "KeySpeedModifier2")),
-      gamepadStick(imapGetString(entry, "GamepadStick", "")),
-      xRadius(imapGetDouble(entry, "XRadius", 0)),
-      xRadius1(imapGetDouble(entry, "XRadius1", 0)),
-      xRadius2(imapGetDouble(entry, "XRadius2", 0)),
-      deadzoneRadius(imapGetDouble(entry, "DeadzoneRadius", 0)),
-      speed(imapGetDouble(entry, "Speed", 150.0)),
-      activationSpeed(imapGetDouble(entry, "ActivationSpeed", 0)),
-      activationTime(imapGetInt32(entry, "ActivationTime", 50)),
-      dpadExpiryTime(imapGetInt32(entry, "DpadExpiryTime", 0)),
-      analogType(0),
-      dpadTitle(imapGetString(entry, "DpadTitle", "")) {}
+ImapControlDpad::ImapControlDpad(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlDpad;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("KeyUp", &C::keyUp),
+         imapMember("KeyDown", &C::keyDown), imapMember("KeyLeft", &C::keyLeft), imapMember("KeyRight", &C::keyRight),
+         imapMember("KeySpeedModifier1", &C::keySpeedModifier1), imapMember("KeySpeedModifier2", &C::keySpeedModifier2),
+         imapMember("GamepadStick", &C::gamepadStick, ""), imapMember("XRadius", &C::xRadius, 0),
+         imapMember("XRadius1", &C::xRadius1, 0), imapMember("XRadius2", &C::xRadius2, 0),
+         imapMember("DeadzoneRadius", &C::deadzoneRadius, 0), imapMember("Speed", &C::speed, 150.0),
+         imapMember("ActivationSpeed", &C::activationSpeed, 0), imapMember("ActivationTime", &C::activationTime, 50),
+         imapMember("DpadExpiryTime", &C::dpadExpiryTime, 0), imapMember("DpadTitle", &C::dpadTitle, "")});
+    analogType = 0;  // never read
+}
 
 json::object ImapControlDpad::toJson() const {
     json::object out = ImapControl::toJson();

@@ -9,20 +9,16 @@ ImapControlFreeLook::ImapControlFreeLook()
       keyLeft(imapMakeKeyBindings("Left", "")),
       keyRight(imapMakeKeyBindings("Right", "")) {}
 
-ImapControlFreeLook::ImapControlFreeLook(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      key(kmmReadKeyBindings(entry, "Key")),
-      keyUp(kmmReadKeyBindings(entry, "KeyUp")),
-      keyDown(kmmReadKeyBindings(entry, "KeyDown")),
-      keyLeft(kmmReadKeyBindings(entry, "KeyLeft")),
-      keyRight(kmmReadKeyBindings(entry, "KeyRight")),
-      sensitivity(imapGetDouble(entry, "Sensitivity", 1.0)),
-      speed(imapGetDouble(entry, "Speed", 100.0)),
-      deviceType(imapGetInt32(entry, "DeviceType", 0)),
-      delay(imapGetInt32(entry, "Delay", 50)),
-      mouseAcceleration(imapGetBool(entry, "MouseAcceleration", false)) {}
+ImapControlFreeLook::ImapControlFreeLook(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlFreeLook;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Key", &C::key), imapMember("KeyUp", &C::keyUp),
+         imapMember("KeyDown", &C::keyDown), imapMember("KeyLeft", &C::keyLeft), imapMember("KeyRight", &C::keyRight),
+         imapMember("Sensitivity", &C::sensitivity, 1.0), imapMember("Speed", &C::speed, 100.0),
+         imapMember("DeviceType", &C::deviceType, 0), imapMember("Delay", &C::delay, 50),
+         imapMember("MouseAcceleration", &C::mouseAcceleration, false)});
+}
 
 json::object ImapControlFreeLook::toJson() const {
     json::object out = ImapControl::toJson();

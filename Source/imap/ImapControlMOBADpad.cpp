@@ -4,27 +4,23 @@ namespace json = boost::json;
 
 ImapControlMOBADpad::ImapControlMOBADpad() : keyCancel(imapUnboundKeys()) {}
 
-ImapControlMOBADpad::ImapControlMOBADpad(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      originX(imapGetDouble(entry, "OriginX", 50.0)),
-      originY(imapGetDouble(entry, "OriginY", 50.0)),
-      cancelX(imapGetDouble(entry, "CancelX", -1)),
-      cancelY(imapGetDouble(entry, "CancelY", -1)),
-      xRadius(imapGetDouble(entry, "XRadius", 6.0)),
-      dpadSpeed(imapGetDouble(entry, "DpadSpeed", 120.0)),
-      charSpeed(imapGetDouble(entry, "CharSpeed", 10.0)),
-      isCancelSkillEnabled(imapGetBool(entry, "IsCancelSkillEnabled", imapPointSet(cancelX, cancelY))),
-      keyMove(imapGetString(entry, "KeyMove", "MouseRButton")),
-      keyCancel(kmmReadKeyBindings(entry, "KeyCancel")),
-      originXExpr(imapGetString(entry, "OriginXExpr", "")),
-      originYExpr(imapGetString(entry, "OriginYExpr", "")),
-      cancelXExpr(imapGetString(entry, "CancelXExpr", "")),
-      cancelYExpr(imapGetString(entry, "CancelYExpr", "")),
-      cancelXOverlayOffset(imapGetString(entry, "CancelXOverlayOffset", "")),
-      cancelYOverlayOffset(imapGetString(entry, "CancelYOverlayOffset", "")),
-      cancelShowOnOverlayExpr(imapGetString(entry, "CancelShowOnOverlayExpr", "")) {}
+ImapControlMOBADpad::ImapControlMOBADpad(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlMOBADpad;
+    imapReadMembers<C>(*this, entry,
+                       {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("OriginX", &C::originX, 50.0),
+                        imapMember("OriginY", &C::originY, 50.0), imapMember("CancelX", &C::cancelX, -1),
+                        imapMember("CancelY", &C::cancelY, -1), imapMember("XRadius", &C::xRadius, 6.0),
+                        imapMember("DpadSpeed", &C::dpadSpeed, 120.0), imapMember("CharSpeed", &C::charSpeed, 10.0)});
+    // On by default once the cancel point just read is set.
+    isCancelSkillEnabled = imapGetBool(entry, "IsCancelSkillEnabled", imapPointSet(cancelX, cancelY));
+    imapReadMembers<C>(*this, entry,
+                       {imapMember("KeyMove", &C::keyMove, "MouseRButton"), imapMember("KeyCancel", &C::keyCancel),
+                        imapMember("OriginXExpr", &C::originXExpr, ""), imapMember("OriginYExpr", &C::originYExpr, ""),
+                        imapMember("CancelXExpr", &C::cancelXExpr, ""), imapMember("CancelYExpr", &C::cancelYExpr, ""),
+                        imapMember("CancelXOverlayOffset", &C::cancelXOverlayOffset, ""),
+                        imapMember("CancelYOverlayOffset", &C::cancelYOverlayOffset, ""),
+                        imapMember("CancelShowOnOverlayExpr", &C::cancelShowOnOverlayExpr, "")});
+}
 
 json::object ImapControlMOBADpad::toJson() const {
     json::object out = ImapControl::toJson();

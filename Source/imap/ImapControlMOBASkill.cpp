@@ -7,42 +7,34 @@ namespace json = boost::json;
 ImapControlMOBASkill::ImapControlMOBASkill()
     : keyActivate(imapUnboundKeys()), keyAutocastToggle(imapUnboundKeys()), keyCancel(imapUnboundKeys()) {}
 
-ImapControlMOBASkill::ImapControlMOBASkill(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      originX(imapGetDouble(entry, "OriginX", 50.0)),
-      originY(imapGetDouble(entry, "OriginY", 50.0)),
-      cancelX(imapGetDouble(entry, "CancelX", -1)),
-      cancelY(imapGetDouble(entry, "CancelY", -1)),
-      yAxisRatio(imapGetDouble(entry, "YAxisRatio", 0)),
-      xRadius(imapGetDouble(entry, "XRadius", 8.0)),
-      deadZoneRadius(imapGetDouble(entry, "DeadZoneRadius", 0)),
-      speed(imapGetDouble(entry, "Speed", 200.0)),
-      cancelSpeed(imapGetDouble(entry, "CancelSpeed", 200.0)),
-      minSwipeRadius(imapGetDouble(entry, "MinSwipeRadius", 0)),
-      noCancelOnSwitch(imapGetInt32(entry, "NoCancelOnSwitch", 0)),
-      noCancelTime(imapGetInt32(entry, "NoCancelTime", 0)),
-      minSkillTime(imapGetInt32(entry, "MinSkillTime", 0)),
-      minSkillHoldTime(imapGetInt32(entry, "MinSkillHoldTime", 0)),
-      isCancelSkillEnabled(imapGetBool(entry, "IsCancelSkillEnabled", imapPointSet(cancelX, cancelY))),
-      autoAttack(imapGetBool(entry, "AutoAttack", false)),
-      stopMOBADpad(imapGetBool(entry, "StopMOBADpad", false)),
-      advancedMode(imapGetBool(entry, "AdvancedMode", true)),
-      autocastEnabled(imapGetBool(entry, "AutocastEnabled", true)),
-      keyActivate(kmmReadKeyBindings(entry, "KeyActivate")),
-      keyAutocastToggle(kmmReadKeyBindings(entry, "KeyAutocastToggle")),
-      keyCancel(kmmReadKeyBindings(entry, "KeyCancel")),
-      gamepadStick(imapGetString(entry, "GamepadStick", "")),
-      selectedSkillType(imapGetString(entry, "SelectedSkillType", "")),
-      originXExpr(imapGetString(entry, "OriginXExpr", "")),
-      originYExpr(imapGetString(entry, "OriginYExpr", "")),
-      cancelXExpr(imapGetString(entry, "CancelXExpr", "")),
-      cancelYExpr(imapGetString(entry, "CancelYExpr", "")),
-      cancelXOverlayOffset(imapGetString(entry, "CancelXOverlayOffset", "")),
-      cancelYOverlayOffset(imapGetString(entry, "CancelYOverlayOffset", "")),
-      cancelShowOnOverlayExpr(imapGetString(entry, "CancelShowOnOverlayExpr", "")),
-      extraData(imapGetDoubleList(entry, "ExtraData", {})) {}
+ImapControlMOBASkill::ImapControlMOBASkill(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlMOBASkill;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("OriginX", &C::originX, 50.0),
+         imapMember("OriginY", &C::originY, 50.0), imapMember("CancelX", &C::cancelX, -1),
+         imapMember("CancelY", &C::cancelY, -1), imapMember("YAxisRatio", &C::yAxisRatio, 0),
+         imapMember("XRadius", &C::xRadius, 8.0), imapMember("DeadZoneRadius", &C::deadZoneRadius, 0),
+         imapMember("Speed", &C::speed, 200.0), imapMember("CancelSpeed", &C::cancelSpeed, 200.0),
+         imapMember("MinSwipeRadius", &C::minSwipeRadius, 0), imapMember("NoCancelOnSwitch", &C::noCancelOnSwitch, 0),
+         imapMember("NoCancelTime", &C::noCancelTime, 0), imapMember("MinSkillTime", &C::minSkillTime, 0),
+         imapMember("MinSkillHoldTime", &C::minSkillHoldTime, 0)});
+    // On by default once the cancel point just read is set.
+    isCancelSkillEnabled = imapGetBool(entry, "IsCancelSkillEnabled", imapPointSet(cancelX, cancelY));
+    imapReadMembers<C>(
+        *this, entry,
+        {imapMember("AutoAttack", &C::autoAttack, false), imapMember("StopMOBADpad", &C::stopMOBADpad, false),
+         imapMember("AdvancedMode", &C::advancedMode, true), imapMember("AutocastEnabled", &C::autocastEnabled, true),
+         imapMember("KeyActivate", &C::keyActivate), imapMember("KeyAutocastToggle", &C::keyAutocastToggle),
+         imapMember("KeyCancel", &C::keyCancel), imapMember("GamepadStick", &C::gamepadStick, ""),
+         imapMember("SelectedSkillType", &C::selectedSkillType, ""), imapMember("OriginXExpr", &C::originXExpr, ""),
+         imapMember("OriginYExpr", &C::originYExpr, ""), imapMember("CancelXExpr", &C::cancelXExpr, ""),
+         imapMember("CancelYExpr", &C::cancelYExpr, ""),
+         imapMember("CancelXOverlayOffset", &C::cancelXOverlayOffset, ""),
+         imapMember("CancelYOverlayOffset", &C::cancelYOverlayOffset, ""),
+         imapMember("CancelShowOnOverlayExpr", &C::cancelShowOnOverlayExpr, "")});
+    extraData = imapGetDoubleList(entry, "ExtraData", {});
+}
 
 json::object ImapControlMOBASkill::toJson() const {
     json::object out = ImapControl::toJson();

@@ -4,13 +4,12 @@ namespace json = boost::json;
 
 // --- Scroll
 
-ImapControlScroll::ImapControlScroll(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      speed(imapGetDouble(entry, "Speed", 100.0)),
-      amplitude(imapGetDouble(entry, "Amplitude", 20.0)),
-      override(imapGetBool(entry, "Override", true)) {}
+ImapControlScroll::ImapControlScroll(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlScroll;
+    imapReadMembers<C>(*this, entry,
+                       {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Speed", &C::speed, 100.0),
+                        imapMember("Amplitude", &C::amplitude, 20.0), imapMember("Override", &C::override, true)});
+}
 
 json::object ImapControlScroll::toJson() const {
     json::object out = ImapControl::toJson();
@@ -31,20 +30,16 @@ ImapControlZoom::ImapControlZoom()
       keyOut(imapMakeKeyBindings("OemMinus", "")),
       keyModifier(imapUnboundKeys()) {}
 
-ImapControlZoom::ImapControlZoom(const json::value& entry)
-    : ImapControl(entry),
-      x1(imapGetDouble(entry, "X1", 0)),
-      y1(imapGetDouble(entry, "Y1", 0)),
-      x2(imapGetDouble(entry, "X2", 0)),
-      y2(imapGetDouble(entry, "Y2", 0)),
-      speed(imapGetDouble(entry, "Speed", 1.0)),
-      minDistance(imapGetDouble(entry, "MinDistance", 5.0)),
-      mode(imapGetInt32(entry, "Mode", 0)),
-      resetDelay(imapGetInt32(entry, "ResetDelay", 75)),
-      override(imapGetBool(entry, "Override", true)),
-      keyIn(kmmReadKeyBindings(entry, "KeyIn")),
-      keyOut(kmmReadKeyBindings(entry, "KeyOut")),
-      keyModifier(kmmReadKeyBindings(entry, "KeyModifier")) {}
+ImapControlZoom::ImapControlZoom(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlZoom;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapMember("X1", &C::x1, 0), imapMember("Y1", &C::y1, 0), imapMember("X2", &C::x2, 0),
+         imapMember("Y2", &C::y2, 0), imapMember("Speed", &C::speed, 1.0),
+         imapMember("MinDistance", &C::minDistance, 5.0), imapMember("Mode", &C::mode, 0),
+         imapMember("ResetDelay", &C::resetDelay, 75), imapMember("Override", &C::override, true),
+         imapMember("KeyIn", &C::keyIn), imapMember("KeyOut", &C::keyOut), imapMember("KeyModifier", &C::keyModifier)});
+}
 
 json::object ImapControlZoom::toJson() const {
     json::object out = ImapControl::toJson();
@@ -69,17 +64,14 @@ std::unique_ptr<ImapRt> ImapControlZoom::createRt() { return imapMakeRt(ImapCont
 
 ImapControlMouseZoom::ImapControlMouseZoom() : keyModifier(imapMakeKeyBindings("Ctrl", "")) {}
 
-ImapControlMouseZoom::ImapControlMouseZoom(const json::value& entry)
-    : ImapControl(entry),
-      x1(imapGetDouble(entry, "X1", 0)),
-      y1(imapGetDouble(entry, "Y1", 0)),
-      x2(imapGetDouble(entry, "X2", 0)),
-      y2(imapGetDouble(entry, "Y2", 0)),
-      speed(imapGetDouble(entry, "Speed", 40.0)),
-      amplitude(imapGetDouble(entry, "Amplitude", 25.0)),
-      override(imapGetBool(entry, "Override", true)),
-      wheelSettings(imapGetInt32(entry, "WheelSettings", 0)),
-      keyModifier(kmmReadKeyBindings(entry, "KeyModifier")) {}
+ImapControlMouseZoom::ImapControlMouseZoom(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlMouseZoom;
+    imapReadMembers<C>(*this, entry,
+                       {imapMember("X1", &C::x1, 0), imapMember("Y1", &C::y1, 0), imapMember("X2", &C::x2, 0),
+                        imapMember("Y2", &C::y2, 0), imapMember("Speed", &C::speed, 40.0),
+                        imapMember("Amplitude", &C::amplitude, 25.0), imapMember("Override", &C::override, true),
+                        imapMember("WheelSettings", &C::wheelSettings, 0), imapMember("KeyModifier", &C::keyModifier)});
+}
 
 json::object ImapControlMouseZoom::toJson() const {
     json::object out = ImapControl::toJson();
@@ -104,16 +96,14 @@ ImapControlRotate::ImapControlRotate()
     tweaks = 1;
 }
 
-ImapControlRotate::ImapControlRotate(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      xRadius(imapGetDouble(entry, "XRadius", 6.0)),
-      startingAngle(imapGetDouble(entry, "StartingAngle", 90.0)),
-      speed(imapGetInt32(entry, "Speed", 60)),
-      activationTime(imapGetInt32(entry, "ActivationTime", 100)),
-      keyClock(kmmReadKeyBindings(entry, "KeyClock")),
-      keyAntiClock(kmmReadKeyBindings(entry, "KeyAntiClock")) {}
+ImapControlRotate::ImapControlRotate(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlRotate;
+    imapReadMembers<C>(*this, entry,
+                       {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("XRadius", &C::xRadius, 6.0),
+                        imapMember("StartingAngle", &C::startingAngle, 90.0), imapMember("Speed", &C::speed, 60),
+                        imapMember("ActivationTime", &C::activationTime, 100), imapMember("KeyClock", &C::keyClock),
+                        imapMember("KeyAntiClock", &C::keyAntiClock)});
+}
 
 json::object ImapControlRotate::toJson() const {
     json::object out = ImapControl::toJson();
@@ -132,18 +122,16 @@ std::unique_ptr<ImapRt> ImapControlRotate::createRt() { return imapMakeRt(ImapCo
 
 // --- EdgeScroll
 
-ImapControlEdgeScroll::ImapControlEdgeScroll(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      xVelocity(imapGetDouble(entry, "XVelocity", 100.0)),
-      yVelocity(imapGetDouble(entry, "YVelocity", 100.0)),
-      xActiveMargin(imapGetDouble(entry, "XActiveMargin", 3.0)),
-      yActiveMargin(imapGetDouble(entry, "YActiveMargin", 3.0)),
-      speedUpFactor(imapGetDouble(entry, "SpeedUpFactor", 2.0)),
-      resetDelay(imapGetInt32(entry, "ResetDelay", 150)),
-      speedUpWaitTime(imapGetInt32(entry, "SpeedUpWaitTime", 200)),
-      edgeScrollEnabled(imapGetBool(entry, "EdgeScrollEnabled", true)) {}
+ImapControlEdgeScroll::ImapControlEdgeScroll(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlEdgeScroll;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("XVelocity", &C::xVelocity, 100.0),
+         imapMember("YVelocity", &C::yVelocity, 100.0), imapMember("XActiveMargin", &C::xActiveMargin, 3.0),
+         imapMember("YActiveMargin", &C::yActiveMargin, 3.0), imapMember("SpeedUpFactor", &C::speedUpFactor, 2.0),
+         imapMember("ResetDelay", &C::resetDelay, 150), imapMember("SpeedUpWaitTime", &C::speedUpWaitTime, 200),
+         imapMember("EdgeScrollEnabled", &C::edgeScrollEnabled, true)});
+}
 
 json::object ImapControlEdgeScroll::toJson() const {
     json::object out = ImapControl::toJson();

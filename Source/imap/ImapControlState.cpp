@@ -8,14 +8,13 @@ namespace json = boost::json;
 
 ImapControlState::ImapControlState() : key(imapUnboundKeys()) {}
 
-ImapControlState::ImapControlState(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      delay(imapGetInt32(entry, "Delay", 0)),
-      key(kmmReadKeyBindings(entry, "Key")),
-      name(imapGetString(entry, "Name", "")),
-      model(imapGetString(entry, "Model", "Modifier")) {}
+ImapControlState::ImapControlState(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlState;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Delay", &C::delay, 0),
+         imapMember("Key", &C::key), imapMember("Name", &C::name, ""), imapMember("Model", &C::model, "Modifier")});
+}
 
 json::object ImapControlState::toJson() const {
     json::object out = ImapControl::toJson();
@@ -34,12 +33,11 @@ std::unique_ptr<ImapRt> ImapControlState::createRt() { return imapMakeRt(ImapCon
 
 ImapControlScript::ImapControlScript() : key(imapUnboundKeys()) {}
 
-ImapControlScript::ImapControlScript(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      key(kmmReadKeyBindings(entry, "Key")),
-      commands(imapGetStringList(entry, "Commands")) {}
+ImapControlScript::ImapControlScript(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlScript;
+    imapReadMembers<C>(*this, entry, {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Key", &C::key)});
+    commands = imapGetStringList(entry, "Commands");
+}
 
 json::object ImapControlScript::toJson() const {
     json::object out = ImapControl::toJson();
@@ -57,12 +55,12 @@ std::unique_ptr<ImapRt> ImapControlScript::createRt() { return imapMakeRt(ImapCo
 
 // --- Callback
 
-ImapControlCallback::ImapControlCallback(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      id(imapGetString(entry, "Id", "")),
-      action(imapGetString(entry, "Action", "")) {}
+ImapControlCallback::ImapControlCallback(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlCallback;
+    imapReadMembers<C>(*this, entry,
+                       {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Id", &C::id, ""),
+                        imapMember("Action", &C::action, "")});
+}
 
 json::object ImapControlCallback::toJson() const {
     json::object out = ImapControl::toJson();
@@ -79,8 +77,10 @@ std::unique_ptr<ImapRt> ImapControlCallback::createRt() { return imapMakeRt(Imap
 
 ImapControlAlias::ImapControlAlias() : keyIn(imapUnboundKeys()), keyOut(imapUnboundKeys()) {}
 
-ImapControlAlias::ImapControlAlias(const json::value& entry)
-    : ImapControl(entry), keyIn(kmmReadKeyBindings(entry, "KeyIn")), keyOut(kmmReadKeyBindings(entry, "KeyOut")) {}
+ImapControlAlias::ImapControlAlias(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlAlias;
+    imapReadMembers<C>(*this, entry, {imapMember("KeyIn", &C::keyIn), imapMember("KeyOut", &C::keyOut)});
+}
 
 json::object ImapControlAlias::toJson() const {
     json::object out = ImapControl::toJson();
@@ -93,8 +93,10 @@ std::unique_ptr<ImapRt> ImapControlAlias::createRt() { return imapMakeRt(ImapCon
 
 // --- SendOriginalKeys
 
-ImapControlSendOriginalKeys::ImapControlSendOriginalKeys(const json::value& entry)
-    : ImapControl(entry), comments(imapGetString(entry, "Comments", "")) {}
+ImapControlSendOriginalKeys::ImapControlSendOriginalKeys(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlSendOriginalKeys;
+    imapReadMembers<C>(*this, entry, {imapMember("Comments", &C::comments, "")});
+}
 
 json::object ImapControlSendOriginalKeys::toJson() const {
     json::object out = ImapControl::toJson();
@@ -116,8 +118,10 @@ std::unique_ptr<ImapRt> ImapControlDontForwardKeys::createRt() {
 
 ImapControlLockCursor::ImapControlLockCursor() : key(imapUnboundKeys()) {}
 
-ImapControlLockCursor::ImapControlLockCursor(const json::value& entry)
-    : ImapControl(entry), key(kmmReadKeyBindings(entry, "Key")) {}
+ImapControlLockCursor::ImapControlLockCursor(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlLockCursor;
+    imapReadMembers<C>(*this, entry, {imapMember("Key", &C::key)});
+}
 
 json::object ImapControlLockCursor::toJson() const {
     json::object out = ImapControl::toJson();
@@ -131,12 +135,14 @@ std::unique_ptr<ImapRt> ImapControlLockCursor::createRt() { return imapMakeRt(Im
 
 ImapControlNativeCursor::ImapControlNativeCursor() : key(imapUnboundKeys()) {}
 
-ImapControlNativeCursor::ImapControlNativeCursor(const json::value& entry)
-    : ImapControl(entry),
-      lockCursorOnRightMouseButtonPressed(imapGetBool(entry, "LockCursorOnRightMouseButtonPressed", false)),
-      relativeNorm(imapGetDouble(entry, "RelativeNorm", 1.0)),
-      showNativeMousePointer(imapGetBool(entry, "ShowNativeMousePointer", false)),
-      key(kmmReadKeyBindings(entry, "Key")) {}
+ImapControlNativeCursor::ImapControlNativeCursor(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlNativeCursor;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapMember("LockCursorOnRightMouseButtonPressed", &C::lockCursorOnRightMouseButtonPressed, false),
+         imapMember("RelativeNorm", &C::relativeNorm, 1.0),
+         imapMember("ShowNativeMousePointer", &C::showNativeMousePointer, false), imapMember("Key", &C::key)});
+}
 
 json::object ImapControlNativeCursor::toJson() const {
     json::object out = ImapControl::toJson();

@@ -10,11 +10,10 @@ namespace json = boost::json;
 
 ImapControlTap::ImapControlTap() : key(imapUnboundKeys()) {}
 
-ImapControlTap::ImapControlTap(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      key(kmmReadKeyBindings(entry, "Key")) {}
+ImapControlTap::ImapControlTap(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlTap;
+    imapReadMembers<C>(*this, entry, {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Key", &C::key)});
+}
 
 json::object ImapControlTap::toJson() const {
     json::object out = ImapControl::toJson();
@@ -30,14 +29,13 @@ std::unique_ptr<ImapRt> ImapControlTap::createRt() { return imapMakeRt(ImapContr
 
 ImapControlTapRepeat::ImapControlTapRepeat() : key(imapUnboundKeys()) {}
 
-ImapControlTapRepeat::ImapControlTapRepeat(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      key(kmmReadKeyBindings(entry, "Key")),
-      count(imapGetInt32(entry, "Count", 1)),
-      delay(imapGetInt32(entry, "Delay", 16)),
-      repeatUntilKeyUp(imapGetBool(entry, "RepeatUntilKeyUp", true)) {}
+ImapControlTapRepeat::ImapControlTapRepeat(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlTapRepeat;
+    imapReadMembers<C>(*this, entry,
+                       {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Key", &C::key),
+                        imapMember("Count", &C::count, 1), imapMember("Delay", &C::delay, 16),
+                        imapMember("RepeatUntilKeyUp", &C::repeatUntilKeyUp, true)});
+}
 
 json::object ImapControlTapRepeat::toJson() const {
     json::object out = ImapControl::toJson();
@@ -56,16 +54,14 @@ std::unique_ptr<ImapRt> ImapControlTapRepeat::createRt() { return imapMakeRt(Ima
 
 ImapControlSwipe::ImapControlSwipe() : key(imapUnboundKeys()) {}
 
-ImapControlSwipe::ImapControlSwipe(const json::value& entry)
-    : ImapControl(entry),
-      x1(imapGetDouble(entry, "X1")),
-      y1(imapGetDouble(entry, "Y1")),
-      x2(imapGetDouble(entry, "X2")),
-      y2(imapGetDouble(entry, "Y2")),
-      speed(imapGetDouble(entry, "Speed", 200.0)),
-      hold(imapGetBool(entry, "Hold", false)),
-      keyUpStop(imapGetBool(entry, "KeyUpStop", false)),
-      key(kmmReadKeyBindings(entry, "Key")) {}
+ImapControlSwipe::ImapControlSwipe(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlSwipe;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapRequired("X1", &C::x1), imapRequired("Y1", &C::y1), imapRequired("X2", &C::x2), imapRequired("Y2", &C::y2),
+         imapMember("Speed", &C::speed, 200.0), imapMember("Hold", &C::hold, false),
+         imapMember("KeyUpStop", &C::keyUpStop, false), imapMember("Key", &C::key)});
+}
 
 json::object ImapControlSwipe::toJson() const {
     json::object out = ImapControl::toJson();
@@ -84,19 +80,15 @@ std::unique_ptr<ImapRt> ImapControlSwipe::createRt() { return imapMakeRt(ImapCon
 
 // --- GenericSwipe
 
-ImapControlGenericSwipe::ImapControlGenericSwipe(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      activate(kmmReadKeyBindings(entry, "Activate")),
-      deactivate(kmmReadKeyBindings(entry, "Deactivate")),
-      left(kmmReadKeyBindings(entry, "Left")),
-      right(kmmReadKeyBindings(entry, "Right")),
-      up(kmmReadKeyBindings(entry, "Up")),
-      down(kmmReadKeyBindings(entry, "Down")),
-      diff1(kmmReadKeyBindings(entry, "Diff1")),
-      diff2(kmmReadKeyBindings(entry, "Diff2")),
-      diff3(kmmReadKeyBindings(entry, "Diff3")) {}
+ImapControlGenericSwipe::ImapControlGenericSwipe(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlGenericSwipe;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Activate", &C::activate),
+         imapMember("Deactivate", &C::deactivate), imapMember("Left", &C::left), imapMember("Right", &C::right),
+         imapMember("Up", &C::up), imapMember("Down", &C::down), imapMember("Diff1", &C::diff1),
+         imapMember("Diff2", &C::diff2), imapMember("Diff3", &C::diff3)});
+}
 
 json::object ImapControlGenericSwipe::toJson() const {
     json::object out = ImapControl::toJson();
@@ -118,15 +110,13 @@ std::unique_ptr<ImapRt> ImapControlGenericSwipe::createRt() { return imapMakeRt(
 
 // --- SmartScroll
 
-ImapSmartScrollSwipe::ImapSmartScrollSwipe(const json::value& element)
-    : x1(imapGetDouble(element, "X1")),
-      y1(imapGetDouble(element, "Y1")),
-      x2(imapGetDouble(element, "X2")),
-      y2(imapGetDouble(element, "Y2")),
-      speed(imapGetDouble(element, "Speed")),
-      name(imapGetString(element, "Name", "")),
-      enableCondition(imapGetString(element, "EnableCondition", "")),
-      key(kmmReadKeyBindings(element, "Key")) {}
+ImapSmartScrollSwipe::ImapSmartScrollSwipe(const json::value& element) {
+    using C = ImapSmartScrollSwipe;
+    imapReadMembers<C>(*this, element,
+                       {imapRequired("X1", &C::x1), imapRequired("Y1", &C::y1), imapRequired("X2", &C::x2),
+                        imapRequired("Y2", &C::y2), imapRequired("Speed", &C::speed), imapMember("Name", &C::name, ""),
+                        imapMember("EnableCondition", &C::enableCondition, ""), imapMember("Key", &C::key)});
+}
 
 json::object ImapSmartScrollSwipe::toJson() const {
     json::object out;
@@ -143,11 +133,11 @@ json::object ImapSmartScrollSwipe::toJson() const {
 
 ImapControlSmartScroll::ImapControlSmartScroll() = default;
 
-ImapControlSmartScroll::ImapControlSmartScroll(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X", 50.0)),
-      y(imapGetDouble(entry, "Y", 50.0)),
-      speed(imapGetDouble(entry, "Speed", 200.0)) {
+ImapControlSmartScroll::ImapControlSmartScroll(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlSmartScroll;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapMember("X", &C::x, 50.0), imapMember("Y", &C::y, 50.0), imapMember("Speed", &C::speed, 200.0)});
     for (const json::value& element : imapGetArray(entry, "Swipes")) swipes.emplace_back(element);
 }
 

@@ -8,18 +8,15 @@ ImapControlTilt::ImapControlTilt()
       keyLeft(imapMakeKeyBindings("Left", "")),
       keyRight(imapMakeKeyBindings("Right", "")) {}
 
-ImapControlTilt::ImapControlTilt(const json::value& entry)
-    : ImapControl(entry),
-      x(imapGetDouble(entry, "X")),
-      y(imapGetDouble(entry, "Y")),
-      radius(imapGetDouble(entry, "Radius", 10.0)),
-      maxAngle(imapGetDouble(entry, "MaxAngle", 45.0)),
-      speed(imapGetDouble(entry, "Speed", 45.0)),
-      autoReset(imapGetBool(entry, "AutoReset", true)),
-      keyUp(kmmReadKeyBindings(entry, "KeyUp")),
-      keyDown(kmmReadKeyBindings(entry, "KeyDown")),
-      keyLeft(kmmReadKeyBindings(entry, "KeyLeft")),
-      keyRight(kmmReadKeyBindings(entry, "KeyRight")) {}
+ImapControlTilt::ImapControlTilt(const json::value& entry) : ImapControl(entry) {
+    using C = ImapControlTilt;
+    imapReadMembers<C>(
+        *this, entry,
+        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Radius", &C::radius, 10.0),
+         imapMember("MaxAngle", &C::maxAngle, 45.0), imapMember("Speed", &C::speed, 45.0),
+         imapMember("AutoReset", &C::autoReset, true), imapMember("KeyUp", &C::keyUp),
+         imapMember("KeyDown", &C::keyDown), imapMember("KeyLeft", &C::keyLeft), imapMember("KeyRight", &C::keyRight)});
+}
 
 json::object ImapControlTilt::toJson() const {
     json::object out = ImapControl::toJson();

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "conf/Conf.h"
-#include "imap/ImapKeyNames.h"
 #include "imap/ImapRtTap.h"
 #include "imap/ImapRuntime.h"
+#include "ui/UiKeyNames.h"
 #include "vmsg/Inp.h"
 #include "xpl/Xpl.h"
 

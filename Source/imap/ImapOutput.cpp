@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "imap/ImapKeyNames.h"
 #include "imap/ImapRuntime.h"
+#include "ui/UiKeyNames.h"
 #include "vmsg/Inp.h"
 #include "xpl/Xpl.h"
 

@@ -1,7 +1,7 @@
 #include "imap/ImapRtState.h"
 
-#include "imap/ImapKeyNames.h"
 #include "imap/ImapUtils.h"
+#include "ui/UiKeyNames.h"
 #include "xpl/Xpl.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <exception>
 
-#include "imap/ImapKeyNames.h"
 #include "imap/ImapUtils.h"
+#include "ui/UiKeyNames.h"
 #include "xpl/Xpl.h"
 #include "xpl/Xstr.h"
 

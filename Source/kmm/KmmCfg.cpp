@@ -9,8 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "imap/ImapKeyNames.h"
 #include "kmm/KmmPrivate.h"
+#include "ui/UiKeyNames.h"
 #include "xpl/Xjson.h"
 #include "xpl/Xlog.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/UiGamepad.h"
+#include "ui/UiKeyNames.h"
 #include "ui/UiLiveImage.h"
 #include "ui/UiWindow.h"
 

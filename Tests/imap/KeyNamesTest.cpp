@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "imap/ImapKeyNames.h"
+#include "ui/UiKeyNames.h"
 
 // The layout's key text is the native input layer's: a US layout here.
 std::string uiGetKeyText(int code) {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "imap/ImapKeyNames.h"
 #include "imap/ImapRtTap.h"
 #include "imap/ImapRuntime.h"
+#include "ui/UiKeyNames.h"
 
 namespace imaptest {
 

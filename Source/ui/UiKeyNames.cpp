@@ -1,4 +1,4 @@
-#include "imap/ImapKeyNames.h"
+#include "ui/UiKeyNames.h"
 
 #include <QCoreApplication>
 #include <QString>
