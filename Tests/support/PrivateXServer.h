@@ -28,7 +28,7 @@ public:
         pollfd p{fds[0], POLLIN, 0};
         char buffer[32] = {};
         if (pid_ > 0 && poll(&p, 1, 20000) == 1 && read(fds[0], buffer, sizeof buffer - 1) > 0)
-            display_ = ":" + std::to_string(std::atoi(buffer));
+            display_ = std::string(":").append(std::to_string(std::atoi(buffer)));
         close(fds[0]);
     }
     ~PrivateXServer() {
