@@ -25,6 +25,7 @@
 #include "mns/Mns.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrCmdLine.h"
+#include "plr/PlrCore.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
 #include "plr/PlrHcallInt.h"
@@ -65,9 +66,7 @@ void showLowMemoryDialog() {
     info.button2Color = QStringLiteral("secondary");
     info.buttonSize = QStringLiteral("medium");
     info.hyperlink = QObject::tr("Learn more");
-    info.hyperlinkClickedAction = [] {
-        if (g_plr && g_plr->uiBackend) g_plr->uiBackend->openHelpArticle(QStringLiteral("low_ram"));
-    };
+    info.hyperlinkClickedAction = plrOpenArticleAction("low_ram");
     plrShowDialog(info);
 }
 
@@ -83,9 +82,7 @@ void showLowDiskDialog() {
     info.image = QStringLiteral("ErrorBanner");
     info.button1Text = QObject::tr("Okay");
     info.button2Text = QObject::tr("View article");
-    info.button2Action = [] {
-        if (g_plr && g_plr->uiBackend) g_plr->uiBackend->openHelpArticle(QStringLiteral("low_disk_space"));
-    };
+    info.button2Action = plrOpenArticleAction("low_disk_space");
     info.button2Color = QStringLiteral("secondary");
     info.buttonSize = QStringLiteral("medium");
     info.dialogOut = &g_plr->lowDiskDialog;

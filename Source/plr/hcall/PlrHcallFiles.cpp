@@ -17,6 +17,7 @@
 
 #include "gcall/Gcall.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrCore.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
 #include "plr/PlrHcallInt.h"
@@ -112,9 +113,7 @@ void showImportLowDiskDialog() {
     info.button2Color = QStringLiteral("secondary");
     info.buttonSize = QStringLiteral("medium");
     info.hyperlink = QObject::tr("Learn more");
-    info.hyperlinkClickedAction = [] {
-        if (g_plr && g_plr->uiBackend) g_plr->uiBackend->openHelpArticle(QStringLiteral("low_disk_space"));
-    };
+    info.hyperlinkClickedAction = plrOpenArticleAction("low_disk_space");
     plrShowDialog(info);
 }
 

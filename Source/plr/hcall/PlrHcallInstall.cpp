@@ -11,6 +11,7 @@
 #include "bridge/client/BridgeClient.h"
 #include "cld/Cld.h"
 #include "gcall/Gcall.h"
+#include "plr/PlrCore.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
 #include "plr/PlrHcallInt.h"
@@ -58,9 +59,7 @@ void showIncompatibleApkDialog() {
                            "article below provides a solution for this.")
                            .arg(QStringLiteral("Tarvix"));
     info.button1Text = QObject::tr("View article");
-    info.button1Action = [] {
-        if (g_plr && g_plr->uiBackend) g_plr->uiBackend->openHelpArticle(QStringLiteral("apk_incompatible_version"));
-    };
+    info.button1Action = plrOpenArticleAction("apk_incompatible_version");
     info.button2Color = QStringLiteral("secondary");
     info.buttonSize = QStringLiteral("medium");
     plrShowDialog(info);
