@@ -131,21 +131,6 @@ void BM_PlayerStartToReady(benchmark::State& state) {
     }
 }
 
-// The largest mapped child of `w`: the guest view.
-Window guestView(Window w) {
-    Window root = 0, parent = 0, *children = nullptr, best = 0;
-    unsigned n = 0;
-    long bestArea = 0;
-    if (XQueryTree(g_display, w, &root, &parent, &children, &n) == 0) return 0;
-    for (unsigned i = 0; i < n; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(g_display, children[i], &a) == 0 || a.map_state != IsViewable) continue;
-        if (long area = long(a.width) * a.height; area > bestArea) best = children[i], bestArea = area;
-    }
-    if (children != nullptr) XFree(children);
-    return best;
-}
-
 // The guest's touch dot: bright red.
 bool dotAt(Window w, int x, int y) {
     XImage* image = XGetImage(g_display, w, x, y, 1, 1, AllPlanes, ZPixmap);
@@ -170,7 +155,7 @@ void BM_ClickToDot(benchmark::State& state) {
     std::this_thread::sleep_for(1s);
     XSync(g_display, False);
     const Window main = tvxtest::findWindowByTitle(g_display, DefaultRootWindow(g_display), "Pie64");
-    const Window view = main != 0 ? guestView(main) : 0;
+    const Window view = main != 0 ? tvxtest::largestMappedChild(g_display, main) : 0;
     if (view == 0) {
         endProcess(h);
         state.SkipWithError("no guest view");

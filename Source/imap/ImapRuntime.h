@@ -3,8 +3,10 @@
 // line says otherwise.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -221,6 +223,8 @@ bool imapGamepadKeyPath(int type, int key, uint16_t flags);
 bool imapRtIsScript(const ImapRt* rt);
 
 // --- Pointer paths.
+// Outside input (peers, macros) may carry any value; the guest's range is 0..100.
+inline float imapClampPercent(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 100.0f); }
 class ImapRtNativeCursor;
 // The first NativeCursor runtime whose control is enabled, or null.
 ImapRtNativeCursor* imapFindNativeCursor();

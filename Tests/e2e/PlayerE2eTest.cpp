@@ -69,24 +69,7 @@ std::vector<std::string> onDisplay(const tvxtest::PrivateXServer& server) {
     return {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"};
 }
 
-// The largest mapped child of `w`: the guest view's window.
-Window guestView(Display* d, Window w) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned n = 0;
-    Window best = 0;
-    long bestArea = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &n) == 0) return 0;
-    for (unsigned i = 0; i < n; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) == 0 || a.map_state != IsViewable) continue;
-        if (long area = long(a.width) * a.height; area > bestArea) {
-            best = children[i];
-            bestArea = area;
-        }
-    }
-    if (children != nullptr) XFree(children);
-    return best;
-}
+Window guestView(Display* d, Window w) { return tvxtest::largestMappedChild(d, w); }
 
 // The window's pixels as RGBA; written to the screenshot folder under `png` when given.
 std::vector<uint8_t> grab(Display* display, Window window, int w, int h, const char* png) {
