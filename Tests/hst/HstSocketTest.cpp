@@ -260,6 +260,18 @@ TEST_F(HstSocketFixture, StatisticsCountTheDevice) {
 // Pipe mode, with the test acting as the guest on the header.
 int32_t word(uint8_t* h, uint32_t at) { return hstLoad32(h + at); }
 
+// 3000 bytes flushed on `s` reach the guest reading `cid` whole.
+void expectFlows(GuestGfx& driver, HstSocketHost* s, int cid) {
+    std::vector<uint8_t> bytes = pattern(3000, 9);
+    ASSERT_EQ(s->allocCopy(bytes.data(), 3000), 0);
+    auto host = std::async(std::launch::async, [s] { return s->flush(); });
+    std::vector<uint8_t> got(3000);
+    ASSERT_EQ(driver.read(cid, got), 0);
+    ASSERT_TRUE(finishes(host));
+    EXPECT_EQ(host.get(), 0);
+    EXPECT_EQ(got, bytes);
+}
+
 TEST_F(HstSocketFixture, PipeSetUpAndASmallFlush) {
     HstSocketHost* s = open(1, true);
     ASSERT_NE(s, nullptr);
@@ -315,13 +327,7 @@ TEST_F(HstSocketFixture, PipeSetUpWithoutMemoryClosesOnlyThatSocket) {
     driver_.disconnect(1);
     ASSERT_TRUE(finishes(free));
     // The other connection goes on in pipe mode.
-    std::vector<uint8_t> bytes = pattern(3000, 5);
-    ASSERT_EQ(other->allocCopy(bytes.data(), 3000), 0);
-    auto host = std::async(std::launch::async, [other] { return other->flush(); });
-    std::vector<uint8_t> got(3000);
-    ASSERT_EQ(driver_.read(2, got), 0);
-    ASSERT_TRUE(finishes(host));
-    EXPECT_EQ(got, bytes);
+    expectFlows(driver_, other, 2);
 }
 
 TEST_F(HstSocketFixture, PipeFlushBatchesAtTheRingsCapacity) {
@@ -459,14 +465,7 @@ TEST_F(HstSocketFixture, PipeFaultsOfTheGuestCloseOnlyThatSocket) {
         EXPECT_EQ(driver_.disconnect(1), 0);
         ASSERT_TRUE(finishes(free));
         // The other connection goes on.
-        std::vector<uint8_t> bytes = pattern(3000, 9);
-        ASSERT_EQ(other->allocCopy(bytes.data(), 3000), 0);
-        auto host = std::async(std::launch::async, [other] { return other->flush(); });
-        std::vector<uint8_t> got(3000);
-        ASSERT_EQ(driver_.read(2, got), 0);
-        ASSERT_TRUE(finishes(host));
-        EXPECT_EQ(host.get(), 0);
-        EXPECT_EQ(got, bytes);
+        expectFlows(driver_, other, 2);
     }
 }
 
