@@ -84,8 +84,7 @@ private:
     static qsizetype count(QQmlListProperty<UiSettingElementModel>* list);
     static UiSettingElementModel* at(QQmlListProperty<UiSettingElementModel>* list, qsizetype index);
     static void clear(QQmlListProperty<UiSettingElementModel>* list);
-    static void replace(QQmlListProperty<UiSettingElementModel>* list, qsizetype index,
-                        UiSettingElementModel* element);
+    static void replace(QQmlListProperty<UiSettingElementModel>* list, qsizetype index, UiSettingElementModel* element);
     static void removeLast(QQmlListProperty<UiSettingElementModel>* list);
 
     QList<UiSettingElementModel*> elements_;
