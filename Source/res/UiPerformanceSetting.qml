@@ -10,7 +10,8 @@ UiSettingPage {
         var out = []
         var cores = [1, 2, 4, 6, 8, 12, 16]
         for (var i = 0; i < cores.length; ++i)
-            if (cores[i] <= count) out.push({ text: qsTr("%n core(s)", "", cores[i]), value: cores[i] })
+            if (cores[i] <= count) out.push({ text: cores[i] === 1 ? qsTr("1 core") : qsTr("%1 cores").arg(cores[i]),
+                           value: cores[i] })
         return out
     }
     function fMemoryOptions() {
