@@ -353,48 +353,55 @@ TEST_F(SettingsWindowTest, AChangeOnEachPageReachesTheFileOnSave) {
     QQuickItem* save = find(window_.get(), QStringLiteral("settingsSaveButton"));
     ASSERT_TRUE(save);
     EXPECT_FALSE(save->isEnabled());
+    enum Kind { Switch, Combo, Field };
     struct Case {
         int section;
         const char* row;
-        const char* combo;  // the option to pick; null: the row is a switch to click
+        Kind kind;
+        const char* value;  // the option to pick or the text to type
         const char* fileLine;
     };
     // clang-format off
     const Case cases[] = {
-        {0,  "enable_vsync",               nullptr,     "tvx.instance.Pie64.enable_vsync=\"1\""},
-        {0,  "cpus",                       "1",         "tvx.instance.Pie64.cpus=\"1\""},
-        {1,  "dpi",                        "320",       "tvx.instance.Pie64.dpi=\"320\""},
-        {1,  "resolution",                 "1920x1080", "tvx.instance.Pie64.fb_width=\"1920\""},
-        {2,  "graphics_renderer",          "vlcn",      "tvx.instance.Pie64.graphics_renderer=\"vlcn\""},
-        {2,  "prefer_dedicated_gpu",       nullptr,     "tvx.prefer_dedicated_gpu=\"1\""},
-        {3,  "enable_esc_fullscreen",      nullptr,     "tvx.enable_esc_fullscreen=\"0\""},
-        {4,  "android_sound_while_tapping", nullptr,    "tvx.instance.Pie64.android_sound_while_tapping=\"0\""},
-        {5,  "enable_gamepad_vibration",   nullptr,     "tvx.enable_gamepad_vibration=\"0\""},
-        {6,  "pin_to_top",                 nullptr,     "tvx.instance.Pie64.pin_to_top=\"1\""},
-        {6,  "locale",                     "fr-FR",     "tvx.locale=\"fr-FR\""},
-        {7,  "device_carrier_code",        nullptr,     nullptr},
-        {10, "mem_swap_enabled",           nullptr,     "tvx.mem_swap_enabled=\"1\""},
+        {0,  "enable_vsync",                Switch, nullptr,     "tvx.instance.Pie64.enable_vsync=\"1\""},
+        {0,  "cpus",                        Combo,  "1",         "tvx.instance.Pie64.cpus=\"1\""},
+        {1,  "dpi",                         Combo,  "320",       "tvx.instance.Pie64.dpi=\"320\""},
+        {1,  "resolution",                  Combo,  "1920x1080", "tvx.instance.Pie64.fb_width=\"1920\""},
+        {2,  "graphics_renderer",           Combo,  "vlcn",      "tvx.instance.Pie64.graphics_renderer=\"vlcn\""},
+        {2,  "prefer_dedicated_gpu",        Switch, nullptr,     "tvx.prefer_dedicated_gpu=\"1\""},
+        {3,  "enable_esc_fullscreen",       Switch, nullptr,     "tvx.enable_esc_fullscreen=\"0\""},
+        {4,  "android_sound_while_tapping", Switch, nullptr,     "tvx.instance.Pie64.android_sound_while_tapping=\"0\""},
+        {5,  "enable_gamepad_vibration",    Switch, nullptr,     "tvx.enable_gamepad_vibration=\"0\""},
+        {5,  "enable_native_gamepad",       Combo,  "0",         "tvx.enable_native_gamepad=\"0\""},
+        {6,  "pin_to_top",                  Switch, nullptr,     "tvx.instance.Pie64.pin_to_top=\"1\""},
+        {6,  "locale",                      Combo,  "fr-FR",     "tvx.locale=\"fr-FR\""},
+        {7,  "device_custom_model",         Field,  "Tab 9 \u00e9", "tvx.instance.Pie64.device_custom_model=\"Tab 9 \u00e9\""},
+        {10, "mem_swap_enabled",            Switch, nullptr,     "tvx.mem_swap_enabled=\"1\""},
     };
     // clang-format on
     for (const Case& c : cases) {
-        if (c.fileLine == nullptr) continue;
         SCOPED_TRACE(c.row);
         openSection(c.section);
         QQuickItem* page = pageAt(c.section);
-        if (c.combo == nullptr) {
+        QQuickItem* row = find(page, QString::fromLatin1(c.row));
+        ASSERT_TRUE(row);
+        if (c.kind == Switch) {
             click(toggleOf(page, QString::fromLatin1(c.row)));
-        } else {
-            QObject* row = find(page, QString::fromLatin1(c.row));
-            ASSERT_TRUE(row);
+        } else if (c.kind == Combo) {
             // Pick the option as the combo box's own activation does.
             const QVariantList entries = row->property("pEntries").toList();
             int index = -1;
             for (int i = 0; i < entries.size(); ++i)
-                if (entries[i].toMap().value("value").toString() == QString::fromLatin1(c.combo)) index = i;
-            ASSERT_GE(index, 0) << c.combo;
-            QQuickItem* combo = uitest::items(qobject_cast<QQuickItem*>(row), "QQuickComboBox").at(0);
+                if (entries[i].toMap().value("value").toString() == QString::fromLatin1(c.value)) index = i;
+            ASSERT_GE(index, 0) << c.value;
+            QQuickItem* combo = uitest::items(row, "QQuickComboBox").at(0);
             combo->setProperty("currentIndex", index);
             QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+        } else {
+            QQuickItem* field = uitest::items(row, "QQuickTextField").at(0);
+            field->forceActiveFocus();
+            field->setProperty("text", QString::fromUtf8(c.value));
+            QTest::keyClick(window_.get(), Qt::Key_Return);
         }
         EXPECT_TRUE(backend_.confIsModified());
         EXPECT_FALSE(conf.has(c.fileLine));
