@@ -164,6 +164,7 @@ void imapSetControls(const std::vector<ImapControl*>& controls, const std::strin
     g.isBrawlStarsPackage = package == "com.supercell.brawlstars";
     g.isFreeFirePackage = package.starts_with("com.dts.freefire");
     g.isMinecraftPackage = package.starts_with("com.mojang.minecraft");
+    imapWarnBrokenConditions(controls);
     for (ImapControl* c : controls) {
         if (c == nullptr) continue;
         // A type whose runtime is not built makes none.

@@ -207,6 +207,9 @@ void imapRegisterRtFactories();
 // on a change) and recomputes its positions and combination partners; posts
 // the overlay's redraw. Nothing changes while image detection is off.
 void imapEvaluateConditions();
+// One W line for each control of a new scheme whose StartCondition or
+// EnableCondition does not parse (such a condition counts as true).
+void imapWarnBrokenConditions(const std::vector<ImapControl*>& controls);
 // Whether the detection result equals the active tags, each image unmoved.
 bool imapTagsUnchanged(const std::unordered_set<std::string>& tags);
 // base moved by the first term whose image was detected (base keeps the image's
