@@ -3,7 +3,7 @@
 // random registers, doorbells, commands and sizes, and another rewrites the
 // control pages, slots and rings while the host reads them. Afterwards a
 // well-formed exchange on each device must still succeed, and at release every
-// renderer thread must end. Built with the sanitizers, the run also shows that
+// renderer thread must end (TVX_SOAK_SEED repeats a run). Built with the sanitizers, the run also shows that
 // no device reads or writes outside its regions.
 #include <gtest/gtest.h>
 
@@ -413,9 +413,12 @@ void DeviceSoak::rewriter(Rng rng, const std::atomic<bool>& stop) {
 }
 
 TEST_F(DeviceSoak, HostileGuestLeavesEveryDeviceWorking) {
-    const uint64_t seed = std::random_device{}();
+    // TVX_SOAK_SEED repeats a run.
+    const char* given = std::getenv("TVX_SOAK_SEED");
+    const uint64_t seed = given != nullptr ? std::strtoull(given, nullptr, 10) : std::random_device{}();
     RecordProperty("seed", std::to_string(seed));
     std::printf("soak: %d s, seed %llu\n", soakSeconds(), static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
     std::atomic<bool> stop{false};
     std::vector<std::thread> guests;
     guests.emplace_back([&] { hstGuest(Rng(seed), stop); });
