@@ -192,8 +192,8 @@ TEST(PlrMainSteps, StartupDialogsHaveTheirTextsAndCloseBehaviour) {
         EXPECT_EQ(d.type, cases[i].type);
         EXPECT_EQ(d.title.toStdString(), cases[i].title);
         EXPECT_EQ(d.description.toStdString(), cases[i].description);
-        EXPECT_EQ(d.button2Text.toStdString(), cases[i].button) << "one button";
-        EXPECT_TRUE(d.button1Text.isEmpty());
+        EXPECT_EQ(d.button1Text.toStdString(), cases[i].button) << "one button, in the first slot";
+        EXPECT_TRUE(d.button2Text.isEmpty()) << "no second button";
         EXPECT_EQ(d.button2Color.toStdString(), "secondary");
         EXPECT_EQ(d.buttonSize.toStdString(), "medium");
         EXPECT_EQ(d.quitOnClose, cases[i].quit);
