@@ -96,7 +96,9 @@ TEST_F(PlayerProcess, StopSignalsTakeTheStopPath) {
             for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
             return n;
         };
-        while (seen("createContext: context 1 ") < size_t(readyCount) && std::chrono::steady_clock::now() < end)
+        while ((seen("createContext: context 1 ") < size_t(readyCount) ||
+                seen("Player state: ready") < size_t(readyCount)) &&
+               std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(100ms);
         ASSERT_EQ(seen("Player state: ready"), size_t(readyCount)) << install_.log();
         std::this_thread::sleep_for(1500ms);
