@@ -230,7 +230,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrInstallNativeEventFilter();
     plrImeInit();
     plrSetWindowIcon();
-    if (!g_plr->uiBackend) g_plr->uiBackend = new UiBackend();
+    if (!g_plr->uiBackend) g_plr->uiBackend = new UiBackend(nullptr, QStringLiteral("Tarvix"));
     if (!g_plr->plrBackend) g_plr->plrBackend = new PlrBackend();
     if (!g_plr->adsBackend) g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
     if (!g_plr->mousePosProvider) g_plr->mousePosProvider = new UiMousePosProvider();
