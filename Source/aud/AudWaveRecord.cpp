@@ -75,7 +75,7 @@ bool AudWaveRecorder::fillIn(std::span<const uint8_t> data) {
         s = *find(h.handle);
     }
     size_t n = std::min<size_t>(data.size(), h.header->bufferLength);
-    std::memcpy(h.header->data, data.data(), n);
+    if (n != 0) std::memcpy(h.header->data, data.data(), n);  // an empty span may have no data pointer
     std::memset(h.header->data + n, 0, h.header->bufferLength - n);
     h.header->bytesRecorded = h.header->bufferLength;
     s.callback(h.handle, AUD_WIM_DATA, s.instance, h.header, 0);
