@@ -15,6 +15,7 @@
 #include <cmath>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "win/WinInputInt.h"
 #include "win/WinWindowState.h"
@@ -63,7 +64,7 @@ QRect devicePlace(QWindow* w) {
 int toLogical(int device, double dpr) { return static_cast<int>(std::lround(device / dpr)); }
 
 // Windows being placed again after a filter changed their proposal.
-std::unordered_map<QWindow*, bool> g_applying;
+std::unordered_set<QWindow*> g_applying;
 
 void geometryChanged(QWindow* w, bool resized) {
     const WinHwnd hwnd = hwndOf(w);
@@ -76,7 +77,7 @@ void geometryChanged(QWindow* w, bool resized) {
     pos.cx = place.width();
     pos.cy = place.height();
     pos.flags = resized ? WIN_SWP_NOMOVE : WIN_SWP_NOSIZE;
-    if (!g_applying[w]) {
+    if (g_applying.count(w) == 0) {
         WinWindowPos proposal = pos;
         send(hwnd, WIN_WM_WINDOWPOSCHANGING, 0, reinterpret_cast<intptr_t>(&proposal));
         const bool moved = proposal.x != pos.x || proposal.y != pos.y;
@@ -86,7 +87,7 @@ void geometryChanged(QWindow* w, bool resized) {
             // elsewhere, so it moves once more and the messages follow from that.
             const double dpr = w->devicePixelRatio() > 0 ? w->devicePixelRatio() : 1.0;
             const QMargins frame = w->handle()->parent() == nullptr ? w->frameMargins() : QMargins();
-            g_applying[w] = true;
+            g_applying.insert(w);
             if (sized)
                 w->resize(toLogical(proposal.cx, dpr) - frame.left() - frame.right(),
                           toLogical(proposal.cy, dpr) - frame.top() - frame.bottom());

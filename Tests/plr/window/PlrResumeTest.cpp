@@ -27,7 +27,8 @@ protected:
         dir_ = new tvxtest::TempDir();
         address_ = "unix:path=" + dir_->file("system_bus");
         const std::string pidFile = dir_->file("bus.pid");
-        const std::string command = "dbus-daemon --session --fork --address=" + address_ + " --print-pid=3 3>" + pidFile;
+        const std::string command =
+            "dbus-daemon --session --fork --address=" + address_ + " --print-pid=3 3>" + pidFile;
         if (std::system(command.c_str()) != 0) return;
         pid_ = std::atoi(tvxtest::readFile(pidFile).c_str());
         setenv("DBUS_SYSTEM_BUS_ADDRESS", address_.c_str(), 1);

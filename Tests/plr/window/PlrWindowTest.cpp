@@ -350,6 +350,15 @@ TEST_F(PlrWindowTest, StandInDeliversTheWindowMessages) {
     delete scratch;
     g_plr->inputWindowHandle = saved;
     EXPECT_FALSE(winAcceptsDroppedFiles(scratchId));
+    // A proposal that the filter changes is applied: after a screen change the
+    // window refits to the guest's aspect once.
+    g_plr->mainWindow->showNormal();
+    settle();
+    g_plr->screenChangedMark = true;
+    g_plr->mainWindow->resize(700, 300);
+    EXPECT_TRUE(settleUntil([] { return g_plr->mainWindow->size() == QSize(700, plrWindowHeightForWidth(700)); }))
+        << g_plr->mainWindow->width() << "x" << g_plr->mainWindow->height();
+    EXPECT_FALSE(g_plr->screenChangedMark);
 }
 
 // The guest view stays hidden over the boot screen until the renderer's first frame.
