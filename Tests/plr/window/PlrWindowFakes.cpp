@@ -1,5 +1,8 @@
 #include "PlrWindowFakes.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <chrono>
 #include <thread>
 
@@ -7,6 +10,7 @@
 #include "effect/Effect.h"
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
+#include "imap/ImapRuntime.h"
 #include "imgd/Imgd.h"
 #include "kmm/Kmm.h"
 #include "mns/Mns.h"
@@ -14,6 +18,7 @@
 #include "qst/Qst.h"
 #include "ui/UiInput.h"
 #include "vmsg/Inp.h"
+#include "win/WinInput.h"
 
 namespace plrfake {
 namespace {
@@ -160,4 +165,19 @@ int inpSendKey(uint32_t scanCode, bool down) {
     std::snprintf(text, sizeof text, "inpSendKey(%X,%d)", scanCode, int(down));
     record(text);
     return 0;
+}
+int imapSetGlWindowParams(int x, int y, int width, int height) {
+    record("imapGlWindow(" + s(x) + "," + s(y) + "," + s(width) + "," + s(height) + ")");
+    return 0;
+}
+void imapClearTouchEvents() { record("imapClearTouches()"); }
+void gcallSynchronizeTimeRpc() { record("gcallSynchronizeTime()"); }
+void plrCheckChargerWarning() { record("chargerWarning()"); }
+// The drop's paths and whether the worker ran off the GUI thread; it ends the drop.
+void plrGetDropFiles(uintptr_t* drop) {
+    std::string paths;
+    for (uint32_t i = 0; i < winDragQueryFileCount(*drop); ++i) paths += (i ? "," : "") + winDragQueryFile(*drop, i);
+    const bool gui = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    winDragFinish(*drop);
+    record("dropFiles(" + paths + (gui ? ",gui" : ",worker") + ")");
 }
