@@ -42,10 +42,10 @@ inline void settle() {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
 }
 
-// Compares the window with Tests/plr/window/screenshots/<name>.png (0.5 % of
+// Compares the image (or the window) with Tests/plr/window/screenshots/<name>.png (0.5 % of
 // the pixels may differ); with TVX_UPDATE_SCREENSHOTS set, writes it instead.
-inline void expectScreenshot(QQuickWindow* window, const QString& name) {
-    const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+inline void expectImage(const QImage& image, const QString& name) {
+    const QImage shot = image.convertToFormat(QImage::Format_RGB32);
     const QString reference = QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots/") + name + ".png";
     if (std::getenv("TVX_UPDATE_SCREENSHOTS")) {
         ASSERT_TRUE(shot.save(reference));
@@ -64,5 +64,7 @@ inline void expectScreenshot(QQuickWindow* window, const QString& name) {
         }
     EXPECT_LE(differing, shot.width() * shot.height() / 200);
 }
+
+inline void expectScreenshot(QQuickWindow* window, const QString& name) { expectImage(window->grabWindow(), name); }
 
 }  // namespace plrtest
