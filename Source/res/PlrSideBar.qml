@@ -145,7 +145,7 @@ Rectangle {
     Component { id: mediaSavedComponent; PlrMediaSavedPopup {} }
 
     component SideButton: UiImageButton {
-        pImageWidth: 18; pImageHeight: 18
+        pImageWidth: 17; pImageHeight: 17
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     }
     // A button of a module that is not built: shown dimmed, its tooltip says so.
@@ -156,118 +156,115 @@ Rectangle {
         ToolTip.visible: pendingHover.hovered
     }
 
-    Column {
-        id: tools
+    // A short window cuts the column off above the settings button.
+    Item {
         anchors.top: parent.top; anchors.topMargin: 6
+        anchors.bottom: bottomTools.top; anchors.bottomMargin: 4
         anchors.left: parent.left; anchors.right: parent.right
-        spacing: 2
         clip: true
-        SideButton {
-            id: volumeBtn; objectName: "volumeButton"
-            asset: sidebar.pMuted || sidebar.pVolume === 0 ? "VolumeOff" : "Volume"
-            pToolTipText: qsTr("Volume"); pShortcutText: "Ctrl + Shift + Up/Down"
-            enabled: !sidebar.pBooting
-            onClicked: sidebar.fOpenVolumePopup(false)
-        }
-        SideButton {
-            id: fullScreenBtn; objectName: "fullScreenButton"
-            asset: "Fullscreen"; pToolTipText: qsTr("Full screen"); pShortcutText: "F11"
-            onClicked: sidebar.fullScreenClicked()
-        }
-        SideButton {
-            id: lockBtn; objectName: "lockCursorButton"
-            asset: sidebar.pCursorLocked ? "Lock" : "LockOpen"
-            pToolTipText: sidebar.pCursorLocked ? qsTr("Unlock mouse cursor") : qsTr("Lock mouse cursor")
-            pShortcutText: "Ctrl + Shift + F8"
-            enabled: !sidebar.pBooting
-            onClicked: if (sidebar.fBackend()) sidebar.fBackend().onLockMouseCursorClicked()
-        }
-        SideButton {
-            id: controlsBtn; objectName: "controlsEditorButton"
-            asset: "Keyboard"; pToolTipText: qsTr("Controls editor"); pShortcutText: "Ctrl + Shift + A"
-            onClicked: sidebar.fOpenControlsEditorWindow(false)
-        }
-        SideButton {
-            id: installApkBtn; objectName: "installApkButton"
-            asset: "Apk"; pToolTipText: qsTr("Install APK"); pShortcutText: "Ctrl + Shift + B"
-            enabled: !sidebar.pBooting
-            onClicked: sidebar.fHandleInstallApkBtnClicked()
-        }
-        SideButton {
-            id: screenshotBtn; objectName: "screenshotButton"
-            asset: "Camera"; pToolTipText: qsTr("Screenshot"); pShortcutText: "Ctrl + Shift + S"
-            enabled: !sidebar.pBooting
-            onClicked: sidebar.fHandleScreenshotBtnClicked()
-        }
-        PendingButton {
-            id: recordBtn; objectName: "recordButton"
-            asset: "Record"; pToolTipText: qsTr("Screen recording is not available in this version")
-        }
-        SideButton {
-            id: mediaFolderBtn; objectName: "mediaFolderButton"
-            asset: "Folder"; pToolTipText: qsTr("Media manager"); pShortcutText: "Ctrl + Shift + 6"
-            onClicked: {
-                if (sidebar.pMediaSavedPopup)
-                    sidebar.pMediaSavedPopup.fClose()
-                sidebar.fMain().fOpenMediaGalleryWindow()
+        Column {
+            id: tools
+            anchors.left: parent.left; anchors.right: parent.right
+            spacing: 2
+            SideButton {
+                id: volumeBtn; objectName: "volumeButton"
+                asset: sidebar.pMuted || sidebar.pVolume === 0 ? "VolumeOff" : "Volume"
+                pToolTipText: qsTr("Volume"); pShortcutText: "Ctrl + Shift + Up/Down"
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fOpenVolumePopup(false)
             }
-        }
-        SideButton {
-            id: rotateBtn; objectName: "rotateButton"
-            asset: "Rotate"; pToolTipText: qsTr("Rotate"); pShortcutText: "Ctrl + Shift + 4"
-            enabled: !sidebar.pBooting
-            onClicked: if (sidebar.fBackend()) sidebar.fBackend().onRotateClicked()
-        }
-        SideButton {
-            id: shakeBtn; objectName: "shakeButton"
-            asset: "Shake"; pToolTipText: qsTr("Shake"); pShortcutText: "Ctrl + Shift + 3"
-            enabled: !sidebar.pBooting
-            onClicked: if (sidebar.fBackend()) sidebar.fBackend().shake()
-        }
-        SideButton {
-            id: airplaneBtn; objectName: "airplaneModeButton"
-            asset: "Airplane"; pToolTipText: sidebar.pAirplaneMode ? qsTr("Airplane mode: on") : qsTr("Airplane mode: off")
-            pShortcutText: "Ctrl + Shift + H"
-            pColor: sidebar.pAirplaneMode ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
-            enabled: !sidebar.pBooting
-            onClicked: {
-                var enable = !sidebar.pAirplaneMode
-                if (sidebar.fBackend())
-                    sidebar.fBackend().setAirplaneModeSetting(enable)
-                sidebar.fToggleAirplaneModeSetting(enable)
+            SideButton {
+                id: fullScreenBtn; objectName: "fullScreenButton"
+                asset: "Fullscreen"; pToolTipText: qsTr("Full screen"); pShortcutText: "F11"
+                onClicked: sidebar.fullScreenClicked()
             }
-        }
-        SideButton {
-            id: ecoBtn; objectName: "ecoModeButton"
-            asset: "Eco"; pToolTipText: sidebar.pEcoMode ? qsTr("Eco mode: on") : qsTr("Eco mode: off")
-            pShortcutText: "Ctrl + Shift + F"
-            pColor: sidebar.pEcoMode ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
-            enabled: !sidebar.pBooting
-            onClicked: sidebar.fToggleEcoMode(!sidebar.pEcoMode)
-        }
-        SideButton {
-            id: trimBtn; objectName: "trimMemoryButton"
-            asset: "Memory"; pToolTipText: qsTr("Trim memory"); pShortcutText: "Ctrl + Shift + T"
-            enabled: !sidebar.pBooting
-            onClicked: sidebar.fTrimMemoryClick()
-        }
-        PendingButton {
-            id: macroBtn; objectName: "macroButton"
-            asset: "Macro"; pToolTipText: qsTr("The macro recorder is not available in this version")
+            SideButton {
+                id: lockBtn; objectName: "lockCursorButton"
+                asset: sidebar.pCursorLocked ? "Lock" : "LockOpen"
+                pToolTipText: sidebar.pCursorLocked ? qsTr("Unlock mouse cursor") : qsTr("Lock mouse cursor")
+                pShortcutText: "Ctrl + Shift + F8"
+                enabled: !sidebar.pBooting
+                onClicked: if (sidebar.fBackend()) sidebar.fBackend().onLockMouseCursorClicked()
+            }
+            SideButton {
+                id: controlsBtn; objectName: "controlsEditorButton"
+                asset: "Keyboard"; pToolTipText: qsTr("Controls editor"); pShortcutText: "Ctrl + Shift + A"
+                onClicked: sidebar.fOpenControlsEditorWindow(false)
+            }
+            SideButton {
+                id: installApkBtn; objectName: "installApkButton"
+                asset: "Apk"; pToolTipText: qsTr("Install APK"); pShortcutText: "Ctrl + Shift + B"
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fHandleInstallApkBtnClicked()
+            }
+            SideButton {
+                id: screenshotBtn; objectName: "screenshotButton"
+                asset: "Camera"; pToolTipText: qsTr("Screenshot"); pShortcutText: "Ctrl + Shift + S"
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fHandleScreenshotBtnClicked()
+            }
+            PendingButton {
+                id: recordBtn; objectName: "recordButton"
+                asset: "Record"; pToolTipText: qsTr("Screen recording is not available in this version")
+            }
+            SideButton {
+                id: mediaFolderBtn; objectName: "mediaFolderButton"
+                asset: "Folder"; pToolTipText: qsTr("Media manager"); pShortcutText: "Ctrl + Shift + 6"
+                onClicked: {
+                    if (sidebar.pMediaSavedPopup)
+                        sidebar.pMediaSavedPopup.fClose()
+                    sidebar.fMain().fOpenMediaGalleryWindow()
+                }
+            }
+            SideButton {
+                id: rotateBtn; objectName: "rotateButton"
+                asset: "Rotate"; pToolTipText: qsTr("Rotate"); pShortcutText: "Ctrl + Shift + 4"
+                enabled: !sidebar.pBooting
+                onClicked: if (sidebar.fBackend()) sidebar.fBackend().onRotateClicked()
+            }
+            SideButton {
+                id: shakeBtn; objectName: "shakeButton"
+                asset: "Shake"; pToolTipText: qsTr("Shake"); pShortcutText: "Ctrl + Shift + 3"
+                enabled: !sidebar.pBooting
+                onClicked: if (sidebar.fBackend()) sidebar.fBackend().shake()
+            }
+            SideButton {
+                id: airplaneBtn; objectName: "airplaneModeButton"
+                asset: "Airplane"; pToolTipText: sidebar.pAirplaneMode ? qsTr("Airplane mode: on") : qsTr("Airplane mode: off")
+                pShortcutText: "Ctrl + Shift + H"
+                pColor: sidebar.pAirplaneMode ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
+                enabled: !sidebar.pBooting
+                onClicked: {
+                    var enable = !sidebar.pAirplaneMode
+                    if (sidebar.fBackend())
+                        sidebar.fBackend().setAirplaneModeSetting(enable)
+                    sidebar.fToggleAirplaneModeSetting(enable)
+                }
+            }
+            SideButton {
+                id: ecoBtn; objectName: "ecoModeButton"
+                asset: "Eco"; pToolTipText: sidebar.pEcoMode ? qsTr("Eco mode: on") : qsTr("Eco mode: off")
+                pShortcutText: "Ctrl + Shift + F"
+                pColor: sidebar.pEcoMode ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fToggleEcoMode(!sidebar.pEcoMode)
+            }
+            SideButton {
+                id: trimBtn; objectName: "trimMemoryButton"
+                asset: "Memory"; pToolTipText: qsTr("Trim memory"); pShortcutText: "Ctrl + Shift + T"
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fTrimMemoryClick()
+            }
+            PendingButton {
+                id: macroBtn; objectName: "macroButton"
+                asset: "Macro"; pToolTipText: qsTr("The macro recorder is not available in this version")
+            }
         }
     }
     Column {
+        id: bottomTools
         anchors.bottom: parent.bottom; anchors.bottomMargin: 6
         anchors.left: parent.left; anchors.right: parent.right
-        spacing: 2
-        SideButton {
-            objectName: "helpButton"
-            asset: "Help"; pToolTipText: qsTr("Help")
-            onClicked: {
-                if (typeof uiBackend !== "undefined" && uiBackend)
-                    uiBackend.openHelpArticle("sidebar_help")
-            }
-        }
         SideButton {
             objectName: "settingsButton"
             asset: "Settings"; pToolTipText: qsTr("Settings"); pShortcutText: "Ctrl + Shift + I"

@@ -72,6 +72,11 @@ Rectangle {
         anchors.right: parent.right; anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
+        UiImageButton {
+            objectName: "helpButton"
+            asset: "Help"; pToolTipText: qsTr("Help")
+            onClicked: if (typeof uiBackend !== "undefined" && uiBackend) uiBackend.openHelpArticle("player_help")
+        }
         UiImageButton { objectName: "minimizeButton"; asset: "Minus"; pToolTipText: qsTr("Minimize"); onClicked: topbar.minimizeClicked() }
         UiImageButton {
             objectName: "maximizeButton"

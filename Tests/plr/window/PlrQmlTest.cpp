@@ -146,6 +146,7 @@ protected:
     }
     void TearDown() override {
         invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+        g_plr->mainWindow->setProperty("pBooting", true);  // as the other suites expect the frame
         plrtest::settle();
         uiSetContextProperty(QStringLiteral("plrBackend"), saved_);
         RecordingTest::TearDown();
@@ -531,7 +532,8 @@ TEST_F(PlrQmlTest, XvfbClicksOnTheBars) {
 
     plrfake::clear();
     pointer.click(item("screenshotButton"));
-    EXPECT_TRUE(tvxtest::pumpUntil([] { return actions() == Calls{"takeScreenshot()"}; }));
+    // (The pointer's own moves reach the editor's mouse path too.)
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return plrfake::callsOf("takeScreenshot") == Calls{"takeScreenshot()"}; }));
 
     pointer.click(item("installApkButton"));
     QObject* picker = child("installApkFileDialog");
