@@ -144,16 +144,30 @@ Rectangle {
     Component { id: volumePopupComponent; PlrVolumePopup {} }
     Component { id: mediaSavedComponent; PlrMediaSavedPopup {} }
 
+    // The tooltips open in a window of their own, left of the button.
+    PlrToolTipWindow { id: toolTip }
+    function fToolTipText(button) {
+        return button.pShortcutText === "" ? button.pToolTipText : button.pToolTipText + "  (" + button.pShortcutText + ")"
+    }
     component SideButton: UiImageButton {
+        id: sideButton
         pImageWidth: 17; pImageHeight: 17
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        ToolTip.visible: false
+        onHoveredChanged: hovered ? toolTip.fShowFor(sideButton, sidebar.fToolTipText(sideButton), 0)
+                                  : toolTip.fHideFor(sideButton)
+        onClicked: toolTip.fHideFor(sideButton)
     }
     // A button of a module that is not built: shown dimmed, its tooltip says so.
     component PendingButton: SideButton {
+        id: pendingButton
         enabled: false
         // A disabled control gets no hover, so the tooltip follows the pointer itself.
-        HoverHandler { id: pendingHover; enabled: true }
-        ToolTip.visible: pendingHover.hovered
+        HoverHandler {
+            enabled: true
+            onHoveredChanged: hovered ? toolTip.fShowFor(pendingButton, pendingButton.pToolTipText, 0)
+                                      : toolTip.fHideFor(pendingButton)
+        }
     }
 
     // A short window cuts the column off above the settings button.

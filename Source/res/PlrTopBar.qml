@@ -1,5 +1,6 @@
 // The slim title bar: logo, instance name, window buttons; drags the frameless window.
 import QtQuick
+import QtQuick.Controls
 import UiDialogWindow 1.0
 
 Rectangle {
@@ -67,23 +68,31 @@ Rectangle {
         text: topbar.pTitle
         font.pixelSize: 13
     }
+    // The tooltips open in a window of their own, below the button.
+    PlrToolTipWindow { id: toolTip }
+    component BarButton: UiImageButton {
+        id: barButton
+        ToolTip.visible: false
+        onHoveredChanged: hovered ? toolTip.fShowFor(barButton, barButton.pToolTipText, 1) : toolTip.fHideFor(barButton)
+        onClicked: toolTip.fHideFor(barButton)
+    }
     Row {
         id: buttons
         anchors.right: parent.right; anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        UiImageButton {
+        BarButton {
             objectName: "helpButton"
             asset: "Help"; pToolTipText: qsTr("Help")
             onClicked: if (typeof uiBackend !== "undefined" && uiBackend) uiBackend.openHelpArticle("player_help")
         }
-        UiImageButton { objectName: "minimizeButton"; asset: "Minus"; pToolTipText: qsTr("Minimize"); onClicked: topbar.minimizeClicked() }
-        UiImageButton {
+        BarButton { objectName: "minimizeButton"; asset: "Minus"; pToolTipText: qsTr("Minimize"); onClicked: topbar.minimizeClicked() }
+        BarButton {
             objectName: "maximizeButton"
             asset: "Square"; pImageWidth: 14; pImageHeight: 14
             pToolTipText: topbar.pMaximized ? qsTr("Restore") : qsTr("Maximize")
             onClicked: topbar.maximizeClicked()
         }
-        UiImageButton { objectName: "closeButton"; asset: "Close"; pToolTipText: qsTr("Close"); onClicked: topbar.fShowClosePlrMsg() }
+        BarButton { objectName: "closeButton"; asset: "Close"; pToolTipText: qsTr("Close"); onClicked: topbar.fShowClosePlrMsg() }
     }
 }

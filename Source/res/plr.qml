@@ -249,6 +249,11 @@ ApplicationWindow {
         onLoaded: {
             if (item.transientParent !== undefined)
                 item.transientParent = root
+            // Centred on the player, kept on its screen.
+            var left = root.x + (root.width - item.width) / 2
+            var top = root.y + (root.height - item.height) / 2
+            item.x = Math.round(Math.max(root.screen.virtualX, left))
+            item.y = Math.round(Math.max(root.screen.virtualY, top))
             item.show()
             if (typeof plrBackend !== "undefined" && plrBackend)
                 plrBackend.setSettingsWindowObject()

@@ -499,13 +499,16 @@ public:
         if (display_) XCloseDisplay(display_);
     }
     bool ok() const { return display_ != nullptr; }
-    void click(QQuickItem* target) {
+    void move(QQuickItem* target) {
         const qreal dpr = target->window()->devicePixelRatio();
         const QPointF centre = target->mapToGlobal(QPointF(target->width() / 2, target->height() / 2));
         XTestFakeMotionEvent(display_, -1, static_cast<int>(centre.x() * dpr), static_cast<int>(centre.y() * dpr),
                              CurrentTime);
         XFlush(display_);
         plrtest::settle();
+    }
+    void click(QQuickItem* target) {
+        move(target);
         XTestFakeButtonEvent(display_, 1, True, CurrentTime);
         XTestFakeButtonEvent(display_, 1, False, CurrentTime);
         XFlush(display_);
@@ -520,6 +523,12 @@ TEST_F(PlrQmlTest, XvfbClicksOnTheBars) {
     XPointer pointer;
     ASSERT_TRUE(pointer.ok());
     ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->isExposed(); }));
+    // A bar's tooltip opens in its own window beside the button, outside the guest view.
+    pointer.move(item("settingsButton"));
+    QQuickWindow* tip = waitForWindow(QStringLiteral("plrToolTip"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->property("text").toString(), QStringLiteral("Settings  (Ctrl + Shift + I)"));
+    EXPECT_LE(tip->x() + tip->width(), item("settingsButton")->mapToGlobal(QPointF(0, 0)).x());
     pointer.click(item("settingsButton"));
     ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow != nullptr; }));
     invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
