@@ -77,8 +77,9 @@ Rectangle {
                 return
             pVolumePopup.closed.connect(function () { sidebar.pVolumePopup = null })
         }
-        var p = fGlobalPoint(volumeBtn, 0, 0)
-        pVolumePopup.fOpen(p.x - pVolumePopup.width - 4, p.y - 10, startTimer)
+        var p = fGlobalPoint(volumeBtn, 0, volumeBtn.height / 2)
+        pVolumePopup.fOpen(p.x - pVolumePopup.width + 2 * pVolumePopup.pShadowMargin - 4,
+                           p.y - pVolumePopup.height / 2 + pVolumePopup.pShadowMargin, startTimer)
     }
     function fShowMediaSavedPopup(popupMsg) {
         if (pMediaSavedPopup || pFullScreen)
@@ -185,7 +186,9 @@ Rectangle {
                 asset: sidebar.pMuted || sidebar.pVolume === 0 ? "VolumeOff" : "Volume"
                 pToolTipText: qsTr("Volume"); pShortcutText: "Ctrl + Shift + Up/Down"
                 enabled: !sidebar.pBooting
-                onClicked: sidebar.fOpenVolumePopup(false)
+                // A second click closes the pop-up.
+            onClicked: sidebar.pVolumePopup && sidebar.pVolumePopup.visible ? sidebar.pVolumePopup.fClose()
+                                                                            : sidebar.fOpenVolumePopup(false)
             }
             SideButton {
                 id: fullScreenBtn; objectName: "fullScreenButton"

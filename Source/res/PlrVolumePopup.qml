@@ -1,5 +1,6 @@
 // The side bar's volume pop-up: mute and a slider over the guest's volume steps.
-// It closes when it loses focus, and after a few seconds when a shortcut opened it.
+// It closes when it loses focus, and after a few seconds without the pointer over
+// it (sooner when a shortcut opened it), since a click into the guest view never reaches it.
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
@@ -18,10 +19,8 @@ UiWindowedPopup {
         x = Math.round(px - pShadowMargin)
         y = Math.round(py - pShadowMargin)
         show()
-        if (startTimer)
-            closeTimer.restart()
-        else
-            closeTimer.stop()
+        closeTimer.interval = startTimer ? 2500 : 5000
+        closeTimer.restart()
     }
     function fClose() {
         closeTimer.stop()
@@ -31,9 +30,10 @@ UiWindowedPopup {
 
     Timer {
         id: closeTimer
-        interval: 2500
-        onTriggered: root.fClose()
+        interval: 5000
+        onTriggered: hover.hovered || slider.pressed ? restart() : root.fClose()
     }
+    HoverHandler { id: hover }
     Row {
         padding: 10
         spacing: 8
@@ -55,7 +55,7 @@ UiWindowedPopup {
             from: 0; to: root.pMaxVolume; stepSize: 1; snapMode: Slider.SnapAlways
             value: root.pMuted ? 0 : root.pVolume
             onMoved: {
-                closeTimer.stop()
+                closeTimer.restart()
                 var backend = root.fBackend()
                 if (backend)
                     backend.requestSetVolume(false, Math.round(value), root.pMaxVolume)

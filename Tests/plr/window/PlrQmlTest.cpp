@@ -270,8 +270,16 @@ TEST_F(PlrQmlTest, VolumeButtonOpensThePopupWhoseControlsSetTheVolume) {
     // The guest's report moves the slider.
     invoke(sidebar, "fVolumeChangedCb", {false, 9});
     EXPECT_EQ(slider->property("value").toInt(), 9);
-    // A rotation closes it; in full screen it does not open.
+    // A second click on the button closes it; so does a rotation; in full screen it does not open.
+    click(item("volumeButton"));
+    EXPECT_TRUE(waitGone(QStringLiteral("volumePopup")));
+    invoke(sidebar, "fOpenVolumePopup", {true});
+    ASSERT_NE(waitForWindow(QStringLiteral("volumePopup")), nullptr);
     invoke(sidebar, "fCloseAllPopupsOnOrientationChange");
+    EXPECT_TRUE(waitGone(QStringLiteral("volumePopup")));
+    // Opened by a shortcut it closes itself.
+    invoke(sidebar, "fOpenVolumePopup", {true});
+    ASSERT_NE(waitForWindow(QStringLiteral("volumePopup")), nullptr);
     EXPECT_TRUE(waitGone(QStringLiteral("volumePopup")));
     g_plr->mainWindow->setProperty("pFullScreen", true);
     invoke(sidebar, "fOpenVolumePopup", {true});
