@@ -23,6 +23,7 @@
 
 #include "LogCapture.h"
 #include "PlrQmlContract.h"
+#include "PlrQmlSupport.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
@@ -61,22 +62,11 @@ QObject* child(const char* name) { return g_plr->mainWindow->findChild<QObject*>
 
 QQuickItem* item(const char* name) { return g_plr->mainWindow->findChild<QQuickItem*>(QString::fromLatin1(name)); }
 
-// The visible top-level window with this object name, or null.
-QQuickWindow* shownWindow(const QString& name) {
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (window->objectName() == name && window->isVisible()) return qobject_cast<QQuickWindow*>(window);
-    return nullptr;
-}
-
-QQuickWindow* waitForWindow(const QString& name) {
-    QQuickWindow* found = nullptr;
-    tvxtest::pumpUntil([&] { return (found = shownWindow(name)) != nullptr; }, std::chrono::seconds(5));
-    return found;
-}
-
-bool waitGone(const QString& name) {
-    return tvxtest::pumpUntil([&] { return shownWindow(name) == nullptr; }, std::chrono::seconds(5));
-}
+using plrqml::shownWindow;
+using plrqml::toasts;
+using plrqml::toastShown;
+using plrqml::waitForWindow;
+using plrqml::waitGone;
 
 QQuickItem* buttonWithText(QQuickWindow* dialog, const QString& text) {
     for (QQuickItem* button : uitest::visibleItems(dialog->contentItem(), "UiButton"))
@@ -88,24 +78,6 @@ void click(QQuickItem* target) {
     ASSERT_NE(target, nullptr);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
-}
-
-// The texts of the toasts on screen.
-std::vector<QString> toasts() {
-    std::vector<QString> out;
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (window->objectName() == QLatin1String("plrToast") && window->isVisible())
-            out.push_back(window->property("text").toString());
-    return out;
-}
-
-bool toastShown(const QString& text) {
-    return tvxtest::pumpUntil(
-        [&] {
-            const auto shown = toasts();
-            return std::find(shown.begin(), shown.end(), text) != shown.end();
-        },
-        std::chrono::seconds(5));
 }
 
 // The recorded calls without the focus reports that the pop-ups' own activation causes.
