@@ -114,6 +114,8 @@ Rectangle {
         if (backend)
             backend.enableEcoMode(enable)
     }
+    function fShowToast(message) { fMain().fShowToast(message) }
+    function fShowMomentRunningToast(message) { fMain().fShowToast(message) }
     // Recording is not built: the shortcut only tells so.
     function fHandleScreenRecordingShortcut() { fMain().fShowNotAvailable(qsTr("Screen recording")) }
     function fToggleScreenRecordingStatus(started) { pRecording = started }

@@ -116,7 +116,7 @@ ApplicationWindow {
                            qsTr("The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance."),
                            "Warning", [{ text: qsTr("Ok") }], "rawModeWarning")
         var backend = fUiSettingsBackend()
-        if (editConf && backend) {
+        if (editConf && backend && typeof backend.confSetBool === "function") {
             backend.confSetBool("tvx.show_raw_mode_warning", false)
             backend.confCommit()
         }
@@ -190,7 +190,6 @@ ApplicationWindow {
                            qsTr("Free some space on the disk that holds the media folder, then try again."),
                            "Warning", [{ text: qsTr("Ok") }], "lowDiskSpace")
     }
-    function fShowMomentRunningToast(message) { fShowToast(message) }
     function fChangeBootPromotion(imagePath, buttonText, buttonClickMessage) {}
     function fSetDefaultAppSpecificBootBanner(fileName, title, appDetails) {}
     function fShowQuestNotificationWindow(json, title, text, buttonText, redDot) {}

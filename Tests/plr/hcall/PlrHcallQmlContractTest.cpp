@@ -35,7 +35,8 @@ void expectInContract(const QMetaObject& meta, std::initializer_list<const char*
 TEST(PlrHcallQmlContract, FakeWindowsDefineOnlyContractFunctions) {
     expectInContract(hcalltest::FakeMainWindow::staticMetaObject, {"root"});
     expectInContract(hcalltest::QmlRecorder::staticMetaObject, {"topbar", "sidebar"});
-    expectInContract(hcalltest::SettingsRecorder::staticMetaObject, {"settingsWindow", "advanceSetting", "deviceProfile"});
+    expectInContract(hcalltest::SettingsRecorder::staticMetaObject,
+                     {"settingsWindow", "advanceSetting", "deviceProfile"});
 }
 
 }  // namespace

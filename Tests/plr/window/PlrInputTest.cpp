@@ -3,10 +3,10 @@
 // cursor image, and the text lines of typed characters and IME compositions.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
 

@@ -18,7 +18,8 @@ enum class Owner {
 };
 
 struct Row {
-    const char* object;  // "root", a child's object name, "settingsWindow", a page's object name, "diskProgress", "browser"
+    const char*
+        object;  // "root", a child's object name, "settingsWindow", a page's object name, "diskProgress", "browser"
     const char* member;
     int arguments;  // -1: a property that the native side reads
     Owner owner;

@@ -198,6 +198,28 @@ TEST(PlrQmlContract, EveryFunctionNameInTheSourcesHasARow) {
     EXPECT_TRUE(missing.empty()) << "no contract row for " << *missing.begin();
 }
 
+// A function left empty serves a module that is not built yet, and says so in Source/PENDING.md.
+TEST(PlrQmlContract, EmptyFunctionsAreListedAsPending) {
+    QFile pendingFile(QStringLiteral(TVX_SOURCE_DIR "/PENDING.md"));
+    ASSERT_TRUE(pendingFile.open(QIODevice::ReadOnly));
+    const QString pending = QString::fromUtf8(pendingFile.readAll());
+    const QRegularExpression empty(QStringLiteral("function (f[A-Z][A-Za-z0-9]*)\\([^)]*\\)\\s*\\{\\s*\\}"));
+    int files = 0;
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("plr.qml"), QStringLiteral("Plr*.qml")}, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ++files;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = empty.globalMatch(text); match.hasNext();) {
+            const QString function = match.next().captured(1);
+            EXPECT_TRUE(pending.contains(QLatin1Char('`') + function + QLatin1Char('`')))
+                << file.fileName().toStdString() << ": " << function.toStdString() << " is empty and not pending";
+        }
+    }
+    EXPECT_GE(files, 4);
+}
+
 // --- The bars' buttons (QTest clicks; XvfbClicks below does the same with real X input) ---
 
 TEST_F(PlrQmlTest, GearOpensTheSettingsWindowAndClosingItDropsIt) {
@@ -283,7 +305,8 @@ TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsThePickedFile) {
     PlrBackend real;
     real.installApkFromFile(apk);
     EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("plrInstallApk").empty(); }));
-    EXPECT_EQ(plrfake::callsOf("plrInstallApk"), Calls{"plrInstallApk(" + dir.file("game.apk") + ",0,sidebar_install_apk)"});
+    EXPECT_EQ(plrfake::callsOf("plrInstallApk"),
+              Calls{"plrInstallApk(" + dir.file("game.apk") + ",0,sidebar_install_apk)"});
     real.installApkFromFile(QUrl());
     plrtest::settle();
     EXPECT_EQ(plrfake::callsOf("plrInstallApk").size(), 1u) << "no pick, no install";
@@ -308,8 +331,8 @@ TEST_F(PlrQmlTest, CloseButtonAndAltF4AskBeforeTheWindowCloses) {
     EXPECT_EQ(closed.count(), 0);
     EXPECT_TRUE(g_plr->mainWindow->isVisible());
     // Alt+F4 asks the same; "Close" closes the window.
-    EXPECT_TRUE(plrOnKeyEvent(g_plr->inputWindowHandle, UI_KEY_EVENT_PRESS, static_cast<UiKeyCode>(8),
-                              UI_KEY_FLAG_ALT_F4));
+    EXPECT_TRUE(
+        plrOnKeyEvent(g_plr->inputWindowHandle, UI_KEY_EVENT_PRESS, static_cast<UiKeyCode>(8), UI_KEY_FLAG_ALT_F4));
     prompt = waitForWindow(QStringLiteral("closePlayerPrompt"));
     ASSERT_NE(prompt, nullptr);
     click(buttonWithText(prompt, QStringLiteral("Close")));
@@ -543,7 +566,9 @@ TEST_F(PlrQmlTest, XvfbClicksOnTheBars) {
 
 // --- Screenshots (run by the plr_window_screenshots_xvfb entries) ---
 
-QString scaled(const char* name) { return QStringLiteral("%1_%2x").arg(QLatin1String(name)).arg(plrGetQtScaleFactor()); }
+QString scaled(const char* name) {
+    return QStringLiteral("%1_%2x").arg(QLatin1String(name)).arg(plrGetQtScaleFactor());
+}
 
 void pause() {
     for (int i = 0; i < 30; ++i) {
