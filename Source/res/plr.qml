@@ -149,6 +149,9 @@ ApplicationWindow {
             settingsLoader.item.requestActivate()
             return
         }
+        // Window activations are ignored while it builds.
+        if (typeof plrBackend !== "undefined" && plrBackend)
+            plrBackend.pSettingWindowInitializing = true
         settingsLoader.active = true
     }
     function fCloseSettingsWindow() {
@@ -245,6 +248,13 @@ ApplicationWindow {
         id: settingsLoader
         active: false
         source: "qrc:/PlrSettingsWindow.qml"
+        onStatusChanged: {
+            if (status === Loader.Error) {
+                if (typeof plrBackend !== "undefined" && plrBackend)
+                    plrBackend.pSettingWindowInitializing = false
+                active = false
+            }
+        }
         onLoaded: {
             if (item.transientParent !== undefined)
                 item.transientParent = root
@@ -254,8 +264,10 @@ ApplicationWindow {
             item.x = Math.round(Math.max(root.screen.virtualX, left))
             item.y = Math.round(Math.max(root.screen.virtualY, top))
             item.show()
-            if (typeof plrBackend !== "undefined" && plrBackend)
+            if (typeof plrBackend !== "undefined" && plrBackend) {
                 plrBackend.setSettingsWindowObject()
+                plrBackend.pSettingWindowInitializing = false
+            }
         }
     }
     Connections {

@@ -229,6 +229,7 @@ TEST_F(PlrQmlTest, GearOpensTheSettingsWindowAndClosingItDropsIt) {
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(settings->objectName(), QStringLiteral("settingsWindow"));
+    EXPECT_FALSE(backend_.settingWindowInitializing()) << "built";
     // A second click keeps the one window.
     click(item("settingsButton"));
     plrtest::settle();
@@ -607,6 +608,27 @@ TEST_F(PlrQmlTest, ScreenshotClosePromptAndMediaSavedPopup) {
     ASSERT_NE(saved, nullptr);
     pause();
     plrtest::expectScreenshot(saved, scaled("plr_media_saved_popup"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotToastAndToolTip) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    invoke(g_plr->qmlRoot, "fShowImportSuccessPopup");
+    ASSERT_TRUE(toastShown(QStringLiteral("File(s) imported to Media Manager")));
+    QQuickWindow* toast = shownWindow(QStringLiteral("plrToast"));
+    ASSERT_NE(toast, nullptr);
+    pause();
+    plrtest::expectScreenshot(toast, scaled("plr_toast"));
+    // The side bar's tooltip window, as hovering the settings button opens it.
+    QObject* tip = nullptr;
+    for (QObject* o : child("sidebar")->findChildren<QObject*>(QStringLiteral("plrToolTip"))) tip = o;
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(tip, "fShowFor", Q_ARG(QVariant, QVariant::fromValue(item("settingsButton"))),
+                                          Q_ARG(QVariant, QStringLiteral("Settings  (Ctrl + Shift + I)")),
+                                          Q_ARG(QVariant, 0)));
+    QQuickWindow* shown = waitForWindow(QStringLiteral("plrToolTip"));
+    ASSERT_NE(shown, nullptr);
+    pause();
+    plrtest::expectScreenshot(shown, scaled("plr_tooltip"));
 }
 
 }  // namespace
