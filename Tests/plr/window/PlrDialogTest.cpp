@@ -38,11 +38,12 @@ void click(QQuickItem* item) {
     QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
 }
 
-// The recorded calls without the editor's focus reports of the dialog's own activation.
+// The recorded calls without the focus reports of the dialog's own activation.
 Calls actions() {
     Calls out;
     for (const std::string& c : plrfake::calls())
-        if (c.rfind("editorFocus", 0) != 0) out.push_back(c);
+        if (c.rfind("editorFocus", 0) != 0 && c.rfind("imapFocus", 0) != 0 && c.rfind("effectActivate", 0) != 0)
+            out.push_back(c);
     return out;
 }
 

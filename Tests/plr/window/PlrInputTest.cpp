@@ -110,7 +110,11 @@ TEST_F(PlrInputTest, ChatWindowAndAltF4) {
         return false;
     }));
     EXPECT_EQ(confirm.count(), 0) << "only the prompt's Close button closes";
-    for (const std::string& call : plrfake::calls()) EXPECT_EQ(call.rfind("editorFocus", 0), 0u) << call;
+    // Only the focus reports of the prompt's own activation.
+    for (const std::string& call : plrfake::calls())
+        EXPECT_TRUE(call.rfind("editorFocus", 0) == 0 || call.rfind("imapFocus", 0) == 0 ||
+                    call.rfind("effectActivate", 0) == 0)
+            << call;
     QMetaObject::invokeMethod(g_plr->qmlRoot, "fCloseAllChildWindows");
     plrtest::settle();
 }
