@@ -76,6 +76,15 @@ void RecordingBackend::temporarilyToggleSplitAds(bool e, bool f) {
 }
 void RecordingBackend::shake() { record("shake()"); }
 void RecordingBackend::onRestoreClicked() { record("onRestoreClicked()"); }
+void RecordingBackend::enableEcoMode(bool e) { record("enableEcoMode(" + b(e) + ")"); }
+void RecordingBackend::onLockMouseCursorClicked() { record("onLockMouseCursorClicked()"); }
+void RecordingBackend::onRotateClicked() { record("onRotateClicked()"); }
+void RecordingBackend::setAirplaneModeSetting(bool e) { record("setAirplaneModeSetting(" + b(e) + ")"); }
+void RecordingBackend::takeScreenshot() { record("takeScreenshot()"); }
+void RecordingBackend::trimMemory() { record("trimMemory()"); }
+void RecordingBackend::installApkFromFile(const QUrl& file) {
+    record("installApkFromFile(" + file.toLocalFile().toStdString() + ")");
+}
 
 }  // namespace plrfake
 
@@ -159,6 +168,12 @@ void gcallSetClipboardTextRpc(const std::string& text) { record("gcallSetClipboa
 void gcallSetGamepadStateRpc(bool enabled) { record("gcallSetGamepadState(" + b(enabled) + ")"); }
 void gcallLaunchActivityRpc(const std::string& package, const std::string& activity, const std::string&) {
     record("gcallLaunchActivity(" + package + "," + activity + ")");
+}
+void gcallSetAirplaneModeRpc(bool enable) { record("gcallSetAirplaneMode(" + b(enable) + ")"); }
+void gcallTakeScreenshotRpc() { record("gcallTakeScreenshot()"); }
+void plrInstallApk(const std::string& apk, bool bridge, const std::string&, const std::string& source,
+                   const std::string&, const std::string&, bool) {
+    record("plrInstallApk(" + apk + "," + b(bridge) + "," + source + ")");
 }
 int inpSendKey(uint32_t scanCode, bool down) {
     char text[40];

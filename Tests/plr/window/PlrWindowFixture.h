@@ -43,10 +43,12 @@ inline void settle() {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
 }
 
-// Compares the window with Tests/plr/window/screenshots/<name>.png (0.5 % of
+// Compares the image (or the window) with Tests/plr/window/screenshots/<name>.png (0.5 % of
 // the pixels may differ); with TVX_UPDATE_SCREENSHOTS set, writes it instead.
-inline void expectScreenshot(QQuickWindow* window, const QString& name) {
-    tvxtest::expectScreenshot(window->grabWindow(), QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots"), name);
+inline void expectImage(const QImage& image, const QString& name) {
+    tvxtest::expectScreenshot(image, QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots"), name);
 }
+
+inline void expectScreenshot(QQuickWindow* window, const QString& name) { expectImage(window->grabWindow(), name); }
 
 }  // namespace plrtest
