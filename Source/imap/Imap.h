@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/UiGamepad.h"
+#include "ui/UiKeyCode.h"
 
 // One point of real touch input, in percent of the guest screen.
 struct ImapTouchPoint {
@@ -30,8 +31,8 @@ struct ImapTabletEvent {
 // thread, after the configuration is loaded.
 void imapInit();
 
-// type 1 down, 2 up; flags 0x2 Ctrl held, 0x800 from a gamepad; 0.
-int imapHandleEventKey(int type, int key, uint16_t flags);
+// flags 0x2 Ctrl held, 0x800 from a gamepad; 0.
+int imapHandleEventKey(UiKeyEventType type, int key, uint16_t flags);
 // An injected mouse event of source 0..3; 0, or 22 for another source.
 int imapHandleEventMouse(int source, int kind, float xPercent, float yPercent, int delta);
 // Sends the text to the guest; 0.
