@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "GuiTestSupport.h"
 #include "PlayerRun.h"
 #include "PrivateXServer.h"
 #include "guest/GuestBoot.h"
@@ -142,13 +143,7 @@ TEST_F(PlayerE2e, BootsToTheHomeScreenInsideTheRenderRectangleAndStopsOverIpc) {
     XCloseDisplay(display);
 
     // The guest's own drawing below its clocks (which may have turned since).
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "test_e2e";
-        static char* argv[] = {name, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        new QGuiApplication(argc, argv);
-    }
+    tvxtest::guiApp();
     const std::vector<uint8_t> expected = guestDrawHomeScreen(kFbWidth, kFbHeight, "00:00", {});
     const int top = kFbHeight / 3;
     long same = 0, total = 0;

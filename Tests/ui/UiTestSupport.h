@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiTestSupport.h"
 #include "LogCapture.h"
 #include "ui/Ui.h"
 
@@ -25,10 +26,7 @@ inline void start() {
     static bool started = false;
     if (started) return;
     started = true;
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives until exit
+    tvxtest::guiApp();
     uiSetQtRenderer("Auto");
     uiInit();
 }
