@@ -41,10 +41,16 @@ struct WinMsg {
 inline constexpr char WIN_NATIVE_EVENT_TYPE[] = "windows_generic_MSG";
 
 // Messages.
+inline constexpr uint32_t WIN_WM_SIZE = 0x0005;
 inline constexpr uint32_t WIN_WM_ACTIVATE = 0x0006;
+inline constexpr uint32_t WIN_WM_SETFOCUS = 0x0007;
 inline constexpr uint32_t WIN_WM_QUERYENDSESSION = 0x0011;
 inline constexpr uint32_t WIN_WM_ENDSESSION = 0x0016;
 inline constexpr uint32_t WIN_WM_ACTIVATEAPP = 0x001C;
+inline constexpr uint32_t WIN_WM_GETMINMAXINFO = 0x0024;
+inline constexpr uint32_t WIN_WM_WINDOWPOSCHANGING = 0x0046;
+inline constexpr uint32_t WIN_WM_WINDOWPOSCHANGED = 0x0047;
+inline constexpr uint32_t WIN_WM_NCHITTEST = 0x0084;
 inline constexpr uint32_t WIN_WM_INPUT = 0x00FF;
 inline constexpr uint32_t WIN_WM_KEYDOWN = 0x0100;
 inline constexpr uint32_t WIN_WM_KEYUP = 0x0101;
@@ -68,6 +74,10 @@ inline constexpr uint32_t WIN_WM_XBUTTONUP = 0x020C;
 inline constexpr uint32_t WIN_WM_XBUTTONDBLCLK = 0x020D;
 inline constexpr uint32_t WIN_WM_MOUSEHWHEEL = 0x020E;
 inline constexpr uint32_t WIN_WM_DEVICECHANGE = 0x0219;
+inline constexpr uint32_t WIN_WM_IME_CHAR = 0x0286;
+
+// WM_NCHITTEST: the window lets the point through to the one below.
+inline constexpr intptr_t WIN_HTTRANSPARENT = -1;
 
 // WM_ACTIVATE, WM_ENDSESSION, WM_DEVICECHANGE values.
 inline constexpr uintptr_t WIN_WA_INACTIVE = 0;

@@ -10,16 +10,6 @@
 #include "win/WinInput.h"
 
 namespace {
-constexpr uint32_t kWmSize = 0x0005;
-constexpr uint32_t kWmSetFocus = 0x0007;
-constexpr uint32_t kWmGetMinMaxInfo = 0x0024;
-constexpr uint32_t kWmWindowPosChanging = 0x0046;
-constexpr uint32_t kWmWindowPosChanged = 0x0047;
-constexpr uint32_t kWmNcHitTest = 0x0084;
-constexpr uint32_t kWmChar = 0x0102;
-constexpr uint32_t kWmImeChar = 0x0286;
-constexpr qintptr kHtTransparent = -1;
-
 int16_t lo(intptr_t v) { return static_cast<int16_t>(v & 0xFFFF); }
 int16_t hi(intptr_t v) { return static_cast<int16_t>((v >> 16) & 0xFFFF); }
 
@@ -29,9 +19,9 @@ int banner() { return g_plr->adsBackend ? g_plr->adsBackend->extendedBannerAdWid
 
 bool inputWindowMessage(const WinMsg& m, qintptr* result) {
     switch (m.message) {
-        case kWmChar: plrUsageStatsOnInput(); return plrImeOnChar(static_cast<uint16_t>(m.wParam));
-        case kWmImeChar: return plrImeOnImeChar(static_cast<uint16_t>(m.wParam));
-        case kWmSize:
+        case WIN_WM_CHAR: plrUsageStatsOnInput(); return plrImeOnChar(static_cast<uint16_t>(m.wParam));
+        case WIN_WM_IME_CHAR: return plrImeOnImeChar(static_cast<uint16_t>(m.wParam));
+        case WIN_WM_SIZE:
             if (g_plr->inputWindow) {
                 const double d = g_plr->inputWindow->devicePixelRatio();
                 for (QObject* child : g_plr->inputWindow->children())
@@ -41,13 +31,13 @@ bool inputWindowMessage(const WinMsg& m, qintptr* result) {
                     }
             }
             return false;
-        case kWmNcHitTest: {
+        case WIN_WM_NCHITTEST: {
             if (g_plr->cursorLocked || g_plr->isFullscreen) return false;
             WinRect r;
             if (!winGetWindowRect(g_plr->mainWindowHandle, &r)) return false;
             const int x = lo(m.lParam), y = hi(m.lParam), b = g_plr->resizeBorder;
             if (x < r.left + b || x >= r.right - b || y < r.top + b || y >= r.bottom - b) {
-                if (result) *result = kHtTransparent;
+                if (result) *result = WIN_HTTRANSPARENT;
                 return true;
             }
             return false;
@@ -59,7 +49,7 @@ bool inputWindowMessage(const WinMsg& m, qintptr* result) {
 bool mainWindowMessage(const WinMsg& m, qintptr* result) {
     QQuickWindow* main = g_plr->mainWindow;
     switch (m.message) {
-        case kWmNcHitTest: {
+        case WIN_WM_NCHITTEST: {
             if (g_plr->isFullscreen || g_plr->isMaximized || confGetBool("tvx.fixed_window_size")) return false;
             WinRect r;
             if (!winGetWindowRect(m.hwnd, &r)) return false;
@@ -70,7 +60,7 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
             if (result) *result = hit.code;
             return true;
         }
-        case kWmGetMinMaxInfo: {
+        case WIN_WM_GETMINMAXINFO: {
             auto* info = reinterpret_cast<PlrMinMaxInfo*>(m.lParam);
             if (!info || !main) return false;
             QScreen* screen = main->screen();
@@ -83,7 +73,7 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
             info->maxTrackSize[1] = mm.maxH;
             return false;
         }
-        case kWmWindowPosChanging: {
+        case WIN_WM_WINDOWPOSCHANGING: {
             auto* pos = reinterpret_cast<PlrWinPos*>(m.lParam);
             if (!pos || !main) return false;
             if (!g_plr->screenChangedMark && (pos->flags & PLR_SWP_NOSIZE)) return false;
@@ -101,12 +91,12 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
             pos->cy = p.cy;
             return false;
         }
-        case kWmWindowPosChanged: plrRepositionOverlay(); return false;
-        case kWmSize:
+        case WIN_WM_WINDOWPOSCHANGED: plrRepositionOverlay(); return false;
+        case WIN_WM_SIZE:
             g_plr->screenChangedMark = false;
             plrRepositionChildWindows();
             return false;
-        case kWmSetFocus:
+        case WIN_WM_SETFOCUS:
             if (g_plr->inputWindow) g_plr->inputWindow->requestActivate();
             return false;
         default: return false;
