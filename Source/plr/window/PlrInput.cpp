@@ -115,19 +115,20 @@ bool plrOnGamepadKeyEvent(uintptr_t window, int type, UiKeyCode key, uint16_t fl
                           const std::string& deviceName) {
     if (!g_plr) return false;
     const int k = static_cast<int>(key);
+    const auto event = static_cast<UiKeyEventType>(type);
     if (plrGetState() == Ready) {
         const std::string package = g_plr->foregroundPackage.empty() ? "Home" : g_plr->foregroundPackage;
         if (g_plr->gamepadStatsPackages.insert(package).second)
             cldSendGamepadStats(package, xinputPad ? "XBox" : "PlayStation", deviceName);
     }
     if (isPlayerWindow(window)) {
-        mnsHandleKeyEvent(window, type, k, flags);
+        mnsHandleKeyEvent(window, event, k, flags);
         if (type == UI_KEY_EVENT_RELEASE) reportGuestInput();
     } else {
         if (kmmEditorOnKeyEvent(window, type, k, flags)) return true;
         if (plrIsChildQuickWindowActive() && (imapIsGamepadMouseMode() || k == UI_KEY_GAMEPAD_START) &&
             winGetForegroundWindow() == window)
-            imapHandleEventKey(type, k, flags);
+            imapHandleEventKey(event, k, flags);
     }
     kmmRecordComboKey(type, k, flags);
     return false;
