@@ -1,7 +1,9 @@
 // The input-map runtime on the messaging device with the simulated guest's
 // input agent: a key press and release until the agent has parsed both touch
-// tables, beside the two raw table sends alone; and one runtime tick with 50
-// active controls (each tick changes the table, which goes to the guest).
+// tables, beside the two raw table sends alone; one mouse move with the left
+// button held until the agent has parsed its table, beside one raw table send;
+// and one runtime tick with 50 active controls (each tick changes the table,
+// which goes to the guest).
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,40 @@ void BM_RawTouchSends(benchmark::State& state) {
     }
 }
 
+void BM_RawTouchSend(benchmark::State& state) {
+    int32_t table[16][2];
+    for (auto& s : table) s[0] = s[1] = IMAP_TOUCH_FREE;
+    g_guest.agent->clear();
+    g_guest.seen = 0;
+    int32_t x = 100;
+    for (auto _ : state) {
+        x = x == 100 ? 200 : 100;
+        table[0][0] = table[0][1] = x;
+        if (inpSendTouchPoints(table) != 0 || !g_guest.arrived(1)) {
+            state.SkipWithError("a touch table did not arrive");
+            break;
+        }
+    }
+}
+
+void BM_MouseMoveToGuest(benchmark::State& state) {
+    imapSetControls({}, "");
+    ImapMouseEvent e;
+    e.xPercent = 10, e.yPercent = 10;
+    imapProcessMouseEvent(4, &e, 0);
+    g_guest.agent->clear();
+    g_guest.seen = 0;
+    for (auto _ : state) {
+        e.xPercent = e.xPercent == 10 ? 20 : 10;
+        imapProcessMouseEvent(3, &e, 0);
+        if (!g_guest.arrived(1)) {
+            state.SkipWithError("a touch table did not arrive");
+            break;
+        }
+    }
+    imapProcessMouseEvent(5, &e, 0);
+}
+
 void BM_KeyPressToGuest(benchmark::State& state) {
     ImapControlTap tap;
     tap.x = 50, tap.y = 50, tap.key = imapMakeKeyBindings("A", "");
@@ -106,6 +142,8 @@ void BM_TickWith50Controls(benchmark::State& state) {
 
 BENCHMARK(BM_RawTouchSends)->UseRealTime();
 BENCHMARK(BM_KeyPressToGuest)->UseRealTime();
+BENCHMARK(BM_RawTouchSend)->UseRealTime();
+BENCHMARK(BM_MouseMoveToGuest)->UseRealTime();
 BENCHMARK(BM_TickWith50Controls)->UseRealTime();
 
 }  // namespace
@@ -117,6 +155,7 @@ int main(int argc, char** argv) {
     if (!g_guest.up) return 1;
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_KeyPressToGuest/real_time", "BM_RawTouchSends/real_time", 2.0);
+    reporter.printRatio("BM_MouseMoveToGuest/real_time", "BM_RawTouchSend/real_time", 2.0);
     reporter.printTime("BM_TickWith50Controls/real_time", 50000);
     reporter.printRatio("BM_TickWith50Controls/real_time", "BM_RawTouchSends/real_time", 0);
     g_guest.stop();

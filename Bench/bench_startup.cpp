@@ -1,10 +1,13 @@
 // The player's start on a private X server: process start to the first frame of
 // its window (the boot screen), beside a bare Qt Quick program that shows one
 // empty window (the floor); and process start to the state Ready on the
-// simulated guest (reported on its own).
+// simulated guest (reported on its own); and, in a running player at the home
+// screen, an XTest click until the guest's touch dot shows under the pointer in
+// the window (p50 and p99 reported).
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +23,7 @@
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include "XWindows.h"
 
@@ -127,9 +131,74 @@ void BM_PlayerStartToReady(benchmark::State& state) {
     }
 }
 
+// The guest's touch dot: bright red.
+bool dotAt(Window w, int x, int y) {
+    XImage* image = XGetImage(g_display, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    const unsigned long p = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return ((p >> 16) & 0xFF) > 0xE0 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60;
+}
+
+std::vector<double> g_clickMs;
+
+void BM_ClickToDot(benchmark::State& state) {
+    XprocHandle h;
+    if (xprocCreate(&h, {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"}) != 0) {
+        state.SkipWithError("the player did not start");
+        return;
+    }
+    const auto bound = Clock::now() + 90s;
+    while (readLog().find("GCALL_CC_OnActivityDisplayed(1), com.tarvix.launcher") == std::string::npos &&
+           Clock::now() < bound)
+        std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_for(1s);
+    XSync(g_display, False);
+    const Window main = tvxtest::findWindowByTitle(g_display, DefaultRootWindow(g_display), "Pie64");
+    const Window view = main != 0 ? tvxtest::largestMappedChild(g_display, main) : 0;
+    if (view == 0) {
+        endProcess(h);
+        state.SkipWithError("no guest view");
+        return;
+    }
+    // 40 spots on the background between the tiles: the guest keeps 32 dots, so
+    // a spot's dot is gone before it comes round again.
+    const int rows[4] = {180, 370, 560, 600};
+    size_t i = 0;
+    for (auto _ : state) {
+        const int x = 100 + static_cast<int>(i % 10) * 120, y = rows[i / 10 % 4];
+        ++i;
+        if (dotAt(view, x, y)) {
+            state.SkipWithError("a dot is already there");
+            break;
+        }
+        int rx = 0, ry = 0;
+        Window child = 0;
+        XTranslateCoordinates(g_display, view, DefaultRootWindow(g_display), x, y, &rx, &ry, &child);
+        XTestFakeMotionEvent(g_display, DefaultScreen(g_display), rx, ry, CurrentTime);
+        XSync(g_display, False);
+        std::this_thread::sleep_for(20ms);
+        const auto start = Clock::now();
+        XTestFakeButtonEvent(g_display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(g_display, 1, False, CurrentTime);
+        XSync(g_display, False);
+        bool seen = false;
+        while (!(seen = dotAt(view, x, y)) && Clock::now() < start + 5s) std::this_thread::sleep_for(1ms);
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!seen) {
+            state.SkipWithError("no dot under the pointer");
+            break;
+        }
+        state.SetIterationTime(elapsed);
+        g_clickMs.push_back(elapsed * 1000);
+    }
+    endProcess(h);
+}
+
 BENCHMARK(BM_FloorQtQuickStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerStartToReady)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToDot)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // The floor: a bare Qt Quick program with one empty window.
 int floorProgram(int argc, char** argv) {
@@ -174,6 +243,11 @@ int main(int argc, char** argv) {
                         "BM_FloorQtQuickStartToFirstFrame/iterations:5/manual_time", 2.0);
     const double ready = reporter.timeOf("BM_PlayerStartToReady/iterations:2/manual_time");
     if (ready > 0) std::printf("start to Ready: %.0f ms\n", ready);
+    if (!g_clickMs.empty()) {
+        std::sort(g_clickMs.begin(), g_clickMs.end());
+        const auto at = [](double q) { return g_clickMs[static_cast<size_t>(q * double(g_clickMs.size() - 1))]; };
+        std::printf("click to dot: p50 %.1f ms, p99 %.1f ms (%zu clicks)\n", at(0.5), at(0.99), g_clickMs.size());
+    }
     XCloseDisplay(g_display);
     return 0;
 }

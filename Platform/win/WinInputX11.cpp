@@ -429,8 +429,13 @@ void winInputAttach() {
     if (g_x.attached || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
     g_x.attached = true;
     // Activation and session end come from Qt on every platform.
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* now) {
-        if (!g_x.activeWindow.isNull() && g_x.activeWindow != now && g_x.activeWindow->handle() != nullptr)
+    // Activation belongs to top-level windows: focus moving into a child (the
+    // guest view's input window, on a click) leaves its window active.
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* focus) {
+        QWindow* now = focus;
+        while (now != nullptr && now->parent() != nullptr) now = now->parent();
+        if (g_x.activeWindow == now) return;
+        if (!g_x.activeWindow.isNull() && g_x.activeWindow->handle() != nullptr)
             post(static_cast<WinHwnd>(g_x.activeWindow->winId()), WIN_WM_ACTIVATE, WIN_WA_INACTIVE, 0);
         g_x.activeWindow = now;
         if (now != nullptr) post(static_cast<WinHwnd>(now->winId()), WIN_WM_ACTIVATE, WIN_WA_ACTIVE, 0);

@@ -49,3 +49,8 @@ int cldSendAppInstallStatsV2(const std::string& eventType, const std::string& ap
 
 // The gamepad activity statistic (tag "gamepad_stats", event "gamepad_activity").
 void cldSendGamepadStats(const std::string& package, const std::string& padKind, const std::string& deviceName);
+
+// "/loft_player/setting_stats": event_type, sub_event_type, arg1 to arg5 and app_package.
+int cldSendSettingStats(const std::string& eventType, const std::string& subEventType, const std::string& arg1,
+                        const std::string& arg2, const std::string& arg3, const std::string& arg4,
+                        const std::string& arg5, const std::string& appPackage);

@@ -43,15 +43,22 @@ bool slotUsable(uint32_t cid) {
 }
 
 // Waits, a second at a time, until the renderer takes sockets; false when the
-// device went away meanwhile.
+// device went away or the player stops meanwhile (a renderer that failed to
+// start never takes any).
 bool waitRendererReady(uint32_t cid) {
+    HstGlobal& g = hst();
     for (;;) {
-        if (hst().released) return false;
+        if (g.released) return false;
         // The GUI thread may be filling the table right now; the library
         // writes this slot last, so once it is seen the others are too.
         auto ready = __atomic_load_n(&grGetApi()->isStreamReady, __ATOMIC_ACQUIRE);
         if (ready != nullptr && ready(static_cast<int>(cid))) return true;
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        bool stopping = false;
+        if (hstSleepUnlessStopped(std::chrono::seconds(1), g.released, &stopping)) {
+            XLOGW(kLogModule, "%s: cid %u: no renderer took the connection before the %s", __func__, cid,
+                  stopping ? "player's stop" : "device's release");
+            return false;
+        }
     }
 }
 
@@ -341,6 +348,7 @@ void hstPciRelease(uint64_t value) {
         g.released = true;
         g.interruptCondition.notify_all();
     }
+    hstWakeSleepers();
     // No guest answers any more: each renderer thread sees its socket closed.
     for (uint32_t cid = 0; cid < HST_CID_COUNT; ++cid) closeCid(cid);
     // The guest memory goes away after this: wait until no renderer thread is

@@ -62,6 +62,11 @@ inline constexpr uint8_t HST_PIPE_HELD = 0xAA;
 // no sockets, no slots. Never fails.
 void hstLibInit(VmmgrMachine* machine);
 
+// The player's stop: a connect waiting for the renderer gives up at once
+// (refused), and later ones do not wait. A guest's connect runs inside its
+// register write, which a power-down waits for.
+void hstSetStopping(bool stopping);
+
 // Device callbacks for the device-service library.
 void hstSetShmemAddress(int region, void** hostAddress);
 int hstPciRead(int64_t offset, void* value, uint32_t size);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -68,6 +69,8 @@ struct HstGlobal {
     VmmgrMachine* machine = nullptr;
     std::mutex tableMutex;
     std::atomic<bool> released{false};
+    // Tests: the next buffer growth fails as if memory ran out.
+    std::atomic<bool> failNextGrow{false};
 };
 
 HstGlobal& hst();
@@ -108,12 +111,18 @@ bool hstGrow(uint8_t** buffer, int32_t* capacity, int64_t need, bool keep);
 // The most a gather or staged buffer may hold.
 inline constexpr int64_t HST_BUFFER_CAP = 0x10000000;
 
+// Sleeps up to `wait` unless the player stops or `released` is set (HstStop.cpp,
+// a unit of its own so that the player's state pulls no device code); true
+// then. hstWakeSleepers wakes every sleeper to look at `released` again.
+bool hstSleepUnlessStopped(std::chrono::milliseconds wait, const std::atomic<bool>& released, bool* stopping);
+void hstWakeSleepers();
+
 // The pipe's reference hand-over: the device's close of the cid, and free.
 void hstPipeCloseHandOver(HstSocket* s);
 void hstPipeFreeHandOver(HstSocket* s);
 
-// Pipe mode.
-void hppSetup(HstSocket* s);
+// Pipe mode. The set-up fails the socket when it cannot switch; false then.
+bool hppSetup(HstSocket* s);
 bool hppPipeLock(HstSocket* s);
 void hppPipeUnlock(HstSocket* s);
 void* hppAlloc(HstSocket* s, int len);

@@ -67,12 +67,17 @@ int32_t capacityOf(HstSocket* s) { return s->pageCount * static_cast<int32_t>(HS
 
 }  // namespace
 
-void hppSetup(HstSocket* s) {
+bool hppSetup(HstSocket* s) {
     HstGlobal& g = hst();
     // Under the table lock, so that a close of the guest sees either mode, never half of one.
     std::lock_guard table(g.tableMutex);
-    if (hstSocketDown(s)) return;
-    if (!hstGrow(&s->gatherBuffer, &s->gatherCapacity, kGatherStep, false)) return;
+    if (hstSocketDown(s)) return false;
+    // The guest speaks pipe mode from its next chunk on: a socket left in
+    // stream mode could not follow it.
+    if (!hstGrow(&s->gatherBuffer, &s->gatherCapacity, kGatherStep, false)) {
+        hstSocketFail(s, __func__, "no gather buffer for pipe mode");
+        return false;
+    }
     // Only the info text was expected in the first chunk; anything after it
     // lay in what is now the header.
     if (s->readEnd != s->readPos) s->readEnd = s->readPos = 0;
@@ -81,6 +86,7 @@ void hppSetup(HstSocket* s) {
     std::memset(s->slot, 0, HST_PIPE_HEADER);
     hstStore8(s->slot + HST_PIPE_LOCK, HST_PIPE_FREE);
     s->pipeMode = true;
+    return true;
 }
 
 bool hppPipeLock(HstSocket* s) {

@@ -150,8 +150,7 @@ void NegotiatePipeType(HstSocket* s) {
     size_t n = std::strlen(s->info);
     if (n >= 2) s->info[n - 2] = '\0';
     if (pipe == 0) return;
-    hppSetup(s);
-    XLOGI(kLogModule, "Enable HPP for %s\n", word);
+    if (hppSetup(s)) XLOGI(kLogModule, "Enable HPP for %s\n", word);
 }
 
 }  // namespace
@@ -164,7 +163,9 @@ bool hstGrow(uint8_t** buffer, int32_t* capacity, int64_t need, bool keep) {
     }
     if (need <= *capacity) return true;
     uint8_t* p;
-    if (keep) {
+    if (hst().failNextGrow.exchange(false)) {
+        p = nullptr;
+    } else if (keep) {
         p = static_cast<uint8_t*>(std::realloc(*buffer, static_cast<size_t>(need)));
     } else {
         p = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(need)));
@@ -355,6 +356,7 @@ int HstSocketHost::handshake() {
     rc = recvCopy(s->info, kInfoSize);
     s->info[kInfoSize - 1] = '\0';
     NegotiatePipeType(s);
+    if (hstSocketDown(s)) return XERR_CONNRESET;
     if (s->pipeMode) {
         int raised = hstRaiseInterruptAcked(s, __LINE__);
         if (rc == 0) rc = raised;

@@ -17,6 +17,16 @@ struct ImapTouchPoint {
     int32_t state = 0;  // 0 pressed, 1 moved, 2 released, 3 stationary
 };
 
+// One mouse event: screen pixels, window pixels, then percent of the guest screen.
+struct ImapMouseEvent {
+    int32_t screenX = 0;
+    int32_t screenY = 0;
+    int32_t windowX = 0;
+    int32_t windowY = 0;
+    float xPercent = 0;
+    float yPercent = 0;
+};
+
 // One pen event, in percent of the guest screen.
 struct ImapTabletEvent {
     int32_t unused = 0;
@@ -33,6 +43,9 @@ void imapInit();
 
 // flags 0x2 Ctrl held, 0x800 from a gamepad; 0.
 int imapHandleEventKey(UiKeyEventType type, int key, uint16_t flags);
+// A host mouse event (kind 3 move, 4..13 button down/up in the pairs left,
+// middle, right, X1, X2, 14 wheel with its delta, 120 a notch); 0.
+int imapProcessMouseEvent(int kind, const ImapMouseEvent* event, int delta);
 // An injected mouse event of source 0..3; 0, or 22 for another source.
 int imapHandleEventMouse(int source, int kind, float xPercent, float yPercent, int delta);
 // Sends the text to the guest; 0.
@@ -42,6 +55,26 @@ int imapHandleEventTouch(const std::vector<ImapTouchPoint>& points);
 int imapHandleEventTablet(const ImapTabletEvent& event);
 // The built-in shake: Shake pressed and released.
 int imapShake();
+// A raw pad state handed to the gamepad layer as if the pad had sent it.
+void imapInjectGamepadState(uint32_t packet, uint16_t buttons, uint8_t leftTrigger, uint8_t rightTrigger,
+                            int16_t thumbLX, int16_t thumbLY, int16_t thumbRX, int16_t thumbRY);
+// The key-map overlay's crosshair, and its popup of the enabled smart-scroll
+// swipes (their indexes) with the selected one.
+void imapShowCrosshair(bool show);
+void imapShowSmartScrollPopup(const std::vector<int>& swipes, int index);
+
+struct UiMouseEvent;
+// What the runtime asks of the player window. The runtime makes these calls
+// in order on a thread of its own, never with its lock held; a null entry is
+// skipped. Set before imapInit.
+struct ImapPlayerCalls {
+    void (*showExitFullScreenPopup)() = nullptr;
+    void (*setCursorBlank)(bool blank) = nullptr;
+    void (*showCursor)(bool show) = nullptr;
+    int (*clipCursorToWindow)(bool lock, bool store) = nullptr;
+    int (*enableRawMouse)(bool enable, bool accelerate, const UiMouseEvent& start) = nullptr;
+};
+void imapSetPlayerCalls(const ImapPlayerCalls& calls);
 
 // State switches of the player window and the guest calls.
 void imapSetWindowFocus(bool focused);
@@ -102,5 +135,7 @@ void ImapSetGamepadMode(int mode);
 void imapSetTextEditMode(bool enable);
 // While off, keys bypass the controls and go straight to the guest.
 void imapSetKeyMappingState(bool enable);
+// The guest gets the mouse as a mouse (only while an enabled NativeCursor
+// control exists), and its relative (pan) mode; 0.
 int imapEnableNativeMouse(bool enable);
-int imapEnableNativeMousePan(bool enable, bool fromGuest);
+int imapEnableNativeMousePan(bool enable, bool releaseButtons);

@@ -38,6 +38,15 @@ bool condition(const std::string& text, const ImapTagMap& tags) {
     return result;
 }
 
+// A condition that is not blank but yields no tree: it counts as true.
+bool doesNotParse(const std::string& text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return false;
+    ImapExprNode* tree = ImapExprTree::createExprTree(text);
+    const bool parsed = tree != nullptr;
+    ImapExprTree::freeExprTree(tree);
+    return !parsed;
+}
+
 template <typename Rt>
 void placeAsTap(Rt* rt, double& x, double& y) {
     rt->x = imapEvalPosition(x, rt->xTerms, "X");
@@ -176,6 +185,22 @@ void imapEvaluateConditions() {
         }
     }
     kmmPostOverlayUpdate();
+}
+
+void imapWarnBrokenConditions(const std::vector<ImapControl*>& controls) {
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const ImapControl* c = controls[i];
+        if (c == nullptr) continue;
+        std::string broken;
+        for (const auto& [key, text] : {std::pair<const char*, const std::string&>{"StartCondition", c->startCondition},
+                                        {"EnableCondition", c->enableCondition}}) {
+            if (!doesNotParse(text)) continue;
+            if (!broken.empty()) broken += ", ";
+            broken += xstrFmt("{} \"{}\"", key, text);
+        }
+        if (!broken.empty())
+            XLOGFW(kLogModule, "Control {}: {} does not parse and counts as true: the control is always on", i, broken);
+    }
 }
 
 double imapEvalPosition(double& base, const std::vector<ImapExprTerm>& terms, const std::string& axis) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "conf/Conf.h"
+#include "imap/ImapControlScroll.h"
 #include "imap/ImapRtTap.h"
 #include "imap/ImapRuntime.h"
 #include "ui/UiKeyNames.h"
@@ -163,6 +164,7 @@ void imapSetControls(const std::vector<ImapControl*>& controls, const std::strin
     g.isBrawlStarsPackage = package == "com.supercell.brawlstars";
     g.isFreeFirePackage = package.starts_with("com.dts.freefire");
     g.isMinecraftPackage = package.starts_with("com.mojang.minecraft");
+    imapWarnBrokenConditions(controls);
     for (ImapControl* c : controls) {
         if (c == nullptr) continue;
         // A type whose runtime is not built makes none.
@@ -172,12 +174,22 @@ void imapSetControls(const std::vector<ImapControl*>& controls, const std::strin
     imapEvaluateConditions();
 }
 
-void imapAddBuiltInControls() {
-    ImapGlobal& g = *g_imap;
+namespace {
+
+void addBuiltIn(std::unique_ptr<ImapControl> control) {
+    std::unique_ptr<ImapRt> rt = control->createRt();
+    g_imap->builtInControls.push_back(std::move(control));
+    if (rt) g_imap->runtimes.push_back(std::move(rt));
+}
+
+std::unique_ptr<ImapControl> builtInShake() {
     auto raw = std::make_unique<ImapControlRaw>();
     raw->key.push_back({static_cast<UiKeyCode>(UI_KEY_SHAKE)});
-    std::unique_ptr<ImapRt> rt = raw->createRt();
-    auto* rawRt = static_cast<ImapRtRaw*>(rt.get());
+    return raw;
+}
+
+// The shake: 20 accelerometer readings 50 ms apart, swinging wider, then back.
+void fillShake(ImapRtRaw* rawRt) {
     const int r = std::rand() % 10;
     const int p[20] = {-r,        r + 5,      -(r + 15), r + 30,     -(r + 50), r + 75,     -(r + 105),
                        r + 140,   -(r + 180), r + 225,   -(r + 180), r + 140,   -(r + 105), r + 75,
@@ -191,8 +203,26 @@ void imapAddBuiltInControls() {
         e.tiltZ = (p[i] + 1.71) / 9.81;
         rawRt->events.push_back(std::move(e));
     }
-    g.builtInControls.push_back(std::move(raw));
-    g.runtimes.push_back(std::move(rt));
+}
+
+}  // namespace
+
+void imapAddBuiltInControls() {
+    ImapGlobal& g = *g_imap;
+    if (!g.schemeHasZoom) {
+        auto zoom = std::make_unique<ImapControlZoom>();
+        zoom->x1 = 30, zoom->y1 = 50, zoom->x2 = 70, zoom->y2 = 50;
+        zoom->keyModifier = imapMakeKeyBindings("Ctrl", "");
+        addBuiltIn(std::move(zoom));
+    }
+    if (!g.schemeHasMouseZoom) {
+        auto mouseZoom = std::make_unique<ImapControlMouseZoom>();
+        mouseZoom->x1 = 30, mouseZoom->y1 = 50, mouseZoom->x2 = 30, mouseZoom->y2 = 70;
+        addBuiltIn(std::move(mouseZoom));
+    }
+    addBuiltIn(builtInShake());
+    fillShake(static_cast<ImapRtRaw*>(g.runtimes.back().get()));
+    if (!g.schemeHasScroll) addBuiltIn(std::make_unique<ImapControlScroll>());
 }
 
 void imapReleaseAllControls() {

@@ -130,6 +130,8 @@ void imapSendKeyToGuest(int key, bool down) {
     XPL_ASSERT_HELD(g_imap->imapMutex);
     auto& pending = g_imap->pendingKeys;
     const auto scan = static_cast<uint32_t>(uiGetScanCode(key));
+    // Mouse buttons and the wheel have no scan code: the guest's keyboard has no such key.
+    if (scan == 0) return;
     imapRetryPendingKeys();
     if (pending.empty()) {
         const bool ok = inpSendKey(scan, down) == 0;

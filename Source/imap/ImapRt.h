@@ -7,20 +7,11 @@
 #include <functional>
 #include <vector>
 
+#include "imap/Imap.h"
 #include "imap/ImapExpr.h"
 
 class ImapControl;
 struct UiGamepadAnalogState;
-
-// One mouse event: screen pixels, window pixels, then percent of the guest screen.
-struct ImapMouseEvent {
-    int32_t screenX = 0;
-    int32_t screenY = 0;
-    int32_t windowX = 0;
-    int32_t windowY = 0;
-    float xPercent = 0;
-    float yPercent = 0;
-};
 
 class ImapRt {
 public:

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "gcall/Gcall.h"
+#include "imap/ImapRtScroll.h"
 #include "imap/ImapRtState.h"
 #include "imap/ImapUtils.h"
 #include "xpl/Xpl.h"
@@ -309,6 +310,7 @@ void ImapRtRaw::abort() {
 
 void imapRegisterRtFactories() {
     imapRegisterKeyRtFactories();
+    imapRegisterPointerRtFactories();
     {
         imapSetRtFactory(ImapControlType::Tap, [](ImapControl& c) -> std::unique_ptr<ImapRt> {
             return std::make_unique<ImapRtTap>(static_cast<ImapControlTap&>(c));

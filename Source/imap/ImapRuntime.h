@@ -3,9 +3,12 @@
 // line says otherwise.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -111,6 +114,9 @@ struct ImapGlobal {
     bool penDown = false;
     std::unordered_map<int, std::unique_ptr<ImapTouch>> touchIdSlots;
     bool gestureArmed = false;
+    bool zoomWheelInverted = false;  // a MouseZoom with "Override" swaps wheel and Ctrl+wheel
+    bool mouseZoomActive = false;    // a MouseZoom pinch is down
+    int32_t freeLookState = 0;       // the keyboard FreeLook's; 0 while it rests
     float gestureStartX = 0;
     float gestureStartY = 0;
     // Key events the guest had no buffer for, oldest first: scan code and
@@ -201,6 +207,9 @@ void imapRegisterRtFactories();
 // on a change) and recomputes its positions and combination partners; posts
 // the overlay's redraw. Nothing changes while image detection is off.
 void imapEvaluateConditions();
+// One W line for each control of a new scheme whose StartCondition or
+// EnableCondition does not parse (such a condition counts as true).
+void imapWarnBrokenConditions(const std::vector<ImapControl*>& controls);
 // Whether the detection result equals the active tags, each image unmoved.
 bool imapTagsUnchanged(const std::unordered_set<std::string>& tags);
 // base moved by the first term whose image was detected (base keeps the image's
@@ -215,3 +224,29 @@ void imapClearTouchEvents();
 bool imapGamepadKeyPath(int type, int key, uint16_t flags);
 // Script runtimes keep running when text-edit mode releases the controls.
 bool imapRtIsScript(const ImapRt* rt);
+
+// --- Pointer paths.
+// Outside input (peers, macros) may carry any value; the guest's range is 0..100.
+inline float imapClampPercent(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 100.0f); }
+class ImapRtNativeCursor;
+// The first NativeCursor runtime whose control is enabled, or null.
+ImapRtNativeCursor* imapFindNativeCursor();
+// The guest's mouse-data action of a mouse event kind 3..9.
+int imapNativeMouseAction(int kind);
+// The top-edge swipe asks for the exit-full-screen prompt; the others are logged.
+void imapDetectGesture(const float start[2], const float end[2]);
+// x mapped right of the side area.
+double imapApplyInsetX(double x);
+
+// --- Work that leaves the runtime: guest calls that may wait for the guest's
+// buffer, the player window's calls and file writes run in order on one thread
+// of their own, so nothing waits on the guest or the GUI with the lock held.
+void imapPostOffLock(std::function<void()> job);
+// Waits until every job posted so far has run (tests, shutdown).
+void imapWaitOffLock();
+// The player window's calls (imapSetPlayerCalls), posted.
+void imapPlayerShowExitFullScreenPopup();
+void imapPlayerSetCursorBlank(bool blank);
+void imapPlayerShowCursor(bool show);
+void imapPlayerClipCursorToWindow(bool lock, bool store);
+void imapPlayerEnableRawMouse(bool enable, bool accelerate, const ImapMouseEvent& start);

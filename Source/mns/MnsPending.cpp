@@ -1,6 +1,7 @@
 // Until the macro module lands these keep no macro state.
 #include "imap/Imap.h"
 #include "mns/Mns.h"
+#include "ui/UiInput.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -24,12 +25,18 @@ XPL_PENDING bool mnsPlayStartupMacro() { return false; }
 XPL_PENDING void mnsStopMacroOnHomeScreen() {}
 
 // The input path: no macro shortcuts, playback or recording; keys and text go
-// straight to the input-map runtime, mouse events are dropped.
+// straight to the input-map runtime.
 XPL_PENDING bool mnsShortcutPressed(uintptr_t, UiKeyEventType, int, uint16_t) { return false; }
 XPL_PENDING void mnsHandleKeyEvent(uintptr_t, UiKeyEventType type, int key, uint16_t flags) {
     imapHandleEventKey(type, key, flags);
 }
-XPL_PENDING void mnsHandleMouseEvent(int, const UiMouseEvent&, int) {}
+XPL_PENDING void mnsHandleMouseEvent(int type, const UiMouseEvent& event, int wheelDelta) {
+    ImapMouseEvent e;
+    e.screenX = event.screenX, e.screenY = event.screenY;
+    e.windowX = event.windowX, e.windowY = event.windowY;
+    e.xPercent = event.percentX, e.yPercent = event.percentY;
+    imapProcessMouseEvent(type, &e, wheelDelta);
+}
 XPL_PENDING void mnsHandleImeEvent(const std::string& line) { imapHandleEventIme(line); }
 XPL_PENDING bool mnsIsMacroPlaying() { return false; }
 XPL_PENDING void mnsSetSelfInstanceDisplayName(const QString&) {}

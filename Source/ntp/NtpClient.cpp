@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -33,6 +34,8 @@ struct NtpGlobal {
     std::mutex mutex;
     std::shared_ptr<std::promise<QDateTime>> pending;
     bool ready = false;
+    // A request made before the thread started waits on this for it.
+    std::condition_variable started;
 };
 
 NtpGlobal& ntp() {
@@ -159,8 +162,12 @@ int ntpInit() {
     thread->start(QThread::InheritPriority);
     auto* anchor = new QObject;
     anchor->moveToThread(thread);
-    g.anchor = anchor;
-    g.thread = thread;
+    {
+        std::lock_guard lock(g.mutex);
+        g.anchor = anchor;
+        g.thread = thread;
+    }
+    g.started.notify_all();
     return 0;
 }
 
@@ -178,14 +185,21 @@ void ntpGetTime(uint64_t* msecsUtc, char* timeZone, int timeZoneLength) {
         return;
     }
     const size_t length = static_cast<size_t>(timeZoneLength);
+    // The guest asks early in its boot, often before main has started the
+    // thread: the request waits for it within the same limit.
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
     std::future<QDateTime> future;
+    QObject* anchor = nullptr;
     {
-        std::lock_guard lock(g.mutex);
+        std::unique_lock lock(g.mutex);
         g.pending = std::make_shared<std::promise<QDateTime>>();
         g.ready = false;
         future = g.pending->get_future();
+        if (g.anchor.load() == nullptr) XLOGI(kLogModule, "%s: waiting for the NTP thread to start", __func__);
+        g.started.wait_until(lock, deadline, [&g] { return g.anchor.load() != nullptr; });
+        anchor = g.anchor.load();
     }
-    if (QObject* anchor = g.anchor.load()) {
+    if (anchor != nullptr) {
         QMetaObject::invokeMethod(
             anchor,
             [] {
@@ -195,7 +209,7 @@ void ntpGetTime(uint64_t* msecsUtc, char* timeZone, int timeZoneLength) {
             },
             Qt::QueuedConnection);
     }
-    const std::future_status status = future.wait_for(kWait);
+    const std::future_status status = future.wait_until(deadline);
     XLOGFI(kLogModule, "status for future: {}", static_cast<int>(status));
     std::memset(timeZone, 0, length);
     if (status != std::future_status::ready) {

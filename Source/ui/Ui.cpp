@@ -83,6 +83,8 @@ int uiInit() {
     qmlRegisterType<UiDialogButtonModelList>("DialogButtonModelList", 1, 0, "DialogButtonModelList");
     qmlRegisterType<UiDialogButtonModel>("DialogButtonModel", 1, 0, "DialogButtonModel");
     qmlRegisterType<UiLiveImage>("UiLiveImage", 1, 0, "UiLiveImage");
+    qmlRegisterType<UiSettingElementModel>("SettingElementModel", 1, 0, "SettingElementModel");
+    qmlRegisterType<UiSettingElementModelList>("SettingElementModelList", 1, 0, "SettingElementModelList");
 
     g_ui->engine = new QQmlApplicationEngine();
     g_ui->engine->addImageProvider(QStringLiteral("uiicon"), new UiIconProvider());

@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/UiBackend.h"
 #include "ui/UiGamepad.h"
 #include "ui/UiKeyNames.h"
 #include "ui/UiLiveImage.h"
+#include "ui/UiSettingElementModel.h"
 #include "ui/UiWindow.h"
 
 class QQmlApplicationEngine;
@@ -72,24 +74,4 @@ signals:
 
 private:
     QImage image_;
-};
-
-// The UI backend offered to QML.
-class UiBackend : public QObject {
-    Q_OBJECT
-    // Off while a dialog is open, so the player's shortcuts stay quiet.
-    Q_PROPERTY(bool pIsShortcutsEnabled MEMBER isShortcutsEnabled_)
-public:
-    explicit UiBackend(QObject* parent = nullptr) : QObject(parent) {}
-    bool isShortcutsEnabled() const { return isShortcutsEnabled_; }
-    // Opens the help article with this key in the host's browser.
-    Q_INVOKABLE virtual void openHelpArticle(const QString& articleKey);
-    // Opens the raw-mode help article for this host.
-    Q_INVOKABLE virtual void openRawModeHelp();
-    // One settings statistic through the cloud client.
-    Q_INVOKABLE virtual void sendSettingStats(const QString& eventType, const QString& subEventType,
-                                              const QString& arg1);
-
-private:
-    bool isShortcutsEnabled_ = true;
 };

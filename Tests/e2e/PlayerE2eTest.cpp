@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 
@@ -69,24 +70,7 @@ std::vector<std::string> onDisplay(const tvxtest::PrivateXServer& server) {
     return {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"};
 }
 
-// The largest mapped child of `w`: the guest view's window.
-Window guestView(Display* d, Window w) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned n = 0;
-    Window best = 0;
-    long bestArea = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &n) == 0) return 0;
-    for (unsigned i = 0; i < n; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) == 0 || a.map_state != IsViewable) continue;
-        if (long area = long(a.width) * a.height; area > bestArea) {
-            best = children[i];
-            bestArea = area;
-        }
-    }
-    if (children != nullptr) XFree(children);
-    return best;
-}
+Window guestView(Display* d, Window w) { return tvxtest::largestMappedChild(d, w); }
 
 // The window's pixels as RGBA; written to the screenshot folder under `png` when given.
 std::vector<uint8_t> grab(Display* display, Window window, int w, int h, const char* png) {
@@ -243,6 +227,97 @@ TEST_F(PlayerE2e, AKeyOfTheLaunchersKeyMapTouchesItsTile) {
     XCloseDisplay(display);
     for (const Spot& s : spots)
         EXPECT_EQ(isDot(&seen[(static_cast<size_t>(s.y) * kFbWidth + s.x) * 4]), s.touched) << s.x << "," << s.y;
+
+    ASSERT_TRUE(requestStop("Pie64"));
+    EXPECT_EQ(player.waitExit(), 0);
+}
+
+// The pointer through the player window: a left click on a tile puts the
+// guest's touch dot under the cursor, a drag draws its path, and a wheel notch
+// drags upward from the pointer (the launcher's Scroll control).
+TEST_F(PlayerE2e, AClickADragAndTheWheelTouchTheGuestUnderThePointer) {
+    tvxtest::PrivateXServer server("1920x1200x24");
+    ASSERT_FALSE(server.display().empty());
+    Player player({"--instance", "Pie64"}, onDisplay(server));
+    ASSERT_TRUE(install_.waitLog(" Pie64 [Ready] ")) << install_.log();
+    ASSERT_TRUE(install_.waitLog("GCALL_CC_OnActivityDisplayed(1), com.tarvix.launcher")) << install_.log();
+    std::this_thread::sleep_for(1000ms);
+
+    Display* display = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    const Window main = tvxtest::findWindowByTitle(display, DefaultRootWindow(display), "Pie64");
+    ASSERT_NE(main, 0u);
+    const Window view = guestView(display, main);
+    ASSERT_NE(view, 0u);
+    XWindowAttributes a;
+    ASSERT_NE(XGetWindowAttributes(display, view, &a), 0);
+    ASSERT_EQ(a.width, kFbWidth) << "the view shows the guest screen 1:1";
+    ASSERT_EQ(a.height, kFbHeight);
+    XSetInputFocus(display, main, RevertToParent, CurrentTime);
+    auto moveTo = [&](int x, int y) {
+        int rx = 0, ry = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, view, DefaultRootWindow(display), x, y, &rx, &ry, &child);
+        XTestFakeMotionEvent(display, DefaultScreen(display), rx, ry, CurrentTime);
+        XFlush(display);
+        std::this_thread::sleep_for(20ms);
+    };
+    auto button = [&](unsigned b, bool down) {
+        XTestFakeButtonEvent(display, b, down ? True : False, CurrentTime);
+        XFlush(display);
+        std::this_thread::sleep_for(20ms);
+    };
+    auto isDot = [](const std::vector<uint8_t>& rgba, int x, int y) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * kFbWidth + x) * 4];
+        return p[0] > 0xE0 && p[1] < 0x60 && p[2] < 0x60;
+    };
+    struct Spot {
+        int x, y;
+    };
+    // Until every spot shows a dot, or 10 s; the last grab.
+    auto waitDots = [&](std::initializer_list<Spot> spots) {
+        std::vector<uint8_t> seen;
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        bool all = false;
+        while (!all && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(100ms);
+            seen = grab(display, view, kFbWidth, kFbHeight, nullptr);
+            all = std::all_of(spots.begin(), spots.end(), [&](const Spot& s) { return isDot(seen, s.x, s.y); });
+        }
+        return seen;
+    };
+    const std::vector<uint8_t> before = grab(display, view, kFbWidth, kFbHeight, nullptr);
+    for (Spot s : {Spot{500, 270}, Spot{300, 560}, Spot{600, 560}, Spot{900, 560}, Spot{1100, 400}, Spot{1100, 300}})
+        ASSERT_FALSE(isDot(before, s.x, s.y)) << s.x << "," << s.y;
+
+    // The second tile of the upper row.
+    moveTo(500, 270);
+    button(1, true);
+    button(1, false);
+    std::vector<uint8_t> seen = waitDots({{500, 270}});
+    grab(display, view, kFbWidth, kFbHeight, "player_click_touch.png");
+    EXPECT_TRUE(isDot(seen, 500, 270));
+    EXPECT_FALSE(isDot(seen, 1060, 270)) << "only where the pointer was";
+
+    moveTo(300, 560);
+    button(1, true);
+    for (int x = 330; x <= 900; x += 30) moveTo(x, 560);
+    button(1, false);
+    seen = waitDots({{300, 560}, {600, 560}, {900, 560}});
+    grab(display, view, kFbWidth, kFbHeight, "player_drag_touch.png");
+    for (int x = 300; x <= 900; x += 100) EXPECT_TRUE(isDot(seen, x, 560)) << x;
+    EXPECT_FALSE(isDot(seen, 300, 450)) << "nothing off the path";
+
+    // A notch toward the user: the finger goes up 20 percent (144 pixels) from the pointer.
+    moveTo(1100, 400);
+    button(5, true);
+    button(5, false);
+    seen = waitDots({{1100, 400}, {1100, 300}});
+    grab(display, view, kFbWidth, kFbHeight, "player_wheel_touch.png");
+    EXPECT_TRUE(isDot(seen, 1100, 400));
+    EXPECT_TRUE(isDot(seen, 1100, 300));
+    EXPECT_FALSE(isDot(seen, 1100, 450)) << "the drag goes up only";
+    XCloseDisplay(display);
 
     ASSERT_TRUE(requestStop("Pie64"));
     EXPECT_EQ(player.waitExit(), 0);

@@ -111,6 +111,27 @@ TEST_F(HstDevice, ConnectWaitsUntilTheRendererIsReady) {
     echo(2, message(10));
 }
 
+// A renderer that failed to start is never ready. The guest's connect holds
+// its register write, and a power-down waits for every write in progress
+// before it releases the devices: the player's stop must end the wait.
+TEST_F(HstDevice, ConnectWaitingForTheRendererEndsAtThePlayersStop) {
+    boot();
+    renderer_.ready = false;
+    auto connect = std::async(std::launch::async, [this] { return driver_.ring(2, HST_CMD_CONNECT, 0); });
+    EXPECT_TRUE(stillBlocked(connect));
+    hstSetStopping(true);
+    ASSERT_TRUE(finishes(connect));
+    EXPECT_EQ(connect.get(), 22);
+    EXPECT_EQ(driver_.status(2), -1);
+    EXPECT_TRUE(log_.contains(kHst, "cid 2: no renderer took the connection before the player's stop"));
+    EXPECT_EQ(driver_.ring(3, HST_CMD_CONNECT, 0), 22) << "a stopping player's device takes no new connection";
+    hstSetStopping(false);
+    EXPECT_EQ(renderer_.accepted(), 0u);
+    renderer_.ready = true;
+    ASSERT_EQ(driver_.connect(2, false), 0) << "the next run connects again";
+    echo(2, message(10));
+}
+
 TEST_F(HstDevice, ConnectAgainClosesTheOldSocketFirst) {
     boot();
     ASSERT_EQ(driver_.connect(4, false), 0);

@@ -260,6 +260,18 @@ TEST_F(HstSocketFixture, StatisticsCountTheDevice) {
 // Pipe mode, with the test acting as the guest on the header.
 int32_t word(uint8_t* h, uint32_t at) { return hstLoad32(h + at); }
 
+// 3000 bytes flushed on `s` reach the guest reading `cid` whole.
+void expectFlows(GuestGfx& driver, HstSocketHost* s, int cid) {
+    std::vector<uint8_t> bytes = pattern(3000, 9);
+    ASSERT_EQ(s->allocCopy(bytes.data(), 3000), 0);
+    auto host = std::async(std::launch::async, [s] { return s->flush(); });
+    std::vector<uint8_t> got(3000);
+    ASSERT_EQ(driver.read(cid, got), 0);
+    ASSERT_TRUE(finishes(host));
+    EXPECT_EQ(host.get(), 0);
+    EXPECT_EQ(got, bytes);
+}
+
 TEST_F(HstSocketFixture, PipeSetUpAndASmallFlush) {
     HstSocketHost* s = open(1, true);
     ASSERT_NE(s, nullptr);
@@ -281,6 +293,41 @@ TEST_F(HstSocketFixture, PipeSetUpAndASmallFlush) {
     hstStore8(h + HST_PIPE_BATCH, 0);
     ASSERT_TRUE(finishes(host));
     EXPECT_EQ(host.get(), 0);
+}
+
+// Without a gather buffer the socket cannot follow a guest that now speaks
+// pipe mode: it is closed with a line naming why, and no "Enable HPP".
+TEST_F(HstSocketFixture, PipeSetUpWithoutMemoryClosesOnlyThatSocket) {
+    HstSocketHost* other = open(2, true);
+    ASSERT_NE(other, nullptr);
+    log_.clear();
+    size_t before;
+    {
+        std::lock_guard lock(g_acceptMutex);
+        before = g_accepted.size();
+    }
+    auto guest = std::async(std::launch::async, [this] { return driver_.connect(1, true, "gles", 3s); });
+    HstSocketHost* s = nullptr;
+    {
+        std::unique_lock lock(g_acceptMutex);
+        ASSERT_TRUE(g_acceptChanged.wait_for(lock, kLong, [&] { return g_accepted.size() > before; }));
+        s = g_accepted.back();
+    }
+    hst().failNextGrow = true;
+    EXPECT_EQ(s->handshake(), 104);
+    EXPECT_FALSE(hst().failNextGrow.load()) << "the set-up asked for the buffer";
+    EXPECT_NE(guest.get(), 0) << "the guest never sees the pipe's header";
+    EXPECT_TRUE(log_.contains(kHst, "hppSetup: cid 1: no gather buffer for pipe mode; the connection is closed"));
+    EXPECT_FALSE(log_.contains(kHst, "Enable HPP"));
+    void* p = nullptr;
+    EXPECT_EQ(s->peek(4, &p), 104);
+    // Still a stream-mode socket: its free does not wait for the guest's close,
+    // which may then find no socket.
+    auto free = std::async(std::launch::async, [s] { s->free(); });
+    driver_.disconnect(1);
+    ASSERT_TRUE(finishes(free));
+    // The other connection goes on in pipe mode.
+    expectFlows(driver_, other, 2);
 }
 
 TEST_F(HstSocketFixture, PipeFlushBatchesAtTheRingsCapacity) {
@@ -418,14 +465,7 @@ TEST_F(HstSocketFixture, PipeFaultsOfTheGuestCloseOnlyThatSocket) {
         EXPECT_EQ(driver_.disconnect(1), 0);
         ASSERT_TRUE(finishes(free));
         // The other connection goes on.
-        std::vector<uint8_t> bytes = pattern(3000, 9);
-        ASSERT_EQ(other->allocCopy(bytes.data(), 3000), 0);
-        auto host = std::async(std::launch::async, [other] { return other->flush(); });
-        std::vector<uint8_t> got(3000);
-        ASSERT_EQ(driver_.read(2, got), 0);
-        ASSERT_TRUE(finishes(host));
-        EXPECT_EQ(host.get(), 0);
-        EXPECT_EQ(got, bytes);
+        expectFlows(driver_, other, 2);
     }
 }
 

@@ -1,5 +1,7 @@
 // Tags, conditions and positions, and the State, Alias and key-forwarding
 // controls, through the running runtime on the fake clock.
+#include <gmock/gmock.h>
+
 #include "LogCapture.h"
 #include "RuntimeFixture.h"
 #include "effect/Effect.h"
@@ -158,6 +160,40 @@ TEST_F(ConditionsTest, StartConditionsAreEvaluatedOverImageTags) {
     imapSetTags({"boss"});
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(tap->enabled);
+}
+
+// A condition that does not parse counts as true; the scheme's load says so
+// once per control, naming the text, however often the tags change.
+TEST_F(ConditionsTest, BrokenConditionsAreOnAndLoggedOncePerControl) {
+    ImapControlTap* enable = addTap(10, 10, "A");
+    enable->enableCondition = "&&";
+    ImapControlTap* start = addTap(20, 20, "B");
+    start->startCondition = "||";
+    ImapControlTap* both = addTap(30, 30, "C");
+    both->startCondition = "!";
+    both->enableCondition = "&&";
+    ImapControlTap* fine = addTap(40, 40, "D");
+    fine->enableCondition = "ready";
+    tvxtest::LogCapture log;
+    apply();
+    rt<ImapRtTap>(1)->startCallback = [](ImapRt*) {};
+    image("ready", 50, 50);
+    for (int i = 0; i < 3; ++i) {
+        imapSetTags({});
+        imapSetTags({"ready"});
+    }
+    EXPECT_TRUE(enable->enabled);
+    EXPECT_TRUE(start->enabled);
+    EXPECT_TRUE(rt<ImapRtTap>(1)->started);
+    EXPECT_TRUE(both->enabled);
+    std::vector<std::string> warnings;
+    for (const auto& l : log.lines(XLOG_MODULE_IMAP))
+        if (l.level == XLOG_LEVEL_W) warnings.push_back(l.text);
+    EXPECT_THAT(warnings,
+                testing::ElementsAre(
+                    testing::HasSubstr("Control 0: EnableCondition \"&&\" does not parse"),
+                    testing::HasSubstr("Control 1: StartCondition \"||\" does not parse"),
+                    testing::HasSubstr("Control 2: StartCondition \"!\", EnableCondition \"&&\" does not parse")));
 }
 
 TEST_F(ConditionsTest, PositionsFollowTheFirstDetectedTerm) {

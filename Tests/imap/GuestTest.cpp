@@ -1,5 +1,7 @@
-// Key presses become touch tables and keys in the simulated guest's input
-// agent, through the real messaging device.
+// Key presses and pointer input become touch tables and keys in the simulated
+// guest's input agent, through the real messaging device.
+#include <gmock/gmock.h>
+
 #include "LogCapture.h"
 #include "RuntimeFixture.h"
 #include "guest/Guest.h"
@@ -80,6 +82,63 @@ TEST_F(GuestRuntimeTest, WhatTheGuestMissedIsSentOnTheNextTick) {
     EXPECT_TRUE(log_.contains(XLOG_MODULE_IMAP, "no input buffer"));
     imapTick();
     EXPECT_EQ(agent_.count(), 2u);
+}
+
+// The first slot of each touch table the guest parsed, in order.
+std::vector<std::array<uint32_t, 2>> firstSlots(const std::vector<GuestInpEvent>& events) {
+    std::vector<std::array<uint32_t, 2>> out;
+    for (const GuestInpEvent& e : events)
+        if (e.type == 2) out.push_back(e.touch[0]);
+    return out;
+}
+
+void mouse(int kind, float x, float y, int delta = 0) {
+    ImapMouseEvent e;
+    e.xPercent = x, e.yPercent = y;
+    imapProcessMouseEvent(kind, &e, delta);
+}
+
+TEST_F(GuestRuntimeTest, AMouseDragIsOneFingerOnTheGuestScreen) {
+    ASSERT_EQ(agent_.connect(), 0);
+    mouse(3, 10, 10);  // no button: nothing for the guest
+    mouse(4, 25, 50);
+    mouse(3, 50, 50);
+    mouse(3, 75, 50);
+    mouse(5, 75, 50);
+    ASSERT_TRUE(agent_.waitCount(4, kLong));
+    using P = std::array<uint32_t, 2>;
+    EXPECT_THAT(firstSlots(agent_.events()),
+                testing::ElementsAre(P{8191, 16383}, P{16383, 16383}, P{24575, 16383}, P{kFree, kFree}));
+}
+
+TEST_F(GuestRuntimeTest, AWheelNotchIsAShortUpwardDragUnderThePointer) {
+    ASSERT_EQ(agent_.connect(), 0);
+    mouse(3, 40, 50);
+    mouse(14, 40, 50, -120);  // toward the user: the finger moves up by the Scroll's 20 percent
+    for (int i = 0; i < 20; ++i) tickFor(16);
+    ASSERT_TRUE(agent_.waitCount(14, kLong));
+    const auto slots = firstSlots(agent_.events());
+    ASSERT_EQ(agent_.events().size(), 14u) << "the wheel's keys have no scan code: the guest gets no key";
+    ASSERT_EQ(slots.size(), 14u) << "the start, 12 steps, the lift";
+    EXPECT_EQ(slots.front(), (std::array<uint32_t, 2>{13106, 16383}));
+    for (size_t i = 1; i + 1 < slots.size(); ++i) {
+        EXPECT_EQ(slots[i][0], 13106u);
+        EXPECT_LT(slots[i][1], slots[i - 1][1]) << i;
+    }
+    EXPECT_EQ(slots[12][1], static_cast<uint32_t>((50 - 12 * 1.6) * 32767 / 100));
+    EXPECT_EQ(slots.back(), (std::array<uint32_t, 2>{kFree, kFree}));
+}
+
+TEST_F(GuestRuntimeTest, TwoFingersAndTheirCancelReachTheGuest) {
+    ASSERT_EQ(agent_.connect(), 0);
+    imapHandleEventTouch({{5, 10, 20, 0}, {6, 90, 80, 0}});
+    imapHandleEventTouch({});
+    ASSERT_TRUE(agent_.waitCount(3, kLong));
+    std::vector<GuestInpEvent> e = agent_.events();
+    ASSERT_EQ(e.size(), 3u) << "both down in one table, then one lift each";
+    EXPECT_EQ(e[0].touch[0], (std::array<uint32_t, 2>{3276, 6553}));
+    EXPECT_EQ(e[0].touch[1], (std::array<uint32_t, 2>{29490, 26213}));
+    for (const auto& slot : e[2].touch) EXPECT_EQ(slot, (std::array<uint32_t, 2>{kFree, kFree}));
 }
 
 }  // namespace

@@ -236,14 +236,14 @@ TEST_F(RuntimeTest, SwipeRunsToItsEnd) {
 }
 
 TEST_F(RuntimeTest, TheBuiltInShakePlaysTwentySamples) {
-    ASSERT_EQ(g_imap->runtimes.size(), 1u) << "the Raw shake is always there";
+    ASSERT_EQ(g_imap->runtimes.size(), 4u) << "the built-in Zoom, MouseZoom, Raw shake and Scroll";
     imapShake();
     tickFor(1000);
     ASSERT_EQ(accelSent().size(), 20u);
     const Accel& last = accelSent().back();  // p = 0, orientation 0 turns x and y
     EXPECT_EQ(last.x, static_cast<int>(-float((0 + 9.81) / -9.81) * -1000000.0));
     EXPECT_EQ(last.z, static_cast<int>(float((0 + 1.71) / 9.81) * -1000000.0));
-    auto* raw = static_cast<ImapRtRaw*>(g_imap->runtimes[0].get());
+    auto* raw = static_cast<ImapRtRaw*>(g_imap->runtimes[2].get());
     EXPECT_EQ(raw->state, ImapRtRaw::Idle);
 }
 

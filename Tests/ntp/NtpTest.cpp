@@ -180,6 +180,26 @@ TEST(NtpBeforeInit, EndsByTheTimeLimitWithTimeZero) {
     EXPECT_TRUE(log.contains(kNtp, "set zero time due to NTP timeout"));
 }
 
+// A request made before the thread starts waits for the start, within the
+// same limit, and then asks: the guest's boot asks before main is done.
+class NtpStartTest : public NtpTest {
+protected:
+    void SetUp() override { confSetString("tvx.feature.ntp_server", "127.0.0.1"); }
+};
+
+TEST_F(NtpStartTest, ARequestBeforeTheStartWaitsForItAndAsks) {
+    ScriptedServer server({{48, kHalfSecond}});
+    ntpSetServerPort(server.port());
+    Answer a;
+    std::thread asker([&a] { a = ask(64); });
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(ntpInit(), 0);
+    asker.join();
+    ntpSetServerPort(NTP_SERVER_PORT);
+    EXPECT_EQ(a.ms, 500u) << "the request went out once the thread ran";
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST(NtpPacket, RequestAndReplyTimestamps) {
     auto req = ntpEncodeRequest(250);
     Bytes expect(48, 0);

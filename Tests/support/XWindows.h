@@ -1,4 +1,5 @@
-// Finding a program's window on an X server by its title. Include after Qt and
+// Finding a program's window on an X server by its title, and the guest view
+// inside it. Include after Qt and
 // the test framework: Xlib's macros clash with their names.
 #pragma once
 
@@ -23,6 +24,21 @@ inline Window findWindowByTitle(Display* d, Window w, const char* title) {
     for (unsigned i = 0; i < n && found == 0; ++i) found = findWindowByTitle(d, children[i], title);
     if (children != nullptr) XFree(children);
     return found;
+}
+
+// The largest mapped child of `w` (the player's guest view); 0 when there is none.
+inline Window largestMappedChild(Display* d, Window w) {
+    Window root = 0, parent = 0, *children = nullptr, best = 0;
+    unsigned n = 0;
+    long bestArea = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &n) == 0) return 0;
+    for (unsigned i = 0; i < n; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, children[i], &a) == 0 || a.map_state != IsViewable) continue;
+        if (long area = long(a.width) * a.height; area > bestArea) best = children[i], bestArea = area;
+    }
+    if (children != nullptr) XFree(children);
+    return best;
 }
 
 }  // namespace tvxtest

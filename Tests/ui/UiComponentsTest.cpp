@@ -15,6 +15,10 @@ TEST(UiComponents, EverySharedComponentInstantiatesWithoutWarnings) {
     uitest::start();
     const QStringList files = QDir(QStringLiteral(":/")).entryList({QStringLiteral("Ui*.qml")}, QDir::Files);
     ASSERT_GE(files.size(), 30);
+    // The settings pages read the configuration through the backend as they load.
+    uitest::SettingsConf conf;
+    UiBackend backend;
+    uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         tvxtest::LogCapture log;
@@ -34,6 +38,7 @@ TEST(UiComponents, EverySharedComponentInstantiatesWithoutWarnings) {
         QCoreApplication::processEvents();
         EXPECT_EQ(uitest::problems(log), std::vector<std::string>{}) << file.toStdString();
     }
+    uiSetContextProperty(QStringLiteral("uiBackend"), nullptr);
 }
 
 TEST(UiComponents, EveryRegisteredTypeInstantiatesFromQml) {

@@ -117,4 +117,30 @@ TEST(UiScreenshot, SharedControlsInTheirStates) {
     EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
 }
 
+// The player's settings window on three of its pages, filled from a configuration.
+TEST(UiScreenshot, SettingsWindowPages) {
+    uitest::start();
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (ui_screenshots_xvfb)";
+    uitest::SettingsConf conf;
+    UiBackend backend;
+    uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
+    tvxtest::LogCapture log;
+    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrSettingsWindow.qml")));
+    std::unique_ptr<QQuickWindow> window(
+        qobject_cast<QQuickWindow*>(component.create(uiGetQmlEngine()->rootContext())));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    window->setPosition(0, 0);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (auto [index, name] : {std::pair{0, "settings_performance"}, std::pair{2, "settings_graphics"},
+                               std::pair{8, "settings_shortcuts"}}) {
+        window->setProperty("pCurrentIndex", index);
+        QTest::qWait(300);
+        compareWithReference(window->grabWindow(), QString::fromUtf8(name));
+    }
+    EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
+    window->close();
+    uiSetContextProperty(QStringLiteral("uiBackend"), nullptr);
+}
+
 }  // namespace

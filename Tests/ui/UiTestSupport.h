@@ -17,6 +17,8 @@
 
 #include "GuiTestSupport.h"
 #include "LogCapture.h"
+#include "TestSupport.h"
+#include "conf/Conf.h"
 #include "ui/Ui.h"
 
 namespace uitest {
@@ -79,5 +81,31 @@ inline std::vector<QQuickItem*> visibleItems(QQuickItem* root, const char* type)
         if (item->isVisible()) out.push_back(item);
     return out;
 }
+
+// A configuration file with the instance "Pie64", loaded into the store as its current instance, for
+// the settings pages; the tests read the file back.
+class SettingsConf {
+public:
+    SettingsConf() {
+        tvxtest::writeFile(path(),
+                           "tvx.instance.Pie64.display_name=\"Pie64\"\n"
+                           "tvx.instance.Pie64.fb_width=\"1280\"\n"
+                           "tvx.instance.Pie64.fb_height=\"720\"\n"
+                           "tvx.instance.Pie64.graphics_engine=\"aga\"\n"
+                           "tvx.instance.Pie64.graphics_renderer=\"gl\"\n"
+                           "tvx.instance.Pie64.cpus=\"2\"\n"
+                           "tvx.instance.Pie64.ram=\"2048\"\n"
+                           "tvx.locale=\"en-US\"\n");
+        EXPECT_EQ(confInit(path(), false, false), 0);
+        EXPECT_EQ(confSetCurrentInstance("Pie64"), 0);
+    }
+    ~SettingsConf() { confDiscard(); }
+    std::string path() const { return dir_.file("tarvix.conf"); }
+    std::string text() const { return tvxtest::readFile(path()); }
+    bool has(const std::string& line) const { return text().find(line + "\n") != std::string::npos; }
+
+private:
+    tvxtest::TempDir dir_;
+};
 
 }  // namespace uitest

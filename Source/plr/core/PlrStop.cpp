@@ -89,7 +89,15 @@ void stopStep(PlrState previous) {
     startPowerOffWatchdog();
     switch (previous) {
         case StartingAndroid:
-        case Ready: inpSendShutdownRequest(); break;
+        case Ready:
+            // A request that cannot reach the guest (no connection, or its buffer
+            // still held, as while a time call keeps the device) would leave the
+            // machine to the watchdog: power it down now.
+            if (inpSendShutdownRequest() != 0) {
+                XLOGW(kLogModule, "The guest cannot be asked to shut down. Powering down...");
+                plrWithMachine("stop", stopMachine);
+            }
+            break;
         case StartingKernel: plrWithMachine("stop", stopMachine); break;
         default:
             XLOGFE(kLogModule, "{}: {}: Unexpected Player state: {}", "operator ()", __LINE__,

@@ -9,6 +9,7 @@
 #include "bridge/client/BridgeClient.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
+#include "hst/Hst.h"
 #include "mns/Mns.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
@@ -33,9 +34,10 @@ void plrSetState(PlrState newState) {
     std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
     if (newState == g_plr->state) return;
     g_plr->state = newState;
-    // The waits for the guest and for Ready end at once on a stop.
+    // The waits for the guest, for the renderer and for Ready end at once on a stop.
     gcallSetStopping(newState == Stopping);
     vmsgSetStopping(newState == Stopping);
+    hstSetStopping(newState == Stopping);
     if (newState == Stopping) {
         try {
             g_plr->readyPromise.set_value(-1);

@@ -250,6 +250,13 @@ void plrOnConsoleModeButton() {
 }
 
 void plrRegisterInputCallbacks() {
+    ImapPlayerCalls calls;
+    calls.showExitFullScreenPopup = plrShowExitFullScreenPopup;
+    calls.setCursorBlank = plrSetCursorBlank;
+    calls.showCursor = plrShowCursor;
+    calls.clipCursorToWindow = plrClipCursorToWindow;
+    calls.enableRawMouse = plrEnableRawMouse;
+    imapSetPlayerCalls(calls);
     uiInputInit(plrOnKeyEvent, plrOnGamepadKeyEvent, plrOnMouseEvent, plrOnGamepadAnalogEvent, plrOnGamepadStateUpdate,
                 plrOnDeviceChange, plrOnWindowActivate, plrOnAppActivate, plrOnGlobalKeyEvent, plrOnConsoleModeButton);
 }

@@ -17,9 +17,12 @@ public:
     explicit PlrInputWindow(QWindow* parent) : QWindow(parent) {}
 
 protected:
-    // The host input method's queries and compositions (PlrIme.cpp).
+    // The host input method's queries and compositions (PlrIme.cpp), touch and pen (PlrTouch.cpp).
     bool event(QEvent* event) override;
 };
+
+// Touch-screen and pen events of the input window go to the runtime; false for other events.
+bool plrOnPointerDeviceEvent(QWindow* window, QEvent* event);
 
 int plrUiInit(int guestFrameWidth, int guestFrameHeight);
 // Loads qrc:/plr.qml and adopts its root window; non-zero without one.

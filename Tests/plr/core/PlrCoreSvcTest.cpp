@@ -235,6 +235,32 @@ TEST_F(PlrCoreSvcTest, TheMachineRunsFromStartToPowerOff) {
     EXPECT_FALSE(vboxSimClientActive()) << "the client API is released";
 }
 
+// A guest that cannot take the shutdown request (its "inp" buffer still
+// held, as while its time call keeps the device) is powered down at once,
+// not after the watchdog's time.
+TEST_F(PlrCoreSvcTest, AShutdownRequestThatCannotReachTheGuestPowersDownAtOnce) {
+    plrSetPowerOffWatchdogDelay(20s);
+    startRunning();
+    GuestVmsg driver;
+    ASSERT_EQ(driver.open(vmsgDeviceIndex()), 0);
+    GuestInp inp(driver);
+    ASSERT_EQ(inp.connect(), 0);
+    inp.hold(true);
+    ASSERT_EQ(inpSendKey(0x1E, true), 0);  // the guest keeps this message's buffer
+    ASSERT_TRUE(inp.waitCount(1, 10s));
+    plrSetState(StartingAndroid);
+
+    plrStopPlayer(false, "", false);
+    EXPECT_TRUE(quitsWithin(10s)) << "long before the watchdog";
+    ASSERT_TRUE(finished());
+    inp.hold(false);
+    driver.close();
+    EXPECT_TRUE(plrLogged("The guest cannot be asked to shut down. Powering down..."));
+    EXPECT_FALSE(plrLogged("VM did not power down in 20 seconds"));
+    EXPECT_TRUE(plrLogged("VM is powered off"));
+    EXPECT_EQ(g_plr->coreSvcErr, 0);
+}
+
 TEST_F(PlrCoreSvcTest, DiskFullIsAskedAgainAfterOkayAndLowMemoryStops) {
     DialogLog dialogs;
     startRunning();

@@ -70,10 +70,12 @@ TEST_F(PlrStopTest, TheStopStepFollowsThePreviousState) {
         int immediateStops;  // machine stops before the watchdog's time
         bool watchdog;
     } cases[] = {
+        // No guest is connected here: the shutdown request cannot be sent, so
+        // Android's states stop the machine at once too.
         {Initializing, false, false, 0, false},
         {StartingKernel, false, true, 1, true},
-        {StartingAndroid, false, true, 0, true},
-        {Ready, true, true, 0, true},
+        {StartingAndroid, false, true, 1, true},
+        {Ready, true, true, 1, true},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -91,6 +93,8 @@ TEST_F(PlrStopTest, TheStopStepFollowsThePreviousState) {
         if (c.uiClosed) expected.insert(expected.end(), uiPieces.begin(), uiPieces.end());
         EXPECT_THAT(calls().calls(), ElementsAreArray(expected));
         EXPECT_EQ(machine_.stops, c.immediateStops) << "StartingKernel stops the machine at once";
+        EXPECT_EQ(logged("The guest cannot be asked to shut down. Powering down..."),
+                  c.previous == StartingAndroid || c.previous == Ready);
 
         // The guest is not answering: the watchdog powers the machine off.
         pump(kWatchdog * 3);

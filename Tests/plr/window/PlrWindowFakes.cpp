@@ -127,6 +127,17 @@ int imapHandleEventKey(UiKeyEventType type, int key, uint16_t) {
     return 0;
 }
 void imapSetWindowFocus(bool focused) { record("imapFocus(" + b(focused) + ")"); }
+int imapHandleEventTouch(const std::vector<ImapTouchPoint>& points) {
+    std::string text = "imapTouch(";
+    for (const ImapTouchPoint& p : points)
+        text += "[" + s(p.id) + " " + s(int(p.x)) + " " + s(int(p.y)) + " " + s(p.state) + "]";
+    record(text + ")");
+    return 0;
+}
+int imapHandleEventTablet(const ImapTabletEvent& e) {
+    record("imapPen(" + s(int(e.x)) + "," + s(int(e.y)) + "," + s(e.state) + ")");
+    return 0;
+}
 void imapEnableScrollOnEdge(bool on) { record("edgeScroll(" + b(on) + ")"); }
 bool imapHandleEventGamepadAnalog(int pad, const UiGamepadAnalogState&, bool child) {
     record("imapAnalog(" + s(pad) + "," + b(child) + ")");

@@ -1,0 +1,90 @@
+// Preferences: language, notifications, the window and what the player shares.
+import QtQuick
+
+UiSettingPage {
+    id: page
+    objectName: "preferencesSetting"
+    pTitle: qsTr("Preferences")
+    property string pCommittedLocale: ""
+
+    function fAfterLoad() { pCommittedLocale = uiBackend.confGetString("tvx.locale") }
+    function fBeforeCommit() {
+        // The guest confirms a new language; its answer keeps or reverts "tvx.locale".
+        if (fIsPlayer() && uiBackend.confIsPropModified("tvx.locale") && typeof plrBackend.setPlayerLocale === "function")
+            plrBackend.setPlayerLocale(pCommittedLocale, uiBackend.confGetString("tvx.locale"))
+    }
+    function fAfterCommit() {
+        if (fIsPlayer() && discord.pChanged && typeof plrBackend.discordSettingToggle === "function")
+            plrBackend.discordSettingToggle()
+        discord.pChanged = false
+        pCommittedLocale = uiBackend.confGetString("tvx.locale")
+    }
+    function fPreferenceSettingChangedClbk(status) { fLoad() }
+
+    UiSettingHeading { text: qsTr("Language") }
+    UiSettingCombo {
+        objectName: "locale"
+        pKey: "tvx.locale"
+        text: qsTr("Language")
+        pDescription: qsTr("Language of the player and of Android.")
+        pOptions: [{ text: qsTr("System language"), value: "" }, { text: "English", value: "en-US" },
+                   { text: "Deutsch", value: "de-DE" }, { text: "Español", value: "es-ES" },
+                   { text: "Français", value: "fr-FR" }, { text: "Português (Brasil)", value: "pt-BR" },
+                   { text: "Русский", value: "ru-RU" }, { text: "日本語", value: "ja-JP" },
+                   { text: "한국어", value: "ko-KR" }, { text: "繁體中文", value: "zh-TW" }]
+    }
+    UiSettingHeading { text: qsTr("Notifications") }
+    UiSettingToggle {
+        objectName: "enable_notifications"
+        pKey: "enable_notifications"; pInstance: true
+        text: qsTr("Show Android notifications on the desktop")
+    }
+    UiSettingToggle {
+        objectName: "autohide_notifications"
+        pKey: "autohide_notifications"; pInstance: true
+        text: qsTr("Hide notifications after a few seconds")
+    }
+    UiSettingHeading { text: qsTr("Window") }
+    UiSettingToggle {
+        objectName: "pin_to_top"
+        pKey: "pin_to_top"; pInstance: true
+        text: qsTr("Keep the player above other windows")
+    }
+    UiSettingToggle {
+        objectName: "show_sidebar"
+        pKey: "show_sidebar"; pInstance: true
+        text: qsTr("Show the side bar")
+    }
+    UiSettingToggle {
+        objectName: "create_desktop_shortcuts"
+        pKey: "tvx.create_desktop_shortcuts"
+        text: qsTr("Create desktop shortcuts for installed games")
+    }
+    UiSettingHeading { text: qsTr("Sharing") }
+    UiSettingToggle {
+        id: discord
+        objectName: "enable_discord_integration"
+        property bool pChanged: false
+        pKey: "tvx.enable_discord_integration"
+        text: qsTr("Show the game I play on Discord")
+        onToggled: pChanged = true
+    }
+    UiSettingToggle {
+        objectName: "enable_programmatic_ads"
+        pKey: "tvx.enable_programmatic_ads"
+        visible: uiBackend.confGetBool("tvx.feature.show_programmatic_ads_preference")
+        text: qsTr("Allow ads")
+        pDescription: qsTr("Ads keep %1 free.").arg(uiBackend.productName)
+        onToggled: function(checked) {
+            uiBackend.sendSettingStats("preferences", "allow_programmatic_ads", checked ? "enabled" : "disabled")
+        }
+    }
+    UiSettingField {
+        objectName: "media_folder"
+        pKey: "tvx.media_folder"
+        readOnly: true
+        text: qsTr("Media folder")
+        pDescription: qsTr("Where screenshots and recordings are saved.")
+        placeholderText: qsTr("Pictures/%1").arg(uiBackend.productName)
+    }
+}
