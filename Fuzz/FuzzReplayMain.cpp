@@ -1,9 +1,13 @@
 // Stands in for the fuzzing engine where there is none (a GCC build): runs the
 // target once on every file named, or found in a folder named, on the command
-// line, so that the committed corpus is replayed as an ordinary test.
+// line, so that the committed corpus is replayed as an ordinary test. As with
+// libFuzzer, -runs=N runs each input N times (an input that fails only now and
+// then, replayed in a row).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,7 +39,13 @@ bool runFile(const std::filesystem::path& path) {
 int main(int argc, char** argv) {
     if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
     std::vector<std::filesystem::path> files;
+    long runs = 1;
     for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "-runs=", 6) == 0) {
+            runs = std::strtol(argv[i] + 6, nullptr, 10);
+            if (runs < 1) runs = 1;
+            continue;
+        }
         std::filesystem::path arg = argv[i];
         if (std::filesystem::is_directory(arg)) {
             for (const auto& entry : std::filesystem::directory_iterator(arg))
@@ -50,9 +60,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const auto& f : files) {
-        std::printf("replay: %s\n", f.c_str());
+        std::printf("replay: %s%s\n", f.c_str(), runs > 1 ? (" x" + std::to_string(runs)).c_str() : "");
         std::fflush(stdout);
-        if (!runFile(f)) return 1;
+        for (long r = 0; r < runs; ++r)
+            if (!runFile(f)) return 1;
     }
     std::printf("replay: %zu inputs, no failure\n", files.size());
     return 0;

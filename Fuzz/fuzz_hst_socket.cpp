@@ -5,6 +5,7 @@
 // end the guest closes and the renderer must have freed every socket.
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -71,7 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool pipe = (in.byte() & 1) != 0;
     // Generous: every fuzz target runs at once in CI, and the renderer thread of the last
     // input may still be leaving.
-    if (rig.driver.connect(kCid, pipe, "fuzz", std::chrono::seconds(20)) != 0) std::abort();
+    if (int rc = rig.driver.connect(kCid, pipe, "fuzz", std::chrono::seconds(20)); rc != 0) {
+        std::fprintf(stderr, "fuzz_hst_socket: the connect of cid %d failed: %d\n", kCid, rc);
+        std::abort();
+    }
     std::span<uint8_t> slot = rig.driver.slot(kCid);
     uint8_t* entry = rig.driver.controlPage().data() + HST_ENTRY_SIZE * kCid;
     while (in.more()) {

@@ -95,11 +95,31 @@ void GuestGfx::close() {
 void GuestGfx::onInterrupt(void* self) { static_cast<GuestGfx*>(self)->handleInterrupt(); }
 
 void GuestGfx::handleInterrupt() {
+    {
+        std::lock_guard lock(mutex_);
+        ++handling_;
+    }
     int32_t cid = ld32(control_.data() + kInterruptCid);
     guestMmioWrite(device_, kRegAcknowledge, 4, static_cast<uint32_t>(cid));
     std::lock_guard lock(mutex_);
     if (cid >= 0 && cid < kCids) ++irqs_[cid];
+    --handling_;
     changed_.notify_all();
+}
+
+// An interrupt the host raised before now is counted once the line is low and
+// no handler call is between its start and its count. A call still queued
+// keeps the line high, since only its acknowledgement lowers it.
+bool GuestGfx::settle(std::chrono::milliseconds wait) {
+    auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (guestIrqLevel(device_) == 0) {
+            std::lock_guard lock(mutex_);
+            if (handling_ == 0) return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
 }
 
 std::string GuestGfx::infoText(std::string_view name, bool pipe) {
@@ -151,6 +171,11 @@ int GuestGfx::connectRaw(int cid, std::string_view info, bool expectPipe, std::c
     if (cid < 0 || cid >= kCids || slot(cid).empty()) return kInval;
     Conn& c = conns_[cid];
     c = Conn{};
+    // The cid's earlier socket may have raised just before its close, with the
+    // handler's call still on its way: counted after the baseline, it would pass
+    // for the new socket's first request (and a pipe header would be read before
+    // the host set it up).
+    settle(wait);
     uint64_t before = interrupts(cid);
     int rc = ring(cid, kConnect, 0);
     if (rc != 0) return rc;

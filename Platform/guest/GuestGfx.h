@@ -89,6 +89,8 @@ private:
     void pipeUnlock(int cid);
     void wakeHostIfSleeping(int cid);
     bool sleepOn(int cid, uint64_t seen, std::chrono::microseconds wait);
+    // Waits until every interrupt raised so far is counted; false after `wait`.
+    bool settle(std::chrono::milliseconds wait);
 
     uint64_t device_ = 0;
     bool opened_ = false;
@@ -97,5 +99,6 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     uint64_t irqs_[kCids] = {};  // guarded by mutex_
+    int handling_ = 0;           // handler calls between their start and their count; guarded by mutex_
     Conn conns_[kCids];
 };

@@ -30,6 +30,7 @@
 #include <cstring>
 
 #include "vbox/VboxInt.h"
+#include "xpl/replace/XfileReplace.h"
 
 namespace vboxsim {
 
@@ -65,32 +66,22 @@ bool load(const QString& path, QDomDocument* doc, QString* error) {
     return true;
 }
 
-// Temporary file, fsync, rename, fsync of the folder.
+// Through the program's crash-safe replace: a temporary name of its own (two
+// writers of one file never share one), fsync, rename, fsync of the folder;
+// a folder that cannot be synced fails the write too.
 bool replaceFile(const QString& path, const QByteArray& data, QString* error) {
-    QByteArray tmp = QFile::encodeName(path + ".tmp");
-    QByteArray target = QFile::encodeName(path);
-    int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    for (qsizetype done = 0; ok && done < data.size();) {
-        ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n <= 0)
-            ok = false;
-        else
-            done += n;
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (fd >= 0 && ::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmp.constData(), target.constData()) != 0) ok = false;
-    if (!ok) {
-        *error = QString("Could not write '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
-        ::unlink(tmp.constData());
+    XfileReplacer replacer;
+    const std::string target = QFile::encodeName(path).toStdString();
+    int rc = replacer.open(target);
+    if (rc == 0) rc = replacer.write(data.constData(), static_cast<size_t>(data.size()));
+    if (rc == 0) rc = replacer.commit();
+    if (rc != 0) {
+        *error = QString("Could not write '%1': %2").arg(path, QString::fromLocal8Bit(strerror(rc)));
         return false;
     }
-    QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-    int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+    if (int folderRc = replacer.folderSyncError(); folderRc != 0) {
+        *error = QString("Could not sync the folder of '%1': %2").arg(path, QString::fromLocal8Bit(strerror(folderRc)));
+        return false;
     }
     return true;
 }

@@ -15,6 +15,7 @@
 
 #include "win/WinInt.h"
 #include "win/WinShell.h"
+#include "xpl/replace/XfileReplace.h"
 
 namespace json = boost::json;
 
@@ -285,49 +286,20 @@ int loadStore(const std::string& path, Keys* keys, std::string* detail) {
     return parseStore(path, text, keys, detail);
 }
 
-int writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        done += static_cast<size_t>(n);
-    }
-    return 0;
-}
-
-int syncFolder(const std::string& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int rc = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return rc;
-}
-
-// Temporary file in the same folder, fsync, rename, fsync of the folder. A failed
-// fsync fails the write: the data is not known to be safe.
+// Through the program's crash-safe replace. Writers hold the store's lock, so
+// the temporary name is fixed. A failed fsync fails the write: the data is not
+// known to be safe; so does a folder that cannot be synced after the rename.
 int replaceFile(const std::string& path, const std::string& folder, const std::string& text, std::string* detail) {
+    XfileReplacer replacer;
     const std::string temp = path + ".tmp";
-    int fd;
-    do {
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        int err = errno;
-        setDetail(detail, errnoText(temp, err));
-        return err;
-    }
-    int rc = writeAll(fd, text);
-    if (rc == 0 && ::fsync(fd) != 0) rc = errno;
-    if (::close(fd) != 0 && rc == 0 && errno != EINTR) rc = errno;
-    if (rc == 0 && ::rename(temp.c_str(), path.c_str()) != 0) rc = errno;
+    int rc = replacer.open(path, 0600, temp);
+    if (rc == 0) rc = replacer.write(text.data(), text.size());
+    if (rc == 0) rc = replacer.commit();
     if (rc != 0) {
         setDetail(detail, errnoText(temp, rc));
-        ::unlink(temp.c_str());
         return rc;
     }
-    rc = syncFolder(folder);
+    rc = replacer.folderSyncError();
     if (rc != 0) setDetail(detail, errnoText(folder, rc));
     return rc;
 }

@@ -106,6 +106,12 @@ void camUpdateControlRegister(uint32_t v) {
     if ((old & CAM_CONTROL_STREAMING) && !(v & CAM_CONTROL_STREAMING)) {
         XLOGI(kLogModule, "Camera has stopped streaming");
         camEndCapture();
+        {
+            // Slots queued for this stream keep its size: the next stream, of
+            // another size, would otherwise fill them at the old offsets.
+            std::lock_guard lock(g.mutex);
+            g.queue.clear();
+        }
         g.control = v;
     } else if (!(old & CAM_CONTROL_STREAMING) && (v & CAM_CONTROL_STREAMING)) {
         XLOGI(kLogModule, "Camera has started streaming");
@@ -147,6 +153,9 @@ int camEnqueueBufferBySlot(int slot) {
     putU32(word, 0);
     const uint32_t size = camSlotSize(g.streamWidth, g.streamHeight);
     XLOGD(kLogModule, "Enqueue buffer for slot %d", slot);
+    // A slot is queued once, however often the guest enqueues it: the queue
+    // never grows past the two slots.
+    std::erase_if(g.queue, [slot](const CamCaptureBuffer& b) { return b.slot == slot; });
     g.queue.push_back({static_cast<uint8_t*>(g.frameBuffer) + slot * size, size, word, slot});
     return 0;
 }

@@ -63,6 +63,10 @@ int kmmFetchCfgForPackage(const std::string& package, bool quiet, int64_t knownU
 // The key-controls overlay and the key-map editor, made on the GUI thread.
 void kmmOverlayInit(QWindow* mainWindow, std::function<void()> relayout);
 void kmmEditorInit(QWindow* mainWindow);
+// The host clipboard's text, for the editor's paste (UTF-8).
+void kmmSetClipboardText(const std::string& text);
+// Creates the editor's QML backend and publishes it as "kmmBackend".
+void kmmRegisterBackend();
 
 // The display text of the selected scheme's first look-around key; false when there is none.
 bool kmmGetPanToggleKeyText(std::string& text);

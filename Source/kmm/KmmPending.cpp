@@ -8,6 +8,8 @@
 XPL_PENDING int kmmFetchCfgForPackage(const std::string&, bool, int64_t) { return 0; }
 XPL_PENDING void kmmOverlayInit(QWindow*, std::function<void()>) {}
 XPL_PENDING void kmmEditorInit(QWindow*) {}
+XPL_PENDING void kmmSetClipboardText(const std::string&) {}
+XPL_PENDING void kmmRegisterBackend() {}
 XPL_PENDING bool kmmGetPanToggleKeyText(std::string&) { return false; }
 XPL_PENDING void kmmOverlaySetEnabled(bool, bool) {}
 XPL_PENDING void kmmOverlayShow(bool) {}

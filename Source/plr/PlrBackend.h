@@ -17,6 +17,9 @@ class PlrBackend : public QObject {
     Q_OBJECT
     // Written by QML while the settings window builds; window activations are ignored meanwhile.
     Q_PROPERTY(bool pSettingWindowInitializing MEMBER settingWindowInitializing_)
+    // The product version (major.minor.build.revision) and the instance's display name.
+    Q_PROPERTY(QString version MEMBER version_ NOTIFY versionChanged)
+    Q_PROPERTY(QString title MEMBER title_ NOTIFY titleChanged)
 public:
     explicit PlrBackend(QObject* parent = nullptr) : QObject(parent) {}
     // The split-screen overlay (nothing while the player stops).
@@ -57,8 +60,14 @@ public:
     // Guest pixels reserved for split-screen ads at the guest view's left.
     Q_INVOKABLE virtual int getAdsScreenWidth();
 
+signals:
+    void versionChanged();
+    void titleChanged();
+
 private:
     bool settingWindowInitializing_ = false;
+    QString version_;
+    QString title_;
     QDateTime playStartTime_;
     QDateTime bootCompleteTime_;
 };

@@ -23,17 +23,29 @@ enum class PlrCmdLineForm {
     ToastActivation,  // a notification activation: no options, straight to the event loop
 };
 
-// The 21 options, in their order, on `parser`.
+// What the parser's own handling makes of the options: the help or the version
+// for standard output (exit code 0), or the parser's error for standard error
+// (exit code 1); with `exit` false the player goes on.
+struct PlrCmdLineExit {
+    bool exit = false;
+    int code = 0;
+    std::string text;
+    bool toStderr = false;
+};
+
+// The 21 options, in their order, then the parser's help and version options, on `parser`.
 void plrCmdLineAddOptions(QCommandLineParser& parser);
 // Parses `args` (program name first) into `parser`, which holds the options.
-// A malformed command line is logged and whatever parsed is kept. For a toast
-// activation nothing is parsed; the notification library is registered, and
-// when it cannot be, the application's quit is queued so the loop ends.
-PlrCmdLineForm plrCmdLineParse(QCommandLineParser& parser, const QStringList& args);
+// A malformed command line is logged and whatever parsed is kept; `exit`, when
+// given, says whether the process should print and end instead (the error
+// text names a token's value as "xxxxx"). For a toast activation nothing is
+// parsed; the notification library is registered, and when it cannot be, the
+// application's quit is queued so the loop ends.
+PlrCmdLineForm plrCmdLineParse(QCommandLineParser& parser, const QStringList& args, PlrCmdLineExit* exit = nullptr);
 
 // The same on g_plr->cmdLineParser and QCoreApplication's arguments.
 void plrRegisterCommandLineOptions();
-PlrCmdLineForm plrParseCommandLine();
+PlrCmdLineForm plrParseCommandLine(PlrCmdLineExit* exit = nullptr);
 // Copies instance, warm-up, hidden and fresh-start (not "restarted") into g_plr.
 void plrApplyCommandLine();
 // An option's value as UTF-8; "" when it is not set.

@@ -5,12 +5,26 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <set>
 #include <string>
 
 // Exit codes of main besides the failing init's own.
 inline constexpr int PLR_EXIT_CONF_UNREADABLE = 1000;
 inline constexpr int PLR_EXIT_CLOUD_FAILED = 1001;
+// No installation names the data and install folders (a configuration error).
+inline constexpr int PLR_EXIT_NOT_INSTALLED = 78;
+
+// SIGTERM, SIGINT and SIGHUP: once routed, each reaches `onSignal` on the GUI
+// thread (a self-pipe read by a socket notifier; the handler itself only
+// writes); before plrRouteStopSignals(true) they keep their default action.
+// Needs the application object. 0, or the errno of the pipe.
+int plrInstallStopSignals(std::function<void(int)> onSignal);
+void plrRouteStopSignals(bool route);
+// GUI thread: a stop signal asks the player to stop the way its window's close
+// does; SIGTERM and SIGHUP also mark the session as ending. Quits the loop when
+// no core service thread will.
+void plrOnStopSignal(int signal, bool coreThreadRuns);
 
 // The start-up dialogs, each with its texts and close behaviour.
 enum class PlrStartupDialog {

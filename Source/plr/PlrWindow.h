@@ -144,3 +144,20 @@ struct LaunchSource {
 void plrUsageStatsOnAppChanged(const std::string& package);
 void setUpdateInterval(int seconds);
 void plrSendAppClickStats(const std::string& package, const LaunchSource& launchSource);
+
+// ---- Forwards of the player's services to the modules behind them ----
+
+// Every host camera is offered.
+bool plrIsCameraSupported(int cameraIndex, const QString& cameraName);
+// The speaker (playback) or microphone device the guest's audio uses.
+void plrSetAudioDevice(int deviceId, bool playback);
+// The host camera the guest's camera uses, by name.
+void plrSetCameraDevice(const QString& deviceName);
+// The guest's foreground package (a copy; any thread).
+std::string plrGetCurrentPackage();
+// A text field of the player's QML has the keyboard; false before the UI backend exists.
+bool plrIsEditingTextField();
+// The player's shortcuts are on (off while a dialog is open); false before the UI backend exists.
+bool plrAreShortcutsEnabled();
+// The last mouse event on the main window pressed a button (left, middle, right, X1, X2).
+bool plrIsMouseButtonDown();

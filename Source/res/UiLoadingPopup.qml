@@ -4,7 +4,7 @@ import QtQuick.Window
 
 Window {
     id: root
-    property string text: qsTr("Loading")
+    property string pText: qsTr("Loading")
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
     color: "transparent"
@@ -22,7 +22,7 @@ Window {
             UiSpinner { anchors.verticalCenter: parent.verticalCenter; running: root.visible }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.text
+                text: root.pText
                 font: UiTheme.fonts.titleSmall
                 color: UiTheme.colors.primary10
             }

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "win/WinRegistry.h"
 #include "win/WinShell.h"
 #include "xpl/Xpl.h"
 
@@ -85,6 +86,20 @@ const std::string& productText(std::once_flag& once, std::string& text, const ch
 std::filesystem::path utlDataDir() {
     UtlGlobal& g = utl();
     return rootedPath(g.dataDirOnce, g.dataDir, readDataDir, "utlDataDir", false);
+}
+
+std::string utlMissingInstallation() {
+    std::string missing;
+    for (const char* value : {"InstallDir", "UserDefinedDir"}) {
+        if (std::filesystem::path(productValue(value)).has_root_directory()) continue;
+        missing += missing.empty() ? "" : " and ";
+        missing += std::string("\"") + value + "\"";
+    }
+    if (missing.empty()) return {};
+    return "no installation found: the registry store " + winRegStorePath() + " has no " + missing +
+           " under HKEY_LOCAL_MACHINE\\" + productKey() +
+           ". Install with scripts/installer <product folder> <data folder> <registry file> [instance] "
+           "(TVX_REGISTRY_FILE names the registry file), or start the player with scripts/run.";
 }
 
 std::string utlGetDataDir() {

@@ -11,6 +11,10 @@
 // broken installation and a fatal break: the path forms need an absolute path,
 // the text forms only a non-empty one.
 std::filesystem::path utlDataDir();
+// Empty when the registry names both directories as absolute paths; otherwise
+// a text for the user naming the store, the missing values and how to install.
+// Never breaks: a program checks it before it needs either directory.
+std::string utlMissingInstallation();
 // The data directory's text with "/" appended.
 std::string utlGetDataDir();
 std::filesystem::path utlInstallDir();

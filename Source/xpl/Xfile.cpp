@@ -175,117 +175,14 @@ int xfileMove(const std::string& from, const std::string& to) {
     return xfileRename(from, to);
 }
 
-namespace {
-
-std::atomic<int (*)(const std::string&)> replaceFaultHook{nullptr};
-
-// 0666 less the process's umask, read without changing it (umask(2) would race
-// with other threads creating files).
-mode_t defaultFileMode() {
-    static const mode_t mode = [] {
-        mode_t mask = 022;
-        if (FILE* f = std::fopen("/proc/self/status", "re")) {
-            char line[256];
-            while (std::fgets(line, sizeof line, f)) {
-                unsigned value = 0;
-                if (std::sscanf(line, "Umask: %o", &value) == 1) {
-                    mask = static_cast<mode_t>(value & 0777);
-                    break;
-                }
-            }
-            std::fclose(f);
-        }
-        return static_cast<mode_t>(0666 & ~mask);
-    }();
-    return mode;
-}
-
-}  // namespace
-
-int XfileReplacer::open(const std::string& path, int mode, const std::string& temp) {
-    discard();
-    int rc = 0;
-    if (!temp.empty()) {
-        rc = xfileOpen(&handle_, temp, XFILE_MODE_CREATE);
-        if (rc != 0) return rc;
-        temp_ = temp;
-    } else {
-        std::string name = path + ".tmpXXXXXX";
-        int fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0) return errnoCode();
-        handle_ = fd;
-        temp_ = std::move(name);
-    }
-    path_ = path;
-    mode_t bits;
-    struct stat st;
-    if (mode >= 0)
-        bits = static_cast<mode_t>(mode);
-    else if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        bits = st.st_mode & 07777;
-    else
-        bits = defaultFileMode();
-    // A fixed temporary name may be a special file a test put there: its mode is not ours to set.
-    if (::fstat(handle_, &st) == 0 && S_ISREG(st.st_mode) && ::fchmod(handle_, bits) != 0) {
-        rc = errnoCode();
-        discard();
-    }
-    return rc;
-}
-
-int XfileReplacer::write(const void* data, size_t size) { return xfileWriteAll(&handle_, data, size); }
-
-int XfileReplacer::commit(XfileReplaceStep* failed) { return finish(true, failed); }
-
-int XfileReplacer::commitNew(XfileReplaceStep* failed) { return finish(false, failed); }
-
-int XfileReplacer::finish(bool replace, XfileReplaceStep* failed) {
-    XfileReplaceStep step = XfileReplaceStep::Open;
-    int rc = handle_ == XFILE_INVALID ? XERR_BADF : 0;
-    // Data that did not reach the disk must not replace the old file.
-    if (rc == 0) {
-        step = XfileReplaceStep::Sync;
-        rc = xfileSync(&handle_);
-    }
-    if (rc == 0) {
-        step = XfileReplaceStep::Close;
-        rc = xfileClose(&handle_);
-    }
-    if (rc == 0) {
-        step = XfileReplaceStep::Rename;
-        if (auto hook = replaceFaultHook.load()) rc = hook(path_);
-    }
-    if (rc == 0) {
-        if (replace) {
-            rc = xfileRename(temp_, path_);
-        } else if (::link(temp_.c_str(), path_.c_str()) != 0) {
-            rc = errnoCode();
-        } else if (int syncRc = xfileSyncDir(parentOf(path_)); syncRc != 0) {
-            XLOGW(kLogModule, "%s: cannot sync the folder of %s, err = %d", "xfileReplace", path_.c_str(), syncRc);
-        }
-    }
-    if (rc != 0 && failed != nullptr) *failed = step;
-    // After a rename the temporary name is gone; after a link (or a failure) it is deleted.
-    if (rc == 0 && replace) temp_.clear();
-    discard();
-    return rc;
-}
-
-void XfileReplacer::discard() {
-    if (handle_ != XFILE_INVALID) xfileClose(&handle_);
-    if (!temp_.empty()) xfileDelete(temp_);
-    temp_.clear();
-}
-
 int xfileReplace(const std::string& path, const void* data, size_t size, int mode) {
-    XfileReplacer replacer;
-    int rc = replacer.open(path, mode);
-    if (rc == 0) rc = replacer.write(data, size);
-    if (rc == 0) rc = replacer.commit();
+    int folderRc = 0;
+    int rc = xfileReplaceBytes(path, data, size, mode, &folderRc);
+    // The new content has its name; only the rename's durability is in doubt.
+    if (folderRc != 0)
+        XLOGW(kLogModule, "%s: cannot sync the folder of %s, err = %d", __func__, path.c_str(), folderRc);
     return rc;
 }
-
-void xfileSetReplaceFaultHook(int (*hook)(const std::string& path)) { replaceFaultHook = hook; }
 
 int xfileCopy(const std::string& from, const std::string& to) {
     std::error_code ec;

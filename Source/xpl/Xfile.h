@@ -45,53 +45,13 @@ int xfileRename(const std::string& from, const std::string& to);
 // Flushes the source (a failure is logged and the move goes on), renames it over
 // the target and makes the rename durable.
 int xfileMove(const std::string& from, const std::string& to);
-// The steps of a crash-safe replace, for a caller that logs its own failure texts.
-enum class XfileReplaceStep { Open, Write, Sync, Close, Rename };
+// The crash-safe replace (XfileReplacer), from the library the platform's own
+// stand-ins share.
+#include "xpl/replace/XfileReplace.h"
 
-// A crash-safe replace of a whole file in two halves: `open` makes a temporary
-// file in the target's folder, the caller writes it, `commit` syncs it, renames
-// it over the target and makes the rename durable, so a crash leaves the old
-// file or the new one, never a part. A replacer that is not committed deletes
-// its temporary file; the target is untouched. Every crash-safe writer goes
-// through this (or `xfileReplace`).
-class XfileReplacer {
-public:
-    XfileReplacer() = default;
-    ~XfileReplacer() { discard(); }
-    XfileReplacer(const XfileReplacer&) = delete;
-    XfileReplacer& operator=(const XfileReplacer&) = delete;
-
-    // `mode` >= 0: the new file's permission bits; else an existing target's, or
-    // 0666 less the umask. With `temp` empty the temporary name is unique to the
-    // call (mkstemp), so writers in any thread or process never share one; a
-    // caller whose writers take one lock may name a fixed one instead (it is
-    // created or truncated).
-    int open(const std::string& path, int mode = -1, const std::string& temp = {});
-    XfileHandle* handle() { return &handle_; }
-    const std::string& tempPath() const { return temp_; }
-    int write(const void* data, size_t size);
-    // Sync, close, rename over the target, sync the folder. On failure the
-    // temporary file is gone and `failed` (when given) names the step.
-    int commit(XfileReplaceStep* failed = nullptr);
-    // The same, but the new file only takes the name when nothing has it: XERR_EXIST
-    // (and no change) when the target exists, so the first of two writers wins.
-    int commitNew(XfileReplaceStep* failed = nullptr);
-    // Closes and deletes the temporary file.
-    void discard();
-
-private:
-    int finish(bool replace, XfileReplaceStep* failed);
-
-    std::string path_;
-    std::string temp_;
-    XfileHandle handle_ = XFILE_INVALID;
-};
-
-// Replaces the file with the bytes through an XfileReplacer (unique temporary name).
+// Replaces the file with the bytes through an XfileReplacer (unique temporary
+// name); a folder that cannot be synced after the rename is logged.
 int xfileReplace(const std::string& path, const void* data, size_t size, int mode = -1);
-// Tests: a function asked by every commit before its rename with the target's
-// path; a code other than 0 fails the commit at its rename step. Null removes it.
-void xfileSetReplaceFaultHook(int (*hook)(const std::string& path));
 // Fails with XERR_EXIST when the target exists.
 int xfileCopy(const std::string& from, const std::string& to);
 int xfileHardLink(const std::string& existing, const std::string& newPath);

@@ -308,6 +308,31 @@ TEST_F(CamDeviceTest, FramesThatCannotBeMappedLeaveTheSlotWaiting) {
     guest_.stopStreaming();
 }
 
+TEST_F(CamDeviceTest, SlotsQueuedOnceAndNotKeptAcrossStreams) {
+    cameras_->colour = {255, 0, 0};
+    tvxtest::LogCapture log;
+    // Enqueued again and again, and a stream stopped before any frame came: its
+    // slots of 320 x 240 must not take the next stream's frames.
+    guest_.startStreaming(320, 240, CAM_CONTROL_IRQ_ENABLE, false);
+    for (int i = 0; i < 3; ++i) guest_.write(0x20, 0);
+    guest_.write(0x00, CAM_CONTROL_IRQ_ENABLE);
+    guest_.startStreaming(640, 480, CAM_CONTROL_IRQ_ENABLE, false);
+    for (int i = 0; i < 3; ++i) guest_.write(0x20, 0);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return guest_.slotWord(0) == 1 && guest_.slotWord(1) == 1; }, 5s));
+    std::vector<std::string> completions;
+    for (const std::string& t : log.texts(kCam))
+        if (t.find("Completing I/O for capture slot") != std::string::npos) completions.push_back(t);
+    ASSERT_GE(completions.size(), 2u);
+    EXPECT_THAT(completions[0], testing::EndsWith("slot 1")) << "slot 0, enqueued last, waits behind slot 1";
+    EXPECT_THAT(completions[1], testing::EndsWith("slot 0"));
+    Bytes red;
+    for (int i = 0; i < 2; ++i) red.insert(red.end(), {81, 90, 81, 240});
+    const auto fb = guest_.frameBuffer();
+    EXPECT_EQ(Bytes(fb.begin() + 614400, fb.begin() + 614408), red) << "slot 1 at the new stream's offset";
+    EXPECT_EQ(Bytes(fb.begin() + 614400 - 8, fb.begin() + 614400), red) << "slot 0 filled to its end";
+    guest_.stopStreaming();
+}
+
 TEST_F(CamDeviceTest, MirrorAndCameraChange) {
     cameras_->leftHalfOnly = true;
     guest_.startStreaming(640, 480, CAM_CONTROL_IRQ_ENABLE);

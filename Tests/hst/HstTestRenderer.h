@@ -85,12 +85,12 @@ public:
                                  [&] { return socket < records_.size() && records_[socket]->messages >= n; });
     }
     void join() {
-        std::vector<std::thread> threads;
+        std::vector<Server> threads;
         {
             std::lock_guard lock(mutex_);
             threads.swap(threads_);
         }
-        for (std::thread& t : threads) t.join();
+        for (Server& t : threads) t.thread.join();
     }
 
 private:
@@ -102,9 +102,16 @@ private:
     int accept(HstSocketHost* s) {
         if (int rc = refuse.load(); rc != 0) return rc;
         std::lock_guard lock(mutex_);
+        // A long run accepts many thousands: the threads that have freed their
+        // socket are joined now (they take the lock no more), not kept to the end.
+        std::erase_if(threads_, [](Server& t) {
+            if (!t.record->freed) return false;
+            t.thread.join();
+            return true;
+        });
         records_.push_back(std::make_unique<SocketRecord>());
         SocketRecord* rec = records_.back().get();
-        threads_.emplace_back([this, s, rec] { serve(s, rec); });
+        threads_.push_back({std::thread([this, s, rec] { serve(s, rec); }), rec});
         return 0;
     }
 
@@ -192,7 +199,11 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<std::unique_ptr<SocketRecord>> records_;
-    std::vector<std::thread> threads_;
+    struct Server {
+        std::thread thread;
+        SocketRecord* record;
+    };
+    std::vector<Server> threads_;
     size_t freed_ = 0;
 };
 

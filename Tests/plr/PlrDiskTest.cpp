@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
@@ -350,9 +351,28 @@ TEST_F(PlrDisk, RepairNowHidesThePlayerAndRepairsInTheProgressWindow) {
     EXPECT_TRUE(g_plr->isHidden);
     ASSERT_EQ(made_.size(), 1u);
     EXPECT_EQ(made_[0].url, "qrc:/PlrDataDiskCorruptionProgress.qml");
+    EXPECT_EQ(made_[0].properties.value("pSupportEmail").toString(), "support@tarvix.com");
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return made_[0].window && !made_[0].window->calls.empty(); }));
     EXPECT_EQ(made_[0].window->calls, std::vector<std::string>{"fShowSuccessPrompt"});
     delete made_[0].window.data();
+}
+
+TEST_F(PlrDisk, ARepairWhoseWindowCannotBeMadeStillEndsTheHiddenPlayer) {
+    configure({"Nougat64_5"}, "Nougat64_5");
+    writeInstance("Nougat64_5", "Data.vhdx", "VHDX");
+    plrSetDiskWindowFactory([](const QString&, const QVariantMap&) { return static_cast<QObject*>(nullptr); });
+    tvxtest::LogCapture log;
+    plrStartDataDiskRepair();
+    // The player is hidden and nothing shows the outcome: the repair's end quits.
+    bool timedOut = false;
+    QTimer::singleShot(60000, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "plrStartDataDiskRepair: no window shows the outcome; quitting"));
+    EXPECT_FALSE(toolRuns().empty()) << "the repair itself ran";
 }
 
 TEST_F(PlrDisk, AWindowDeletedDuringTheWorkIsNotTouched) {

@@ -228,6 +228,28 @@ TEST_F(XregTest, ConcurrentWritersInOtherProcessesLoseNothing) {
         EXPECT_EQ(xregGetString(WIN_HKEY_CURRENT_USER, "SOFTWARE\\TvxTest\\parent", "v" + std::to_string(i), ""), "p");
 }
 
+// The store goes through the program's one crash-safe replace: a commit that
+// fails keeps the old store whole.
+TEST_F(XregTest, WritesGoThroughTheCrashSafeReplace) {
+    put("kept", WinRegValue::string("old"));
+    const std::string before = readFile(store_);
+    static std::string target;
+    target = store_;
+    xfileSetReplaceFaultHook([](const std::string& path) { return path == target ? int(EIO) : 0; });
+    std::string detail;
+    EXPECT_EQ(winRegSetValue(WIN_HKEY_LOCAL_MACHINE, kKey, "kept", WinRegValue::string("new"), &detail), EIO);
+    xfileSetReplaceFaultHook(nullptr);
+    EXPECT_EQ(readFile(store_), before);
+    EXPECT_FALSE(std::filesystem::exists(store_ + ".tmp")) << "the temporary file is gone";
+    put("kept", WinRegValue::string("new"));
+    WinRegValue v;
+    ASSERT_EQ(winRegGetValue(WIN_HKEY_LOCAL_MACHINE, kKey, "kept", &v), 0);
+    EXPECT_EQ(v.text, "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(store_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the store stays the user's own";
+}
+
 TEST_F(XregTest, PlatformProvidesTheSharedAppDataFolder) {
     const char* key = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
     const char* old = std::getenv("XDG_DATA_HOME");

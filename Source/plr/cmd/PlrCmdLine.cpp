@@ -72,9 +72,9 @@ TokenArg tokenArg(std::string_view arg) {
 
 std::string argText(const QString& s) { return s.toUtf8().toStdString(); }
 
-// Parses `args` (program name first) and keeps whatever parsed: a malformed
-// command line is logged, never a reason to end the process.
-void parseArgs(QCommandLineParser& parser, const QStringList& args) {
+// Parses `args` (program name first) into `parser`; what parsed is kept. The
+// parser's complaint, when there is one, goes to the log and to `error`.
+void parseArgs(QCommandLineParser& parser, const QStringList& args, QString* error = nullptr) {
     // The complaints name what the parser could not read, and a single-dash
     // "-token=VALUE" reads as one-letter options, the value's letters among
     // them: they are taken from a parse of the masked arguments.
@@ -86,6 +86,7 @@ void parseArgs(QCommandLineParser& parser, const QStringList& args) {
     const QString errorText = parser.errorText();
     const QStringList unknown = parser.unknownOptionNames();
     if (parser.parse(args) && maskedParsed) return;
+    if (error != nullptr) *error = errorText;
     // The parser's text names only its last complaint; unknown options are listed too.
     XLOGE(kLogModule, "%s: command line error: %s", __func__, errorText.toUtf8().constData());
     if (!unknown.isEmpty())
@@ -159,9 +160,12 @@ void plrCmdLineAddOptions(QCommandLineParser& parser) {
         QString name = QString::fromLatin1(row.name);
         parser.addOption(row.takesValue ? QCommandLineOption(name, name, name) : QCommandLineOption(name, name));
     }
+    parser.addHelpOption();
+    parser.addVersionOption();
 }
 
-PlrCmdLineForm plrCmdLineParse(QCommandLineParser& parser, const QStringList& args) {
+PlrCmdLineForm plrCmdLineParse(QCommandLineParser& parser, const QStringList& args, PlrCmdLineExit* exit) {
+    if (exit != nullptr) *exit = PlrCmdLineExit{};
     if (args.size() > 1) {
         const QString& first = args.at(1);
         if (first.startsWith(QLatin1String(kToastMarker), Qt::CaseInsensitive)) {
@@ -177,13 +181,30 @@ PlrCmdLineForm plrCmdLineParse(QCommandLineParser& parser, const QStringList& ar
             return PlrCmdLineForm::ProductUrl;
         }
     }
-    parseArgs(parser, args);
+    QString error;
+    parseArgs(parser, args, &error);
+    if (exit == nullptr) return PlrCmdLineForm::Options;
+    // What the parser's own process() does, without ending the process from
+    // inside the parse: main leaves through its exit path with the code.
+    const QString program = QCoreApplication::applicationName();
+    if (!error.isEmpty()) {
+        *exit = {true, 1, (program + QStringLiteral(": ") + error + QLatin1Char('\n')).toStdString(), true};
+    } else if (parser.isSet(QStringLiteral("version"))) {
+        *exit = {
+            true, 0,
+            (program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n')).toStdString(),
+            false};
+    } else if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        *exit = {true, 0, parser.helpText().toStdString(), false};
+    }
     return PlrCmdLineForm::Options;
 }
 
 void plrRegisterCommandLineOptions() { plrCmdLineAddOptions(g_plr->cmdLineParser); }
 
-PlrCmdLineForm plrParseCommandLine() { return plrCmdLineParse(g_plr->cmdLineParser, QCoreApplication::arguments()); }
+PlrCmdLineForm plrParseCommandLine(PlrCmdLineExit* exit) {
+    return plrCmdLineParse(g_plr->cmdLineParser, QCoreApplication::arguments(), exit);
+}
 
 void plrApplyCommandLine() {
     const QCommandLineParser& parser = g_plr->cmdLineParser;

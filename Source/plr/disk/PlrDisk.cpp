@@ -35,6 +35,8 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 constexpr int64_t kRepairToolLimitMs = 30000;
 constexpr const char* kProduct = "Tarvix";
 constexpr const char* kConvertHelpArticle = "ConvertVdiToVhd_help";
+// Shown in the repair's failure prompt.
+constexpr const char* kSupportEmail = "support@tarvix.com";
 
 struct PlrDiskGlobal {
     std::mutex mutex;
@@ -260,8 +262,17 @@ int plrConvertDataDisk() {
 
 void plrStartDataDiskRepair() {
     plrHidePlayer(true);
-    WindowGuard window(createWindow("qrc:/PlrDataDiskCorruptionProgress.qml", {}));
-    std::thread([instance = g_plr->instanceName, window] { repairDisk(instance, window); }).detach();
+    WindowGuard window(createWindow("qrc:/PlrDataDiskCorruptionProgress.qml",
+                                    {{"pSupportEmail", QString::fromLatin1(kSupportEmail)}}));
+    const bool shown = window != nullptr;
+    std::thread([instance = g_plr->instanceName, window, shown] {
+        repairDisk(instance, window);
+        // The player is hidden: without the window's prompt nothing would ever end it.
+        if (!shown && QCoreApplication::instance() != nullptr) {
+            XLOGFE(kLogModule, "{}: no window shows the outcome; quitting", "plrStartDataDiskRepair");
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+    }).detach();
 }
 
 void plrFixDataDiskCorruption(const std::string& instance, QObject* progressWindow) {

@@ -1,15 +1,21 @@
 // The steps of the player's start-up that main calls: the replies to the cloud's
 // start-up requests, the start-up dialogs, the VPN conflict check and the host
 // information log.
+#include <fcntl.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QSysInfo>
 
 #include <boost/json.hpp>
 
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +29,7 @@
 #include "plr/PlrStop.h"
 #include "plr/PlrWindow.h"
 #include "ui/Ui.h"
+#include "ui/UiInput.h"
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
@@ -102,7 +109,67 @@ std::string processorName() {
     return {};
 }
 
+// The stop signals: the handler only writes the signal's number into the pipe;
+// the GUI thread reads it through a socket notifier.
+int g_signalPipe[2] = {-1, -1};
+std::atomic<bool> g_routeSignals{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void onStopSignal(int signal) {
+    if (!g_routeSignals.load(std::memory_order_relaxed)) {
+        // Not this player's yet: the signal's own action, as if none were caught.
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    const int saved = errno;
+    const unsigned char number = static_cast<unsigned char>(signal);
+    [[maybe_unused]] ssize_t written = write(g_signalPipe[1], &number, 1);
+    errno = saved;
+}
+
+const char* signalName(int signal) {
+    switch (signal) {
+        case SIGTERM: return "SIGTERM";
+        case SIGINT: return "SIGINT";
+        case SIGHUP: return "SIGHUP";
+        default: return "signal";
+    }
+}
+
 }  // namespace
+
+int plrInstallStopSignals(std::function<void(int)> onSignal) {
+    if (g_signalPipe[0] < 0 && pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        const int rc = errno;
+        XLOGE(kLogModule, "%s: no signal pipe: err %d", __func__, rc);
+        return rc;
+    }
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [onSignal = std::move(onSignal)] {
+        unsigned char number = 0;
+        while (read(g_signalPipe[0], &number, 1) == 1) onSignal(number);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : kStopSignals) sigaction(signal, &action, nullptr);
+    return 0;
+}
+
+void plrRouteStopSignals(bool route) { g_routeSignals.store(route); }
+
+void plrOnStopSignal(int signal, bool coreThreadRuns) {
+    XLOGI(kLogModule, "%s: %s: stopping the player", __func__, signalName(signal));
+    // The session ends (logout, shutdown, a closed terminal): as the system's end-of-session notice.
+    if (signal == SIGTERM || signal == SIGHUP) uiSetOsShuttingDown(true);
+    plrStopPlayer(false, signalName(signal), false);
+    // Without a core service thread nothing else posts the quit.
+    if (!coreThreadRuns) QCoreApplication::quit();
+}
 
 const char* plrProductVersion() { return TVX_PRODUCT_VERSION; }
 
@@ -121,11 +188,12 @@ void plrShowStartupDialog(PlrStartupDialog kind, int code) {
     PlrDialogInfo info;
     info.button2Color = "secondary";
     info.buttonSize = "medium";
+    // One button: the service's first (accent) slot; the second stays empty.
     auto set = [&](int type, const QString& title, const QString& description, const QString& button) {
         info.type = type;
         info.title = title;
         info.description = description;
-        info.button2Text = button;
+        info.button1Text = button;
     };
     const QString product = kProduct;
     switch (kind) {
@@ -169,7 +237,7 @@ void plrShowStartupDialog(PlrStartupDialog kind, int code) {
                     .arg(product),
                 QObject::tr("Read article"));
             info.image = "ErrorLarge";
-            info.button2Action = plrOpenArticleAction("vpn_hyperv_help");
+            info.button1Action = plrOpenArticleAction("vpn_hyperv_help");
             info.quitOnClose = true;
             break;
         case PlrStartupDialog::FirstGraphics:
@@ -185,7 +253,7 @@ void plrShowStartupDialog(PlrStartupDialog kind, int code) {
                     .arg(product),
                 QObject::tr("View article"));
             info.image = "ErrorLarge";
-            info.button2Action = plrOpenArticleAction("graphics_init_failed");
+            info.button1Action = plrOpenArticleAction("graphics_init_failed");
             info.closedAction = stopPlayer;
             break;
     }

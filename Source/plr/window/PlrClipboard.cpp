@@ -10,11 +10,25 @@
 #include "xpl/Xpl.h"
 
 #include "gcall/Gcall.h"
+#include "kmm/Kmm.h"
 
 namespace {
 constexpr int kClipboardMaxUnits = 4000;
 constexpr size_t kClipboardMaxBytes = 4000;
+
+void sendToGuest(const QString& text) {
+    gcallSetClipboardTextRpc(plrCutUtf8(plrCutUtf16(text, kClipboardMaxUnits).toStdString(), kClipboardMaxBytes));
+}
 }  // namespace
+
+void plrOnHostClipboardChanged() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) return;
+    const QString text = clipboard->text(QClipboard::Clipboard);
+    // What this process put there came from the guest: it is not sent back.
+    if (plrGetState() == Ready && !clipboard->ownsClipboard()) sendToGuest(text);
+    kmmSetClipboardText(text.toUtf8().toStdString());
+}
 
 void plrSyncClipboardToGuest() {
     QString text;
@@ -23,5 +37,5 @@ void plrSyncClipboardToGuest() {
         return clipboard ? clipboard->text(QClipboard::Clipboard) : QString();
     };
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !plrReadOnGui(read, &text, __func__)) return;
-    gcallSetClipboardTextRpc(plrCutUtf8(plrCutUtf16(text, kClipboardMaxUnits).toStdString(), kClipboardMaxBytes));
+    sendToGuest(text);
 }

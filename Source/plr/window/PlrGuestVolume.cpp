@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include <cstdint>
+
 #include "gcall/Gcall.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
@@ -12,21 +14,22 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
-// The level comes from peers and macro files: a scale of nothing is refused and
-// the result never leaves the guest's range.
+// The level comes from peers and macro files: a scale of nothing and a negative
+// level are refused, and the result never leaves the guest's range. The scaling
+// runs in 64 bits, so that no level can overflow it before the clamp.
 void plrSetGuestVolume(bool mute, int level, int maxLevel) {
     if (!g_plr) return;
     const int guestMax = g_plr->guestMaxVolume;
-    if (maxLevel <= 0) {
-        XLOGE(kLogModule, "%s: refused: maximum level %d (level %d)", __func__, maxLevel, level);
+    if (maxLevel <= 0 || level < 0) {
+        XLOGE(kLogModule, "%s: refused: level %d of maximum %d", __func__, level, maxLevel);
         return;
     }
-    int volume = level;
-    if (maxLevel != guestMax) volume = static_cast<int>(float(level) / float(maxLevel) * float(guestMax));
     const int top = guestMax > 0 ? guestMax : 0;
-    if (volume < 0 || volume > top) {
+    int64_t volume = level;
+    if (maxLevel != guestMax) volume = int64_t{level} * top / maxLevel;
+    if (volume > top) {
         XLOGW(kLogModule, "%s: level %d of %d clamped to 0..%d", __func__, level, maxLevel, top);
-        volume = volume < 0 ? 0 : top;
+        volume = top;
     }
-    gcallSetVolumeRpc(mute, volume);
+    gcallSetVolumeRpc(mute, static_cast<int>(volume));
 }

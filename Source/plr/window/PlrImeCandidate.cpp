@@ -9,7 +9,9 @@
 #include "plr/window/PlrUi.h"
 #include "xpl/Xpl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "ui/UiNative.h"
@@ -34,7 +36,10 @@ void plrImeMoveCandidateWindow(PlrWindowHandle window, int x, int y) {
         if (gw <= 0 || gh <= 0 || w <= 0 || h <= 0) return;
         // Shown rotated: the guest's width runs along the window's height.
         if (std::fabs(g_plr->displayAspect - float(gw) / float(gh)) > 0.1f) std::swap(gw, gh);
-        point = QPoint(static_cast<int>(double((x + 40) * w) / gw), static_cast<int>(double(y * h) / gh));
+        // The guest's cursor is scaled in 64 bits and kept inside the window, whatever it says.
+        const int64_t px = std::clamp<int64_t>((int64_t{x} + 40) * w / gw, 0, w);
+        const int64_t py = std::clamp<int64_t>(int64_t{y} * h / gh, 0, h);
+        point = QPoint(static_cast<int>(px), static_cast<int>(py));
         g_plr->imeAnchorX = double(point.x()) / w;
         g_plr->imeAnchorY = double(point.y()) / h;
     }

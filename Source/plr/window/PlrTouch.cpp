@@ -29,9 +29,10 @@ bool plrOnPointerDeviceEvent(QWindow* window, QEvent* event) {
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd: {
             std::vector<ImapTouchPoint> points;
+            // A window's scene is the window itself.
             for (const QEventPoint& p : static_cast<QTouchEvent*>(event)->points())
-                points.push_back({p.id(), percentOf(p.position().x(), window->width()),
-                                  percentOf(p.position().y(), window->height()), touchState(p.state())});
+                points.push_back({p.id(), percentOf(p.scenePosition().x(), window->width()),
+                                  percentOf(p.scenePosition().y(), window->height()), touchState(p.state())});
             imapHandleEventTouch(points);
             break;
         }

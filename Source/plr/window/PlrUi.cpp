@@ -1,6 +1,8 @@
 #include "plr/window/PlrUi.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -14,12 +16,18 @@
 #include <thread>
 
 #include "conf/Conf.h"
+#include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrGeometry.h"
 #include "ui/Ui.h"
 #include "ui/UiNative.h"
+#include "utl/Utl.h"
 #include "xpl/Xpl.h"
+
+#ifndef TVX_PRODUCT_VERSION
+#error "TVX_PRODUCT_VERSION (major.minor.build.revision) comes from the build"
+#endif
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
@@ -199,6 +207,18 @@ int plrUiLoadMainWindow() {
     return 0;
 }
 
+void plrSetWindowIcon() {
+    // A program run without an installation (a test of the window) has no assets folder.
+    if (!utlMissingInstallation().empty()) return;
+    const std::filesystem::path logo = plrAssetsDir() / "ProductLogo.png";
+    const QIcon icon(QString::fromStdString(utlPathToUtf8(logo)));
+    if (icon.availableSizes().isEmpty()) {
+        XLOGFW(kLogModule, "{}: no icon at {}", __func__, utlPathToUtf8(logo));
+        return;
+    }
+    QGuiApplication::setWindowIcon(icon);
+}
+
 int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     if (!g_plr) return -1;
     g_plr->guestFrameWidth = guestFrameWidth;
@@ -209,13 +229,18 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrRegisterInputCallbacks();
     plrInstallNativeEventFilter();
     plrImeInit();
+    plrSetWindowIcon();
+    if (!g_plr->uiBackend) g_plr->uiBackend = new UiBackend(nullptr, QStringLiteral("Tarvix"));
     if (!g_plr->plrBackend) g_plr->plrBackend = new PlrBackend();
     if (!g_plr->adsBackend) g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
     if (!g_plr->mousePosProvider) g_plr->mousePosProvider = new UiMousePosProvider();
     const QString title = QString::fromStdString(confGetInstanceString("display_name"));
+    g_plr->plrBackend->setProperty("version", QStringLiteral(TVX_PRODUCT_VERSION));
     g_plr->plrBackend->setProperty("title", title);
     uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+    uiSetContextProperty(QStringLiteral("uiBackend"), g_plr->uiBackend);
     uiSetContextProperty(QStringLiteral("mouseProvider"), g_plr->mousePosProvider);
+    kmmRegisterBackend();
     uiSetContextProperty(QStringLiteral("adsBackend"), g_plr->adsBackend.get());
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
@@ -233,6 +258,9 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
             }).detach();
         },
         Qt::AutoConnection);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, plrOnHostClipboardChanged,
+                         Qt::DirectConnection);
     g_plr->resizeBorder = plrNearest(6 * windowDpr());
     plrRestoreGeometry();
     if (!g_plr->isHidden) main->show();

@@ -25,6 +25,12 @@ protected:
 bool plrOnPointerDeviceEvent(QWindow* window, QEvent* event);
 
 int plrUiInit(int guestFrameWidth, int guestFrameHeight);
+// The application's icon: "ProductLogo.png" of the assets folder (the default icon without it).
+void plrSetWindowIcon();
+// GUI thread, on every change of the host clipboard: once Ready, text from
+// another program goes to the guest (cut as plrSyncClipboardToGuest cuts it);
+// the key-map editor gets it in every state.
+void plrOnHostClipboardChanged();
 // Loads qrc:/plr.qml and adopts its root window; non-zero without one.
 int plrUiLoadMainWindow();
 void plrUpdateTabletMode();

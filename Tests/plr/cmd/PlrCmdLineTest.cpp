@@ -97,6 +97,47 @@ TEST(PlrCmdLine, TheParsersComplaintsNeverCarryTheToken) {
     for (const std::string& line : log.texts(XLOG_MODULE_PLR)) EXPECT_THAT(line, testing::Not(HasSubstr("Z, q, 9, W")));
 }
 
+// What the parser's own process() would print and exit with; the player goes
+// on only when it asks for nothing.
+TEST(PlrCmdLine, HelpVersionAndErrorsEndTheProcessAsTheParserWould) {
+    tvxtest::qtApp();
+    QCoreApplication::setApplicationName(QStringLiteral("QV-Player"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("5.21.650.1063"));
+    const struct {
+        std::vector<const char*> args;
+        bool exit;
+        int code;
+        bool toStderr;
+        const char* text;  // a part of what is printed
+    } cases[] = {
+        {{"--instance", "Pie64"}, false, 0, false, ""},
+        {{"--help"}, true, 0, false, "--instance <instance>"},
+        {{"-h"}, true, 0, false, "--restarted"},
+        {{"--version"}, true, 0, false, "QV-Player 5.21.650.1063\n"},
+        {{"--help", "--version"}, true, 0, false, "QV-Player 5.21.650.1063\n"},
+        {{"--bogus"}, true, 1, true, "QV-Player: Unknown option 'bogus'.\n"},
+        {{"--instance"}, true, 1, true, "QV-Player: Missing value after '--instance'.\n"},
+        {{"--help", "--bogus"}, true, 1, true, "Unknown option 'bogus'"},
+        {{"-token=Zq9W"}, true, 1, true, "QV-Player: Unknown options: t, o, k, e, n, =, x, x, x, x, x.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "" : c.args[0]);
+        QCommandLineParser parser;
+        plrCmdLineAddOptions(parser);
+        QStringList args{QStringLiteral("QV-Player")};
+        for (const char* a : c.args) args << QString::fromUtf8(a);
+        PlrCmdLineExit exit;
+        exit.exit = !c.exit;  // the parse sets it
+        EXPECT_EQ(plrCmdLineParse(parser, args, &exit), PlrCmdLineForm::Options);
+        EXPECT_EQ(exit.exit, c.exit);
+        if (!c.exit) continue;
+        EXPECT_EQ(exit.code, c.code);
+        EXPECT_EQ(exit.toStderr, c.toStderr);
+        EXPECT_THAT(exit.text, HasSubstr(c.text));
+        EXPECT_THAT(exit.text, testing::Not(HasSubstr("Zq9W")));
+    }
+}
+
 TEST(PlrCmdLine, ApplyCopiesInstanceAndFlagsIntoTheRecord) {
     cmdtest::registerOptionsOnce();
     plrCmdLineParse(g_plr->cmdLineParser,

@@ -10,14 +10,18 @@
 #include <filesystem>
 #include <functional>
 
+#include <csignal>
+
 #include "GuiTestSupport.h"
 #include "LogCapture.h"
+#include "QtTestSupport.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrMain.h"
 #include "plr/PlrWindow.h"
 #include "ui/Ui.h"
+#include "ui/UiInput.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -189,8 +193,8 @@ TEST(PlrMainSteps, StartupDialogsHaveTheirTextsAndCloseBehaviour) {
         EXPECT_EQ(d.type, cases[i].type);
         EXPECT_EQ(d.title.toStdString(), cases[i].title);
         EXPECT_EQ(d.description.toStdString(), cases[i].description);
-        EXPECT_EQ(d.button2Text.toStdString(), cases[i].button) << "one button";
-        EXPECT_TRUE(d.button1Text.isEmpty());
+        EXPECT_EQ(d.button1Text.toStdString(), cases[i].button) << "one button, in the first slot";
+        EXPECT_TRUE(d.button2Text.isEmpty()) << "no second button";
         EXPECT_EQ(d.button2Color.toStdString(), "secondary");
         EXPECT_EQ(d.buttonSize.toStdString(), "medium");
         EXPECT_EQ(d.quitOnClose, cases[i].quit);
@@ -253,6 +257,48 @@ TEST(PlrSystemInfo, LogsTheHostLinesInOrder) {
     ASSERT_LT(i, lines.size());
     EXPECT_THAT(lines[i], testing::StartsWith("System info: cpu: "));
     for (++i; i < lines.size(); ++i) EXPECT_THAT(lines[i], testing::StartsWith("System info: gpu # date # version: "));
+}
+
+}  // namespace
+
+namespace {
+
+// Once routed, a stop signal reaches the callback on the GUI thread and the
+// process lives on; its handling asks for the stop and marks the session's end.
+TEST(PlrStopSignals, ReachTheGuiThreadAndAskForTheStop) {
+    tvxtest::qtApp();
+    std::vector<int> got;
+    ASSERT_EQ(plrInstallStopSignals([&got](int signal) { got.push_back(signal); }), 0);
+    plrRouteStopSignals(true);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) ASSERT_EQ(::raise(signal), 0);
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return got.size() == 3; }));
+    EXPECT_EQ(got, (std::vector<int>{SIGTERM, SIGINT, SIGHUP}));
+
+    tvxtest::LogCapture log;
+    plrSetState(Initializing);
+    uiSetOsShuttingDown(false);
+    plrOnStopSignal(SIGINT, true);
+    EXPECT_EQ(plrGetState(), Stopping);
+    EXPECT_FALSE(uiIsOsShuttingDown()) << "a plain quit request is no session end";
+    EXPECT_TRUE(log.contains(kPlr, "plrOnStopSignal: SIGINT: stopping the player"));
+    EXPECT_TRUE(log.contains(kPlr, "reason SIGINT"));
+    plrSetState(Initializing);
+    plrOnStopSignal(SIGTERM, true);
+    EXPECT_TRUE(uiIsOsShuttingDown());
+    plrSetState(Initializing);
+    uiSetOsShuttingDown(false);
+}
+
+// Before this process owns its instance a stop signal keeps its own action.
+TEST(PlrStopSignalsDeathTest, UnroutedTheyEndTheProcessAsBefore) {
+    EXPECT_EXIT(
+        {
+            tvxtest::qtApp();
+            plrInstallStopSignals([](int) {});
+            ::raise(SIGTERM);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <climits>
 #include <thread>
 
 #include "LogCapture.h"
@@ -38,11 +39,13 @@ void click(QQuickItem* item) {
     QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
 }
 
-// The recorded calls without the editor's focus reports of the dialog's own activation.
+// The recorded calls without the reports of the dialog's own activation: the
+// editor's focus, and the main window's deactivation.
 Calls actions() {
     Calls out;
     for (const std::string& c : plrfake::calls())
-        if (c.rfind("editorFocus", 0) != 0) out.push_back(c);
+        if (c.rfind("editorFocus", 0) != 0 && c.rfind("imapFocus", 0) != 0 && c.rfind("effectActivate", 0) != 0)
+            out.push_back(c);
     return out;
 }
 
@@ -159,8 +162,11 @@ TEST_F(PlrServiceTest, GuestVolumeScaling) {
     // clang-format off
     const Case cases[] = {
         {7, 15, "gcallSetVolume(0,7)"},  {5, 10, "gcallSetVolume(0,7)"}, {10, 10, "gcallSetVolume(0,15)"},
-        {0, 10, "gcallSetVolume(0,0)"},  {20, 10, "gcallSetVolume(0,15)"}, {-3, 10, "gcallSetVolume(0,0)"},
+        {0, 10, "gcallSetVolume(0,0)"},  {20, 10, "gcallSetVolume(0,15)"}, {-3, 10, nullptr},
         {40, 15, "gcallSetVolume(0,15)"}, {5, 0, nullptr},               {5, -4, nullptr},
+        // A peer's extremes: the scaling must not overflow before the clamp.
+        {INT_MAX, 1, "gcallSetVolume(0,15)"}, {INT_MAX, INT_MAX, "gcallSetVolume(0,15)"},
+        {INT_MAX - 1, INT_MAX, "gcallSetVolume(0,14)"}, {INT_MIN, 1, nullptr},
     };
     // clang-format on
     for (const Case& c : cases) {

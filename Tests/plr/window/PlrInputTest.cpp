@@ -12,6 +12,7 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
+#include <climits>
 #include <thread>
 
 #include "LogCapture.h"
@@ -458,6 +459,9 @@ TEST_F(PlrImeTest, CandidateListFollowsTheGuestCursor) {
     QInputMethodQueryEvent query(Qt::ImCursorRectangle);
     QCoreApplication::sendEvent(g_plr->inputWindow, &query);
     EXPECT_EQ(query.value(Qt::ImCursorRectangle).toRectF().topLeft(), QPointF(70 / d, 100 / d));
+    // A guest cursor far outside its frame stays at the window's edge.
+    plrImeMoveCandidateWindow(input, INT_MAX, INT_MAX);
+    EXPECT_EQ(plrImeCandidatePoint(), QPoint(640, 360));
     // Another window has no input context.
     tvxtest::LogCapture log;
     plrImeMoveCandidateWindow(4242, 1, 1);

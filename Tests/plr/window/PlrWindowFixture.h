@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "GuiTestSupport.h"
+#include "ScreenshotCompare.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "plr/window/PlrUi.h"
@@ -43,24 +44,7 @@ inline void settle() {
 // Compares the window with Tests/plr/window/screenshots/<name>.png (0.5 % of
 // the pixels may differ); with TVX_UPDATE_SCREENSHOTS set, writes it instead.
 inline void expectScreenshot(QQuickWindow* window, const QString& name) {
-    const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
-    const QString reference = QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots/") + name + ".png";
-    if (std::getenv("TVX_UPDATE_SCREENSHOTS")) {
-        ASSERT_TRUE(shot.save(reference));
-        return;
-    }
-    const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << reference.toStdString();
-    ASSERT_EQ(shot.size(), expected.size());
-    qint64 differing = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QRgb a = shot.pixel(x, y), b = expected.pixel(x, y);
-            if (std::max(
-                    {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 24)
-                ++differing;
-        }
-    EXPECT_LE(differing, shot.width() * shot.height() / 200);
+    tvxtest::expectScreenshot(window->grabWindow(), QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots"), name);
 }
 
 }  // namespace plrtest

@@ -56,6 +56,21 @@ TEST_F(InstanceTest, ACloneIsAnInstanceOfItsOwn) {
     expectNoLeaks();
 }
 
+// The engine's files are replaced through a temporary name of their own: one
+// that another writer (or a crash) left under the fixed name does not block it.
+TEST_F(InstanceTest, TheEngineWritesItsFilesWhateverTemporaryFileIsLeftBeside) {
+    addInstance("Nougat32_1");
+    fs::create_directories(globalFile() + ".tmp");
+    tvxtest::writeFile(globalFile() + ".tmp/left", "another writer's");
+    VmmgrHypervisorVbox::createInstance("Nougat32_1", "Nougat32_5", false);
+    EXPECT_THAT(tvxtest::readFile(globalFile()), HasSubstr(machineFile("Nougat32_5")))
+        << "the registry names the new machine";
+    EXPECT_EQ(tvxtest::readFile(globalFile() + ".tmp/left"), "another writer's");
+    for (const auto& entry : fs::directory_iterator(engineDir() + "/Manager"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmpX"), std::string::npos) << entry.path();
+    fs::remove_all(globalFile() + ".tmp");
+}
+
 // A new name without "_": the folder, the machine file and the machine all take
 // "<image>_<name>", so the clone opens by that one name.
 TEST_F(InstanceTest, ACloneNamedWithoutUnderscoreKeepsOneName) {

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -84,7 +85,16 @@ void registerCrashHandler() {
 // Steps 10 to 39 of the start-up; returning leaves the rest to the event loop
 // (or, with earlyExit, to the process's end).
 void startUp(MainState& s, int confResult) {
-    if (plrParseCommandLine() == PlrCmdLineForm::ToastActivation) return;
+    PlrCmdLineExit cmdLineExit;
+    if (plrParseCommandLine(&cmdLineExit) == PlrCmdLineForm::ToastActivation) return;
+    if (cmdLineExit.exit) {
+        // The help, the version or the parser's complaint, then the exit, as the parser's own handling does.
+        std::fputs(cmdLineExit.text.c_str(), cmdLineExit.toStderr ? stderr : stdout);
+        XLOGI(kLogModule, "command line handled by the parser: exiting with %d", cmdLineExit.code);
+        s.result = cmdLineExit.code;
+        s.earlyExit = true;
+        return;
+    }
     plrApplyCommandLine();
     uiInit();
     if (confResult != 0) {
@@ -149,6 +159,8 @@ void startUp(MainState& s, int confResult) {
         s.earlyExit = true;
         return;
     }
+    // This process runs the instance now: a stop signal takes the stop path.
+    plrRouteStopSignals(true);
 
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-pinch --disable-renderer-accessibility");
     qputenv("QTWEBENGINE_REMOTE_DEBUGGING", QByteArray::fromStdString(plrCmdLineValue("debugPort")));
@@ -320,8 +332,16 @@ void tearDown(MainState& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The log lives in the data folder, which only an installation names.
+    if (const std::string missing = utlMissingInstallation(); !missing.empty()) {
+        std::fprintf(stderr, "QV-Player: %s\n", missing.c_str());
+        return PLR_EXIT_NOT_INSTALLED;
+    }
     const std::filesystem::path logPath = utlDataDir() / "Logs" / "Player.log";
-    if (int rc = xplInit(nullptr, utlPathToUtf8(logPath), true); rc != 0) return rc;
+    if (int rc = xplInit(nullptr, utlPathToUtf8(logPath), true); rc != 0) {
+        std::fprintf(stderr, "QV-Player: cannot open the log %s: err %d\n", utlPathToUtf8(logPath).c_str(), rc);
+        return rc;
+    }
     xlogSetTag(xstrFmt("[{}]", plrGetState()));
     registerCrashHandler();
     XLOGFI(kLogModule, "{}: #################### Player state : launched with args: '{}' by Parent PID {}", "main",
@@ -339,6 +359,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     MainState s;
+    plrInstallStopSignals([&s](int signal) { plrOnStopSignal(signal, s.coreThread.joinable()); });
     startUp(s, confResult);
     if (!s.earlyExit) {
         QApplication::exec();

@@ -1,0 +1,124 @@
+// The player process from outside as a shell user meets it: the command line's
+// help, version and errors, a start without an installation, and the session's
+// end and "please quit" signals, which take the stop path.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "PlayerRun.h"
+#include "PrivateXServer.h"
+
+namespace {
+
+using namespace e2e;
+using testing::HasSubstr;
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+// The player run to its end through the shell, its two outputs kept.
+Outcome runPlayer(const std::string& args, const std::string& env = "") {
+    tvxtest::TempDir dir;
+    const std::string command = env + " QT_QPA_PLATFORM=offscreen timeout 60 '" + TVX_PRODUCT_DIR + "/QV-Player' " +
+                                args + " >'" + dir.file("out") + "' 2>'" + dir.file("err") + "' </dev/null";
+    Outcome run;
+    const int status = std::system(command.c_str());
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = tvxtest::readFile(dir.file("out"));
+    run.err = tvxtest::readFile(dir.file("err"));
+    return run;
+}
+
+class PlayerProcess : public testing::Test {
+protected:
+    Installation install_;
+};
+
+TEST_F(PlayerProcess, HelpVersionAndBadOptionsPrintAndExitWithoutStarting) {
+    const Outcome help = runPlayer("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_THAT(help.out, HasSubstr("--instance <instance>"));
+    EXPECT_THAT(help.out, HasSubstr("--version"));
+
+    const Outcome version = runPlayer("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_THAT(version.out, testing::MatchesRegex("QV-Player [0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+\n"));
+
+    const Outcome bad = runPlayer("--instance Pie64 --bogus");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_THAT(bad.err, HasSubstr("QV-Player: Unknown option 'bogus'.\n"));
+    EXPECT_EQ(bad.out, "");
+
+    const std::string log = install_.log();
+    EXPECT_THAT(log, testing::Not(HasSubstr("Initializing cld ..."))) << "nothing started";
+    EXPECT_THAT(log, testing::Not(HasSubstr("VM Session id")));
+}
+
+TEST_F(PlayerProcess, WithoutAnInstallationItSaysWhatIsMissingAndHowToInstall) {
+    tvxtest::TempDir empty;
+    const std::string registry = empty.file("registry.json");
+    for (const char* args : {"--help", "--instance Pie64"}) {
+        SCOPED_TRACE(args);
+        const Outcome run = runPlayer(args, "TVX_REGISTRY_FILE='" + registry + "'");
+        EXPECT_EQ(run.code, 78) << "an exit code, not an abort";
+        EXPECT_THAT(run.err, HasSubstr("QV-Player: no installation found: the registry store " + registry));
+        EXPECT_THAT(run.err, HasSubstr("\"InstallDir\" and \"UserDefinedDir\""));
+        EXPECT_THAT(run.err, HasSubstr("scripts/installer"));
+        EXPECT_THAT(run.err, testing::Not(HasSubstr("FATAL")));
+    }
+}
+
+// A stop signal stops the machine the way the window's close does: the guest
+// powers off, the locks are released and the next start finds none abandoned.
+TEST_F(PlayerProcess, StopSignalsTakeTheStopPath) {
+    tvxtest::PrivateXServer server("1920x1200x24");
+    ASSERT_FALSE(server.display().empty());
+    const std::vector<std::string> env = {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"};
+    int readyCount = 0;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        Player player({"--instance", "Pie64"}, env);
+        ASSERT_TRUE(player.started());
+        ++readyCount;
+        // Up and settled: the launcher's first frame went to the renderer (a stop
+        // in the middle of the boot's last steps is another test's matter).
+        const auto end = std::chrono::steady_clock::now() + kBootBound;
+        auto seen = [this](const std::string& text) {
+            const std::string log = install_.log();
+            size_t n = 0;
+            for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+            return n;
+        };
+        while ((seen("createContext: context 1 ") < size_t(readyCount) ||
+                seen("Player state: ready") < size_t(readyCount)) &&
+               std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_EQ(seen("Player state: ready"), size_t(readyCount)) << install_.log();
+        std::this_thread::sleep_for(1500ms);
+        ASSERT_EQ(::kill(player.pid(), signal), 0);
+        EXPECT_EQ(player.waitExit(), 0);
+        const std::string log = install_.log();
+        EXPECT_THAT(log,
+                    HasSubstr(std::string("plrOnStopSignal: SIG") + sigabbrev_np(signal) + ": stopping the player"));
+        EXPECT_THAT(log, HasSubstr(std::string("reason SIG") + sigabbrev_np(signal)));
+    }
+    const std::string log = install_.log();
+    size_t powered = 0, released = 0;
+    for (size_t at = log.find("VM is powered off"); at != std::string::npos; at = log.find("VM is powered off", at + 1))
+        ++powered;
+    for (size_t at = log.find("Releasing global instance lock"); at != std::string::npos;
+         at = log.find("Releasing global instance lock", at + 1))
+        ++released;
+    EXPECT_EQ(powered, 3u) << log;
+    EXPECT_EQ(released, 3u);
+    EXPECT_THAT(log, testing::Not(HasSubstr("was abandoned"))) << "every lock was released by its owner";
+}
+
+}  // namespace
