@@ -107,6 +107,9 @@ struct WinWindowPos {
 inline constexpr uint32_t WIN_SWP_NOSIZE = 0x0001;
 inline constexpr uint32_t WIN_SWP_NOMOVE = 0x0002;
 
+// WM_NCHITTEST: the window lets the point through to the one below.
+inline constexpr intptr_t WIN_HTTRANSPARENT = -1;
+
 // WM_ACTIVATE, WM_ENDSESSION, WM_DEVICECHANGE values.
 inline constexpr uintptr_t WIN_WA_INACTIVE = 0;
 inline constexpr uintptr_t WIN_WA_ACTIVE = 1;

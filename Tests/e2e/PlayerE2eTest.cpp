@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "GuiTestSupport.h"
 #include "PlayerRun.h"
 #include "PrivateXServer.h"
 #include "guest/GuestBoot.h"
@@ -95,15 +96,6 @@ std::vector<uint8_t> grab(Display* display, Window window, int w, int h, const c
     return rgba;
 }
 
-void ensureGuiApp() {
-    if (QCoreApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "test_e2e";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    new QGuiApplication(argc, argv);
-}
-
 // A child's rectangle in its parent.
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -132,7 +124,7 @@ void wmPlace(Display* d, Window w, const std::vector<const char*>& states, int x
 // Pixels of the view that match the home screen scaled to the view's size
 // (below its top third, where the clock may have turned), in percent.
 int homeScreenMatch(const std::vector<uint8_t>& seen, int w, int h) {
-    ensureGuiApp();
+    tvxtest::guiApp();
     const std::vector<uint8_t> home = guestDrawHomeScreen(kFbWidth, kFbHeight, "00:00", {});
     const QImage expected = QImage(home.data(), kFbWidth, kFbHeight, kFbWidth * 4, QImage::Format_RGBA8888)
                                 .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -180,7 +172,7 @@ TEST_F(PlayerE2e, BootsToTheHomeScreenInsideTheRenderRectangleAndStopsOverIpc) {
     XCloseDisplay(display);
 
     // The guest's own drawing below its clocks (which may have turned since).
-    ensureGuiApp();
+    tvxtest::guiApp();
     const std::vector<uint8_t> expected = guestDrawHomeScreen(kFbWidth, kFbHeight, "00:00", {});
     const int top = kFbHeight / 3;
     long same = 0, total = 0;

@@ -19,8 +19,6 @@
 static_assert(sizeof(PlrWinPos) == sizeof(WinWindowPos) && offsetof(PlrWinPos, flags) == offsetof(WinWindowPos, flags));
 
 namespace {
-constexpr qintptr kHtTransparent = -1;
-
 int16_t lo(intptr_t v) { return static_cast<int16_t>(v & 0xFFFF); }
 int16_t hi(intptr_t v) { return static_cast<int16_t>((v >> 16) & 0xFFFF); }
 
@@ -58,7 +56,7 @@ bool inputWindowMessage(const WinMsg& m, qintptr* result) {
             if (!winGetWindowRect(g_plr->mainWindowHandle, &r)) return false;
             const int x = lo(m.lParam), y = hi(m.lParam), b = g_plr->resizeBorder;
             if (x < r.left + b || x >= r.right - b || y < r.top + b || y >= r.bottom - b) {
-                if (result) *result = kHtTransparent;
+                if (result) *result = WIN_HTTRANSPARENT;
                 return true;
             }
             return false;

@@ -105,11 +105,13 @@ bool plrShortcutsOnMouseEvent(PlrWindowHandle, int type) {
     return knobs().shortcutTakesMouse;
 }
 void plrUsageStatsOnInput() { record("usageStats()"); }
-bool mnsShortcutPressed(uintptr_t, int type, int key, uint16_t) {
+bool mnsShortcutPressed(uintptr_t, UiKeyEventType type, int key, uint16_t) {
     record("macroShortcut(" + s(type) + "," + s(key) + ")");
     return knobs().macroShortcutTakesKey;
 }
-void mnsHandleKeyEvent(uintptr_t, int type, int key, uint16_t) { record("macroKey(" + s(type) + "," + s(key) + ")"); }
+void mnsHandleKeyEvent(uintptr_t, UiKeyEventType type, int key, uint16_t) {
+    record("macroKey(" + s(type) + "," + s(key) + ")");
+}
 void mnsHandleMouseEvent(int type, const UiMouseEvent&, int delta) {
     record("macroMouse(" + s(type) + "," + s(delta) + ")");
 }
@@ -134,7 +136,7 @@ bool kmmEditorIsCapturingGamepadKey() { return knobs().editorCapturesGamepad; }
 void qstUpdateClickForPackage(const std::string& package) { record("questClick(" + package + ")"); }
 bool imapIsKeyPressed(int key) { return knobs().pressedKeys.count(key) > 0; }
 bool imapIsGamepadMouseMode() { return knobs().gamepadMouseMode; }
-int imapHandleEventKey(int type, int key, uint16_t) {
+int imapHandleEventKey(UiKeyEventType type, int key, uint16_t) {
     record("imapKey(" + s(type) + "," + s(key) + ")");
     return 0;
 }

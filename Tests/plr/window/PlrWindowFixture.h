@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "GuiTestSupport.h"
 #include "ScreenshotCompare.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -23,10 +24,7 @@ inline void startWindow() {
     static bool started = false;
     if (started) return;
     started = true;
-    static int argc = 1;
-    static char name[] = "test_plr_window";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    tvxtest::guiApp();
     static tvxtest::TempDir* dir = new tvxtest::TempDir();
     tvxtest::writeFile(dir->file("tarvix.conf"),
                        "tvx.instance.Pie64.display_name=\"Pie64 - Racing\"\n"

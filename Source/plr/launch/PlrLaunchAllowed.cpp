@@ -2,8 +2,8 @@
 #include <mutex>
 
 #include "grm/Grm.h"
+#include "hcall/HcallHost.h"
 #include "plr/PlrGlobal.h"
-#include "plr/PlrHcall.h"
 #include "plr/PlrLaunch.h"
 #include "plr/PlrWindow.h"
 

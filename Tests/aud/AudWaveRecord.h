@@ -1,5 +1,5 @@
-// A wave-audio backend that records what the device does, for tests and
-// benchmarks: the streams it opened, each output buffer's bytes in order, and
+// A wave-audio backend that records what the device does, for the tests: the
+// streams it opened, each output buffer's bytes in order, and
 // input buffers the test fills. Buffers come back when the test says so, or at
 // once with `autoComplete`. Install it with audWaveSetBackend.
 #pragma once

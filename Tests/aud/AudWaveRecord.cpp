@@ -1,4 +1,4 @@
-#include "aud/AudWaveRecord.h"
+#include "AudWaveRecord.h"
 
 #include <algorithm>
 #include <cstring>
