@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_IMAP;
-constexpr int kWheel = 14;
 constexpr int64_t kMs = 1'000'000;
 
 template <typename Rt, typename Control>
