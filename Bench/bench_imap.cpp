@@ -105,8 +105,8 @@ void BM_KeyPressToGuest(benchmark::State& state) {
     g_guest.agent->clear();
     g_guest.seen = 0;
     for (auto _ : state) {
-        imapHandleEventKey(1, 46, 0);
-        imapHandleEventKey(2, 46, 0);
+        imapHandleEventKey(UI_KEY_EVENT_PRESS, 46, 0);
+        imapHandleEventKey(UI_KEY_EVENT_RELEASE, 46, 0);
         if (!g_guest.arrived(2)) {
             state.SkipWithError("a touch table did not arrive");
             break;
@@ -126,8 +126,8 @@ void BM_TickWith50Controls(benchmark::State& state) {
         models.push_back(std::move(c));
     }
     imapSetControls(list, "");
-    imapHandleEventKey(1, 7, 0);
-    for (int k = 46; k < 46 + 26; ++k) imapHandleEventKey(1, k, 0);
+    imapHandleEventKey(UI_KEY_EVENT_PRESS, 7, 0);
+    for (int k = 46; k < 46 + 26; ++k) imapHandleEventKey(UI_KEY_EVENT_PRESS, k, 0);
     g_guest.agent->clear();
     g_guest.seen = 0;
     for (auto _ : state) {

@@ -3,24 +3,40 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "render/RenderCore.h"
 #include "render/RenderLog.h"
 
 namespace rdr {
 
+// Every Xlib call on the presenter's own display connection is made under
+// `mutex`: the frame thread presents and the event thread follows the window.
 struct X11Presenter::State {
+    std::mutex mutex;
     Display* display = nullptr;
     Window window = 0;
+    Visual* visual = nullptr;
+    int depth = 0;
     GC gc = nullptr;
-    XImage* image = nullptr;
+    bool useShm = false;
+    XImage* image = nullptr;  // at the window's size
     XShmSegmentInfo shm{};
+    bool attached = false;
     std::vector<uint32_t> pixels;  // the image's data without shared memory
+    int windowW = 0, windowH = 0;  // the window's size, from its configure events
+    std::vector<uint32_t> last;    // the last frame, to draw again
+    int lastW = 0, lastH = 0;
+    std::atomic<bool> stop{false};
+    std::thread events;
 };
 
 namespace {
@@ -31,7 +47,153 @@ int onAttachError(Display*, XErrorEvent*) {
     return 0;
 }
 
+void releaseImage(X11Presenter::State& s) {
+    if (s.image == nullptr) return;
+    if (s.attached) {
+        XShmDetach(s.display, &s.shm);
+        XSync(s.display, False);
+        shmdt(s.shm.shmaddr);
+        s.attached = false;
+    }
+    s.image->data = nullptr;  // not the image's own memory
+    XDestroyImage(s.image);
+    s.image = nullptr;
+}
+
+// An image of w x h, in shared memory when the server takes it. False when
+// shared memory failed (the caller falls back to plain images for good).
+bool makeShmImage(X11Presenter::State& s, int w, int h) {
+    s.image = XShmCreateImage(s.display, s.visual, static_cast<unsigned>(s.depth), ZPixmap, nullptr, &s.shm,
+                              static_cast<unsigned>(w), static_cast<unsigned>(h));
+    if (s.image == nullptr) return false;
+    s.shm.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(s.image->bytes_per_line) * h, IPC_CREAT | 0600);
+    s.shm.shmaddr = s.shm.shmid < 0 ? reinterpret_cast<char*>(-1) : static_cast<char*>(shmat(s.shm.shmid, nullptr, 0));
+    bool ok = false;
+    if (s.shm.shmaddr != reinterpret_cast<char*>(-1)) {
+        s.image->data = s.shm.shmaddr;
+        s.shm.readOnly = False;
+        static std::mutex handlerMutex;
+        std::lock_guard lock(handlerMutex);
+        g_attachFailed = false;
+        XErrorHandler old = XSetErrorHandler(onAttachError);
+        XShmAttach(s.display, &s.shm);
+        XSync(s.display, False);
+        XSetErrorHandler(old);
+        ok = !g_attachFailed;
+    }
+    if (s.shm.shmid >= 0) shmctl(s.shm.shmid, IPC_RMID, nullptr);  // gone once both sides detach
+    if (ok) {
+        s.attached = true;
+        return true;
+    }
+    if (s.shm.shmaddr != reinterpret_cast<char*>(-1)) shmdt(s.shm.shmaddr);
+    s.image->data = nullptr;
+    XDestroyImage(s.image);
+    s.image = nullptr;
+    return false;
+}
+
+// The image at the window's size, made again when the size changed.
+XImage* imageForWindow(X11Presenter::State& s) {
+    const int w = std::max(1, s.windowW), h = std::max(1, s.windowH);
+    if (s.image != nullptr && s.image->width == w && s.image->height == h) return s.image;
+    releaseImage(s);
+    if (s.useShm && !makeShmImage(s, w, h)) s.useShm = false;
+    if (s.image == nullptr) {
+        s.pixels.assign(static_cast<size_t>(w) * h, 0);
+        s.image = XCreateImage(s.display, s.visual, static_cast<unsigned>(s.depth), ZPixmap, 0,
+                               reinterpret_cast<char*>(s.pixels.data()), static_cast<unsigned>(w),
+                               static_cast<unsigned>(h), 32, w * 4);
+    }
+    return s.image;
+}
+
+// Draws the last frame scaled into the window; under the state's mutex.
+void draw(X11Presenter::State& s) {
+    if (s.last.empty() || s.windowW < 1 || s.windowH < 1) return;
+    XImage* image = imageForWindow(s);
+    if (image == nullptr) return;
+    scaleFrame(s.last.data(), s.lastW, s.lastH, reinterpret_cast<uint32_t*>(image->data), image->width, image->height);
+    if (s.attached) {
+        XShmPutImage(s.display, s.window, s.gc, image, 0, 0, 0, 0, static_cast<unsigned>(image->width),
+                     static_cast<unsigned>(image->height), False);
+        XSync(s.display, False);  // the server has read the segment before it is written again
+    } else {
+        XPutImage(s.display, s.window, s.gc, image, 0, 0, 0, 0, static_cast<unsigned>(image->width),
+                  static_cast<unsigned>(image->height));
+        XFlush(s.display);
+    }
+}
+
+// Takes the queued events of the window; true when the last frame must be drawn again.
+bool takeEvents(X11Presenter::State& s) {
+    bool redraw = false;
+    while (XPending(s.display) > 0) {
+        XEvent e;
+        XNextEvent(s.display, &e);
+        if (e.type == ConfigureNotify && e.xconfigure.window == s.window) {
+            if (e.xconfigure.width != s.windowW || e.xconfigure.height != s.windowH) {
+                s.windowW = e.xconfigure.width;
+                s.windowH = e.xconfigure.height;
+                redraw = true;
+            }
+        } else if (e.type == Expose && e.xexpose.window == s.window && e.xexpose.count == 0) {
+            redraw = true;
+        } else if (e.type == DestroyNotify && e.xdestroywindow.window == s.window) {
+            s.window = 0;
+        }
+    }
+    return redraw && s.window != 0;
+}
+
+void followWindow(X11Presenter::State* s) {
+    const int fd = ConnectionNumber(s->display);
+    while (!s->stop) {
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 100);  // also wakes for the stop flag
+        std::lock_guard lock(s->mutex);
+        if (s->window != 0 && takeEvents(*s)) draw(*s);
+    }
+}
+
 }  // namespace
+
+void scaleFrame(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh) {
+    if (sw < 1 || sh < 1 || dw < 1 || dh < 1) return;
+    if (sw == dw && sh == dh) {
+        std::memcpy(dst, src, static_cast<size_t>(sw) * sh * 4);
+        return;
+    }
+    // Fixed point, 8 fraction bits: sample centres mapped onto the source.
+    std::vector<int> x0(static_cast<size_t>(dw)), fx(static_cast<size_t>(dw));
+    for (int x = 0; x < dw; ++x) {
+        const int at = std::max(0, static_cast<int>(((2LL * x + 1) * sw * 256 / (2LL * dw)) - 128));
+        x0[static_cast<size_t>(x)] = std::min(at >> 8, sw - 1);
+        fx[static_cast<size_t>(x)] = x0[static_cast<size_t>(x)] + 1 < sw ? (at & 255) : 0;
+    }
+    for (int y = 0; y < dh; ++y) {
+        const int at = std::max(0, static_cast<int>(((2LL * y + 1) * sh * 256 / (2LL * dh)) - 128));
+        const int y0 = std::min(at >> 8, sh - 1);
+        const int fy = y0 + 1 < sh ? (at & 255) : 0;
+        const uint32_t* r0 = src + static_cast<size_t>(y0) * sw;
+        const uint32_t* r1 = fy != 0 ? r0 + sw : r0;
+        uint32_t* out = dst + static_cast<size_t>(y) * dw;
+        for (int x = 0; x < dw; ++x) {
+            const int a = x0[static_cast<size_t>(x)], f = fx[static_cast<size_t>(x)];
+            const int b = f != 0 ? a + 1 : a;
+            const uint32_t p00 = r0[a], p01 = r0[b], p10 = r1[a], p11 = r1[b];
+            uint32_t v = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int c00 = (p00 >> shift) & 255, c01 = (p01 >> shift) & 255;
+                const int c10 = (p10 >> shift) & 255, c11 = (p11 >> shift) & 255;
+                const int top = c00 * (256 - f) + c01 * f, bottom = c10 * (256 - f) + c11 * f;
+                const int c = (top * (256 - fy) + bottom * fy + (1 << 15)) >> 16;
+                v |= static_cast<uint32_t>(c) << shift;
+            }
+            out[x] = v;
+        }
+    }
+}
 
 std::unique_ptr<X11Presenter> X11Presenter::open(unsigned long window, int width, int height) {
     Display* display = XOpenDisplay(nullptr);
@@ -51,70 +213,42 @@ std::unique_ptr<X11Presenter> X11Presenter::open(unsigned long window, int width
     State& s = *p->s_;
     s.display = display;
     s.window = window;
+    s.visual = attrs.visual;
+    s.depth = attrs.depth;
+    s.windowW = attrs.width;
+    s.windowH = attrs.height;
     s.gc = XCreateGC(display, window, 0, nullptr);
-    if (XShmQueryExtension(display)) {
-        s.image = XShmCreateImage(display, attrs.visual, attrs.depth, ZPixmap, nullptr, &s.shm, width, height);
-        if (s.image != nullptr) {
-            s.shm.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(s.image->bytes_per_line) * height, IPC_CREAT | 0600);
-            s.shm.shmaddr =
-                s.shm.shmid < 0 ? reinterpret_cast<char*>(-1) : static_cast<char*>(shmat(s.shm.shmid, nullptr, 0));
-            if (s.shm.shmaddr != reinterpret_cast<char*>(-1)) {
-                s.image->data = s.shm.shmaddr;
-                s.shm.readOnly = False;
-                static std::mutex handlerMutex;
-                std::lock_guard lock(handlerMutex);
-                g_attachFailed = false;
-                XErrorHandler old = XSetErrorHandler(onAttachError);
-                XShmAttach(display, &s.shm);
-                XSync(display, False);
-                XSetErrorHandler(old);
-                p->shm_ = !g_attachFailed;
-            }
-            if (s.shm.shmid >= 0) shmctl(s.shm.shmid, IPC_RMID, nullptr);  // gone once both sides detach
-            if (!p->shm_) {
-                if (s.shm.shmaddr != reinterpret_cast<char*>(-1)) shmdt(s.shm.shmaddr);
-                s.image->data = nullptr;
-                XDestroyImage(s.image);
-                s.image = nullptr;
-            }
-        }
-    }
-    if (s.image == nullptr) {
-        s.pixels.assign(static_cast<size_t>(width) * height, 0);
-        s.image = XCreateImage(display, attrs.visual, attrs.depth, ZPixmap, 0, reinterpret_cast<char*>(s.pixels.data()),
-                               width, height, 32, width * 4);
-    }
-    RLOG(XLOG_LEVEL_I, "%s: window 0x%lx, %dx%d, %s", __func__, window, width, height,
-         p->shm_ ? "shared memory" : "plain images");
+    // Our own selection beside the toolkit's: each client gets the events it asked for.
+    XSelectInput(display, window, StructureNotifyMask | ExposureMask);
+    s.useShm = XShmQueryExtension(display) != 0;
+    imageForWindow(s);
+    p->shm_ = s.attached;
+    RLOG(XLOG_LEVEL_I, "%s: window 0x%lx (%dx%d), frames %dx%d, %s", __func__, window, s.windowW, s.windowH, width,
+         height, p->shm_ ? "shared memory" : "plain images");
+    s.events = std::thread(followWindow, &s);
     return p;
 }
 
 X11Presenter::~X11Presenter() {
     if (!s_) return;
-    if (shm_) {
-        XShmDetach(s_->display, &s_->shm);
-        XSync(s_->display, False);
-        shmdt(s_->shm.shmaddr);
-    }
-    if (s_->image != nullptr) {
-        s_->image->data = nullptr;  // not the image's own memory
-        XDestroyImage(s_->image);
-    }
+    s_->stop = true;
+    if (s_->events.joinable()) s_->events.join();
+    std::lock_guard lock(s_->mutex);
+    releaseImage(*s_);
     XFreeGC(s_->display, s_->gc);
     XCloseDisplay(s_->display);
 }
 
 void X11Presenter::present(const uint32_t* pixels, int width, int height) {
-    XImage* image = s_->image;
-    if (width != image->width || height != image->height) return;
-    std::memcpy(image->data, pixels, static_cast<size_t>(width) * height * 4);
-    if (shm_) {
-        XShmPutImage(s_->display, s_->window, s_->gc, image, 0, 0, 0, 0, width, height, False);
-        XSync(s_->display, False);  // the server has read the segment before the next frame is written
-    } else {
-        XPutImage(s_->display, s_->window, s_->gc, image, 0, 0, 0, 0, width, height);
-        XFlush(s_->display);
-    }
+    if (width < 1 || height < 1) return;
+    State& s = *s_;
+    std::lock_guard lock(s.mutex);
+    s.last.assign(pixels, pixels + static_cast<size_t>(width) * height);
+    s.lastW = width;
+    s.lastH = height;
+    if (s.window == 0) return;
+    takeEvents(s);
+    if (s.window != 0) draw(s);
 }
 
 }  // namespace rdr

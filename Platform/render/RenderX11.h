@@ -1,5 +1,8 @@
-// Presents frames into an X11 window: through a shared-memory image when the
-// server offers one, else with a plain image put.
+// Presents frames into an X11 window: each frame scaled to the window's current
+// size, through a shared-memory image when the server offers one, else with a
+// plain image put. The window's size is followed from its configure events, and
+// the last frame is drawn again when the window is resized or exposed (mapped,
+// uncovered), so a guest that draws nothing new still fills its window.
 #pragma once
 
 #include <cstdint>
@@ -16,15 +19,19 @@ public:
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
 
-    // Draws the frame (the core's pixel order) at the window's origin.
+    // Draws the frame (the core's pixel order) scaled to the whole window.
     void present(const uint32_t* pixels, int width, int height);
     bool sharedMemory() const { return shm_; }
 
+    struct State;  // the unit's own
+
 private:
     X11Presenter() = default;
-    struct State;
     std::unique_ptr<State> s_;
     bool shm_ = false;
 };
+
+// Scales a frame to w x h (bilinear; a copy at the same size). For the tests too.
+void scaleFrame(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh);
 
 }  // namespace rdr

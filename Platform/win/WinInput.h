@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using WinHwnd = uintptr_t;  // a window: the Qt window id (the X window on xcb)
 using WinHkl = uintptr_t;   // a keyboard layout; 0 is none
@@ -41,10 +42,20 @@ struct WinMsg {
 inline constexpr char WIN_NATIVE_EVENT_TYPE[] = "windows_generic_MSG";
 
 // Messages.
+inline constexpr uint32_t WIN_WM_DESTROY = 0x0002;
+inline constexpr uint32_t WIN_WM_MOVE = 0x0003;
+inline constexpr uint32_t WIN_WM_SIZE = 0x0005;
 inline constexpr uint32_t WIN_WM_ACTIVATE = 0x0006;
+inline constexpr uint32_t WIN_WM_SETFOCUS = 0x0007;
+inline constexpr uint32_t WIN_WM_KILLFOCUS = 0x0008;
 inline constexpr uint32_t WIN_WM_QUERYENDSESSION = 0x0011;
 inline constexpr uint32_t WIN_WM_ENDSESSION = 0x0016;
+inline constexpr uint32_t WIN_WM_SETTINGCHANGE = 0x001A;
 inline constexpr uint32_t WIN_WM_ACTIVATEAPP = 0x001C;
+inline constexpr uint32_t WIN_WM_GETMINMAXINFO = 0x0024;
+inline constexpr uint32_t WIN_WM_WINDOWPOSCHANGING = 0x0046;
+inline constexpr uint32_t WIN_WM_WINDOWPOSCHANGED = 0x0047;
+inline constexpr uint32_t WIN_WM_NCHITTEST = 0x0084;
 inline constexpr uint32_t WIN_WM_INPUT = 0x00FF;
 inline constexpr uint32_t WIN_WM_KEYDOWN = 0x0100;
 inline constexpr uint32_t WIN_WM_KEYUP = 0x0101;
@@ -67,7 +78,37 @@ inline constexpr uint32_t WIN_WM_XBUTTONDOWN = 0x020B;
 inline constexpr uint32_t WIN_WM_XBUTTONUP = 0x020C;
 inline constexpr uint32_t WIN_WM_XBUTTONDBLCLK = 0x020D;
 inline constexpr uint32_t WIN_WM_MOUSEHWHEEL = 0x020E;
+inline constexpr uint32_t WIN_WM_POWERBROADCAST = 0x0218;
 inline constexpr uint32_t WIN_WM_DEVICECHANGE = 0x0219;
+inline constexpr uint32_t WIN_WM_DROPFILES = 0x0233;
+inline constexpr uint32_t WIN_WM_IME_CHAR = 0x0286;
+
+// WM_SIZE wParam; lParam: the client area's width (low word) and height (high
+// word) in device pixels.
+inline constexpr uintptr_t WIN_SIZE_RESTORED = 0;
+inline constexpr uintptr_t WIN_SIZE_MINIMIZED = 1;
+inline constexpr uintptr_t WIN_SIZE_MAXIMIZED = 2;
+// WM_POWERBROADCAST wParam.
+inline constexpr uintptr_t WIN_PBT_APMPOWERSTATUSCHANGE = 0x000A;
+inline constexpr uintptr_t WIN_PBT_APMRESUMEAUTOMATIC = 0x0012;
+// WM_SETTINGCHANGE wParam for a change of the screens' work area; the lParam of
+// WM_SETTINGCHANGE is null or a NUL-terminated UTF-16 section name (char16_t*).
+inline constexpr uintptr_t WIN_SPI_SETWORKAREA = 0x002F;
+
+// WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED carry a WINDOWPOS (lParam) in
+// device pixels: a top-level window's frame on the desktop, a child's position
+// in its parent. A filter may change the proposal of WM_WINDOWPOSCHANGING.
+struct WinWindowPos {
+    uintptr_t hwnd = 0;
+    uintptr_t hwndInsertAfter = 0;
+    int32_t x = 0, y = 0, cx = 0, cy = 0;
+    uint32_t flags = 0;
+};
+inline constexpr uint32_t WIN_SWP_NOSIZE = 0x0001;
+inline constexpr uint32_t WIN_SWP_NOMOVE = 0x0002;
+
+// WM_NCHITTEST: the window lets the point through to the one below.
+inline constexpr intptr_t WIN_HTTRANSPARENT = -1;
 
 // WM_ACTIVATE, WM_ENDSESSION, WM_DEVICECHANGE values.
 inline constexpr uintptr_t WIN_WA_INACTIVE = 0;
@@ -148,6 +189,17 @@ uintptr_t winGetMessageExtraInfo();
 // Makes the X events that Qt delivers into messages (see the top of this file);
 // idempotent, and a no-op on other Qt platforms. Call it before the first
 // native event filter of the application is installed.
+//
+// On every platform it also turns Qt's own window events into the window
+// messages: a move or resize of a window gives WM_WINDOWPOSCHANGING (a changed
+// proposal is applied to the window, as the system would have placed it),
+// WM_WINDOWPOSCHANGED and WM_MOVE or WM_SIZE; a change of its state (maximised,
+// minimised, full screen, normal) WM_SIZE, queued; a focus change WM_KILLFOCUS
+// and WM_SETFOCUS; a native window about to be destroyed WM_DESTROY; a drop of
+// files on a window that accepts them (winDragAcceptFiles) WM_DROPFILES; a
+// change of a screen's work area WM_SETTINGCHANGE (SPI_SETWORKAREA); and the
+// system's resume from sleep (logind's PrepareForSleep on the system bus)
+// WM_POWERBROADCAST (PBT_APMRESUMEAUTOMATIC) to every top-level window.
 void winInputAttach();
 
 // The thread's key state as the dispatched key messages left it (high bit: down;
@@ -181,6 +233,26 @@ bool winClipCursor(const WinRect* rect);
 bool winGetClipCursor(WinRect* rect);
 WinHwnd winGetForegroundWindow();
 bool winSetForegroundWindow(WinHwnd hwnd);
+
+// ---- Dropped files ----
+
+// The record of one drop that WM_DROPFILES carries in wParam; the window's
+// handler owns it and ends it with winDragFinish (a drop that no filter took is
+// ended by the dispatch).
+using WinHdrop = uintptr_t;
+// The number of dropped paths, 0 for an unknown or finished drop.
+uint32_t winDragQueryFileCount(WinHdrop drop);
+// One dropped path (UTF-8), empty past the end.
+std::string winDragQueryFile(WinHdrop drop, uint32_t index);
+void winDragFinish(WinHdrop drop);
+// Makes a drop record, as a drop on a window that accepts files does; for tests.
+WinHdrop winMakeDrop(const std::vector<std::string>& paths);
+// Drops not yet finished (tests check that none leaks).
+int winOpenDropCount();
+
+// The system's resume from sleep, as logind reports it; for tests and for a
+// platform that learns of the resume otherwise.
+void winDeliverResume();
 
 // ---- Raw input ----
 

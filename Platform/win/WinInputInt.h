@@ -46,6 +46,9 @@ uint8_t* winAsyncKeyState();
 // counterpart for the side-specific modifier keys and the reverse.
 void winApplyKey(uint8_t* state, int vk, int sideVk, bool down);
 
+// Qt's window events as messages (WinWindowEvents.cpp); once, from winInputAttach.
+void winAttachWindowEvents();
+
 // X11 glue, in WinInputX11.cpp.
 bool winX11Attached();
 void winX11RawMouse(bool on);

@@ -446,6 +446,7 @@ void winInputAttach() {
     });
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
                      [](QSessionManager&) { post(firstTopLevel(), WIN_WM_QUERYENDSESSION, 0, WIN_ENDSESSION_LOGOFF); });
+    winAttachWindowEvents();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) attachX11();
 }
 

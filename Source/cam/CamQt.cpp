@@ -9,6 +9,7 @@
 #include <QVideoSink>
 
 #include "cam/CamCamera.h"
+#include "xpl/XguiThread.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ class CamQtCapture : public CamCapture {
 public:
     CamQtCapture(const QCameraDevice& device, CamCaptureEvents events)
         : device_(device), camera_(device), events_(std::move(events)) {
+        XPL_ASSERT_GUI_THREAD();
         QObject::connect(&camera_, &QCamera::errorOccurred, &camera_, [this](QCamera::Error, const QString& text) {
             if (events_.cameraError) events_.cameraError(text);
         });
@@ -42,8 +44,12 @@ public:
         session_.setVideoSink(nullptr);
         session_.setCamera(nullptr);
     }
-    void setActive(bool active) override { camera_.setActive(active); }
+    void setActive(bool active) override {
+        XPL_ASSERT_GUI_THREAD();
+        camera_.setActive(active);
+    }
     void setFormat(const CamFormat& format) override {
+        XPL_ASSERT_GUI_THREAD();
         for (const QCameraFormat& f : device_.videoFormats())
             if (f.resolution() == format.resolution && f.maxFrameRate() == format.maxFrameRate &&
                 f.minFrameRate() == format.minFrameRate && static_cast<int>(f.pixelFormat()) == format.pixelFormat) {
@@ -51,8 +57,12 @@ public:
                 return;
             }
     }
-    bool isReadyForCapture() override { return fresh_; }
+    bool isReadyForCapture() override {
+        XPL_ASSERT_GUI_THREAD();
+        return fresh_;
+    }
     void capture() override {
+        XPL_ASSERT_GUI_THREAD();
         if (!fresh_) return;
         fresh_ = false;
         if (events_.imageAvailable) events_.imageAvailable(++lastId_, latest_);

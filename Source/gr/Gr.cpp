@@ -1,5 +1,7 @@
 #include "gr/Gr.h"
 
+#include <atomic>
+
 #include "conf/Conf.h"
 #include "xpl/Xlib.h"
 #include "xpl/Xlog.h"
@@ -17,7 +19,20 @@ const char* libraryForEngine(const std::string& engine) {
     return nullptr;
 }
 
+std::atomic<void (*)()> g_firstFrameHandler{nullptr};
+std::atomic<bool> g_firstFrameSeen{false};
+// What the host table's slot 14 held before the relay took it.
+void (*g_hostFrameEnd)(void*) = nullptr;
+
+void frameEndRelay(void* context) {
+    if (g_hostFrameEnd != nullptr) g_hostFrameEnd(context);
+    if (!g_firstFrameSeen.exchange(true))
+        if (void (*handler)() = g_firstFrameHandler.load()) handler();
+}
+
 }  // namespace
+
+void grSetFirstFrameHandler(void (*handler)()) { g_firstFrameHandler = handler; }
 
 GrApi* grGetApi() { return &g_grApi; }
 
@@ -51,6 +66,11 @@ int grLibInit(void* window, int x, int y, int width, int height, const std::stri
         XLOGE(kLogModule, "Entry point grApiInit not found in %s", name);
         return -1;
     }
+    if (hostTable != nullptr && hostTable->onFrameEnd != frameEndRelay) {
+        g_hostFrameEnd = hostTable->onFrameEnd;
+        hostTable->onFrameEnd = frameEndRelay;
+    }
+    g_firstFrameSeen = false;
     entry(grGetApi(), hostTable, texHooks, xlogGetLogger());
 
     const int kind = grRendererFromString(renderer);

@@ -144,6 +144,13 @@ int grRendererFromString(const std::string& text);
 // Chooses the library by the instance's "graphics_engine" ("pga" or "aga"),
 // loads it, fills the table and starts the renderer. 0; -1 when no library could
 // be chosen, loaded or entered; otherwise the nonzero code `start` returned.
-// Both tables must live as long as the process.
+// Both tables must live as long as the process. Slot 14 of the host table
+// (onFrameEnd) gets a relay that calls what the slot held and, at the first frame
+// end after the start, the first-frame handler.
 int grLibInit(void* window, int x, int y, int width, int height, const std::string& instance, const std::string& mode,
               GrHostTable* hostTable, GrTexHooks* texHooks);
+
+// Called once per start, on the renderer's thread, when the renderer ends its
+// first frame (it presents the frame right after): the guest's picture exists
+// from then on. Null removes it. Set it before grLibInit.
+void grSetFirstFrameHandler(void (*handler)());

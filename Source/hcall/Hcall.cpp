@@ -20,8 +20,6 @@ struct HcallGlobal {
 // Never freed: a late post after the teardown still finds it.
 HcallGlobal& g_hcall = *new HcallGlobal;
 
-int dispatch(uint32_t id, const GmsgValue* v, uint8_t* response);
-
 // Out-areas must fit the response area with the result after them, and the
 // length arguments of calls 1 and 5 may not reach past the area they limit.
 bool outAreasFit(uint32_t id, const GmsgDecoded& d) {
@@ -98,7 +96,7 @@ bool hcallDecode(const uint8_t* request, size_t size, uint8_t* response) {
         return false;
     }
     if (xlogGetLogger()->isEnabled(kLog, XLOG_LEVEL_D)) logCallLine(row->call, d, response);
-    const int result = dispatch(id, d.args, response);
+    const int result = hcallDispatch(id, d.args, response);
     storeResult(id, d, result, response);
     XLOGD(kLog, "%s returning (%d)\n", row->call.name, id == HCALL_IsAppLaunchAllowed ? (result ? 1 : 0) : result);
     return true;
@@ -133,80 +131,3 @@ void hcallFini() {
     xthrPoolDeinit(&g_hcall.pool);
     XLOGI(kLog, "%s: the guest-call worker has stopped", "hcallFini");
 }
-
-namespace {
-
-int dispatch(uint32_t id, const GmsgValue* v, uint8_t* response) {
-    switch (id) {
-        case HCALL_GetProps: return hcallGetPropsClbk(response + v[0].offset, v[1].i, response + v[2].offset);
-        case HCALL_InitInputDebuggingStatus: return hcallInitInputDebuggingStatusClbk(v[0].i != 0, v[1].i != 0);
-        case HCALL_InitImeStatus: return hcallInitImeStatusClbk(v[0].s);
-        case HCALL_InitVolume: return hcallInitVolumeClbk(v[0].i != 0, v[1].i, v[2].i);
-        case HCALL_GetTimeInfo: return hcallGetTimeInfoClbk(response + v[0].offset, response + v[1].offset, v[2].i);
-        case HCALL_SyncInstalledApps: return hcallSyncInstalledAppsClbk(v[0].s);
-        case HCALL_OnOrientationChanged: return hcallOnOrientationChangedClbk(v[0].i);
-        case HCALL_OnImeChanged: return hcallOnImeChangedClbk(v[0].s);
-        case HCALL_OnTextEditModeChanged: return hcallOnTextEditModeChangedClbk(v[0].i != 0);
-        case HCALL_OnActivityDisplayed: return hcallOnActivityDisplayedClbk(v[0].s, v[1].s, v[2].s);
-        case HCALL_OnScreenshotSaved: return hcallOnScreenshotSavedClbk(v[0].s);
-        case HCALL_OnLocaleChanged: return hcallOnLocaleChangedClbk(v[0].s);
-        case HCALL_OnAppInstalled:
-            return hcallOnAppInstalledClbk(v[0].s, v[1].s, v[2].s, v[3].i, v[4].s, v[5].s, v[6].s, v[7].i != 0,
-                                           v[8].i != 0, v[9].s);
-        case HCALL_OnAppUninstalled: return hcallOnAppUninstalledClbk(v[0].s);
-        case HCALL_ExportFiles: return hcallExportFilesClbk(v[0].s);
-        case HCALL_StartImportFiles: return hcallStartImportFilesClbk(v[0].s, v[1].i != 0);
-        case HCALL_StartExportFiles: return hcallStartExportFilesClbk();
-        case HCALL_SetClipboardText: return hcallSetClipboardTextClbk(v[0].s);
-        case HCALL_OnVolumeChanged: return hcallOnVolumeChangedClbk(v[0].i != 0, v[1].i);
-        case HCALL_OnGoogleLoginCompleted: return hcallOnGoogleLoginCompletedClbk(v[0].s);
-        case HCALL_OnTarvixLoginCompleted: return hcallOnTarvixLoginCompletedClbk(v[0].s);
-        case HCALL_SetAppConfigDbParams:
-            return hcallSetAppConfigDbParamsClbk(v[0].s, v[1].i != 0, v[2].i != 0, v[3].s, v[4].i != 0);
-        case HCALL_GoogleAccountListUpdated: return hcallGoogleAccountListUpdatedClbk(v[0].s, v[1].i);
-        case HCALL_IsAppLaunchAllowed: return hcallIsAppLaunchAllowedClbk(v[0].s, v[1].i != 0);
-        case HCALL_OnCursorLocationChanged: return hcallOnCursorLocationChangedClbk(v[0].i, v[1].i);
-        case HCALL_OpenUrl: return hcallOpenUrlClbk(v[0].s);
-        case HCALL_CreateDesktopShortcut: return hcallCreateDesktopShortcutClbk(v[0].s);
-        case HCALL_SetGoogleAdId: return hcallSetGoogleAdIdClbk(v[0].s);
-        case HCALL_LaunchQlo: return hcallLaunchQloClbk();
-        case HCALL_OnVibrate: return hcallOnVibrateClbk(v[0].i, v[1].s);
-        case HCALL_AvailableLumioAccounts: return hcallAvailableLumioAccountsClbk(v[0].i, v[1].s);
-        case HCALL_OnLumioAccountAdded: return hcallOnLumioAccountAddedClbk(v[0].s);
-        case HCALL_OnLumioAccountRemoved: return hcallOnLumioAccountRemovedClbk(v[0].s);
-        case HCALL_OnSetDeviceProfileCompleted: return hcallOnSetDeviceProfileCompletedClbk(v[0].i);
-        case HCALL_OnSetLocaleCompleted: return hcallOnSetLocaleCompletedClbk(v[0].i);
-        case HCALL_OnRootDeviceCompleted: return hcallOnRootDeviceCompletedClbk(v[0].i);
-        case HCALL_OnEnableInputDebuggingCompleted: return hcallOnEnableInputDebuggingCompletedClbk(v[0].i);
-        case HCALL_OnInstallApkCompleted: return hcallOnInstallApkCompletedClbk(v[0].i, v[1].s, v[2].s, v[3].s, v[4].s);
-        case HCALL_OnUninstallAppCompleted: return hcallOnUninstallAppCompletedClbk(v[0].i);
-        case HCALL_OnLaunchActivityCompleted: return hcallOnLaunchActivityCompletedClbk(v[0].i);
-        case HCALL_OnEnableAdbCompleted: return hcallOnEnableAdbCompletedClbk(v[0].i);
-        case HCALL_OnClearAppDataCompleted: return hcallOnClearAppDataCompletedClbk(v[0].i);
-        case HCALL_OnImportFilesCompleted: return hcallOnImportFilesCompletedClbk(v[0].i, v[1].s);
-        case HCALL_OnAppNotificationReceived: return hcallOnAppNotificationReceivedClbk(v[0].s);
-        case HCALL_SetUsageStatsUpdateInterval: return hcallSetUsageStatsUpdateIntervalClbk(v[0].i);
-        case HCALL_OnConsoleModeStateChanged: return hcallOnConsoleModeStateChangedClbk(v[0].i != 0);
-        case HCALL_KelvaneEffectControl: return hcallKelvaneEffectControlClbk(v[0].i, v[1].s, v[2].s);
-        case HCALL_OnAffiliateTrackingCompleted: return hcallOnAffiliateTrackingCompletedClbk(v[0].s);
-        case HCALL_OnStopAppCompleted: return hcallOnStopAppCompletedClbk(v[0].i);
-        case HCALL_SetMouseAction: return hcallSetMouseActionClbk(v[0].s, v[1].s, v[2].s);
-        case HCALL_UpdateQuestRules: return hcallUpdateQuestRulesClbk(v[0].s);
-        case HCALL_OnDifferentImagePkgClicked: return hcallOnDifferentImagePkgClickedClbk(v[0].s);
-        case HCALL_OnWalletMessage: return hcallOnWalletMessageClbk(v[0].s);
-        case HCALL_OnCustomAppOrientationCompleted: return hcallOnCustomAppOrientationCompletedClbk(v[0].s);
-        case HCALL_ScreenRecordingStarted: return hcallScreenRecordingStartedClbk(v[0].i != 0, v[1].i != 0, v[2].i);
-        case HCALL_ConfigVDNoFlush: return hcallConfigVDNoFlushClbk(v[0].i != 0);
-        case HCALL_OnAdsInfoClick: return hcallOnAdsInfoClickClbk();
-        case HCALL_HandleCustomIAP: return hcallHandleCustomIAPClbk(v[0].s, v[1].s);
-        case HCALL_RemoveBootLoadingScreen: return hcallRemoveBootLoadingScreenClbk(v[0].i != 0);
-        case HCALL_InterstitialAdCompleted: return hcallInterstitialAdCompletedClbk(v[0].s, v[1].s);
-        case HCALL_OnPebcoinUpdated: return hcallOnPebcoinUpdatedClbk();
-        case HCALL_CommonCommand: return hcallCommonCommandClbk(v[0].i, v[1].s, v[2].s);
-        case HCALL_OnIAPCompleted: return hcallOnIAPCompletedClbk(v[0].s, v[1].s);
-        case HCALL_UnzipFile: return hcallUnzipFileClbk(v[0].s, v[1].s, v[2].s, v[3].s);
-        default: return 0;
-    }
-}
-
-}  // namespace

@@ -37,72 +37,7 @@ void hcallFini();
 // with `message` as its one argument.
 void hcallRunWalletService(const std::string& message);
 
-// The call entries, called only by hcallDecode.
-int hcallGetPropsClbk(uint8_t* props, int32_t len, uint8_t* count);
-int hcallInitInputDebuggingStatusClbk(bool showTouches, bool showPointerLocation);
-int hcallInitImeStatusClbk(const char* imeName);
-int hcallInitVolumeClbk(bool mute, int32_t volume, int32_t maxVolume);
-int hcallGetTimeInfoClbk(uint8_t* time, uint8_t* timeZone, int32_t tzlen);
-int hcallSyncInstalledAppsClbk(const char* jsonData);
-int hcallOnOrientationChangedClbk(int32_t orientation);
-int hcallOnImeChangedClbk(const char* imeName);
-int hcallOnTextEditModeChangedClbk(bool isTextEditMode);
-int hcallOnActivityDisplayedClbk(const char* package, const char* activity, const char* callingPackage);
-int hcallOnScreenshotSavedClbk(const char* filename);
-int hcallOnLocaleChangedClbk(const char* locale);
-int hcallOnAppInstalledClbk(const char* package, const char* activity, const char* appLabel, int32_t versionCode,
-                            const char* versionName, const char* iconFileName, const char* source, bool isUpdate,
-                            bool isHomeApp, const char* attemptId);
-int hcallOnAppUninstalledClbk(const char* package);
-int hcallExportFilesClbk(const char* folder);
-int hcallStartImportFilesClbk(const char* mimeType, bool multiple);
-int hcallStartExportFilesClbk();
-int hcallSetClipboardTextClbk(const char* text);
-int hcallOnVolumeChangedClbk(bool mute, int32_t volume);
-int hcallOnGoogleLoginCompletedClbk(const char* emailId);
-int hcallOnTarvixLoginCompletedClbk(const char* emailId);
-int hcallSetAppConfigDbParamsClbk(const char* package, bool macrosDisabled, bool showFeedbackPopup,
-                                  const char* mouseCursorStyle, bool nativeGamepad);
-int hcallGoogleAccountListUpdatedClbk(const char* emailId, int32_t action);
-bool hcallIsAppLaunchAllowedClbk(const char* package, bool isFromRecentApps);
-int hcallOnCursorLocationChangedClbk(int32_t x, int32_t y);
-int hcallOpenUrlClbk(const char* url);
-int hcallCreateDesktopShortcutClbk(const char* package);
-int hcallSetGoogleAdIdClbk(const char* googleAdId);
-int hcallLaunchQloClbk();
-int hcallOnVibrateClbk(int32_t duration, const char* package);
-int hcallAvailableLumioAccountsClbk(int32_t flag, const char* accountsListJson);
-int hcallOnLumioAccountAddedClbk(const char* accountInfo);
-int hcallOnLumioAccountRemovedClbk(const char* accountName);
-int hcallOnSetDeviceProfileCompletedClbk(int32_t status);
-int hcallOnSetLocaleCompletedClbk(int32_t status);
-int hcallOnRootDeviceCompletedClbk(int32_t status);
-int hcallOnEnableInputDebuggingCompletedClbk(int32_t status);
-int hcallOnInstallApkCompletedClbk(int32_t status, const char* apkFileName, const char* errorString,
-                                   const char* attemptId, const char* packageName);
-int hcallOnUninstallAppCompletedClbk(int32_t status);
-int hcallOnLaunchActivityCompletedClbk(int32_t status);
-int hcallOnEnableAdbCompletedClbk(int32_t status);
-int hcallOnClearAppDataCompletedClbk(int32_t status);
-int hcallOnImportFilesCompletedClbk(int32_t status, const char* folder);
-int hcallOnAppNotificationReceivedClbk(const char* notificationJson);
-int hcallSetUsageStatsUpdateIntervalClbk(int32_t secs);
-int hcallOnConsoleModeStateChangedClbk(bool consoleModeState);
-int hcallKelvaneEffectControlClbk(int32_t code, const char* name, const char* data);
-int hcallOnAffiliateTrackingCompletedClbk(const char* package);
-int hcallOnStopAppCompletedClbk(int32_t status);
-int hcallSetMouseActionClbk(const char* package, const char* activity, const char* action);
-int hcallUpdateQuestRulesClbk(const char* rule);
-int hcallOnDifferentImagePkgClickedClbk(const char* package);
-int hcallOnWalletMessageClbk(const char* url);
-int hcallOnCustomAppOrientationCompletedClbk(const char* json);
-int hcallScreenRecordingStartedClbk(bool first, bool second, int32_t value);
-int hcallConfigVDNoFlushClbk(bool enable);
-int hcallOnAdsInfoClickClbk();
-int hcallHandleCustomIAPClbk(const char* actionType, const char* actionData);
-int hcallRemoveBootLoadingScreenClbk(bool flag);
-int hcallInterstitialAdCompletedClbk(const char* source, const char* action);
-int hcallOnPebcoinUpdatedClbk();
-int hcallCommonCommandClbk(int32_t code, const char* name, const char* data);
-int hcallOnIAPCompletedClbk(const char* source, const char* data);
-int hcallUnzipFileClbk(const char* fileName, const char* attemptId, const char* source, const char* pkgName);
+// Logs the call's line and runs (or posts) its handler, as its row in
+// gmsg/HcallCalls.h says; the synchronous handler's result, else 0. Called
+// only by hcallDecode, on arguments it has checked.
+int hcallDispatch(uint32_t id, const GmsgValue* args, uint8_t* response);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/UiGamepad.h"
+#include "ui/UiKeyCode.h"
 
 // One point of real touch input, in percent of the guest screen.
 struct ImapTouchPoint {
@@ -40,8 +41,8 @@ struct ImapTabletEvent {
 // thread, after the configuration is loaded.
 void imapInit();
 
-// type 1 down, 2 up; flags 0x2 Ctrl held, 0x800 from a gamepad; 0.
-int imapHandleEventKey(int type, int key, uint16_t flags);
+// flags 0x2 Ctrl held, 0x800 from a gamepad; 0.
+int imapHandleEventKey(UiKeyEventType type, int key, uint16_t flags);
 // A host mouse event (kind 3 move, 4..13 button down/up in the pairs left,
 // middle, right, X1, X2, 14 wheel with its delta, 120 a notch); 0.
 int imapProcessMouseEvent(int kind, const ImapMouseEvent* event, int delta);

@@ -7,11 +7,15 @@
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -63,8 +67,9 @@ std::vector<double> imapGetDoubleList(const boost::json::value& entry, const std
 // A required array member.
 const boost::json::array& imapGetArray(const boost::json::value& entry, const std::string& key);
 
-// The table-driven member reader: one row per member of a control entry, read
-// in table order with the getters above. A row without a default is required.
+// The table-driven member reader and writer: one row per member of a control
+// entry, read in table order with the getters above and written in table order
+// (or in the order a type lists). A row without a default is required.
 template <class C>
 struct ImapMember {
     using Field = std::variant<double C::*, int32_t C::*, bool C::*, std::string C::*, ImapKeyBinding C::*>;
@@ -73,6 +78,19 @@ struct ImapMember {
     bool required = false;
     double number = 0;      // read default of a double, int or bool member
     const char* text = "";  // read default of a string member
+    bool read = true;       // false: only written (a member no file sets)
+    bool withAlt = true;    // a binding writes `key` + "_alt1" too
+    // A bool's read default computed from the members read before it.
+    bool (*defaultOf)(const C& control) = nullptr;
+    // Written only when this holds.
+    bool (*writeIf)(const C& control) = nullptr;
+
+    // The same row written only when `when` holds.
+    ImapMember writtenIf(bool (*when)(const C&)) const {
+        ImapMember m = *this;
+        m.writeIf = when;
+        return m;
+    }
 };
 
 // A double that must be present.
@@ -85,6 +103,13 @@ template <class C, class T>
 ImapMember<C> imapMember(const char* key, T C::*field, double defaultValue) {
     return {key, field, false, defaultValue};
 }
+// A bool whose read default depends on the members read before it.
+template <class C>
+ImapMember<C> imapFlag(const char* key, bool C::*field, std::type_identity_t<bool (*)(const C&)> defaultOf) {
+    ImapMember<C> m{key, field};
+    m.defaultOf = defaultOf;
+    return m;
+}
 // A string with its read default.
 template <class C>
 ImapMember<C> imapMember(const char* key, std::string C::*field, const char* defaultValue) {
@@ -95,20 +120,73 @@ template <class C>
 ImapMember<C> imapMember(const char* key, ImapKeyBinding C::*field) {
     return {key, field};
 }
+// A binding read as imapMember reads it, written as `key` alone.
+template <class C>
+ImapMember<C> imapMemberNoAlt(const char* key, ImapKeyBinding C::*field) {
+    ImapMember<C> m{key, field};
+    m.withAlt = false;
+    return m;
+}
+// A member only written, never read.
+template <class C, class T>
+ImapMember<C> imapWritten(const char* key, T C::*field) {
+    ImapMember<C> m{key, field};
+    m.read = false;
+    return m;
+}
 
 template <class C>
-void imapReadMembers(C& control, const boost::json::value& entry, std::initializer_list<ImapMember<C>> members) {
+void imapReadMembers(C& control, const boost::json::value& entry, std::span<const ImapMember<C>> members) {
     for (const ImapMember<C>& m : members) {
+        if (!m.read) continue;
         if (auto f = std::get_if<double C::*>(&m.field))
             control.*(*f) = m.required ? imapGetDouble(entry, m.key) : imapGetDouble(entry, m.key, m.number);
         else if (auto i = std::get_if<int32_t C::*>(&m.field))
             control.*(*i) = imapGetInt32(entry, m.key, static_cast<int64_t>(m.number));
         else if (auto b = std::get_if<bool C::*>(&m.field))
-            control.*(*b) = imapGetBool(entry, m.key, m.number != 0);
+            control.*(*b) = imapGetBool(entry, m.key, m.defaultOf ? m.defaultOf(control) : m.number != 0);
         else if (auto t = std::get_if<std::string C::*>(&m.field))
             control.*(*t) = imapGetString(entry, m.key, m.text);
         else
             control.*std::get<ImapKeyBinding C::*>(m.field) = kmmReadKeyBindings(entry, m.key);
+    }
+}
+
+template <class C>
+void imapWriteMember(boost::json::object& out, const C& control, const ImapMember<C>& m) {
+    if (m.writeIf && !m.writeIf(control)) return;
+    if (auto f = std::get_if<double C::*>(&m.field))
+        out[m.key] = control.*(*f);
+    else if (auto i = std::get_if<int32_t C::*>(&m.field))
+        out[m.key] = control.*(*i);
+    else if (auto b = std::get_if<bool C::*>(&m.field))
+        out[m.key] = control.*(*b);
+    else if (auto t = std::get_if<std::string C::*>(&m.field))
+        out[m.key] = control.*(*t);
+    else
+        imapWriteKeyBinding(out, m.key, control.*std::get<ImapKeyBinding C::*>(m.field), m.withAlt);
+}
+
+// Writes every row, in table order.
+template <class C>
+void imapWriteMembers(boost::json::object& out, const C& control, std::span<const ImapMember<C>> members) {
+    for (const ImapMember<C>& m : members) imapWriteMember(out, control, m);
+}
+// Writes every row in the order of `keys`, which names each row once (the
+// types whose files list the members in another order than they are read).
+template <class C>
+void imapWriteMembers(boost::json::object& out, const C& control, std::span<const ImapMember<C>> members,
+                      std::initializer_list<std::string_view> keys) {
+    assert(keys.size() == members.size());
+    for (std::string_view key : keys) {
+        [[maybe_unused]] bool found = false;
+        for (const ImapMember<C>& m : members)
+            if (key == m.key) {
+                imapWriteMember(out, control, m);
+                found = true;
+                break;
+            }
+        assert(found);
     }
 }
 

@@ -9,31 +9,37 @@ ImapControlFreeLook::ImapControlFreeLook()
       keyLeft(imapMakeKeyBindings("Left", "")),
       keyRight(imapMakeKeyBindings("Right", "")) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlFreeLook>> freeLookMembers() {
+    using C = ImapControlFreeLook;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),
+        imapRequired("Y", &C::y),
+        imapMember("Key", &C::key),
+        imapMember("KeyUp", &C::keyUp),
+        imapMember("KeyDown", &C::keyDown),
+        imapMember("KeyLeft", &C::keyLeft),
+        imapMember("KeyRight", &C::keyRight),
+        imapMember("Sensitivity", &C::sensitivity, 1.0),
+        imapMember("Speed", &C::speed, 100.0),
+        imapMember("DeviceType", &C::deviceType, 0),
+        imapMember("Delay", &C::delay, 50),
+        imapMember("MouseAcceleration", &C::mouseAcceleration, false),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlFreeLook::ImapControlFreeLook(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlFreeLook;
-    imapReadMembers<C>(
-        *this, entry,
-        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Key", &C::key), imapMember("KeyUp", &C::keyUp),
-         imapMember("KeyDown", &C::keyDown), imapMember("KeyLeft", &C::keyLeft), imapMember("KeyRight", &C::keyRight),
-         imapMember("Sensitivity", &C::sensitivity, 1.0), imapMember("Speed", &C::speed, 100.0),
-         imapMember("DeviceType", &C::deviceType, 0), imapMember("Delay", &C::delay, 50),
-         imapMember("MouseAcceleration", &C::mouseAcceleration, false)});
+    imapReadMembers<C>(*this, entry, freeLookMembers());
 }
 
 json::object ImapControlFreeLook::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    imapWriteKeyBinding(out, "Key", key);
-    imapWriteKeyBinding(out, "KeyUp", keyUp);
-    imapWriteKeyBinding(out, "KeyDown", keyDown);
-    imapWriteKeyBinding(out, "KeyLeft", keyLeft);
-    imapWriteKeyBinding(out, "KeyRight", keyRight);
-    out["Sensitivity"] = sensitivity;
-    out["Speed"] = speed;
-    out["DeviceType"] = deviceType;
-    out["Delay"] = delay;
-    out["MouseAcceleration"] = mouseAcceleration;
+    imapWriteMembers<ImapControlFreeLook>(out, *this, freeLookMembers());
     return out;
 }
 

@@ -4,20 +4,30 @@ namespace json = boost::json;
 
 // --- Scroll
 
+namespace {
+
+std::span<const ImapMember<ImapControlScroll>> scrollMembers() {
+    using C = ImapControlScroll;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),
+        imapRequired("Y", &C::y),
+        imapMember("Speed", &C::speed, 100.0),
+        imapMember("Amplitude", &C::amplitude, 20.0),
+        imapMember("Override", &C::override, true),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlScroll::ImapControlScroll(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlScroll;
-    imapReadMembers<C>(*this, entry,
-                       {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Speed", &C::speed, 100.0),
-                        imapMember("Amplitude", &C::amplitude, 20.0), imapMember("Override", &C::override, true)});
+    imapReadMembers<C>(*this, entry, scrollMembers());
 }
 
 json::object ImapControlScroll::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    out["Speed"] = speed;
-    out["Amplitude"] = amplitude;
-    out["Override"] = override;
+    imapWriteMembers<ImapControlScroll>(out, *this, scrollMembers());
     return out;
 }
 
@@ -30,31 +40,37 @@ ImapControlZoom::ImapControlZoom()
       keyOut(imapMakeKeyBindings("OemMinus", "")),
       keyModifier(imapUnboundKeys()) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlZoom>> zoomMembers() {
+    using C = ImapControlZoom;
+    static const ImapMember<C> members[] = {
+        imapMember("X1", &C::x1, 0),
+        imapMember("Y1", &C::y1, 0),
+        imapMember("X2", &C::x2, 0),
+        imapMember("Y2", &C::y2, 0),
+        imapMember("Speed", &C::speed, 1.0),
+        imapMember("MinDistance", &C::minDistance, 5.0),
+        imapMember("Mode", &C::mode, 0),
+        imapMember("ResetDelay", &C::resetDelay, 75),
+        imapMember("Override", &C::override, true),
+        imapMember("KeyIn", &C::keyIn),
+        imapMember("KeyOut", &C::keyOut),
+        imapMember("KeyModifier", &C::keyModifier),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlZoom::ImapControlZoom(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlZoom;
-    imapReadMembers<C>(
-        *this, entry,
-        {imapMember("X1", &C::x1, 0), imapMember("Y1", &C::y1, 0), imapMember("X2", &C::x2, 0),
-         imapMember("Y2", &C::y2, 0), imapMember("Speed", &C::speed, 1.0),
-         imapMember("MinDistance", &C::minDistance, 5.0), imapMember("Mode", &C::mode, 0),
-         imapMember("ResetDelay", &C::resetDelay, 75), imapMember("Override", &C::override, true),
-         imapMember("KeyIn", &C::keyIn), imapMember("KeyOut", &C::keyOut), imapMember("KeyModifier", &C::keyModifier)});
+    imapReadMembers<C>(*this, entry, zoomMembers());
 }
 
 json::object ImapControlZoom::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X1"] = x1;
-    out["Y1"] = y1;
-    out["X2"] = x2;
-    out["Y2"] = y2;
-    out["Speed"] = speed;
-    out["MinDistance"] = minDistance;
-    out["Mode"] = mode;
-    out["ResetDelay"] = resetDelay;
-    out["Override"] = override;
-    imapWriteKeyBinding(out, "KeyIn", keyIn);
-    imapWriteKeyBinding(out, "KeyOut", keyOut);
-    imapWriteKeyBinding(out, "KeyModifier", keyModifier);
+    imapWriteMembers<ImapControlZoom>(out, *this, zoomMembers());
     return out;
 }
 
@@ -64,26 +80,34 @@ std::unique_ptr<ImapRt> ImapControlZoom::createRt() { return imapMakeRt(ImapCont
 
 ImapControlMouseZoom::ImapControlMouseZoom() : keyModifier(imapMakeKeyBindings("Ctrl", "")) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlMouseZoom>> mouseZoomMembers() {
+    using C = ImapControlMouseZoom;
+    static const ImapMember<C> members[] = {
+        imapMember("X1", &C::x1, 0),
+        imapMember("Y1", &C::y1, 0),
+        imapMember("X2", &C::x2, 0),
+        imapMember("Y2", &C::y2, 0),
+        imapMember("Speed", &C::speed, 40.0),
+        imapMember("Amplitude", &C::amplitude, 25.0),
+        imapMember("Override", &C::override, true),
+        imapMember("WheelSettings", &C::wheelSettings, 0),
+        imapMember("KeyModifier", &C::keyModifier),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlMouseZoom::ImapControlMouseZoom(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlMouseZoom;
-    imapReadMembers<C>(*this, entry,
-                       {imapMember("X1", &C::x1, 0), imapMember("Y1", &C::y1, 0), imapMember("X2", &C::x2, 0),
-                        imapMember("Y2", &C::y2, 0), imapMember("Speed", &C::speed, 40.0),
-                        imapMember("Amplitude", &C::amplitude, 25.0), imapMember("Override", &C::override, true),
-                        imapMember("WheelSettings", &C::wheelSettings, 0), imapMember("KeyModifier", &C::keyModifier)});
+    imapReadMembers<C>(*this, entry, mouseZoomMembers());
 }
 
 json::object ImapControlMouseZoom::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X1"] = x1;
-    out["Y1"] = y1;
-    out["X2"] = x2;
-    out["Y2"] = y2;
-    out["Speed"] = speed;
-    out["Amplitude"] = amplitude;
-    out["Override"] = override;
-    out["WheelSettings"] = wheelSettings;
-    imapWriteKeyBinding(out, "KeyModifier", keyModifier);
+    imapWriteMembers<ImapControlMouseZoom>(out, *this, mouseZoomMembers());
     return out;
 }
 
@@ -96,25 +120,33 @@ ImapControlRotate::ImapControlRotate()
     tweaks = 1;
 }
 
+namespace {
+
+std::span<const ImapMember<ImapControlRotate>> rotateMembers() {
+    using C = ImapControlRotate;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),
+        imapRequired("Y", &C::y),
+        imapMember("XRadius", &C::xRadius, 6.0),
+        imapMember("StartingAngle", &C::startingAngle, 90.0),
+        imapMember("Speed", &C::speed, 60),
+        imapMember("ActivationTime", &C::activationTime, 100),
+        imapMember("KeyClock", &C::keyClock),
+        imapMember("KeyAntiClock", &C::keyAntiClock),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlRotate::ImapControlRotate(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlRotate;
-    imapReadMembers<C>(*this, entry,
-                       {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("XRadius", &C::xRadius, 6.0),
-                        imapMember("StartingAngle", &C::startingAngle, 90.0), imapMember("Speed", &C::speed, 60),
-                        imapMember("ActivationTime", &C::activationTime, 100), imapMember("KeyClock", &C::keyClock),
-                        imapMember("KeyAntiClock", &C::keyAntiClock)});
+    imapReadMembers<C>(*this, entry, rotateMembers());
 }
 
 json::object ImapControlRotate::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    out["XRadius"] = xRadius;
-    out["StartingAngle"] = startingAngle;
-    out["Speed"] = speed;
-    out["ActivationTime"] = activationTime;
-    imapWriteKeyBinding(out, "KeyClock", keyClock);
-    imapWriteKeyBinding(out, "KeyAntiClock", keyAntiClock);
+    imapWriteMembers<ImapControlRotate>(out, *this, rotateMembers());
     return out;
 }
 
@@ -122,29 +154,35 @@ std::unique_ptr<ImapRt> ImapControlRotate::createRt() { return imapMakeRt(ImapCo
 
 // --- EdgeScroll
 
+namespace {
+
+std::span<const ImapMember<ImapControlEdgeScroll>> edgeScrollMembers() {
+    using C = ImapControlEdgeScroll;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),
+        imapRequired("Y", &C::y),
+        imapMember("XVelocity", &C::xVelocity, 100.0),
+        imapMember("YVelocity", &C::yVelocity, 100.0),
+        imapMember("XActiveMargin", &C::xActiveMargin, 3.0),
+        imapMember("YActiveMargin", &C::yActiveMargin, 3.0),
+        imapMember("SpeedUpFactor", &C::speedUpFactor, 2.0),
+        imapMember("ResetDelay", &C::resetDelay, 150),
+        imapMember("SpeedUpWaitTime", &C::speedUpWaitTime, 200),
+        imapMember("EdgeScrollEnabled", &C::edgeScrollEnabled, true),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlEdgeScroll::ImapControlEdgeScroll(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlEdgeScroll;
-    imapReadMembers<C>(
-        *this, entry,
-        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("XVelocity", &C::xVelocity, 100.0),
-         imapMember("YVelocity", &C::yVelocity, 100.0), imapMember("XActiveMargin", &C::xActiveMargin, 3.0),
-         imapMember("YActiveMargin", &C::yActiveMargin, 3.0), imapMember("SpeedUpFactor", &C::speedUpFactor, 2.0),
-         imapMember("ResetDelay", &C::resetDelay, 150), imapMember("SpeedUpWaitTime", &C::speedUpWaitTime, 200),
-         imapMember("EdgeScrollEnabled", &C::edgeScrollEnabled, true)});
+    imapReadMembers<C>(*this, entry, edgeScrollMembers());
 }
 
 json::object ImapControlEdgeScroll::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    out["XVelocity"] = xVelocity;
-    out["YVelocity"] = yVelocity;
-    out["XActiveMargin"] = xActiveMargin;
-    out["YActiveMargin"] = yActiveMargin;
-    out["SpeedUpFactor"] = speedUpFactor;
-    out["ResetDelay"] = resetDelay;
-    out["SpeedUpWaitTime"] = speedUpWaitTime;
-    out["EdgeScrollEnabled"] = edgeScrollEnabled;
+    imapWriteMembers<ImapControlEdgeScroll>(out, *this, edgeScrollMembers());
     return out;
 }
 

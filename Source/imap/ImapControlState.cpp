@@ -8,22 +8,27 @@ namespace json = boost::json;
 
 ImapControlState::ImapControlState() : key(imapUnboundKeys()) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlState>> stateMembers() {
+    using C = ImapControlState;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),   imapRequired("Y", &C::y),         imapMember("Delay", &C::delay, 0),
+        imapMember("Key", &C::key), imapMember("Name", &C::name, ""), imapMember("Model", &C::model, "Modifier"),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlState::ImapControlState(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlState;
-    imapReadMembers<C>(
-        *this, entry,
-        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Delay", &C::delay, 0),
-         imapMember("Key", &C::key), imapMember("Name", &C::name, ""), imapMember("Model", &C::model, "Modifier")});
+    imapReadMembers<C>(*this, entry, stateMembers());
 }
 
 json::object ImapControlState::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    out["Delay"] = delay;
-    imapWriteKeyBinding(out, "Key", key);
-    out["Name"] = name;
-    out["Model"] = model;
+    imapWriteMembers<ImapControlState>(out, *this, stateMembers());
     return out;
 }
 
@@ -33,17 +38,29 @@ std::unique_ptr<ImapRt> ImapControlState::createRt() { return imapMakeRt(ImapCon
 
 ImapControlScript::ImapControlScript() : key(imapUnboundKeys()) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlScript>> scriptMembers() {
+    using C = ImapControlScript;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),
+        imapRequired("Y", &C::y),
+        imapMember("Key", &C::key),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlScript::ImapControlScript(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlScript;
-    imapReadMembers<C>(*this, entry, {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Key", &C::key)});
+    imapReadMembers<C>(*this, entry, scriptMembers());
     commands = imapGetStringList(entry, "Commands");
 }
 
 json::object ImapControlScript::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    imapWriteKeyBinding(out, "Key", key);
+    imapWriteMembers<ImapControlScript>(out, *this, scriptMembers());
     json::array lines;
     lines.reserve(commands.size());
     for (const std::string& line : commands) lines.emplace_back(line);
@@ -55,19 +72,29 @@ std::unique_ptr<ImapRt> ImapControlScript::createRt() { return imapMakeRt(ImapCo
 
 // --- Callback
 
+namespace {
+
+std::span<const ImapMember<ImapControlCallback>> callbackMembers() {
+    using C = ImapControlCallback;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),
+        imapRequired("Y", &C::y),
+        imapMember("Id", &C::id, ""),
+        imapMember("Action", &C::action, ""),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlCallback::ImapControlCallback(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlCallback;
-    imapReadMembers<C>(*this, entry,
-                       {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Id", &C::id, ""),
-                        imapMember("Action", &C::action, "")});
+    imapReadMembers<C>(*this, entry, callbackMembers());
 }
 
 json::object ImapControlCallback::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    out["Id"] = id;
-    out["Action"] = action;
+    imapWriteMembers<ImapControlCallback>(out, *this, callbackMembers());
     return out;
 }
 
@@ -77,15 +104,27 @@ std::unique_ptr<ImapRt> ImapControlCallback::createRt() { return imapMakeRt(Imap
 
 ImapControlAlias::ImapControlAlias() : keyIn(imapUnboundKeys()), keyOut(imapUnboundKeys()) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlAlias>> aliasMembers() {
+    using C = ImapControlAlias;
+    static const ImapMember<C> members[] = {
+        imapMember("KeyIn", &C::keyIn),
+        imapMember("KeyOut", &C::keyOut),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlAlias::ImapControlAlias(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlAlias;
-    imapReadMembers<C>(*this, entry, {imapMember("KeyIn", &C::keyIn), imapMember("KeyOut", &C::keyOut)});
+    imapReadMembers<C>(*this, entry, aliasMembers());
 }
 
 json::object ImapControlAlias::toJson() const {
     json::object out = ImapControl::toJson();
-    imapWriteKeyBinding(out, "KeyIn", keyIn);
-    imapWriteKeyBinding(out, "KeyOut", keyOut);
+    imapWriteMembers<ImapControlAlias>(out, *this, aliasMembers());
     return out;
 }
 
@@ -93,14 +132,26 @@ std::unique_ptr<ImapRt> ImapControlAlias::createRt() { return imapMakeRt(ImapCon
 
 // --- SendOriginalKeys
 
+namespace {
+
+std::span<const ImapMember<ImapControlSendOriginalKeys>> sendOriginalKeysMembers() {
+    using C = ImapControlSendOriginalKeys;
+    static const ImapMember<C> members[] = {
+        imapMember("Comments", &C::comments, ""),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlSendOriginalKeys::ImapControlSendOriginalKeys(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlSendOriginalKeys;
-    imapReadMembers<C>(*this, entry, {imapMember("Comments", &C::comments, "")});
+    imapReadMembers<C>(*this, entry, sendOriginalKeysMembers());
 }
 
 json::object ImapControlSendOriginalKeys::toJson() const {
     json::object out = ImapControl::toJson();
-    out["Comments"] = comments;
+    imapWriteMembers<ImapControlSendOriginalKeys>(out, *this, sendOriginalKeysMembers());
     return out;
 }
 
@@ -118,14 +169,26 @@ std::unique_ptr<ImapRt> ImapControlDontForwardKeys::createRt() {
 
 ImapControlLockCursor::ImapControlLockCursor() : key(imapUnboundKeys()) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlLockCursor>> lockCursorMembers() {
+    using C = ImapControlLockCursor;
+    static const ImapMember<C> members[] = {
+        imapMember("Key", &C::key),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlLockCursor::ImapControlLockCursor(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlLockCursor;
-    imapReadMembers<C>(*this, entry, {imapMember("Key", &C::key)});
+    imapReadMembers<C>(*this, entry, lockCursorMembers());
 }
 
 json::object ImapControlLockCursor::toJson() const {
     json::object out = ImapControl::toJson();
-    imapWriteKeyBinding(out, "Key", key);
+    imapWriteMembers<ImapControlLockCursor>(out, *this, lockCursorMembers());
     return out;
 }
 
@@ -135,21 +198,31 @@ std::unique_ptr<ImapRt> ImapControlLockCursor::createRt() { return imapMakeRt(Im
 
 ImapControlNativeCursor::ImapControlNativeCursor() : key(imapUnboundKeys()) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlNativeCursor>> nativeCursorMembers() {
+    using C = ImapControlNativeCursor;
+    static const ImapMember<C> members[] = {
+        imapMember("LockCursorOnRightMouseButtonPressed", &C::lockCursorOnRightMouseButtonPressed, false),
+        imapMember("RelativeNorm", &C::relativeNorm, 1.0),
+        imapMember("ShowNativeMousePointer", &C::showNativeMousePointer, false),
+        imapMemberNoAlt("Key", &C::key),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlNativeCursor::ImapControlNativeCursor(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlNativeCursor;
-    imapReadMembers<C>(
-        *this, entry,
-        {imapMember("LockCursorOnRightMouseButtonPressed", &C::lockCursorOnRightMouseButtonPressed, false),
-         imapMember("RelativeNorm", &C::relativeNorm, 1.0),
-         imapMember("ShowNativeMousePointer", &C::showNativeMousePointer, false), imapMember("Key", &C::key)});
+    imapReadMembers<C>(*this, entry, nativeCursorMembers());
 }
 
 json::object ImapControlNativeCursor::toJson() const {
     json::object out = ImapControl::toJson();
-    imapWriteKeyBinding(out, "Key", key, false);
-    out["RelativeNorm"] = relativeNorm;
-    out["LockCursorOnRightMouseButtonPressed"] = lockCursorOnRightMouseButtonPressed;
-    out["ShowNativeMousePointer"] = showNativeMousePointer;
+    imapWriteMembers<ImapControlNativeCursor>(
+        out, *this, nativeCursorMembers(),
+        {"Key", "RelativeNorm", "LockCursorOnRightMouseButtonPressed", "ShowNativeMousePointer"});
     return out;
 }
 
@@ -159,9 +232,19 @@ std::unique_ptr<ImapRt> ImapControlNativeCursor::createRt() { return imapMakeRt(
 
 ImapControlRaw::ImapControlRaw() : key(imapUnboundKeys()) {}
 
+namespace {
+
+// Made by the runtime, never read from a file.
+std::span<const ImapMember<ImapControlRaw>> rawMembers() {
+    static const ImapMember<ImapControlRaw> members[] = {imapWritten("Key", &ImapControlRaw::key)};
+    return members;
+}
+
+}  // namespace
+
 json::object ImapControlRaw::toJson() const {
     json::object out = ImapControl::toJson();
-    imapWriteKeyBinding(out, "Key", key);
+    imapWriteMembers<ImapControlRaw>(out, *this, rawMembers());
     return out;
 }
 

@@ -10,16 +10,28 @@ namespace json = boost::json;
 
 ImapControlTap::ImapControlTap() : key(imapUnboundKeys()) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlTap>> tapMembers() {
+    using C = ImapControlTap;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),
+        imapRequired("Y", &C::y),
+        imapMember("Key", &C::key),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlTap::ImapControlTap(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlTap;
-    imapReadMembers<C>(*this, entry, {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Key", &C::key)});
+    imapReadMembers<C>(*this, entry, tapMembers());
 }
 
 json::object ImapControlTap::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    imapWriteKeyBinding(out, "Key", key);
+    imapWriteMembers<ImapControlTap>(out, *this, tapMembers());
     return out;
 }
 
@@ -29,22 +41,29 @@ std::unique_ptr<ImapRt> ImapControlTap::createRt() { return imapMakeRt(ImapContr
 
 ImapControlTapRepeat::ImapControlTapRepeat() : key(imapUnboundKeys()) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlTapRepeat>> tapRepeatMembers() {
+    using C = ImapControlTapRepeat;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),           imapRequired("Y", &C::y),
+        imapMember("Key", &C::key),         imapMember("Count", &C::count, 1),
+        imapMember("Delay", &C::delay, 16), imapMember("RepeatUntilKeyUp", &C::repeatUntilKeyUp, true),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlTapRepeat::ImapControlTapRepeat(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlTapRepeat;
-    imapReadMembers<C>(*this, entry,
-                       {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Key", &C::key),
-                        imapMember("Count", &C::count, 1), imapMember("Delay", &C::delay, 16),
-                        imapMember("RepeatUntilKeyUp", &C::repeatUntilKeyUp, true)});
+    imapReadMembers<C>(*this, entry, tapRepeatMembers());
 }
 
 json::object ImapControlTapRepeat::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    out["Count"] = count;
-    out["Delay"] = delay;
-    out["RepeatUntilKeyUp"] = repeatUntilKeyUp;
-    imapWriteKeyBinding(out, "Key", key);
+    imapWriteMembers<ImapControlTapRepeat>(out, *this, tapRepeatMembers(),
+                                           {"X", "Y", "Count", "Delay", "RepeatUntilKeyUp", "Key"});
     return out;
 }
 
@@ -54,25 +73,33 @@ std::unique_ptr<ImapRt> ImapControlTapRepeat::createRt() { return imapMakeRt(Ima
 
 ImapControlSwipe::ImapControlSwipe() : key(imapUnboundKeys()) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlSwipe>> swipeMembers() {
+    using C = ImapControlSwipe;
+    static const ImapMember<C> members[] = {
+        imapRequired("X1", &C::x1),
+        imapRequired("Y1", &C::y1),
+        imapRequired("X2", &C::x2),
+        imapRequired("Y2", &C::y2),
+        imapMember("Speed", &C::speed, 200.0),
+        imapMember("Hold", &C::hold, false),
+        imapMember("KeyUpStop", &C::keyUpStop, false),
+        imapMember("Key", &C::key),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlSwipe::ImapControlSwipe(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlSwipe;
-    imapReadMembers<C>(
-        *this, entry,
-        {imapRequired("X1", &C::x1), imapRequired("Y1", &C::y1), imapRequired("X2", &C::x2), imapRequired("Y2", &C::y2),
-         imapMember("Speed", &C::speed, 200.0), imapMember("Hold", &C::hold, false),
-         imapMember("KeyUpStop", &C::keyUpStop, false), imapMember("Key", &C::key)});
+    imapReadMembers<C>(*this, entry, swipeMembers());
 }
 
 json::object ImapControlSwipe::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X1"] = x1;
-    out["Y1"] = y1;
-    out["X2"] = x2;
-    out["Y2"] = y2;
-    out["Speed"] = speed;
-    out["Hold"] = hold;
-    out["KeyUpStop"] = keyUpStop;
-    imapWriteKeyBinding(out, "Key", key);
+    imapWriteMembers<ImapControlSwipe>(out, *this, swipeMembers());
     return out;
 }
 
@@ -80,29 +107,36 @@ std::unique_ptr<ImapRt> ImapControlSwipe::createRt() { return imapMakeRt(ImapCon
 
 // --- GenericSwipe
 
+namespace {
+
+std::span<const ImapMember<ImapControlGenericSwipe>> genericSwipeMembers() {
+    using C = ImapControlGenericSwipe;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),
+        imapRequired("Y", &C::y),
+        imapMemberNoAlt("Activate", &C::activate),
+        imapMemberNoAlt("Deactivate", &C::deactivate),
+        imapMemberNoAlt("Left", &C::left),
+        imapMemberNoAlt("Right", &C::right),
+        imapMemberNoAlt("Up", &C::up),
+        imapMemberNoAlt("Down", &C::down),
+        imapMemberNoAlt("Diff1", &C::diff1),
+        imapMemberNoAlt("Diff2", &C::diff2),
+        imapMemberNoAlt("Diff3", &C::diff3),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlGenericSwipe::ImapControlGenericSwipe(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlGenericSwipe;
-    imapReadMembers<C>(
-        *this, entry,
-        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Activate", &C::activate),
-         imapMember("Deactivate", &C::deactivate), imapMember("Left", &C::left), imapMember("Right", &C::right),
-         imapMember("Up", &C::up), imapMember("Down", &C::down), imapMember("Diff1", &C::diff1),
-         imapMember("Diff2", &C::diff2), imapMember("Diff3", &C::diff3)});
+    imapReadMembers<C>(*this, entry, genericSwipeMembers());
 }
 
 json::object ImapControlGenericSwipe::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    imapWriteKeyBinding(out, "Activate", activate, false);
-    imapWriteKeyBinding(out, "Deactivate", deactivate, false);
-    imapWriteKeyBinding(out, "Left", left, false);
-    imapWriteKeyBinding(out, "Right", right, false);
-    imapWriteKeyBinding(out, "Up", up, false);
-    imapWriteKeyBinding(out, "Down", down, false);
-    imapWriteKeyBinding(out, "Diff1", diff1, false);
-    imapWriteKeyBinding(out, "Diff2", diff2, false);
-    imapWriteKeyBinding(out, "Diff3", diff3, false);
+    imapWriteMembers<ImapControlGenericSwipe>(out, *this, genericSwipeMembers());
     return out;
 }
 
@@ -110,42 +144,61 @@ std::unique_ptr<ImapRt> ImapControlGenericSwipe::createRt() { return imapMakeRt(
 
 // --- SmartScroll
 
+namespace {
+
+std::span<const ImapMember<ImapSmartScrollSwipe>> smartScrollSwipeMembers() {
+    using C = ImapSmartScrollSwipe;
+    static const ImapMember<C> members[] = {
+        imapRequired("X1", &C::x1),
+        imapRequired("Y1", &C::y1),
+        imapRequired("X2", &C::x2),
+        imapRequired("Y2", &C::y2),
+        imapRequired("Speed", &C::speed),
+        imapMember("Name", &C::name, ""),
+        imapMember("EnableCondition", &C::enableCondition, ""),
+        imapMemberNoAlt("Key", &C::key),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapSmartScrollSwipe::ImapSmartScrollSwipe(const json::value& element) {
     using C = ImapSmartScrollSwipe;
-    imapReadMembers<C>(*this, element,
-                       {imapRequired("X1", &C::x1), imapRequired("Y1", &C::y1), imapRequired("X2", &C::x2),
-                        imapRequired("Y2", &C::y2), imapRequired("Speed", &C::speed), imapMember("Name", &C::name, ""),
-                        imapMember("EnableCondition", &C::enableCondition, ""), imapMember("Key", &C::key)});
+    imapReadMembers<C>(*this, element, smartScrollSwipeMembers());
 }
 
 json::object ImapSmartScrollSwipe::toJson() const {
     json::object out;
-    out["X1"] = x1;
-    out["Y1"] = y1;
-    out["X2"] = x2;
-    out["Y2"] = y2;
-    out["Speed"] = speed;
-    out["Name"] = name;
-    out["EnableCondition"] = enableCondition;
-    imapWriteKeyBinding(out, "Key", key, false);
+    imapWriteMembers<ImapSmartScrollSwipe>(out, *this, smartScrollSwipeMembers());
     return out;
 }
 
 ImapControlSmartScroll::ImapControlSmartScroll() = default;
 
+namespace {
+
+std::span<const ImapMember<ImapControlSmartScroll>> smartScrollMembers() {
+    using C = ImapControlSmartScroll;
+    static const ImapMember<C> members[] = {
+        imapMember("X", &C::x, 50.0),
+        imapMember("Y", &C::y, 50.0),
+        imapMember("Speed", &C::speed, 200.0),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlSmartScroll::ImapControlSmartScroll(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlSmartScroll;
-    imapReadMembers<C>(
-        *this, entry,
-        {imapMember("X", &C::x, 50.0), imapMember("Y", &C::y, 50.0), imapMember("Speed", &C::speed, 200.0)});
+    imapReadMembers<C>(*this, entry, smartScrollMembers());
     for (const json::value& element : imapGetArray(entry, "Swipes")) swipes.emplace_back(element);
 }
 
 json::object ImapControlSmartScroll::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    out["Speed"] = speed;
+    imapWriteMembers<ImapControlSmartScroll>(out, *this, smartScrollMembers());
     json::array list;
     list.reserve(swipes.size());
     for (const ImapSmartScrollSwipe& s : swipes) list.emplace_back(s.toJson());

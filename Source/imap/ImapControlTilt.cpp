@@ -8,28 +8,35 @@ ImapControlTilt::ImapControlTilt()
       keyLeft(imapMakeKeyBindings("Left", "")),
       keyRight(imapMakeKeyBindings("Right", "")) {}
 
+namespace {
+
+std::span<const ImapMember<ImapControlTilt>> tiltMembers() {
+    using C = ImapControlTilt;
+    static const ImapMember<C> members[] = {
+        imapRequired("X", &C::x),
+        imapRequired("Y", &C::y),
+        imapMember("Radius", &C::radius, 10.0),
+        imapMember("MaxAngle", &C::maxAngle, 45.0),
+        imapMember("Speed", &C::speed, 45.0),
+        imapMember("AutoReset", &C::autoReset, true),
+        imapMember("KeyUp", &C::keyUp),
+        imapMember("KeyDown", &C::keyDown),
+        imapMember("KeyLeft", &C::keyLeft),
+        imapMember("KeyRight", &C::keyRight),
+    };
+    return members;
+}
+
+}  // namespace
+
 ImapControlTilt::ImapControlTilt(const json::value& entry) : ImapControl(entry) {
     using C = ImapControlTilt;
-    imapReadMembers<C>(
-        *this, entry,
-        {imapRequired("X", &C::x), imapRequired("Y", &C::y), imapMember("Radius", &C::radius, 10.0),
-         imapMember("MaxAngle", &C::maxAngle, 45.0), imapMember("Speed", &C::speed, 45.0),
-         imapMember("AutoReset", &C::autoReset, true), imapMember("KeyUp", &C::keyUp),
-         imapMember("KeyDown", &C::keyDown), imapMember("KeyLeft", &C::keyLeft), imapMember("KeyRight", &C::keyRight)});
+    imapReadMembers<C>(*this, entry, tiltMembers());
 }
 
 json::object ImapControlTilt::toJson() const {
     json::object out = ImapControl::toJson();
-    out["X"] = x;
-    out["Y"] = y;
-    out["Radius"] = radius;
-    out["MaxAngle"] = maxAngle;
-    out["Speed"] = speed;
-    out["AutoReset"] = autoReset;
-    imapWriteKeyBinding(out, "KeyUp", keyUp);
-    imapWriteKeyBinding(out, "KeyDown", keyDown);
-    imapWriteKeyBinding(out, "KeyLeft", keyLeft);
-    imapWriteKeyBinding(out, "KeyRight", keyRight);
+    imapWriteMembers<ImapControlTilt>(out, *this, tiltMembers());
     return out;
 }
 

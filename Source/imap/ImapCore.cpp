@@ -89,8 +89,8 @@ void imapTick() {
 
 int imapShake() {
     Lock lock(g_imap->imapMutex);
-    imapHandleEventKey(1, UI_KEY_SHAKE, 0);
-    imapHandleEventKey(2, UI_KEY_SHAKE, 0);
+    imapHandleEventKey(UI_KEY_EVENT_PRESS, UI_KEY_SHAKE, 0);
+    imapHandleEventKey(UI_KEY_EVENT_RELEASE, UI_KEY_SHAKE, 0);
     return 0;
 }
 

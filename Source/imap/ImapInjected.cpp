@@ -98,6 +98,11 @@ int imapHandleEventTouch(const std::vector<ImapTouchPoint>& points) {
 int imapHandleEventTablet(const ImapTabletEvent& event) {
     ImapGlobal& g = *g_imap;
     Lock lock(g.imapMutex);
+    // A peer's pen event may come before the input map has started: there is no touch to move yet.
+    if (g.mouseTouch == nullptr) {
+        XLOGW(kLogModule, "%s: pen event (state %d) before the input map started; ignored", __func__, event.state);
+        return 0;
+    }
     const float x = imapClampPercent(event.x), y = imapClampPercent(event.y);
     switch (event.state) {
         case 0:

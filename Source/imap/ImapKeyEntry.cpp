@@ -5,16 +5,16 @@
 
 using Lock = std::lock_guard<XplRecursiveMutex>;
 
-int imapHandleEventKey(int type, int key, uint16_t flags) {
+int imapHandleEventKey(UiKeyEventType type, int key, uint16_t flags) {
     ImapGlobal& g = *g_imap;
     Lock lock(g.imapMutex);
-    if (type == 1) {
+    if (type == UI_KEY_EVENT_PRESS) {
         if (!g.pressedKeys.insert(key).second) return 0;
-    } else if (type == 2) {
+    } else if (type == UI_KEY_EVENT_RELEASE) {
         if (g.pressedKeys.erase(key) == 0) return 0;
     }
     if (key == UI_KEY_ESC || g.textEditMode) {
-        imapSendKeyToGuest(key, type == 1);
+        imapSendKeyToGuest(key, type == UI_KEY_EVENT_PRESS);
         return 0;
     }
     if (flags & IMAP_KEY_FLAG_GAMEPAD) {
@@ -24,7 +24,7 @@ int imapHandleEventKey(int type, int key, uint16_t flags) {
     if (!g.inputEnabled) return 0;
     if (g.keyMappingEnabled && (imapIsKeyBound(key) || g.dontForwardKeys)) {
         imapForEachEnabledRt([&](ImapRt* rt) { rt->onKeyEvent(type, key, flags); });
-        if (type == 2 && key == UI_KEY_CTRL && g.ctrlForwarded) {
+        if (type == UI_KEY_EVENT_RELEASE && key == UI_KEY_CTRL && g.ctrlForwarded) {
             imapSendKeyToGuest(UI_KEY_CTRL, false);
             g.ctrlForwarded = false;
         }
@@ -32,10 +32,10 @@ int imapHandleEventKey(int type, int key, uint16_t flags) {
         return 0;
     }
     if ((key == UI_KEY_A || key == UI_KEY_C || key == UI_KEY_V) && (flags & IMAP_KEY_FLAG_CTRL) && !g.ctrlForwarded) {
-        imapSendKeyToGuest(UI_KEY_CTRL, type == 1);
+        imapSendKeyToGuest(UI_KEY_CTRL, type == UI_KEY_EVENT_PRESS);
         g.ctrlForwarded = true;
     }
-    imapSendKeyToGuest(key, type == 1);
+    imapSendKeyToGuest(key, type == UI_KEY_EVENT_PRESS);
     return 0;
 }
 

@@ -165,10 +165,10 @@ int imapProcessMouseEvent(int kind, const ImapMouseEvent* event, int delta) {
     imapFlushIfDirty();
     if (const int key = buttonKey(kind, delta)) {
         if (kind == 14) {
-            imapHandleEventKey(1, key, 0);
-            imapHandleEventKey(2, key, 0);
+            imapHandleEventKey(UI_KEY_EVENT_PRESS, key, 0);
+            imapHandleEventKey(UI_KEY_EVENT_RELEASE, key, 0);
         } else {
-            imapHandleEventKey(kind % 2 == 0 ? 1 : 2, key, 0);
+            imapHandleEventKey(kind % 2 == 0 ? UI_KEY_EVENT_PRESS : UI_KEY_EVENT_RELEASE, key, 0);
         }
     }
     return 0;

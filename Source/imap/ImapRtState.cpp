@@ -84,7 +84,7 @@ void ImapRtAlias::onKeyEvent(int type, int key, uint16_t flags) {
     const int out = firstKey(control->keyOut);
     if (out == 0) return;
     forwarding_ = true;
-    imapHandleEventKey(type, out, flags);
+    imapHandleEventKey(static_cast<UiKeyEventType>(type), out, flags);
     forwarding_ = false;
 }
 

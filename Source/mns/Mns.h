@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/UiKeyCode.h"
+
 class QQuickWindow;
 struct MnsMacroInfo;
 
@@ -40,11 +42,11 @@ void mnsStopMacroOnHomeScreen();
 struct UiMouseEvent;
 
 // Runs or stops a macro bound to the key; true when one ran. `window` is the
-// native handle of the event's window, `type` 1 press, 2 release.
-bool mnsShortcutPressed(uintptr_t window, int type, int key, uint16_t flags);
+// native handle of the event's window.
+bool mnsShortcutPressed(uintptr_t window, UiKeyEventType type, int key, uint16_t flags);
 // Inject the event through the input-map runtime, mirror it to synced instances
 // and record it while a macro is recorded.
-void mnsHandleKeyEvent(uintptr_t window, int type, int key, uint16_t flags);
+void mnsHandleKeyEvent(uintptr_t window, UiKeyEventType type, int key, uint16_t flags);
 void mnsHandleMouseEvent(int type, const UiMouseEvent& event, int wheelDelta);
 // One IME text line (UTF-8) for the guest, mirrored and recorded the same way.
 void mnsHandleImeEvent(const std::string& line);

@@ -26,8 +26,8 @@ XPL_PENDING void mnsStopMacroOnHomeScreen() {}
 
 // The input path: no macro shortcuts, playback or recording; keys and text go
 // straight to the input-map runtime.
-XPL_PENDING bool mnsShortcutPressed(uintptr_t, int, int, uint16_t) { return false; }
-XPL_PENDING void mnsHandleKeyEvent(uintptr_t, int type, int key, uint16_t flags) {
+XPL_PENDING bool mnsShortcutPressed(uintptr_t, UiKeyEventType, int, uint16_t) { return false; }
+XPL_PENDING void mnsHandleKeyEvent(uintptr_t, UiKeyEventType type, int key, uint16_t flags) {
     imapHandleEventKey(type, key, flags);
 }
 XPL_PENDING void mnsHandleMouseEvent(int type, const UiMouseEvent& event, int wheelDelta) {

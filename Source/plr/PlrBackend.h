@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <atomic>
 #include <memory>
@@ -35,13 +36,13 @@ public:
     QDateTime playStartTime() const { return playStartTime_; }
     void setPlayStartTime(const QDateTime& time) { playStartTime_ = time; }
     // Toggles the guest's mute state, keeping the volume.
-    virtual void muteUnmuteVolume();
+    Q_INVOKABLE virtual void muteUnmuteVolume();
     virtual void setPlayerLocale(const QString& oldLocale, const QString& newLocale);
-    virtual void enableEcoMode(bool enable);
+    Q_INVOKABLE virtual void enableEcoMode(bool enable);
     Q_INVOKABLE void instanceConfigChanged();
     // The app's launch-in-full-screen flag (empty package: the foreground app).
     virtual bool getFullScreenSettingForApp(const QString& package);
-    virtual void checkSplitAdAndSetFullScreen(bool fullScreen);
+    Q_INVOKABLE virtual void checkSplitAdAndSetFullScreen(bool fullScreen);
     virtual bool isSignInScrollBtnRequired(const QString& package, const QString& activity);
     virtual bool isTroubleSigningInBtnRequired(const QString& package, const QString& activity);
     // Now becomes the boot-complete time.
@@ -59,6 +60,21 @@ public:
     Q_INVOKABLE virtual void temporarilyToggleSplitAds(bool enable, bool isFromEditorWindow);
     // Guest pixels reserved for split-screen ads at the guest view's left.
     Q_INVOKABLE virtual int getAdsScreenWidth();
+    // Keep or drop the main window's child window "settingsWindow" in g_plr (QML calls
+    // them when the settings window is shown and when it goes).
+    Q_INVOKABLE void setSettingsWindowObject();
+    Q_INVOKABLE void clearSettingsWindowObject();
+    // The side bar's actions.
+    Q_INVOKABLE virtual void onLockMouseCursorClicked();
+    Q_INVOKABLE virtual void onRotateClicked();
+    // Stores the instance's airplane mode and tells the guest.
+    Q_INVOKABLE virtual void setAirplaneModeSetting(bool enable);
+    // Asks the guest for a screenshot once the media folder exists.
+    Q_INVOKABLE virtual void takeScreenshot();
+    // Trims the working sets of the product's processes, on a thread of its own.
+    Q_INVOKABLE virtual void trimMemory();
+    // Installs the APK the user picked (a local file URL or path), on a worker thread.
+    Q_INVOKABLE virtual void installApkFromFile(const QUrl& file);
 
 signals:
     void versionChanged();

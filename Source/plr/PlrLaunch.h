@@ -63,6 +63,8 @@ std::string plrPackageSemaphoreName(const std::string& package);
 void plrAcquirePackageSemaphore(const std::string& package);
 // Gives back the count that this player holds, if any.
 void plrReleasePackageSemaphore();
+// The launch check (plrIsAppLaunchAllowedHcall of hcall/HcallHost.h) lives in
+// this library: the guest's call, the player IPC and the command line all ask it.
 // (Re)creates the named 4-byte object, zeroed; a failure is logged.
 void plrCreateSharedMemoryObject(const std::string& name);
 // Whether the player of another configured instance holds its lifetime mutex.

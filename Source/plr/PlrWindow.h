@@ -48,6 +48,8 @@ void plrSetDialogHook(std::function<void(const PlrDialogInfo&)> hook);
 void plrHidePlayer(bool closeChildWindows);
 PlrWindowHandle plrShowPlayer(bool normal);
 PlrWindowHandle plrGetMainWindowHandle();
+// The renderer has presented the guest's first frame (the guest view shows); any thread.
+bool plrGuestFramePresented();
 void plrSetEcoMode(bool enable);
 void plrSetMuted(bool mute);
 void plrSetGuestVolume(bool mute, int level, int maxLevel);
@@ -133,6 +135,9 @@ bool plrShortcutsOnKeyEvent(PlrWindowHandle window, int type, int key, uint16_t 
 bool plrShortcutsOnMouseEvent(PlrWindowHandle window, int mouseEventType);
 bool plrShortcutsCheckBossKey(int type, int key, uint16_t flags);
 void plrUsageStatsOnInput();
+// The worker of one file drop on the input window, on a thread of its own: it
+// owns the drop (`*drop`, a WinHdrop) and ends it; the cell is the caller's.
+void plrGetDropFiles(uintptr_t* drop);
 // GUI thread: builds and shows the game-rule dialog of the package.
 void plrBuildGrmDialog(GrmMessageWindow* rule, const std::string& package);
 

@@ -1,5 +1,8 @@
-// The tool column right of the guest view.
+// The tool column right of the guest view. The shortcuts ask its fGet...Enabled tests
+// before they run the same actions as its buttons.
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
 
 Rectangle {
     id: sidebar
@@ -11,30 +14,280 @@ Rectangle {
     readonly property int pCurrentVolumeLevel: pVolume
     readonly property int pMaxVolumeLevel: pMaxVolume
     property bool pMacroEnabled: true
+    property bool pFullScreen: false
+    property bool pBooting: true
+    property bool pCursorLocked: false
+    property bool pEcoMode: false
+    property bool pAirplaneMode: false
+    property bool pGameControlsEnabled: true
+    property bool pGameControlsVisible: true
+    property bool pRecording: false
+    property var pVolumePopup: null
+    property var pMediaSavedPopup: null
+    signal settingsClicked()
+    signal fullScreenClicked()
     color: UiTheme.colors.primary90
 
-    function fCloseAllPopupsOnOrientationChange() {}
+    function fBackend() { return typeof plrBackend !== "undefined" && plrBackend ? plrBackend : null }
+    function fMain() { return Window.window }
+    // The sidebar's own point in global coordinates, for pop-ups placed beside a button.
+    function fGlobalPoint(item, dx, dy) {
+        var p = item.mapToGlobal(dx, dy)
+        return Qt.point(p.x, p.y)
+    }
+
+    // --- Tests the shortcuts run before their action (true: the action may run) ---
+    function fGetVolumeBtnEnabled() { return volumeBtn.enabled }
+    function fGetInstallApkBtnEnabled() { return installApkBtn.enabled }
+    function fGetMacroBtnEnabled() { return macroBtn.enabled }
+    function fGetOpenMediaFolderBtnEnabled() { return mediaFolderBtn.enabled }
+    // No button: the location provider, the instance manager and sync are separate programs not built here.
+    function fGetLocationBtnEnabled() { return false }
+    function fGetMimBtnEnabled() { return false }
+    function fGetSyncBtnEnabled() { return false }
+    function fGetRotateBtnEnabled() { return rotateBtn.enabled }
+    function fGetShakeBtnEnabled() { return shakeBtn.enabled }
+    function fGetScreenshotBtnEnabled() { return screenshotBtn.enabled }
+    function fGetEcoModeBtnEnabled() { return ecoBtn.enabled }
+    function fGetFullScreenBtbEnabled() { return fullScreenBtn.enabled }
+    function fGetLockMouseCursorBtnEnabled() { return lockBtn.enabled }
+    function fGetTrimMemoryBtnEnabled() { return trimBtn.enabled }
+
+    // --- Called by the program by name ---
+    function fCloseAllPopups() {
+        if (pVolumePopup)
+            pVolumePopup.fClose()
+        if (pMediaSavedPopup)
+            pMediaSavedPopup.fClose()
+    }
+    function fCloseAllPopupsOnOrientationChange() { fCloseAllPopups() }
     function fInitVolume(isMute, vol, maxVol) { pMuted = isMute; pVolume = vol; pMaxVolume = maxVol }
     function fVolumeChangedCb(isMute, vol) {
         if (pMuted !== isMute) pMuted = isMute
         if (pVolume !== vol) pVolume = vol
     }
     function fUpdateMacroBtnEnabled(enable) { pMacroEnabled = enable }
-    function fOpenVolumePopup(startTimer) {}
-    function fHandleScreenshotBtnClicked() {}
-    function fHandleInstallApkBtnClicked() {}
-    function fTrimMemoryClick() {}
-    function fToggleEcoMode(enable) {}
-    function fRequestMuteUnmute() { if (typeof plrBackend !== "undefined") plrBackend.muteUnmuteVolume() }
+    // Shows the volume pop-up beside the volume button; with startTimer it closes itself after a while.
+    function fOpenVolumePopup(startTimer) {
+        if (pFullScreen)
+            return
+        if (!pVolumePopup) {
+            pVolumePopup = volumePopupComponent.createObject(null, { transientParent: fMain(), pSideBar: sidebar })
+            if (!pVolumePopup)
+                return
+            pVolumePopup.closed.connect(function () { sidebar.pVolumePopup = null })
+        }
+        var p = fGlobalPoint(volumeBtn, 0, volumeBtn.height / 2)
+        pVolumePopup.fOpen(p.x - pVolumePopup.width + 2 * pVolumePopup.pShadowMargin - 4,
+                           p.y - pVolumePopup.height / 2 + pVolumePopup.pShadowMargin, startTimer)
+    }
+    function fShowMediaSavedPopup(popupMsg) {
+        if (pMediaSavedPopup || pFullScreen)
+            return
+        pMediaSavedPopup = mediaSavedComponent.createObject(null, { transientParent: fMain(), text: popupMsg + "\n" + qsTr("View it from here.") })
+        if (!pMediaSavedPopup)
+            return
+        pMediaSavedPopup.closed.connect(function () { sidebar.pMediaSavedPopup = null })
+        var p = fGlobalPoint(mediaFolderBtn, 0, mediaFolderBtn.height / 2)
+        pMediaSavedPopup.fOpen(p.x - pMediaSavedPopup.width - 2, p.y - pMediaSavedPopup.height / 2)
+    }
+    function fRequestMuteUnmute() {
+        var backend = fBackend()
+        if (backend)
+            backend.muteUnmuteVolume()
+    }
+    function fHandleInstallApkBtnClicked() { apkDialog.open() }
+    function fHandleScreenshotBtnClicked() {
+        var backend = fBackend()
+        if (backend)
+            backend.takeScreenshot()
+    }
+    function fTrimMemoryClick() {
+        var backend = fBackend()
+        if (backend)
+            backend.trimMemory()
+        fMain().fShowToast(qsTr("Memory trimmed"))
+    }
+    function fToggleEcoMode(enable) {
+        pEcoMode = enable
+        var backend = fBackend()
+        if (backend)
+            backend.enableEcoMode(enable)
+    }
+    function fShowToast(message) { fMain().fShowToast(message) }
+    function fShowMomentRunningToast(message) { fMain().fShowToast(message) }
+    // Recording is not built: the shortcut only tells so.
+    function fHandleScreenRecordingShortcut() { fMain().fShowNotAvailable(qsTr("Screen recording")) }
+    function fToggleScreenRecordingStatus(started) { pRecording = started }
+    function fShowScreenRecordingToast(started) {}
+    function fHandleScreenRecordingStateChanged() {}
+    function fToggleMediaLoaderState(state, popupMsg) {
+        if (!state && popupMsg !== "")
+            fShowMediaSavedPopup(popupMsg)
+    }
+    function fOpenControlsEditorWindow(isDevModeEnabled) { fMain().fShowNotAvailable(qsTr("The controls editor")) }
+    function fToggleGameControlsState(isEnabled) {
+        pGameControlsEnabled = isEnabled
+        fMain().fShowToast(isEnabled ? qsTr("Game controls on") : qsTr("Game controls off"))
+    }
+    function fToggleGameControlsVisibility(isVisible) { pGameControlsVisible = isVisible }
+    function fToggleAirplaneModeSetting(enable) { pAirplaneMode = enable }
 
-    Column {
+    FileDialog {
+        id: apkDialog
+        objectName: "installApkFileDialog"
+        title: qsTr("Choose an APK file")
+        nameFilters: [qsTr("Android apps (*.apk *.xapk)")]
+        onAccepted: {
+            var backend = sidebar.fBackend()
+            if (backend)
+                backend.installApkFromFile(selectedFile)
+        }
+    }
+    Component { id: volumePopupComponent; PlrVolumePopup {} }
+    Component { id: mediaSavedComponent; PlrMediaSavedPopup {} }
+
+    // The tooltips open in a window of their own, left of the button.
+    PlrToolTipWindow { id: toolTip }
+    function fToolTipText(button) {
+        return button.pShortcutText === "" ? button.pToolTipText : button.pToolTipText + "  (" + button.pShortcutText + ")"
+    }
+    component SideButton: UiImageButton {
+        id: sideButton
+        pImageWidth: 17; pImageHeight: 17
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        ToolTip.visible: false
+        onHoveredChanged: hovered ? toolTip.fShowFor(sideButton, sidebar.fToolTipText(sideButton), 0)
+                                  : toolTip.fHideFor(sideButton)
+        onClicked: toolTip.fHideFor(sideButton)
+    }
+    // A button of a module that is not built: shown dimmed, its tooltip says so.
+    component PendingButton: SideButton {
+        id: pendingButton
+        enabled: false
+        // A disabled control gets no hover, so the tooltip follows the pointer itself.
+        HoverHandler {
+            enabled: true
+            onHoveredChanged: hovered ? toolTip.fShowFor(pendingButton, pendingButton.pToolTipText, 0)
+                                      : toolTip.fHideFor(pendingButton)
+        }
+    }
+
+    // A short window cuts the column off above the settings button.
+    Item {
         anchors.top: parent.top; anchors.topMargin: 6
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 4
-        UiImageButton { asset: "Settings"; pToolTipText: qsTr("Settings") }
-        UiImageButton { asset: "Plus"; pToolTipText: qsTr("Install APK") }
-        UiImageButton { asset: "Refresh"; pToolTipText: qsTr("Rotate") }
-        UiImageButton { asset: "Search"; pToolTipText: qsTr("Search") }
-        UiImageButton { asset: "Help"; pToolTipText: qsTr("Help") }
+        anchors.bottom: bottomTools.top; anchors.bottomMargin: 4
+        anchors.left: parent.left; anchors.right: parent.right
+        clip: true
+        Column {
+            id: tools
+            anchors.left: parent.left; anchors.right: parent.right
+            spacing: 2
+            SideButton {
+                id: volumeBtn; objectName: "volumeButton"
+                asset: sidebar.pMuted || sidebar.pVolume === 0 ? "VolumeOff" : "Volume"
+                pToolTipText: qsTr("Volume"); pShortcutText: "Ctrl + Shift + Up/Down"
+                enabled: !sidebar.pBooting
+                // A second click closes the pop-up.
+            onClicked: sidebar.pVolumePopup && sidebar.pVolumePopup.visible ? sidebar.pVolumePopup.fClose()
+                                                                            : sidebar.fOpenVolumePopup(false)
+            }
+            SideButton {
+                id: fullScreenBtn; objectName: "fullScreenButton"
+                asset: "Fullscreen"; pToolTipText: qsTr("Full screen"); pShortcutText: "F11"
+                onClicked: sidebar.fullScreenClicked()
+            }
+            SideButton {
+                id: lockBtn; objectName: "lockCursorButton"
+                asset: sidebar.pCursorLocked ? "Lock" : "LockOpen"
+                pToolTipText: sidebar.pCursorLocked ? qsTr("Unlock mouse cursor") : qsTr("Lock mouse cursor")
+                pShortcutText: "Ctrl + Shift + F8"
+                enabled: !sidebar.pBooting
+                onClicked: if (sidebar.fBackend()) sidebar.fBackend().onLockMouseCursorClicked()
+            }
+            SideButton {
+                id: controlsBtn; objectName: "controlsEditorButton"
+                asset: "Keyboard"; pToolTipText: qsTr("Controls editor"); pShortcutText: "Ctrl + Shift + A"
+                onClicked: sidebar.fOpenControlsEditorWindow(false)
+            }
+            SideButton {
+                id: installApkBtn; objectName: "installApkButton"
+                asset: "Apk"; pToolTipText: qsTr("Install APK"); pShortcutText: "Ctrl + Shift + B"
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fHandleInstallApkBtnClicked()
+            }
+            SideButton {
+                id: screenshotBtn; objectName: "screenshotButton"
+                asset: "Camera"; pToolTipText: qsTr("Screenshot"); pShortcutText: "Ctrl + Shift + S"
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fHandleScreenshotBtnClicked()
+            }
+            PendingButton {
+                id: recordBtn; objectName: "recordButton"
+                asset: "Record"; pToolTipText: qsTr("Screen recording is not available in this version")
+            }
+            SideButton {
+                id: mediaFolderBtn; objectName: "mediaFolderButton"
+                asset: "Folder"; pToolTipText: qsTr("Media manager"); pShortcutText: "Ctrl + Shift + 6"
+                onClicked: {
+                    if (sidebar.pMediaSavedPopup)
+                        sidebar.pMediaSavedPopup.fClose()
+                    sidebar.fMain().fOpenMediaGalleryWindow()
+                }
+            }
+            SideButton {
+                id: rotateBtn; objectName: "rotateButton"
+                asset: "Rotate"; pToolTipText: qsTr("Rotate"); pShortcutText: "Ctrl + Shift + 4"
+                enabled: !sidebar.pBooting
+                onClicked: if (sidebar.fBackend()) sidebar.fBackend().onRotateClicked()
+            }
+            SideButton {
+                id: shakeBtn; objectName: "shakeButton"
+                asset: "Shake"; pToolTipText: qsTr("Shake"); pShortcutText: "Ctrl + Shift + 3"
+                enabled: !sidebar.pBooting
+                onClicked: if (sidebar.fBackend()) sidebar.fBackend().shake()
+            }
+            SideButton {
+                id: airplaneBtn; objectName: "airplaneModeButton"
+                asset: "Airplane"; pToolTipText: sidebar.pAirplaneMode ? qsTr("Airplane mode: on") : qsTr("Airplane mode: off")
+                pShortcutText: "Ctrl + Shift + H"
+                pColor: sidebar.pAirplaneMode ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
+                enabled: !sidebar.pBooting
+                onClicked: {
+                    var enable = !sidebar.pAirplaneMode
+                    if (sidebar.fBackend())
+                        sidebar.fBackend().setAirplaneModeSetting(enable)
+                    sidebar.fToggleAirplaneModeSetting(enable)
+                }
+            }
+            SideButton {
+                id: ecoBtn; objectName: "ecoModeButton"
+                asset: "Eco"; pToolTipText: sidebar.pEcoMode ? qsTr("Eco mode: on") : qsTr("Eco mode: off")
+                pShortcutText: "Ctrl + Shift + F"
+                pColor: sidebar.pEcoMode ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fToggleEcoMode(!sidebar.pEcoMode)
+            }
+            SideButton {
+                id: trimBtn; objectName: "trimMemoryButton"
+                asset: "Memory"; pToolTipText: qsTr("Trim memory"); pShortcutText: "Ctrl + Shift + T"
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fTrimMemoryClick()
+            }
+            PendingButton {
+                id: macroBtn; objectName: "macroButton"
+                asset: "Macro"; pToolTipText: qsTr("The macro recorder is not available in this version")
+            }
+        }
+    }
+    Column {
+        id: bottomTools
+        anchors.bottom: parent.bottom; anchors.bottomMargin: 6
+        anchors.left: parent.left; anchors.right: parent.right
+        SideButton {
+            objectName: "settingsButton"
+            asset: "Settings"; pToolTipText: qsTr("Settings"); pShortcutText: "Ctrl + Shift + I"
+            onClicked: sidebar.settingsClicked()
+        }
     }
 }

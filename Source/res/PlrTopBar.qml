@@ -1,25 +1,58 @@
 // The slim title bar: logo, instance name, window buttons; drags the frameless window.
 import QtQuick
+import QtQuick.Controls
+import UiDialogWindow 1.0
 
 Rectangle {
     id: topbar
     objectName: "topbar"
     property string pTitle: ""
+    property bool pMaximized: false
     property bool pQuestIconVisible: false
     property bool pCurrencyIconVisible: false
+    property bool pMacroControlVisible: false
+    property string pMacroName: ""
+    property string pMacroIteration: ""
+    property bool pMacroPaused: false
+    property string pFeedbackPackage: ""
+    property string pFeedbackAppLabel: ""
+    property var pClosePrompt: null
     signal minimizeClicked()
     signal maximizeClicked()
     signal closeClicked()
     color: UiTheme.colors.primary90
 
-    function fShowClosePlrMsg() { closeClicked() }
+    // Asks before the player closes; a second request while the question is open only raises it.
+    function fShowClosePlrMsg() {
+        if (pClosePrompt) {
+            pClosePrompt.raise()
+            return
+        }
+        var main = Window.window
+        pClosePrompt = main.fShowMessageDialog(UiDialogWindow.Simple, qsTr("Close Tarvix?"),
+                                               qsTr("The running apps stop and unsaved progress in them may be lost."),
+                                               "", [{ text: qsTr("Close"), color: "accent", action: function () { topbar.closeClicked() } },
+                                                    { text: qsTr("Cancel"), color: "secondary" }], "closePlayerPrompt")
+        if (pClosePrompt)
+            pClosePrompt.closed.connect(function () { topbar.pClosePrompt = null })
+    }
     function fToggleTopbarIconAfterBoot(questVisible, currencyVisible) {
         pQuestIconVisible = questVisible; pCurrencyIconVisible = currencyVisible
     }
-    function fShowFeedbackPopup(appPackage, appLabel, showFeedbackPopup) {}
-    function fTopbarMacroControlVisibility(visible) {}
-    function fTopbarMacroControlNameUpdate(name) {}
-    function fTopbarMacroControlIterationUpdate(text) {}
+    // The feedback form is a cloud page that is not built: the app is only remembered.
+    function fShowFeedbackPopup(appPackage, appLabel, showFeedbackPopup) {
+        pFeedbackPackage = appPackage
+        pFeedbackAppLabel = appLabel
+    }
+    // The macro strip shows only while a macro runs; macros are not built, so it stays hidden.
+    function fTopbarMacroControlVisibility(visible) { pMacroControlVisible = visible }
+    function fTopbarMacroControlNameUpdate(name) { pMacroName = name }
+    function fTopbarMacroControlIterationUpdate(text) { pMacroIteration = text }
+    function fToggleMacroPause(isShortcutUsed) { if (pMacroControlVisible) pMacroPaused = !pMacroPaused }
+    function fCloseAllPopups() {
+        if (pClosePrompt)
+            pClosePrompt.close()
+    }
 
     Rectangle {
         id: logo
@@ -35,13 +68,31 @@ Rectangle {
         text: topbar.pTitle
         font.pixelSize: 13
     }
+    // The tooltips open in a window of their own, below the button.
+    PlrToolTipWindow { id: toolTip }
+    component BarButton: UiImageButton {
+        id: barButton
+        ToolTip.visible: false
+        onHoveredChanged: hovered ? toolTip.fShowFor(barButton, barButton.pToolTipText, 1) : toolTip.fHideFor(barButton)
+        onClicked: toolTip.fHideFor(barButton)
+    }
     Row {
         id: buttons
         anchors.right: parent.right; anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        UiImageButton { asset: "Minus"; pToolTipText: qsTr("Minimize"); onClicked: topbar.minimizeClicked() }
-        UiImageButton { asset: "UpArrow"; pToolTipText: qsTr("Maximize"); onClicked: topbar.maximizeClicked() }
-        UiImageButton { asset: "Close"; pToolTipText: qsTr("Close"); onClicked: topbar.closeClicked() }
+        BarButton {
+            objectName: "helpButton"
+            asset: "Help"; pToolTipText: qsTr("Help")
+            onClicked: if (typeof uiBackend !== "undefined" && uiBackend) uiBackend.openHelpArticle("player_help")
+        }
+        BarButton { objectName: "minimizeButton"; asset: "Minus"; pToolTipText: qsTr("Minimize"); onClicked: topbar.minimizeClicked() }
+        BarButton {
+            objectName: "maximizeButton"
+            asset: "Square"; pImageWidth: 14; pImageHeight: 14
+            pToolTipText: topbar.pMaximized ? qsTr("Restore") : qsTr("Maximize")
+            onClicked: topbar.maximizeClicked()
+        }
+        BarButton { objectName: "closeButton"; asset: "Close"; pToolTipText: qsTr("Close"); onClicked: topbar.fShowClosePlrMsg() }
     }
 }

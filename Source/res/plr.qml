@@ -1,7 +1,9 @@
 // The player's main window: a frameless frame of bars around the guest view, into
-// which the native input window is laid by the program.
+// which the native input window is laid by the program. The native side calls the
+// f-functions here and on "topbar" and "sidebar" by name.
 import QtQuick
 import QtQuick.Controls
+import UiDialogWindow 1.0
 
 ApplicationWindow {
     id: root
@@ -17,6 +19,13 @@ ApplicationWindow {
     property bool pSideBarVisible: true
     property bool pBooting: true
     property bool pCursorLocked: false
+    property bool pRawMode: false
+    property string pImageName: ""
+    property bool pSignInScrollBtnVisible: false
+    property bool pTroubleSigningInBtnVisible: false
+    // The windows this one opened (dialogs, toasts, pop-ups); fCloseAllChildWindows closes them.
+    property var pChildWindows: []
+    readonly property var pSettingsWindow: settingsLoader.item
     readonly property int pBannerWidth: (typeof adsBackend !== "undefined" && adsBackend) ? adsBackend.pExtendedBannerAdWidth : 0
     readonly property int pLeft: pFullScreen ? 0 : pBorder + pBannerWidth + (pBannerWidth > 0 ? pBorder : 0)
     readonly property int pTop: pFullScreen ? 0 : pTopBarHeight + pBorder
@@ -35,47 +44,161 @@ ApplicationWindow {
     onPMinimumWidthChanged: fPublishLayout()
     Component.onCompleted: fPublishLayout()
 
-    // Called by the program by name.
-    function fCloseAllChildWindows() {}
+    // --- Shared helpers of the bars and pop-ups ---
+
+    function fKeepChild(window) {
+        var kept = pChildWindows.filter(function (w) { return w !== null && w !== undefined })
+        kept.push(window)
+        pChildWindows = kept
+        return window
+    }
+    // A short message over the guest view; returns the toast window.
+    function fShowToast(message) {
+        var toast = toastComponent.createObject(null, { transientParent: root, pSidebarWidth: pFullScreen ? 0 : pRight,
+                                                        pBannerAdWidth: pBannerWidth })
+        if (!toast)
+            return null
+        fKeepChild(toast)
+        toast.fShowMessage(message)
+        return toast
+    }
+    // A modal message dialog; each button (at most two) is { text, color ("accent", "secondary",
+    // "danger"), action }. The dialog destroys itself when closed.
+    function fShowMessageDialog(type, title, description, image, buttons, objectName) {
+        var dialog = messageDialogComponent.createObject(null, { pDialogType: type, title: title, pDescription: description,
+                                                                 pDialogImageSource: image, transientParent: root,
+                                                                 objectName: objectName || "plrMessageDialog",
+                                                                 pButtonSpecs: buttons })
+        if (!dialog)
+            return null
+        fKeepChild(dialog)
+        dialog.show()
+        return dialog
+    }
+    function fUiSettingsBackend() { return typeof uiBackend !== "undefined" && uiBackend ? uiBackend : null }
+    function fTr(text) { return qsTranslate("QObject", text) }
+
+    // --- Called by the program by name ---
+
+    function fCloseAllChildWindows() {
+        fCloseSettingsWindow()
+        sidebar.fCloseAllPopups()
+        topbar.fCloseAllPopups()
+        var windows = pChildWindows
+        pChildWindows = []
+        for (var i = 0; i < windows.length; ++i) {
+            // A toast or dialog that already went may still be listed.
+            try {
+                windows[i].close()
+                windows[i].destroy()
+            } catch (e) {}
+        }
+    }
     function fUiShowMaximized() { pFullScreen = false; root.showMaximized() }
     function fUiShowNormal() { pFullScreen = false; root.showNormal() }
-    function fUiShowFullscreen(showPopup) { pFullScreen = true; root.showFullScreen() }
-    function fShowExitFullScreenPopup() {}
-    function fUiEnableMouseCursorLock(enabled) { pCursorLocked = enabled }
-    function fGamepadDetectionMessage() {}
+    function fUiShowFullscreen(showPopup) {
+        pFullScreen = true
+        root.showFullScreen()
+        if (showPopup)
+            fShowExitFullScreenPopup()
+    }
+    function fShowExitFullScreenPopup() { fShowToast(qsTr("Press F11 to exit full screen")) }
+    function fUiEnableMouseCursorLock(enabled) {
+        pCursorLocked = enabled
+        fShowToast(enabled ? qsTr("Mouse cursor locked. Press Ctrl + Shift + F8 to unlock")
+                           : qsTr("Mouse cursor unlocked"))
+    }
+    function fGamepadDetectionMessage() { fShowToast(qsTr("Gamepad detected. Its controls are ready to use")) }
     function fUiHideBootProgressBar(showAdInfoPopup) { pBooting = false }
-    function fUpdateForRawMode() {}
-    function fShowRawModeWarning(editConf) {}
-    function fUiShowPanControlTooltip(keyText) {}
-    function fShowSignInScrollBtn(visible) {}
-    function fShowTroubleSigningInBtn(visible) {}
+    function fUpdateForRawMode() { pRawMode = true }
+    function fShowRawModeWarning(editConf) {
+        fShowMessageDialog(UiDialogWindow.Descriptive, qsTr("Raw mode is on"),
+                           qsTr("The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance."),
+                           "Warning", [{ text: qsTr("Ok") }], "rawModeWarning")
+        var backend = fUiSettingsBackend()
+        if (editConf && backend && typeof backend.confSetBool === "function") {
+            backend.confSetBool("tvx.show_raw_mode_warning", false)
+            backend.confCommit()
+        }
+    }
+    function fUiShowPanControlTooltip(keyText) {
+        fShowToast(qsTr("Press %1 to look around").arg(keyText))
+    }
+    function fShowSignInScrollBtn(visible) { pSignInScrollBtnVisible = visible }
+    function fShowTroubleSigningInBtn(visible) { pTroubleSigningInBtnVisible = visible }
+    function fShowImportSuccessPopup() { fShowToast(fTr("File(s) imported to Media Manager")) }
+    function fShowAllImportFailedPopup() { fShowToast(fTr("Error importing files to Media Manager")) }
+    function fShowPartialImportFailedPopup() { fShowToast(fTr("Error importing some files. Check Media Manager to review")) }
+    function fShowImportFolderUnsupportedPopup() { fShowToast(qsTr("Folders cannot be imported. Drop the files instead")) }
+    function fShowInstallApkFailureMsg() {
+        fShowMessageDialog(UiDialogWindow.Simple, fTr("Installation error"),
+                           fTr("Unfortunately, this app could not be installed. Please verify the installation file before trying again."),
+                           "", [{ text: fTr("Ok") }], "installApkFailure")
+    }
+    function fShowMultipleCameraDetectedPrompt() {
+        fShowMessageDialog(UiDialogWindow.Simple, qsTr("Multiple cameras detected"),
+                           qsTr("Choose the camera that apps use in Settings > Device."),
+                           "Info", [{ text: qsTr("Open settings"), action: function () { root.fOpenSettingsWindow() } },
+                                    { text: qsTr("Later"), color: "secondary" }], "multipleCameras")
+    }
+    function fSetImageName(name) { pImageName = name }
+    function fOpenSettingsWindow() {
+        if (settingsLoader.item) {
+            settingsLoader.item.show()
+            settingsLoader.item.raise()
+            settingsLoader.item.requestActivate()
+            return
+        }
+        // Window activations are ignored while it builds.
+        if (typeof plrBackend !== "undefined" && plrBackend)
+            plrBackend.pSettingWindowInitializing = true
+        settingsLoader.active = true
+    }
+    function fCloseSettingsWindow() {
+        if (settingsLoader.item)
+            settingsLoader.item.close()
+        fSettingsWindowGone()
+    }
+    function fSettingsWindowGone() {
+        // A late call for an earlier window must not drop the one shown now.
+        if (!settingsLoader.active || (settingsLoader.item && settingsLoader.item.visible))
+            return
+        if (typeof plrBackend !== "undefined" && plrBackend)
+            plrBackend.clearSettingsWindowObject()
+        settingsLoader.active = false
+    }
+
+    // Stand-ins of windows whose modules are not built yet: the user sees a short notice.
+    function fShowNotAvailable(what) { fShowToast(qsTr("%1 is not available in this version").arg(what)) }
+    function fOpenMacroManagerWindow() { fShowNotAvailable(qsTr("The macro recorder")) }
+    function fOpenMediaGalleryWindow() { fShowNotAvailable(qsTr("The media manager")) }
+    function fOpenSyncOperationsWindow() { fShowNotAvailable(qsTr("Instance sync")) }
+    function fOpenScreenTranslateWindow() { fShowNotAvailable(qsTr("Screen translation")) }
+    function fOpenTarvixStoreWindow(url) { fShowNotAvailable(qsTr("The store window")) }
+    function fShowAdsInfoPrompt(showBootAdsInfo) {}
     function fShowInterstitialAdsInfo(enable) {}
-    function fShowToast(message) {}
     function fShowCheckEffectUpgrade() {}
     function fGameRoomViewerPublish(eventType, name) {}
     function fGameRoomChatPublish(sender, eventType, eventValue, shareUrl) {}
-    function fTranslatedImageResponse(ok) {}
-    function fShowChargerWarning() {}
-    function fShowMultipleCameraDetectedPrompt() {}
-    function fShowSuccessPrompt() {}
-    function fShowFailurePrompt() {}
-    function fOpenSettingsWindow() { settingsLoader.active = true }
-    function fOpenMacroManagerWindow() {}
-    function fOpenMediaGalleryWindow() {}
-    function fOpenSyncOperationsWindow() {}
-    function fOpenScreenTranslateWindow() {}
+    function fTranslatedImageResponse(ok) {
+        if (!ok)
+            fShowToast(qsTr("The screen could not be translated"))
+    }
+    function fShowChargerWarning() {
+        fShowToast(qsTr("Your computer runs on battery. Plug in the charger for the best performance"))
+    }
     function fReloadShortcutsForTranslations() {}
-    function fHandleScreenRecordingShortcut() {}
-    function fHandleScreenRecordingStateChanged() {}
-    function fToggleScreenRecordingStatus(started) {}
-    function fShowScreenRecordingToast(started) {}
-    function fToggleMediaLoaderState(state, popupMsg) {}
-    function fShowMediaSavedPopup(popupMsg) {}
-    function fShowLowDiskSpaceDialog(isMoment) {}
-    function fShowMomentRunningToast(message) {}
+    function fShowLowDiskSpaceDialog(isMoment) {
+        fShowMessageDialog(UiDialogWindow.Simple, qsTr("Low disk space"),
+                           qsTr("Free some space on the disk that holds the media folder, then try again."),
+                           "Warning", [{ text: qsTr("Ok") }], "lowDiskSpace")
+    }
     function fChangeBootPromotion(imagePath, buttonText, buttonClickMessage) {}
     function fSetDefaultAppSpecificBootBanner(fileName, title, appDetails) {}
     function fShowQuestNotificationWindow(json, title, text, buttonText, redDot) {}
+
+    Component { id: toastComponent; UiToastPopup { objectName: "plrToast" } }
+    Component { id: messageDialogComponent; PlrMessageDialog {} }
 
     Rectangle {
         anchors.fill: parent
@@ -90,6 +213,7 @@ ApplicationWindow {
         x: root.pBorder; y: root.pBorder
         width: root.width - 2 * root.pBorder; height: root.pTopBarHeight
         pTitle: (typeof plrBackend !== "undefined" && plrBackend && plrBackend.title) ? plrBackend.title : root.title
+        pMaximized: root.visibility === Window.Maximized
         onMinimizeClicked: root.showMinimized()
         onMaximizeClicked: root.visibility === Window.Maximized ? root.fUiShowNormal() : root.fUiShowMaximized()
         onCloseClicked: root.close()
@@ -103,6 +227,14 @@ ApplicationWindow {
         visible: !root.pFullScreen && root.pSideBarVisible
         x: root.width - root.pRight; y: root.pTop
         width: root.pSideBarWidth; height: root.height - root.pTop - root.pBottom
+        pFullScreen: root.pFullScreen
+        pBooting: root.pBooting
+        pCursorLocked: root.pCursorLocked
+        onSettingsClicked: root.fOpenSettingsWindow()
+        onFullScreenClicked: {
+            if (typeof plrBackend !== "undefined" && plrBackend)
+                plrBackend.checkSplitAdAndSetFullScreen(true)
+        }
     }
     PlrBootScreen {
         objectName: "bootScreen"
@@ -111,10 +243,39 @@ ApplicationWindow {
         width: root.width - root.pLeft - root.pRight; height: root.height - root.pTop - root.pBottom
         pProgress: 0.45
     }
+    // The settings window is built when first opened and dropped when closed.
     Loader {
         id: settingsLoader
         active: false
         source: "qrc:/PlrSettingsWindow.qml"
-        onLoaded: item.show()
+        onStatusChanged: {
+            if (status === Loader.Error) {
+                if (typeof plrBackend !== "undefined" && plrBackend)
+                    plrBackend.pSettingWindowInitializing = false
+                active = false
+            }
+        }
+        onLoaded: {
+            if (item.transientParent !== undefined)
+                item.transientParent = root
+            // Centred on the player, kept on its screen.
+            var left = root.x + (root.width - item.width) / 2
+            var top = root.y + (root.height - item.height) / 2
+            item.x = Math.round(Math.max(root.screen.virtualX, left))
+            item.y = Math.round(Math.max(root.screen.virtualY, top))
+            item.show()
+            if (typeof plrBackend !== "undefined" && plrBackend) {
+                plrBackend.setSettingsWindowObject()
+                plrBackend.pSettingWindowInitializing = false
+            }
+        }
+    }
+    Connections {
+        target: settingsLoader.item
+        ignoreUnknownSignals: true
+        function onVisibleChanged() {
+            if (settingsLoader.item && !settingsLoader.item.visible)
+                Qt.callLater(root.fSettingsWindowGone)
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include <QtQml>
 
 #include "ui/UiIconProvider.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -71,6 +72,7 @@ QSGRendererInterface::GraphicsApi uiAutoGraphicsApi() {
 UiGlobal* g_ui = &g_uiRecord;
 
 int uiInit() {
+    XPL_ASSERT_GUI_THREAD();
     qInstallMessageHandler(uiQtMessageHandler);
     uiAddFont(QStringLiteral(":/fonts/Rubik-Regular.ttf"));
     uiAddFont(QStringLiteral(":/fonts/Rubik-Medium.ttf"));
@@ -97,6 +99,7 @@ int uiInit() {
 QQmlApplicationEngine* uiGetQmlEngine() { return g_ui->engine; }
 
 void uiSetContextProperty(const QString& name, QObject* object) {
+    XPL_ASSERT_GUI_THREAD();
     if (g_ui->engine == nullptr) {
         XLOGE(kLogModule, "%s: %s before the engine exists", __func__, name.toUtf8().constData());
         return;

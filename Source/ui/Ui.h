@@ -1,4 +1,9 @@
-// The UI toolkit's calls and types that the player uses.
+// The UI toolkit: the process's one QML engine, the theme, fonts, the message
+// dialog and the QML types the player's windows are made of; native keyboard
+// and mouse input (ui/UiInput.h), gamepads (ui/UiGamepad.h), key codes and
+// names (ui/UiKeyCode.h, ui/UiKeyNames.h) and the live guest image
+// (ui/UiLiveImage.h). It owns `g_ui`, the engine and the components it compiled.
+// Everything here runs on the GUI thread.
 #pragma once
 
 #include <QImage>

@@ -16,8 +16,6 @@
 // A native window: its Qt window id (QWindow::winId()).
 using UiWindowHandle = uintptr_t;
 
-enum UiKeyEventType : int { UI_KEY_EVENT_PRESS = 1, UI_KEY_EVENT_RELEASE = 2 };
-
 // UiKeyFlags, 16 bits.
 using UiKeyFlags = uint16_t;
 // The key message's repeat count is not zero. The system sets it on every key

@@ -10,6 +10,7 @@
 #include "ui/UiKeys.h"
 #include "ui/UiPointer.h"
 #include "win/WinInput.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -250,6 +251,7 @@ void uiInputInit(UiKeyCallback key, UiGamepadKeyCallback gamepadKey, UiMouseCall
 }
 
 int uiEnableRawMouse(UiWindowHandle window, bool enable, bool accelerate, const UiMouseEvent& start) {
+    XPL_ASSERT_GUI_THREAD();
     WinRawInputDevice device;
     device.usUsagePage = 1;
     device.usUsage = 2;

@@ -12,6 +12,9 @@
 
 #include <cstdint>
 
+// What a key event says of its key.
+enum UiKeyEventType : int { UI_KEY_EVENT_PRESS = 1, UI_KEY_EVENT_RELEASE = 2 };
+
 enum UiKeyCode : int32_t {
     UI_KEY_NONE = 0,
     UI_KEY_UNDEFINED = 1,

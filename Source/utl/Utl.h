@@ -1,4 +1,9 @@
-// The utility layer: the one header other modules include.
+// The utility layer: product-level helpers above xpl that hold no state of
+// their own: AES and Base64, the product's folders (data, install, shared),
+// disks and folder sizes, facts about the host (system, processor, hypervisor,
+// memory), the Android images the product ships, whether a maintenance tool is
+// at work, the host system's services (engine service, driver, shortcuts,
+// browser) and text helpers. Other modules include this header only.
 #pragma once
 
 #include "utl/UtlAES.h"

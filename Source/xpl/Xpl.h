@@ -1,4 +1,11 @@
-// The portability layer: the one header other modules include.
+// The portability layer: what every module needs of the operating system, in
+// one form on every platform. It owns the log (Xlog.h), error codes (Xerr.h),
+// files and crash-safe replace (Xfile.h), JSON readers (Xjson.h), libraries
+// (Xlib.h), named cross-process objects and mutexes (Xobject.h, Xmutex.h),
+// processes (Xproc.h), the registry (Xreg.h), strings (Xstr.h), the thread pool
+// (XthrPool.h), time and timers, and the stand-in marker (Xpending.h). It uses
+// POSIX and the C++ library, no Qt. Other modules include this header only
+// (xpl/XguiThread.h, which needs Qt, stands apart).
 #pragma once
 
 #include <string>

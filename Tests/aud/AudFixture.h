@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "AudWaveRecord.h"
 #include "LogCapture.h"
 #include "aud/Aud.h"
 #include "aud/AudInt.h"
-#include "aud/AudWaveRecord.h"
 #include "guest/Guest.h"
 
 namespace audtest {

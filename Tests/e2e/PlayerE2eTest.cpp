@@ -8,17 +8,20 @@
 #include <stb/stb_image_write.h>
 
 #include <QGuiApplication>
+#include <QImage>
 
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
 
+#include "GuiTestSupport.h"
 #include "PlayerRun.h"
 #include "PrivateXServer.h"
 #include "guest/GuestBoot.h"
 #include "xpl/Xmutex.h"
 
 // Last: Xlib's macros clash with the test framework's names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -93,6 +96,49 @@ std::vector<uint8_t> grab(Display* display, Window window, int w, int h, const c
     return rgba;
 }
 
+// A child's rectangle in its parent.
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Rect& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+};
+std::ostream& operator<<(std::ostream& os, const Rect& r) {
+    return os << r.w << "x" << r.h << " at " << r.x << "," << r.y;
+}
+Rect rectOf(Display* d, Window w) {
+    XWindowAttributes a;
+    if (w == 0 || XGetWindowAttributes(d, w, &a) == 0) return {};
+    return {a.x, a.y, a.width, a.height};
+}
+
+// Plays the window manager, which this display lacks: the state the window is
+// in (_NET_WM_STATE, as a manager keeps it), then the place it gives it.
+void wmPlace(Display* d, Window w, const std::vector<const char*>& states, int x, int y, int width, int height) {
+    std::vector<Atom> atoms;
+    for (const char* s : states) atoms.push_back(XInternAtom(d, s, False));
+    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
+    XMoveResizeWindow(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(d, False);
+}
+
+// Pixels of the view that match the home screen scaled to the view's size
+// (below its top third, where the clock may have turned), in percent.
+int homeScreenMatch(const std::vector<uint8_t>& seen, int w, int h) {
+    tvxtest::guiApp();
+    const std::vector<uint8_t> home = guestDrawHomeScreen(kFbWidth, kFbHeight, "00:00", {});
+    const QImage expected = QImage(home.data(), kFbWidth, kFbHeight, kFbWidth * 4, QImage::Format_RGBA8888)
+                                .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGBA8888);
+    long same = 0, total = 0;
+    for (int y = h / 3; y < h; ++y)
+        for (int x = 0; x < w; ++x, ++total) {
+            const uint8_t* a = &seen[(static_cast<size_t>(y) * w + x) * 4];
+            const uint8_t* b = expected.constScanLine(y) + x * 4;
+            same += std::abs(a[0] - b[0]) <= 64 && std::abs(a[1] - b[1]) <= 64 && std::abs(a[2] - b[2]) <= 64;
+        }
+    return total == 0 ? 0 : static_cast<int>(same * 100 / total);
+}
+
 class PlayerE2e : public testing::Test {
 protected:
     Installation install_;
@@ -126,13 +172,7 @@ TEST_F(PlayerE2e, BootsToTheHomeScreenInsideTheRenderRectangleAndStopsOverIpc) {
     XCloseDisplay(display);
 
     // The guest's own drawing below its clocks (which may have turned since).
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "test_e2e";
-        static char* argv[] = {name, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        new QGuiApplication(argc, argv);
-    }
+    tvxtest::guiApp();
     const std::vector<uint8_t> expected = guestDrawHomeScreen(kFbWidth, kFbHeight, "00:00", {});
     const int top = kFbHeight / 3;
     long same = 0, total = 0;
@@ -147,6 +187,136 @@ TEST_F(PlayerE2e, BootsToTheHomeScreenInsideTheRenderRectangleAndStopsOverIpc) {
     const std::string log = install_.log();
     EXPECT_THAT(inOrder(log, kStartAndTeardown), ElementsAreArray(kStartAndTeardown)) << log;
     EXPECT_THAT(log, testing::HasSubstr("VM is powered off")) << "the guest shut down and powered off";
+}
+
+// Resized, maximised, full screen and restored: the guest view keeps to the
+// render rectangle (letterboxed in the two full states) and the renderer scales
+// the whole guest screen into it.
+TEST_F(PlayerE2e, TheGuestViewFollowsTheWindowAndShowsTheWholeGuestScreen) {
+    tvxtest::PrivateXServer server("1920x1200x24");
+    ASSERT_FALSE(server.display().empty());
+    Player player({"--instance", "Pie64"}, onDisplay(server));
+    ASSERT_TRUE(install_.waitLog(" Pie64 [Ready] ")) << install_.log();
+    ASSERT_TRUE(install_.waitLog("createContext: context 1"));
+    std::this_thread::sleep_for(1500ms);
+
+    Display* display = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    const Window main = tvxtest::findWindowByTitle(display, DefaultRootWindow(display), "Pie64");
+    ASSERT_NE(main, 0u);
+    // The first window shows the guest 1:1, so its view gives the bars' widths.
+    const Rect start = rectOf(display, guestView(display, main)), frame = rectOf(display, main);
+    ASSERT_EQ(start.w, kFbWidth);
+    ASSERT_EQ(start.h, kFbHeight);
+    const int left = start.x, top = start.y, right = frame.w - start.x - start.w, bottom = frame.h - start.y - start.h;
+    const float aspect = float(kFbWidth) / float(kFbHeight);
+
+    struct Step {
+        const char* name;
+        std::vector<const char*> states;
+        int x, y, w, h;
+    };
+    const std::vector<Step> steps = {
+        {"resized_960x560", {}, 100, 100, 960, 560},
+        {"resized_1600x900", {}, 50, 50, 1600, 900},
+        {"maximised", {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}, 0, 0, 1920, 1200},
+        {"full_screen", {"_NET_WM_STATE_FULLSCREEN"}, 0, 0, 1920, 1200},
+        {"restored", {}, 100, 100, 960, 560},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        wmPlace(display, main, step.states, step.x, step.y, step.w, step.h);
+        Rect want{left, top, step.w - left - right, step.h - top - bottom};
+        if (!step.states.empty()) {  // letterboxed
+            if (float(want.h) * aspect > float(want.w)) {
+                const int h = int(float(want.w) / aspect);
+                want.y += (want.h - h) / 2;
+                want.h = h;
+            } else {
+                const int w = int(float(want.h) * aspect);
+                want.x += (want.w - w) / 2;
+                want.w = w;
+            }
+        }
+        Rect seen;
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (!((seen = rectOf(display, guestView(display, main))) == want) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(seen, want);
+        std::this_thread::sleep_for(700ms);  // the renderer has drawn the last frame at the new size
+        const std::string png = std::string("player_") + step.name + ".png";
+        const std::vector<uint8_t> view = grab(display, guestView(display, main), seen.w, seen.h, nullptr);
+        EXPECT_GE(homeScreenMatch(view, seen.w, seen.h), 90) << "the whole home screen, scaled into the view";
+        grab(display, main, step.w, step.h, png.c_str());
+    }
+    XCloseDisplay(display);
+    ASSERT_TRUE(requestStop("Pie64"));
+    EXPECT_EQ(player.waitExit(), 0);
+}
+
+// The boot screen stays in sight until the guest's first frame; the guest view
+// shows from then on.
+TEST_F(PlayerE2e, TheBootScreenShowsUntilTheGuestsFirstFrame) {
+    tvxtest::PrivateXServer server("1920x1200x24");
+    ASSERT_FALSE(server.display().empty());
+    Player player({"--instance", "Pie64"}, onDisplay(server));
+    Display* display = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    // The player makes and drops windows while the tree is walked.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    Window main = 0;
+    const auto end = std::chrono::steady_clock::now() + kBootBound;
+    while (std::chrono::steady_clock::now() < end) {
+        main = tvxtest::findWindowByTitle(display, DefaultRootWindow(display), "Pie64");
+        XWindowAttributes a;
+        if (main != 0 && XGetWindowAttributes(display, main, &a) != 0 && a.map_state == IsViewable) break;
+        main = 0;
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_NE(main, 0u) << install_.log();
+    // Until the frame has drawn itself (its loop runs once start-up is done) or the guest's frame came.
+    const Rect frame = rectOf(display, main);
+    const std::string firstFrame = "the guest's first frame replaces the boot screen";
+    auto logoPixels = [](const std::vector<uint8_t>& shot) {  // the boot screen's accent-coloured logo
+        long n = 0;
+        for (size_t i = 0; i < shot.size(); i += 4) n += shot[i] == 0x1A && shot[i + 1] == 0x90 && shot[i + 2] == 0xFF;
+        return n;
+    };
+    std::vector<uint8_t> boot;
+    bool framed = false, coveredEarly = false;
+    long logo = 0;
+    const auto drawn = std::chrono::steady_clock::now() + 30s;
+    do {
+        std::this_thread::sleep_for(50ms);
+        // The view first: the player logs the first frame before it shows the view.
+        const bool viewShown = guestView(display, main) != 0;
+        framed = install_.log().find(firstFrame) != std::string::npos;
+        coveredEarly = coveredEarly || (viewShown && !framed);
+        if (!framed) {
+            boot = grab(display, main, frame.w, frame.h, nullptr);
+            logo = logoPixels(boot);
+        }
+    } while (!framed && logo < 2000 && std::chrono::steady_clock::now() < drawn);
+    EXPECT_FALSE(coveredEarly) << "a guest view over the boot screen before the guest's first frame";
+    if (!boot.empty())
+        stbi_write_png((std::string(TVX_SCREENSHOT_DIR) + "/player_boot.png").c_str(), frame.w, frame.h, 4, boot.data(),
+                       frame.w * 4);
+    // A guest that draws before the frame's first render leaves no boot screen to see
+    // (the window test's boot screenshot covers it then).
+    if (!framed) {
+        EXPECT_GE(logo, 2000) << "the boot screen's logo is in sight";
+    }
+
+    ASSERT_TRUE(install_.waitLog("the guest's first frame replaces the boot screen")) << install_.log();
+    Rect view;
+    const auto shown = std::chrono::steady_clock::now() + 20s;
+    while ((view = rectOf(display, guestView(display, main))).w == 0 && std::chrono::steady_clock::now() < shown)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(view.w, kFbWidth);
+    EXPECT_EQ(view.h, kFbHeight);
+    XCloseDisplay(display);
+    ASSERT_TRUE(requestStop("Pie64"));
+    EXPECT_EQ(player.waitExit(), 0);
 }
 
 TEST_F(PlayerE2e, TwoInstancesRunAtOnceAndAThirdStartHandsOver) {

@@ -89,6 +89,41 @@ TEST(GrPresent, FramesReachTheWindow) {
     const std::string png = std::string(TVX_SCREENSHOT_DIR) + "/gr_present.png";
     EXPECT_NE(stbi_write_png(png.c_str(), kW, kH, 4, seen.data(), kW * 4), 0);
 
+    // The window shrinks to half: with no new frame, the last one is drawn again
+    // scaled into it (the band of squares lands at rows 50..70, 20 pixels a square).
+    XResizeWindow(display, window, kW / 2, kH / 2);
+    XSync(display, False);
+    auto pixel = [&](int x, int y) {
+        XImage* one = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+        const unsigned long p = one != nullptr ? XGetPixel(one, 0, 0) : 0;
+        if (one != nullptr) XDestroyImage(one);
+        return p;
+    };
+    auto near = [](unsigned long p, int r, int g, int b) {
+        return std::abs(int((p >> 16) & 255) - r) <= 24 && std::abs(int((p >> 8) & 255) - g) <= 24 &&
+               std::abs(int(p & 255) - b) <= 24;
+    };
+    bool scaled = false;
+    for (int i = 0; i < 100 && !scaled; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        scaled = near(pixel(10, 60), 250, 200, 40) && !near(pixel(30, 60), 250, 200, 40) &&
+                 near(pixel(150, 110), 150 * 2 * 255 / kW, 110 * 2 * 255 / kH, 160);
+    }
+    EXPECT_TRUE(scaled) << "the last frame fills the smaller window";
+    XImage* half = XGetImage(display, window, 0, 0, kW / 2, kH / 2, AllPlanes, ZPixmap);
+    ASSERT_NE(half, nullptr);
+    std::vector<uint8_t> halfSeen(static_cast<size_t>(kW / 2) * (kH / 2) * 4);
+    for (int y = 0; y < kH / 2; ++y)
+        for (int x = 0; x < kW / 2; ++x) {
+            const unsigned long p = XGetPixel(half, x, y);
+            uint8_t* d = &halfSeen[(static_cast<size_t>(y) * (kW / 2) + x) * 4];
+            d[0] = uint8_t(p >> 16), d[1] = uint8_t(p >> 8), d[2] = uint8_t(p), d[3] = 255;
+        }
+    XDestroyImage(half);
+    EXPECT_NE(stbi_write_png((std::string(TVX_SCREENSHOT_DIR) + "/gr_present_half.png").c_str(), kW / 2, kH / 2, 4,
+                             halfSeen.data(), kW * 2),
+              0);
+
     socket.close();
     ASSERT_TRUE(socket.waitFreed());
     lib.stop();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiTestSupport.h"
 #include "gcall/Gcall.h"
 #include "guest/GuestBoot.h"
 #include "guest/GuestMachine.h"
@@ -74,14 +75,7 @@ void plrRemoveBootScreenOnAdShownHcall(bool flag) {
 
 namespace {
 
-QGuiApplication& guiApp() {
-    static int argc = 1;
-    static char name[] = "test_guest";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static auto* app = new QGuiApplication(argc, argv);
-    return *app;
-}
+QGuiApplication& guiApp() { return *tvxtest::guiApp(); }
 
 bool isDot(const std::vector<uint8_t>& rgba, int width, int x, int y) {
     const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];

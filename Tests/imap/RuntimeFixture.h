@@ -64,7 +64,9 @@ protected:
         controls_.push_back(std::move(c));
         return p;
     }
-    static void key(int type, int k, uint16_t flags = 0) { imapHandleEventKey(type, k, flags); }
+    static void key(int type, int k, uint16_t flags = 0) {
+        imapHandleEventKey(static_cast<UiKeyEventType>(type), k, flags);
+    }
     static void advance(int64_t ns) { g_now += ns; }
     // Ticks every 16 ms of fake time for `ms`.
     static void tickFor(int64_t ms) {

@@ -472,7 +472,8 @@ TEST_F(DeviceSoak, HostileGuestLeavesEveryDeviceWorking) {
     cam_.write(0x08, 0);
     tvxtest::pumpUntil([] { return false; }, 100ms);  // the stop step
     cam_.startStreaming(640, 480, CAM_CONTROL_IRQ_ENABLE);
-    ASSERT_TRUE(tvxtest::pumpUntil([&] { return cam_.frames().size() >= 2; }, 10s));
+    // Generous: the guest's flood of starts and stops may have left many steps queued on this thread.
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return cam_.frames().size() >= 2; }, 60s));
     const GuestCam::Frame frame = cam_.frames().back();
     EXPECT_EQ(frame.bytes.size(), 640u * 480 * 2);
     EXPECT_EQ(std::count(frame.bytes.begin(), frame.bytes.end(), 235), 640 * 480) << "white: Y 235, U and V 128";

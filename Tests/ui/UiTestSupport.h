@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiTestSupport.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -27,10 +28,7 @@ inline void start() {
     static bool started = false;
     if (started) return;
     started = true;
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives until exit
+    tvxtest::guiApp();
     uiSetQtRenderer("Auto");
     uiInit();
 }

@@ -135,7 +135,7 @@ void plrInstallApkClbk(const char* apkFilePath, bool initedFromBridge, const cha
 
 void plrMnsSyncKeyEventClbk(int key, bool down) {
     XLOGI(kLogModule, "%s: key = %d, down = %d", __func__, key, int(down));
-    imapHandleEventKey(down ? 1 : 2, key, 0);
+    imapHandleEventKey(down ? UI_KEY_EVENT_PRESS : UI_KEY_EVENT_RELEASE, key, 0);
 }
 
 void plrMnsSyncMouseEventClbk(int event, double x, double y, int delta) {

@@ -102,7 +102,9 @@ std::string dataDiskKind() {
 
 // The boot-completion steps; true when a start-up macro was started.
 bool runBootCompletion() {
-    uiShowWindow(plrGetMainWindowHandle(), true);
+    // Before the guest's first frame the view would only cover the boot screen
+    // with black; the first frame shows it then.
+    if (plrGuestFramePresented()) uiShowWindow(plrGetMainWindowHandle(), true);
 
     std::error_code ec;
     std::filesystem::space_info space = std::filesystem::space(utlDataDir(), ec);

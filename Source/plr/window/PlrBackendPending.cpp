@@ -39,6 +39,7 @@ XPL_PENDING bool PlrBackend::isTroubleSigningInBtnRequired(const QString&, const
 void PlrBackend::setBootCompleteTime() { bootCompleteTime_ = QDateTime::currentDateTime(); }
 
 XPL_PENDING void PlrBackend::shake() {}
+XPL_PENDING void PlrBackend::onRotateClicked() {}
 XPL_PENDING void PlrBackend::temporarilyToggleSplitAds(bool, bool) {}
 XPL_PENDING int PlrBackend::getAdsScreenWidth() { return 0; }
 XPL_PENDING void PlrAdsBackend::setBannerRefreshEnabled(bool) {}

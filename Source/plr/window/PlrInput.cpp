@@ -31,14 +31,6 @@
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 
-constexpr int kKeyUndefined = 1;
-constexpr int kKeyBackspace = 2;
-constexpr int kKeyEnter = 5;
-constexpr int kKeyCtrl = 7;
-constexpr int kKeyAlt = 8;
-constexpr int kKeyEsc = 15;
-constexpr int kKeyGamepadStart = 142;
-
 bool isPlayerWindow(uintptr_t window) {
     return window != 0 && (window == g_plr->inputWindowHandle || window == g_plr->mainWindowHandle);
 }
@@ -101,8 +93,8 @@ bool plrOnKeyEvent(UiWindowHandle window, UiKeyEventType type, UiKeyCode key, Ui
         if (type == UI_KEY_EVENT_RELEASE) kmmRecordComboKey(UI_KEY_EVENT_RELEASE, k, flags);
         return false;
     }
-    if (k == kKeyUndefined) return false;
-    if (k == kKeyEsc && type == UI_KEY_EVENT_PRESS && plrOnEscapeKey()) return true;
+    if (k == UI_KEY_UNDEFINED) return false;
+    if (k == UI_KEY_ESC && type == UI_KEY_EVENT_PRESS && plrOnEscapeKey()) return true;
     if (!g_plr->textEditMode) {
         mnsHandleKeyEvent(window, type, k, flags);
         if (type == UI_KEY_EVENT_RELEASE) {
@@ -113,8 +105,8 @@ bool plrOnKeyEvent(UiWindowHandle window, UiKeyEventType type, UiKeyCode key, Ui
     }
     // A guest text field has the focus: typed characters reach it as text (the
     // native path), only shortcuts with exactly one of Ctrl and Alt are mapped.
-    if (k == kKeyEnter || k == kKeyBackspace) return false;
-    if (uiIsCharacterKey(k) && imapIsKeyPressed(kKeyCtrl) == imapIsKeyPressed(kKeyAlt)) return false;
+    if (k == UI_KEY_ENTER || k == UI_KEY_BACKSPACE) return false;
+    if (uiIsCharacterKey(k) && imapIsKeyPressed(UI_KEY_CTRL) == imapIsKeyPressed(UI_KEY_ALT)) return false;
     mnsHandleKeyEvent(window, type, k, flags);
     return false;
 }
@@ -123,19 +115,20 @@ bool plrOnGamepadKeyEvent(uintptr_t window, int type, UiKeyCode key, uint16_t fl
                           const std::string& deviceName) {
     if (!g_plr) return false;
     const int k = static_cast<int>(key);
+    const auto event = static_cast<UiKeyEventType>(type);
     if (plrGetState() == Ready) {
         const std::string package = g_plr->foregroundPackage.empty() ? "Home" : g_plr->foregroundPackage;
         if (g_plr->gamepadStatsPackages.insert(package).second)
             cldSendGamepadStats(package, xinputPad ? "XBox" : "PlayStation", deviceName);
     }
     if (isPlayerWindow(window)) {
-        mnsHandleKeyEvent(window, type, k, flags);
+        mnsHandleKeyEvent(window, event, k, flags);
         if (type == UI_KEY_EVENT_RELEASE) reportGuestInput();
     } else {
         if (kmmEditorOnKeyEvent(window, type, k, flags)) return true;
-        if (plrIsChildQuickWindowActive() && (imapIsGamepadMouseMode() || k == kKeyGamepadStart) &&
+        if (plrIsChildQuickWindowActive() && (imapIsGamepadMouseMode() || k == UI_KEY_GAMEPAD_START) &&
             winGetForegroundWindow() == window)
-            imapHandleEventKey(type, k, flags);
+            imapHandleEventKey(event, k, flags);
     }
     kmmRecordComboKey(type, k, flags);
     return false;

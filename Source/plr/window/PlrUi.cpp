@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include <thread>
 
 #include "conf/Conf.h"
+#include "gr/Gr.h"
+#include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
@@ -111,6 +114,9 @@ void plrRepositionChildWindows() {
         g_layout = layoutFromRecord();
         g_renderRect = QRect(x, y, w, h);
     }
+    imapSetOrientation(g_plr->orientation);
+    if (GrApi* api = grGetApi(); api->setDisplayTransform != nullptr)
+        api->setDisplayTransform(1.0f, 1.0f, g_plr->orientation);
     moveWindow(g_plr->inputWindow, QRect(x, y, w, h));
     if (g_plr->plrBackend) {
         const double d = windowDpr();
@@ -190,6 +196,33 @@ void plrUpdateTabletMode() {
     if (g_plr) g_plr->tabletMode = false;
 }
 
+namespace {
+std::atomic<bool> g_framePresented{false};
+
+// The renderer's thread, once it has ended its first frame.
+void onFirstGuestFrame() {
+    plrPostToGui([] { plrShowGuestView(); });
+}
+
+// The window's own state is the one the layout follows, whoever changed it (the
+// QML frame, the window manager, the program).
+void followWindowState(Qt::WindowState state) {
+    if (state == Qt::WindowMinimized) return;  // a minimised window keeps the state it returns to
+    g_plr->isMaximized = state == Qt::WindowMaximized;
+    g_plr->isFullscreen = state == Qt::WindowFullScreen;
+}
+}  // namespace
+
+bool plrGuestFramePresented() { return g_framePresented; }
+
+void plrShowGuestView() {
+    g_framePresented = true;
+    if (!g_plr || !g_plr->inputWindow || g_plr->inputWindow->isVisible()) return;
+    XLOGI(kLogModule, "%s: the guest's first frame replaces the boot screen", __func__);
+    g_plr->inputWindow->show();
+    plrRepositionChildWindows();
+}
+
 int plrUiLoadMainWindow() {
     QQmlApplicationEngine* engine = uiGetQmlEngine();
     if (!engine || !g_plr) return -1;
@@ -245,6 +278,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
     main->setTitle(title);
+    QObject::connect(main, &QWindow::windowStateChanged, qApp, followWindowState);
     g_plr->mainWindowHandle = main->winId();
     QObject::connect(
         main, &QWindow::screenChanged, qApp,
@@ -268,9 +302,11 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     const double d = windowDpr();
     input->setGeometry(int(std::floor(d * g_plr->glContainerLeft)), int(std::floor(d * g_plr->glContainerTop)),
                        guestFrameWidth, guestFrameHeight);
-    input->show();
+    // Not shown yet: the boot screen below it stays in sight until the first frame.
+    input->create();
     g_plr->inputWindow = input;
     g_plr->inputWindowHandle = input->winId();
+    grSetFirstFrameHandler(onFirstGuestFrame);
     plrRepositionChildWindows();
     plrUpdateTabletMode();
     return 0;

@@ -31,6 +31,9 @@ void plrSetWindowIcon();
 // another program goes to the guest (cut as plrSyncClipboardToGuest cuts it);
 // the key-map editor gets it in every state.
 void plrOnHostClipboardChanged();
+// The guest view (the input window) stays hidden over the boot screen until the
+// renderer has its first frame; then this shows it. GUI thread; once.
+void plrShowGuestView();
 // Loads qrc:/plr.qml and adopts its root window; non-zero without one.
 int plrUiLoadMainWindow();
 void plrUpdateTabletMode();
@@ -70,7 +73,6 @@ struct PlrWinPos {
     int32_t x, y, cx, cy;
     uint32_t flags;
 };
-inline constexpr uint32_t PLR_SWP_NOSIZE = 0x0001;
 
 // ---- Input callbacks (registered with uiInputInit by plrUiInit) ----
 

@@ -5,6 +5,7 @@
 #include "mns/Mns.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
+#include "win/WinInput.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -53,6 +54,11 @@ XPL_PENDING bool plrShortcutsOnKeyEvent(PlrWindowHandle, int, int, uint16_t) { r
 XPL_PENDING bool plrShortcutsOnMouseEvent(PlrWindowHandle, int) { return false; }
 XPL_PENDING bool plrShortcutsCheckBossKey(int, int, uint16_t) { return false; }
 XPL_PENDING void plrUsageStatsOnInput() {}
+// The drop's files reach the guest with the import and install flows.
+XPL_PENDING void plrGetDropFiles(uintptr_t* drop) {
+    xplPendingNotice(kLogModule, "plr", __func__);
+    if (drop) winDragFinish(*drop);
+}
 XPL_PENDING bool plrOnboardingIsShowing() { return false; }
 XPL_PENDING void plrDevicesRefreshAsync(bool) {}
 XPL_PENDING void plrBuildGrmDialog(GrmMessageWindow*, const std::string& package) {

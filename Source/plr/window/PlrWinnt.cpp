@@ -2,24 +2,23 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <memory>
+#include <thread>
+
 #include "conf/Conf.h"
+#include "gcall/Gcall.h"
+#include "imap/Imap.h"
+#include "imap/ImapRuntime.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrGeometry.h"
 #include "plr/window/PlrUi.h"
 #include "win/WinInput.h"
+#include "win/WinWindowState.h"
+
+static_assert(sizeof(PlrWinPos) == sizeof(WinWindowPos) && offsetof(PlrWinPos, flags) == offsetof(WinWindowPos, flags));
 
 namespace {
-constexpr uint32_t kWmSize = 0x0005;
-constexpr uint32_t kWmSetFocus = 0x0007;
-constexpr uint32_t kWmGetMinMaxInfo = 0x0024;
-constexpr uint32_t kWmWindowPosChanging = 0x0046;
-constexpr uint32_t kWmWindowPosChanged = 0x0047;
-constexpr uint32_t kWmNcHitTest = 0x0084;
-constexpr uint32_t kWmChar = 0x0102;
-constexpr uint32_t kWmImeChar = 0x0286;
-constexpr qintptr kHtTransparent = -1;
-
 int16_t lo(intptr_t v) { return static_cast<int16_t>(v & 0xFFFF); }
 int16_t hi(intptr_t v) { return static_cast<int16_t>((v >> 16) & 0xFFFF); }
 
@@ -29,25 +28,35 @@ int banner() { return g_plr->adsBackend ? g_plr->adsBackend->extendedBannerAdWid
 
 bool inputWindowMessage(const WinMsg& m, qintptr* result) {
     switch (m.message) {
-        case kWmChar: plrUsageStatsOnInput(); return plrImeOnChar(static_cast<uint16_t>(m.wParam));
-        case kWmImeChar: return plrImeOnImeChar(static_cast<uint16_t>(m.wParam));
-        case kWmSize:
+        case WIN_WM_CHAR: plrUsageStatsOnInput(); return plrImeOnChar(static_cast<uint16_t>(m.wParam));
+        case WIN_WM_IME_CHAR: return plrImeOnImeChar(static_cast<uint16_t>(m.wParam));
+        case WIN_WM_DESTROY: winDragAcceptFiles(m.hwnd, false); return true;
+        case WIN_WM_SIZE: {
+            const int width = lo(m.lParam), height = hi(m.lParam);
             if (g_plr->inputWindow) {
                 const double d = g_plr->inputWindow->devicePixelRatio();
                 for (QObject* child : g_plr->inputWindow->children())
                     if (auto* w = qobject_cast<QWindow*>(child)) {
-                        w->setGeometry(0, 0, int(lo(m.lParam) / d), int(hi(m.lParam) / d));
+                        w->setGeometry(0, 0, int(width / d), int(height / d));
                         break;
                     }
             }
+            imapSetGlWindowParams(0, 0, width, height);
             return false;
-        case kWmNcHitTest: {
+        }
+        case WIN_WM_DROPFILES: {
+            plrUsageStatsOnInput();
+            // The worker owns the drop from here; its cell goes with the thread.
+            std::thread([cell = std::make_unique<uintptr_t>(m.wParam)] { plrGetDropFiles(cell.get()); }).detach();
+            return true;
+        }
+        case WIN_WM_NCHITTEST: {
             if (g_plr->cursorLocked || g_plr->isFullscreen) return false;
             WinRect r;
             if (!winGetWindowRect(g_plr->mainWindowHandle, &r)) return false;
             const int x = lo(m.lParam), y = hi(m.lParam), b = g_plr->resizeBorder;
             if (x < r.left + b || x >= r.right - b || y < r.top + b || y >= r.bottom - b) {
-                if (result) *result = kHtTransparent;
+                if (result) *result = WIN_HTTRANSPARENT;
                 return true;
             }
             return false;
@@ -59,7 +68,7 @@ bool inputWindowMessage(const WinMsg& m, qintptr* result) {
 bool mainWindowMessage(const WinMsg& m, qintptr* result) {
     QQuickWindow* main = g_plr->mainWindow;
     switch (m.message) {
-        case kWmNcHitTest: {
+        case WIN_WM_NCHITTEST: {
             if (g_plr->isFullscreen || g_plr->isMaximized || confGetBool("tvx.fixed_window_size")) return false;
             WinRect r;
             if (!winGetWindowRect(m.hwnd, &r)) return false;
@@ -70,7 +79,7 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
             if (result) *result = hit.code;
             return true;
         }
-        case kWmGetMinMaxInfo: {
+        case WIN_WM_GETMINMAXINFO: {
             auto* info = reinterpret_cast<PlrMinMaxInfo*>(m.lParam);
             if (!info || !main) return false;
             QScreen* screen = main->screen();
@@ -83,10 +92,10 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
             info->maxTrackSize[1] = mm.maxH;
             return false;
         }
-        case kWmWindowPosChanging: {
+        case WIN_WM_WINDOWPOSCHANGING: {
             auto* pos = reinterpret_cast<PlrWinPos*>(m.lParam);
             if (!pos || !main) return false;
-            if (!g_plr->screenChangedMark && (pos->flags & PLR_SWP_NOSIZE)) return false;
+            if (!g_plr->screenChangedMark && (pos->flags & WIN_SWP_NOSIZE)) return false;
             if (g_plr->isFullscreen || g_plr->isMaximized) g_plr->resizeEdge = 1;
             if (!g_plr->screenChangedMark && g_plr->resizeEdge == 1) return false;
             g_plr->screenChangedMark = false;
@@ -101,13 +110,23 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
             pos->cy = p.cy;
             return false;
         }
-        case kWmWindowPosChanged: plrRepositionOverlay(); return false;
-        case kWmSize:
+        case WIN_WM_WINDOWPOSCHANGED: plrRepositionOverlay(); return false;
+        case WIN_WM_SIZE:
             g_plr->screenChangedMark = false;
             plrRepositionChildWindows();
             return false;
-        case kWmSetFocus:
-            if (g_plr->inputWindow) g_plr->inputWindow->requestActivate();
+        case WIN_WM_SETFOCUS:
+            if (g_plr->inputWindow && g_plr->inputWindow->isVisible()) g_plr->inputWindow->requestActivate();
+            imapClearTouchEvents();
+            return false;
+        case WIN_WM_POWERBROADCAST:
+            if (m.wParam == WIN_PBT_APMRESUMEAUTOMATIC) gcallSynchronizeTimeRpc();
+            if (m.wParam == WIN_PBT_APMPOWERSTATUSCHANGE) plrCheckChargerWarning();
+            return false;
+        case WIN_WM_SETTINGCHANGE:
+            if (m.lParam != 0 && QString::fromUtf16(reinterpret_cast<const char16_t*>(m.lParam))
+                                         .compare(QLatin1String("ConvertibleSlateMode"), Qt::CaseInsensitive) == 0)
+                plrUpdateTabletMode();
             return false;
         default: return false;
     }

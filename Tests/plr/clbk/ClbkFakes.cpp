@@ -32,7 +32,7 @@ void mnsOnSyncPauseResumeRequested() { record(__func__); }
 void mnsOnMacroLogsChanged() { record(__func__); }
 void mnsOnConfChanged() { record(__func__); }
 
-int imapHandleEventKey(int type, int key, uint16_t flags) {
+int imapHandleEventKey(UiKeyEventType type, int key, uint16_t flags) {
     record(__func__, type, key, flags);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiTestSupport.h"
 #include "HcallFakes.h"
 #include "LogCapture.h"
 #include "QtTestSupport.h"
@@ -53,11 +54,8 @@ public:
 };
 
 inline QGuiApplication* guiApp() {
-    static int argc = 1;
-    static char name[] = "test_plr_hcall";
-    static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) {
-        new QGuiApplication(argc, argv);  // lives until exit
+        tvxtest::guiApp();
         // The player's own command line, with nothing to do.
         plrRegisterCommandLineOptions();
         plrParseCommandLine();

@@ -12,6 +12,7 @@
 
 #include <csignal>
 
+#include "GuiTestSupport.h"
 #include "LogCapture.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
@@ -46,11 +47,7 @@ TEST(PlrRecords, ExistWithTheirStartValuesBeforeMain) {
 // The compiled-in trees answer as soon as the application exists, with no
 // explicit resource initialisation.
 TEST(PlrRecords, ResourcePathsResolveOnceTheApplicationExists) {
-    static int argc = 1;
-    static char name[] = "test_plr_main";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (QCoreApplication::instance() == nullptr) new QGuiApplication(argc, argv);
+    tvxtest::guiApp();
     for (const char* path : {":/plr.qml", ":/UiMessageDialog.qml", ":/fonts/Rubik-Regular.ttf",
                              ":/fonts/Rubik-Medium.ttf", ":/i18n.en-US.qm"})
         EXPECT_TRUE(QFile::exists(path)) << path;

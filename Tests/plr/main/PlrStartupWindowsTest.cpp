@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "DiskTools.h"
+#include "GuiTestSupport.h"
 #include "QtTestSupport.h"
 #include "ScreenshotCompare.h"
 #include "TestSupport.h"
@@ -36,11 +37,7 @@ void startUi() {
     static bool started = false;
     if (started) return;
     started = true;
-    static int argc = 1;
-    static char name[] = "test_plr_main";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (QCoreApplication::instance() == nullptr) new QGuiApplication(argc, argv);
+    tvxtest::guiApp();
     uiInit();
     auto* main = new QQuickWindow();
     main->setGeometry(10, 10, 960, 540);

@@ -3,6 +3,7 @@
 // cursor image, and the text lines of typed characters and IME compositions.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
@@ -18,6 +19,7 @@
 #include "LogCapture.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
+#include "QtTestSupport.h"
 #include "plr/PlrWindow.h"
 #include "ui/UiNative.h"
 #include "win/WinInput.h"
@@ -103,13 +105,19 @@ TEST_F(PlrInputTest, ChatWindowAndAltF4) {
     ASSERT_NE(topbar, nullptr);
     QSignalSpy confirm(topbar, SIGNAL(closeClicked()));
     EXPECT_TRUE(key(input, 1, 8, UI_KEY_FLAG_ALT_F4));
-    EXPECT_EQ(confirm.count(), 1);
-    EXPECT_TRUE(plrfake::calls().empty());
-    // The frame's stand-in top bar closes the window at once: bring it back with its new handles.
-    g_plr->mainWindow->show();
+    EXPECT_TRUE(tvxtest::pumpUntil([] {
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->objectName() == QLatin1String("closePlayerPrompt") && w->isVisible()) return true;
+        return false;
+    }));
+    EXPECT_EQ(confirm.count(), 0) << "only the prompt's Close button closes";
+    // Only the focus reports of the prompt's own activation.
+    for (const std::string& call : plrfake::calls())
+        EXPECT_TRUE(call.rfind("editorFocus", 0) == 0 || call.rfind("imapFocus", 0) == 0 ||
+                    call.rfind("effectActivate", 0) == 0)
+            << call;
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fCloseAllChildWindows");
     plrtest::settle();
-    g_plr->mainWindowHandle = g_plr->mainWindow->winId();
-    g_plr->inputWindowHandle = g_plr->inputWindow->winId();
 }
 
 TEST_F(PlrInputTest, TextFieldKeepsTypedCharactersUnmapped) {

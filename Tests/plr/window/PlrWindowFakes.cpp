@@ -1,5 +1,8 @@
 #include "PlrWindowFakes.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <chrono>
 #include <thread>
 
@@ -7,6 +10,7 @@
 #include "effect/Effect.h"
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
+#include "imap/ImapRuntime.h"
 #include "imgd/Imgd.h"
 #include "kmm/Kmm.h"
 #include "mns/Mns.h"
@@ -14,6 +18,7 @@
 #include "qst/Qst.h"
 #include "ui/UiInput.h"
 #include "vmsg/Inp.h"
+#include "win/WinInput.h"
 
 namespace plrfake {
 namespace {
@@ -71,6 +76,15 @@ void RecordingBackend::temporarilyToggleSplitAds(bool e, bool f) {
 }
 void RecordingBackend::shake() { record("shake()"); }
 void RecordingBackend::onRestoreClicked() { record("onRestoreClicked()"); }
+void RecordingBackend::enableEcoMode(bool e) { record("enableEcoMode(" + b(e) + ")"); }
+void RecordingBackend::onLockMouseCursorClicked() { record("onLockMouseCursorClicked()"); }
+void RecordingBackend::onRotateClicked() { record("onRotateClicked()"); }
+void RecordingBackend::setAirplaneModeSetting(bool e) { record("setAirplaneModeSetting(" + b(e) + ")"); }
+void RecordingBackend::takeScreenshot() { record("takeScreenshot()"); }
+void RecordingBackend::trimMemory() { record("trimMemory()"); }
+void RecordingBackend::installApkFromFile(const QUrl& file) {
+    record("installApkFromFile(" + file.toLocalFile().toStdString() + ")");
+}
 
 }  // namespace plrfake
 
@@ -91,11 +105,13 @@ bool plrShortcutsOnMouseEvent(PlrWindowHandle, int type) {
     return knobs().shortcutTakesMouse;
 }
 void plrUsageStatsOnInput() { record("usageStats()"); }
-bool mnsShortcutPressed(uintptr_t, int type, int key, uint16_t) {
+bool mnsShortcutPressed(uintptr_t, UiKeyEventType type, int key, uint16_t) {
     record("macroShortcut(" + s(type) + "," + s(key) + ")");
     return knobs().macroShortcutTakesKey;
 }
-void mnsHandleKeyEvent(uintptr_t, int type, int key, uint16_t) { record("macroKey(" + s(type) + "," + s(key) + ")"); }
+void mnsHandleKeyEvent(uintptr_t, UiKeyEventType type, int key, uint16_t) {
+    record("macroKey(" + s(type) + "," + s(key) + ")");
+}
 void mnsHandleMouseEvent(int type, const UiMouseEvent&, int delta) {
     record("macroMouse(" + s(type) + "," + s(delta) + ")");
 }
@@ -120,7 +136,7 @@ bool kmmEditorIsCapturingGamepadKey() { return knobs().editorCapturesGamepad; }
 void qstUpdateClickForPackage(const std::string& package) { record("questClick(" + package + ")"); }
 bool imapIsKeyPressed(int key) { return knobs().pressedKeys.count(key) > 0; }
 bool imapIsGamepadMouseMode() { return knobs().gamepadMouseMode; }
-int imapHandleEventKey(int type, int key, uint16_t) {
+int imapHandleEventKey(UiKeyEventType type, int key, uint16_t) {
     record("imapKey(" + s(type) + "," + s(key) + ")");
     return 0;
 }
@@ -155,9 +171,30 @@ void gcallSetGamepadStateRpc(bool enabled) { record("gcallSetGamepadState(" + b(
 void gcallLaunchActivityRpc(const std::string& package, const std::string& activity, const std::string&) {
     record("gcallLaunchActivity(" + package + "," + activity + ")");
 }
+void gcallSetAirplaneModeRpc(bool enable) { record("gcallSetAirplaneMode(" + b(enable) + ")"); }
+void gcallTakeScreenshotRpc() { record("gcallTakeScreenshot()"); }
+void plrInstallApk(const std::string& apk, bool bridge, const std::string&, const std::string& source,
+                   const std::string&, const std::string&, bool) {
+    record("plrInstallApk(" + apk + "," + b(bridge) + "," + source + ")");
+}
 int inpSendKey(uint32_t scanCode, bool down) {
     char text[40];
     std::snprintf(text, sizeof text, "inpSendKey(%X,%d)", scanCode, int(down));
     record(text);
     return 0;
+}
+int imapSetGlWindowParams(int x, int y, int width, int height) {
+    record("imapGlWindow(" + s(x) + "," + s(y) + "," + s(width) + "," + s(height) + ")");
+    return 0;
+}
+void imapClearTouchEvents() { record("imapClearTouches()"); }
+void gcallSynchronizeTimeRpc() { record("gcallSynchronizeTime()"); }
+void plrCheckChargerWarning() { record("chargerWarning()"); }
+// The drop's paths and whether the worker ran off the GUI thread; it ends the drop.
+void plrGetDropFiles(uintptr_t* drop) {
+    std::string paths;
+    for (uint32_t i = 0; i < winDragQueryFileCount(*drop); ++i) paths += (i ? "," : "") + winDragQueryFile(*drop, i);
+    const bool gui = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    winDragFinish(*drop);
+    record("dropFiles(" + paths + (gui ? ",gui" : ",worker") + ")");
 }

@@ -45,6 +45,13 @@ public:
     void temporarilyToggleSplitAds(bool enable, bool fromEditor) override;
     void shake() override;
     void onRestoreClicked() override;
+    void enableEcoMode(bool enable) override;
+    void onLockMouseCursorClicked() override;
+    void onRotateClicked() override;
+    void setAirplaneModeSetting(bool enable) override;
+    void takeScreenshot() override;
+    void trimMemory() override;
+    void installApkFromFile(const QUrl& file) override;
     int getAdsScreenWidth() override { return adsWidth; }
     int adsWidth = 0;
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "GuiTestSupport.h"
 #include "ScreenshotCompare.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -23,10 +24,7 @@ inline void startWindow() {
     static bool started = false;
     if (started) return;
     started = true;
-    static int argc = 1;
-    static char name[] = "test_plr_window";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    tvxtest::guiApp();
     static tvxtest::TempDir* dir = new tvxtest::TempDir();
     tvxtest::writeFile(dir->file("tarvix.conf"),
                        "tvx.instance.Pie64.display_name=\"Pie64 - Racing\"\n"
@@ -43,10 +41,12 @@ inline void settle() {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
 }
 
-// Compares the window with Tests/plr/window/screenshots/<name>.png (0.5 % of
+// Compares the image (or the window) with Tests/plr/window/screenshots/<name>.png (0.5 % of
 // the pixels may differ); with TVX_UPDATE_SCREENSHOTS set, writes it instead.
-inline void expectScreenshot(QQuickWindow* window, const QString& name) {
-    tvxtest::expectScreenshot(window->grabWindow(), QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots"), name);
+inline void expectImage(const QImage& image, const QString& name) {
+    tvxtest::expectScreenshot(image, QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots"), name);
 }
+
+inline void expectScreenshot(QQuickWindow* window, const QString& name) { expectImage(window->grabWindow(), name); }
 
 }  // namespace plrtest

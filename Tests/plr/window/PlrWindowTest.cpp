@@ -12,7 +12,12 @@
 #include <cstdlib>
 #include <thread>
 
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
 #include "LogCapture.h"
+#include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -21,6 +26,7 @@
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "win/WinInput.h"
+#include "win/WinWindowState.h"
 
 namespace {
 
@@ -166,6 +172,231 @@ TEST_F(PlrWindowTest, ResizeRequestFromAnotherThreadIsQueued) {
     settle();
     EXPECT_EQ(g_plr->mainWindow->width(), g_plr->minimumWidth);
     EXPECT_EQ(g_plr->mainWindow->x(), 150);
+}
+
+// Processes events until `done` holds or 5 s pass.
+template <typename F>
+bool settleUntil(F done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return done();
+}
+
+// The input window's rectangle in device pixels of the main window.
+QRect inputDeviceRect() {
+    const double d = g_plr->inputWindow->devicePixelRatio();
+    const QRect g = g_plr->inputWindow->geometry();
+    return QRect(int(std::lround(g.x() * d)), int(std::lround(g.y() * d)), int(std::lround(g.width() * d)),
+                 int(std::lround(g.height() * d)));
+}
+
+QRect renderRect() {
+    int x = 0, y = 0, w = 0, h = 0;
+    plrGetRenderRect(&x, &y, &w, &h);
+    return QRect(x, y, w, h);
+}
+
+// Within a pixel each way: the logical geometry of the input window rounds.
+bool near(const QRect& a, const QRect& b) {
+    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 && std::abs(a.width() - b.width()) <= 1 &&
+           std::abs(a.height() - b.height()) <= 1;
+}
+
+// Nobody calls the relayout here: the window's own resize and state changes
+// reach the filter as WM_SIZE from the stand-in, and the guest view follows.
+TEST_F(PlrWindowTest, GuestViewFollowsResizeMaximiseAndFullScreen) {
+    plrfake::clear();
+    plrShowGuestView();  // as after the guest's first frame
+    g_plr->mainWindow->showNormal();
+    g_plr->mainWindow->setGeometry(40, 40, 1314, 754);
+    ASSERT_TRUE(settleUntil([] { return g_plr->mainWindow->width() == 1314; }));
+    const double d = g_plr->mainWindow->devicePixelRatio();
+    g_plr->mainWindow->resize(960, 560);
+    ASSERT_TRUE(settleUntil([] { return g_plr->mainWindow->width() == 960; }));
+    // A normal window: the guest view fills the space inside the bars.
+    const QRect expected(int(std::floor(d * 1)), int(std::floor(d * 33)),
+                         plrNearest(960 * d) - int(std::floor(d)) - int(std::ceil(33 * d)),
+                         plrNearest(560 * d) - int(std::floor(33 * d)) - int(std::ceil(d)));
+    EXPECT_TRUE(settleUntil([&] { return near(inputDeviceRect(), expected); }))
+        << inputDeviceRect().width() << "x" << inputDeviceRect().height();
+    EXPECT_EQ(renderRect(), expected);
+    // The input window's own WM_SIZE gives the input map the view's size.
+    const std::vector<std::string> gl = plrfake::callsOf("imapGlWindow(");
+    ASSERT_FALSE(gl.empty());
+    EXPECT_EQ(gl.back(), "imapGlWindow(0,0," + std::to_string(inputDeviceRect().width()) + "," +
+                             std::to_string(inputDeviceRect().height()) + ")");
+
+    struct Case {
+        const char* name;
+        void (QWindow::*show)();
+        bool maximized, fullscreen;
+    };
+    for (const Case& c : {Case{"maximised", &QWindow::showMaximized, true, false},
+                          Case{"full screen", &QWindow::showFullScreen, false, true}}) {
+        SCOPED_TRACE(c.name);
+        (g_plr->mainWindow->*c.show)();
+        ASSERT_TRUE(
+            settleUntil([&] { return g_plr->isMaximized == c.maximized && g_plr->isFullscreen == c.fullscreen; }));
+        // Letterboxed: the guest's aspect, centred in the space inside the bars.
+        EXPECT_TRUE(settleUntil([] { return near(inputDeviceRect(), renderRect()); }));
+        const QRect r = renderRect();
+        WinRect w;
+        ASSERT_TRUE(winGetWindowRect(g_plr->mainWindowHandle, &w));
+        const int areaW = (w.right - w.left) - int(std::floor(d * g_plr->glContainerLeft)) -
+                          int(std::ceil(d * g_plr->glContainerRight));
+        const int areaH = (w.bottom - w.top) - int(std::floor(d * g_plr->glContainerTop)) -
+                          int(std::ceil(d * g_plr->glContainerBottom));
+        EXPECT_NEAR(double(r.width()) / r.height(), 16.0 / 9.0, 0.01);
+        EXPECT_TRUE(r.width() == areaW || r.height() == areaH) << "one side fills the space";
+        const int barsX = areaW - r.width(), barsY = areaH - r.height();
+        EXPECT_EQ(r.x(), int(std::floor(d * g_plr->glContainerLeft)) + barsX / 2);
+        EXPECT_EQ(r.y(), int(std::floor(d * g_plr->glContainerTop)) + barsY / 2);
+    }
+    g_plr->mainWindow->showNormal();
+    EXPECT_TRUE(settleUntil([] { return !g_plr->isMaximized && !g_plr->isFullscreen; }));
+}
+
+TEST_F(PlrWindowTest, PlayerFilterMessages) {
+    plrfake::clear();
+    PlrNativeEventFilter filter;
+    qintptr result = 0;
+    auto send = [&](WinHwnd hwnd, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+        WinMsg m;
+        m.hwnd = hwnd;
+        m.message = message;
+        m.wParam = wParam;
+        m.lParam = lParam;
+        return filter.nativeEventFilter(WIN_NATIVE_EVENT_TYPE, &m, &result);
+    };
+    const WinHwnd input = g_plr->inputWindowHandle, main = g_plr->mainWindowHandle;
+    EXPECT_FALSE(send(input, WIN_WM_SIZE, 0, (450 << 16) | 800));
+    EXPECT_EQ(plrfake::callsOf("imapGlWindow("), std::vector<std::string>{"imapGlWindow(0,0,800,450)"});
+    // Destroying the input window ends its drag and drop.
+    winDragAcceptFiles(input, true);
+    EXPECT_TRUE(send(input, WIN_WM_DESTROY, 0, 0));
+    EXPECT_FALSE(winAcceptsDroppedFiles(input));
+    // A drop goes to a worker thread, which owns and ends it.
+    const WinHdrop drop = winMakeDrop({"/tmp/a b.png", "/tmp/Game.APK"});
+    EXPECT_TRUE(send(input, WIN_WM_DROPFILES, drop, 0));
+    ASSERT_TRUE(settleUntil([] { return !plrfake::callsOf("dropFiles(").empty(); }));
+    EXPECT_EQ(plrfake::callsOf("dropFiles("), std::vector<std::string>{"dropFiles(/tmp/a b.png,/tmp/Game.APK,worker)"});
+    EXPECT_EQ(plrfake::callsOf("usageStats("), std::vector<std::string>{"usageStats()"});
+    EXPECT_EQ(winOpenDropCount(), 0);
+    // Focus on the main window releases the guest's touch points.
+    plrfake::clear();
+    EXPECT_FALSE(send(main, WIN_WM_SETFOCUS, 0, 0));
+    EXPECT_FALSE(plrfake::callsOf("imapClearTouches(").empty());
+    // Power: the resume resynchronises the guest's clock, a power change checks the charger.
+    EXPECT_FALSE(send(main, WIN_WM_POWERBROADCAST, WIN_PBT_APMRESUMEAUTOMATIC, 0));
+    EXPECT_FALSE(send(main, WIN_WM_POWERBROADCAST, 0x4 /* suspend */, 0));
+    EXPECT_FALSE(send(main, WIN_WM_POWERBROADCAST, WIN_PBT_APMPOWERSTATUSCHANGE, 0));
+    EXPECT_EQ(plrfake::callsOf("gcallSynchronizeTime("), std::vector<std::string>{"gcallSynchronizeTime()"});
+    EXPECT_EQ(plrfake::callsOf("chargerWarning("), std::vector<std::string>{"chargerWarning()"});
+    // Only the slate-mode switch re-reads the tablet mode.
+    struct Setting {
+        const char16_t* section;
+        bool reread;
+    };
+    for (const Setting& s :
+         {Setting{u"ImmersiveColorSet", false}, Setting{nullptr, false}, Setting{u"convertibleSLATEmode", true}}) {
+        g_plr->tabletMode = true;
+        EXPECT_FALSE(send(main, WIN_WM_SETTINGCHANGE, 0, reinterpret_cast<intptr_t>(s.section)));
+        EXPECT_EQ(g_plr->tabletMode, !s.reread);
+    }
+    // The input window's messages are not the main window's and the reverse.
+    plrfake::clear();
+    send(input, WIN_WM_POWERBROADCAST, WIN_PBT_APMRESUMEAUTOMATIC, 0);
+    send(main, WIN_WM_SIZE, 0, (450 << 16) | 800);
+    EXPECT_TRUE(plrfake::callsOf("gcallSynchronizeTime(").empty());
+}
+
+// What the stand-in makes of Qt's focus, drop, destroy and resume events.
+TEST_F(PlrWindowTest, StandInDeliversTheWindowMessages) {
+    plrfake::clear();
+    g_plr->mainWindow->show();
+    settle();
+    // Focus: WM_SETFOCUS of the main window, coming from another window.
+    QWindow other;
+    other.setGeometry(900, 0, 50, 50);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(settleUntil([&] { return QGuiApplication::focusWindow() == &other; }));
+    plrfake::clear();
+    g_plr->mainWindow->requestActivate();
+    EXPECT_TRUE(settleUntil([] { return !plrfake::callsOf("imapClearTouches(").empty(); }));
+    // Resume from sleep: every shown top-level window gets it.
+    winDeliverResume();
+    EXPECT_EQ(plrfake::callsOf("gcallSynchronizeTime("), std::vector<std::string>{"gcallSynchronizeTime()"});
+    // A drop of files on the input window, once it accepts them.
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/photo.png"))});
+    QDropEvent refused(QPointF(5, 5), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(g_plr->inputWindow, &refused);
+    winDragAcceptFiles(g_plr->inputWindowHandle, true);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(g_plr->inputWindow, &dropped);
+    EXPECT_TRUE(dropped.isAccepted());
+    ASSERT_TRUE(settleUntil([] { return !plrfake::callsOf("dropFiles(").empty(); }));
+    EXPECT_EQ(plrfake::callsOf("dropFiles("), std::vector<std::string>{"dropFiles(/tmp/photo.png,worker)"});
+    // Destroying a native window: WM_DESTROY (here for a scratch window in the input window's place).
+    auto* scratch = new QWindow(g_plr->mainWindow);
+    scratch->create();
+    const WinHwnd saved = g_plr->inputWindowHandle;
+    g_plr->inputWindowHandle = scratch->winId();
+    winDragAcceptFiles(scratch->winId(), true);
+    const WinHwnd scratchId = scratch->winId();
+    delete scratch;
+    g_plr->inputWindowHandle = saved;
+    EXPECT_FALSE(winAcceptsDroppedFiles(scratchId));
+    // A proposal that the filter changes is applied: after a screen change the
+    // window refits to the guest's aspect once.
+    g_plr->mainWindow->showNormal();
+    settle();
+    g_plr->screenChangedMark = true;
+    g_plr->mainWindow->resize(700, 300);
+    EXPECT_TRUE(settleUntil([] { return g_plr->mainWindow->size() == QSize(700, plrWindowHeightForWidth(700)); }))
+        << g_plr->mainWindow->width() << "x" << g_plr->mainWindow->height();
+    EXPECT_FALSE(g_plr->screenChangedMark);
+}
+
+// The guest view stays hidden over the boot screen until the renderer's first frame.
+TEST_F(PlrWindowTest, ScreenshotBootScreenUntilTheFirstFrame) {
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display";
+    g_plr->inputWindow->hide();  // booting: no frame yet
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    g_plr->mainWindow->show();
+    settleUntil([] { return g_plr->mainWindow->isExposed(); });
+    for (int i = 0; i < 30; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_FALSE(g_plr->inputWindow->isVisible());
+    // The screen's pixels, with every native window on it.
+    auto grab = [] {
+        const QRect g = g_plr->mainWindow->geometry();
+        return g_plr->mainWindow->screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+    };
+    auto logoSeen = [](const QImage& shot) {
+        const double d = shot.devicePixelRatio();
+        const QRect view = g_plr->inputWindow->geometry();
+        const QPoint c(int((view.x() + view.width() / 2) * d), int((view.y() + view.height() / 2) * d));
+        for (int y = c.y() - int(80 * d); y < c.y() + int(40 * d); ++y)
+            for (int x = c.x() - int(30 * d); x < c.x() + int(30 * d); ++x)
+                if (shot.pixelColor(x, y) == QColor(0x1A, 0x90, 0xFF)) return true;
+        return false;
+    };
+    const QImage boot = grab();
+    boot.save(QStringLiteral(TVX_SCREENSHOT_DIR "/plr_boot_screen_%1x.png").arg(plrGetQtScaleFactor()));
+    EXPECT_TRUE(logoSeen(boot)) << "the boot screen's logo shows in the guest view";
+    plrShowGuestView();
+    settleUntil([] { return g_plr->inputWindow->isExposed(); });
+    for (int i = 0; i < 30; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(g_plr->inputWindow->isVisible()) << "the first frame shows the guest view";
 }
 
 // Under Xvfb (plr_window_screenshots_xvfb runs it at QT_SCALE_FACTOR 1 and 2).

@@ -8,20 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "GuiTestSupport.h"
 #include "ui/UiInput.h"
 
 namespace uitest {
 
-inline QGuiApplication* guiApp() {
-    static int argc = 1;
-    static char name[] = "test_ui_input";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);  // lives until exit
-    }
-    return qGuiApp;
-}
+inline QGuiApplication* guiApp() { return tvxtest::guiApp(); }
 
 struct Recorded {
     std::string kind;  // "key", "mouse", "global", "device", "window", "app"

@@ -1,0 +1,82 @@
+// The side bar's actions that reach the player and the guest, and the settings
+// window's registration in g_plr. Guest calls wait for the guest's buffer, so
+// they run off the GUI thread.
+#include <QGuiApplication>
+#include <QUuid>
+#include <QWindow>
+
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "conf/Conf.h"
+#include "gcall/Gcall.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
+#include "utl/UtlWin.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+
+// The shown window of that name: one that was just closed may wait for its deletion beside it.
+// A window QML loads may sit in the main window's object tree or only among the top-level windows.
+QObject* findSettingsWindow() {
+    const QString name = QStringLiteral("settingsWindow");
+    QList<QWindow*> candidates;
+    if (g_plr->mainWindow) candidates = g_plr->mainWindow->findChildren<QWindow*>(name);
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->objectName() == name) candidates.append(window);
+    for (QWindow* window : candidates)
+        if (window->isVisible()) return window;
+    return nullptr;
+}
+}  // namespace
+
+void PlrBackend::setSettingsWindowObject() {
+    if (!g_plr) return;
+    g_plr->settingsWindow = findSettingsWindow();
+    if (!g_plr->settingsWindow) XLOGW(kLogModule, "%s: no settings window", __func__);
+}
+
+void PlrBackend::clearSettingsWindowObject() {
+    if (g_plr) g_plr->settingsWindow = nullptr;
+}
+
+void PlrBackend::onLockMouseCursorClicked() { plrToggleMouseCursorLock(); }
+
+void PlrBackend::setAirplaneModeSetting(bool enable) {
+    confSetInstanceBool("airplane_mode_active", enable);
+    confCommit();
+    std::thread([enable] { gcallSetAirplaneModeRpc(enable); }).detach();
+}
+
+void PlrBackend::takeScreenshot() {
+    const std::filesystem::path folder = getMediaFolder().toStdString();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        XLOGFE(kLogModule, "{}: media folder {} cannot be made: {}", __func__, folder.string(), ec.message());
+        return;
+    }
+    std::thread([] { gcallTakeScreenshotRpc(); }).detach();
+}
+
+void PlrBackend::trimMemory() {
+    std::thread([] {
+        const int64_t freed = utlTrimMemoryAllProcs();
+        XLOGFI(kLogModule, "trimMemory: {} bytes freed", freed);
+    }).detach();
+}
+
+void PlrBackend::installApkFromFile(const QUrl& file) {
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    if (path.isEmpty()) {
+        XLOGW(kLogModule, "%s: no file picked", __func__);
+        return;
+    }
+    const std::string apk = path.toStdString();
+    const std::string attempt = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    std::thread([apk, attempt] { plrInstallApk(apk, false, attempt, "sidebar_install_apk", "", "", false); }).detach();
+}

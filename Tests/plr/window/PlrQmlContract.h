@@ -1,0 +1,119 @@
+// What the native side invokes by name on the player window's QML: the object it
+// looks up, the function (or property) and the number of arguments it passes.
+// Tests/plr/window checks each row against the real QML; tests that stand a fake
+// window in for it check the fake against these rows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace plrcontract {
+
+enum class Owner {
+    Native,    // called by the native code today
+    Contract,  // called by native code that is not built yet (shortcut table, dropped files)
+    Settings,  // the settings window and its pages: checked once the real window replaces the stub
+    Disk,      // the repair progress window (qrc:/PlrDataDiskCorruptionProgress.qml): checked when it exists
+    Browser,   // the in-player browser window (qrc:/PlrBrowserWindow.qml): checked when it exists
+};
+
+struct Row {
+    const char*
+        object;  // "root", a child's object name, "settingsWindow", a page's object name, "diskProgress", "browser"
+    const char* member;
+    int arguments;  // -1: a property that the native side reads
+    Owner owner;
+};
+
+inline const std::vector<Row>& rows() {
+    static const std::vector<Row> table = {
+        // The main window.
+        {"root", "fCloseAllChildWindows", 0, Owner::Native},
+        {"root", "fUiShowMaximized", 0, Owner::Native},
+        {"root", "fUiShowNormal", 0, Owner::Native},
+        {"root", "fShowExitFullScreenPopup", 0, Owner::Native},
+        {"root", "fUiEnableMouseCursorLock", 1, Owner::Native},
+        {"root", "fGamepadDetectionMessage", 0, Owner::Native},
+        {"root", "fUiHideBootProgressBar", 1, Owner::Native},
+        {"root", "fShowRawModeWarning", 1, Owner::Native},
+        {"root", "fUpdateForRawMode", 0, Owner::Native},
+        {"root", "fUiShowPanControlTooltip", 1, Owner::Native},
+        {"root", "fShowSignInScrollBtn", 1, Owner::Native},
+        {"root", "fShowTroubleSigningInBtn", 1, Owner::Native},
+        {"root", "fShowInterstitialAdsInfo", 1, Owner::Native},
+        {"root", "fShowImportSuccessPopup", 0, Owner::Native},
+        {"root", "fShowPartialImportFailedPopup", 0, Owner::Native},
+        {"root", "fShowAllImportFailedPopup", 0, Owner::Native},
+        {"root", "fShowAdsInfoPrompt", 1, Owner::Native},
+        {"root", "fOpenTarvixStoreWindow", 1, Owner::Native},
+        {"root", "fShowInstallApkFailureMsg", 0, Owner::Native},
+        {"root", "fShowMultipleCameraDetectedPrompt", 0, Owner::Native},
+        {"root", "fSetImageName", 1, Owner::Native},
+        {"root", "fOpenMacroManagerWindow", 0, Owner::Contract},
+        {"root", "fOpenMediaGalleryWindow", 0, Owner::Contract},
+        {"root", "fOpenSettingsWindow", 0, Owner::Contract},
+        {"root", "fOpenSyncOperationsWindow", 0, Owner::Contract},
+        {"root", "fOpenScreenTranslateWindow", 0, Owner::Contract},
+        {"root", "fShowImportFolderUnsupportedPopup", 0, Owner::Contract},
+        // The top bar.
+        {"topbar", "fShowClosePlrMsg", 0, Owner::Native},
+        {"topbar", "fToggleTopbarIconAfterBoot", 2, Owner::Native},
+        {"topbar", "fShowFeedbackPopup", 3, Owner::Native},
+        {"topbar", "fToggleMacroPause", 1, Owner::Contract},
+        // The side bar.
+        {"sidebar", "fCloseAllPopupsOnOrientationChange", 0, Owner::Native},
+        {"sidebar", "fInitVolume", 3, Owner::Native},
+        {"sidebar", "fVolumeChangedCb", 2, Owner::Native},
+        {"sidebar", "fUpdateMacroBtnEnabled", 1, Owner::Native},
+        {"sidebar", "fOpenVolumePopup", 1, Owner::Native},
+        {"sidebar", "fShowMediaSavedPopup", 1, Owner::Native},
+        {"sidebar", "pCurrentVolumeLevel", -1, Owner::Native},
+        {"sidebar", "pMaxVolumeLevel", -1, Owner::Native},
+        {"sidebar", "fGetVolumeBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetInstallApkBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetMacroBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetOpenMediaFolderBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetLocationBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetMimBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetSyncBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetRotateBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetShakeBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetScreenshotBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetEcoModeBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetFullScreenBtbEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetLockMouseCursorBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fGetTrimMemoryBtnEnabled", 0, Owner::Contract},
+        {"sidebar", "fHandleInstallApkBtnClicked", 0, Owner::Contract},
+        {"sidebar", "fRequestMuteUnmute", 0, Owner::Contract},
+        {"sidebar", "fHandleScreenshotBtnClicked", 0, Owner::Contract},
+        {"sidebar", "fTrimMemoryClick", 0, Owner::Contract},
+        {"sidebar", "fHandleScreenRecordingShortcut", 0, Owner::Contract},
+        {"sidebar", "fOpenControlsEditorWindow", 1, Owner::Contract},
+        {"sidebar", "fToggleGameControlsState", 1, Owner::Contract},
+        {"sidebar", "fToggleGameControlsVisibility", 1, Owner::Contract},
+        {"sidebar", "fToggleAirplaneModeSetting", 1, Owner::Contract},
+        // The settings window (g_plr->settingsWindow) and its pages (plrFindSettingsItem).
+        {"settingsWindow", "pSettingsItems", -1, Owner::Settings},
+        {"settingsWindow", "fAdvanceSettingChangedClbk", 1, Owner::Settings},
+        {"settingsWindow", "fPreferenceSettingChangedClbk", 1, Owner::Settings},
+        {"settingsWindow", "fReloadSettingComboboxes", 0, Owner::Settings},
+        {"advanceSetting", "fOnAppDataCleared", 1, Owner::Settings},
+        {"advanceSetting", "fAdvanceSettingChangedClbk", 1, Owner::Settings},
+        {"deviceProfile", "fDeviceRootSettingChangedClbk", 1, Owner::Settings},
+        {"deviceProfile", "fDeviceProfileSettingChangedClbk", 1, Owner::Settings},
+        // Other windows the native side calls into.
+        {"diskProgress", "fShowSuccessPrompt", 0, Owner::Disk},
+        {"diskProgress", "fShowFailurePrompt", 0, Owner::Disk},
+        {"browser", "fMuteBrowserAudio", 1, Owner::Browser},
+    };
+    return table;
+}
+
+// The row for this object and member, or null.
+inline const Row* find(const std::string& object, const std::string& member) {
+    for (const Row& row : rows())
+        if (object == row.object && member == row.member) return &row;
+    return nullptr;
+}
+
+}  // namespace plrcontract

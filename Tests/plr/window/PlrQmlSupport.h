@@ -1,0 +1,53 @@
+// Finding what the player window's QML shows: its top-level windows by object name
+// (toasts, pop-ups, dialogs) and the toasts' texts, waiting with generous bounds.
+#pragma once
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QString>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "QtTestSupport.h"
+
+namespace plrqml {
+
+// The visible top-level window with this object name, or null.
+inline QQuickWindow* shownWindow(const QString& name) {
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->objectName() == name && window->isVisible()) return qobject_cast<QQuickWindow*>(window);
+    return nullptr;
+}
+
+inline QQuickWindow* waitForWindow(const QString& name) {
+    QQuickWindow* found = nullptr;
+    tvxtest::pumpUntil([&] { return (found = shownWindow(name)) != nullptr; }, std::chrono::seconds(5));
+    return found;
+}
+
+inline bool waitGone(const QString& name) {
+    return tvxtest::pumpUntil([&] { return shownWindow(name) == nullptr; }, std::chrono::seconds(5));
+}
+
+// The texts of the toasts on screen.
+inline std::vector<QString> toasts() {
+    std::vector<QString> out;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->objectName() == QLatin1String("plrToast") && window->isVisible())
+            out.push_back(window->property("text").toString());
+    return out;
+}
+
+inline bool toastShown(const QString& text) {
+    return tvxtest::pumpUntil(
+        [&] {
+            const auto shown = toasts();
+            return std::find(shown.begin(), shown.end(), text) != shown.end();
+        },
+        std::chrono::seconds(5));
+}
+
+}  // namespace plrqml

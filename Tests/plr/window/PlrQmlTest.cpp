@@ -1,0 +1,636 @@
+// The real player-window QML against what the native side calls on it: the
+// contract table, the side bar's and top bar's buttons (clicked with QTest, and
+// with XTest on a real X server), the pop-ups, toasts and dialogs the handlers
+// show, and screenshots of them under Xvfb.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "LogCapture.h"
+#include "PlrQmlContract.h"
+#include "PlrQmlSupport.h"
+#include "PlrWindowFakes.h"
+#include "PlrWindowFixture.h"
+#include "QtTestSupport.h"
+#include "TestSupport.h"
+#include "UiTestSupport.h"
+#include "conf/Conf.h"
+#include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
+
+// Last: Xlib's macros would clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#undef Bool
+#undef None
+#undef Status
+
+namespace {
+
+using Calls = std::vector<std::string>;
+using plrcontract::Owner;
+
+bool onXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+bool hasMember(QObject* object, const char* member, int arguments) {
+    const QMetaObject* meta = object->metaObject();
+    if (arguments < 0) return meta->indexOfProperty(member) >= 0;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() == member && method.parameterCount() == arguments) return true;
+    }
+    return false;
+}
+
+QObject* child(const char* name) { return g_plr->mainWindow->findChild<QObject*>(QString::fromLatin1(name)); }
+
+QQuickItem* item(const char* name) { return g_plr->mainWindow->findChild<QQuickItem*>(QString::fromLatin1(name)); }
+
+using plrqml::shownWindow;
+using plrqml::toasts;
+using plrqml::toastShown;
+using plrqml::waitForWindow;
+using plrqml::waitGone;
+
+QQuickItem* buttonWithText(QQuickWindow* dialog, const QString& text) {
+    for (QQuickItem* button : uitest::visibleItems(dialog->contentItem(), "UiButton"))
+        if (button->property("text").toString() == text) return button;
+    return nullptr;
+}
+
+void click(QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+// The recorded calls without the focus reports that the pop-ups' own activation causes.
+Calls actions() {
+    Calls out;
+    for (const std::string& c : plrfake::calls())
+        if (c.rfind("editorFocus", 0) != 0 && c.rfind("imapFocus", 0) != 0 && c.rfind("effectActivate", 0) != 0)
+            out.push_back(c);
+    return out;
+}
+
+void invoke(QObject* target, const char* function, std::initializer_list<QVariant> args = {}) {
+    ASSERT_NE(target, nullptr);
+    std::vector<QVariant> a(args);
+    bool ok = false;
+    switch (a.size()) {
+        case 0: ok = QMetaObject::invokeMethod(target, function); break;
+        case 1: ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0])); break;
+        case 2: ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1])); break;
+        default:
+            ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
+                                           Q_ARG(QVariant, a[2]));
+    }
+    ASSERT_TRUE(ok) << function;
+}
+
+// The recording backend behind the QML's "plrBackend" too, the guest booted, no window of an earlier case left.
+class PlrQmlTest : public plrfake::RecordingTest {
+protected:
+    static void SetUpTestSuite() { plrtest::startWindow(); }
+    void SetUp() override {
+        RecordingTest::SetUp();
+        uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+        g_plr->mainWindow->show();
+        invoke(g_plr->qmlRoot, "fUiHideBootProgressBar", {false});
+        invoke(g_plr->qmlRoot, "fUiShowNormal");
+        plrtest::settle();
+    }
+    void TearDown() override {
+        invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+        g_plr->mainWindow->setProperty("pBooting", true);  // as the other suites expect the frame
+        plrtest::settle();
+        uiSetContextProperty(QStringLiteral("plrBackend"), saved_);
+        RecordingTest::TearDown();
+    }
+};
+
+// --- The contract ---
+
+TEST_F(PlrQmlTest, EveryNameTheNativeSideCallsExistsWithItsArguments) {
+    // The settings window: opened as the gear opens it; its rows need the real window, not the stub.
+    invoke(g_plr->qmlRoot, "fOpenSettingsWindow");
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow != nullptr; }));
+    const bool realSettings = g_plr->settingsWindow->metaObject()->indexOfProperty("pSettingsItems") >= 0;
+    std::unique_ptr<QObject> disk;
+    if (QFile::exists(QStringLiteral(":/PlrDataDiskCorruptionProgress.qml"))) {
+        QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrDataDiskCorruptionProgress.qml")));
+        disk.reset(component.create());
+        ASSERT_NE(disk, nullptr) << component.errorString().toStdString();
+    }
+    std::set<std::string> skipped;
+    for (const plrcontract::Row& row : plrcontract::rows()) {
+        const std::string object = row.object;
+        QObject* target = nullptr;
+        if (object == "root") {
+            target = g_plr->qmlRoot;
+        } else if (row.owner == Owner::Settings) {
+            if (!realSettings) {
+                skipped.insert("settings window (the stub has no pSettingsItems)");
+                continue;
+            }
+            target = object == "settingsWindow" ? g_plr->settingsWindow
+                                                : plrFindSettingsItem(QString::fromStdString(object));
+        } else if (row.owner == Owner::Disk) {
+            if (!disk) {
+                skipped.insert("repair progress window (no qrc:/PlrDataDiskCorruptionProgress.qml)");
+                continue;
+            }
+            target = disk.get();
+        } else if (row.owner == Owner::Browser) {
+            if (!QFile::exists(QStringLiteral(":/PlrBrowserWindow.qml"))) {
+                skipped.insert("browser window (not built)");
+                continue;
+            }
+            ADD_FAILURE() << "the browser window exists now: load it here";
+            continue;
+        } else {
+            target = child(row.object);
+        }
+        ASSERT_NE(target, nullptr) << "no object " << object << " for " << row.member;
+        EXPECT_TRUE(hasMember(target, row.member, row.arguments))
+            << object << "." << row.member << " with " << row.arguments << " arguments is missing";
+    }
+    for (const std::string& s : skipped) std::cout << "[ NOTE     ] not checked yet: " << s << "\n";
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+}
+
+// Each QML function named in the native sources has a row, so a new call cannot miss the check above.
+TEST(PlrQmlContract, EveryFunctionNameInTheSourcesHasARow) {
+    const QRegularExpression name(QStringLiteral("\"(f[A-Z][A-Za-z0-9]+)\""));
+    std::set<std::string> missing;
+    int files = 0;
+    QDirIterator it(QStringLiteral(TVX_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ++files;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = name.globalMatch(text); match.hasNext();) {
+            const std::string function = match.next().captured(1).toStdString();
+            bool found = false;
+            for (const plrcontract::Row& row : plrcontract::rows()) found = found || function == row.member;
+            if (!found) missing.insert(function);
+        }
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_TRUE(missing.empty()) << "no contract row for " << *missing.begin();
+}
+
+// A function left empty serves a module that is not built yet, and says so in Source/PENDING.md.
+TEST(PlrQmlContract, EmptyFunctionsAreListedAsPending) {
+    QFile pendingFile(QStringLiteral(TVX_SOURCE_DIR "/PENDING.md"));
+    ASSERT_TRUE(pendingFile.open(QIODevice::ReadOnly));
+    const QString pending = QString::fromUtf8(pendingFile.readAll());
+    const QRegularExpression empty(QStringLiteral("function (f[A-Z][A-Za-z0-9]*)\\([^)]*\\)\\s*\\{\\s*\\}"));
+    int files = 0;
+    // The main window and its bars and pop-ups (the settings pages keep their own list).
+    for (const char* name : {":/plr.qml", ":/PlrTopBar.qml", ":/PlrSideBar.qml", ":/PlrVolumePopup.qml",
+                             ":/PlrMediaSavedPopup.qml", ":/PlrMessageDialog.qml", ":/PlrToolTipWindow.qml"}) {
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ++files;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = empty.globalMatch(text); match.hasNext();) {
+            const QString function = match.next().captured(1);
+            EXPECT_TRUE(pending.contains(QLatin1Char('`') + function + QLatin1Char('`')))
+                << file.fileName().toStdString() << ": " << function.toStdString() << " is empty and not pending";
+        }
+    }
+    EXPECT_EQ(files, 7);
+}
+
+// --- The bars' buttons (QTest clicks; XvfbClicks below does the same with real X input) ---
+
+TEST_F(PlrQmlTest, GearOpensTheSettingsWindowAndClosingItDropsIt) {
+    click(item("settingsButton"));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow != nullptr; }));
+    auto* settings = qobject_cast<QWindow*>(g_plr->settingsWindow);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->objectName(), QStringLiteral("settingsWindow"));
+    EXPECT_FALSE(backend_.settingWindowInitializing()) << "built";
+    // A second click keeps the one window.
+    click(item("settingsButton"));
+    plrtest::settle();
+    EXPECT_EQ(g_plr->settingsWindow, settings);
+    settings->close();
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow == nullptr; }));
+    // The shortcut's function opens it again.
+    invoke(g_plr->qmlRoot, "fOpenSettingsWindow");
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow != nullptr; }));
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow == nullptr; }));
+}
+
+TEST_F(PlrQmlTest, VolumeButtonOpensThePopupWhoseControlsSetTheVolume) {
+    QObject* sidebar = child("sidebar");
+    invoke(sidebar, "fInitVolume", {false, 5, 15});
+    EXPECT_EQ(sidebar->property("pCurrentVolumeLevel").toInt(), 5);
+    EXPECT_EQ(sidebar->property("pMaxVolumeLevel").toInt(), 15);
+    click(item("volumeButton"));
+    QQuickWindow* popup = waitForWindow(QStringLiteral("volumePopup"));
+    ASSERT_NE(popup, nullptr);
+    auto* slider = popup->findChild<QQuickItem*>(QStringLiteral("volumeSlider"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->property("value").toInt(), 5);
+    plrfake::clear();
+    click(popup->findChild<QQuickItem*>(QStringLiteral("muteButton")));
+    EXPECT_EQ(actions(), Calls{"muteUnmuteVolume()"});
+    // A click at the slider's right end asks for the top step (unmuted).
+    plrfake::clear();
+    const QPointF end = slider->mapToScene(QPointF(slider->width() - 2, slider->height() / 2));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, end.toPoint());
+    EXPECT_EQ(actions(), Calls{"macroVolume(0,15,15)"});
+    // The guest's report moves the slider.
+    invoke(sidebar, "fVolumeChangedCb", {false, 9});
+    EXPECT_EQ(slider->property("value").toInt(), 9);
+    // A second click on the button closes it; so does a rotation; in full screen it does not open.
+    click(item("volumeButton"));
+    EXPECT_TRUE(waitGone(QStringLiteral("volumePopup")));
+    invoke(sidebar, "fOpenVolumePopup", {true});
+    ASSERT_NE(waitForWindow(QStringLiteral("volumePopup")), nullptr);
+    invoke(sidebar, "fCloseAllPopupsOnOrientationChange");
+    EXPECT_TRUE(waitGone(QStringLiteral("volumePopup")));
+    // Opened by a shortcut it closes itself.
+    invoke(sidebar, "fOpenVolumePopup", {true});
+    ASSERT_NE(waitForWindow(QStringLiteral("volumePopup")), nullptr);
+    EXPECT_TRUE(waitGone(QStringLiteral("volumePopup")));
+    g_plr->mainWindow->setProperty("pFullScreen", true);
+    invoke(sidebar, "fOpenVolumePopup", {true});
+    plrtest::settle();
+    EXPECT_EQ(shownWindow(QStringLiteral("volumePopup")), nullptr);
+    g_plr->mainWindow->setProperty("pFullScreen", false);
+}
+
+TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsThePickedFile) {
+    tvxtest::TempDir dir;
+    tvxtest::writeFile(dir.file("game.apk"), "PK");
+    const QUrl apk = QUrl::fromLocalFile(QString::fromStdString(dir.file("game.apk")));
+    click(item("installApkButton"));
+    auto* picker = child("installApkFileDialog");
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return picker->property("visible").toBool(); }));
+    // The user's pick, scripted on the picker's own implementation.
+    QObject* impl = nullptr;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        for (QObject* o : window->findChildren<QObject*>())
+            if (!impl && o->inherits("QQuickFileDialogImpl")) impl = o;
+    ASSERT_NE(impl, nullptr);
+    impl->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(dir.path())));
+    ASSERT_TRUE(impl->setProperty("selectedFile", apk));
+    ASSERT_TRUE(QMetaObject::invokeMethod(impl, "accept"));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("installApkFromFile").empty(); }));
+    EXPECT_EQ(plrfake::callsOf("installApkFromFile"), Calls{"installApkFromFile(" + dir.file("game.apk") + ")"});
+    // The real backend installs it on a worker with the side bar as the source.
+    PlrBackend real;
+    real.installApkFromFile(apk);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("plrInstallApk").empty(); }));
+    EXPECT_EQ(plrfake::callsOf("plrInstallApk"),
+              Calls{"plrInstallApk(" + dir.file("game.apk") + ",0,sidebar_install_apk)"});
+    real.installApkFromFile(QUrl());
+    plrtest::settle();
+    EXPECT_EQ(plrfake::callsOf("plrInstallApk").size(), 1u) << "no pick, no install";
+}
+
+TEST_F(PlrQmlTest, CloseButtonAndAltF4AskBeforeTheWindowCloses) {
+    QObject* topbar = child("topbar");
+    QSignalSpy closed(topbar, SIGNAL(closeClicked()));
+    click(item("closeButton"));
+    QQuickWindow* prompt = waitForWindow(QStringLiteral("closePlayerPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->property("title").toString(), QStringLiteral("Close Tarvix?"));
+    // Asking again while it is open keeps the one prompt.
+    invoke(topbar, "fShowClosePlrMsg");
+    plrtest::settle();
+    int prompts = 0;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        prompts += w->objectName() == QLatin1String("closePlayerPrompt") && w->isVisible();
+    EXPECT_EQ(prompts, 1);
+    click(buttonWithText(prompt, QStringLiteral("Cancel")));
+    EXPECT_TRUE(waitGone(QStringLiteral("closePlayerPrompt")));
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(g_plr->mainWindow->isVisible());
+    // Alt+F4 asks the same; "Close" closes the window.
+    EXPECT_TRUE(
+        plrOnKeyEvent(g_plr->inputWindowHandle, UI_KEY_EVENT_PRESS, static_cast<UiKeyCode>(8), UI_KEY_FLAG_ALT_F4));
+    prompt = waitForWindow(QStringLiteral("closePlayerPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    click(buttonWithText(prompt, QStringLiteral("Close")));
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return closed.count() == 1; }));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !g_plr->mainWindow->isVisible(); }));
+    g_plr->mainWindow->show();
+    plrtest::settle();
+    g_plr->mainWindowHandle = g_plr->mainWindow->winId();
+    g_plr->inputWindowHandle = g_plr->inputWindow->winId();
+}
+
+TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
+    struct Case {
+        const char* button;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"screenshotButton", {"takeScreenshot()"}},
+        {"rotateButton", {"onRotateClicked()"}},
+        {"shakeButton", {"shake()"}},
+        {"airplaneModeButton", {"setAirplaneModeSetting(1)"}},
+        {"ecoModeButton", {"enableEcoMode(1)"}},
+        {"trimMemoryButton", {"trimMemory()"}},
+        {"lockCursorButton", {"onLockMouseCursorClicked()"}},
+        {"fullScreenButton", {"checkSplitAdAndSetFullScreen(1)"}},
+    };
+    for (const Case& c : cases) {
+        plrfake::clear();
+        click(item(c.button));
+        EXPECT_EQ(actions(), c.calls) << c.button;
+    }
+    QObject* sidebar = child("sidebar");
+    EXPECT_TRUE(sidebar->property("pAirplaneMode").toBool());
+    EXPECT_TRUE(toastShown(QStringLiteral("Memory trimmed")));
+    // Unbuilt modules: their buttons are disabled and their tests say no; the others say yes.
+    EXPECT_FALSE(item("recordButton")->isEnabled());
+    EXPECT_FALSE(item("macroButton")->isEnabled());
+    const std::set<std::string> no = {"fGetMacroBtnEnabled", "fGetLocationBtnEnabled", "fGetMimBtnEnabled",
+                                      "fGetSyncBtnEnabled"};
+    for (const plrcontract::Row& row : plrcontract::rows()) {
+        if (std::string(row.object) != "sidebar" || std::string(row.member).rfind("fGet", 0) != 0) continue;
+        QVariant answer;
+        ASSERT_TRUE(QMetaObject::invokeMethod(sidebar, row.member, Q_RETURN_ARG(QVariant, answer)));
+        EXPECT_EQ(answer.toBool(), no.count(row.member) == 0) << row.member;
+    }
+    // While the guest boots the guest's buttons are off.
+    g_plr->mainWindow->setProperty("pBooting", true);
+    QVariant answer;
+    ASSERT_TRUE(QMetaObject::invokeMethod(sidebar, "fGetScreenshotBtnEnabled", Q_RETURN_ARG(QVariant, answer)));
+    EXPECT_FALSE(answer.toBool());
+    g_plr->mainWindow->setProperty("pBooting", false);
+    // Buttons of windows not built tell the user so.
+    click(item("controlsEditorButton"));
+    EXPECT_TRUE(toastShown(QStringLiteral("The controls editor is not available in this version")));
+    click(item("mediaFolderButton"));
+    EXPECT_TRUE(toastShown(QStringLiteral("The media manager is not available in this version")));
+}
+
+// --- What the handlers show ---
+
+TEST_F(PlrQmlTest, HandlersShowTheirToastsAndDialogs) {
+    tvxtest::LogCapture log;
+    QObject* root = g_plr->qmlRoot;
+    struct Toast {
+        const char* function;
+        QString text;
+    };
+    const Toast cases[] = {
+        {"fShowImportSuccessPopup", QStringLiteral("File(s) imported to Media Manager")},
+        {"fShowAllImportFailedPopup", QStringLiteral("Error importing files to Media Manager")},
+        {"fShowPartialImportFailedPopup", QStringLiteral("Error importing some files. Check Media Manager to review")},
+        {"fShowExitFullScreenPopup", QStringLiteral("Press F11 to exit full screen")},
+        {"fGamepadDetectionMessage", QStringLiteral("Gamepad detected. Its controls are ready to use")},
+    };
+    for (const Toast& t : cases) {
+        invoke(root, t.function);
+        EXPECT_TRUE(toastShown(t.text)) << t.function;
+    }
+    invoke(root, "fUiShowPanControlTooltip", {QStringLiteral("Alt")});
+    EXPECT_TRUE(toastShown(QStringLiteral("Press Alt to look around")));
+
+    invoke(root, "fShowInstallApkFailureMsg");
+    QQuickWindow* failure = waitForWindow(QStringLiteral("installApkFailure"));
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->property("title").toString(), QStringLiteral("Installation error"));
+    EXPECT_EQ(failure->property("pDescription").toString(),
+              QStringLiteral("Unfortunately, this app could not be installed. Please verify the installation file "
+                             "before trying again."));
+    click(buttonWithText(failure, QStringLiteral("Ok")));
+    EXPECT_TRUE(waitGone(QStringLiteral("installApkFailure")));
+
+    invoke(root, "fShowRawModeWarning", {false});
+    QQuickWindow* raw = waitForWindow(QStringLiteral("rawModeWarning"));
+    ASSERT_NE(raw, nullptr);
+    click(buttonWithText(raw, QStringLiteral("Ok")));
+    EXPECT_TRUE(waitGone(QStringLiteral("rawModeWarning")));
+
+    EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
+
+    // The camera notice's first button opens the settings window.
+    invoke(root, "fShowMultipleCameraDetectedPrompt");
+    QQuickWindow* cameras = waitForWindow(QStringLiteral("multipleCameras"));
+    ASSERT_NE(cameras, nullptr);
+    click(buttonWithText(cameras, QStringLiteral("Open settings")));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow != nullptr; }));
+
+    // Closing the child windows closes every one of them.
+    invoke(root, "fShowInstallApkFailureMsg");
+    ASSERT_NE(waitForWindow(QStringLiteral("installApkFailure")), nullptr);
+    invoke(root, "fCloseAllChildWindows");
+    EXPECT_TRUE(waitGone(QStringLiteral("installApkFailure")));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return toasts().empty() && g_plr->settingsWindow == nullptr; }));
+}
+
+TEST_F(PlrQmlTest, MediaSavedPopupOncePointingAtTheMediaButton) {
+    QObject* sidebar = child("sidebar");
+    invoke(sidebar, "fShowMediaSavedPopup", {QStringLiteral("Your screenshot is saved.")});
+    QQuickWindow* popup = waitForWindow(QStringLiteral("mediaSavedPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->property("text").toString(), QStringLiteral("Your screenshot is saved.\nView it from here."));
+    const QPoint button = item("mediaFolderButton")->mapToGlobal(QPointF(0, 0)).toPoint();
+    EXPECT_LE(popup->x() + popup->width(), button.x() + 20) << "left of the button";
+    // A second one while it is open is dropped; it closes itself.
+    invoke(sidebar, "fShowMediaSavedPopup", {QStringLiteral("Your video is saved.")});
+    EXPECT_EQ(popup->property("text").toString(), QStringLiteral("Your screenshot is saved.\nView it from here."));
+    EXPECT_TRUE(waitGone(QStringLiteral("mediaSavedPopup")));
+    // Nothing in full screen.
+    g_plr->mainWindow->setProperty("pFullScreen", true);
+    invoke(sidebar, "fShowMediaSavedPopup", {QStringLiteral("Your screenshot is saved.")});
+    plrtest::settle();
+    EXPECT_EQ(shownWindow(QStringLiteral("mediaSavedPopup")), nullptr);
+    g_plr->mainWindow->setProperty("pFullScreen", false);
+}
+
+// --- The real backend's side-bar actions ---
+
+TEST_F(PlrQmlTest, BackendActionsReachTheGuestAndTheConfiguration) {
+    tvxtest::TempDir dir;
+    confSetString("tvx.media_folder", dir.file("Media"));
+    PlrBackend real;
+    real.takeScreenshot();
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("Media")));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("gcallTakeScreenshot").empty(); }));
+    real.setAirplaneModeSetting(true);
+    EXPECT_TRUE(confGetInstanceBool("airplane_mode_active"));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("gcallSetAirplaneMode").empty(); }));
+    EXPECT_EQ(plrfake::callsOf("gcallSetAirplaneMode"), Calls{"gcallSetAirplaneMode(1)"});
+    real.setAirplaneModeSetting(false);
+    EXPECT_FALSE(confGetInstanceBool("airplane_mode_active"));
+    // A media folder that cannot be made asks the guest for nothing.
+    tvxtest::writeFile(dir.file("File"), "x");
+    confSetString("tvx.media_folder", dir.file("File") + "/Media");
+    plrfake::clear();
+    tvxtest::LogCapture log;
+    real.takeScreenshot();
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "cannot be made"));
+    plrtest::settle();
+    EXPECT_TRUE(plrfake::callsOf("gcallTakeScreenshot").empty());
+    confSetString("tvx.media_folder", "");
+}
+
+// --- Real X input: XTest clicks on the bars (run by the plr_window_clicks_xvfb entry) ---
+
+class XPointer {
+public:
+    XPointer() : display_(XOpenDisplay(nullptr)) {}
+    ~XPointer() {
+        if (display_) XCloseDisplay(display_);
+    }
+    bool ok() const { return display_ != nullptr; }
+    void move(QQuickItem* target) {
+        const qreal dpr = target->window()->devicePixelRatio();
+        const QPointF centre = target->mapToGlobal(QPointF(target->width() / 2, target->height() / 2));
+        XTestFakeMotionEvent(display_, -1, static_cast<int>(centre.x() * dpr), static_cast<int>(centre.y() * dpr),
+                             CurrentTime);
+        XFlush(display_);
+        plrtest::settle();
+    }
+    void click(QQuickItem* target) {
+        move(target);
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        XFlush(display_);
+    }
+
+private:
+    Display* display_;
+};
+
+TEST_F(PlrQmlTest, XvfbClicksOnTheBars) {
+    if (!onXcb()) GTEST_SKIP() << "needs an X display";
+    XPointer pointer;
+    ASSERT_TRUE(pointer.ok());
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->isExposed(); }));
+    // A bar's tooltip opens in its own window beside the button, outside the guest view.
+    pointer.move(item("settingsButton"));
+    QQuickWindow* tip = waitForWindow(QStringLiteral("plrToolTip"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->property("text").toString(), QStringLiteral("Settings  (Ctrl + Shift + I)"));
+    EXPECT_LE(tip->x() + tip->width(), item("settingsButton")->mapToGlobal(QPointF(0, 0)).x());
+    pointer.click(item("settingsButton"));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow != nullptr; }));
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->settingsWindow == nullptr; }));
+
+    pointer.click(item("volumeButton"));
+    ASSERT_NE(waitForWindow(QStringLiteral("volumePopup")), nullptr);
+    invoke(child("sidebar"), "fCloseAllPopups");
+    ASSERT_TRUE(waitGone(QStringLiteral("volumePopup")));
+
+    plrfake::clear();
+    pointer.click(item("screenshotButton"));
+    // (The pointer's own moves reach the editor's mouse path too.)
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return plrfake::callsOf("takeScreenshot") == Calls{"takeScreenshot()"}; }));
+
+    pointer.click(item("installApkButton"));
+    QObject* picker = child("installApkFileDialog");
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return picker->property("visible").toBool(); }));
+    QMetaObject::invokeMethod(picker, "reject");
+    plrtest::settle();
+
+    pointer.click(item("closeButton"));
+    QQuickWindow* prompt = waitForWindow(QStringLiteral("closePlayerPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    QQuickItem* cancel = buttonWithText(prompt, QStringLiteral("Cancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return prompt->isExposed(); }));
+    pointer.click(cancel);
+    EXPECT_TRUE(waitGone(QStringLiteral("closePlayerPrompt")));
+    EXPECT_TRUE(g_plr->mainWindow->isVisible());
+}
+
+// --- Screenshots (run by the plr_window_screenshots_xvfb entries) ---
+
+QString scaled(const char* name) {
+    return QStringLiteral("%1_%2x").arg(QLatin1String(name)).arg(plrGetQtScaleFactor());
+}
+
+void pause() {
+    for (int i = 0; i < 30; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+TEST_F(PlrQmlTest, ScreenshotSideBarAndVolumePopup) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    invoke(child("sidebar"), "fInitVolume", {false, 9, 15});
+    pause();
+    QQuickItem* bar = item("sidebar");
+    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
+    const QImage frame = g_plr->mainWindow->grabWindow();
+    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
+    plrtest::expectImage(frame.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()), scaled("plr_sidebar"));
+    invoke(child("sidebar"), "fOpenVolumePopup", {false});
+    QQuickWindow* popup = waitForWindow(QStringLiteral("volumePopup"));
+    ASSERT_NE(popup, nullptr);
+    pause();
+    plrtest::expectScreenshot(popup, scaled("plr_volume_popup"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotClosePromptAndMediaSavedPopup) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    invoke(child("topbar"), "fShowClosePlrMsg");
+    QQuickWindow* prompt = waitForWindow(QStringLiteral("closePlayerPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    pause();
+    plrtest::expectScreenshot(prompt, scaled("plr_close_prompt"));
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    invoke(child("sidebar"), "fShowMediaSavedPopup", {QStringLiteral("Your screenshot is saved.")});
+    QQuickWindow* saved = waitForWindow(QStringLiteral("mediaSavedPopup"));
+    ASSERT_NE(saved, nullptr);
+    pause();
+    plrtest::expectScreenshot(saved, scaled("plr_media_saved_popup"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotToastAndToolTip) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    invoke(g_plr->qmlRoot, "fShowImportSuccessPopup");
+    ASSERT_TRUE(toastShown(QStringLiteral("File(s) imported to Media Manager")));
+    QQuickWindow* toast = shownWindow(QStringLiteral("plrToast"));
+    ASSERT_NE(toast, nullptr);
+    pause();
+    plrtest::expectScreenshot(toast, scaled("plr_toast"));
+    // The side bar's tooltip window, as hovering the settings button opens it.
+    QObject* tip = nullptr;
+    for (QObject* o : child("sidebar")->findChildren<QObject*>(QStringLiteral("plrToolTip"))) tip = o;
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(tip, "fShowFor", Q_ARG(QVariant, QVariant::fromValue(item("settingsButton"))),
+                                          Q_ARG(QVariant, QStringLiteral("Settings  (Ctrl + Shift + I)")),
+                                          Q_ARG(QVariant, 0)));
+    QQuickWindow* shown = waitForWindow(QStringLiteral("plrToolTip"));
+    ASSERT_NE(shown, nullptr);
+    pause();
+    plrtest::expectScreenshot(shown, scaled("plr_tooltip"));
+}
+
+}  // namespace

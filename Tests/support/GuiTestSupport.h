@@ -1,0 +1,24 @@
+// For suites whose code needs a GUI application object (windows, QML, the
+// clipboard, input): one QGuiApplication for the process, made on the main
+// thread by the first test that asks; offscreen unless QT_QPA_PLATFORM names
+// another platform (the screenshot runs ask for xcb).
+#pragma once
+
+#include <QGuiApplication>
+
+#include <errno.h>
+
+namespace tvxtest {
+
+// The application object, made when there is none yet; it lives until exit.
+inline QGuiApplication* guiApp() {
+    static int argc = 1;
+    static char* argv[] = {program_invocation_short_name, nullptr};
+    if (QCoreApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv);
+    }
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
+
+}  // namespace tvxtest
