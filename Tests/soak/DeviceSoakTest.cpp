@@ -24,12 +24,12 @@
 #include <thread>
 #include <vector>
 
+#include "AudWaveRecord.h"
 #include "HstTestRenderer.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
 #include "aud/Aud.h"
 #include "aud/AudInt.h"
-#include "aud/AudWaveRecord.h"
 #include "cam/Cam.h"
 #include "cam/CamCamera.h"
 #include "conf/Conf.h"

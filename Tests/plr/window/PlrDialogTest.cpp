@@ -236,6 +236,8 @@ TEST_F(PlrServiceTest, MuteClipboardAndGamepadState) {
          QString(1334, QChar(0x61)) + QString(1400, QChar(0x78)).replace(QChar(0x78), accent).left(2666), 3999},
         {"empty", QString(), 0},
     };
+    // Not Ready: the clipboard's own change handler sends nothing, only the sync does.
+    plrSetState(StartingAndroid);
     for (const Clip& c : clips) {
         plrfake::reset();
         QGuiApplication::clipboard()->setText(c.text, QClipboard::Clipboard);
