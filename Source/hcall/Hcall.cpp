@@ -14,8 +14,10 @@ constexpr int kLog = XLOG_MODULE_HCALL;
 struct HcallGlobal {
     std::once_flag started;
     XthrPool pool;
+    std::mutex postMutex;   // a post and the end of posting, one at a time
+    bool finished = false;  // guarded by postMutex
 };
-// Never freed: the worker runs until the process ends.
+// Never freed: a late post after the teardown still finds it.
 HcallGlobal& g_hcall = *new HcallGlobal;
 
 // Out-areas must fit the response area with the result after them, and the
@@ -101,6 +103,11 @@ bool hcallDecode(const uint8_t* request, size_t size, uint8_t* response) {
 }
 
 void hcallPost(std::function<void()> task) {
+    std::lock_guard lock(g_hcall.postMutex);
+    if (g_hcall.finished) {
+        XLOGW(kLog, "%s: the guest-call worker has stopped; the task is dropped", "hcallPost");
+        return;
+    }
     std::call_once(g_hcall.started, [] { xthrPoolInit(&g_hcall.pool, 1); });
     xthrPoolAddTask(&g_hcall.pool, [task = std::move(task)] {
         try {
@@ -111,4 +118,16 @@ void hcallPost(std::function<void()> task) {
             XLOGE(kLog, "%s: a guest-call task failed", "hcallPost");
         }
     });
+}
+
+void hcallFini() {
+    {
+        std::lock_guard lock(g_hcall.postMutex);
+        if (g_hcall.finished) return;
+        g_hcall.finished = true;
+    }
+    // Not under postMutex: a running task may still post (and is refused). A
+    // pool that never started has no worker to wait for.
+    xthrPoolDeinit(&g_hcall.pool);
+    XLOGI(kLog, "%s: the guest-call worker has stopped", "hcallFini");
 }

@@ -27,7 +27,12 @@ int hcallOnRequest(int cid, void* request, uint32_t requestLength, void* respons
 // nothing posted, when the request is malformed.
 bool hcallDecode(const uint8_t* request, size_t size, uint8_t* response);
 // Queues work on the guest-call worker; a task that throws is logged and dropped.
+// After hcallFini the task is dropped with a W line.
 void hcallPost(std::function<void()> task);
+// The player's teardown, once the machine is off: runs the queued tasks, waits
+// for the worker to leave and takes no more. The tasks use the window and the
+// services that the teardown destroys next.
+void hcallFini();
 // The task of call 53: starts the wallet-service program named in the registry
 // with `message` as its one argument.
 void hcallRunWalletService(const std::string& message);

@@ -121,4 +121,32 @@ TEST_F(PlayerProcess, StopSignalsTakeTheStopPath) {
     EXPECT_THAT(log, testing::Not(HasSubstr("was abandoned"))) << "every lock was released by its owner";
 }
 
+// A stop the moment the player turns ready meets the boot's last steps still
+// running on the guest-call worker: the teardown waits for them, and the player
+// ends cleanly each time.
+TEST_F(PlayerProcess, StopAtReadyAtOnceEndsCleanly) {
+    tvxtest::PrivateXServer server("1920x1200x24");
+    ASSERT_FALSE(server.display().empty());
+    const std::vector<std::string> env = {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"};
+    auto count = [this](const std::string& text) {
+        const std::string log = install_.log();
+        size_t n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        return n;
+    };
+    for (size_t run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        Player player({"--instance", "Pie64"}, env);
+        ASSERT_TRUE(player.started());
+        const auto end = std::chrono::steady_clock::now() + kBootBound;
+        while (count("Player state: ready") < run && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(count("Player state: ready"), run) << install_.log();
+        ASSERT_EQ(::kill(player.pid(), SIGTERM), 0);
+        EXPECT_EQ(player.waitExit(), 0) << install_.log();
+    }
+    EXPECT_EQ(count("Player state : Exiting err: 0"), 3u);
+    EXPECT_EQ(count("hcallFini: the guest-call worker has stopped"), 3u);
+}
+
 }  // namespace

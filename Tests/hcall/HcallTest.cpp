@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LogCapture.h"
@@ -235,6 +237,33 @@ TEST_F(HcallTest, PrivateTextIsNeverLogged) {
 TEST_F(HcallTest, QuestRulesThatAreNotJsonAreStillAnswered) {
     EXPECT_TRUE(call(HCALL_UpdateQuestRules, {gmsgStr("{not json")}));
     EXPECT_EQ(i32At(0), 0);
+}
+
+// The player's teardown ends the worker for good, so in a child of its own:
+// the task still running and the one queued behind it finish before
+// hcallFini returns, and posts from then on (from a task or after) are dropped.
+TEST(HcallFiniDeathTest, TeardownWaitsForTheWorkersTasksThenTakesNoMore) {
+    EXPECT_EXIT(
+        {
+            static std::atomic<int> step{0};
+            hcallPost([] {
+                std::this_thread::sleep_for(300ms);
+                step = 1;
+            });
+            hcallPost([] {
+                step = step == 1 ? 2 : 50;
+                std::this_thread::sleep_for(100ms);
+                hcallPost([] { step = 60; });
+            });
+            std::this_thread::sleep_for(50ms);  // the first task is running
+            hcallFini();
+            const int atFini = step;
+            hcallPost([] { step = 70; });
+            hcallFini();
+            std::this_thread::sleep_for(200ms);
+            std::_Exit(atFini == 2 && step == 2 ? 0 : 10 + atFini);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "csm/Csm.h"
 #include "gfilter/Gfilter.h"
 #include "gr/Gr.h"
+#include "hcall/Hcall.h"
 #include "imap/Imap.h"
 #include "imgd/Imgd.h"
 #include "ipc/Ipc.h"
@@ -310,6 +311,10 @@ void tearDown(MainState& s) {
         if (g_plr->vmLoopAwaitingAnswer) plrGuiAnswer(-1);
         s.coreThread.join();
     }
+    // The machine is off, so no guest call comes any more; what the worker still
+    // runs (the boot's last steps, when the stop came at Ready) uses the window
+    // and the services, which go next.
+    hcallFini();
     // The hypervisor's event loop ran on the core service thread: only now
     // is nothing left that uses the client objects.
     vmmgrFini();
