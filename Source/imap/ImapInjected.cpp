@@ -25,6 +25,11 @@ int imapHandleEventMouse(int source, int kind, float xPercent, float yPercent, i
     }
     ImapGlobal& g = *g_imap;
     Lock lock(g.imapMutex);
+    // A peer's mouse event may come before the input map has started: there is no touch to move yet.
+    if (g.autoMouseTouches[static_cast<size_t>(source)] == nullptr) {
+        XLOGW(kLogModule, "%s: mouse event (source %d) before the input map started; ignored", __func__, source);
+        return 0;
+    }
     const float x = imapClampPercent(xPercent), y = imapClampPercent(yPercent);
     ImapTouch& h = *g.autoMouseTouches[static_cast<size_t>(source)];
     switch (kind) {

@@ -155,6 +155,11 @@ int imapProcessMouseEvent(int kind, const ImapMouseEvent* event, int delta) {
         return 0;
     }
     g.lastMouseEvent = *event;
+    // A peer's injected mouse event may come before the input map has started.
+    if (g.mouseTouch == nullptr) {
+        XLOGW(kLogModule, "%s: mouse event (kind %d) before the input map started; ignored", __func__, kind);
+        return 0;
+    }
     if ((g.mouseButtons & kLeftButton) && g.mouseTouchEnabled)
         g.mouseTouch->set(imapClampPercent(event->xPercent), imapClampPercent(event->yPercent));
     else
