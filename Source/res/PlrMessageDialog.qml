@@ -6,30 +6,30 @@ import DialogButtonModelList 1.0
 
 UiMessageDialog {
     id: dialog
-    property var pButtonSpecs: []
+    property var pButtonInfos: []
 
-    function fSpec(i) { return i < pButtonSpecs.length ? pButtonSpecs[i] : null }
+    function fButtonInfo(i) { return i < pButtonInfos.length ? pButtonInfos[i] : null }
     function fClick(i) {
-        var spec = fSpec(i)
+        var info = fButtonInfo(i)
         dialog.close()
-        if (spec && spec.action)
-            spec.action()
+        if (info && info.action)
+            info.action()
     }
     onCloseClicked: dialog.close()
 
     DialogButtonModel {
         id: first
-        pText: dialog.fSpec(0) ? dialog.fSpec(0).text : ""
-        pColor: UiTheme.buttons.colors[dialog.fSpec(0) && dialog.fSpec(0).color ? dialog.fSpec(0).color : "accent"]
+        pText: dialog.fButtonInfo(0) ? dialog.fButtonInfo(0).text : ""
+        pColor: UiTheme.buttons.colors[dialog.fButtonInfo(0) && dialog.fButtonInfo(0).color ? dialog.fButtonInfo(0).color : "accent"]
         pSize: UiTheme.buttons.sizes.medium
         onClicked: dialog.fClick(0)
     }
     DialogButtonModel {
         id: second
-        pText: dialog.fSpec(1) ? dialog.fSpec(1).text : ""
-        pColor: UiTheme.buttons.colors[dialog.fSpec(1) && dialog.fSpec(1).color ? dialog.fSpec(1).color : "secondary"]
+        pText: dialog.fButtonInfo(1) ? dialog.fButtonInfo(1).text : ""
+        pColor: UiTheme.buttons.colors[dialog.fButtonInfo(1) && dialog.fButtonInfo(1).color ? dialog.fButtonInfo(1).color : "secondary"]
         pSize: UiTheme.buttons.sizes.medium
         onClicked: dialog.fClick(1)
     }
-    pButtonsList: DialogButtonModelList { pButtons: dialog.pButtonSpecs.length > 1 ? [first, second] : [first] }
+    pButtonsList: DialogButtonModelList { pButtons: dialog.pButtonInfos.length > 1 ? [first, second] : [first] }
 }

@@ -68,7 +68,7 @@ ApplicationWindow {
         var dialog = messageDialogComponent.createObject(null, { pDialogType: type, title: title, pDescription: description,
                                                                  pDialogImageSource: image, transientParent: root,
                                                                  objectName: objectName || "plrMessageDialog",
-                                                                 pButtonSpecs: buttons })
+                                                                 pButtonInfos: buttons })
         if (!dialog)
             return null
         fKeepChild(dialog)
