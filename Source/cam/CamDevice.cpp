@@ -479,7 +479,8 @@ void camOnImageAvailable(int, const QVideoFrame& frame) {
     const unsigned w = static_cast<unsigned>(g.streamWidth);
     const unsigned h = static_cast<unsigned>(g.streamHeight);
     if (plrGetOrientation() != 0) {
-        const unsigned cut = h * h / w;
+        // A stream taller than wide has no narrower cut: it turns whole.
+        const auto cut = static_cast<unsigned>(std::min<uint64_t>(w, uint64_t{h} * h / w));
         image = image.copy(static_cast<int>((w - cut) / 2), 0, static_cast<int>(cut), static_cast<int>(h))
                     .transformed(QTransform().rotate(270), Qt::FastTransformation)
                     .scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -374,6 +374,26 @@ TEST_F(CamDeviceTest, TurnedDisplayCropsRotatesAndScales) {
     guest_.stopStreaming();
 }
 
+// A stream taller than wide turns whole: the white left side comes to the bottom.
+TEST_F(CamDeviceTest, TurnedDisplayWithATallStream) {
+    cameras_->inputs.push_back(cameraWith("Tall", {{240, 320}}));
+    camSetCameraApi(cameras_);
+    cameras_->leftHalfOnly = true;
+    g_orientation = 1;
+    guest_.startStreaming(240, 320, CAM_CONTROL_IRQ_ENABLE);
+    const bool got = pumpFrames(1);
+    g_orientation = 0;
+    ASSERT_TRUE(got);
+    const Bytes f = guest_.frames()[0].bytes;
+    ASSERT_EQ(f.size(), 240u * 320 * 2);
+    auto y = [&](int x, int row) { return f[size_t(row) * 480 + size_t(x) * 2]; };
+    for (int x : {0, 120, 238}) {
+        EXPECT_EQ(y(x, 0), 16) << x;
+        EXPECT_EQ(y(x, 319), 235) << x;
+    }
+    guest_.stopStreaming();
+}
+
 }  // namespace
 
 // The player's display orientation, which the device asks for: upright unless a test turns it.
