@@ -41,8 +41,8 @@ XPL_PENDING QString kmmMakeUniqueSchemeName(const QStringList& names, const QStr
         if (!existing.startsWith(name, Qt::CaseInsensitive)) continue;
         taken = true;
         // name, " (", a decimal number, ")": the positions after the name are exact.
-        if (existing.size() <= name.size() + 3 || existing[name.size()] != u' ' ||
-            existing[name.size() + 1] != u'(' || !existing.endsWith(u')'))
+        if (existing.size() <= name.size() + 3 || existing[name.size()] != u' ' || existing[name.size() + 1] != u'(' ||
+            !existing.endsWith(u')'))
             continue;
         bool ok = false;
         qint64 n = existing.mid(name.size() + 2, existing.size() - name.size() - 3).toLongLong(&ok);

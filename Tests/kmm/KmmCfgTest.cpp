@@ -95,7 +95,8 @@ TEST(KmmCfgFormat, ZoomEntriesCarryTheEditorsKeys) {
     json::object out = copy->toJson();
     std::vector<std::string> tail;
     for (auto it = out.end() - 5; it != out.end(); ++it) tail.emplace_back(it->key());
-    EXPECT_EQ(tail, (std::vector<std::string>{"Amplitude", "Acceleration", "KeyWheel", "GuidanceCategory", "Guidance"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"Amplitude", "Acceleration", "KeyWheel", "GuidanceCategory", "Guidance"}));
     EXPECT_EQ(out.at("Amplitude").as_double(), 30.0);
     EXPECT_EQ(out.at("Acceleration").as_double(), 2.5);
     EXPECT_EQ(out.at("KeyWheel"), "Ctrl + MouseWheelUp");
