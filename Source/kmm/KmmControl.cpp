@@ -25,11 +25,11 @@ std::string lowerAscii(std::string text) {
 // Every member of `model`, each binding key among `keys` followed by its
 // alternate when that is set.
 template <class Binding>
-json::object withAlternates(const json::object& model, std::initializer_list<Binding> keys) {
+json::object withAlternates(json::object model, std::initializer_list<Binding> keys) {
     json::object out;
     out.reserve(model.size() + keys.size());
-    for (const json::key_value_pair& kv : model) {
-        out.emplace(kv.key(), kv.value());
+    for (json::key_value_pair& kv : model) {
+        out.emplace(kv.key(), std::move(kv.value()));
         for (const Binding& b : keys)
             if (kv.key() == b.first) {
                 std::string alternate = imapKeyBindingText(*b.second, 1);
@@ -160,14 +160,19 @@ json::object KmmControl::toJson() const {
     return out;
 }
 
-json::object KmmControl::entryOf(const json::object& model) const {
+json::object KmmControl::entryOf(json::object model) const {
     const char* type = imapControlTypeName(controlType());
     json::object out;
     out.reserve(model.size() + 4);
     out["$type"] = std::string(type) + ", Tarvix";
     out["Type"] = type;
-    for (const json::key_value_pair& kv : model) out.emplace(kv.key(), kv.value());
-    for (const json::key_value_pair& kv : KmmControl::toJson()) out.emplace(kv.key(), kv.value());
+    // Moved, not copied: writing a large key map must stay well inside a frame.
+    for (json::key_value_pair& kv : model) out.emplace(kv.key(), std::move(kv.value()));
+    out.emplace("GuidanceCategory", guidanceCategory.toStdString());
+    json::object map;
+    map.reserve(guidance.size());
+    for (const auto& [key, text] : guidance) map.emplace(key, text);
+    out.emplace("Guidance", std::move(map));
     return out;
 }
 
@@ -191,7 +196,7 @@ json::object kmmModelJson(const ImapControlSmartScroll& m) {
     json::object out = m.toJson();
     json::array& swipes = out.at("Swipes").as_array();
     for (size_t i = 0; i < swipes.size() && i < m.swipes.size(); ++i)
-        swipes[i] = withAlternates<Binding>(swipes[i].as_object(), {{"Key", &m.swipes[i].key}});
+        swipes[i] = withAlternates<Binding>(std::move(swipes[i].as_object()), {{"Key", &m.swipes[i].key}});
     return out;
 }
 

@@ -76,7 +76,7 @@ protected:
     // Guidance only: the copy is a new QObject without parent, name or connections.
     KmmControl(const KmmControl& other);
     // "$type" and "Type", then `model`'s members, then the guidance keys.
-    boost::json::object entryOf(const boost::json::object& model) const;
+    boost::json::object entryOf(boost::json::object model) const;
 
     // The property writes. A value equal to the field changes nothing (a NaN
     // equals nothing, -0.0 equals 0.0); otherwise it is stored, the editor is
