@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "kmm/KmmMembers.h"
 #include "ui/UiKeyNames.h"
 #include "xpl/Xjson.h"
 #include "xpl/Xlog.h"
@@ -92,6 +93,15 @@ constexpr Factory kFactories[] = {
 };
 static_assert(std::size(kFactories) == kImapControlTypeCount);
 
+std::span<const KmmMember<KmmControl>> guidanceMembers() {
+    using C = KmmControl;
+    static const KmmMember<C> members[] = {
+        kmmMember("GuidanceCategory", &C::guidanceCategory, ""),
+        kmmMember("Guidance", &C::guidance),
+    };
+    return members;
+}
+
 }  // namespace
 
 // --- texts
@@ -144,19 +154,14 @@ bool KmmControl::storeText(std::string& field, const QString& value) {
 
 // --- the base
 
-KmmControl::KmmControl(const json::value& entry)
-    : guidanceCategory(kmmTextOf(xjsonGetString(entry, "GuidanceCategory", ""))),
-      guidance(xjsonGetStringMap(entry, "Guidance", {})) {}
+KmmControl::KmmControl(const json::value& entry) { kmmReadMembers(*this, entry, guidanceMembers()); }
 
 KmmControl::KmmControl(const KmmControl& other)
     : KmmControlBase(), guidanceCategory(other.guidanceCategory), guidance(other.guidance) {}
 
 json::object KmmControl::toJson() const {
     json::object out;
-    out["GuidanceCategory"] = guidanceCategory.toStdString();
-    json::object map;
-    for (const auto& [key, text] : guidance) map[key] = text;
-    out["Guidance"] = std::move(map);
+    kmmWriteMembers(out, *this, guidanceMembers());
     return out;
 }
 
@@ -168,11 +173,7 @@ json::object KmmControl::entryOf(json::object model) const {
     out["Type"] = type;
     // Moved, not copied: writing a large key map must stay well inside a frame.
     for (json::key_value_pair& kv : model) out.emplace(kv.key(), std::move(kv.value()));
-    out.emplace("GuidanceCategory", guidanceCategory.toStdString());
-    json::object map;
-    map.reserve(guidance.size());
-    for (const auto& [key, text] : guidance) map.emplace(key, text);
-    out.emplace("Guidance", std::move(map));
+    kmmWriteMembers(out, *this, guidanceMembers());
     return out;
 }
 
@@ -206,18 +207,28 @@ json::object kmmModelJson(const ImapControlNativeCursor& m) {
 
 // --- Zoom
 
-KmmControlZoomBase::KmmControlZoomBase(const json::value& entry)
-    : KmmControlPoint(entry),
-      amplitude(imapGetDouble(entry, "Amplitude", 20.0)),
-      acceleration(imapGetDouble(entry, "Acceleration", 1.0)),
-      keyWheel(kmmTextOf(imapGetString(entry, "KeyWheel", ""))) {}
+namespace {
+
+std::span<const KmmMember<KmmControlZoomBase>> zoomMembers() {
+    using C = KmmControlZoomBase;
+    static const KmmMember<C> members[] = {
+        kmmMember("Amplitude", &C::amplitude, 20.0),
+        kmmMember("Acceleration", &C::acceleration, 1.0),
+        kmmMember("KeyWheel", &C::keyWheel, ""),
+    };
+    return members;
+}
+
+}  // namespace
+
+KmmControlZoomBase::KmmControlZoomBase(const json::value& entry) : KmmControlPoint(entry) {
+    kmmReadMembers(*this, entry, zoomMembers());
+}
 
 json::object KmmControlZoomBase::toJson() const {
     json::object own = model.toJson();
-    own["Amplitude"] = amplitude;
-    own["Acceleration"] = acceleration;
-    own["KeyWheel"] = keyWheel.toStdString();
-    return entryOf(own);
+    kmmWriteMembers(own, *this, zoomMembers());
+    return entryOf(std::move(own));
 }
 
 // --- factories
