@@ -326,6 +326,9 @@ void padSetFailures(const PadFailures& f) {
 void padXInputRescan() {
     std::vector<PadDeviceInfo> found = padDeviceLayer().devices();
     std::lock_guard lock(g_xinputLock);
+    // A slot whose pad is gone is free again.
+    for (XinputSlot& s : g_xinput)
+        if (s.reader != nullptr && !s.reader->pump()) s.reader.reset();
     for (const PadDeviceInfo& d : found) {
         if (!isXpad(d)) continue;
         bool taken = false;

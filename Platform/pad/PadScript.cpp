@@ -169,7 +169,12 @@ private:
 }  // namespace
 
 PadScript::PadScript() : shared_(std::make_shared<Shared>()) {}
-PadScript::~PadScript() = default;
+PadScript::~PadScript() {
+    // Handles that outlive the script see their devices gone.
+    std::lock_guard lock(shared_->lock);
+    for (auto& [id, d] : shared_->devices) d.present = false;
+    shared_->reports.notify_all();
+}
 
 int PadScript::add(PadDeviceInfo info) {
     std::lock_guard lock(shared_->lock);
