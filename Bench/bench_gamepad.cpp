@@ -188,7 +188,8 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_ProcessState/16", 5000);
     reporter.printRatio("BM_ProcessState/16", "BM_AnalogFloor", 0);
     reporter.printRatio("BM_ProcessState/1", "BM_AnalogFloor", 0);
-    std::printf("tick period target: mean 16-17 ms, p99 < 20 ms (see mean_ms and p99_ms of BM_TickPeriod beside "
-                "BM_SleepFloor)\n");
+    std::printf(
+        "tick period target: mean 16-17 ms, p99 < 20 ms (see mean_ms and p99_ms of BM_TickPeriod beside "
+        "BM_SleepFloor)\n");
     return 0;
 }

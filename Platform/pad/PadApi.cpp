@@ -111,8 +111,8 @@ std::array<XinputSlot, PAD_XUSER_MAX_COUNT> g_xinput;
 XINPUT_GAMEPAD xinputGamepadOf(const EvdevReader& r, const PadDeviceInfo& d) {
     XINPUT_GAMEPAD g;
     static constexpr std::pair<uint16_t, uint16_t> kButtons[] = {
-        {PAD_BTN_SOUTH, 0x1000}, {PAD_BTN_EAST, 0x2000},  {PAD_BTN_NORTH, 0x4000},  {PAD_BTN_WEST, 0x8000},
-        {PAD_BTN_TL, 0x0100},    {PAD_BTN_TR, 0x0200},    {PAD_BTN_SELECT, 0x0020}, {PAD_BTN_START, 0x0010},
+        {PAD_BTN_SOUTH, 0x1000},  {PAD_BTN_EAST, 0x2000},   {PAD_BTN_NORTH, 0x4000},  {PAD_BTN_WEST, 0x8000},
+        {PAD_BTN_TL, 0x0100},     {PAD_BTN_TR, 0x0200},     {PAD_BTN_SELECT, 0x0020}, {PAD_BTN_START, 0x0010},
         {PAD_BTN_THUMBL, 0x0040}, {PAD_BTN_THUMBR, 0x0080},
     };
     for (auto [code, bit] : kButtons)
@@ -124,7 +124,8 @@ XINPUT_GAMEPAD xinputGamepadOf(const EvdevReader& r, const PadDeviceInfo& d) {
     if (hx < 0) g.buttons |= 0x0004;
     if (hx > 0) g.buttons |= 0x0008;
     auto trigger = [&](uint16_t axis, uint16_t button) -> uint8_t {
-        if (const PadAxisRange* range = rangeOf(d, axis)) return static_cast<uint8_t>(scaleAxis(range, r.axis(axis), 0, 255));
+        if (const PadAxisRange* range = rangeOf(d, axis))
+            return static_cast<uint8_t>(scaleAxis(range, r.axis(axis), 0, 255));
         return r.key(button) ? 255 : 0;
     };
     g.leftTrigger = trigger(PAD_ABS_Z, PAD_BTN_TL2);
@@ -172,7 +173,8 @@ std::u16string widen(const std::string& utf8) {
         uint32_t cp = c;
         size_t n = 1;
         if (c >= 0xF0 && i + 3 < utf8.size()) {
-            cp = ((c & 0x07u) << 18) | ((utf8[i + 1] & 0x3Fu) << 12) | ((utf8[i + 2] & 0x3Fu) << 6) | (utf8[i + 3] & 0x3Fu);
+            cp = ((c & 0x07u) << 18) | ((utf8[i + 1] & 0x3Fu) << 12) | ((utf8[i + 2] & 0x3Fu) << 6) |
+                 (utf8[i + 3] & 0x3Fu);
             n = 4;
         } else if (c >= 0xE0 && i + 2 < utf8.size()) {
             cp = ((c & 0x0Fu) << 12) | ((utf8[i + 1] & 0x3Fu) << 6) | (utf8[i + 2] & 0x3Fu);
@@ -199,9 +201,8 @@ std::u16string widen(const std::string& utf8) {
 // pads, and for other pads their button codes in ascending order.
 std::vector<uint16_t> diButtonsOf(const PadDeviceInfo& d) {
     if (isSonyDriver(d))
-        return {PAD_BTN_WEST,   PAD_BTN_SOUTH, PAD_BTN_EAST,   PAD_BTN_NORTH,  PAD_BTN_TL,
-                PAD_BTN_TR,     PAD_BTN_TL2,   PAD_BTN_TR2,    PAD_BTN_SELECT, PAD_BTN_START,
-                PAD_BTN_THUMBL, PAD_BTN_THUMBR, PAD_BTN_MODE};
+        return {PAD_BTN_WEST, PAD_BTN_SOUTH,  PAD_BTN_EAST,  PAD_BTN_NORTH,  PAD_BTN_TL,     PAD_BTN_TR,  PAD_BTN_TL2,
+                PAD_BTN_TR2,  PAD_BTN_SELECT, PAD_BTN_START, PAD_BTN_THUMBL, PAD_BTN_THUMBR, PAD_BTN_MODE};
     std::vector<uint16_t> out;
     for (uint16_t k : d.keys)
         if ((k >= PAD_BTN_JOYSTICK && k < 0x140) || (k >= PAD_BTN_TRIGGER_HAPPY && k < PAD_BTN_TRIGGER_HAPPY + 0x28))
@@ -246,9 +247,12 @@ public:
         return PAD_DI_OK;
     }
     int32_t getPortDisplayName(std::u16string* name) override {
-        if (info_.bus == PAD_BUS_USB) *name = u"USB Composite Device";
-        else if (info_.bus == PAD_BUS_BLUETOOTH) *name = u"Bluetooth HID Device";
-        else *name = u"HID-compliant game controller";
+        if (info_.bus == PAD_BUS_USB)
+            *name = u"USB Composite Device";
+        else if (info_.bus == PAD_BUS_BLUETOOTH)
+            *name = u"Bluetooth HID Device";
+        else
+            *name = u"HID-compliant game controller";
         return PAD_DI_OK;
     }
     int32_t acquire() override {

@@ -17,8 +17,8 @@ inline constexpr uint16_t PAD_EV_KEY = 0x01;
 inline constexpr uint16_t PAD_EV_ABS = 0x03;
 inline constexpr uint16_t PAD_SYN_REPORT = 0;
 inline constexpr uint16_t PAD_SYN_DROPPED = 3;
-inline constexpr uint16_t PAD_ABS_X = 0x00, PAD_ABS_Y = 0x01, PAD_ABS_Z = 0x02, PAD_ABS_RX = 0x03,
-                          PAD_ABS_RY = 0x04, PAD_ABS_RZ = 0x05, PAD_ABS_HAT0X = 0x10, PAD_ABS_HAT0Y = 0x11;
+inline constexpr uint16_t PAD_ABS_X = 0x00, PAD_ABS_Y = 0x01, PAD_ABS_Z = 0x02, PAD_ABS_RX = 0x03, PAD_ABS_RY = 0x04,
+                          PAD_ABS_RZ = 0x05, PAD_ABS_HAT0X = 0x10, PAD_ABS_HAT0Y = 0x11;
 inline constexpr uint16_t PAD_ABS_COUNT = 0x40;
 inline constexpr uint16_t PAD_BTN_JOYSTICK = 0x120, PAD_BTN_SOUTH = 0x130, PAD_BTN_EAST = 0x131, PAD_BTN_NORTH = 0x133,
                           PAD_BTN_WEST = 0x134, PAD_BTN_TL = 0x136, PAD_BTN_TR = 0x137, PAD_BTN_TL2 = 0x138,
@@ -42,9 +42,9 @@ struct PadAxisRange {
 
 // One attached game controller.
 struct PadDeviceInfo {
-    std::string node;    // its event node, "/dev/input/event7"
-    std::string name;    // the product name the device reports
-    uint16_t bus = 0;    // PAD_BUS_USB, PAD_BUS_BLUETOOTH, ...
+    std::string node;  // its event node, "/dev/input/event7"
+    std::string name;  // the product name the device reports
+    uint16_t bus = 0;  // PAD_BUS_USB, PAD_BUS_BLUETOOTH, ...
     uint16_t vendor = 0;
     uint16_t product = 0;
     std::string driver;  // the kernel driver of its HID or USB device: "xpad", "playstation", "sony", "hid-generic"

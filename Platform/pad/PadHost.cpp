@@ -92,8 +92,7 @@ public:
         int r = libevdev_next_event(ev_, LIBEVDEV_READ_FLAG_NORMAL, &e);
         if (r == LIBEVDEV_READ_STATUS_SYNC) {
             // Events were dropped: libevdev has the state again, the reader takes it from `state`.
-            while (libevdev_next_event(ev_, LIBEVDEV_READ_FLAG_SYNC, &e) == LIBEVDEV_READ_STATUS_SYNC) {
-            }
+            while (libevdev_next_event(ev_, LIBEVDEV_READ_FLAG_SYNC, &e) == LIBEVDEV_READ_STATUS_SYNC) {}
             *event = {PAD_EV_SYN, PAD_SYN_DROPPED, 0};
             return 1;
         }

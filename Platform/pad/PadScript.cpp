@@ -108,8 +108,10 @@ public:
         Device* d = shared_->find(id_);
         d->readTimeouts.push_back(timeoutMs);
         auto ready = [&] { return !queue_.empty() || !d->present; };
-        if (timeoutMs < 0) shared_->reports.wait(lock, ready);
-        else shared_->reports.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+        if (timeoutMs < 0)
+            shared_->reports.wait(lock, ready);
+        else
+            shared_->reports.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
         if (!d->present) return -1;
         if (queue_.empty()) return 0;
         std::vector<uint8_t> report = std::move(queue_.front());

@@ -4,10 +4,10 @@
 #include <QMetaObject>
 #include <QWindow>
 
+#include <strings.h>
 #include <chrono>
 #include <cmath>
 #include <numbers>
-#include <strings.h>
 
 #include "ui/UiGamepadInt.h"
 #include "xpl/Xpl.h"
@@ -33,13 +33,11 @@ bool comboEdition() {
 
 // The 14 button bits in event order with their pad-0 codes.
 constexpr std::pair<uint16_t, int> kButtons[] = {
-    {0x0001, UI_KEY_GAMEPAD_DPAD_UP},        {0x0002, UI_KEY_GAMEPAD_DPAD_UP + 1},
-    {0x0004, UI_KEY_GAMEPAD_DPAD_UP + 2},    {0x0008, UI_KEY_GAMEPAD_DPAD_UP + 3},
-    {0x0010, UI_KEY_GAMEPAD_DPAD_UP + 4},    {0x0020, UI_KEY_GAMEPAD_DPAD_UP + 5},
-    {0x0040, UI_KEY_GAMEPAD_DPAD_UP + 6},    {0x0080, UI_KEY_GAMEPAD_DPAD_UP + 7},
-    {0x0100, UI_KEY_GAMEPAD_DPAD_UP + 8},    {0x0200, UI_KEY_GAMEPAD_DPAD_UP + 9},
-    {0x1000, UI_KEY_GAMEPAD_DPAD_UP + 10},   {0x2000, UI_KEY_GAMEPAD_DPAD_UP + 11},
-    {0x4000, UI_KEY_GAMEPAD_DPAD_UP + 12},   {0x8000, UI_KEY_GAMEPAD_DPAD_UP + 13},
+    {0x0001, UI_KEY_GAMEPAD_DPAD_UP},      {0x0002, UI_KEY_GAMEPAD_DPAD_UP + 1},  {0x0004, UI_KEY_GAMEPAD_DPAD_UP + 2},
+    {0x0008, UI_KEY_GAMEPAD_DPAD_UP + 3},  {0x0010, UI_KEY_GAMEPAD_DPAD_UP + 4},  {0x0020, UI_KEY_GAMEPAD_DPAD_UP + 5},
+    {0x0040, UI_KEY_GAMEPAD_DPAD_UP + 6},  {0x0080, UI_KEY_GAMEPAD_DPAD_UP + 7},  {0x0100, UI_KEY_GAMEPAD_DPAD_UP + 8},
+    {0x0200, UI_KEY_GAMEPAD_DPAD_UP + 9},  {0x1000, UI_KEY_GAMEPAD_DPAD_UP + 10}, {0x2000, UI_KEY_GAMEPAD_DPAD_UP + 11},
+    {0x4000, UI_KEY_GAMEPAD_DPAD_UP + 12}, {0x8000, UI_KEY_GAMEPAD_DPAD_UP + 13},
 };
 constexpr int kLeftStickUp = UI_KEY_GAMEPAD_DPAD_UP + 14;   // 152
 constexpr int kRightStickUp = UI_KEY_GAMEPAD_DPAD_UP + 18;  // 156
@@ -210,7 +208,7 @@ void UiGamepad::processState(const UiGamepadRawState& s) {
 void UiGamepadXinput::getDeviceState() {
     XINPUT_STATE x;
     if (padXInputGetState(static_cast<uint32_t>(index), &x) != PAD_ERROR_SUCCESS) return;
-    UiGamepadRawState s{x.packetNumber,     x.gamepad.buttons, x.gamepad.leftTrigger, x.gamepad.rightTrigger,
+    UiGamepadRawState s{x.packetNumber,    x.gamepad.buttons, x.gamepad.leftTrigger, x.gamepad.rightTrigger,
                         x.gamepad.thumbLX, x.gamepad.thumbLY, x.gamepad.thumbRX,     x.gamepad.thumbRY};
     processState(s);
     previous = s;
@@ -269,8 +267,10 @@ void uiGamepadTick() {
     }
     for (auto& pad : r.pads) {
         pad->getDeviceState();
-        if (vibrating) pad->setVibration(0xFFFF, 0xFFFF);
-        else if (stopOnce) pad->setVibration(0, 0);
+        if (vibrating)
+            pad->setVibration(0xFFFF, 0xFFFF);
+        else if (stopOnce)
+            pad->setVibration(0, 0);
     }
 }
 

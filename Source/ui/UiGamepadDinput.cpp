@@ -88,14 +88,22 @@ UiGamepadRawState uiGamepadFromJoystick(const DIJOYSTATE2& joy, const UiGamepadP
     UiGamepadRawState s;
     int hat = profile.hat >= 0 && profile.hat < 4 ? profile.hat : 0;
     auto pov = static_cast<int32_t>(joy.rgdwPOV[hat]);
-    if (pov == 0) s.buttons |= 0x0001;
-    else if (pov > 0 && pov < 9000) s.buttons |= 0x0001 | 0x0008;
-    else if (pov == 9000) s.buttons |= 0x0008;
-    else if (pov > 9000 && pov < 18000) s.buttons |= 0x0002 | 0x0008;
-    else if (pov == 18000) s.buttons |= 0x0002;
-    else if (pov > 18000 && pov < 27000) s.buttons |= 0x0002 | 0x0004;
-    else if (pov == 27000) s.buttons |= 0x0004;
-    else if (pov > 27000) s.buttons |= 0x0001 | 0x0004;
+    if (pov == 0)
+        s.buttons |= 0x0001;
+    else if (pov > 0 && pov < 9000)
+        s.buttons |= 0x0001 | 0x0008;
+    else if (pov == 9000)
+        s.buttons |= 0x0008;
+    else if (pov > 9000 && pov < 18000)
+        s.buttons |= 0x0002 | 0x0008;
+    else if (pov == 18000)
+        s.buttons |= 0x0002;
+    else if (pov > 18000 && pov < 27000)
+        s.buttons |= 0x0002 | 0x0004;
+    else if (pov == 27000)
+        s.buttons |= 0x0004;
+    else if (pov > 27000)
+        s.buttons |= 0x0001 | 0x0004;
     auto held = [&](int button) { return button >= 0 && button < 128 && (joy.rgbButtons[button] & 0x80) != 0; };
     static constexpr uint16_t kBits[10] = {0x1000, 0x2000, 0x4000, 0x8000, 0x0100,
                                            0x0200, 0x0010, 0x0020, 0x0040, 0x0080};
@@ -134,8 +142,10 @@ void UiGamepadDinput::readJoystick() {
 }
 
 void UiGamepadDinput::getDeviceState() {
-    if (subType == UI_GAMEPAD_DUALSENSE) readDualSense();
-    else if (device != nullptr && profile != nullptr) readJoystick();
+    if (subType == UI_GAMEPAD_DUALSENSE)
+        readDualSense();
+    else if (device != nullptr && profile != nullptr)
+        readJoystick();
 }
 
 void uiGamepadEnumerateDinput(UiGamepadRegistry& r) {

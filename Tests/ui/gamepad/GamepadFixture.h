@@ -77,11 +77,11 @@ inline PadDeviceInfo xpad(const std::string& node) {
     d.vendor = 0x045E;
     d.product = 0x028E;
     d.driver = "xpad";
-    d.axes = {{PAD_ABS_X, -32768, 32767}, {PAD_ABS_Y, -32768, 32767}, {PAD_ABS_Z, 0, 255},
+    d.axes = {{PAD_ABS_X, -32768, 32767},  {PAD_ABS_Y, -32768, 32767},  {PAD_ABS_Z, 0, 255},
               {PAD_ABS_RX, -32768, 32767}, {PAD_ABS_RY, -32768, 32767}, {PAD_ABS_RZ, 0, 255},
               {PAD_ABS_HAT0X, -1, 1},      {PAD_ABS_HAT0Y, -1, 1}};
-    d.keys = {PAD_BTN_SOUTH, PAD_BTN_EAST,  PAD_BTN_NORTH,  PAD_BTN_WEST,   PAD_BTN_TL, PAD_BTN_TR,
-              PAD_BTN_SELECT, PAD_BTN_START, PAD_BTN_MODE, PAD_BTN_THUMBL, PAD_BTN_THUMBR};
+    d.keys = {PAD_BTN_SOUTH,  PAD_BTN_EAST,  PAD_BTN_NORTH, PAD_BTN_WEST,   PAD_BTN_TL,    PAD_BTN_TR,
+              PAD_BTN_SELECT, PAD_BTN_START, PAD_BTN_MODE,  PAD_BTN_THUMBL, PAD_BTN_THUMBR};
     d.rumble = true;
     return d;
 }
@@ -97,9 +97,8 @@ inline PadDeviceInfo sony(const std::string& node, uint16_t product, uint16_t bu
     d.driver = "playstation";
     d.axes = {{PAD_ABS_X, 0, 255},  {PAD_ABS_Y, 0, 255},  {PAD_ABS_Z, 0, 255},    {PAD_ABS_RX, 0, 255},
               {PAD_ABS_RY, 0, 255}, {PAD_ABS_RZ, 0, 255}, {PAD_ABS_HAT0X, -1, 1}, {PAD_ABS_HAT0Y, -1, 1}};
-    d.keys = {PAD_BTN_SOUTH,  PAD_BTN_EAST,  PAD_BTN_NORTH, PAD_BTN_WEST,   PAD_BTN_TL,
-              PAD_BTN_TR,     PAD_BTN_TL2,   PAD_BTN_TR2,   PAD_BTN_SELECT, PAD_BTN_START,
-              PAD_BTN_MODE,   PAD_BTN_THUMBL, PAD_BTN_THUMBR};
+    d.keys = {PAD_BTN_SOUTH, PAD_BTN_EAST,   PAD_BTN_NORTH, PAD_BTN_WEST, PAD_BTN_TL,     PAD_BTN_TR,    PAD_BTN_TL2,
+              PAD_BTN_TR2,   PAD_BTN_SELECT, PAD_BTN_START, PAD_BTN_MODE, PAD_BTN_THUMBL, PAD_BTN_THUMBR};
     return d;
 }
 inline PadDeviceInfo dualShock(const std::string& node, uint16_t bus = PAD_BUS_USB) {

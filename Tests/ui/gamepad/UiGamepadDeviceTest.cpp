@@ -44,7 +44,8 @@ TEST_F(GamepadTest, IndicesAreTheLowestFreeAndAtMostFour) {
     EXPECT_EQ(padIndices(), (std::vector<int>{0, 2, 1}));
     // A fifth pad has no key codes: it is left out with a W line.
     script.remove(a);
-    for (int i = 5; i <= 7; ++i) script.add(generic("/dev/input/event" + std::to_string(i), "Flydigi 2.4G Android", 0x04B4, 0x2410));
+    for (int i = 5; i <= 7; ++i)
+        script.add(generic("/dev/input/event" + std::to_string(i), "Flydigi 2.4G Android", 0x04B4, 0x2410));
     tvxtest::LogCapture log;
     reenumerate();
     EXPECT_EQ(padIndices(), (std::vector<int>{2, 0, 1, 3}));
@@ -71,9 +72,9 @@ TEST_F(GamepadTest, XinputPadSeenByDirectInputIsRegisteredOnce) {
 }
 
 TEST_F(GamepadTest, DirectInputRefusals) {
-    script.add(generic("/dev/input/event1", "Flydigi 2.4G Android", 0x04B4, 0x2410, 7, 4));  // seven buttons
+    script.add(generic("/dev/input/event1", "Flydigi 2.4G Android", 0x04B4, 0x2410, 7, 4));   // seven buttons
     script.add(generic("/dev/input/event2", "Flydigi 2.4G Android", 0x04B4, 0x2410, 12, 1));  // one axis
-    script.add(generic("/dev/input/event3", "Some Pad", 0x1234, 0x5678));                    // no profile
+    script.add(generic("/dev/input/event3", "Some Pad", 0x1234, 0x5678));                     // no profile
     tvxtest::LogCapture log;
     init();
     EXPECT_TRUE(padIndices().empty());
@@ -128,7 +129,8 @@ TEST_F(GamepadTest, ProfileTableAndSubTypes) {
     EXPECT_EQ(uiGamepadFindProfile("wireless controller", 0x1), nullptr);  // byte-wise
     EXPECT_EQ(uiGamepadFindProfile("Wireless Controller", 0x05C4054C)->buttons,
               (std::array<int, 12>{1, 2, 0, 3, 4, 5, 9, 8, 10, 11, 6, 7}));
-    EXPECT_EQ(uiGamepadFindProfile("x", 0x550511C0)->buttons, (std::array<int, 12>{2, 1, 3, 0, 4, 5, 9, 8, 10, 11, 6, 7}));
+    EXPECT_EQ(uiGamepadFindProfile("x", 0x550511C0)->buttons,
+              (std::array<int, 12>{2, 1, 3, 0, 4, 5, 9, 8, 10, 11, 6, 7}));
     EXPECT_EQ(uiGamepadSubTypeOf(0x05C4054C), UI_GAMEPAD_DUALSHOCK);
     EXPECT_EQ(uiGamepadSubTypeOf(0x09CC054C), UI_GAMEPAD_DUALSHOCK);
     EXPECT_EQ(uiGamepadSubTypeOf(0x0CE6054C), UI_GAMEPAD_DUALSENSE);
@@ -368,9 +370,9 @@ TEST_F(GamepadTest, VibrationRunsItsDurationThenStopsOnce) {
     uiGamepadTick();
     const Bytes on = withPrefix({0x05, 0xFF, 0, 0, 0xFF, 0xFF}, 32), off = withPrefix({0x05, 0xFF}, 32);
     EXPECT_EQ(script.hidWrites(ds4), (std::vector<Bytes>{on, on, on, on, on, off}));
-    EXPECT_EQ(script.rumbles(x), (std::vector<std::pair<uint16_t, uint16_t>>{
-                                     {0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF},
-                                     {0xFFFF, 0xFFFF}, {0, 0}}));
+    EXPECT_EQ(script.rumbles(x),
+              (std::vector<std::pair<uint16_t, uint16_t>>{
+                  {0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF}, {0, 0}}));
     EXPECT_TRUE(script.hidWrites(plain).empty());
 }
 

@@ -96,10 +96,9 @@ TEST_F(GamepadState, DirectionSectors) {
         double degrees;
         int bits;
     };
-    const Case cases[] = {{0, 8},     {22, 8},    {23, 9},    {45, 9},    {67, 9},     {68, 1},    {90, 1},
-                          {112, 1},   {113, 5},   {135, 5},   {158, 4},   {180, 4},    {-180, 4},  {-158, 4},
-                          {-157, 6},  {-135, 6},  {-113, 6},  {-112, 2},  {-90, 2},    {-68, 2},   {-66, 10},
-                          {-45, 10},  {-23, 10},  {-22, 8}};
+    const Case cases[] = {{0, 8},    {22, 8},   {23, 9},  {45, 9},  {67, 9},   {68, 1},   {90, 1},   {112, 1},
+                          {113, 5},  {135, 5},  {158, 4}, {180, 4}, {-180, 4}, {-158, 4}, {-157, 6}, {-135, 6},
+                          {-113, 6}, {-112, 2}, {-90, 2}, {-68, 2}, {-66, 10}, {-45, 10}, {-23, 10}, {-22, 8}};
     for (const Case& c : cases) {
         double a = c.degrees * 3.14159265358979 / 180;
         auto x = static_cast<int16_t>(std::lround(30000 * std::cos(a)));
@@ -133,7 +132,7 @@ TEST_F(GamepadState, AnalogRecordOfEveryRead) {
     EXPECT_FLOAT_EQ(a.rightTrigger, 30.0f / 255);
     EXPECT_LT(a.leftStickX, -1.0f);  // -32768 / 32767
     EXPECT_GT(a.leftStickX, -1.0001f);
-    EXPECT_LT(a.leftStickY, 1.0f);  // 32767 / 32768
+    EXPECT_LT(a.leftStickY, 1.0f);   // 32767 / 32768
     EXPECT_EQ(a.rightStickX, 0.0f);  // inside the right dead zone
     EXPECT_EQ(a.rightStickY, 0.0f);
 }
