@@ -41,6 +41,8 @@ PlrShortcutGlobal& plrShortcutGlobal();
 // Reads the configuration key and parses its combination ("Ctrl + Shift + Down").
 PlrShortcutItem plrCreateShortcutItem(const std::string& confKey, std::function<void()> action,
                                       std::function<bool()> isEnabled);
+// Appends a shortcut of the configuration key to the table.
+void plrShortcutListAdd(const std::string& confKey, std::function<void()> action, std::function<bool()> isEnabled);
 // Parses a combination text; unknown names log a W line and count as Undefined.
 PlrShortcutItem plrParseShortcut(const std::string& combination);
 // Rebuilds the table and the boss key from the configuration (GUI thread).

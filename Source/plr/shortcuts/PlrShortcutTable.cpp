@@ -174,6 +174,15 @@ PlrShortcutItem plrCreateShortcutItem(const std::string& key, std::function<void
     return item;
 }
 
+void plrShortcutListAdd(const std::string& key, std::function<void()> action, std::function<bool()> isEnabled) {
+    PlrShortcutItem item = plrCreateShortcutItem(key, std::move(action), std::move(isEnabled));
+    PlrShortcutGlobal& g = plrShortcutGlobal();
+    std::lock_guard lock(g.mutex);
+    auto list = std::make_shared<PlrShortcutList>(*g.shortcuts);
+    list->push_back(std::move(item));
+    g.shortcuts = std::move(list);
+}
+
 const std::vector<std::string>& plrShortcutConfKeys() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> out;
