@@ -5,1428 +5,1428 @@
         <name>PlrAboutSetting</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>حول</translation>
         </message>
         <message>
             <source>Could not check for updates.</source>
-            <translation type="unfinished" />
+            <translation>تعذّر التحقق من وجود تحديثات.</translation>
         </message>
         <message>
             <source>Version %1 is available.</source>
-            <translation type="unfinished" />
+            <translation>الإصدار %1 متاح.</translation>
         </message>
         <message>
             <source>%1 is up to date.</source>
-            <translation type="unfinished" />
+            <translation>%1 محدَّث.</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>الإصدار %1</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>النظام</translation>
         </message>
         <message>
             <source>Linux %1, %2 MB memory, %3 processors</source>
-            <translation type="unfinished" />
+            <translation>Linux %1، ذاكرة %2 ميغابايت، %3 معالجات</translation>
         </message>
         <message>
             <source>Updates</source>
-            <translation type="unfinished" />
+            <translation>التحديثات</translation>
         </message>
         <message>
             <source>Checking for updates is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>التحقق من التحديثات غير متاح في هذا الإصدار بعد.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished" />
+            <translation>التحقق من وجود تحديثات</translation>
         </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>متقدم</translation>
         </message>
         <message>
             <source>The setting could not be changed in Android.</source>
-            <translation type="unfinished" />
+            <translation>تعذّر تغيير الإعداد في Android.</translation>
         </message>
         <message>
             <source>Save the changes and restart to finish.</source>
-            <translation type="unfinished" />
+            <translation>احفظ التغييرات وأعد التشغيل لإكمالها.</translation>
         </message>
         <message>
             <source>Failed to switch abi</source>
-            <translation type="unfinished" />
+            <translation>فشل تبديل ABI</translation>
         </message>
         <message>
             <source>Android debug bridge</source>
-            <translation type="unfinished" />
+            <translation>جسر تصحيح أخطاء Android</translation>
         </message>
         <message>
             <source>Android Debug Bridge (ADB)</source>
-            <translation type="unfinished" />
+            <translation>جسر تصحيح أخطاء Android (ADB)</translation>
         </message>
         <message>
             <source>Lets development tools connect to Android.</source>
-            <translation type="unfinished" />
+            <translation>يتيح لأدوات التطوير الاتصال بـ Android.</translation>
         </message>
         <message>
             <source>Memory</source>
-            <translation type="unfinished" />
+            <translation>الذاكرة</translation>
         </message>
         <message>
             <source>Share identical memory pages</source>
-            <translation type="unfinished" />
+            <translation>مشاركة صفحات الذاكرة المتطابقة</translation>
         </message>
         <message>
             <source>Reclaim memory that Android does not use</source>
-            <translation type="unfinished" />
+            <translation>استعادة الذاكرة التي لا يستخدمها Android</translation>
         </message>
         <message>
             <source>Swap memory to disk</source>
-            <translation type="unfinished" />
+            <translation>تبديل الذاكرة إلى القرص</translation>
         </message>
     </context>
     <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>الأجهزة</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>الصوت</translation>
         </message>
         <message>
             <source>Speaker</source>
-            <translation type="unfinished" />
+            <translation>مكبّر الصوت</translation>
         </message>
         <message>
             <source>Windows default</source>
-            <translation type="unfinished" />
+            <translation>الافتراضي في Windows</translation>
         </message>
         <message>
             <source>Choosing a device is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>اختيار جهاز غير متاح في هذا الإصدار بعد.</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished" />
+            <translation>الميكروفون</translation>
         </message>
         <message>
             <source>Play a sound on each tap</source>
-            <translation type="unfinished" />
+            <translation>تشغيل صوت عند كل نقرة</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translation type="unfinished" />
+            <translation>الكاميرا</translation>
         </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
-            <translation type="unfinished" />
+            <translation>جارٍ بدء تشغيل Android…</translation>
         </message>
     </context>
     <context>
         <name>PlrDataDiskCorruptionProgress</name>
         <message>
             <source>Repair successful</source>
-            <translation type="unfinished" />
+            <translation>تم الإصلاح بنجاح</translation>
         </message>
         <message>
             <source>You can now start Tarvix.</source>
-            <translation type="unfinished" />
+            <translation>يمكنك الآن بدء تشغيل Tarvix.</translation>
         </message>
         <message>
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>حدث خطأ ما</translation>
         </message>
         <message>
             <source>Please contact %1 for further assistance.</source>
-            <translation type="unfinished" />
+            <translation>يُرجى التواصل مع %1 للحصول على مزيد من المساعدة.</translation>
         </message>
         <message>
             <source>Okay</source>
-            <translation type="unfinished" />
+            <translation>حسنًا</translation>
         </message>
         <message>
             <source>Minor repair in progress</source>
-            <translation type="unfinished" />
+            <translation>جارٍ إجراء إصلاح بسيط</translation>
         </message>
         <message>
             <source>A few more moments, it will be done in no time at all.</source>
-            <translation type="unfinished" />
+            <translation>لحظات قليلة أخرى، سينتهي الأمر في وقت قصير جدًا.</translation>
         </message>
     </context>
     <context>
         <name>PlrDeviceSetting</name>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>الهاتف</translation>
         </message>
         <message>
             <source>Device profile</source>
-            <translation type="unfinished" />
+            <translation>ملف تعريف الجهاز</translation>
         </message>
         <message>
             <source>Phone model</source>
-            <translation type="unfinished" />
+            <translation>طراز الهاتف</translation>
         </message>
         <message>
             <source>The list of phone models could not be fetched.</source>
-            <translation type="unfinished" />
+            <translation>تعذّر جلب قائمة طرازات الهواتف.</translation>
         </message>
         <message>
             <source>The phone that Android and apps see.</source>
-            <translation type="unfinished" />
+            <translation>الهاتف الذي يراه Android والتطبيقات.</translation>
         </message>
         <message>
             <source>Mobile network</source>
-            <translation type="unfinished" />
+            <translation>شبكة الجوّال</translation>
         </message>
         <message>
             <source>Custom manufacturer</source>
-            <translation type="unfinished" />
+            <translation>الشركة المصنّعة المخصّصة</translation>
         </message>
         <message>
             <source>Custom brand</source>
-            <translation type="unfinished" />
+            <translation>العلامة التجارية المخصّصة</translation>
         </message>
         <message>
             <source>Custom model</source>
-            <translation type="unfinished" />
+            <translation>الطراز المخصّص</translation>
         </message>
         <message>
             <source>Root access</source>
-            <translation type="unfinished" />
+            <translation>صلاحيات الجذر</translation>
         </message>
         <message>
             <source>Enable root access</source>
-            <translation type="unfinished" />
+            <translation>تفعيل صلاحيات الجذر</translation>
         </message>
         <message>
             <source>Lets apps run with administrator rights inside Android.</source>
-            <translation type="unfinished" />
+            <translation>يتيح للتطبيقات العمل بصلاحيات المسؤول داخل Android.</translation>
         </message>
         <message>
             <source>Root access is not offered in this edition.</source>
-            <translation type="unfinished" />
+            <translation>لا تتوفر صلاحيات الجذر في هذا الإصدار.</translation>
         </message>
     </context>
     <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
-            <translation type="unfinished" />
+            <translation>إعدادات الألعاب</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>ملء الشاشة</translation>
         </message>
         <message>
             <source>Launch every app in full screen</source>
-            <translation type="unfinished" />
+            <translation>تشغيل كل التطبيقات بملء الشاشة</translation>
         </message>
         <message>
             <source>Launch in full screen, app by app</source>
-            <translation type="unfinished" />
+            <translation>التشغيل بملء الشاشة لكل تطبيق على حدة</translation>
         </message>
         <message>
             <source>A switch for each installed game.</source>
-            <translation type="unfinished" />
+            <translation>مفتاح لكل لعبة مثبّتة.</translation>
         </message>
         <message>
             <source>The list of installed games is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>قائمة الألعاب المثبّتة غير متاحة في هذا الإصدار بعد.</translation>
         </message>
         <message>
             <source>Esc key</source>
-            <translation type="unfinished" />
+            <translation>مفتاح Esc</translation>
         </message>
         <message>
             <source>Esc leaves full screen</source>
-            <translation type="unfinished" />
+            <translation>يؤدي Esc إلى الخروج من ملء الشاشة</translation>
         </message>
         <message>
             <source>Esc frees the locked mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>يحرّر Esc مؤشر الماوس المقفل</translation>
         </message>
         <message>
             <source>Use the player's own mouse cursor over games</source>
-            <translation type="unfinished" />
+            <translation>استخدام مؤشر الماوس الخاص بالمشغّل فوق الألعاب</translation>
         </message>
     </context>
     <context>
         <name>PlrGamepadSetting</name>
         <message>
             <source>Gamepad</source>
-            <translation type="unfinished" />
+            <translation>ذراع التحكم</translation>
         </message>
         <message>
             <source>Detect gamepads</source>
-            <translation type="unfinished" />
+            <translation>اكتشاف أذرع التحكم</translation>
         </message>
         <message>
             <source>Gamepads drive games through their key maps.</source>
-            <translation type="unfinished" />
+            <translation>تتحكم أذرع التحكم في الألعاب عبر خرائط المفاتيح الخاصة بها.</translation>
         </message>
         <message>
             <source>Tell me when a gamepad is connected</source>
-            <translation type="unfinished" />
+            <translation>أعلمني عند توصيل ذراع تحكم</translation>
         </message>
         <message>
             <source>Vibration</source>
-            <translation type="unfinished" />
+            <translation>الاهتزاز</translation>
         </message>
         <message>
             <source>Passes the game's vibration on to the gamepad.</source>
-            <translation type="unfinished" />
+            <translation>ينقل اهتزاز اللعبة إلى ذراع التحكم.</translation>
         </message>
         <message>
             <source>Native gamepad support</source>
-            <translation type="unfinished" />
+            <translation>الدعم الأصلي لأذرع التحكم</translation>
         </message>
         <message>
             <source>Hands the gamepad to games that support one themselves.</source>
-            <translation type="unfinished" />
+            <translation>يسلّم ذراع التحكم إلى الألعاب التي تدعمه بنفسها.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>إيقاف</translation>
         </message>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>تشغيل</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>تلقائي</translation>
         </message>
     </context>
     <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>التفضيلات</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>اللغة</translation>
         </message>
         <message>
             <source>Language of the player and of Android.</source>
-            <translation type="unfinished" />
+            <translation>لغة المشغّل ولغة Android.</translation>
         </message>
         <message>
             <source>System language</source>
-            <translation type="unfinished" />
+            <translation>لغة النظام</translation>
         </message>
         <message>
             <source>Notifications</source>
-            <translation type="unfinished" />
+            <translation>الإشعارات</translation>
         </message>
         <message>
             <source>Show Android notifications on the desktop</source>
-            <translation type="unfinished" />
+            <translation>عرض إشعارات Android على سطح المكتب</translation>
         </message>
         <message>
             <source>Hide notifications after a few seconds</source>
-            <translation type="unfinished" />
+            <translation>إخفاء الإشعارات بعد بضع ثوانٍ</translation>
         </message>
         <message>
             <source>Window</source>
-            <translation type="unfinished" />
+            <translation>النافذة</translation>
         </message>
         <message>
             <source>Keep the player above other windows</source>
-            <translation type="unfinished" />
+            <translation>إبقاء المشغّل فوق النوافذ الأخرى</translation>
         </message>
         <message>
             <source>Show the side bar</source>
-            <translation type="unfinished" />
+            <translation>إظهار الشريط الجانبي</translation>
         </message>
         <message>
             <source>Create desktop shortcuts for installed games</source>
-            <translation type="unfinished" />
+            <translation>إنشاء اختصارات على سطح المكتب للألعاب المثبّتة</translation>
         </message>
         <message>
             <source>Sharing</source>
-            <translation type="unfinished" />
+            <translation>المشاركة</translation>
         </message>
         <message>
             <source>Show the game I play on Discord</source>
-            <translation type="unfinished" />
+            <translation>إظهار اللعبة التي ألعبها على Discord</translation>
         </message>
         <message>
             <source>Allow ads</source>
-            <translation type="unfinished" />
+            <translation>السماح بالإعلانات</translation>
         </message>
         <message>
             <source>Ads keep %1 free.</source>
-            <translation type="unfinished" />
+            <translation>الإعلانات تُبقي %1 مجانيًا.</translation>
         </message>
         <message>
             <source>Media folder</source>
-            <translation type="unfinished" />
+            <translation>مجلد الوسائط</translation>
         </message>
         <message>
             <source>Where screenshots and recordings are saved.</source>
-            <translation type="unfinished" />
+            <translation>مكان حفظ لقطات الشاشة والتسجيلات.</translation>
         </message>
         <message>
             <source>Pictures/%1</source>
-            <translation type="unfinished" />
+            <translation>الصور/%1</translation>
         </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>الأداء</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>العرض</translation>
         </message>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>الرسومات</translation>
         </message>
         <message>
             <source>Game settings</source>
-            <translation type="unfinished" />
+            <translation>إعدادات الألعاب</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>الأجهزة</translation>
         </message>
         <message>
             <source>Gamepad</source>
-            <translation type="unfinished" />
+            <translation>ذراع التحكم</translation>
         </message>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>التفضيلات</translation>
         </message>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>الهاتف</translation>
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>الاختصارات</translation>
         </message>
         <message>
             <source>User data</source>
-            <translation type="unfinished" />
+            <translation>بيانات المستخدم</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>متقدم</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>حول</translation>
         </message>
     </context>
     <context>
         <name>PlrShortcutsSetting</name>
         <message>
             <source>Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>الاختصارات</translation>
         </message>
         <message>
             <source>Hide or show the player</source>
-            <translation type="unfinished" />
+            <translation>إخفاء المشغّل أو إظهاره</translation>
         </message>
         <message>
             <source>Open settings</source>
-            <translation type="unfinished" />
+            <translation>فتح الإعدادات</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>ملء الشاشة</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation type="unfinished" />
+            <translation>الشاشة الرئيسية</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>رجوع</translation>
         </message>
         <message>
             <source>Recent apps</source>
-            <translation type="unfinished" />
+            <translation>التطبيقات الحديثة</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>تدوير</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished" />
+            <translation>هزّ</translation>
         </message>
         <message>
             <source>Volume up</source>
-            <translation type="unfinished" />
+            <translation>رفع مستوى الصوت</translation>
         </message>
         <message>
             <source>Volume down</source>
-            <translation type="unfinished" />
+            <translation>خفض مستوى الصوت</translation>
         </message>
         <message>
             <source>Mute or unmute</source>
-            <translation type="unfinished" />
+            <translation>كتم الصوت أو إلغاء كتمه</translation>
         </message>
         <message>
             <source>Screenshot</source>
-            <translation type="unfinished" />
+            <translation>لقطة شاشة</translation>
         </message>
         <message>
             <source>Record the screen</source>
-            <translation type="unfinished" />
+            <translation>تسجيل الشاشة</translation>
         </message>
         <message>
             <source>Record a moment</source>
-            <translation type="unfinished" />
+            <translation>تسجيل لحظة</translation>
         </message>
         <message>
             <source>Open the media folder</source>
-            <translation type="unfinished" />
+            <translation>فتح مجلد الوسائط</translation>
         </message>
         <message>
             <source>Install an APK</source>
-            <translation type="unfinished" />
+            <translation>تثبيت ملف APK</translation>
         </message>
         <message>
             <source>Open the controls editor</source>
-            <translation type="unfinished" />
+            <translation>فتح محرّر عناصر التحكم</translation>
         </message>
         <message>
             <source>Game controls on or off</source>
-            <translation type="unfinished" />
+            <translation>تشغيل عناصر تحكم اللعبة أو إيقافها</translation>
         </message>
         <message>
             <source>Show or hide on-screen controls</source>
-            <translation type="unfinished" />
+            <translation>إظهار عناصر التحكم على الشاشة أو إخفاؤها</translation>
         </message>
         <message>
             <source>Lock or free the mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>قفل مؤشر الماوس أو تحريره</translation>
         </message>
         <message>
             <source>Open the macro recorder</source>
-            <translation type="unfinished" />
+            <translation>فتح مسجّل وحدات الماكرو</translation>
         </message>
         <message>
             <source>Pause or play macros</source>
-            <translation type="unfinished" />
+            <translation>إيقاف وحدات الماكرو مؤقتًا أو تشغيلها</translation>
         </message>
         <message>
             <source>Open sync operations</source>
-            <translation type="unfinished" />
+            <translation>فتح عمليات المزامنة</translation>
         </message>
         <message>
             <source>Start or stop sync operations</source>
-            <translation type="unfinished" />
+            <translation>بدء عمليات المزامنة أو إيقافها</translation>
         </message>
         <message>
             <source>Open the instance manager</source>
-            <translation type="unfinished" />
+            <translation>فتح مدير النُسخ</translation>
         </message>
         <message>
             <source>Set the location</source>
-            <translation type="unfinished" />
+            <translation>تعيين الموقع</translation>
         </message>
         <message>
             <source>Translate the screen</source>
-            <translation type="unfinished" />
+            <translation>ترجمة الشاشة</translation>
         </message>
         <message>
             <source>Eco mode on or off</source>
-            <translation type="unfinished" />
+            <translation>تشغيل الوضع الاقتصادي أو إيقافه</translation>
         </message>
         <message>
             <source>Airplane mode on or off</source>
-            <translation type="unfinished" />
+            <translation>تشغيل وضع الطيران أو إيقافه</translation>
         </message>
         <message>
             <source>Free memory</source>
-            <translation type="unfinished" />
+            <translation>تحرير الذاكرة</translation>
         </message>
         <message>
             <source>Middle button</source>
-            <translation type="unfinished" />
+            <translation>الزر الأوسط</translation>
         </message>
         <message>
             <source>Mouse button1</source>
-            <translation type="unfinished" />
+            <translation>زر الماوس 1</translation>
         </message>
         <message>
             <source>Mouse button2</source>
-            <translation type="unfinished" />
+            <translation>زر الماوس 2</translation>
         </message>
         <message>
             <source>This shortcut is already being used for another action</source>
-            <translation type="unfinished" />
+            <translation>هذا الاختصار مستخدم بالفعل لإجراء آخر</translation>
         </message>
         <message>
             <source>Press keys</source>
-            <translation type="unfinished" />
+            <translation>اضغط على المفاتيح</translation>
         </message>
     </context>
     <context>
         <name>PlrSideBar</name>
         <message>
             <source>View it from here.</source>
-            <translation type="unfinished" />
+            <translation>اعرضه من هنا.</translation>
         </message>
         <message>
             <source>Memory trimmed</source>
-            <translation type="unfinished" />
+            <translation>تم تقليص الذاكرة</translation>
         </message>
         <message>
             <source>Screen recording</source>
-            <translation type="unfinished" />
+            <translation>تسجيل الشاشة</translation>
         </message>
         <message>
             <source>The controls editor</source>
-            <translation type="unfinished" />
+            <translation>محرّر عناصر التحكم</translation>
         </message>
         <message>
             <source>Game controls on</source>
-            <translation type="unfinished" />
+            <translation>عناصر تحكم اللعبة قيد التشغيل</translation>
         </message>
         <message>
             <source>Game controls off</source>
-            <translation type="unfinished" />
+            <translation>عناصر تحكم اللعبة متوقفة</translation>
         </message>
         <message>
             <source>Choose an APK file</source>
-            <translation type="unfinished" />
+            <translation>اختر ملف APK</translation>
         </message>
         <message>
             <source>Android apps (*.apk *.xapk)</source>
-            <translation type="unfinished" />
+            <translation>تطبيقات Android (*.apk *.xapk)</translation>
         </message>
         <message>
             <source>Volume</source>
-            <translation type="unfinished" />
+            <translation>مستوى الصوت</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>ملء الشاشة</translation>
         </message>
         <message>
             <source>Unlock mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>إلغاء قفل مؤشر الماوس</translation>
         </message>
         <message>
             <source>Lock mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>قفل مؤشر الماوس</translation>
         </message>
         <message>
             <source>Controls editor</source>
-            <translation type="unfinished" />
+            <translation>محرّر عناصر التحكم</translation>
         </message>
         <message>
             <source>Install APK</source>
-            <translation type="unfinished" />
+            <translation>تثبيت APK</translation>
         </message>
         <message>
             <source>Screenshot</source>
-            <translation type="unfinished" />
+            <translation>لقطة شاشة</translation>
         </message>
         <message>
             <source>Screen recording is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>تسجيل الشاشة غير متاح في هذا الإصدار</translation>
         </message>
         <message>
             <source>Media manager</source>
-            <translation type="unfinished" />
+            <translation>مدير الوسائط</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>تدوير</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished" />
+            <translation>هزّ</translation>
         </message>
         <message>
             <source>Airplane mode: on</source>
-            <translation type="unfinished" />
+            <translation>وضع الطيران: قيد التشغيل</translation>
         </message>
         <message>
             <source>Airplane mode: off</source>
-            <translation type="unfinished" />
+            <translation>وضع الطيران: متوقف</translation>
         </message>
         <message>
             <source>Eco mode: on</source>
-            <translation type="unfinished" />
+            <translation>الوضع الاقتصادي: قيد التشغيل</translation>
         </message>
         <message>
             <source>Eco mode: off</source>
-            <translation type="unfinished" />
+            <translation>الوضع الاقتصادي: متوقف</translation>
         </message>
         <message>
             <source>Trim memory</source>
-            <translation type="unfinished" />
+            <translation>تقليص الذاكرة</translation>
         </message>
         <message>
             <source>The macro recorder is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>مسجّل وحدات الماكرو غير متاح في هذا الإصدار</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>الإعدادات</translation>
         </message>
     </context>
     <context>
         <name>PlrTopBar</name>
         <message>
             <source>Close Tarvix?</source>
-            <translation type="unfinished" />
+            <translation>هل تريد إغلاق Tarvix؟</translation>
         </message>
         <message>
             <source>The running apps stop and unsaved progress in them may be lost.</source>
-            <translation type="unfinished" />
+            <translation>ستتوقف التطبيقات قيد التشغيل وقد يُفقد التقدم غير المحفوظ فيها.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>إلغاء</translation>
         </message>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>مساعدة</translation>
         </message>
         <message>
             <source>Minimize</source>
-            <translation type="unfinished" />
+            <translation>تصغير</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>استعادة</translation>
         </message>
         <message>
             <source>Maximize</source>
-            <translation type="unfinished" />
+            <translation>تكبير</translation>
         </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
         <message>
             <source>User data</source>
-            <translation type="unfinished" />
+            <translation>بيانات المستخدم</translation>
         </message>
         <message>
             <source>Disk space</source>
-            <translation type="unfinished" />
+            <translation>مساحة القرص</translation>
         </message>
         <message>
             <source>Free up disk space</source>
-            <translation type="unfinished" />
+            <translation>تحرير مساحة على القرص</translation>
         </message>
         <message>
             <source>Compacts the instance's disk; the instance restarts.</source>
-            <translation type="unfinished" />
+            <translation>يضغط قرص النسخة؛ وتُعاد تشغيل النسخة.</translation>
         </message>
         <message>
             <source>Disk compaction is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>ضغط القرص غير متاح في هذا الإصدار بعد.</translation>
         </message>
         <message>
             <source>Free up space</source>
-            <translation type="unfinished" />
+            <translation>تحرير مساحة</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>النسخ الاحتياطي</translation>
         </message>
         <message>
             <source>Back up and restore</source>
-            <translation type="unfinished" />
+            <translation>النسخ الاحتياطي والاستعادة</translation>
         </message>
         <message>
             <source>Saves the instance's apps and data to a file, or brings them back.</source>
-            <translation type="unfinished" />
+            <translation>يحفظ تطبيقات النسخة وبياناتها في ملف، أو يستعيدها منه.</translation>
         </message>
         <message>
             <source>Backup and restore are not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>النسخ الاحتياطي والاستعادة غير متاحين في هذا الإصدار بعد.</translation>
         </message>
         <message>
             <source>Back up</source>
-            <translation type="unfinished" />
+            <translation>نسخ احتياطي</translation>
         </message>
     </context>
     <context>
         <name>PlrVolumePopup</name>
         <message>
             <source>Unmute</source>
-            <translation type="unfinished" />
+            <translation>إلغاء كتم الصوت</translation>
         </message>
         <message>
             <source>Mute</source>
-            <translation type="unfinished" />
+            <translation>كتم الصوت</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>New folder</source>
-            <translation type="unfinished" />
+            <translation>مجلد جديد</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>خطأ</translation>
         </message>
         <message>
             <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
-            <translation type="unfinished" />
+            <translation>عذرًا! يبدو أن %1 واجه مشكلة ولم يتمكن من التشغيل. يُرجى زيارة مقالة الدعم للاطلاع على نصائح استكشاف الأخطاء وإصلاحها. وإذا استمرت المشكلة، فإن فريق الدعم جاهز لمساعدتك.</translation>
         </message>
         <message>
             <source>View Article</source>
-            <translation type="unfinished" />
+            <translation>عرض المقالة</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
         <message>
             <source>Failed to launch</source>
-            <translation type="unfinished" />
+            <translation>فشل التشغيل</translation>
         </message>
         <message>
             <source>To use %1, please disable Hyper-V first.</source>
-            <translation type="unfinished" />
+            <translation>لاستخدام %1، يُرجى تعطيل Hyper-V أولاً.</translation>
         </message>
         <message>
             <source>Check FAQ</source>
-            <translation type="unfinished" />
+            <translation>الاطلاع على الأسئلة الشائعة</translation>
         </message>
         <message>
             <source>Exit</source>
-            <translation type="unfinished" />
+            <translation>خروج</translation>
         </message>
         <message>
             <source>Error: Virtualization Disabled</source>
-            <translation type="unfinished" />
+            <translation>خطأ: المحاكاة الافتراضية معطّلة</translation>
         </message>
         <message>
             <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
-            <translation type="unfinished" />
+            <translation>المحاكاة الافتراضية بمساعدة العتاد معطّلة على نظامك. وهي مطلوبة لكي يعمل %1 بشكل صحيح، لذا نوصي بتفعيلها. إذا تعذّر عليك تفعيلها، فجرّب تنزيل %1 إصدار 32 بت.</translation>
         </message>
         <message>
             <source>Enable Hardware Virtualization</source>
-            <translation type="unfinished" />
+            <translation>تفعيل المحاكاة الافتراضية بالعتاد</translation>
         </message>
         <message>
             <source>Recommended</source>
-            <translation type="unfinished" />
+            <translation>مستحسن</translation>
         </message>
         <message>
             <source>Download %1 - 32 Bit</source>
-            <translation type="unfinished" />
+            <translation>تنزيل %1 - 32 بت</translation>
         </message>
         <message>
             <source>Might have performance issues</source>
-            <translation type="unfinished" />
+            <translation>قد تحدث مشكلات في الأداء</translation>
         </message>
         <message>
             <source>Incompatible system settings</source>
-            <translation type="unfinished" />
+            <translation>إعدادات نظام غير متوافقة</translation>
         </message>
         <message>
             <source>Please enable virtualization to start using %1 Loft Player.</source>
-            <translation type="unfinished" />
+            <translation>يُرجى تفعيل المحاكاة الافتراضية لبدء استخدام %1 Loft Player.</translation>
         </message>
         <message>
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>معرفة المزيد</translation>
         </message>
         <message>
             <source>Incompatible Windows settings</source>
-            <translation type="unfinished" />
+            <translation>إعدادات Windows غير متوافقة</translation>
         </message>
         <message>
             <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
-            <translation type="unfinished" />
+            <translation>لتشغيل %1، يمكنك إما تغيير إعدادات Windows أو تثبيت إصدار جديد من %1. لدينا قسم أسئلة شائعة يشرح الخيارات المتاحة بالتفصيل.</translation>
         </message>
         <message>
             <source>Review the FAQ</source>
-            <translation type="unfinished" />
+            <translation>مراجعة الأسئلة الشائعة</translation>
         </message>
         <message>
             <source>Cannot start %1</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن بدء تشغيل %1</translation>
         </message>
         <message>
             <source>Please free up disk space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>يُرجى تحرير مساحة على القرص لمتابعة استخدام %1.</translation>
         </message>
         <message>
             <source>View article</source>
-            <translation type="unfinished" />
+            <translation>عرض المقالة</translation>
         </message>
         <message>
             <source>Exit %1</source>
-            <translation type="unfinished" />
+            <translation>الخروج من %1</translation>
         </message>
         <message>
             <source>Needs minor repair before it is ready to launch.</source>
-            <translation type="unfinished" />
+            <translation>يحتاج إلى إصلاح بسيط قبل أن يصبح جاهزًا للتشغيل.</translation>
         </message>
         <message>
             <source>Repair now</source>
-            <translation type="unfinished" />
+            <translation>الإصلاح الآن</translation>
         </message>
         <message>
             <source>Unexpected shutdown. Please send a problem report.</source>
-            <translation type="unfinished" />
+            <translation>إيقاف تشغيل غير متوقع. يُرجى إرسال تقرير بالمشكلة.</translation>
         </message>
         <message>
             <source>Report a problem</source>
-            <translation type="unfinished" />
+            <translation>الإبلاغ عن مشكلة</translation>
         </message>
         <message>
             <source>Low disk space</source>
-            <translation type="unfinished" />
+            <translation>مساحة القرص منخفضة</translation>
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>نفدت مساحة القرص على جهاز الكمبيوتر. يُرجى تحرير بعض المساحة لمتابعة استخدام %1.</translation>
         </message>
         <message>
             <source>Okay</source>
-            <translation type="unfinished" />
+            <translation>حسنًا</translation>
         </message>
         <message>
             <source>Low memory</source>
-            <translation type="unfinished" />
+            <translation>الذاكرة منخفضة</translation>
         </message>
         <message>
             <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation> ذاكرة RAM في جهاز الكمبيوتر منخفضة. يُرجى إغلاق بعض التطبيقات لمتابعة استخدام %1.</translation>
         </message>
         <message>
             <source>Know More</source>
-            <translation type="unfinished" />
+            <translation>معرفة المزيد</translation>
         </message>
         <message>
             <source>Changes could not be made</source>
-            <translation type="unfinished" />
+            <translation>تعذّر إجراء التغييرات</translation>
         </message>
         <message>
             <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
-            <translation type="unfinished" />
+            <translation>تعذّر على %1 إكمال التغييرات اللازمة لتشغيله. يُرجى تحرير بعض المساحة على القرص وإغلاق النسخ الأخرى ثم المحاولة مرة أخرى.</translation>
         </message>
         <message>
             <source>%1 is making some changes</source>
-            <translation type="unfinished" />
+            <translation>يُجري %1 بعض التغييرات</translation>
         </message>
         <message>
             <source>Changes required to launch</source>
-            <translation type="unfinished" />
+            <translation>تغييرات مطلوبة للتشغيل</translation>
         </message>
         <message>
             <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
-            <translation type="unfinished" />
+            <translation>يحتاج %1 إلى إجراء بعض التغييرات ليعمل لأن بعض ملفات Windows حُدّثت مؤخرًا. قد يستغرق إصلاح المشكلة بضع دقائق.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>متابعة</translation>
         </message>
         <message>
             <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>أوشكت مساحة القرص على جهاز الكمبيوتر على النفاد. يُرجى تحرير بعض المساحة لمتابعة استخدام %1.</translation>
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>نفدت مساحة القرص على جهاز الكمبيوتر. يُرجى تحرير مساحة على القرص لمتابعة استخدام %1.</translation>
         </message>
         <message>
             <source>Choose File(s)</source>
-            <translation type="unfinished" />
+            <translation>اختيار ملف (ملفات)</translation>
         </message>
         <message>
             <source>Choose File</source>
-            <translation type="unfinished" />
+            <translation>اختيار ملف</translation>
         </message>
         <message>
             <source>Choose a Folder</source>
-            <translation type="unfinished" />
+            <translation>اختيار مجلد</translation>
         </message>
         <message>
             <source>Your screenshot is saved.</source>
-            <translation type="unfinished" />
+            <translation>تم حفظ لقطة الشاشة.</translation>
         </message>
         <message>
             <source>Cannot install APK</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن تثبيت APK</translation>
         </message>
         <message>
             <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
-            <translation type="unfinished" />
+            <translation>ملف APK هذا غير متوافق مع إصدار %1 الذي تستخدمه حاليًا. تقدّم المقالة أدناه حلاً لذلك.</translation>
         </message>
         <message>
             <source>Failed to read configuration file.</source>
-            <translation type="unfinished" />
+            <translation>فشلت قراءة ملف الإعدادات.</translation>
         </message>
         <message>
             <source>%1 could not be started</source>
-            <translation type="unfinished" />
+            <translation>تعذّر بدء تشغيل %1</translation>
         </message>
         <message>
             <source>Please wait for the disk clean up process to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>يُرجى الانتظار حتى تكتمل عملية تنظيف القرص قبل تشغيل %1.</translation>
         </message>
         <message>
             <source>%1 cannot start</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن بدء تشغيل %1</translation>
         </message>
         <message>
             <source>Please wait for the Disk format check to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>يُرجى الانتظار حتى يكتمل فحص تنسيق القرص قبل تشغيل %1.</translation>
         </message>
         <message>
             <source>Cannot launch %1</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن تشغيل %1</translation>
         </message>
         <message>
             <source>Please wait for the backup and restore process to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>يُرجى الانتظار حتى تكتمل عملية النسخ الاحتياطي والاستعادة قبل تشغيل %1.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>موافق</translation>
         </message>
         <message>
             <source>An unexpected error has occurred (Error code: %1).</source>
-            <translation type="unfinished" />
+            <translation>حدث خطأ غير متوقع (رمز الخطأ: %1).</translation>
         </message>
         <message>
             <source>Error starting %1</source>
-            <translation type="unfinished" />
+            <translation>خطأ في بدء تشغيل %1</translation>
         </message>
         <message>
             <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
-            <translation type="unfinished" />
+            <translation>تتعارض بعض إعدادات Windows مع %1. لحل ذلك، اطّلع على دليلنا المفصّل.</translation>
         </message>
         <message>
             <source>Read article</source>
-            <translation type="unfinished" />
+            <translation>قراءة المقالة</translation>
         </message>
         <message>
             <source>Unable to initialize graphics.</source>
-            <translation type="unfinished" />
+            <translation>تعذّرت تهيئة الرسومات.</translation>
         </message>
         <message>
             <source>Unable to launch %1</source>
-            <translation type="unfinished" />
+            <translation>تعذّر تشغيل %1</translation>
         </message>
         <message>
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن بدء تشغيل %1 بسبب مشكلات متعلقة بالرسومات. انقر على "عرض المقالة" للاطلاع على الحلول الممكنة.</translation>
         </message>
     </context>
     <context>
         <name>UiCalendar</name>
         <message>
             <source>Previous month</source>
-            <translation type="unfinished" />
+            <translation>الشهر السابق</translation>
         </message>
         <message>
             <source>Next month</source>
-            <translation type="unfinished" />
+            <translation>الشهر التالي</translation>
         </message>
     </context>
     <context>
         <name>UiDialog</name>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
     </context>
     <context>
         <name>UiDisplaySetting</name>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>العرض</translation>
         </message>
         <message>
             <source> (portrait)</source>
-            <translation type="unfinished" />
+            <translation> (عمودي)</translation>
         </message>
         <message>
             <source> (custom)</source>
-            <translation type="unfinished" />
+            <translation> (مخصّص)</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>الدقة</translation>
         </message>
         <message>
             <source>Display resolution</source>
-            <translation type="unfinished" />
+            <translation>دقة العرض</translation>
         </message>
         <message>
             <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>حجم شاشة Android بالبكسل. يسري بعد إعادة التشغيل.</translation>
         </message>
         <message>
             <source>Add a custom resolution</source>
-            <translation type="unfinished" />
+            <translation>إضافة دقة مخصّصة</translation>
         </message>
         <message>
             <source>Custom resolutions are not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>الدقة المخصّصة غير متاحة في هذا الإصدار بعد.</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>إضافة</translation>
         </message>
         <message>
             <source>Pixel density</source>
-            <translation type="unfinished" />
+            <translation>كثافة البكسل</translation>
         </message>
         <message>
             <source>Pixel density (DPI)</source>
-            <translation type="unfinished" />
+            <translation>كثافة البكسل (DPI)</translation>
         </message>
         <message>
             <source>Higher values make the Android screen's text and icons larger.</source>
-            <translation type="unfinished" />
+            <translation>القيم الأعلى تجعل النصوص والرموز على شاشة Android أكبر.</translation>
         </message>
         <message>
             <source>Player</source>
-            <translation type="unfinished" />
+            <translation>المشغّل</translation>
         </message>
         <message>
             <source>Interface scale</source>
-            <translation type="unfinished" />
+            <translation>حجم الواجهة</translation>
         </message>
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>حجم أزرار المشغّل ونصوصه. يسري بعد إعادة التشغيل.</translation>
         </message>
     </context>
     <context>
         <name>UiGraphicsSetting</name>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>الرسومات</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>تلقائي</translation>
         </message>
         <message>
             <source>Software</source>
-            <translation type="unfinished" />
+            <translation>البرنامج</translation>
         </message>
         <message>
             <source>Graphics engine</source>
-            <translation type="unfinished" />
+            <translation>محرّك الرسومات</translation>
         </message>
         <message>
             <source>Graphics engine mode</source>
-            <translation type="unfinished" />
+            <translation>وضع محرّك الرسومات</translation>
         </message>
         <message>
             <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
-            <translation type="unfinished" />
+            <translation>وضع الأداء يناسب معظم الألعاب؛ ووضع التوافق يساعد عندما تُعرض اللعبة بشكل خاطئ.</translation>
         </message>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>الأداء</translation>
         </message>
         <message>
             <source>Compatibility</source>
-            <translation type="unfinished" />
+            <translation>التوافق</translation>
         </message>
         <message>
             <source>Graphics renderer</source>
-            <translation type="unfinished" />
+            <translation>عارض الرسومات</translation>
         </message>
         <message>
             <source>Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>يسري بعد إعادة التشغيل.</translation>
         </message>
         <message>
             <source>ASTC textures</source>
-            <translation type="unfinished" />
+            <translation>نسيج ASTC</translation>
         </message>
         <message>
             <source>How compressed textures of games are decoded.</source>
-            <translation type="unfinished" />
+            <translation>طريقة فك ترميز الأنسجة المضغوطة في الألعاب.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>إيقاف</translation>
         </message>
         <message>
             <source>Software decoding</source>
-            <translation type="unfinished" />
+            <translation>فك الترميز بالبرنامج</translation>
         </message>
         <message>
             <source>Hardware decoding</source>
-            <translation type="unfinished" />
+            <translation>فك الترميز بالعتاد</translation>
         </message>
         <message>
             <source>Player</source>
-            <translation type="unfinished" />
+            <translation>المشغّل</translation>
         </message>
         <message>
             <source>Interface renderer</source>
-            <translation type="unfinished" />
+            <translation>عارض الواجهة</translation>
         </message>
         <message>
             <source>How the player draws its own window. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>طريقة رسم المشغّل لنافذته. يسري بعد إعادة التشغيل.</translation>
         </message>
         <message>
             <source>Prefer the dedicated GPU</source>
-            <translation type="unfinished" />
+            <translation>تفضيل وحدة معالجة الرسومات المخصّصة</translation>
         </message>
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
-            <translation type="unfinished" />
+            <translation>يستخدم بطاقة الرسومات المنفصلة إذا كان في الكمبيوتر بطاقتان.</translation>
         </message>
     </context>
     <context>
         <name>UiLoadingPopup</name>
         <message>
             <source>Loading</source>
-            <translation type="unfinished" />
+            <translation>جارٍ التحميل</translation>
         </message>
     </context>
     <context>
         <name>UiLoadingScreen</name>
         <message>
             <source>Restarting</source>
-            <translation type="unfinished" />
+            <translation>جارٍ إعادة التشغيل</translation>
         </message>
     </context>
     <context>
         <name>UiPerformanceSetting</name>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>الأداء</translation>
         </message>
         <message>
             <source>1 core</source>
-            <translation type="unfinished" />
+            <translation>نواة واحدة</translation>
         </message>
         <message>
             <source>%1 cores</source>
-            <translation type="unfinished" />
+            <translation>%1 أنوية</translation>
         </message>
         <message>
             <source>%1 MB</source>
-            <translation type="unfinished" />
+            <translation>%1 ميغابايت</translation>
         </message>
         <message>
             <source>Processor and memory</source>
-            <translation type="unfinished" />
+            <translation>المعالج والذاكرة</translation>
         </message>
         <message>
             <source>CPU allocation</source>
-            <translation type="unfinished" />
+            <translation>تخصيص المعالج</translation>
         </message>
         <message>
             <source>Processor cores the instance may use. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>أنوية المعالج التي يمكن للنسخة استخدامها. يسري بعد إعادة التشغيل.</translation>
         </message>
         <message>
             <source>Memory allocation</source>
-            <translation type="unfinished" />
+            <translation>تخصيص الذاكرة</translation>
         </message>
         <message>
             <source>Memory given to the instance. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>الذاكرة المخصّصة للنسخة. يسري بعد إعادة التشغيل.</translation>
         </message>
         <message>
             <source>Frame rate</source>
-            <translation type="unfinished" />
+            <translation>معدل الإطارات</translation>
         </message>
         <message>
             <source>Frames per second the instance draws at most.</source>
-            <translation type="unfinished" />
+            <translation>أقصى عدد من الإطارات في الثانية ترسمه النسخة.</translation>
         </message>
         <message>
             <source>Enable high frame rates</source>
-            <translation type="unfinished" />
+            <translation>تفعيل معدلات الإطارات العالية</translation>
         </message>
         <message>
             <source>Lets games ask for more than 60 frames per second.</source>
-            <translation type="unfinished" />
+            <translation>يتيح للألعاب طلب أكثر من 60 إطارًا في الثانية.</translation>
         </message>
         <message>
             <source>Enable VSync</source>
-            <translation type="unfinished" />
+            <translation>تفعيل المزامنة الرأسية (VSync)</translation>
         </message>
         <message>
             <source>Prevents screen tearing; may add a little input delay.</source>
-            <translation type="unfinished" />
+            <translation>يمنع تمزّق الصورة؛ وقد يضيف تأخيرًا بسيطًا في الاستجابة.</translation>
         </message>
         <message>
             <source>Display FPS during gameplay</source>
-            <translation type="unfinished" />
+            <translation>عرض عدد الإطارات في الثانية أثناء اللعب</translation>
         </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
         <message>
             <source>Default</source>
-            <translation type="unfinished" />
+            <translation>الافتراضي</translation>
         </message>
     </context>
     <context>
         <name>UiSettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>الإعدادات</translation>
         </message>
         <message>
             <source>Changes saved. Restart %1 to apply them.</source>
-            <translation type="unfinished" />
+            <translation>تم حفظ التغييرات. أعد تشغيل %1 لتطبيقها.</translation>
         </message>
         <message>
             <source>Changes saved</source>
-            <translation type="unfinished" />
+            <translation>تم حفظ التغييرات</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation type="unfinished" />
+            <translation>تجاهل</translation>
         </message>
         <message>
             <source>Save changes</source>
-            <translation type="unfinished" />
+            <translation>حفظ التغييرات</translation>
         </message>
     </context>
     <context>
         <name>UiSlider</name>
         <message>
             <source>Recommended: %1</source>
-            <translation type="unfinished" />
+            <translation>المستحسن: %1</translation>
         </message>
     </context>
     <context>
         <name>UiToast</name>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>إغلاق</translation>
         </message>
     </context>
     <context>
         <name>plr</name>
         <message>
             <source>Press F11 to exit full screen</source>
-            <translation type="unfinished" />
+            <translation>اضغط على F11 للخروج من ملء الشاشة</translation>
         </message>
         <message>
             <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
-            <translation type="unfinished" />
+            <translation>تم قفل مؤشر الماوس. اضغط على Ctrl + Shift + F8 لإلغاء القفل</translation>
         </message>
         <message>
             <source>Mouse cursor unlocked</source>
-            <translation type="unfinished" />
+            <translation>تم إلغاء قفل مؤشر الماوس</translation>
         </message>
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
-            <translation type="unfinished" />
+            <translation>تم اكتشاف ذراع تحكم. عناصر التحكم الخاصة به جاهزة للاستخدام</translation>
         </message>
         <message>
             <source>Raw mode is on</source>
-            <translation type="unfinished" />
+            <translation>الوضع الخام قيد التشغيل</translation>
         </message>
         <message>
             <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation type="unfinished" />
+            <translation>يعمل المحرّك دون المحاكاة الافتراضية بالعتاد، لذا قد تعمل الألعاب ببطء. فعّل المحاكاة الافتراضية في إعدادات البرنامج الثابت للكمبيوتر للحصول على أفضل أداء.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>موافق</translation>
         </message>
         <message>
             <source>Press %1 to look around</source>
-            <translation type="unfinished" />
+            <translation>اضغط على %1 للنظر حولك</translation>
         </message>
         <message>
             <source>Folders cannot be imported. Drop the files instead</source>
-            <translation type="unfinished" />
+            <translation>لا يمكن استيراد المجلدات. أفلِت الملفات بدلاً من ذلك</translation>
         </message>
         <message>
             <source>Multiple cameras detected</source>
-            <translation type="unfinished" />
+            <translation>تم اكتشاف عدة كاميرات</translation>
         </message>
         <message>
             <source>Choose the camera that apps use in Settings &gt; Device.</source>
-            <translation type="unfinished" />
+            <translation>اختر الكاميرا التي تستخدمها التطبيقات من الإعدادات &gt; الجهاز.</translation>
         </message>
         <message>
             <source>Open settings</source>
-            <translation type="unfinished" />
+            <translation>فتح الإعدادات</translation>
         </message>
         <message>
             <source>Later</source>
-            <translation type="unfinished" />
+            <translation>لاحقًا</translation>
         </message>
         <message>
             <source>%1 is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>%1 غير متاح في هذا الإصدار</translation>
         </message>
         <message>
             <source>The macro recorder</source>
-            <translation type="unfinished" />
+            <translation>مسجّل وحدات الماكرو</translation>
         </message>
         <message>
             <source>The media manager</source>
-            <translation type="unfinished" />
+            <translation>مدير الوسائط</translation>
         </message>
         <message>
             <source>Instance sync</source>
-            <translation type="unfinished" />
+            <translation>مزامنة النُسخ</translation>
         </message>
         <message>
             <source>Screen translation</source>
-            <translation type="unfinished" />
+            <translation>ترجمة الشاشة</translation>
         </message>
         <message>
             <source>The store window</source>
-            <translation type="unfinished" />
+            <translation>نافذة المتجر</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>
-            <translation type="unfinished" />
+            <translation>تعذّرت ترجمة الشاشة</translation>
         </message>
         <message>
             <source>Your computer runs on battery. Plug in the charger for the best performance</source>
-            <translation type="unfinished" />
+            <translation>يعمل الكمبيوتر على البطارية. وصّل الشاحن للحصول على أفضل أداء</translation>
         </message>
         <message>
             <source>Low disk space</source>
-            <translation type="unfinished" />
+            <translation>مساحة القرص منخفضة</translation>
         </message>
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation type="unfinished" />
+            <translation>حرّر بعض المساحة على القرص الذي يحتوي على مجلد الوسائط، ثم حاول مرة أخرى.</translation>
         </message>
     </context>
 </TS>

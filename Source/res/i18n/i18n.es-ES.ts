@@ -5,1428 +5,1428 @@
         <name>PlrAboutSetting</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Acerca de</translation>
         </message>
         <message>
             <source>Could not check for updates.</source>
-            <translation type="unfinished" />
+            <translation>No se han podido buscar actualizaciones.</translation>
         </message>
         <message>
             <source>Version %1 is available.</source>
-            <translation type="unfinished" />
+            <translation>La versión %1 está disponible.</translation>
         </message>
         <message>
             <source>%1 is up to date.</source>
-            <translation type="unfinished" />
+            <translation>%1 está actualizado.</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versión %1</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>Sistema</translation>
         </message>
         <message>
             <source>Linux %1, %2 MB memory, %3 processors</source>
-            <translation type="unfinished" />
+            <translation>Linux %1, %2 MB de memoria, %3 procesadores</translation>
         </message>
         <message>
             <source>Updates</source>
-            <translation type="unfinished" />
+            <translation>Actualizaciones</translation>
         </message>
         <message>
             <source>Checking for updates is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>La búsqueda de actualizaciones aún no está disponible en esta versión.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished" />
+            <translation>Buscar actualizaciones</translation>
         </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Avanzado</translation>
         </message>
         <message>
             <source>The setting could not be changed in Android.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido cambiar el ajuste en Android.</translation>
         </message>
         <message>
             <source>Save the changes and restart to finish.</source>
-            <translation type="unfinished" />
+            <translation>Guarda los cambios y reinicia para terminar.</translation>
         </message>
         <message>
             <source>Failed to switch abi</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido cambiar la ABI</translation>
         </message>
         <message>
             <source>Android debug bridge</source>
-            <translation type="unfinished" />
+            <translation>Puente de depuración de Android</translation>
         </message>
         <message>
             <source>Android Debug Bridge (ADB)</source>
-            <translation type="unfinished" />
+            <translation>Puente de depuración de Android (ADB)</translation>
         </message>
         <message>
             <source>Lets development tools connect to Android.</source>
-            <translation type="unfinished" />
+            <translation>Permite que las herramientas de desarrollo se conecten a Android.</translation>
         </message>
         <message>
             <source>Memory</source>
-            <translation type="unfinished" />
+            <translation>Memoria</translation>
         </message>
         <message>
             <source>Share identical memory pages</source>
-            <translation type="unfinished" />
+            <translation>Compartir páginas de memoria idénticas</translation>
         </message>
         <message>
             <source>Reclaim memory that Android does not use</source>
-            <translation type="unfinished" />
+            <translation>Recuperar la memoria que Android no usa</translation>
         </message>
         <message>
             <source>Swap memory to disk</source>
-            <translation type="unfinished" />
+            <translation>Intercambiar memoria con el disco</translation>
         </message>
     </context>
     <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Dispositivos</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>Audio</translation>
         </message>
         <message>
             <source>Speaker</source>
-            <translation type="unfinished" />
+            <translation>Altavoz</translation>
         </message>
         <message>
             <source>Windows default</source>
-            <translation type="unfinished" />
+            <translation>Predeterminado de Windows</translation>
         </message>
         <message>
             <source>Choosing a device is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>La elección de dispositivo aún no está disponible en esta versión.</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished" />
+            <translation>Micrófono</translation>
         </message>
         <message>
             <source>Play a sound on each tap</source>
-            <translation type="unfinished" />
+            <translation>Reproducir un sonido con cada toque</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translation type="unfinished" />
+            <translation>Cámara</translation>
         </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
-            <translation type="unfinished" />
+            <translation>Iniciando Android…</translation>
         </message>
     </context>
     <context>
         <name>PlrDataDiskCorruptionProgress</name>
         <message>
             <source>Repair successful</source>
-            <translation type="unfinished" />
+            <translation>Reparación completada</translation>
         </message>
         <message>
             <source>You can now start Tarvix.</source>
-            <translation type="unfinished" />
+            <translation>Ya puedes iniciar Tarvix.</translation>
         </message>
         <message>
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Algo ha salido mal</translation>
         </message>
         <message>
             <source>Please contact %1 for further assistance.</source>
-            <translation type="unfinished" />
+            <translation>Ponte en contacto con %1 para obtener más ayuda.</translation>
         </message>
         <message>
             <source>Okay</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>Minor repair in progress</source>
-            <translation type="unfinished" />
+            <translation>Reparación menor en curso</translation>
         </message>
         <message>
             <source>A few more moments, it will be done in no time at all.</source>
-            <translation type="unfinished" />
+            <translation>Solo unos instantes más, terminará enseguida.</translation>
         </message>
     </context>
     <context>
         <name>PlrDeviceSetting</name>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>Teléfono</translation>
         </message>
         <message>
             <source>Device profile</source>
-            <translation type="unfinished" />
+            <translation>Perfil del dispositivo</translation>
         </message>
         <message>
             <source>Phone model</source>
-            <translation type="unfinished" />
+            <translation>Modelo de teléfono</translation>
         </message>
         <message>
             <source>The list of phone models could not be fetched.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido obtener la lista de modelos de teléfono.</translation>
         </message>
         <message>
             <source>The phone that Android and apps see.</source>
-            <translation type="unfinished" />
+            <translation>El teléfono que ven Android y las aplicaciones.</translation>
         </message>
         <message>
             <source>Mobile network</source>
-            <translation type="unfinished" />
+            <translation>Red móvil</translation>
         </message>
         <message>
             <source>Custom manufacturer</source>
-            <translation type="unfinished" />
+            <translation>Fabricante personalizado</translation>
         </message>
         <message>
             <source>Custom brand</source>
-            <translation type="unfinished" />
+            <translation>Marca personalizada</translation>
         </message>
         <message>
             <source>Custom model</source>
-            <translation type="unfinished" />
+            <translation>Modelo personalizado</translation>
         </message>
         <message>
             <source>Root access</source>
-            <translation type="unfinished" />
+            <translation>Acceso root</translation>
         </message>
         <message>
             <source>Enable root access</source>
-            <translation type="unfinished" />
+            <translation>Activar el acceso root</translation>
         </message>
         <message>
             <source>Lets apps run with administrator rights inside Android.</source>
-            <translation type="unfinished" />
+            <translation>Permite que las aplicaciones se ejecuten con permisos de administrador en Android.</translation>
         </message>
         <message>
             <source>Root access is not offered in this edition.</source>
-            <translation type="unfinished" />
+            <translation>El acceso root no se ofrece en esta edición.</translation>
         </message>
     </context>
     <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes de juegos</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Pantalla completa</translation>
         </message>
         <message>
             <source>Launch every app in full screen</source>
-            <translation type="unfinished" />
+            <translation>Abrir todas las aplicaciones en pantalla completa</translation>
         </message>
         <message>
             <source>Launch in full screen, app by app</source>
-            <translation type="unfinished" />
+            <translation>Abrir en pantalla completa, aplicación por aplicación</translation>
         </message>
         <message>
             <source>A switch for each installed game.</source>
-            <translation type="unfinished" />
+            <translation>Un interruptor para cada juego instalado.</translation>
         </message>
         <message>
             <source>The list of installed games is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>La lista de juegos instalados aún no está disponible en esta versión.</translation>
         </message>
         <message>
             <source>Esc key</source>
-            <translation type="unfinished" />
+            <translation>Tecla Esc</translation>
         </message>
         <message>
             <source>Esc leaves full screen</source>
-            <translation type="unfinished" />
+            <translation>Esc sale de la pantalla completa</translation>
         </message>
         <message>
             <source>Esc frees the locked mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Esc libera el cursor del ratón bloqueado</translation>
         </message>
         <message>
             <source>Use the player's own mouse cursor over games</source>
-            <translation type="unfinished" />
+            <translation>Usar el cursor del ratón propio del reproductor sobre los juegos</translation>
         </message>
     </context>
     <context>
         <name>PlrGamepadSetting</name>
         <message>
             <source>Gamepad</source>
-            <translation type="unfinished" />
+            <translation>Mando</translation>
         </message>
         <message>
             <source>Detect gamepads</source>
-            <translation type="unfinished" />
+            <translation>Detectar mandos</translation>
         </message>
         <message>
             <source>Gamepads drive games through their key maps.</source>
-            <translation type="unfinished" />
+            <translation>Los mandos controlan los juegos mediante sus asignaciones de teclas.</translation>
         </message>
         <message>
             <source>Tell me when a gamepad is connected</source>
-            <translation type="unfinished" />
+            <translation>Avisarme cuando se conecte un mando</translation>
         </message>
         <message>
             <source>Vibration</source>
-            <translation type="unfinished" />
+            <translation>Vibración</translation>
         </message>
         <message>
             <source>Passes the game's vibration on to the gamepad.</source>
-            <translation type="unfinished" />
+            <translation>Transmite la vibración del juego al mando.</translation>
         </message>
         <message>
             <source>Native gamepad support</source>
-            <translation type="unfinished" />
+            <translation>Compatibilidad nativa con mandos</translation>
         </message>
         <message>
             <source>Hands the gamepad to games that support one themselves.</source>
-            <translation type="unfinished" />
+            <translation>Cede el mando a los juegos que lo admiten por sí mismos.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Desactivado</translation>
         </message>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Activado</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>Automático</translation>
         </message>
     </context>
     <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>Preferencias</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Idioma</translation>
         </message>
         <message>
             <source>Language of the player and of Android.</source>
-            <translation type="unfinished" />
+            <translation>Idioma del reproductor y de Android.</translation>
         </message>
         <message>
             <source>System language</source>
-            <translation type="unfinished" />
+            <translation>Idioma del sistema</translation>
         </message>
         <message>
             <source>Notifications</source>
-            <translation type="unfinished" />
+            <translation>Notificaciones</translation>
         </message>
         <message>
             <source>Show Android notifications on the desktop</source>
-            <translation type="unfinished" />
+            <translation>Mostrar las notificaciones de Android en el escritorio</translation>
         </message>
         <message>
             <source>Hide notifications after a few seconds</source>
-            <translation type="unfinished" />
+            <translation>Ocultar las notificaciones tras unos segundos</translation>
         </message>
         <message>
             <source>Window</source>
-            <translation type="unfinished" />
+            <translation>Ventana</translation>
         </message>
         <message>
             <source>Keep the player above other windows</source>
-            <translation type="unfinished" />
+            <translation>Mantener el reproductor por encima de otras ventanas</translation>
         </message>
         <message>
             <source>Show the side bar</source>
-            <translation type="unfinished" />
+            <translation>Mostrar la barra lateral</translation>
         </message>
         <message>
             <source>Create desktop shortcuts for installed games</source>
-            <translation type="unfinished" />
+            <translation>Crear accesos directos en el escritorio para los juegos instalados</translation>
         </message>
         <message>
             <source>Sharing</source>
-            <translation type="unfinished" />
+            <translation>Compartir</translation>
         </message>
         <message>
             <source>Show the game I play on Discord</source>
-            <translation type="unfinished" />
+            <translation>Mostrar en Discord el juego al que juego</translation>
         </message>
         <message>
             <source>Allow ads</source>
-            <translation type="unfinished" />
+            <translation>Permitir anuncios</translation>
         </message>
         <message>
             <source>Ads keep %1 free.</source>
-            <translation type="unfinished" />
+            <translation>Los anuncios mantienen %1 gratis.</translation>
         </message>
         <message>
             <source>Media folder</source>
-            <translation type="unfinished" />
+            <translation>Carpeta multimedia</translation>
         </message>
         <message>
             <source>Where screenshots and recordings are saved.</source>
-            <translation type="unfinished" />
+            <translation>Dónde se guardan las capturas y las grabaciones.</translation>
         </message>
         <message>
             <source>Pictures/%1</source>
-            <translation type="unfinished" />
+            <translation>Imágenes/%1</translation>
         </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Rendimiento</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Pantalla</translation>
         </message>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Gráficos</translation>
         </message>
         <message>
             <source>Game settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes de juegos</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Dispositivos</translation>
         </message>
         <message>
             <source>Gamepad</source>
-            <translation type="unfinished" />
+            <translation>Mando</translation>
         </message>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>Preferencias</translation>
         </message>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>Teléfono</translation>
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Atajos</translation>
         </message>
         <message>
             <source>User data</source>
-            <translation type="unfinished" />
+            <translation>Datos de usuario</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Avanzado</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Acerca de</translation>
         </message>
     </context>
     <context>
         <name>PlrShortcutsSetting</name>
         <message>
             <source>Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Atajos</translation>
         </message>
         <message>
             <source>Hide or show the player</source>
-            <translation type="unfinished" />
+            <translation>Ocultar o mostrar el reproductor</translation>
         </message>
         <message>
             <source>Open settings</source>
-            <translation type="unfinished" />
+            <translation>Abrir los ajustes</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Pantalla completa</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation type="unfinished" />
+            <translation>Inicio</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Atrás</translation>
         </message>
         <message>
             <source>Recent apps</source>
-            <translation type="unfinished" />
+            <translation>Aplicaciones recientes</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Girar</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished" />
+            <translation>Agitar</translation>
         </message>
         <message>
             <source>Volume up</source>
-            <translation type="unfinished" />
+            <translation>Subir el volumen</translation>
         </message>
         <message>
             <source>Volume down</source>
-            <translation type="unfinished" />
+            <translation>Bajar el volumen</translation>
         </message>
         <message>
             <source>Mute or unmute</source>
-            <translation type="unfinished" />
+            <translation>Silenciar o activar el sonido</translation>
         </message>
         <message>
             <source>Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Captura de pantalla</translation>
         </message>
         <message>
             <source>Record the screen</source>
-            <translation type="unfinished" />
+            <translation>Grabar la pantalla</translation>
         </message>
         <message>
             <source>Record a moment</source>
-            <translation type="unfinished" />
+            <translation>Grabar un momento</translation>
         </message>
         <message>
             <source>Open the media folder</source>
-            <translation type="unfinished" />
+            <translation>Abrir la carpeta multimedia</translation>
         </message>
         <message>
             <source>Install an APK</source>
-            <translation type="unfinished" />
+            <translation>Instalar un APK</translation>
         </message>
         <message>
             <source>Open the controls editor</source>
-            <translation type="unfinished" />
+            <translation>Abrir el editor de controles</translation>
         </message>
         <message>
             <source>Game controls on or off</source>
-            <translation type="unfinished" />
+            <translation>Activar o desactivar los controles del juego</translation>
         </message>
         <message>
             <source>Show or hide on-screen controls</source>
-            <translation type="unfinished" />
+            <translation>Mostrar u ocultar los controles en pantalla</translation>
         </message>
         <message>
             <source>Lock or free the mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Bloquear o liberar el cursor del ratón</translation>
         </message>
         <message>
             <source>Open the macro recorder</source>
-            <translation type="unfinished" />
+            <translation>Abrir la grabadora de macros</translation>
         </message>
         <message>
             <source>Pause or play macros</source>
-            <translation type="unfinished" />
+            <translation>Pausar o reproducir macros</translation>
         </message>
         <message>
             <source>Open sync operations</source>
-            <translation type="unfinished" />
+            <translation>Abrir las operaciones de sincronización</translation>
         </message>
         <message>
             <source>Start or stop sync operations</source>
-            <translation type="unfinished" />
+            <translation>Iniciar o detener las operaciones de sincronización</translation>
         </message>
         <message>
             <source>Open the instance manager</source>
-            <translation type="unfinished" />
+            <translation>Abrir el gestor de instancias</translation>
         </message>
         <message>
             <source>Set the location</source>
-            <translation type="unfinished" />
+            <translation>Establecer la ubicación</translation>
         </message>
         <message>
             <source>Translate the screen</source>
-            <translation type="unfinished" />
+            <translation>Traducir la pantalla</translation>
         </message>
         <message>
             <source>Eco mode on or off</source>
-            <translation type="unfinished" />
+            <translation>Activar o desactivar el modo ecológico</translation>
         </message>
         <message>
             <source>Airplane mode on or off</source>
-            <translation type="unfinished" />
+            <translation>Activar o desactivar el modo avión</translation>
         </message>
         <message>
             <source>Free memory</source>
-            <translation type="unfinished" />
+            <translation>Liberar memoria</translation>
         </message>
         <message>
             <source>Middle button</source>
-            <translation type="unfinished" />
+            <translation>Botón central</translation>
         </message>
         <message>
             <source>Mouse button1</source>
-            <translation type="unfinished" />
+            <translation>Botón del ratón 1</translation>
         </message>
         <message>
             <source>Mouse button2</source>
-            <translation type="unfinished" />
+            <translation>Botón del ratón 2</translation>
         </message>
         <message>
             <source>This shortcut is already being used for another action</source>
-            <translation type="unfinished" />
+            <translation>Este atajo ya se usa para otra acción</translation>
         </message>
         <message>
             <source>Press keys</source>
-            <translation type="unfinished" />
+            <translation>Pulsa las teclas</translation>
         </message>
     </context>
     <context>
         <name>PlrSideBar</name>
         <message>
             <source>View it from here.</source>
-            <translation type="unfinished" />
+            <translation>Míralo desde aquí.</translation>
         </message>
         <message>
             <source>Memory trimmed</source>
-            <translation type="unfinished" />
+            <translation>Memoria liberada</translation>
         </message>
         <message>
             <source>Screen recording</source>
-            <translation type="unfinished" />
+            <translation>Grabación de pantalla</translation>
         </message>
         <message>
             <source>The controls editor</source>
-            <translation type="unfinished" />
+            <translation>El editor de controles</translation>
         </message>
         <message>
             <source>Game controls on</source>
-            <translation type="unfinished" />
+            <translation>Controles del juego activados</translation>
         </message>
         <message>
             <source>Game controls off</source>
-            <translation type="unfinished" />
+            <translation>Controles del juego desactivados</translation>
         </message>
         <message>
             <source>Choose an APK file</source>
-            <translation type="unfinished" />
+            <translation>Elige un archivo APK</translation>
         </message>
         <message>
             <source>Android apps (*.apk *.xapk)</source>
-            <translation type="unfinished" />
+            <translation>Aplicaciones Android (*.apk *.xapk)</translation>
         </message>
         <message>
             <source>Volume</source>
-            <translation type="unfinished" />
+            <translation>Volumen</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Pantalla completa</translation>
         </message>
         <message>
             <source>Unlock mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Desbloquear el cursor del ratón</translation>
         </message>
         <message>
             <source>Lock mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Bloquear el cursor del ratón</translation>
         </message>
         <message>
             <source>Controls editor</source>
-            <translation type="unfinished" />
+            <translation>Editor de controles</translation>
         </message>
         <message>
             <source>Install APK</source>
-            <translation type="unfinished" />
+            <translation>Instalar APK</translation>
         </message>
         <message>
             <source>Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Captura de pantalla</translation>
         </message>
         <message>
             <source>Screen recording is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>La grabación de pantalla no está disponible en esta versión</translation>
         </message>
         <message>
             <source>Media manager</source>
-            <translation type="unfinished" />
+            <translation>Gestor multimedia</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Girar</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished" />
+            <translation>Agitar</translation>
         </message>
         <message>
             <source>Airplane mode: on</source>
-            <translation type="unfinished" />
+            <translation>Modo avión: activado</translation>
         </message>
         <message>
             <source>Airplane mode: off</source>
-            <translation type="unfinished" />
+            <translation>Modo avión: desactivado</translation>
         </message>
         <message>
             <source>Eco mode: on</source>
-            <translation type="unfinished" />
+            <translation>Modo ecológico: activado</translation>
         </message>
         <message>
             <source>Eco mode: off</source>
-            <translation type="unfinished" />
+            <translation>Modo ecológico: desactivado</translation>
         </message>
         <message>
             <source>Trim memory</source>
-            <translation type="unfinished" />
+            <translation>Liberar memoria</translation>
         </message>
         <message>
             <source>The macro recorder is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>La grabadora de macros no está disponible en esta versión</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes</translation>
         </message>
     </context>
     <context>
         <name>PlrTopBar</name>
         <message>
             <source>Close Tarvix?</source>
-            <translation type="unfinished" />
+            <translation>¿Cerrar Tarvix?</translation>
         </message>
         <message>
             <source>The running apps stop and unsaved progress in them may be lost.</source>
-            <translation type="unfinished" />
+            <translation>Las aplicaciones en ejecución se detendrán y podría perderse el progreso no guardado.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Ayuda</translation>
         </message>
         <message>
             <source>Minimize</source>
-            <translation type="unfinished" />
+            <translation>Minimizar</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>Restaurar</translation>
         </message>
         <message>
             <source>Maximize</source>
-            <translation type="unfinished" />
+            <translation>Maximizar</translation>
         </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
         <message>
             <source>User data</source>
-            <translation type="unfinished" />
+            <translation>Datos de usuario</translation>
         </message>
         <message>
             <source>Disk space</source>
-            <translation type="unfinished" />
+            <translation>Espacio en disco</translation>
         </message>
         <message>
             <source>Free up disk space</source>
-            <translation type="unfinished" />
+            <translation>Liberar espacio en disco</translation>
         </message>
         <message>
             <source>Compacts the instance's disk; the instance restarts.</source>
-            <translation type="unfinished" />
+            <translation>Compacta el disco de la instancia; la instancia se reinicia.</translation>
         </message>
         <message>
             <source>Disk compaction is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>La compactación del disco aún no está disponible en esta versión.</translation>
         </message>
         <message>
             <source>Free up space</source>
-            <translation type="unfinished" />
+            <translation>Liberar espacio</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>Copia de seguridad</translation>
         </message>
         <message>
             <source>Back up and restore</source>
-            <translation type="unfinished" />
+            <translation>Copia de seguridad y restauración</translation>
         </message>
         <message>
             <source>Saves the instance's apps and data to a file, or brings them back.</source>
-            <translation type="unfinished" />
+            <translation>Guarda las aplicaciones y los datos de la instancia en un archivo o los recupera.</translation>
         </message>
         <message>
             <source>Backup and restore are not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>La copia de seguridad y la restauración aún no están disponibles en esta versión.</translation>
         </message>
         <message>
             <source>Back up</source>
-            <translation type="unfinished" />
+            <translation>Hacer copia de seguridad</translation>
         </message>
     </context>
     <context>
         <name>PlrVolumePopup</name>
         <message>
             <source>Unmute</source>
-            <translation type="unfinished" />
+            <translation>Activar sonido</translation>
         </message>
         <message>
             <source>Mute</source>
-            <translation type="unfinished" />
+            <translation>Silenciar</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>New folder</source>
-            <translation type="unfinished" />
+            <translation>Nueva carpeta</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Error</translation>
         </message>
         <message>
             <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
-            <translation type="unfinished" />
+            <translation>¡Vaya! Parece que %1 ha tenido un problema y no ha podido iniciarse. Consulta nuestro artículo de ayuda para ver consejos de solución de problemas. Si el problema continúa, nuestro equipo de soporte está aquí para ayudarte.</translation>
         </message>
         <message>
             <source>View Article</source>
-            <translation type="unfinished" />
+            <translation>Ver artículo</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>Failed to launch</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido iniciar</translation>
         </message>
         <message>
             <source>To use %1, please disable Hyper-V first.</source>
-            <translation type="unfinished" />
+            <translation>Para usar %1, desactiva primero Hyper-V.</translation>
         </message>
         <message>
             <source>Check FAQ</source>
-            <translation type="unfinished" />
+            <translation>Consultar las preguntas frecuentes</translation>
         </message>
         <message>
             <source>Exit</source>
-            <translation type="unfinished" />
+            <translation>Salir</translation>
         </message>
         <message>
             <source>Error: Virtualization Disabled</source>
-            <translation type="unfinished" />
+            <translation>Error: virtualización desactivada</translation>
         </message>
         <message>
             <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
-            <translation type="unfinished" />
+            <translation>La virtualización asistida por hardware está desactivada en tu sistema. %1 la necesita para funcionar correctamente, así que te recomendamos activarla. Si no puedes activarla, prueba a descargar %1 de 32 bits.</translation>
         </message>
         <message>
             <source>Enable Hardware Virtualization</source>
-            <translation type="unfinished" />
+            <translation>Activar la virtualización por hardware</translation>
         </message>
         <message>
             <source>Recommended</source>
-            <translation type="unfinished" />
+            <translation>Recomendado</translation>
         </message>
         <message>
             <source>Download %1 - 32 Bit</source>
-            <translation type="unfinished" />
+            <translation>Descargar %1 de 32 bits</translation>
         </message>
         <message>
             <source>Might have performance issues</source>
-            <translation type="unfinished" />
+            <translation>Puede tener problemas de rendimiento</translation>
         </message>
         <message>
             <source>Incompatible system settings</source>
-            <translation type="unfinished" />
+            <translation>Configuración del sistema incompatible</translation>
         </message>
         <message>
             <source>Please enable virtualization to start using %1 Loft Player.</source>
-            <translation type="unfinished" />
+            <translation>Activa la virtualización para empezar a usar %1 Loft Player.</translation>
         </message>
         <message>
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>Más información</translation>
         </message>
         <message>
             <source>Incompatible Windows settings</source>
-            <translation type="unfinished" />
+            <translation>Configuración de Windows incompatible</translation>
         </message>
         <message>
             <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
-            <translation type="unfinished" />
+            <translation>Para iniciar %1, puedes cambiar la configuración de Windows o instalar una nueva versión de %1. Tenemos unas preguntas frecuentes que explican las opciones en detalle.</translation>
         </message>
         <message>
             <source>Review the FAQ</source>
-            <translation type="unfinished" />
+            <translation>Revisar las preguntas frecuentes</translation>
         </message>
         <message>
             <source>Cannot start %1</source>
-            <translation type="unfinished" />
+            <translation>No se puede iniciar %1</translation>
         </message>
         <message>
             <source>Please free up disk space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Libera espacio en disco para seguir usando %1.</translation>
         </message>
         <message>
             <source>View article</source>
-            <translation type="unfinished" />
+            <translation>Ver artículo</translation>
         </message>
         <message>
             <source>Exit %1</source>
-            <translation type="unfinished" />
+            <translation>Salir de %1</translation>
         </message>
         <message>
             <source>Needs minor repair before it is ready to launch.</source>
-            <translation type="unfinished" />
+            <translation>Necesita una pequeña reparación antes de poder iniciarse.</translation>
         </message>
         <message>
             <source>Repair now</source>
-            <translation type="unfinished" />
+            <translation>Reparar ahora</translation>
         </message>
         <message>
             <source>Unexpected shutdown. Please send a problem report.</source>
-            <translation type="unfinished" />
+            <translation>Cierre inesperado. Envía un informe del problema.</translation>
         </message>
         <message>
             <source>Report a problem</source>
-            <translation type="unfinished" />
+            <translation>Informar de un problema</translation>
         </message>
         <message>
             <source>Low disk space</source>
-            <translation type="unfinished" />
+            <translation>Poco espacio en disco</translation>
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Tu PC se ha quedado sin espacio en disco. Libera algo de espacio para seguir usando %1.</translation>
         </message>
         <message>
             <source>Okay</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>Low memory</source>
-            <translation type="unfinished" />
+            <translation>Poca memoria</translation>
         </message>
         <message>
             <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation> Tu PC tiene poca RAM. Cierra algunas aplicaciones para seguir usando %1.</translation>
         </message>
         <message>
             <source>Know More</source>
-            <translation type="unfinished" />
+            <translation>Más información</translation>
         </message>
         <message>
             <source>Changes could not be made</source>
-            <translation type="unfinished" />
+            <translation>No se han podido realizar los cambios</translation>
         </message>
         <message>
             <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
-            <translation type="unfinished" />
+            <translation>%1 no ha podido terminar los cambios que necesita para iniciarse. Libera algo de espacio en disco, cierra las demás instancias y vuelve a intentarlo.</translation>
         </message>
         <message>
             <source>%1 is making some changes</source>
-            <translation type="unfinished" />
+            <translation>%1 está realizando algunos cambios</translation>
         </message>
         <message>
             <source>Changes required to launch</source>
-            <translation type="unfinished" />
+            <translation>Cambios necesarios para iniciar</translation>
         </message>
         <message>
             <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
-            <translation type="unfinished" />
+            <translation>%1 necesita hacer algunos cambios para iniciarse porque algunos archivos de Windows se han actualizado hace poco. Solucionarlo puede tardar unos minutos.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Continuar</translation>
         </message>
         <message>
             <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Tu PC se está quedando sin espacio en disco. Libera algo de espacio para seguir usando %1.</translation>
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Tu PC se ha quedado sin espacio en disco. Libera espacio en disco para seguir usando %1.</translation>
         </message>
         <message>
             <source>Choose File(s)</source>
-            <translation type="unfinished" />
+            <translation>Elegir archivo(s)</translation>
         </message>
         <message>
             <source>Choose File</source>
-            <translation type="unfinished" />
+            <translation>Elegir archivo</translation>
         </message>
         <message>
             <source>Choose a Folder</source>
-            <translation type="unfinished" />
+            <translation>Elegir una carpeta</translation>
         </message>
         <message>
             <source>Your screenshot is saved.</source>
-            <translation type="unfinished" />
+            <translation>Se ha guardado la captura de pantalla.</translation>
         </message>
         <message>
             <source>Cannot install APK</source>
-            <translation type="unfinished" />
+            <translation>No se puede instalar el APK</translation>
         </message>
         <message>
             <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
-            <translation type="unfinished" />
+            <translation>Este APK no es compatible con la versión de %1 que usas actualmente. El artículo siguiente ofrece una solución.</translation>
         </message>
         <message>
             <source>Failed to read configuration file.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido leer el archivo de configuración.</translation>
         </message>
         <message>
             <source>%1 could not be started</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido iniciar %1</translation>
         </message>
         <message>
             <source>Please wait for the disk clean up process to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Espera a que termine la limpieza del disco antes de iniciar %1.</translation>
         </message>
         <message>
             <source>%1 cannot start</source>
-            <translation type="unfinished" />
+            <translation>%1 no puede iniciarse</translation>
         </message>
         <message>
             <source>Please wait for the Disk format check to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Espera a que termine la comprobación del formato del disco antes de iniciar %1.</translation>
         </message>
         <message>
             <source>Cannot launch %1</source>
-            <translation type="unfinished" />
+            <translation>No se puede iniciar %1</translation>
         </message>
         <message>
             <source>Please wait for the backup and restore process to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Espera a que termine la copia de seguridad y la restauración antes de iniciar %1.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>An unexpected error has occurred (Error code: %1).</source>
-            <translation type="unfinished" />
+            <translation>Se ha producido un error inesperado (código de error: %1).</translation>
         </message>
         <message>
             <source>Error starting %1</source>
-            <translation type="unfinished" />
+            <translation>Error al iniciar %1</translation>
         </message>
         <message>
             <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
-            <translation type="unfinished" />
+            <translation>Algunas configuraciones de Windows interfieren con %1. Para solucionarlo, consulta nuestra guía detallada.</translation>
         </message>
         <message>
             <source>Read article</source>
-            <translation type="unfinished" />
+            <translation>Leer el artículo</translation>
         </message>
         <message>
             <source>Unable to initialize graphics.</source>
-            <translation type="unfinished" />
+            <translation>No se han podido inicializar los gráficos.</translation>
         </message>
         <message>
             <source>Unable to launch %1</source>
-            <translation type="unfinished" />
+            <translation>No se puede iniciar %1</translation>
         </message>
         <message>
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
-            <translation type="unfinished" />
+            <translation>%1 no puede iniciarse por problemas relacionados con los gráficos. Haz clic en «Ver artículo» para ver posibles soluciones.</translation>
         </message>
     </context>
     <context>
         <name>UiCalendar</name>
         <message>
             <source>Previous month</source>
-            <translation type="unfinished" />
+            <translation>Mes anterior</translation>
         </message>
         <message>
             <source>Next month</source>
-            <translation type="unfinished" />
+            <translation>Mes siguiente</translation>
         </message>
     </context>
     <context>
         <name>UiDialog</name>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>
         <name>UiDisplaySetting</name>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Pantalla</translation>
         </message>
         <message>
             <source> (portrait)</source>
-            <translation type="unfinished" />
+            <translation> (vertical)</translation>
         </message>
         <message>
             <source> (custom)</source>
-            <translation type="unfinished" />
+            <translation> (personalizada)</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Resolución</translation>
         </message>
         <message>
             <source>Display resolution</source>
-            <translation type="unfinished" />
+            <translation>Resolución de pantalla</translation>
         </message>
         <message>
             <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Tamaño de la pantalla de Android en píxeles. Se aplica tras reiniciar.</translation>
         </message>
         <message>
             <source>Add a custom resolution</source>
-            <translation type="unfinished" />
+            <translation>Añadir una resolución personalizada</translation>
         </message>
         <message>
             <source>Custom resolutions are not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Las resoluciones personalizadas aún no están disponibles en esta versión.</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Añadir</translation>
         </message>
         <message>
             <source>Pixel density</source>
-            <translation type="unfinished" />
+            <translation>Densidad de píxeles</translation>
         </message>
         <message>
             <source>Pixel density (DPI)</source>
-            <translation type="unfinished" />
+            <translation>Densidad de píxeles (PPP)</translation>
         </message>
         <message>
             <source>Higher values make the Android screen's text and icons larger.</source>
-            <translation type="unfinished" />
+            <translation>Los valores más altos agrandan el texto y los iconos de la pantalla de Android.</translation>
         </message>
         <message>
             <source>Player</source>
-            <translation type="unfinished" />
+            <translation>Reproductor</translation>
         </message>
         <message>
             <source>Interface scale</source>
-            <translation type="unfinished" />
+            <translation>Escala de la interfaz</translation>
         </message>
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Tamaño de los botones y textos del reproductor. Se aplica tras reiniciar.</translation>
         </message>
     </context>
     <context>
         <name>UiGraphicsSetting</name>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Gráficos</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>Automático</translation>
         </message>
         <message>
             <source>Software</source>
-            <translation type="unfinished" />
+            <translation>Software</translation>
         </message>
         <message>
             <source>Graphics engine</source>
-            <translation type="unfinished" />
+            <translation>Motor gráfico</translation>
         </message>
         <message>
             <source>Graphics engine mode</source>
-            <translation type="unfinished" />
+            <translation>Modo del motor gráfico</translation>
         </message>
         <message>
             <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
-            <translation type="unfinished" />
+            <translation>Rendimiento sirve para la mayoría de los juegos; Compatibilidad ayuda cuando un juego se dibuja mal.</translation>
         </message>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Rendimiento</translation>
         </message>
         <message>
             <source>Compatibility</source>
-            <translation type="unfinished" />
+            <translation>Compatibilidad</translation>
         </message>
         <message>
             <source>Graphics renderer</source>
-            <translation type="unfinished" />
+            <translation>Renderizador gráfico</translation>
         </message>
         <message>
             <source>Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Se aplica tras reiniciar.</translation>
         </message>
         <message>
             <source>ASTC textures</source>
-            <translation type="unfinished" />
+            <translation>Texturas ASTC</translation>
         </message>
         <message>
             <source>How compressed textures of games are decoded.</source>
-            <translation type="unfinished" />
+            <translation>Cómo se decodifican las texturas comprimidas de los juegos.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Desactivado</translation>
         </message>
         <message>
             <source>Software decoding</source>
-            <translation type="unfinished" />
+            <translation>Decodificación por software</translation>
         </message>
         <message>
             <source>Hardware decoding</source>
-            <translation type="unfinished" />
+            <translation>Decodificación por hardware</translation>
         </message>
         <message>
             <source>Player</source>
-            <translation type="unfinished" />
+            <translation>Reproductor</translation>
         </message>
         <message>
             <source>Interface renderer</source>
-            <translation type="unfinished" />
+            <translation>Renderizador de la interfaz</translation>
         </message>
         <message>
             <source>How the player draws its own window. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Cómo dibuja el reproductor su propia ventana. Se aplica tras reiniciar.</translation>
         </message>
         <message>
             <source>Prefer the dedicated GPU</source>
-            <translation type="unfinished" />
+            <translation>Preferir la GPU dedicada</translation>
         </message>
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
-            <translation type="unfinished" />
+            <translation>Usa la tarjeta gráfica dedicada si el equipo tiene dos.</translation>
         </message>
     </context>
     <context>
         <name>UiLoadingPopup</name>
         <message>
             <source>Loading</source>
-            <translation type="unfinished" />
+            <translation>Cargando</translation>
         </message>
     </context>
     <context>
         <name>UiLoadingScreen</name>
         <message>
             <source>Restarting</source>
-            <translation type="unfinished" />
+            <translation>Reiniciando</translation>
         </message>
     </context>
     <context>
         <name>UiPerformanceSetting</name>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Rendimiento</translation>
         </message>
         <message>
             <source>1 core</source>
-            <translation type="unfinished" />
+            <translation>1 núcleo</translation>
         </message>
         <message>
             <source>%1 cores</source>
-            <translation type="unfinished" />
+            <translation>%1 núcleos</translation>
         </message>
         <message>
             <source>%1 MB</source>
-            <translation type="unfinished" />
+            <translation>%1 MB</translation>
         </message>
         <message>
             <source>Processor and memory</source>
-            <translation type="unfinished" />
+            <translation>Procesador y memoria</translation>
         </message>
         <message>
             <source>CPU allocation</source>
-            <translation type="unfinished" />
+            <translation>Asignación de CPU</translation>
         </message>
         <message>
             <source>Processor cores the instance may use. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Núcleos del procesador que puede usar la instancia. Se aplica tras reiniciar.</translation>
         </message>
         <message>
             <source>Memory allocation</source>
-            <translation type="unfinished" />
+            <translation>Asignación de memoria</translation>
         </message>
         <message>
             <source>Memory given to the instance. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Memoria asignada a la instancia. Se aplica tras reiniciar.</translation>
         </message>
         <message>
             <source>Frame rate</source>
-            <translation type="unfinished" />
+            <translation>Velocidad de fotogramas</translation>
         </message>
         <message>
             <source>Frames per second the instance draws at most.</source>
-            <translation type="unfinished" />
+            <translation>Fotogramas por segundo que dibuja la instancia como máximo.</translation>
         </message>
         <message>
             <source>Enable high frame rates</source>
-            <translation type="unfinished" />
+            <translation>Activar velocidades de fotogramas altas</translation>
         </message>
         <message>
             <source>Lets games ask for more than 60 frames per second.</source>
-            <translation type="unfinished" />
+            <translation>Permite que los juegos pidan más de 60 fotogramas por segundo.</translation>
         </message>
         <message>
             <source>Enable VSync</source>
-            <translation type="unfinished" />
+            <translation>Activar VSync</translation>
         </message>
         <message>
             <source>Prevents screen tearing; may add a little input delay.</source>
-            <translation type="unfinished" />
+            <translation>Evita el tearing de pantalla; puede añadir un poco de retraso de entrada.</translation>
         </message>
         <message>
             <source>Display FPS during gameplay</source>
-            <translation type="unfinished" />
+            <translation>Mostrar los FPS durante el juego</translation>
         </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
         <message>
             <source>Default</source>
-            <translation type="unfinished" />
+            <translation>Predeterminado</translation>
         </message>
     </context>
     <context>
         <name>UiSettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes</translation>
         </message>
         <message>
             <source>Changes saved. Restart %1 to apply them.</source>
-            <translation type="unfinished" />
+            <translation>Cambios guardados. Reinicia %1 para aplicarlos.</translation>
         </message>
         <message>
             <source>Changes saved</source>
-            <translation type="unfinished" />
+            <translation>Cambios guardados</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
         <message>
             <source>Save changes</source>
-            <translation type="unfinished" />
+            <translation>Guardar cambios</translation>
         </message>
     </context>
     <context>
         <name>UiSlider</name>
         <message>
             <source>Recommended: %1</source>
-            <translation type="unfinished" />
+            <translation>Recomendado: %1</translation>
         </message>
     </context>
     <context>
         <name>UiToast</name>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>
         <name>plr</name>
         <message>
             <source>Press F11 to exit full screen</source>
-            <translation type="unfinished" />
+            <translation>Pulsa F11 para salir de la pantalla completa</translation>
         </message>
         <message>
             <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
-            <translation type="unfinished" />
+            <translation>Cursor del ratón bloqueado. Pulsa Ctrl + Mayús + F8 para desbloquearlo</translation>
         </message>
         <message>
             <source>Mouse cursor unlocked</source>
-            <translation type="unfinished" />
+            <translation>Cursor del ratón desbloqueado</translation>
         </message>
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
-            <translation type="unfinished" />
+            <translation>Mando detectado. Sus controles están listos para usarse</translation>
         </message>
         <message>
             <source>Raw mode is on</source>
-            <translation type="unfinished" />
+            <translation>El modo sin procesar está activado</translation>
         </message>
         <message>
             <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation type="unfinished" />
+            <translation>El motor funciona sin virtualización por hardware, así que los juegos pueden ir lentos. Activa la virtualización en la configuración del firmware del equipo para obtener el mejor rendimiento.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>Press %1 to look around</source>
-            <translation type="unfinished" />
+            <translation>Pulsa %1 para mirar a tu alrededor</translation>
         </message>
         <message>
             <source>Folders cannot be imported. Drop the files instead</source>
-            <translation type="unfinished" />
+            <translation>No se pueden importar carpetas. Suelta los archivos en su lugar</translation>
         </message>
         <message>
             <source>Multiple cameras detected</source>
-            <translation type="unfinished" />
+            <translation>Se han detectado varias cámaras</translation>
         </message>
         <message>
             <source>Choose the camera that apps use in Settings &gt; Device.</source>
-            <translation type="unfinished" />
+            <translation>Elige la cámara que usan las aplicaciones en Ajustes &gt; Dispositivo.</translation>
         </message>
         <message>
             <source>Open settings</source>
-            <translation type="unfinished" />
+            <translation>Abrir los ajustes</translation>
         </message>
         <message>
             <source>Later</source>
-            <translation type="unfinished" />
+            <translation>Más tarde</translation>
         </message>
         <message>
             <source>%1 is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>%1 no está disponible en esta versión</translation>
         </message>
         <message>
             <source>The macro recorder</source>
-            <translation type="unfinished" />
+            <translation>La grabadora de macros</translation>
         </message>
         <message>
             <source>The media manager</source>
-            <translation type="unfinished" />
+            <translation>El gestor multimedia</translation>
         </message>
         <message>
             <source>Instance sync</source>
-            <translation type="unfinished" />
+            <translation>La sincronización de instancias</translation>
         </message>
         <message>
             <source>Screen translation</source>
-            <translation type="unfinished" />
+            <translation>La traducción de pantalla</translation>
         </message>
         <message>
             <source>The store window</source>
-            <translation type="unfinished" />
+            <translation>La ventana de la tienda</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido traducir la pantalla</translation>
         </message>
         <message>
             <source>Your computer runs on battery. Plug in the charger for the best performance</source>
-            <translation type="unfinished" />
+            <translation>Tu equipo funciona con batería. Conecta el cargador para obtener el mejor rendimiento</translation>
         </message>
         <message>
             <source>Low disk space</source>
-            <translation type="unfinished" />
+            <translation>Poco espacio en disco</translation>
         </message>
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation type="unfinished" />
+            <translation>Libera algo de espacio en el disco que contiene la carpeta multimedia y vuelve a intentarlo.</translation>
         </message>
     </context>
 </TS>

@@ -5,1428 +5,1428 @@
         <name>PlrAboutSetting</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Informazioni</translation>
         </message>
         <message>
             <source>Could not check for updates.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile verificare la presenza di aggiornamenti.</translation>
         </message>
         <message>
             <source>Version %1 is available.</source>
-            <translation type="unfinished" />
+            <translation>È disponibile la versione %1.</translation>
         </message>
         <message>
             <source>%1 is up to date.</source>
-            <translation type="unfinished" />
+            <translation>%1 è aggiornato.</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versione %1</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>Sistema</translation>
         </message>
         <message>
             <source>Linux %1, %2 MB memory, %3 processors</source>
-            <translation type="unfinished" />
+            <translation>Linux %1, %2 MB di memoria, %3 processori</translation>
         </message>
         <message>
             <source>Updates</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamenti</translation>
         </message>
         <message>
             <source>Checking for updates is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>La verifica degli aggiornamenti non è ancora disponibile in questa versione.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished" />
+            <translation>Verifica aggiornamenti</translation>
         </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Avanzate</translation>
         </message>
         <message>
             <source>The setting could not be changed in Android.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile modificare l'impostazione in Android.</translation>
         </message>
         <message>
             <source>Save the changes and restart to finish.</source>
-            <translation type="unfinished" />
+            <translation>Salva le modifiche e riavvia per completare.</translation>
         </message>
         <message>
             <source>Failed to switch abi</source>
-            <translation type="unfinished" />
+            <translation>Impossibile cambiare l'ABI</translation>
         </message>
         <message>
             <source>Android debug bridge</source>
-            <translation type="unfinished" />
+            <translation>Android Debug Bridge</translation>
         </message>
         <message>
             <source>Android Debug Bridge (ADB)</source>
-            <translation type="unfinished" />
+            <translation>Android Debug Bridge (ADB)</translation>
         </message>
         <message>
             <source>Lets development tools connect to Android.</source>
-            <translation type="unfinished" />
+            <translation>Consente agli strumenti di sviluppo di connettersi ad Android.</translation>
         </message>
         <message>
             <source>Memory</source>
-            <translation type="unfinished" />
+            <translation>Memoria</translation>
         </message>
         <message>
             <source>Share identical memory pages</source>
-            <translation type="unfinished" />
+            <translation>Condividi le pagine di memoria identiche</translation>
         </message>
         <message>
             <source>Reclaim memory that Android does not use</source>
-            <translation type="unfinished" />
+            <translation>Recupera la memoria che Android non usa</translation>
         </message>
         <message>
             <source>Swap memory to disk</source>
-            <translation type="unfinished" />
+            <translation>Scambia la memoria su disco</translation>
         </message>
     </context>
     <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Dispositivi</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>Audio</translation>
         </message>
         <message>
             <source>Speaker</source>
-            <translation type="unfinished" />
+            <translation>Altoparlante</translation>
         </message>
         <message>
             <source>Windows default</source>
-            <translation type="unfinished" />
+            <translation>Predefinito di Windows</translation>
         </message>
         <message>
             <source>Choosing a device is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>La scelta del dispositivo non è ancora disponibile in questa versione.</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished" />
+            <translation>Microfono</translation>
         </message>
         <message>
             <source>Play a sound on each tap</source>
-            <translation type="unfinished" />
+            <translation>Riproduci un suono a ogni tocco</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translation type="unfinished" />
+            <translation>Fotocamera</translation>
         </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
-            <translation type="unfinished" />
+            <translation>Avvio di Android…</translation>
         </message>
     </context>
     <context>
         <name>PlrDataDiskCorruptionProgress</name>
         <message>
             <source>Repair successful</source>
-            <translation type="unfinished" />
+            <translation>Riparazione riuscita</translation>
         </message>
         <message>
             <source>You can now start Tarvix.</source>
-            <translation type="unfinished" />
+            <translation>Ora puoi avviare Tarvix.</translation>
         </message>
         <message>
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un problema</translation>
         </message>
         <message>
             <source>Please contact %1 for further assistance.</source>
-            <translation type="unfinished" />
+            <translation>Contatta %1 per ulteriore assistenza.</translation>
         </message>
         <message>
             <source>Okay</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Minor repair in progress</source>
-            <translation type="unfinished" />
+            <translation>Piccola riparazione in corso</translation>
         </message>
         <message>
             <source>A few more moments, it will be done in no time at all.</source>
-            <translation type="unfinished" />
+            <translation>Ancora qualche istante, finirà in un attimo.</translation>
         </message>
     </context>
     <context>
         <name>PlrDeviceSetting</name>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>Telefono</translation>
         </message>
         <message>
             <source>Device profile</source>
-            <translation type="unfinished" />
+            <translation>Profilo del dispositivo</translation>
         </message>
         <message>
             <source>Phone model</source>
-            <translation type="unfinished" />
+            <translation>Modello di telefono</translation>
         </message>
         <message>
             <source>The list of phone models could not be fetched.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile recuperare l'elenco dei modelli di telefono.</translation>
         </message>
         <message>
             <source>The phone that Android and apps see.</source>
-            <translation type="unfinished" />
+            <translation>Il telefono che vedono Android e le app.</translation>
         </message>
         <message>
             <source>Mobile network</source>
-            <translation type="unfinished" />
+            <translation>Rete mobile</translation>
         </message>
         <message>
             <source>Custom manufacturer</source>
-            <translation type="unfinished" />
+            <translation>Produttore personalizzato</translation>
         </message>
         <message>
             <source>Custom brand</source>
-            <translation type="unfinished" />
+            <translation>Marca personalizzata</translation>
         </message>
         <message>
             <source>Custom model</source>
-            <translation type="unfinished" />
+            <translation>Modello personalizzato</translation>
         </message>
         <message>
             <source>Root access</source>
-            <translation type="unfinished" />
+            <translation>Accesso root</translation>
         </message>
         <message>
             <source>Enable root access</source>
-            <translation type="unfinished" />
+            <translation>Attiva l'accesso root</translation>
         </message>
         <message>
             <source>Lets apps run with administrator rights inside Android.</source>
-            <translation type="unfinished" />
+            <translation>Consente alle app di essere eseguite con diritti di amministratore in Android.</translation>
         </message>
         <message>
             <source>Root access is not offered in this edition.</source>
-            <translation type="unfinished" />
+            <translation>L'accesso root non è disponibile in questa edizione.</translation>
         </message>
     </context>
     <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni dei giochi</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Schermo intero</translation>
         </message>
         <message>
             <source>Launch every app in full screen</source>
-            <translation type="unfinished" />
+            <translation>Avvia ogni app a schermo intero</translation>
         </message>
         <message>
             <source>Launch in full screen, app by app</source>
-            <translation type="unfinished" />
+            <translation>Avvia a schermo intero, app per app</translation>
         </message>
         <message>
             <source>A switch for each installed game.</source>
-            <translation type="unfinished" />
+            <translation>Un interruttore per ogni gioco installato.</translation>
         </message>
         <message>
             <source>The list of installed games is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>L'elenco dei giochi installati non è ancora disponibile in questa versione.</translation>
         </message>
         <message>
             <source>Esc key</source>
-            <translation type="unfinished" />
+            <translation>Tasto Esc</translation>
         </message>
         <message>
             <source>Esc leaves full screen</source>
-            <translation type="unfinished" />
+            <translation>Esc esce dallo schermo intero</translation>
         </message>
         <message>
             <source>Esc frees the locked mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Esc sblocca il cursore del mouse bloccato</translation>
         </message>
         <message>
             <source>Use the player's own mouse cursor over games</source>
-            <translation type="unfinished" />
+            <translation>Usa il cursore del mouse del player sopra i giochi</translation>
         </message>
     </context>
     <context>
         <name>PlrGamepadSetting</name>
         <message>
             <source>Gamepad</source>
-            <translation type="unfinished" />
+            <translation>Gamepad</translation>
         </message>
         <message>
             <source>Detect gamepads</source>
-            <translation type="unfinished" />
+            <translation>Rileva i gamepad</translation>
         </message>
         <message>
             <source>Gamepads drive games through their key maps.</source>
-            <translation type="unfinished" />
+            <translation>I gamepad controllano i giochi tramite le loro mappature dei tasti.</translation>
         </message>
         <message>
             <source>Tell me when a gamepad is connected</source>
-            <translation type="unfinished" />
+            <translation>Avvisami quando viene collegato un gamepad</translation>
         </message>
         <message>
             <source>Vibration</source>
-            <translation type="unfinished" />
+            <translation>Vibrazione</translation>
         </message>
         <message>
             <source>Passes the game's vibration on to the gamepad.</source>
-            <translation type="unfinished" />
+            <translation>Trasmette la vibrazione del gioco al gamepad.</translation>
         </message>
         <message>
             <source>Native gamepad support</source>
-            <translation type="unfinished" />
+            <translation>Supporto nativo dei gamepad</translation>
         </message>
         <message>
             <source>Hands the gamepad to games that support one themselves.</source>
-            <translation type="unfinished" />
+            <translation>Affida il gamepad ai giochi che lo supportano direttamente.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Disattivato</translation>
         </message>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Attivato</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>Automatico</translation>
         </message>
     </context>
     <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>Preferenze</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Lingua</translation>
         </message>
         <message>
             <source>Language of the player and of Android.</source>
-            <translation type="unfinished" />
+            <translation>Lingua del player e di Android.</translation>
         </message>
         <message>
             <source>System language</source>
-            <translation type="unfinished" />
+            <translation>Lingua di sistema</translation>
         </message>
         <message>
             <source>Notifications</source>
-            <translation type="unfinished" />
+            <translation>Notifiche</translation>
         </message>
         <message>
             <source>Show Android notifications on the desktop</source>
-            <translation type="unfinished" />
+            <translation>Mostra le notifiche di Android sul desktop</translation>
         </message>
         <message>
             <source>Hide notifications after a few seconds</source>
-            <translation type="unfinished" />
+            <translation>Nascondi le notifiche dopo qualche secondo</translation>
         </message>
         <message>
             <source>Window</source>
-            <translation type="unfinished" />
+            <translation>Finestra</translation>
         </message>
         <message>
             <source>Keep the player above other windows</source>
-            <translation type="unfinished" />
+            <translation>Mantieni il player sopra le altre finestre</translation>
         </message>
         <message>
             <source>Show the side bar</source>
-            <translation type="unfinished" />
+            <translation>Mostra la barra laterale</translation>
         </message>
         <message>
             <source>Create desktop shortcuts for installed games</source>
-            <translation type="unfinished" />
+            <translation>Crea collegamenti sul desktop per i giochi installati</translation>
         </message>
         <message>
             <source>Sharing</source>
-            <translation type="unfinished" />
+            <translation>Condivisione</translation>
         </message>
         <message>
             <source>Show the game I play on Discord</source>
-            <translation type="unfinished" />
+            <translation>Mostra su Discord il gioco a cui sto giocando</translation>
         </message>
         <message>
             <source>Allow ads</source>
-            <translation type="unfinished" />
+            <translation>Consenti gli annunci</translation>
         </message>
         <message>
             <source>Ads keep %1 free.</source>
-            <translation type="unfinished" />
+            <translation>Gli annunci mantengono %1 gratuito.</translation>
         </message>
         <message>
             <source>Media folder</source>
-            <translation type="unfinished" />
+            <translation>Cartella multimediale</translation>
         </message>
         <message>
             <source>Where screenshots and recordings are saved.</source>
-            <translation type="unfinished" />
+            <translation>Dove vengono salvati screenshot e registrazioni.</translation>
         </message>
         <message>
             <source>Pictures/%1</source>
-            <translation type="unfinished" />
+            <translation>Immagini/%1</translation>
         </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Prestazioni</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Schermo</translation>
         </message>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Grafica</translation>
         </message>
         <message>
             <source>Game settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni dei giochi</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Dispositivi</translation>
         </message>
         <message>
             <source>Gamepad</source>
-            <translation type="unfinished" />
+            <translation>Gamepad</translation>
         </message>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>Preferenze</translation>
         </message>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>Telefono</translation>
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Scorciatoie</translation>
         </message>
         <message>
             <source>User data</source>
-            <translation type="unfinished" />
+            <translation>Dati utente</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Avanzate</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Informazioni</translation>
         </message>
     </context>
     <context>
         <name>PlrShortcutsSetting</name>
         <message>
             <source>Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Scorciatoie</translation>
         </message>
         <message>
             <source>Hide or show the player</source>
-            <translation type="unfinished" />
+            <translation>Nascondi o mostra il player</translation>
         </message>
         <message>
             <source>Open settings</source>
-            <translation type="unfinished" />
+            <translation>Apri le impostazioni</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Schermo intero</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation type="unfinished" />
+            <translation>Home</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Indietro</translation>
         </message>
         <message>
             <source>Recent apps</source>
-            <translation type="unfinished" />
+            <translation>App recenti</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Ruota</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished" />
+            <translation>Scuoti</translation>
         </message>
         <message>
             <source>Volume up</source>
-            <translation type="unfinished" />
+            <translation>Alza il volume</translation>
         </message>
         <message>
             <source>Volume down</source>
-            <translation type="unfinished" />
+            <translation>Abbassa il volume</translation>
         </message>
         <message>
             <source>Mute or unmute</source>
-            <translation type="unfinished" />
+            <translation>Disattiva o riattiva l'audio</translation>
         </message>
         <message>
             <source>Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Screenshot</translation>
         </message>
         <message>
             <source>Record the screen</source>
-            <translation type="unfinished" />
+            <translation>Registra lo schermo</translation>
         </message>
         <message>
             <source>Record a moment</source>
-            <translation type="unfinished" />
+            <translation>Registra un momento</translation>
         </message>
         <message>
             <source>Open the media folder</source>
-            <translation type="unfinished" />
+            <translation>Apri la cartella multimediale</translation>
         </message>
         <message>
             <source>Install an APK</source>
-            <translation type="unfinished" />
+            <translation>Installa un APK</translation>
         </message>
         <message>
             <source>Open the controls editor</source>
-            <translation type="unfinished" />
+            <translation>Apri l'editor dei controlli</translation>
         </message>
         <message>
             <source>Game controls on or off</source>
-            <translation type="unfinished" />
+            <translation>Attiva o disattiva i controlli di gioco</translation>
         </message>
         <message>
             <source>Show or hide on-screen controls</source>
-            <translation type="unfinished" />
+            <translation>Mostra o nascondi i controlli sullo schermo</translation>
         </message>
         <message>
             <source>Lock or free the mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Blocca o sblocca il cursore del mouse</translation>
         </message>
         <message>
             <source>Open the macro recorder</source>
-            <translation type="unfinished" />
+            <translation>Apri il registratore di macro</translation>
         </message>
         <message>
             <source>Pause or play macros</source>
-            <translation type="unfinished" />
+            <translation>Metti in pausa o riproduci le macro</translation>
         </message>
         <message>
             <source>Open sync operations</source>
-            <translation type="unfinished" />
+            <translation>Apri le operazioni di sincronizzazione</translation>
         </message>
         <message>
             <source>Start or stop sync operations</source>
-            <translation type="unfinished" />
+            <translation>Avvia o interrompi le operazioni di sincronizzazione</translation>
         </message>
         <message>
             <source>Open the instance manager</source>
-            <translation type="unfinished" />
+            <translation>Apri il gestore delle istanze</translation>
         </message>
         <message>
             <source>Set the location</source>
-            <translation type="unfinished" />
+            <translation>Imposta la posizione</translation>
         </message>
         <message>
             <source>Translate the screen</source>
-            <translation type="unfinished" />
+            <translation>Traduci lo schermo</translation>
         </message>
         <message>
             <source>Eco mode on or off</source>
-            <translation type="unfinished" />
+            <translation>Attiva o disattiva la modalità eco</translation>
         </message>
         <message>
             <source>Airplane mode on or off</source>
-            <translation type="unfinished" />
+            <translation>Attiva o disattiva la modalità aereo</translation>
         </message>
         <message>
             <source>Free memory</source>
-            <translation type="unfinished" />
+            <translation>Libera memoria</translation>
         </message>
         <message>
             <source>Middle button</source>
-            <translation type="unfinished" />
+            <translation>Tasto centrale</translation>
         </message>
         <message>
             <source>Mouse button1</source>
-            <translation type="unfinished" />
+            <translation>Tasto del mouse 1</translation>
         </message>
         <message>
             <source>Mouse button2</source>
-            <translation type="unfinished" />
+            <translation>Tasto del mouse 2</translation>
         </message>
         <message>
             <source>This shortcut is already being used for another action</source>
-            <translation type="unfinished" />
+            <translation>Questa scorciatoia è già usata per un'altra azione</translation>
         </message>
         <message>
             <source>Press keys</source>
-            <translation type="unfinished" />
+            <translation>Premi i tasti</translation>
         </message>
     </context>
     <context>
         <name>PlrSideBar</name>
         <message>
             <source>View it from here.</source>
-            <translation type="unfinished" />
+            <translation>Visualizzalo da qui.</translation>
         </message>
         <message>
             <source>Memory trimmed</source>
-            <translation type="unfinished" />
+            <translation>Memoria liberata</translation>
         </message>
         <message>
             <source>Screen recording</source>
-            <translation type="unfinished" />
+            <translation>Registrazione dello schermo</translation>
         </message>
         <message>
             <source>The controls editor</source>
-            <translation type="unfinished" />
+            <translation>L'editor dei controlli</translation>
         </message>
         <message>
             <source>Game controls on</source>
-            <translation type="unfinished" />
+            <translation>Controlli di gioco attivati</translation>
         </message>
         <message>
             <source>Game controls off</source>
-            <translation type="unfinished" />
+            <translation>Controlli di gioco disattivati</translation>
         </message>
         <message>
             <source>Choose an APK file</source>
-            <translation type="unfinished" />
+            <translation>Scegli un file APK</translation>
         </message>
         <message>
             <source>Android apps (*.apk *.xapk)</source>
-            <translation type="unfinished" />
+            <translation>App Android (*.apk *.xapk)</translation>
         </message>
         <message>
             <source>Volume</source>
-            <translation type="unfinished" />
+            <translation>Volume</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Schermo intero</translation>
         </message>
         <message>
             <source>Unlock mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Sblocca il cursore del mouse</translation>
         </message>
         <message>
             <source>Lock mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Blocca il cursore del mouse</translation>
         </message>
         <message>
             <source>Controls editor</source>
-            <translation type="unfinished" />
+            <translation>Editor dei controlli</translation>
         </message>
         <message>
             <source>Install APK</source>
-            <translation type="unfinished" />
+            <translation>Installa APK</translation>
         </message>
         <message>
             <source>Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Screenshot</translation>
         </message>
         <message>
             <source>Screen recording is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>La registrazione dello schermo non è disponibile in questa versione</translation>
         </message>
         <message>
             <source>Media manager</source>
-            <translation type="unfinished" />
+            <translation>Gestore multimediale</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Ruota</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished" />
+            <translation>Scuoti</translation>
         </message>
         <message>
             <source>Airplane mode: on</source>
-            <translation type="unfinished" />
+            <translation>Modalità aereo: attivata</translation>
         </message>
         <message>
             <source>Airplane mode: off</source>
-            <translation type="unfinished" />
+            <translation>Modalità aereo: disattivata</translation>
         </message>
         <message>
             <source>Eco mode: on</source>
-            <translation type="unfinished" />
+            <translation>Modalità eco: attivata</translation>
         </message>
         <message>
             <source>Eco mode: off</source>
-            <translation type="unfinished" />
+            <translation>Modalità eco: disattivata</translation>
         </message>
         <message>
             <source>Trim memory</source>
-            <translation type="unfinished" />
+            <translation>Libera memoria</translation>
         </message>
         <message>
             <source>The macro recorder is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>Il registratore di macro non è disponibile in questa versione</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni</translation>
         </message>
     </context>
     <context>
         <name>PlrTopBar</name>
         <message>
             <source>Close Tarvix?</source>
-            <translation type="unfinished" />
+            <translation>Chiudere Tarvix?</translation>
         </message>
         <message>
             <source>The running apps stop and unsaved progress in them may be lost.</source>
-            <translation type="unfinished" />
+            <translation>Le app in esecuzione si chiudono e i progressi non salvati potrebbero andare persi.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Guida</translation>
         </message>
         <message>
             <source>Minimize</source>
-            <translation type="unfinished" />
+            <translation>Riduci a icona</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>Ripristina</translation>
         </message>
         <message>
             <source>Maximize</source>
-            <translation type="unfinished" />
+            <translation>Ingrandisci</translation>
         </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
         <message>
             <source>User data</source>
-            <translation type="unfinished" />
+            <translation>Dati utente</translation>
         </message>
         <message>
             <source>Disk space</source>
-            <translation type="unfinished" />
+            <translation>Spazio su disco</translation>
         </message>
         <message>
             <source>Free up disk space</source>
-            <translation type="unfinished" />
+            <translation>Libera spazio su disco</translation>
         </message>
         <message>
             <source>Compacts the instance's disk; the instance restarts.</source>
-            <translation type="unfinished" />
+            <translation>Compatta il disco dell'istanza; l'istanza si riavvia.</translation>
         </message>
         <message>
             <source>Disk compaction is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>La compattazione del disco non è ancora disponibile in questa versione.</translation>
         </message>
         <message>
             <source>Free up space</source>
-            <translation type="unfinished" />
+            <translation>Libera spazio</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>Backup</translation>
         </message>
         <message>
             <source>Back up and restore</source>
-            <translation type="unfinished" />
+            <translation>Backup e ripristino</translation>
         </message>
         <message>
             <source>Saves the instance's apps and data to a file, or brings them back.</source>
-            <translation type="unfinished" />
+            <translation>Salva le app e i dati dell'istanza in un file o li ripristina.</translation>
         </message>
         <message>
             <source>Backup and restore are not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Backup e ripristino non sono ancora disponibili in questa versione.</translation>
         </message>
         <message>
             <source>Back up</source>
-            <translation type="unfinished" />
+            <translation>Esegui backup</translation>
         </message>
     </context>
     <context>
         <name>PlrVolumePopup</name>
         <message>
             <source>Unmute</source>
-            <translation type="unfinished" />
+            <translation>Riattiva audio</translation>
         </message>
         <message>
             <source>Mute</source>
-            <translation type="unfinished" />
+            <translation>Disattiva audio</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>New folder</source>
-            <translation type="unfinished" />
+            <translation>Nuova cartella</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Errore</translation>
         </message>
         <message>
             <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
-            <translation type="unfinished" />
+            <translation>Ops! Sembra che %1 abbia avuto un problema e non sia riuscito ad avviarsi. Consulta il nostro articolo di supporto per suggerimenti sulla risoluzione dei problemi. Se il problema persiste, il nostro team di supporto è qui per aiutarti.</translation>
         </message>
         <message>
             <source>View Article</source>
-            <translation type="unfinished" />
+            <translation>Visualizza l'articolo</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>Failed to launch</source>
-            <translation type="unfinished" />
+            <translation>Avvio non riuscito</translation>
         </message>
         <message>
             <source>To use %1, please disable Hyper-V first.</source>
-            <translation type="unfinished" />
+            <translation>Per usare %1, disattiva prima Hyper-V.</translation>
         </message>
         <message>
             <source>Check FAQ</source>
-            <translation type="unfinished" />
+            <translation>Consulta le FAQ</translation>
         </message>
         <message>
             <source>Exit</source>
-            <translation type="unfinished" />
+            <translation>Esci</translation>
         </message>
         <message>
             <source>Error: Virtualization Disabled</source>
-            <translation type="unfinished" />
+            <translation>Errore: virtualizzazione disattivata</translation>
         </message>
         <message>
             <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
-            <translation type="unfinished" />
+            <translation>La virtualizzazione assistita dall'hardware è disattivata sul tuo sistema. %1 ne ha bisogno per funzionare correttamente, perciò ti consigliamo di attivarla. Se non riesci ad attivarla, prova a scaricare %1 a 32 bit.</translation>
         </message>
         <message>
             <source>Enable Hardware Virtualization</source>
-            <translation type="unfinished" />
+            <translation>Attiva la virtualizzazione hardware</translation>
         </message>
         <message>
             <source>Recommended</source>
-            <translation type="unfinished" />
+            <translation>Consigliato</translation>
         </message>
         <message>
             <source>Download %1 - 32 Bit</source>
-            <translation type="unfinished" />
+            <translation>Scarica %1 - 32 bit</translation>
         </message>
         <message>
             <source>Might have performance issues</source>
-            <translation type="unfinished" />
+            <translation>Potrebbe avere problemi di prestazioni</translation>
         </message>
         <message>
             <source>Incompatible system settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni di sistema incompatibili</translation>
         </message>
         <message>
             <source>Please enable virtualization to start using %1 Loft Player.</source>
-            <translation type="unfinished" />
+            <translation>Attiva la virtualizzazione per iniziare a usare %1 Loft Player.</translation>
         </message>
         <message>
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>Ulteriori informazioni</translation>
         </message>
         <message>
             <source>Incompatible Windows settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni di Windows incompatibili</translation>
         </message>
         <message>
             <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
-            <translation type="unfinished" />
+            <translation>Per avviare %1 puoi modificare le impostazioni di Windows oppure installare una nuova versione di %1. Le nostre FAQ spiegano le opzioni in dettaglio.</translation>
         </message>
         <message>
             <source>Review the FAQ</source>
-            <translation type="unfinished" />
+            <translation>Leggi le FAQ</translation>
         </message>
         <message>
             <source>Cannot start %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile avviare %1</translation>
         </message>
         <message>
             <source>Please free up disk space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Libera spazio su disco per continuare a usare %1.</translation>
         </message>
         <message>
             <source>View article</source>
-            <translation type="unfinished" />
+            <translation>Visualizza l'articolo</translation>
         </message>
         <message>
             <source>Exit %1</source>
-            <translation type="unfinished" />
+            <translation>Esci da %1</translation>
         </message>
         <message>
             <source>Needs minor repair before it is ready to launch.</source>
-            <translation type="unfinished" />
+            <translation>È necessaria una piccola riparazione prima dell'avvio.</translation>
         </message>
         <message>
             <source>Repair now</source>
-            <translation type="unfinished" />
+            <translation>Ripara ora</translation>
         </message>
         <message>
             <source>Unexpected shutdown. Please send a problem report.</source>
-            <translation type="unfinished" />
+            <translation>Arresto imprevisto. Invia una segnalazione del problema.</translation>
         </message>
         <message>
             <source>Report a problem</source>
-            <translation type="unfinished" />
+            <translation>Segnala un problema</translation>
         </message>
         <message>
             <source>Low disk space</source>
-            <translation type="unfinished" />
+            <translation>Spazio su disco insufficiente</translation>
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Il tuo PC ha esaurito lo spazio su disco. Libera un po' di spazio per continuare a usare %1.</translation>
         </message>
         <message>
             <source>Okay</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Low memory</source>
-            <translation type="unfinished" />
+            <translation>Memoria insufficiente</translation>
         </message>
         <message>
             <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation> Il tuo PC ha poca RAM. Chiudi alcune applicazioni per continuare a usare %1.</translation>
         </message>
         <message>
             <source>Know More</source>
-            <translation type="unfinished" />
+            <translation>Scopri di più</translation>
         </message>
         <message>
             <source>Changes could not be made</source>
-            <translation type="unfinished" />
+            <translation>Impossibile apportare le modifiche</translation>
         </message>
         <message>
             <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
-            <translation type="unfinished" />
+            <translation>%1 non è riuscito a completare le modifiche necessarie per l'avvio. Libera un po' di spazio su disco, chiudi le altre istanze e riprova.</translation>
         </message>
         <message>
             <source>%1 is making some changes</source>
-            <translation type="unfinished" />
+            <translation>%1 sta apportando alcune modifiche</translation>
         </message>
         <message>
             <source>Changes required to launch</source>
-            <translation type="unfinished" />
+            <translation>Modifiche necessarie per l'avvio</translation>
         </message>
         <message>
             <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
-            <translation type="unfinished" />
+            <translation>%1 deve apportare alcune modifiche per avviarsi perché alcuni file di Windows sono stati aggiornati di recente. La correzione potrebbe richiedere qualche minuto.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Continua</translation>
         </message>
         <message>
             <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Lo spazio su disco del tuo PC sta per esaurirsi. Libera un po' di spazio per continuare a usare %1.</translation>
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Il tuo PC ha esaurito lo spazio su disco. Libera spazio su disco per continuare a usare %1.</translation>
         </message>
         <message>
             <source>Choose File(s)</source>
-            <translation type="unfinished" />
+            <translation>Scegli file</translation>
         </message>
         <message>
             <source>Choose File</source>
-            <translation type="unfinished" />
+            <translation>Scegli file</translation>
         </message>
         <message>
             <source>Choose a Folder</source>
-            <translation type="unfinished" />
+            <translation>Scegli una cartella</translation>
         </message>
         <message>
             <source>Your screenshot is saved.</source>
-            <translation type="unfinished" />
+            <translation>Lo screenshot è stato salvato.</translation>
         </message>
         <message>
             <source>Cannot install APK</source>
-            <translation type="unfinished" />
+            <translation>Impossibile installare l'APK</translation>
         </message>
         <message>
             <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
-            <translation type="unfinished" />
+            <translation>Questo APK non è compatibile con la versione di %1 che stai usando. L'articolo qui sotto offre una soluzione.</translation>
         </message>
         <message>
             <source>Failed to read configuration file.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile leggere il file di configurazione.</translation>
         </message>
         <message>
             <source>%1 could not be started</source>
-            <translation type="unfinished" />
+            <translation>Impossibile avviare %1</translation>
         </message>
         <message>
             <source>Please wait for the disk clean up process to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Attendi il termine della pulizia del disco prima di avviare %1.</translation>
         </message>
         <message>
             <source>%1 cannot start</source>
-            <translation type="unfinished" />
+            <translation>%1 non può avviarsi</translation>
         </message>
         <message>
             <source>Please wait for the Disk format check to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Attendi il termine del controllo del formato del disco prima di avviare %1.</translation>
         </message>
         <message>
             <source>Cannot launch %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile avviare %1</translation>
         </message>
         <message>
             <source>Please wait for the backup and restore process to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Attendi il termine del backup e del ripristino prima di avviare %1.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>An unexpected error has occurred (Error code: %1).</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore imprevisto (codice di errore: %1).</translation>
         </message>
         <message>
             <source>Error starting %1</source>
-            <translation type="unfinished" />
+            <translation>Errore durante l'avvio di %1</translation>
         </message>
         <message>
             <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
-            <translation type="unfinished" />
+            <translation>Alcune configurazioni di Windows interferiscono con %1. Per risolvere, consulta la nostra guida dettagliata.</translation>
         </message>
         <message>
             <source>Read article</source>
-            <translation type="unfinished" />
+            <translation>Leggi l'articolo</translation>
         </message>
         <message>
             <source>Unable to initialize graphics.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile inizializzare la grafica.</translation>
         </message>
         <message>
             <source>Unable to launch %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile avviare %1</translation>
         </message>
         <message>
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
-            <translation type="unfinished" />
+            <translation>%1 non può avviarsi a causa di problemi grafici. Fai clic su "Visualizza l'articolo" per le possibili soluzioni.</translation>
         </message>
     </context>
     <context>
         <name>UiCalendar</name>
         <message>
             <source>Previous month</source>
-            <translation type="unfinished" />
+            <translation>Mese precedente</translation>
         </message>
         <message>
             <source>Next month</source>
-            <translation type="unfinished" />
+            <translation>Mese successivo</translation>
         </message>
     </context>
     <context>
         <name>UiDialog</name>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
     </context>
     <context>
         <name>UiDisplaySetting</name>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Schermo</translation>
         </message>
         <message>
             <source> (portrait)</source>
-            <translation type="unfinished" />
+            <translation> (verticale)</translation>
         </message>
         <message>
             <source> (custom)</source>
-            <translation type="unfinished" />
+            <translation> (personalizzata)</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Risoluzione</translation>
         </message>
         <message>
             <source>Display resolution</source>
-            <translation type="unfinished" />
+            <translation>Risoluzione dello schermo</translation>
         </message>
         <message>
             <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Dimensioni dello schermo di Android in pixel. Ha effetto dopo il riavvio.</translation>
         </message>
         <message>
             <source>Add a custom resolution</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi una risoluzione personalizzata</translation>
         </message>
         <message>
             <source>Custom resolutions are not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Le risoluzioni personalizzate non sono ancora disponibili in questa versione.</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi</translation>
         </message>
         <message>
             <source>Pixel density</source>
-            <translation type="unfinished" />
+            <translation>Densità di pixel</translation>
         </message>
         <message>
             <source>Pixel density (DPI)</source>
-            <translation type="unfinished" />
+            <translation>Densità di pixel (DPI)</translation>
         </message>
         <message>
             <source>Higher values make the Android screen's text and icons larger.</source>
-            <translation type="unfinished" />
+            <translation>Valori più alti ingrandiscono testo e icone dello schermo di Android.</translation>
         </message>
         <message>
             <source>Player</source>
-            <translation type="unfinished" />
+            <translation>Player</translation>
         </message>
         <message>
             <source>Interface scale</source>
-            <translation type="unfinished" />
+            <translation>Scala dell'interfaccia</translation>
         </message>
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Dimensioni dei pulsanti e dei testi del player. Ha effetto dopo il riavvio.</translation>
         </message>
     </context>
     <context>
         <name>UiGraphicsSetting</name>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Grafica</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>Automatico</translation>
         </message>
         <message>
             <source>Software</source>
-            <translation type="unfinished" />
+            <translation>Software</translation>
         </message>
         <message>
             <source>Graphics engine</source>
-            <translation type="unfinished" />
+            <translation>Motore grafico</translation>
         </message>
         <message>
             <source>Graphics engine mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità del motore grafico</translation>
         </message>
         <message>
             <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
-            <translation type="unfinished" />
+            <translation>Prestazioni va bene per la maggior parte dei giochi; Compatibilità aiuta quando un gioco viene visualizzato male.</translation>
         </message>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Prestazioni</translation>
         </message>
         <message>
             <source>Compatibility</source>
-            <translation type="unfinished" />
+            <translation>Compatibilità</translation>
         </message>
         <message>
             <source>Graphics renderer</source>
-            <translation type="unfinished" />
+            <translation>Renderer grafico</translation>
         </message>
         <message>
             <source>Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Ha effetto dopo il riavvio.</translation>
         </message>
         <message>
             <source>ASTC textures</source>
-            <translation type="unfinished" />
+            <translation>Texture ASTC</translation>
         </message>
         <message>
             <source>How compressed textures of games are decoded.</source>
-            <translation type="unfinished" />
+            <translation>Come vengono decodificate le texture compresse dei giochi.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Disattivato</translation>
         </message>
         <message>
             <source>Software decoding</source>
-            <translation type="unfinished" />
+            <translation>Decodifica software</translation>
         </message>
         <message>
             <source>Hardware decoding</source>
-            <translation type="unfinished" />
+            <translation>Decodifica hardware</translation>
         </message>
         <message>
             <source>Player</source>
-            <translation type="unfinished" />
+            <translation>Player</translation>
         </message>
         <message>
             <source>Interface renderer</source>
-            <translation type="unfinished" />
+            <translation>Renderer dell'interfaccia</translation>
         </message>
         <message>
             <source>How the player draws its own window. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Come il player disegna la propria finestra. Ha effetto dopo il riavvio.</translation>
         </message>
         <message>
             <source>Prefer the dedicated GPU</source>
-            <translation type="unfinished" />
+            <translation>Preferisci la GPU dedicata</translation>
         </message>
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
-            <translation type="unfinished" />
+            <translation>Usa la scheda grafica dedicata quando il computer ne ha due.</translation>
         </message>
     </context>
     <context>
         <name>UiLoadingPopup</name>
         <message>
             <source>Loading</source>
-            <translation type="unfinished" />
+            <translation>Caricamento</translation>
         </message>
     </context>
     <context>
         <name>UiLoadingScreen</name>
         <message>
             <source>Restarting</source>
-            <translation type="unfinished" />
+            <translation>Riavvio</translation>
         </message>
     </context>
     <context>
         <name>UiPerformanceSetting</name>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Prestazioni</translation>
         </message>
         <message>
             <source>1 core</source>
-            <translation type="unfinished" />
+            <translation>1 core</translation>
         </message>
         <message>
             <source>%1 cores</source>
-            <translation type="unfinished" />
+            <translation>%1 core</translation>
         </message>
         <message>
             <source>%1 MB</source>
-            <translation type="unfinished" />
+            <translation>%1 MB</translation>
         </message>
         <message>
             <source>Processor and memory</source>
-            <translation type="unfinished" />
+            <translation>Processore e memoria</translation>
         </message>
         <message>
             <source>CPU allocation</source>
-            <translation type="unfinished" />
+            <translation>Allocazione della CPU</translation>
         </message>
         <message>
             <source>Processor cores the instance may use. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Core del processore che l'istanza può usare. Ha effetto dopo il riavvio.</translation>
         </message>
         <message>
             <source>Memory allocation</source>
-            <translation type="unfinished" />
+            <translation>Allocazione della memoria</translation>
         </message>
         <message>
             <source>Memory given to the instance. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Memoria assegnata all'istanza. Ha effetto dopo il riavvio.</translation>
         </message>
         <message>
             <source>Frame rate</source>
-            <translation type="unfinished" />
+            <translation>Frequenza dei fotogrammi</translation>
         </message>
         <message>
             <source>Frames per second the instance draws at most.</source>
-            <translation type="unfinished" />
+            <translation>Numero massimo di fotogrammi al secondo disegnati dall'istanza.</translation>
         </message>
         <message>
             <source>Enable high frame rates</source>
-            <translation type="unfinished" />
+            <translation>Attiva le frequenze di fotogrammi elevate</translation>
         </message>
         <message>
             <source>Lets games ask for more than 60 frames per second.</source>
-            <translation type="unfinished" />
+            <translation>Consente ai giochi di chiedere più di 60 fotogrammi al secondo.</translation>
         </message>
         <message>
             <source>Enable VSync</source>
-            <translation type="unfinished" />
+            <translation>Attiva VSync</translation>
         </message>
         <message>
             <source>Prevents screen tearing; may add a little input delay.</source>
-            <translation type="unfinished" />
+            <translation>Evita lo screen tearing; può aggiungere un leggero ritardo di input.</translation>
         </message>
         <message>
             <source>Display FPS during gameplay</source>
-            <translation type="unfinished" />
+            <translation>Mostra gli FPS durante il gioco</translation>
         </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
         <message>
             <source>Default</source>
-            <translation type="unfinished" />
+            <translation>Predefinito</translation>
         </message>
     </context>
     <context>
         <name>UiSettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni</translation>
         </message>
         <message>
             <source>Changes saved. Restart %1 to apply them.</source>
-            <translation type="unfinished" />
+            <translation>Modifiche salvate. Riavvia %1 per applicarle.</translation>
         </message>
         <message>
             <source>Changes saved</source>
-            <translation type="unfinished" />
+            <translation>Modifiche salvate</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation type="unfinished" />
+            <translation>Annulla modifiche</translation>
         </message>
         <message>
             <source>Save changes</source>
-            <translation type="unfinished" />
+            <translation>Salva le modifiche</translation>
         </message>
     </context>
     <context>
         <name>UiSlider</name>
         <message>
             <source>Recommended: %1</source>
-            <translation type="unfinished" />
+            <translation>Consigliato: %1</translation>
         </message>
     </context>
     <context>
         <name>UiToast</name>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
     </context>
     <context>
         <name>plr</name>
         <message>
             <source>Press F11 to exit full screen</source>
-            <translation type="unfinished" />
+            <translation>Premi F11 per uscire dallo schermo intero</translation>
         </message>
         <message>
             <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
-            <translation type="unfinished" />
+            <translation>Cursore del mouse bloccato. Premi Ctrl + Maiusc + F8 per sbloccarlo</translation>
         </message>
         <message>
             <source>Mouse cursor unlocked</source>
-            <translation type="unfinished" />
+            <translation>Cursore del mouse sbloccato</translation>
         </message>
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
-            <translation type="unfinished" />
+            <translation>Gamepad rilevato. I suoi controlli sono pronti all'uso</translation>
         </message>
         <message>
             <source>Raw mode is on</source>
-            <translation type="unfinished" />
+            <translation>La modalità raw è attiva</translation>
         </message>
         <message>
             <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation type="unfinished" />
+            <translation>Il motore funziona senza virtualizzazione hardware, quindi i giochi potrebbero essere lenti. Attiva la virtualizzazione nelle impostazioni del firmware del computer per ottenere le migliori prestazioni.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Press %1 to look around</source>
-            <translation type="unfinished" />
+            <translation>Premi %1 per guardarti intorno</translation>
         </message>
         <message>
             <source>Folders cannot be imported. Drop the files instead</source>
-            <translation type="unfinished" />
+            <translation>Le cartelle non possono essere importate. Trascina invece i file</translation>
         </message>
         <message>
             <source>Multiple cameras detected</source>
-            <translation type="unfinished" />
+            <translation>Rilevate più fotocamere</translation>
         </message>
         <message>
             <source>Choose the camera that apps use in Settings &gt; Device.</source>
-            <translation type="unfinished" />
+            <translation>Scegli la fotocamera usata dalle app in Impostazioni &gt; Dispositivo.</translation>
         </message>
         <message>
             <source>Open settings</source>
-            <translation type="unfinished" />
+            <translation>Apri le impostazioni</translation>
         </message>
         <message>
             <source>Later</source>
-            <translation type="unfinished" />
+            <translation>Più tardi</translation>
         </message>
         <message>
             <source>%1 is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>%1 non è disponibile in questa versione</translation>
         </message>
         <message>
             <source>The macro recorder</source>
-            <translation type="unfinished" />
+            <translation>Il registratore di macro</translation>
         </message>
         <message>
             <source>The media manager</source>
-            <translation type="unfinished" />
+            <translation>Il gestore multimediale</translation>
         </message>
         <message>
             <source>Instance sync</source>
-            <translation type="unfinished" />
+            <translation>La sincronizzazione delle istanze</translation>
         </message>
         <message>
             <source>Screen translation</source>
-            <translation type="unfinished" />
+            <translation>La traduzione dello schermo</translation>
         </message>
         <message>
             <source>The store window</source>
-            <translation type="unfinished" />
+            <translation>La finestra dello store</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>
-            <translation type="unfinished" />
+            <translation>Impossibile tradurre lo schermo</translation>
         </message>
         <message>
             <source>Your computer runs on battery. Plug in the charger for the best performance</source>
-            <translation type="unfinished" />
+            <translation>Il computer funziona a batteria. Collega il caricabatterie per ottenere le migliori prestazioni</translation>
         </message>
         <message>
             <source>Low disk space</source>
-            <translation type="unfinished" />
+            <translation>Spazio su disco insufficiente</translation>
         </message>
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation type="unfinished" />
+            <translation>Libera un po' di spazio sul disco che contiene la cartella multimediale, quindi riprova.</translation>
         </message>
     </context>
 </TS>

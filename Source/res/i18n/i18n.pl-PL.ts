@@ -5,1428 +5,1428 @@
         <name>PlrAboutSetting</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Informacje</translation>
         </message>
         <message>
             <source>Could not check for updates.</source>
-            <translation type="unfinished" />
+            <translation>Nie można sprawdzić aktualizacji.</translation>
         </message>
         <message>
             <source>Version %1 is available.</source>
-            <translation type="unfinished" />
+            <translation>Dostępna jest wersja %1.</translation>
         </message>
         <message>
             <source>%1 is up to date.</source>
-            <translation type="unfinished" />
+            <translation>%1 jest aktualny.</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Wersja %1</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>System</translation>
         </message>
         <message>
             <source>Linux %1, %2 MB memory, %3 processors</source>
-            <translation type="unfinished" />
+            <translation>Linux %1, pamięć %2 MB, procesory: %3</translation>
         </message>
         <message>
             <source>Updates</source>
-            <translation type="unfinished" />
+            <translation>Aktualizacje</translation>
         </message>
         <message>
             <source>Checking for updates is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Sprawdzanie aktualizacji nie jest jeszcze dostępne w tej wersji.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished" />
+            <translation>Sprawdź aktualizacje</translation>
         </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Zaawansowane</translation>
         </message>
         <message>
             <source>The setting could not be changed in Android.</source>
-            <translation type="unfinished" />
+            <translation>Nie można zmienić ustawienia w systemie Android.</translation>
         </message>
         <message>
             <source>Save the changes and restart to finish.</source>
-            <translation type="unfinished" />
+            <translation>Zapisz zmiany i uruchom ponownie, aby zakończyć.</translation>
         </message>
         <message>
             <source>Failed to switch abi</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się przełączyć ABI</translation>
         </message>
         <message>
             <source>Android debug bridge</source>
-            <translation type="unfinished" />
+            <translation>Android Debug Bridge</translation>
         </message>
         <message>
             <source>Android Debug Bridge (ADB)</source>
-            <translation type="unfinished" />
+            <translation>Android Debug Bridge (ADB)</translation>
         </message>
         <message>
             <source>Lets development tools connect to Android.</source>
-            <translation type="unfinished" />
+            <translation>Pozwala narzędziom programistycznym łączyć się z systemem Android.</translation>
         </message>
         <message>
             <source>Memory</source>
-            <translation type="unfinished" />
+            <translation>Pamięć</translation>
         </message>
         <message>
             <source>Share identical memory pages</source>
-            <translation type="unfinished" />
+            <translation>Współdziel identyczne strony pamięci</translation>
         </message>
         <message>
             <source>Reclaim memory that Android does not use</source>
-            <translation type="unfinished" />
+            <translation>Odzyskuj pamięć nieużywaną przez Androida</translation>
         </message>
         <message>
             <source>Swap memory to disk</source>
-            <translation type="unfinished" />
+            <translation>Przenoś pamięć na dysk</translation>
         </message>
     </context>
     <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Urządzenia</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>Dźwięk</translation>
         </message>
         <message>
             <source>Speaker</source>
-            <translation type="unfinished" />
+            <translation>Głośnik</translation>
         </message>
         <message>
             <source>Windows default</source>
-            <translation type="unfinished" />
+            <translation>Domyślne systemu Windows</translation>
         </message>
         <message>
             <source>Choosing a device is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Wybór urządzenia nie jest jeszcze dostępny w tej wersji.</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished" />
+            <translation>Mikrofon</translation>
         </message>
         <message>
             <source>Play a sound on each tap</source>
-            <translation type="unfinished" />
+            <translation>Odtwarzaj dźwięk przy każdym dotknięciu</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translation type="unfinished" />
+            <translation>Kamera</translation>
         </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
-            <translation type="unfinished" />
+            <translation>Uruchamianie systemu Android…</translation>
         </message>
     </context>
     <context>
         <name>PlrDataDiskCorruptionProgress</name>
         <message>
             <source>Repair successful</source>
-            <translation type="unfinished" />
+            <translation>Naprawa zakończona powodzeniem</translation>
         </message>
         <message>
             <source>You can now start Tarvix.</source>
-            <translation type="unfinished" />
+            <translation>Możesz teraz uruchomić Tarvix.</translation>
         </message>
         <message>
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Coś poszło nie tak</translation>
         </message>
         <message>
             <source>Please contact %1 for further assistance.</source>
-            <translation type="unfinished" />
+            <translation>Aby uzyskać dalszą pomoc, skontaktuj się z %1.</translation>
         </message>
         <message>
             <source>Okay</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Minor repair in progress</source>
-            <translation type="unfinished" />
+            <translation>Trwa drobna naprawa</translation>
         </message>
         <message>
             <source>A few more moments, it will be done in no time at all.</source>
-            <translation type="unfinished" />
+            <translation>Jeszcze chwila, zaraz będzie gotowe.</translation>
         </message>
     </context>
     <context>
         <name>PlrDeviceSetting</name>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>Telefon</translation>
         </message>
         <message>
             <source>Device profile</source>
-            <translation type="unfinished" />
+            <translation>Profil urządzenia</translation>
         </message>
         <message>
             <source>Phone model</source>
-            <translation type="unfinished" />
+            <translation>Model telefonu</translation>
         </message>
         <message>
             <source>The list of phone models could not be fetched.</source>
-            <translation type="unfinished" />
+            <translation>Nie można pobrać listy modeli telefonów.</translation>
         </message>
         <message>
             <source>The phone that Android and apps see.</source>
-            <translation type="unfinished" />
+            <translation>Telefon widoczny dla systemu Android i aplikacji.</translation>
         </message>
         <message>
             <source>Mobile network</source>
-            <translation type="unfinished" />
+            <translation>Sieć komórkowa</translation>
         </message>
         <message>
             <source>Custom manufacturer</source>
-            <translation type="unfinished" />
+            <translation>Własny producent</translation>
         </message>
         <message>
             <source>Custom brand</source>
-            <translation type="unfinished" />
+            <translation>Własna marka</translation>
         </message>
         <message>
             <source>Custom model</source>
-            <translation type="unfinished" />
+            <translation>Własny model</translation>
         </message>
         <message>
             <source>Root access</source>
-            <translation type="unfinished" />
+            <translation>Dostęp root</translation>
         </message>
         <message>
             <source>Enable root access</source>
-            <translation type="unfinished" />
+            <translation>Włącz dostęp root</translation>
         </message>
         <message>
             <source>Lets apps run with administrator rights inside Android.</source>
-            <translation type="unfinished" />
+            <translation>Pozwala aplikacjom działać z uprawnieniami administratora w systemie Android.</translation>
         </message>
         <message>
             <source>Root access is not offered in this edition.</source>
-            <translation type="unfinished" />
+            <translation>Dostęp root nie jest dostępny w tej edycji.</translation>
         </message>
     </context>
     <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia gier</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Pełny ekran</translation>
         </message>
         <message>
             <source>Launch every app in full screen</source>
-            <translation type="unfinished" />
+            <translation>Uruchamiaj każdą aplikację na pełnym ekranie</translation>
         </message>
         <message>
             <source>Launch in full screen, app by app</source>
-            <translation type="unfinished" />
+            <translation>Uruchamiaj na pełnym ekranie, osobno dla każdej aplikacji</translation>
         </message>
         <message>
             <source>A switch for each installed game.</source>
-            <translation type="unfinished" />
+            <translation>Przełącznik dla każdej zainstalowanej gry.</translation>
         </message>
         <message>
             <source>The list of installed games is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Lista zainstalowanych gier nie jest jeszcze dostępna w tej wersji.</translation>
         </message>
         <message>
             <source>Esc key</source>
-            <translation type="unfinished" />
+            <translation>Klawisz Esc</translation>
         </message>
         <message>
             <source>Esc leaves full screen</source>
-            <translation type="unfinished" />
+            <translation>Esc zamyka pełny ekran</translation>
         </message>
         <message>
             <source>Esc frees the locked mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Esc zwalnia zablokowany kursor myszy</translation>
         </message>
         <message>
             <source>Use the player's own mouse cursor over games</source>
-            <translation type="unfinished" />
+            <translation>Używaj własnego kursora myszy odtwarzacza nad grami</translation>
         </message>
     </context>
     <context>
         <name>PlrGamepadSetting</name>
         <message>
             <source>Gamepad</source>
-            <translation type="unfinished" />
+            <translation>Gamepad</translation>
         </message>
         <message>
             <source>Detect gamepads</source>
-            <translation type="unfinished" />
+            <translation>Wykrywaj gamepady</translation>
         </message>
         <message>
             <source>Gamepads drive games through their key maps.</source>
-            <translation type="unfinished" />
+            <translation>Gamepady sterują grami poprzez ich mapowanie klawiszy.</translation>
         </message>
         <message>
             <source>Tell me when a gamepad is connected</source>
-            <translation type="unfinished" />
+            <translation>Powiadamiaj o podłączeniu gamepada</translation>
         </message>
         <message>
             <source>Vibration</source>
-            <translation type="unfinished" />
+            <translation>Wibracje</translation>
         </message>
         <message>
             <source>Passes the game's vibration on to the gamepad.</source>
-            <translation type="unfinished" />
+            <translation>Przekazuje wibracje gry do gamepada.</translation>
         </message>
         <message>
             <source>Native gamepad support</source>
-            <translation type="unfinished" />
+            <translation>Natywna obsługa gamepadów</translation>
         </message>
         <message>
             <source>Hands the gamepad to games that support one themselves.</source>
-            <translation type="unfinished" />
+            <translation>Przekazuje gamepada grom, które same go obsługują.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Wył.</translation>
         </message>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Wł.</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>Automatycznie</translation>
         </message>
     </context>
     <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>Preferencje</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Język</translation>
         </message>
         <message>
             <source>Language of the player and of Android.</source>
-            <translation type="unfinished" />
+            <translation>Język odtwarzacza i systemu Android.</translation>
         </message>
         <message>
             <source>System language</source>
-            <translation type="unfinished" />
+            <translation>Język systemu</translation>
         </message>
         <message>
             <source>Notifications</source>
-            <translation type="unfinished" />
+            <translation>Powiadomienia</translation>
         </message>
         <message>
             <source>Show Android notifications on the desktop</source>
-            <translation type="unfinished" />
+            <translation>Pokazuj powiadomienia Androida na pulpicie</translation>
         </message>
         <message>
             <source>Hide notifications after a few seconds</source>
-            <translation type="unfinished" />
+            <translation>Ukrywaj powiadomienia po kilku sekundach</translation>
         </message>
         <message>
             <source>Window</source>
-            <translation type="unfinished" />
+            <translation>Okno</translation>
         </message>
         <message>
             <source>Keep the player above other windows</source>
-            <translation type="unfinished" />
+            <translation>Utrzymuj odtwarzacz nad innymi oknami</translation>
         </message>
         <message>
             <source>Show the side bar</source>
-            <translation type="unfinished" />
+            <translation>Pokazuj pasek boczny</translation>
         </message>
         <message>
             <source>Create desktop shortcuts for installed games</source>
-            <translation type="unfinished" />
+            <translation>Twórz skróty na pulpicie do zainstalowanych gier</translation>
         </message>
         <message>
             <source>Sharing</source>
-            <translation type="unfinished" />
+            <translation>Udostępnianie</translation>
         </message>
         <message>
             <source>Show the game I play on Discord</source>
-            <translation type="unfinished" />
+            <translation>Pokazuj na Discordzie, w co gram</translation>
         </message>
         <message>
             <source>Allow ads</source>
-            <translation type="unfinished" />
+            <translation>Zezwalaj na reklamy</translation>
         </message>
         <message>
             <source>Ads keep %1 free.</source>
-            <translation type="unfinished" />
+            <translation>Dzięki reklamom %1 pozostaje bezpłatny.</translation>
         </message>
         <message>
             <source>Media folder</source>
-            <translation type="unfinished" />
+            <translation>Folder multimediów</translation>
         </message>
         <message>
             <source>Where screenshots and recordings are saved.</source>
-            <translation type="unfinished" />
+            <translation>Miejsce zapisu zrzutów ekranu i nagrań.</translation>
         </message>
         <message>
             <source>Pictures/%1</source>
-            <translation type="unfinished" />
+            <translation>Obrazy/%1</translation>
         </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Wydajność</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Ekran</translation>
         </message>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Grafika</translation>
         </message>
         <message>
             <source>Game settings</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia gier</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Urządzenia</translation>
         </message>
         <message>
             <source>Gamepad</source>
-            <translation type="unfinished" />
+            <translation>Gamepad</translation>
         </message>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>Preferencje</translation>
         </message>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>Telefon</translation>
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Skróty</translation>
         </message>
         <message>
             <source>User data</source>
-            <translation type="unfinished" />
+            <translation>Dane użytkownika</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Zaawansowane</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Informacje</translation>
         </message>
     </context>
     <context>
         <name>PlrShortcutsSetting</name>
         <message>
             <source>Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Skróty</translation>
         </message>
         <message>
             <source>Hide or show the player</source>
-            <translation type="unfinished" />
+            <translation>Ukryj lub pokaż odtwarzacz</translation>
         </message>
         <message>
             <source>Open settings</source>
-            <translation type="unfinished" />
+            <translation>Otwórz ustawienia</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Pełny ekran</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation type="unfinished" />
+            <translation>Ekran główny</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Wstecz</translation>
         </message>
         <message>
             <source>Recent apps</source>
-            <translation type="unfinished" />
+            <translation>Ostatnie aplikacje</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Obróć</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished" />
+            <translation>Potrząśnij</translation>
         </message>
         <message>
             <source>Volume up</source>
-            <translation type="unfinished" />
+            <translation>Zwiększ głośność</translation>
         </message>
         <message>
             <source>Volume down</source>
-            <translation type="unfinished" />
+            <translation>Zmniejsz głośność</translation>
         </message>
         <message>
             <source>Mute or unmute</source>
-            <translation type="unfinished" />
+            <translation>Wycisz lub włącz dźwięk</translation>
         </message>
         <message>
             <source>Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Zrzut ekranu</translation>
         </message>
         <message>
             <source>Record the screen</source>
-            <translation type="unfinished" />
+            <translation>Nagraj ekran</translation>
         </message>
         <message>
             <source>Record a moment</source>
-            <translation type="unfinished" />
+            <translation>Nagraj chwilę</translation>
         </message>
         <message>
             <source>Open the media folder</source>
-            <translation type="unfinished" />
+            <translation>Otwórz folder multimediów</translation>
         </message>
         <message>
             <source>Install an APK</source>
-            <translation type="unfinished" />
+            <translation>Zainstaluj plik APK</translation>
         </message>
         <message>
             <source>Open the controls editor</source>
-            <translation type="unfinished" />
+            <translation>Otwórz edytor sterowania</translation>
         </message>
         <message>
             <source>Game controls on or off</source>
-            <translation type="unfinished" />
+            <translation>Włącz lub wyłącz sterowanie w grze</translation>
         </message>
         <message>
             <source>Show or hide on-screen controls</source>
-            <translation type="unfinished" />
+            <translation>Pokaż lub ukryj sterowanie na ekranie</translation>
         </message>
         <message>
             <source>Lock or free the mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Zablokuj lub zwolnij kursor myszy</translation>
         </message>
         <message>
             <source>Open the macro recorder</source>
-            <translation type="unfinished" />
+            <translation>Otwórz rejestrator makr</translation>
         </message>
         <message>
             <source>Pause or play macros</source>
-            <translation type="unfinished" />
+            <translation>Wstrzymaj lub odtwórz makra</translation>
         </message>
         <message>
             <source>Open sync operations</source>
-            <translation type="unfinished" />
+            <translation>Otwórz operacje synchronizacji</translation>
         </message>
         <message>
             <source>Start or stop sync operations</source>
-            <translation type="unfinished" />
+            <translation>Uruchom lub zatrzymaj synchronizację</translation>
         </message>
         <message>
             <source>Open the instance manager</source>
-            <translation type="unfinished" />
+            <translation>Otwórz menedżera instancji</translation>
         </message>
         <message>
             <source>Set the location</source>
-            <translation type="unfinished" />
+            <translation>Ustaw lokalizację</translation>
         </message>
         <message>
             <source>Translate the screen</source>
-            <translation type="unfinished" />
+            <translation>Przetłumacz ekran</translation>
         </message>
         <message>
             <source>Eco mode on or off</source>
-            <translation type="unfinished" />
+            <translation>Włącz lub wyłącz tryb eko</translation>
         </message>
         <message>
             <source>Airplane mode on or off</source>
-            <translation type="unfinished" />
+            <translation>Włącz lub wyłącz tryb samolotowy</translation>
         </message>
         <message>
             <source>Free memory</source>
-            <translation type="unfinished" />
+            <translation>Zwolnij pamięć</translation>
         </message>
         <message>
             <source>Middle button</source>
-            <translation type="unfinished" />
+            <translation>Środkowy przycisk</translation>
         </message>
         <message>
             <source>Mouse button1</source>
-            <translation type="unfinished" />
+            <translation>Przycisk myszy 1</translation>
         </message>
         <message>
             <source>Mouse button2</source>
-            <translation type="unfinished" />
+            <translation>Przycisk myszy 2</translation>
         </message>
         <message>
             <source>This shortcut is already being used for another action</source>
-            <translation type="unfinished" />
+            <translation>Ten skrót jest już używany do innej czynności</translation>
         </message>
         <message>
             <source>Press keys</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij klawisze</translation>
         </message>
     </context>
     <context>
         <name>PlrSideBar</name>
         <message>
             <source>View it from here.</source>
-            <translation type="unfinished" />
+            <translation>Zobacz tutaj.</translation>
         </message>
         <message>
             <source>Memory trimmed</source>
-            <translation type="unfinished" />
+            <translation>Pamięć została zwolniona</translation>
         </message>
         <message>
             <source>Screen recording</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie ekranu</translation>
         </message>
         <message>
             <source>The controls editor</source>
-            <translation type="unfinished" />
+            <translation>Edytor sterowania</translation>
         </message>
         <message>
             <source>Game controls on</source>
-            <translation type="unfinished" />
+            <translation>Sterowanie w grze włączone</translation>
         </message>
         <message>
             <source>Game controls off</source>
-            <translation type="unfinished" />
+            <translation>Sterowanie w grze wyłączone</translation>
         </message>
         <message>
             <source>Choose an APK file</source>
-            <translation type="unfinished" />
+            <translation>Wybierz plik APK</translation>
         </message>
         <message>
             <source>Android apps (*.apk *.xapk)</source>
-            <translation type="unfinished" />
+            <translation>Aplikacje Android (*.apk *.xapk)</translation>
         </message>
         <message>
             <source>Volume</source>
-            <translation type="unfinished" />
+            <translation>Głośność</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Pełny ekran</translation>
         </message>
         <message>
             <source>Unlock mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Odblokuj kursor myszy</translation>
         </message>
         <message>
             <source>Lock mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Zablokuj kursor myszy</translation>
         </message>
         <message>
             <source>Controls editor</source>
-            <translation type="unfinished" />
+            <translation>Edytor sterowania</translation>
         </message>
         <message>
             <source>Install APK</source>
-            <translation type="unfinished" />
+            <translation>Zainstaluj APK</translation>
         </message>
         <message>
             <source>Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Zrzut ekranu</translation>
         </message>
         <message>
             <source>Screen recording is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie ekranu nie jest dostępne w tej wersji</translation>
         </message>
         <message>
             <source>Media manager</source>
-            <translation type="unfinished" />
+            <translation>Menedżer multimediów</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Obróć</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished" />
+            <translation>Potrząśnij</translation>
         </message>
         <message>
             <source>Airplane mode: on</source>
-            <translation type="unfinished" />
+            <translation>Tryb samolotowy: włączony</translation>
         </message>
         <message>
             <source>Airplane mode: off</source>
-            <translation type="unfinished" />
+            <translation>Tryb samolotowy: wyłączony</translation>
         </message>
         <message>
             <source>Eco mode: on</source>
-            <translation type="unfinished" />
+            <translation>Tryb eko: włączony</translation>
         </message>
         <message>
             <source>Eco mode: off</source>
-            <translation type="unfinished" />
+            <translation>Tryb eko: wyłączony</translation>
         </message>
         <message>
             <source>Trim memory</source>
-            <translation type="unfinished" />
+            <translation>Zwolnij pamięć</translation>
         </message>
         <message>
             <source>The macro recorder is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>Rejestrator makr nie jest dostępny w tej wersji</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia</translation>
         </message>
     </context>
     <context>
         <name>PlrTopBar</name>
         <message>
             <source>Close Tarvix?</source>
-            <translation type="unfinished" />
+            <translation>Zamknąć Tarvix?</translation>
         </message>
         <message>
             <source>The running apps stop and unsaved progress in them may be lost.</source>
-            <translation type="unfinished" />
+            <translation>Uruchomione aplikacje zostaną zatrzymane, a niezapisane postępy mogą zostać utracone.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Zamknij</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Anuluj</translation>
         </message>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Pomoc</translation>
         </message>
         <message>
             <source>Minimize</source>
-            <translation type="unfinished" />
+            <translation>Minimalizuj</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>Przywróć</translation>
         </message>
         <message>
             <source>Maximize</source>
-            <translation type="unfinished" />
+            <translation>Maksymalizuj</translation>
         </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
         <message>
             <source>User data</source>
-            <translation type="unfinished" />
+            <translation>Dane użytkownika</translation>
         </message>
         <message>
             <source>Disk space</source>
-            <translation type="unfinished" />
+            <translation>Miejsce na dysku</translation>
         </message>
         <message>
             <source>Free up disk space</source>
-            <translation type="unfinished" />
+            <translation>Zwolnij miejsce na dysku</translation>
         </message>
         <message>
             <source>Compacts the instance's disk; the instance restarts.</source>
-            <translation type="unfinished" />
+            <translation>Kompaktuje dysk instancji; instancja uruchomi się ponownie.</translation>
         </message>
         <message>
             <source>Disk compaction is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Kompaktowanie dysku nie jest jeszcze dostępne w tej wersji.</translation>
         </message>
         <message>
             <source>Free up space</source>
-            <translation type="unfinished" />
+            <translation>Zwolnij miejsce</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>Kopia zapasowa</translation>
         </message>
         <message>
             <source>Back up and restore</source>
-            <translation type="unfinished" />
+            <translation>Kopia zapasowa i przywracanie</translation>
         </message>
         <message>
             <source>Saves the instance's apps and data to a file, or brings them back.</source>
-            <translation type="unfinished" />
+            <translation>Zapisuje aplikacje i dane instancji do pliku lub je przywraca.</translation>
         </message>
         <message>
             <source>Backup and restore are not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Kopia zapasowa i przywracanie nie są jeszcze dostępne w tej wersji.</translation>
         </message>
         <message>
             <source>Back up</source>
-            <translation type="unfinished" />
+            <translation>Utwórz kopię</translation>
         </message>
     </context>
     <context>
         <name>PlrVolumePopup</name>
         <message>
             <source>Unmute</source>
-            <translation type="unfinished" />
+            <translation>Włącz dźwięk</translation>
         </message>
         <message>
             <source>Mute</source>
-            <translation type="unfinished" />
+            <translation>Wycisz</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>New folder</source>
-            <translation type="unfinished" />
+            <translation>Nowy folder</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Błąd</translation>
         </message>
         <message>
             <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
-            <translation type="unfinished" />
+            <translation>Ups! Wygląda na to, że %1 napotkał problem i nie mógł się uruchomić. Wskazówki dotyczące rozwiązywania problemów znajdziesz w naszym artykule pomocy. Jeśli problem nie ustąpi, nasz zespół pomocy technicznej chętnie pomoże.</translation>
         </message>
         <message>
             <source>View Article</source>
-            <translation type="unfinished" />
+            <translation>Wyświetl artykuł</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Zamknij</translation>
         </message>
         <message>
             <source>Failed to launch</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się uruchomić</translation>
         </message>
         <message>
             <source>To use %1, please disable Hyper-V first.</source>
-            <translation type="unfinished" />
+            <translation>Aby korzystać z %1, najpierw wyłącz Hyper-V.</translation>
         </message>
         <message>
             <source>Check FAQ</source>
-            <translation type="unfinished" />
+            <translation>Zobacz FAQ</translation>
         </message>
         <message>
             <source>Exit</source>
-            <translation type="unfinished" />
+            <translation>Zakończ</translation>
         </message>
         <message>
             <source>Error: Virtualization Disabled</source>
-            <translation type="unfinished" />
+            <translation>Błąd: wirtualizacja wyłączona</translation>
         </message>
         <message>
             <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
-            <translation type="unfinished" />
+            <translation>Wirtualizacja wspomagana sprzętowo jest wyłączona w Twoim systemie. Jest ona wymagana do prawidłowego działania %1, dlatego zalecamy jej włączenie. Jeśli nie możesz jej włączyć, spróbuj pobrać %1 w wersji 32-bitowej.</translation>
         </message>
         <message>
             <source>Enable Hardware Virtualization</source>
-            <translation type="unfinished" />
+            <translation>Włącz wirtualizację sprzętową</translation>
         </message>
         <message>
             <source>Recommended</source>
-            <translation type="unfinished" />
+            <translation>Zalecane</translation>
         </message>
         <message>
             <source>Download %1 - 32 Bit</source>
-            <translation type="unfinished" />
+            <translation>Pobierz %1 – 32 bity</translation>
         </message>
         <message>
             <source>Might have performance issues</source>
-            <translation type="unfinished" />
+            <translation>Mogą wystąpić problemy z wydajnością</translation>
         </message>
         <message>
             <source>Incompatible system settings</source>
-            <translation type="unfinished" />
+            <translation>Niezgodne ustawienia systemu</translation>
         </message>
         <message>
             <source>Please enable virtualization to start using %1 Loft Player.</source>
-            <translation type="unfinished" />
+            <translation>Włącz wirtualizację, aby zacząć korzystać z %1 Loft Player.</translation>
         </message>
         <message>
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>Dowiedz się więcej</translation>
         </message>
         <message>
             <source>Incompatible Windows settings</source>
-            <translation type="unfinished" />
+            <translation>Niezgodne ustawienia systemu Windows</translation>
         </message>
         <message>
             <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
-            <translation type="unfinished" />
+            <translation>Aby uruchomić %1, zmień ustawienia systemu Windows lub zainstaluj nową wersję %1. Nasze FAQ szczegółowo opisuje dostępne możliwości.</translation>
         </message>
         <message>
             <source>Review the FAQ</source>
-            <translation type="unfinished" />
+            <translation>Przejrzyj FAQ</translation>
         </message>
         <message>
             <source>Cannot start %1</source>
-            <translation type="unfinished" />
+            <translation>Nie można uruchomić %1</translation>
         </message>
         <message>
             <source>Please free up disk space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Zwolnij miejsce na dysku, aby dalej korzystać z %1.</translation>
         </message>
         <message>
             <source>View article</source>
-            <translation type="unfinished" />
+            <translation>Wyświetl artykuł</translation>
         </message>
         <message>
             <source>Exit %1</source>
-            <translation type="unfinished" />
+            <translation>Zakończ %1</translation>
         </message>
         <message>
             <source>Needs minor repair before it is ready to launch.</source>
-            <translation type="unfinished" />
+            <translation>Przed uruchomieniem wymagana jest drobna naprawa.</translation>
         </message>
         <message>
             <source>Repair now</source>
-            <translation type="unfinished" />
+            <translation>Napraw teraz</translation>
         </message>
         <message>
             <source>Unexpected shutdown. Please send a problem report.</source>
-            <translation type="unfinished" />
+            <translation>Nieoczekiwane zamknięcie. Wyślij zgłoszenie problemu.</translation>
         </message>
         <message>
             <source>Report a problem</source>
-            <translation type="unfinished" />
+            <translation>Zgłoś problem</translation>
         </message>
         <message>
             <source>Low disk space</source>
-            <translation type="unfinished" />
+            <translation>Mało miejsca na dysku</translation>
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Na komputerze zabrakło miejsca na dysku. Zwolnij trochę miejsca, aby dalej korzystać z %1.</translation>
         </message>
         <message>
             <source>Okay</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Low memory</source>
-            <translation type="unfinished" />
+            <translation>Mało pamięci</translation>
         </message>
         <message>
             <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation> Na komputerze brakuje pamięci RAM. Zamknij kilka aplikacji, aby dalej korzystać z %1.</translation>
         </message>
         <message>
             <source>Know More</source>
-            <translation type="unfinished" />
+            <translation>Więcej informacji</translation>
         </message>
         <message>
             <source>Changes could not be made</source>
-            <translation type="unfinished" />
+            <translation>Nie można wprowadzić zmian</translation>
         </message>
         <message>
             <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
-            <translation type="unfinished" />
+            <translation>%1 nie mógł dokończyć zmian potrzebnych do uruchomienia. Zwolnij trochę miejsca na dysku, zamknij inne instancje i spróbuj ponownie.</translation>
         </message>
         <message>
             <source>%1 is making some changes</source>
-            <translation type="unfinished" />
+            <translation>%1 wprowadza pewne zmiany</translation>
         </message>
         <message>
             <source>Changes required to launch</source>
-            <translation type="unfinished" />
+            <translation>Zmiany wymagane do uruchomienia</translation>
         </message>
         <message>
             <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
-            <translation type="unfinished" />
+            <translation>%1 musi wprowadzić pewne zmiany przed uruchomieniem, ponieważ niektóre pliki systemu Windows zostały niedawno zaktualizowane. Naprawa może potrwać kilka minut.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Kontynuuj</translation>
         </message>
         <message>
             <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Na komputerze kończy się miejsce na dysku. Zwolnij trochę miejsca, aby dalej korzystać z %1.</translation>
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Na komputerze zabrakło miejsca na dysku. Zwolnij miejsce na dysku, aby dalej korzystać z %1.</translation>
         </message>
         <message>
             <source>Choose File(s)</source>
-            <translation type="unfinished" />
+            <translation>Wybierz pliki</translation>
         </message>
         <message>
             <source>Choose File</source>
-            <translation type="unfinished" />
+            <translation>Wybierz plik</translation>
         </message>
         <message>
             <source>Choose a Folder</source>
-            <translation type="unfinished" />
+            <translation>Wybierz folder</translation>
         </message>
         <message>
             <source>Your screenshot is saved.</source>
-            <translation type="unfinished" />
+            <translation>Zrzut ekranu został zapisany.</translation>
         </message>
         <message>
             <source>Cannot install APK</source>
-            <translation type="unfinished" />
+            <translation>Nie można zainstalować pliku APK</translation>
         </message>
         <message>
             <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
-            <translation type="unfinished" />
+            <translation>Ten plik APK nie jest zgodny z wersją %1, której obecnie używasz. Rozwiązanie opisano w artykule poniżej.</translation>
         </message>
         <message>
             <source>Failed to read configuration file.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się odczytać pliku konfiguracji.</translation>
         </message>
         <message>
             <source>%1 could not be started</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się uruchomić %1</translation>
         </message>
         <message>
             <source>Please wait for the disk clean up process to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Przed uruchomieniem %1 zaczekaj na zakończenie oczyszczania dysku.</translation>
         </message>
         <message>
             <source>%1 cannot start</source>
-            <translation type="unfinished" />
+            <translation>%1 nie może się uruchomić</translation>
         </message>
         <message>
             <source>Please wait for the Disk format check to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Przed uruchomieniem %1 zaczekaj na zakończenie sprawdzania formatu dysku.</translation>
         </message>
         <message>
             <source>Cannot launch %1</source>
-            <translation type="unfinished" />
+            <translation>Nie można uruchomić %1</translation>
         </message>
         <message>
             <source>Please wait for the backup and restore process to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Przed uruchomieniem %1 zaczekaj na zakończenie tworzenia kopii zapasowej i przywracania.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>An unexpected error has occurred (Error code: %1).</source>
-            <translation type="unfinished" />
+            <translation>Wystąpił nieoczekiwany błąd (kod błędu: %1).</translation>
         </message>
         <message>
             <source>Error starting %1</source>
-            <translation type="unfinished" />
+            <translation>Błąd uruchamiania %1</translation>
         </message>
         <message>
             <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
-            <translation type="unfinished" />
+            <translation>Niektóre ustawienia systemu Windows zakłócają działanie %1. Aby to naprawić, zapoznaj się z naszym szczegółowym przewodnikiem.</translation>
         </message>
         <message>
             <source>Read article</source>
-            <translation type="unfinished" />
+            <translation>Przeczytaj artykuł</translation>
         </message>
         <message>
             <source>Unable to initialize graphics.</source>
-            <translation type="unfinished" />
+            <translation>Nie można zainicjować grafiki.</translation>
         </message>
         <message>
             <source>Unable to launch %1</source>
-            <translation type="unfinished" />
+            <translation>Nie można uruchomić %1</translation>
         </message>
         <message>
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
-            <translation type="unfinished" />
+            <translation>%1 nie może się uruchomić z powodu problemów z grafiką. Kliknij „Wyświetl artykuł”, aby poznać możliwe rozwiązania.</translation>
         </message>
     </context>
     <context>
         <name>UiCalendar</name>
         <message>
             <source>Previous month</source>
-            <translation type="unfinished" />
+            <translation>Poprzedni miesiąc</translation>
         </message>
         <message>
             <source>Next month</source>
-            <translation type="unfinished" />
+            <translation>Następny miesiąc</translation>
         </message>
     </context>
     <context>
         <name>UiDialog</name>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Zamknij</translation>
         </message>
     </context>
     <context>
         <name>UiDisplaySetting</name>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Ekran</translation>
         </message>
         <message>
             <source> (portrait)</source>
-            <translation type="unfinished" />
+            <translation> (pionowo)</translation>
         </message>
         <message>
             <source> (custom)</source>
-            <translation type="unfinished" />
+            <translation> (niestandardowa)</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Rozdzielczość</translation>
         </message>
         <message>
             <source>Display resolution</source>
-            <translation type="unfinished" />
+            <translation>Rozdzielczość ekranu</translation>
         </message>
         <message>
             <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Rozmiar ekranu Androida w pikselach. Zmiana zadziała po ponownym uruchomieniu.</translation>
         </message>
         <message>
             <source>Add a custom resolution</source>
-            <translation type="unfinished" />
+            <translation>Dodaj własną rozdzielczość</translation>
         </message>
         <message>
             <source>Custom resolutions are not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Własne rozdzielczości nie są jeszcze dostępne w tej wersji.</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Dodaj</translation>
         </message>
         <message>
             <source>Pixel density</source>
-            <translation type="unfinished" />
+            <translation>Gęstość pikseli</translation>
         </message>
         <message>
             <source>Pixel density (DPI)</source>
-            <translation type="unfinished" />
+            <translation>Gęstość pikseli (DPI)</translation>
         </message>
         <message>
             <source>Higher values make the Android screen's text and icons larger.</source>
-            <translation type="unfinished" />
+            <translation>Wyższe wartości powiększają tekst i ikony na ekranie Androida.</translation>
         </message>
         <message>
             <source>Player</source>
-            <translation type="unfinished" />
+            <translation>Odtwarzacz</translation>
         </message>
         <message>
             <source>Interface scale</source>
-            <translation type="unfinished" />
+            <translation>Skala interfejsu</translation>
         </message>
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Rozmiar przycisków i tekstów odtwarzacza. Zmiana zadziała po ponownym uruchomieniu.</translation>
         </message>
     </context>
     <context>
         <name>UiGraphicsSetting</name>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Grafika</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>Automatycznie</translation>
         </message>
         <message>
             <source>Software</source>
-            <translation type="unfinished" />
+            <translation>Oprogramowanie</translation>
         </message>
         <message>
             <source>Graphics engine</source>
-            <translation type="unfinished" />
+            <translation>Silnik graficzny</translation>
         </message>
         <message>
             <source>Graphics engine mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb silnika graficznego</translation>
         </message>
         <message>
             <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
-            <translation type="unfinished" />
+            <translation>Tryb Wydajność pasuje do większości gier; tryb Zgodność pomaga, gdy gra wyświetla się nieprawidłowo.</translation>
         </message>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Wydajność</translation>
         </message>
         <message>
             <source>Compatibility</source>
-            <translation type="unfinished" />
+            <translation>Zgodność</translation>
         </message>
         <message>
             <source>Graphics renderer</source>
-            <translation type="unfinished" />
+            <translation>Renderer grafiki</translation>
         </message>
         <message>
             <source>Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Zmiana zadziała po ponownym uruchomieniu.</translation>
         </message>
         <message>
             <source>ASTC textures</source>
-            <translation type="unfinished" />
+            <translation>Tekstury ASTC</translation>
         </message>
         <message>
             <source>How compressed textures of games are decoded.</source>
-            <translation type="unfinished" />
+            <translation>Sposób dekodowania skompresowanych tekstur gier.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Wył.</translation>
         </message>
         <message>
             <source>Software decoding</source>
-            <translation type="unfinished" />
+            <translation>Dekodowanie programowe</translation>
         </message>
         <message>
             <source>Hardware decoding</source>
-            <translation type="unfinished" />
+            <translation>Dekodowanie sprzętowe</translation>
         </message>
         <message>
             <source>Player</source>
-            <translation type="unfinished" />
+            <translation>Odtwarzacz</translation>
         </message>
         <message>
             <source>Interface renderer</source>
-            <translation type="unfinished" />
+            <translation>Renderer interfejsu</translation>
         </message>
         <message>
             <source>How the player draws its own window. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Sposób, w jaki odtwarzacz rysuje swoje okno. Zmiana zadziała po ponownym uruchomieniu.</translation>
         </message>
         <message>
             <source>Prefer the dedicated GPU</source>
-            <translation type="unfinished" />
+            <translation>Preferuj dedykowany procesor graficzny</translation>
         </message>
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
-            <translation type="unfinished" />
+            <translation>Używa oddzielnej karty graficznej, gdy komputer ma dwie.</translation>
         </message>
     </context>
     <context>
         <name>UiLoadingPopup</name>
         <message>
             <source>Loading</source>
-            <translation type="unfinished" />
+            <translation>Wczytywanie</translation>
         </message>
     </context>
     <context>
         <name>UiLoadingScreen</name>
         <message>
             <source>Restarting</source>
-            <translation type="unfinished" />
+            <translation>Ponowne uruchamianie</translation>
         </message>
     </context>
     <context>
         <name>UiPerformanceSetting</name>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Wydajność</translation>
         </message>
         <message>
             <source>1 core</source>
-            <translation type="unfinished" />
+            <translation>1 rdzeń</translation>
         </message>
         <message>
             <source>%1 cores</source>
-            <translation type="unfinished" />
+            <translation>Rdzenie: %1</translation>
         </message>
         <message>
             <source>%1 MB</source>
-            <translation type="unfinished" />
+            <translation>%1 MB</translation>
         </message>
         <message>
             <source>Processor and memory</source>
-            <translation type="unfinished" />
+            <translation>Procesor i pamięć</translation>
         </message>
         <message>
             <source>CPU allocation</source>
-            <translation type="unfinished" />
+            <translation>Przydział procesora</translation>
         </message>
         <message>
             <source>Processor cores the instance may use. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Rdzenie procesora, których może używać instancja. Zmiana zadziała po ponownym uruchomieniu.</translation>
         </message>
         <message>
             <source>Memory allocation</source>
-            <translation type="unfinished" />
+            <translation>Przydział pamięci</translation>
         </message>
         <message>
             <source>Memory given to the instance. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Pamięć przydzielona instancji. Zmiana zadziała po ponownym uruchomieniu.</translation>
         </message>
         <message>
             <source>Frame rate</source>
-            <translation type="unfinished" />
+            <translation>Liczba klatek na sekundę</translation>
         </message>
         <message>
             <source>Frames per second the instance draws at most.</source>
-            <translation type="unfinished" />
+            <translation>Maksymalna liczba klatek na sekundę rysowanych przez instancję.</translation>
         </message>
         <message>
             <source>Enable high frame rates</source>
-            <translation type="unfinished" />
+            <translation>Włącz wysoką liczbę klatek na sekundę</translation>
         </message>
         <message>
             <source>Lets games ask for more than 60 frames per second.</source>
-            <translation type="unfinished" />
+            <translation>Pozwala grom żądać więcej niż 60 klatek na sekundę.</translation>
         </message>
         <message>
             <source>Enable VSync</source>
-            <translation type="unfinished" />
+            <translation>Włącz VSync</translation>
         </message>
         <message>
             <source>Prevents screen tearing; may add a little input delay.</source>
-            <translation type="unfinished" />
+            <translation>Zapobiega rozrywaniu obrazu; może nieco zwiększyć opóźnienie sterowania.</translation>
         </message>
         <message>
             <source>Display FPS during gameplay</source>
-            <translation type="unfinished" />
+            <translation>Wyświetlaj FPS podczas gry</translation>
         </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
         <message>
             <source>Default</source>
-            <translation type="unfinished" />
+            <translation>Domyślne</translation>
         </message>
     </context>
     <context>
         <name>UiSettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia</translation>
         </message>
         <message>
             <source>Changes saved. Restart %1 to apply them.</source>
-            <translation type="unfinished" />
+            <translation>Zmiany zapisane. Uruchom ponownie %1, aby je zastosować.</translation>
         </message>
         <message>
             <source>Changes saved</source>
-            <translation type="unfinished" />
+            <translation>Zmiany zapisane</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Zamknij</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation type="unfinished" />
+            <translation>Odrzuć</translation>
         </message>
         <message>
             <source>Save changes</source>
-            <translation type="unfinished" />
+            <translation>Zapisz zmiany</translation>
         </message>
     </context>
     <context>
         <name>UiSlider</name>
         <message>
             <source>Recommended: %1</source>
-            <translation type="unfinished" />
+            <translation>Zalecane: %1</translation>
         </message>
     </context>
     <context>
         <name>UiToast</name>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Zamknij</translation>
         </message>
     </context>
     <context>
         <name>plr</name>
         <message>
             <source>Press F11 to exit full screen</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij F11, aby wyjść z pełnego ekranu</translation>
         </message>
         <message>
             <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
-            <translation type="unfinished" />
+            <translation>Kursor myszy zablokowany. Naciśnij Ctrl + Shift + F8, aby go odblokować</translation>
         </message>
         <message>
             <source>Mouse cursor unlocked</source>
-            <translation type="unfinished" />
+            <translation>Kursor myszy odblokowany</translation>
         </message>
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
-            <translation type="unfinished" />
+            <translation>Wykryto gamepad. Jego sterowanie jest gotowe do użycia</translation>
         </message>
         <message>
             <source>Raw mode is on</source>
-            <translation type="unfinished" />
+            <translation>Tryb raw jest włączony</translation>
         </message>
         <message>
             <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation type="unfinished" />
+            <translation>Silnik działa bez wirtualizacji sprzętowej, więc gry mogą działać wolno. Aby uzyskać najlepszą wydajność, włącz wirtualizację w ustawieniach oprogramowania układowego komputera.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Press %1 to look around</source>
-            <translation type="unfinished" />
+            <translation>Naciśnij %1, aby się rozejrzeć</translation>
         </message>
         <message>
             <source>Folders cannot be imported. Drop the files instead</source>
-            <translation type="unfinished" />
+            <translation>Nie można importować folderów. Upuść zamiast tego pliki</translation>
         </message>
         <message>
             <source>Multiple cameras detected</source>
-            <translation type="unfinished" />
+            <translation>Wykryto wiele kamer</translation>
         </message>
         <message>
             <source>Choose the camera that apps use in Settings &gt; Device.</source>
-            <translation type="unfinished" />
+            <translation>Wybierz kamerę używaną przez aplikacje w Ustawienia &gt; Urządzenie.</translation>
         </message>
         <message>
             <source>Open settings</source>
-            <translation type="unfinished" />
+            <translation>Otwórz ustawienia</translation>
         </message>
         <message>
             <source>Later</source>
-            <translation type="unfinished" />
+            <translation>Później</translation>
         </message>
         <message>
             <source>%1 is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>%1 nie jest dostępny w tej wersji</translation>
         </message>
         <message>
             <source>The macro recorder</source>
-            <translation type="unfinished" />
+            <translation>Rejestrator makr</translation>
         </message>
         <message>
             <source>The media manager</source>
-            <translation type="unfinished" />
+            <translation>Menedżer multimediów</translation>
         </message>
         <message>
             <source>Instance sync</source>
-            <translation type="unfinished" />
+            <translation>Synchronizacja instancji</translation>
         </message>
         <message>
             <source>Screen translation</source>
-            <translation type="unfinished" />
+            <translation>Tłumaczenie ekranu</translation>
         </message>
         <message>
             <source>The store window</source>
-            <translation type="unfinished" />
+            <translation>Okno sklepu</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się przetłumaczyć ekranu</translation>
         </message>
         <message>
             <source>Your computer runs on battery. Plug in the charger for the best performance</source>
-            <translation type="unfinished" />
+            <translation>Komputer działa na baterii. Podłącz ładowarkę, aby uzyskać najlepszą wydajność</translation>
         </message>
         <message>
             <source>Low disk space</source>
-            <translation type="unfinished" />
+            <translation>Mało miejsca na dysku</translation>
         </message>
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation type="unfinished" />
+            <translation>Zwolnij trochę miejsca na dysku z folderem multimediów, a następnie spróbuj ponownie.</translation>
         </message>
     </context>
 </TS>

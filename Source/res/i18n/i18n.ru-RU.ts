@@ -5,1428 +5,1428 @@
         <name>PlrAboutSetting</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>О программе</translation>
         </message>
         <message>
             <source>Could not check for updates.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось проверить наличие обновлений.</translation>
         </message>
         <message>
             <source>Version %1 is available.</source>
-            <translation type="unfinished" />
+            <translation>Доступна версия %1.</translation>
         </message>
         <message>
             <source>%1 is up to date.</source>
-            <translation type="unfinished" />
+            <translation>%1 обновлён до последней версии.</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Версия %1</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>Система</translation>
         </message>
         <message>
             <source>Linux %1, %2 MB memory, %3 processors</source>
-            <translation type="unfinished" />
+            <translation>Linux %1, память %2 МБ, процессоров: %3</translation>
         </message>
         <message>
             <source>Updates</source>
-            <translation type="unfinished" />
+            <translation>Обновления</translation>
         </message>
         <message>
             <source>Checking for updates is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Проверка обновлений пока недоступна в этой версии.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation type="unfinished" />
+            <translation>Проверить обновления</translation>
         </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Дополнительно</translation>
         </message>
         <message>
             <source>The setting could not be changed in Android.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось изменить настройку в Android.</translation>
         </message>
         <message>
             <source>Save the changes and restart to finish.</source>
-            <translation type="unfinished" />
+            <translation>Сохраните изменения и перезапустите, чтобы завершить.</translation>
         </message>
         <message>
             <source>Failed to switch abi</source>
-            <translation type="unfinished" />
+            <translation>Не удалось переключить ABI</translation>
         </message>
         <message>
             <source>Android debug bridge</source>
-            <translation type="unfinished" />
+            <translation>Отладочный мост Android</translation>
         </message>
         <message>
             <source>Android Debug Bridge (ADB)</source>
-            <translation type="unfinished" />
+            <translation>Отладочный мост Android (ADB)</translation>
         </message>
         <message>
             <source>Lets development tools connect to Android.</source>
-            <translation type="unfinished" />
+            <translation>Позволяет средствам разработки подключаться к Android.</translation>
         </message>
         <message>
             <source>Memory</source>
-            <translation type="unfinished" />
+            <translation>Память</translation>
         </message>
         <message>
             <source>Share identical memory pages</source>
-            <translation type="unfinished" />
+            <translation>Объединять одинаковые страницы памяти</translation>
         </message>
         <message>
             <source>Reclaim memory that Android does not use</source>
-            <translation type="unfinished" />
+            <translation>Возвращать память, которую не использует Android</translation>
         </message>
         <message>
             <source>Swap memory to disk</source>
-            <translation type="unfinished" />
+            <translation>Выгружать память на диск</translation>
         </message>
     </context>
     <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Устройства</translation>
         </message>
         <message>
             <source>Audio</source>
-            <translation type="unfinished" />
+            <translation>Звук</translation>
         </message>
         <message>
             <source>Speaker</source>
-            <translation type="unfinished" />
+            <translation>Динамик</translation>
         </message>
         <message>
             <source>Windows default</source>
-            <translation type="unfinished" />
+            <translation>По умолчанию в Windows</translation>
         </message>
         <message>
             <source>Choosing a device is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Выбор устройства пока недоступен в этой версии.</translation>
         </message>
         <message>
             <source>Microphone</source>
-            <translation type="unfinished" />
+            <translation>Микрофон</translation>
         </message>
         <message>
             <source>Play a sound on each tap</source>
-            <translation type="unfinished" />
+            <translation>Воспроизводить звук при каждом касании</translation>
         </message>
         <message>
             <source>Camera</source>
-            <translation type="unfinished" />
+            <translation>Камера</translation>
         </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
-            <translation type="unfinished" />
+            <translation>Запуск Android…</translation>
         </message>
     </context>
     <context>
         <name>PlrDataDiskCorruptionProgress</name>
         <message>
             <source>Repair successful</source>
-            <translation type="unfinished" />
+            <translation>Восстановление выполнено</translation>
         </message>
         <message>
             <source>You can now start Tarvix.</source>
-            <translation type="unfinished" />
+            <translation>Теперь можно запустить Tarvix.</translation>
         </message>
         <message>
             <source>Something went wrong</source>
-            <translation type="unfinished" />
+            <translation>Что-то пошло не так</translation>
         </message>
         <message>
             <source>Please contact %1 for further assistance.</source>
-            <translation type="unfinished" />
+            <translation>Для получения помощи обратитесь в %1.</translation>
         </message>
         <message>
             <source>Okay</source>
-            <translation type="unfinished" />
+            <translation>ОК</translation>
         </message>
         <message>
             <source>Minor repair in progress</source>
-            <translation type="unfinished" />
+            <translation>Выполняется небольшое восстановление</translation>
         </message>
         <message>
             <source>A few more moments, it will be done in no time at all.</source>
-            <translation type="unfinished" />
+            <translation>Ещё несколько мгновений, и всё будет готово.</translation>
         </message>
     </context>
     <context>
         <name>PlrDeviceSetting</name>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>Телефон</translation>
         </message>
         <message>
             <source>Device profile</source>
-            <translation type="unfinished" />
+            <translation>Профиль устройства</translation>
         </message>
         <message>
             <source>Phone model</source>
-            <translation type="unfinished" />
+            <translation>Модель телефона</translation>
         </message>
         <message>
             <source>The list of phone models could not be fetched.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось получить список моделей телефонов.</translation>
         </message>
         <message>
             <source>The phone that Android and apps see.</source>
-            <translation type="unfinished" />
+            <translation>Телефон, который видят Android и приложения.</translation>
         </message>
         <message>
             <source>Mobile network</source>
-            <translation type="unfinished" />
+            <translation>Мобильная сеть</translation>
         </message>
         <message>
             <source>Custom manufacturer</source>
-            <translation type="unfinished" />
+            <translation>Свой производитель</translation>
         </message>
         <message>
             <source>Custom brand</source>
-            <translation type="unfinished" />
+            <translation>Свой бренд</translation>
         </message>
         <message>
             <source>Custom model</source>
-            <translation type="unfinished" />
+            <translation>Своя модель</translation>
         </message>
         <message>
             <source>Root access</source>
-            <translation type="unfinished" />
+            <translation>Root-доступ</translation>
         </message>
         <message>
             <source>Enable root access</source>
-            <translation type="unfinished" />
+            <translation>Включить root-доступ</translation>
         </message>
         <message>
             <source>Lets apps run with administrator rights inside Android.</source>
-            <translation type="unfinished" />
+            <translation>Позволяет приложениям работать с правами администратора в Android.</translation>
         </message>
         <message>
             <source>Root access is not offered in this edition.</source>
-            <translation type="unfinished" />
+            <translation>В этой редакции root-доступ не предоставляется.</translation>
         </message>
     </context>
     <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки игр</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Полноэкранный режим</translation>
         </message>
         <message>
             <source>Launch every app in full screen</source>
-            <translation type="unfinished" />
+            <translation>Запускать все приложения в полноэкранном режиме</translation>
         </message>
         <message>
             <source>Launch in full screen, app by app</source>
-            <translation type="unfinished" />
+            <translation>Запуск в полноэкранном режиме для каждого приложения</translation>
         </message>
         <message>
             <source>A switch for each installed game.</source>
-            <translation type="unfinished" />
+            <translation>Переключатель для каждой установленной игры.</translation>
         </message>
         <message>
             <source>The list of installed games is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Список установленных игр пока недоступен в этой версии.</translation>
         </message>
         <message>
             <source>Esc key</source>
-            <translation type="unfinished" />
+            <translation>Клавиша Esc</translation>
         </message>
         <message>
             <source>Esc leaves full screen</source>
-            <translation type="unfinished" />
+            <translation>Esc выключает полноэкранный режим</translation>
         </message>
         <message>
             <source>Esc frees the locked mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Esc освобождает заблокированный указатель мыши</translation>
         </message>
         <message>
             <source>Use the player's own mouse cursor over games</source>
-            <translation type="unfinished" />
+            <translation>Использовать собственный указатель мыши плеера в играх</translation>
         </message>
     </context>
     <context>
         <name>PlrGamepadSetting</name>
         <message>
             <source>Gamepad</source>
-            <translation type="unfinished" />
+            <translation>Геймпад</translation>
         </message>
         <message>
             <source>Detect gamepads</source>
-            <translation type="unfinished" />
+            <translation>Обнаруживать геймпады</translation>
         </message>
         <message>
             <source>Gamepads drive games through their key maps.</source>
-            <translation type="unfinished" />
+            <translation>Геймпады управляют играми через их раскладки клавиш.</translation>
         </message>
         <message>
             <source>Tell me when a gamepad is connected</source>
-            <translation type="unfinished" />
+            <translation>Сообщать о подключении геймпада</translation>
         </message>
         <message>
             <source>Vibration</source>
-            <translation type="unfinished" />
+            <translation>Вибрация</translation>
         </message>
         <message>
             <source>Passes the game's vibration on to the gamepad.</source>
-            <translation type="unfinished" />
+            <translation>Передаёт вибрацию игры на геймпад.</translation>
         </message>
         <message>
             <source>Native gamepad support</source>
-            <translation type="unfinished" />
+            <translation>Встроенная поддержка геймпадов</translation>
         </message>
         <message>
             <source>Hands the gamepad to games that support one themselves.</source>
-            <translation type="unfinished" />
+            <translation>Передаёт геймпад играм, которые сами его поддерживают.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>On</source>
-            <translation type="unfinished" />
+            <translation>Вкл.</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>Автоматически</translation>
         </message>
     </context>
     <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>Предпочтения</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Язык</translation>
         </message>
         <message>
             <source>Language of the player and of Android.</source>
-            <translation type="unfinished" />
+            <translation>Язык плеера и Android.</translation>
         </message>
         <message>
             <source>System language</source>
-            <translation type="unfinished" />
+            <translation>Язык системы</translation>
         </message>
         <message>
             <source>Notifications</source>
-            <translation type="unfinished" />
+            <translation>Уведомления</translation>
         </message>
         <message>
             <source>Show Android notifications on the desktop</source>
-            <translation type="unfinished" />
+            <translation>Показывать уведомления Android на рабочем столе</translation>
         </message>
         <message>
             <source>Hide notifications after a few seconds</source>
-            <translation type="unfinished" />
+            <translation>Скрывать уведомления через несколько секунд</translation>
         </message>
         <message>
             <source>Window</source>
-            <translation type="unfinished" />
+            <translation>Окно</translation>
         </message>
         <message>
             <source>Keep the player above other windows</source>
-            <translation type="unfinished" />
+            <translation>Показывать плеер поверх других окон</translation>
         </message>
         <message>
             <source>Show the side bar</source>
-            <translation type="unfinished" />
+            <translation>Показывать боковую панель</translation>
         </message>
         <message>
             <source>Create desktop shortcuts for installed games</source>
-            <translation type="unfinished" />
+            <translation>Создавать ярлыки установленных игр на рабочем столе</translation>
         </message>
         <message>
             <source>Sharing</source>
-            <translation type="unfinished" />
+            <translation>Общий доступ</translation>
         </message>
         <message>
             <source>Show the game I play on Discord</source>
-            <translation type="unfinished" />
+            <translation>Показывать в Discord, во что я играю</translation>
         </message>
         <message>
             <source>Allow ads</source>
-            <translation type="unfinished" />
+            <translation>Разрешить рекламу</translation>
         </message>
         <message>
             <source>Ads keep %1 free.</source>
-            <translation type="unfinished" />
+            <translation>Реклама позволяет %1 оставаться бесплатным.</translation>
         </message>
         <message>
             <source>Media folder</source>
-            <translation type="unfinished" />
+            <translation>Папка мультимедиа</translation>
         </message>
         <message>
             <source>Where screenshots and recordings are saved.</source>
-            <translation type="unfinished" />
+            <translation>Куда сохраняются снимки экрана и записи.</translation>
         </message>
         <message>
             <source>Pictures/%1</source>
-            <translation type="unfinished" />
+            <translation>Изображения/%1</translation>
         </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Производительность</translation>
         </message>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Экран</translation>
         </message>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Графика</translation>
         </message>
         <message>
             <source>Game settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки игр</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Устройства</translation>
         </message>
         <message>
             <source>Gamepad</source>
-            <translation type="unfinished" />
+            <translation>Геймпад</translation>
         </message>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>Предпочтения</translation>
         </message>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>Телефон</translation>
         </message>
         <message>
             <source>Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Сочетания клавиш</translation>
         </message>
         <message>
             <source>User data</source>
-            <translation type="unfinished" />
+            <translation>Данные пользователя</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Дополнительно</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>О программе</translation>
         </message>
     </context>
     <context>
         <name>PlrShortcutsSetting</name>
         <message>
             <source>Shortcuts</source>
-            <translation type="unfinished" />
+            <translation>Сочетания клавиш</translation>
         </message>
         <message>
             <source>Hide or show the player</source>
-            <translation type="unfinished" />
+            <translation>Скрыть или показать плеер</translation>
         </message>
         <message>
             <source>Open settings</source>
-            <translation type="unfinished" />
+            <translation>Открыть настройки</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Полноэкранный режим</translation>
         </message>
         <message>
             <source>Home</source>
-            <translation type="unfinished" />
+            <translation>Главный экран</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Назад</translation>
         </message>
         <message>
             <source>Recent apps</source>
-            <translation type="unfinished" />
+            <translation>Недавние приложения</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Повернуть</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished" />
+            <translation>Встряхнуть</translation>
         </message>
         <message>
             <source>Volume up</source>
-            <translation type="unfinished" />
+            <translation>Громче</translation>
         </message>
         <message>
             <source>Volume down</source>
-            <translation type="unfinished" />
+            <translation>Тише</translation>
         </message>
         <message>
             <source>Mute or unmute</source>
-            <translation type="unfinished" />
+            <translation>Выключить или включить звук</translation>
         </message>
         <message>
             <source>Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Снимок экрана</translation>
         </message>
         <message>
             <source>Record the screen</source>
-            <translation type="unfinished" />
+            <translation>Записать экран</translation>
         </message>
         <message>
             <source>Record a moment</source>
-            <translation type="unfinished" />
+            <translation>Записать момент</translation>
         </message>
         <message>
             <source>Open the media folder</source>
-            <translation type="unfinished" />
+            <translation>Открыть папку мультимедиа</translation>
         </message>
         <message>
             <source>Install an APK</source>
-            <translation type="unfinished" />
+            <translation>Установить APK</translation>
         </message>
         <message>
             <source>Open the controls editor</source>
-            <translation type="unfinished" />
+            <translation>Открыть редактор управления</translation>
         </message>
         <message>
             <source>Game controls on or off</source>
-            <translation type="unfinished" />
+            <translation>Включить или выключить игровое управление</translation>
         </message>
         <message>
             <source>Show or hide on-screen controls</source>
-            <translation type="unfinished" />
+            <translation>Показать или скрыть экранное управление</translation>
         </message>
         <message>
             <source>Lock or free the mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Заблокировать или освободить указатель мыши</translation>
         </message>
         <message>
             <source>Open the macro recorder</source>
-            <translation type="unfinished" />
+            <translation>Открыть запись макросов</translation>
         </message>
         <message>
             <source>Pause or play macros</source>
-            <translation type="unfinished" />
+            <translation>Приостановить или запустить макросы</translation>
         </message>
         <message>
             <source>Open sync operations</source>
-            <translation type="unfinished" />
+            <translation>Открыть синхронизацию</translation>
         </message>
         <message>
             <source>Start or stop sync operations</source>
-            <translation type="unfinished" />
+            <translation>Запустить или остановить синхронизацию</translation>
         </message>
         <message>
             <source>Open the instance manager</source>
-            <translation type="unfinished" />
+            <translation>Открыть диспетчер экземпляров</translation>
         </message>
         <message>
             <source>Set the location</source>
-            <translation type="unfinished" />
+            <translation>Задать местоположение</translation>
         </message>
         <message>
             <source>Translate the screen</source>
-            <translation type="unfinished" />
+            <translation>Перевести экран</translation>
         </message>
         <message>
             <source>Eco mode on or off</source>
-            <translation type="unfinished" />
+            <translation>Включить или выключить экорежим</translation>
         </message>
         <message>
             <source>Airplane mode on or off</source>
-            <translation type="unfinished" />
+            <translation>Включить или выключить режим полёта</translation>
         </message>
         <message>
             <source>Free memory</source>
-            <translation type="unfinished" />
+            <translation>Освободить память</translation>
         </message>
         <message>
             <source>Middle button</source>
-            <translation type="unfinished" />
+            <translation>Средняя кнопка</translation>
         </message>
         <message>
             <source>Mouse button1</source>
-            <translation type="unfinished" />
+            <translation>Кнопка мыши 1</translation>
         </message>
         <message>
             <source>Mouse button2</source>
-            <translation type="unfinished" />
+            <translation>Кнопка мыши 2</translation>
         </message>
         <message>
             <source>This shortcut is already being used for another action</source>
-            <translation type="unfinished" />
+            <translation>Это сочетание клавиш уже используется для другого действия</translation>
         </message>
         <message>
             <source>Press keys</source>
-            <translation type="unfinished" />
+            <translation>Нажмите клавиши</translation>
         </message>
     </context>
     <context>
         <name>PlrSideBar</name>
         <message>
             <source>View it from here.</source>
-            <translation type="unfinished" />
+            <translation>Посмотреть можно здесь.</translation>
         </message>
         <message>
             <source>Memory trimmed</source>
-            <translation type="unfinished" />
+            <translation>Память освобождена</translation>
         </message>
         <message>
             <source>Screen recording</source>
-            <translation type="unfinished" />
+            <translation>Запись экрана</translation>
         </message>
         <message>
             <source>The controls editor</source>
-            <translation type="unfinished" />
+            <translation>Редактор управления</translation>
         </message>
         <message>
             <source>Game controls on</source>
-            <translation type="unfinished" />
+            <translation>Игровое управление включено</translation>
         </message>
         <message>
             <source>Game controls off</source>
-            <translation type="unfinished" />
+            <translation>Игровое управление выключено</translation>
         </message>
         <message>
             <source>Choose an APK file</source>
-            <translation type="unfinished" />
+            <translation>Выберите файл APK</translation>
         </message>
         <message>
             <source>Android apps (*.apk *.xapk)</source>
-            <translation type="unfinished" />
+            <translation>Приложения Android (*.apk *.xapk)</translation>
         </message>
         <message>
             <source>Volume</source>
-            <translation type="unfinished" />
+            <translation>Громкость</translation>
         </message>
         <message>
             <source>Full screen</source>
-            <translation type="unfinished" />
+            <translation>Полноэкранный режим</translation>
         </message>
         <message>
             <source>Unlock mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Разблокировать указатель мыши</translation>
         </message>
         <message>
             <source>Lock mouse cursor</source>
-            <translation type="unfinished" />
+            <translation>Заблокировать указатель мыши</translation>
         </message>
         <message>
             <source>Controls editor</source>
-            <translation type="unfinished" />
+            <translation>Редактор управления</translation>
         </message>
         <message>
             <source>Install APK</source>
-            <translation type="unfinished" />
+            <translation>Установить APK</translation>
         </message>
         <message>
             <source>Screenshot</source>
-            <translation type="unfinished" />
+            <translation>Снимок экрана</translation>
         </message>
         <message>
             <source>Screen recording is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>Запись экрана недоступна в этой версии</translation>
         </message>
         <message>
             <source>Media manager</source>
-            <translation type="unfinished" />
+            <translation>Диспетчер мультимедиа</translation>
         </message>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Повернуть</translation>
         </message>
         <message>
             <source>Shake</source>
-            <translation type="unfinished" />
+            <translation>Встряхнуть</translation>
         </message>
         <message>
             <source>Airplane mode: on</source>
-            <translation type="unfinished" />
+            <translation>Режим полёта: вкл.</translation>
         </message>
         <message>
             <source>Airplane mode: off</source>
-            <translation type="unfinished" />
+            <translation>Режим полёта: выкл.</translation>
         </message>
         <message>
             <source>Eco mode: on</source>
-            <translation type="unfinished" />
+            <translation>Экорежим: вкл.</translation>
         </message>
         <message>
             <source>Eco mode: off</source>
-            <translation type="unfinished" />
+            <translation>Экорежим: выкл.</translation>
         </message>
         <message>
             <source>Trim memory</source>
-            <translation type="unfinished" />
+            <translation>Очистить память</translation>
         </message>
         <message>
             <source>The macro recorder is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>Запись макросов недоступна в этой версии</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки</translation>
         </message>
     </context>
     <context>
         <name>PlrTopBar</name>
         <message>
             <source>Close Tarvix?</source>
-            <translation type="unfinished" />
+            <translation>Закрыть Tarvix?</translation>
         </message>
         <message>
             <source>The running apps stop and unsaved progress in them may be lost.</source>
-            <translation type="unfinished" />
+            <translation>Запущенные приложения будут остановлены, а несохранённый прогресс может быть потерян.</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Справка</translation>
         </message>
         <message>
             <source>Minimize</source>
-            <translation type="unfinished" />
+            <translation>Свернуть</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>Восстановить</translation>
         </message>
         <message>
             <source>Maximize</source>
-            <translation type="unfinished" />
+            <translation>Развернуть</translation>
         </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
         <message>
             <source>User data</source>
-            <translation type="unfinished" />
+            <translation>Данные пользователя</translation>
         </message>
         <message>
             <source>Disk space</source>
-            <translation type="unfinished" />
+            <translation>Место на диске</translation>
         </message>
         <message>
             <source>Free up disk space</source>
-            <translation type="unfinished" />
+            <translation>Освободить место на диске</translation>
         </message>
         <message>
             <source>Compacts the instance's disk; the instance restarts.</source>
-            <translation type="unfinished" />
+            <translation>Сжимает диск экземпляра; экземпляр перезапустится.</translation>
         </message>
         <message>
             <source>Disk compaction is not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Сжатие диска пока недоступно в этой версии.</translation>
         </message>
         <message>
             <source>Free up space</source>
-            <translation type="unfinished" />
+            <translation>Освободить место</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>Резервное копирование</translation>
         </message>
         <message>
             <source>Back up and restore</source>
-            <translation type="unfinished" />
+            <translation>Резервное копирование и восстановление</translation>
         </message>
         <message>
             <source>Saves the instance's apps and data to a file, or brings them back.</source>
-            <translation type="unfinished" />
+            <translation>Сохраняет приложения и данные экземпляра в файл или восстанавливает их.</translation>
         </message>
         <message>
             <source>Backup and restore are not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Резервное копирование и восстановление пока недоступны в этой версии.</translation>
         </message>
         <message>
             <source>Back up</source>
-            <translation type="unfinished" />
+            <translation>Создать копию</translation>
         </message>
     </context>
     <context>
         <name>PlrVolumePopup</name>
         <message>
             <source>Unmute</source>
-            <translation type="unfinished" />
+            <translation>Включить звук</translation>
         </message>
         <message>
             <source>Mute</source>
-            <translation type="unfinished" />
+            <translation>Выключить звук</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>New folder</source>
-            <translation type="unfinished" />
+            <translation>Новая папка</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка</translation>
         </message>
         <message>
             <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
-            <translation type="unfinished" />
+            <translation>Ой! Похоже, в %1 произошёл сбой, и его не удалось запустить. Советы по устранению неполадок можно найти в нашей справочной статье. Если проблема не исчезнет, наша служба поддержки готова помочь.</translation>
         </message>
         <message>
             <source>View Article</source>
-            <translation type="unfinished" />
+            <translation>Открыть статью</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>Failed to launch</source>
-            <translation type="unfinished" />
+            <translation>Не удалось запустить</translation>
         </message>
         <message>
             <source>To use %1, please disable Hyper-V first.</source>
-            <translation type="unfinished" />
+            <translation>Чтобы использовать %1, сначала отключите Hyper-V.</translation>
         </message>
         <message>
             <source>Check FAQ</source>
-            <translation type="unfinished" />
+            <translation>Открыть ЧаВо</translation>
         </message>
         <message>
             <source>Exit</source>
-            <translation type="unfinished" />
+            <translation>Выход</translation>
         </message>
         <message>
             <source>Error: Virtualization Disabled</source>
-            <translation type="unfinished" />
+            <translation>Ошибка: виртуализация отключена</translation>
         </message>
         <message>
             <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
-            <translation type="unfinished" />
+            <translation>Аппаратная виртуализация отключена в вашей системе. Она нужна для правильной работы %1, поэтому рекомендуем её включить. Если включить виртуализацию не удаётся, попробуйте скачать 32-разрядную версию %1.</translation>
         </message>
         <message>
             <source>Enable Hardware Virtualization</source>
-            <translation type="unfinished" />
+            <translation>Включить аппаратную виртуализацию</translation>
         </message>
         <message>
             <source>Recommended</source>
-            <translation type="unfinished" />
+            <translation>Рекомендуется</translation>
         </message>
         <message>
             <source>Download %1 - 32 Bit</source>
-            <translation type="unfinished" />
+            <translation>Скачать %1 (32-разрядная версия)</translation>
         </message>
         <message>
             <source>Might have performance issues</source>
-            <translation type="unfinished" />
+            <translation>Возможны проблемы с производительностью</translation>
         </message>
         <message>
             <source>Incompatible system settings</source>
-            <translation type="unfinished" />
+            <translation>Несовместимые параметры системы</translation>
         </message>
         <message>
             <source>Please enable virtualization to start using %1 Loft Player.</source>
-            <translation type="unfinished" />
+            <translation>Включите виртуализацию, чтобы начать пользоваться %1 Loft Player.</translation>
         </message>
         <message>
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>Подробнее</translation>
         </message>
         <message>
             <source>Incompatible Windows settings</source>
-            <translation type="unfinished" />
+            <translation>Несовместимые параметры Windows</translation>
         </message>
         <message>
             <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
-            <translation type="unfinished" />
+            <translation>Чтобы запустить %1, измените параметры Windows или установите новую версию %1. В разделе ЧаВо варианты описаны подробно.</translation>
         </message>
         <message>
             <source>Review the FAQ</source>
-            <translation type="unfinished" />
+            <translation>Прочитать ЧаВо</translation>
         </message>
         <message>
             <source>Cannot start %1</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся запустить %1</translation>
         </message>
         <message>
             <source>Please free up disk space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>Освободите место на диске, чтобы продолжить работу с %1.</translation>
         </message>
         <message>
             <source>View article</source>
-            <translation type="unfinished" />
+            <translation>Открыть статью</translation>
         </message>
         <message>
             <source>Exit %1</source>
-            <translation type="unfinished" />
+            <translation>Выйти из %1</translation>
         </message>
         <message>
             <source>Needs minor repair before it is ready to launch.</source>
-            <translation type="unfinished" />
+            <translation>Перед запуском требуется небольшое восстановление.</translation>
         </message>
         <message>
             <source>Repair now</source>
-            <translation type="unfinished" />
+            <translation>Восстановить сейчас</translation>
         </message>
         <message>
             <source>Unexpected shutdown. Please send a problem report.</source>
-            <translation type="unfinished" />
+            <translation>Непредвиденное завершение работы. Отправьте отчёт о проблеме.</translation>
         </message>
         <message>
             <source>Report a problem</source>
-            <translation type="unfinished" />
+            <translation>Сообщить о проблеме</translation>
         </message>
         <message>
             <source>Low disk space</source>
-            <translation type="unfinished" />
+            <translation>Мало места на диске</translation>
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>На компьютере закончилось место на диске. Освободите немного места, чтобы продолжить работу с %1.</translation>
         </message>
         <message>
             <source>Okay</source>
-            <translation type="unfinished" />
+            <translation>ОК</translation>
         </message>
         <message>
             <source>Low memory</source>
-            <translation type="unfinished" />
+            <translation>Мало памяти</translation>
         </message>
         <message>
             <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation> На компьютере мало оперативной памяти. Закройте несколько приложений, чтобы продолжить работу с %1.</translation>
         </message>
         <message>
             <source>Know More</source>
-            <translation type="unfinished" />
+            <translation>Подробнее</translation>
         </message>
         <message>
             <source>Changes could not be made</source>
-            <translation type="unfinished" />
+            <translation>Не удалось внести изменения</translation>
         </message>
         <message>
             <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
-            <translation type="unfinished" />
+            <translation>%1 не удалось завершить изменения, необходимые для запуска. Освободите место на диске, закройте другие экземпляры и повторите попытку.</translation>
         </message>
         <message>
             <source>%1 is making some changes</source>
-            <translation type="unfinished" />
+            <translation>%1 вносит изменения</translation>
         </message>
         <message>
             <source>Changes required to launch</source>
-            <translation type="unfinished" />
+            <translation>Для запуска требуются изменения</translation>
         </message>
         <message>
             <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
-            <translation type="unfinished" />
+            <translation>%1 нужно внести изменения для запуска, так как некоторые файлы Windows недавно обновились. Исправление может занять несколько минут.</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Продолжить</translation>
         </message>
         <message>
             <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>На компьютере заканчивается место на диске. Освободите немного места, чтобы продолжить работу с %1.</translation>
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
-            <translation type="unfinished" />
+            <translation>На компьютере закончилось место на диске. Освободите место на диске, чтобы продолжить работу с %1.</translation>
         </message>
         <message>
             <source>Choose File(s)</source>
-            <translation type="unfinished" />
+            <translation>Выбрать файлы</translation>
         </message>
         <message>
             <source>Choose File</source>
-            <translation type="unfinished" />
+            <translation>Выбрать файл</translation>
         </message>
         <message>
             <source>Choose a Folder</source>
-            <translation type="unfinished" />
+            <translation>Выбрать папку</translation>
         </message>
         <message>
             <source>Your screenshot is saved.</source>
-            <translation type="unfinished" />
+            <translation>Снимок экрана сохранён.</translation>
         </message>
         <message>
             <source>Cannot install APK</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся установить APK</translation>
         </message>
         <message>
             <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
-            <translation type="unfinished" />
+            <translation>Этот APK несовместим с используемой версией %1. Решение описано в статье ниже.</translation>
         </message>
         <message>
             <source>Failed to read configuration file.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось прочитать файл конфигурации.</translation>
         </message>
         <message>
             <source>%1 could not be started</source>
-            <translation type="unfinished" />
+            <translation>Не удалось запустить %1</translation>
         </message>
         <message>
             <source>Please wait for the disk clean up process to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Перед запуском %1 дождитесь завершения очистки диска.</translation>
         </message>
         <message>
             <source>%1 cannot start</source>
-            <translation type="unfinished" />
+            <translation>%1 не может запуститься</translation>
         </message>
         <message>
             <source>Please wait for the Disk format check to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Перед запуском %1 дождитесь завершения проверки формата диска.</translation>
         </message>
         <message>
             <source>Cannot launch %1</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся запустить %1</translation>
         </message>
         <message>
             <source>Please wait for the backup and restore process to complete before launching %1.</source>
-            <translation type="unfinished" />
+            <translation>Перед запуском %1 дождитесь завершения резервного копирования и восстановления.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>ОК</translation>
         </message>
         <message>
             <source>An unexpected error has occurred (Error code: %1).</source>
-            <translation type="unfinished" />
+            <translation>Произошла непредвиденная ошибка (код ошибки: %1).</translation>
         </message>
         <message>
             <source>Error starting %1</source>
-            <translation type="unfinished" />
+            <translation>Ошибка запуска %1</translation>
         </message>
         <message>
             <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
-            <translation type="unfinished" />
+            <translation>Некоторые настройки Windows мешают работе %1. Чтобы устранить проблему, ознакомьтесь с нашим подробным руководством.</translation>
         </message>
         <message>
             <source>Read article</source>
-            <translation type="unfinished" />
+            <translation>Прочитать статью</translation>
         </message>
         <message>
             <source>Unable to initialize graphics.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось инициализировать графику.</translation>
         </message>
         <message>
             <source>Unable to launch %1</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся запустить %1</translation>
         </message>
         <message>
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
-            <translation type="unfinished" />
+            <translation>%1 не может запуститься из-за проблем с графикой. Нажмите «Открыть статью», чтобы узнать о возможных решениях.</translation>
         </message>
     </context>
     <context>
         <name>UiCalendar</name>
         <message>
             <source>Previous month</source>
-            <translation type="unfinished" />
+            <translation>Предыдущий месяц</translation>
         </message>
         <message>
             <source>Next month</source>
-            <translation type="unfinished" />
+            <translation>Следующий месяц</translation>
         </message>
     </context>
     <context>
         <name>UiDialog</name>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
     </context>
     <context>
         <name>UiDisplaySetting</name>
         <message>
             <source>Display</source>
-            <translation type="unfinished" />
+            <translation>Экран</translation>
         </message>
         <message>
             <source> (portrait)</source>
-            <translation type="unfinished" />
+            <translation> (книжная)</translation>
         </message>
         <message>
             <source> (custom)</source>
-            <translation type="unfinished" />
+            <translation> (своя)</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Разрешение</translation>
         </message>
         <message>
             <source>Display resolution</source>
-            <translation type="unfinished" />
+            <translation>Разрешение экрана</translation>
         </message>
         <message>
             <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Размер экрана Android в пикселях. Вступает в силу после перезапуска.</translation>
         </message>
         <message>
             <source>Add a custom resolution</source>
-            <translation type="unfinished" />
+            <translation>Добавить своё разрешение</translation>
         </message>
         <message>
             <source>Custom resolutions are not available in this version yet.</source>
-            <translation type="unfinished" />
+            <translation>Свои разрешения пока недоступны в этой версии.</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Добавить</translation>
         </message>
         <message>
             <source>Pixel density</source>
-            <translation type="unfinished" />
+            <translation>Плотность пикселей</translation>
         </message>
         <message>
             <source>Pixel density (DPI)</source>
-            <translation type="unfinished" />
+            <translation>Плотность пикселей (DPI)</translation>
         </message>
         <message>
             <source>Higher values make the Android screen's text and icons larger.</source>
-            <translation type="unfinished" />
+            <translation>Чем больше значение, тем крупнее текст и значки на экране Android.</translation>
         </message>
         <message>
             <source>Player</source>
-            <translation type="unfinished" />
+            <translation>Плеер</translation>
         </message>
         <message>
             <source>Interface scale</source>
-            <translation type="unfinished" />
+            <translation>Масштаб интерфейса</translation>
         </message>
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Размер кнопок и текста самого плеера. Вступает в силу после перезапуска.</translation>
         </message>
     </context>
     <context>
         <name>UiGraphicsSetting</name>
         <message>
             <source>Graphics</source>
-            <translation type="unfinished" />
+            <translation>Графика</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>Автоматически</translation>
         </message>
         <message>
             <source>Software</source>
-            <translation type="unfinished" />
+            <translation>Программный</translation>
         </message>
         <message>
             <source>Graphics engine</source>
-            <translation type="unfinished" />
+            <translation>Графический движок</translation>
         </message>
         <message>
             <source>Graphics engine mode</source>
-            <translation type="unfinished" />
+            <translation>Режим графического движка</translation>
         </message>
         <message>
             <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
-            <translation type="unfinished" />
+            <translation>«Производительность» подходит для большинства игр; «Совместимость» помогает, если игра отображается неправильно.</translation>
         </message>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Производительность</translation>
         </message>
         <message>
             <source>Compatibility</source>
-            <translation type="unfinished" />
+            <translation>Совместимость</translation>
         </message>
         <message>
             <source>Graphics renderer</source>
-            <translation type="unfinished" />
+            <translation>Графический отрисовщик</translation>
         </message>
         <message>
             <source>Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Вступает в силу после перезапуска.</translation>
         </message>
         <message>
             <source>ASTC textures</source>
-            <translation type="unfinished" />
+            <translation>Текстуры ASTC</translation>
         </message>
         <message>
             <source>How compressed textures of games are decoded.</source>
-            <translation type="unfinished" />
+            <translation>Способ декодирования сжатых текстур игр.</translation>
         </message>
         <message>
             <source>Off</source>
-            <translation type="unfinished" />
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>Software decoding</source>
-            <translation type="unfinished" />
+            <translation>Программное декодирование</translation>
         </message>
         <message>
             <source>Hardware decoding</source>
-            <translation type="unfinished" />
+            <translation>Аппаратное декодирование</translation>
         </message>
         <message>
             <source>Player</source>
-            <translation type="unfinished" />
+            <translation>Плеер</translation>
         </message>
         <message>
             <source>Interface renderer</source>
-            <translation type="unfinished" />
+            <translation>Отрисовщик интерфейса</translation>
         </message>
         <message>
             <source>How the player draws its own window. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Способ отрисовки окна плеера. Вступает в силу после перезапуска.</translation>
         </message>
         <message>
             <source>Prefer the dedicated GPU</source>
-            <translation type="unfinished" />
+            <translation>Предпочитать дискретный графический процессор</translation>
         </message>
         <message>
             <source>Uses the discrete graphics card where the computer has two.</source>
-            <translation type="unfinished" />
+            <translation>Использует дискретную видеокарту, если в компьютере их две.</translation>
         </message>
     </context>
     <context>
         <name>UiLoadingPopup</name>
         <message>
             <source>Loading</source>
-            <translation type="unfinished" />
+            <translation>Загрузка</translation>
         </message>
     </context>
     <context>
         <name>UiLoadingScreen</name>
         <message>
             <source>Restarting</source>
-            <translation type="unfinished" />
+            <translation>Перезапуск</translation>
         </message>
     </context>
     <context>
         <name>UiPerformanceSetting</name>
         <message>
             <source>Performance</source>
-            <translation type="unfinished" />
+            <translation>Производительность</translation>
         </message>
         <message>
             <source>1 core</source>
-            <translation type="unfinished" />
+            <translation>1 ядро</translation>
         </message>
         <message>
             <source>%1 cores</source>
-            <translation type="unfinished" />
+            <translation>Ядер: %1</translation>
         </message>
         <message>
             <source>%1 MB</source>
-            <translation type="unfinished" />
+            <translation>%1 МБ</translation>
         </message>
         <message>
             <source>Processor and memory</source>
-            <translation type="unfinished" />
+            <translation>Процессор и память</translation>
         </message>
         <message>
             <source>CPU allocation</source>
-            <translation type="unfinished" />
+            <translation>Выделение ЦП</translation>
         </message>
         <message>
             <source>Processor cores the instance may use. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Ядра процессора, доступные экземпляру. Вступает в силу после перезапуска.</translation>
         </message>
         <message>
             <source>Memory allocation</source>
-            <translation type="unfinished" />
+            <translation>Выделение памяти</translation>
         </message>
         <message>
             <source>Memory given to the instance. Takes effect after a restart.</source>
-            <translation type="unfinished" />
+            <translation>Память, выделенная экземпляру. Вступает в силу после перезапуска.</translation>
         </message>
         <message>
             <source>Frame rate</source>
-            <translation type="unfinished" />
+            <translation>Частота кадров</translation>
         </message>
         <message>
             <source>Frames per second the instance draws at most.</source>
-            <translation type="unfinished" />
+            <translation>Максимальное число кадров в секунду, которое отрисовывает экземпляр.</translation>
         </message>
         <message>
             <source>Enable high frame rates</source>
-            <translation type="unfinished" />
+            <translation>Включить высокую частоту кадров</translation>
         </message>
         <message>
             <source>Lets games ask for more than 60 frames per second.</source>
-            <translation type="unfinished" />
+            <translation>Позволяет играм запрашивать более 60 кадров в секунду.</translation>
         </message>
         <message>
             <source>Enable VSync</source>
-            <translation type="unfinished" />
+            <translation>Включить вертикальную синхронизацию</translation>
         </message>
         <message>
             <source>Prevents screen tearing; may add a little input delay.</source>
-            <translation type="unfinished" />
+            <translation>Предотвращает разрывы изображения; может немного увеличить задержку ввода.</translation>
         </message>
         <message>
             <source>Display FPS during gameplay</source>
-            <translation type="unfinished" />
+            <translation>Показывать FPS во время игры</translation>
         </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
         <message>
             <source>Default</source>
-            <translation type="unfinished" />
+            <translation>По умолчанию</translation>
         </message>
     </context>
     <context>
         <name>UiSettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Настройки</translation>
         </message>
         <message>
             <source>Changes saved. Restart %1 to apply them.</source>
-            <translation type="unfinished" />
+            <translation>Изменения сохранены. Перезапустите %1, чтобы применить их.</translation>
         </message>
         <message>
             <source>Changes saved</source>
-            <translation type="unfinished" />
+            <translation>Изменения сохранены</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
         <message>
             <source>Discard</source>
-            <translation type="unfinished" />
+            <translation>Отменить</translation>
         </message>
         <message>
             <source>Save changes</source>
-            <translation type="unfinished" />
+            <translation>Сохранить изменения</translation>
         </message>
     </context>
     <context>
         <name>UiSlider</name>
         <message>
             <source>Recommended: %1</source>
-            <translation type="unfinished" />
+            <translation>Рекомендуется: %1</translation>
         </message>
     </context>
     <context>
         <name>UiToast</name>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Закрыть</translation>
         </message>
     </context>
     <context>
         <name>plr</name>
         <message>
             <source>Press F11 to exit full screen</source>
-            <translation type="unfinished" />
+            <translation>Нажмите F11, чтобы выйти из полноэкранного режима</translation>
         </message>
         <message>
             <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
-            <translation type="unfinished" />
+            <translation>Указатель мыши заблокирован. Нажмите Ctrl + Shift + F8, чтобы разблокировать</translation>
         </message>
         <message>
             <source>Mouse cursor unlocked</source>
-            <translation type="unfinished" />
+            <translation>Указатель мыши разблокирован</translation>
         </message>
         <message>
             <source>Gamepad detected. Its controls are ready to use</source>
-            <translation type="unfinished" />
+            <translation>Обнаружен геймпад. Его управление готово к работе</translation>
         </message>
         <message>
             <source>Raw mode is on</source>
-            <translation type="unfinished" />
+            <translation>Включён режим Raw</translation>
         </message>
         <message>
             <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
-            <translation type="unfinished" />
+            <translation>Движок работает без аппаратной виртуализации, поэтому игры могут тормозить. Для лучшей производительности включите виртуализацию в настройках микропрограммы компьютера.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>ОК</translation>
         </message>
         <message>
             <source>Press %1 to look around</source>
-            <translation type="unfinished" />
+            <translation>Нажмите %1, чтобы осмотреться</translation>
         </message>
         <message>
             <source>Folders cannot be imported. Drop the files instead</source>
-            <translation type="unfinished" />
+            <translation>Папки нельзя импортировать. Перетащите файлы</translation>
         </message>
         <message>
             <source>Multiple cameras detected</source>
-            <translation type="unfinished" />
+            <translation>Обнаружено несколько камер</translation>
         </message>
         <message>
             <source>Choose the camera that apps use in Settings &gt; Device.</source>
-            <translation type="unfinished" />
+            <translation>Выберите камеру для приложений в разделе «Настройки &gt; Устройство».</translation>
         </message>
         <message>
             <source>Open settings</source>
-            <translation type="unfinished" />
+            <translation>Открыть настройки</translation>
         </message>
         <message>
             <source>Later</source>
-            <translation type="unfinished" />
+            <translation>Позже</translation>
         </message>
         <message>
             <source>%1 is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>%1 недоступен в этой версии</translation>
         </message>
         <message>
             <source>The macro recorder</source>
-            <translation type="unfinished" />
+            <translation>Запись макросов</translation>
         </message>
         <message>
             <source>The media manager</source>
-            <translation type="unfinished" />
+            <translation>Диспетчер мультимедиа</translation>
         </message>
         <message>
             <source>Instance sync</source>
-            <translation type="unfinished" />
+            <translation>Синхронизация экземпляров</translation>
         </message>
         <message>
             <source>Screen translation</source>
-            <translation type="unfinished" />
+            <translation>Перевод экрана</translation>
         </message>
         <message>
             <source>The store window</source>
-            <translation type="unfinished" />
+            <translation>Окно магазина</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>
-            <translation type="unfinished" />
+            <translation>Не удалось перевести экран</translation>
         </message>
         <message>
             <source>Your computer runs on battery. Plug in the charger for the best performance</source>
-            <translation type="unfinished" />
+            <translation>Компьютер работает от батареи. Подключите зарядное устройство для лучшей производительности</translation>
         </message>
         <message>
             <source>Low disk space</source>
-            <translation type="unfinished" />
+            <translation>Мало места на диске</translation>
         </message>
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation type="unfinished" />
+            <translation>Освободите место на диске с папкой мультимедиа и повторите попытку.</translation>
         </message>
     </context>
 </TS>
