@@ -51,8 +51,7 @@ bool winGetSystemPowerStatus(WinSystemPowerStatus* status) {
             discharging = discharging || readLine(entry.path() / "status") == "Discharging";
             try {
                 out.batteryLifePercent = static_cast<uint8_t>(std::stoi(readLine(entry.path() / "capacity")));
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     }
     if (mainsSeen)

@@ -30,8 +30,8 @@ using PlrShortcutList = std::list<PlrShortcutItem>;
 // and walks its copy without the lock, so an action that rebuilds the table (or a
 // test that calls QML) never runs with the lock held or on a list being replaced.
 struct PlrShortcutGlobal {
-    bool recording = false;      // GUI thread
-    std::string recordedCombo;   // GUI thread
+    bool recording = false;     // GUI thread
+    std::string recordedCombo;  // GUI thread
     std::shared_ptr<const PlrShortcutList> shortcuts = std::make_shared<PlrShortcutList>();
     std::shared_ptr<const PlrShortcutItem> bossKey = std::make_shared<PlrShortcutItem>();
     std::mutex mutex;

@@ -23,8 +23,8 @@ const QJsonValue* member(const QJsonObject& body, const char* name, QJsonValue::
         return nullptr;
     }
     if (slot.type() != type) {
-        XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function, line, name,
-              int(slot.type()), typeName);
+        XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function, line, name, int(slot.type()),
+              typeName);
         return nullptr;
     }
     return &slot;
@@ -46,8 +46,8 @@ void onAppClickReply(const std::string& package, int error, const QByteArray& bo
                     member(object, "success", QJsonValue::Bool, "Bool", successSlot, kFunction, __LINE__)) {
                 if (!success->toBool())
                     XLOGFE(kLogModule, "Error in receiving app click response for package: {}", package);
-                if (const QJsonValue* category = member(object, "category", QJsonValue::String, "String",
-                                                        categorySlot, kFunction, __LINE__)) {
+                if (const QJsonValue* category =
+                        member(object, "category", QJsonValue::String, "String", categorySlot, kFunction, __LINE__)) {
                     parsed = true;
                     const std::string text = category->toString().toStdString();
                     if (text != info.category) {

@@ -11,6 +11,5 @@ void plrSendCameraStats(const std::string& event, const std::string& subEvent, c
     int versionCode = -1;
     if (AppcInstance* cache = appcGetInstance(); cache && cache->getUserApp(package, info) == 0)
         versionCode = info.versionCode;
-    cldSendCameraStats(event, subEvent, package, std::to_string(versionCode), arg1, arg2, arg3, arg4, arg5, arg6,
-                       arg7);
+    cldSendCameraStats(event, subEvent, package, std::to_string(versionCode), arg1, arg2, arg3, arg4, arg5, arg6, arg7);
 }

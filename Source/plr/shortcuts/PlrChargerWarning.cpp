@@ -20,8 +20,7 @@ void powerCheck() {
     XLOGFD(kLogModule,
            "Current power state of the machine, ACLineStatus: {}, BatteryFlag: {}, BatteryLifePercent: {}, "
            "SystemStatusFlag: {}",
-           int(power.acLineStatus), int(power.batteryFlag), int(power.batteryLifePercent),
-           int(power.systemStatusFlag));
+           int(power.acLineStatus), int(power.batteryFlag), int(power.batteryLifePercent), int(power.systemStatusFlag));
     if (power.acLineStatus != 0) return;
     // Taken before the earlier ownership goes (the mutex is recursive for its owner),
     // so the player holds it at most once and never lets another instance in between.
@@ -32,8 +31,7 @@ void powerCheck() {
 }  // namespace
 
 void plrCheckChargerWarning() {
-    if (!g_plr || !g_plr->appActive || mnsIsMacroOrSyncRunning() || plrGetState() != Ready ||
-        plrOnboardingIsShowing())
+    if (!g_plr || !g_plr->appActive || mnsIsMacroOrSyncRunning() || plrGetState() != Ready || plrOnboardingIsShowing())
         return;
     plrPostToGui(powerCheck);
 }

@@ -7,9 +7,7 @@
 #include "plr/PlrGlobal.h"
 #include "utl/Utl.h"
 
-int PlrGameSettingModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : shown_;
-}
+int PlrGameSettingModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_; }
 
 QVariant PlrGameSettingModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.model() != this || index.row() < 0 || index.row() >= rowCount()) return {};
@@ -86,7 +84,8 @@ void PlrGameSettingModel::refresh() {
     const std::map<std::string, AppcAppInfo> apps = cache->getUserApps();
     const std::filesystem::path folder = cache->getFolder();
     for (const auto& [package, info] : apps) {
-        const QString icon = QStringLiteral("file:") + QString::fromStdString(utlPathToUtf8(folder / info.iconFileName));
+        const QString icon =
+            QStringLiteral("file:") + QString::fromStdString(utlPathToUtf8(folder / info.iconFileName));
         insertRow(icon, QString::fromStdString(info.appLabel), QString::fromStdString(package),
                   info.launchInFullScreen);
     }

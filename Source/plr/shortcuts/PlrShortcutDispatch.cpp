@@ -83,8 +83,7 @@ bool plrShortcutsOnKeyEvent(PlrWindowHandle, int type, int key, uint16_t flags) 
     }
     if (!guardsPass()) return false;
     if (key != UI_KEY_UNDEFINED &&
-        runFirst([&](const PlrShortcutItem& item) { return item.key == key && modifiersMatch(item, flags); },
-                 nullptr))
+        runFirst([&](const PlrShortcutItem& item) { return item.key == key && modifiersMatch(item, flags); }, nullptr))
         return true;
     const uint16_t ctrlAltShift = UI_KEY_FLAG_CTRL | UI_KEY_FLAG_ALT | UI_KEY_FLAG_SHIFT;
     if ((flags & ctrlAltShift) != ctrlAltShift) return false;

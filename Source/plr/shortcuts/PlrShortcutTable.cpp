@@ -82,8 +82,7 @@ std::vector<Row> rows(bool macros) {
     const std::function<bool()> readyOnly = ready;
     std::vector<Row> r = {
         {"decrease_volume", [] { plrOpenVolumePopup(), backend("onVolumeDown"); }, readyAnd("fGetVolumeBtnEnabled")},
-        {"enable_disable_game_controls", [] { sidebar("fToggleGameControlsState", kmmToggleKeyMapping()); },
-         readyOnly},
+        {"enable_disable_game_controls", [] { sidebar("fToggleGameControlsState", kmmToggleKeyMapping()); }, readyOnly},
         {"go_back", [] { backend("onBackClicked"); }, readyOnly},
         {"go_home", [] { backend("onHomeClicked"); }, readyOnly},
         {"increase_volume", [] { plrOpenVolumePopup(), backend("onVolumeUp"); }, readyAnd("fGetVolumeBtnEnabled")},
@@ -94,8 +93,8 @@ std::vector<Row> rows(bool macros) {
     if (macros) {
         r.push_back({"open_macro_recorder", [] { root("fOpenMacroManagerWindow"); },
                      [] { return qmlTest("fGetMacroBtnEnabled"); }});
-        r.push_back({"pause_play_macros", [] { qmlCall(child("topbar"), "fToggleMacroPause", true); },
-                     mnsIsMacroPlaying});
+        r.push_back(
+            {"pause_play_macros", [] { qmlCall(child("topbar"), "fToggleMacroPause", true); }, mnsIsMacroPlaying});
     }
     std::vector<Row> rest = {
         {"open_media_folder", [] { root("fOpenMediaGalleryWindow"); }, readyAnd("fGetOpenMediaFolderBtnEnabled")},
@@ -105,10 +104,21 @@ std::vector<Row> rows(bool macros) {
         {"open_settings", [] { root("fOpenSettingsWindow"); }, nullptr},
         {"open_sync_operations", [] { root("fOpenSyncOperationsWindow"); }, readyAnd("fGetSyncBtnEnabled")},
         {"play_pause_sync_operations", mnsOnSyncPaused, nullptr},
-        {"rotate", [] { if (g_plr->plrBackend) g_plr->plrBackend->onRotateClicked(); },
+        {"rotate",
+         [] {
+             if (g_plr->plrBackend) g_plr->plrBackend->onRotateClicked();
+         },
          readyAnd("fGetRotateBtnEnabled")},
-        {"screen_translate", [] { if (ready()) root("fOpenScreenTranslateWindow"); }, readyOnly},
-        {"shake", [] { if (g_plr->plrBackend) g_plr->plrBackend->shake(); }, readyAnd("fGetShakeBtnEnabled")},
+        {"screen_translate",
+         [] {
+             if (ready()) root("fOpenScreenTranslateWindow");
+         },
+         readyOnly},
+        {"shake",
+         [] {
+             if (g_plr->plrBackend) g_plr->plrBackend->shake();
+         },
+         readyAnd("fGetShakeBtnEnabled")},
         {"show_hide_on_screen_controls",
          [] {
              const bool visible = confGetBool("tvx.key_controls_overlay_enabled");
@@ -125,13 +135,23 @@ std::vector<Row> rows(bool macros) {
              sidebar("fToggleAirplaneModeSetting", !active);
          },
          readyOnly},
-        {"toggle_fullscreen", [] { if (g_plr->plrBackend) g_plr->plrBackend->checkSplitAdAndSetFullScreen(true); },
+        {"toggle_fullscreen",
+         [] {
+             if (g_plr->plrBackend) g_plr->plrBackend->checkSplitAdAndSetFullScreen(true);
+         },
          readyAnd("fGetFullScreenBtbEnabled")},
-        {"toggle_mouse_cursor_lock", [] { if (g_plr->plrBackend) g_plr->plrBackend->onLockMouseCursorClicked(); },
+        {"toggle_mouse_cursor_lock",
+         [] {
+             if (g_plr->plrBackend) g_plr->plrBackend->onLockMouseCursorClicked();
+         },
          readyAnd("fGetLockMouseCursorBtnEnabled")},
         {"trim_memory", [] { sidebar("fTrimMemoryClick"); }, readyAnd("fGetTrimMemoryBtnEnabled")},
         {"record_screen", [] { sidebar("fHandleScreenRecordingShortcut"); }, readyOnly},
-        {"record_moment", [] { if (g_plr->lumioBackend) g_plr->lumioBackend->addScreenMoment(true); }, readyOnly},
+        {"record_moment",
+         [] {
+             if (g_plr->lumioBackend) g_plr->lumioBackend->addScreenMoment(true);
+         },
+         readyOnly},
     };
     for (Row& row : rest) r.push_back(std::move(row));
     return r;

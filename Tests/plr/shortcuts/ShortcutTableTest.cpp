@@ -252,7 +252,8 @@ TEST_F(ShortcutTest, RecordingBuildsTheNameTextAndConsumesNothing) {
     for (const Case& c : cases) {
         EXPECT_FALSE(press(c.key, c.flags)) << c.text;
         EXPECT_EQ(plrShortcutGetCombo(), c.text);
-        EXPECT_NE(plrParseShortcut(plrShortcutGetCombo()).key == UI_KEY_UNDEFINED, *c.text && c.key != UI_KEY_UNDEFINED);
+        EXPECT_NE(plrParseShortcut(plrShortcutGetCombo()).key == UI_KEY_UNDEFINED,
+                  *c.text && c.key != UI_KEY_UNDEFINED);
     }
     EXPECT_FALSE(plrShortcutsOnKeyEvent(0, UI_KEY_EVENT_RELEASE, UI_KEY_B, 0));
     EXPECT_EQ(plrShortcutGetCombo(), "Ctrl + Shift + 2");  // a release records nothing

@@ -63,11 +63,10 @@ void cldSendAppClickStats(const std::string& label, const std::string& package, 
     scfake::knobs().clickReply = std::move(reply);
 }
 void cldSendCameraStats(const std::string& e, const std::string& s, const std::string& package,
-                        const std::string& version, const std::string& a1, const std::string& a2,
-                        const std::string& a3, const std::string& a4, const std::string& a5, const std::string& a6,
-                        const std::string& a7) {
-    record("camera(" + e + "|" + s + "|" + package + "|" + version + "|" + a1 + "|" + a2 + "|" + a3 + "|" + a4 +
-           "|" + a5 + "|" + a6 + "|" + a7 + ")");
+                        const std::string& version, const std::string& a1, const std::string& a2, const std::string& a3,
+                        const std::string& a4, const std::string& a5, const std::string& a6, const std::string& a7) {
+    record("camera(" + e + "|" + s + "|" + package + "|" + version + "|" + a1 + "|" + a2 + "|" + a3 + "|" + a4 + "|" +
+           a5 + "|" + a6 + "|" + a7 + ")");
 }
 bool kmmToggleKeyMapping() {
     scfake::knobs().keyMapping = !scfake::knobs().keyMapping;
