@@ -10,6 +10,10 @@
 // own apps and the user's installed apps; not for other preinstalled apps.
 bool plrUsageStatsIsReportedApp(const std::string& package);
 
+// A report for a caller that holds no lock of this module (plrUsageStatsSend,
+// the stop path's call, is this).
+void plrUsageStatsReport(const std::string& event);
+
 // For tests: the steady clock in nanoseconds (null: the real one), whether the
 // first app change starts the thread, and the state back to its start.
 void plrUsageStatsSetClock(int64_t (*now)());

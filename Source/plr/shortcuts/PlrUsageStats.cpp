@@ -151,8 +151,7 @@ void plrUsageStatsOnInput() {
     s.wake.notify_all();
 }
 
-// The stop path's form: it holds no lock of this module.
-void plrUsageStatsSend(std::string event) {
+void plrUsageStatsReport(const std::string& event) {
     PlrUsageStatsState& s = state();
     std::lock_guard lock(s.mutex);
     sendLocked(s, event);
