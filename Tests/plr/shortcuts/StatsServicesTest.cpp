@@ -113,6 +113,7 @@ TEST_F(ServicesTest, CameraStatsCarryTheForegroundApp) {
 TEST_F(ServicesTest, EcoModeOnlyWhileReady) {
     QObject* bar = plrMainChild("sidebar");
     ASSERT_NE(bar, nullptr);
+    bar->setProperty("pEcoMode", false);
     plrSetState(StartingAndroid);
     plrSetEcoMode(true);
     EXPECT_TRUE(scfake::calls().empty());
