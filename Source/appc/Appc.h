@@ -1,6 +1,8 @@
 // The installed-app cache of the current instance.
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -14,6 +16,8 @@ struct AppcAppInfo {
     std::string iconFileName;
     bool isSystemApp = false;
     std::string orientation;
+    std::string category;
+    bool launchInFullScreen = false;
 };
 
 class AppcInstance {
@@ -21,6 +25,12 @@ public:
     virtual ~AppcInstance() = default;
     // 0 and a copy of the record when `package` is an installed user app, else -1.
     virtual int getUserApp(const std::string& package, AppcAppInfo& out);
+    // The same, also searching the system apps.
+    virtual int getApp(const std::string& package, AppcAppInfo& out);
+    // A copy of the user apps, by package, taken under the cache's lock.
+    virtual std::map<std::string, AppcAppInfo> getUserApps();
+    // The folder that holds the apps' icon files.
+    virtual std::filesystem::path getFolder();
     // Adds or replaces the app; its icon file moves from the shared folder into the cache.
     virtual int addPackage(const std::string& package, const std::string& activity, const std::string& appLabel,
                            int versionCode, const std::string& versionName, const std::string& iconFileName,

@@ -3,6 +3,9 @@
 #include "xpl/Xpl.h"
 
 XPL_PENDING int AppcInstance::getUserApp(const std::string&, AppcAppInfo&) { return -1; }
+XPL_PENDING int AppcInstance::getApp(const std::string&, AppcAppInfo&) { return -1; }
+XPL_PENDING std::map<std::string, AppcAppInfo> AppcInstance::getUserApps() { return {}; }
+XPL_PENDING std::filesystem::path AppcInstance::getFolder() { return {}; }
 XPL_PENDING int AppcInstance::addPackage(const std::string&, const std::string&, const std::string&, int,
                                          const std::string&, const std::string&, bool, bool) {
     return -1;

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -54,3 +55,15 @@ void cldSendGamepadStats(const std::string& package, const std::string& padKind,
 int cldSendSettingStats(const std::string& eventType, const std::string& subEventType, const std::string& arg1,
                         const std::string& arg2, const std::string& arg3, const std::string& arg4,
                         const std::string& arg5, const std::string& appPackage);
+
+// The app-click statistic; "source" and "already_running" / "fresh_launch" only with a source text.
+void cldSendAppClickStats(const std::string& appLabel, const std::string& package, int versionCode,
+                          const std::string& source, bool alreadyRunning, CldResponseCallback reply);
+// The camera statistic: event, sub-event, package, version code text and seven argument texts.
+void cldSendCameraStats(const std::string& eventType, const std::string& subEventType, const std::string& package,
+                        const std::string& versionCode, const std::string& arg1, const std::string& arg2,
+                        const std::string& arg3, const std::string& arg4, const std::string& arg5,
+                        const std::string& arg6, const std::string& arg7);
+// "/loft_player/send_usage_stats": one "app_usage" record whose "action_trigger" is the event.
+int cldSendAppUsageStats(const std::string& package, int64_t activeSecs, int64_t inactiveSecs,
+                         const std::string& event);

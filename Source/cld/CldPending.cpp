@@ -37,3 +37,9 @@ XPL_PENDING int cldSendSettingStats(const std::string&, const std::string&, cons
                                     const std::string&, const std::string&, const std::string&, const std::string&) {
     return -1;
 }
+XPL_PENDING void cldSendAppClickStats(const std::string&, const std::string&, int, const std::string&, bool,
+                                      CldResponseCallback) {}
+XPL_PENDING void cldSendCameraStats(const std::string&, const std::string&, const std::string&, const std::string&,
+                                    const std::string&, const std::string&, const std::string&, const std::string&,
+                                    const std::string&, const std::string&, const std::string&) {}
+XPL_PENDING int cldSendAppUsageStats(const std::string&, int64_t, int64_t, const std::string&) { return -1; }

@@ -78,6 +78,8 @@ QString kmmMakeUniqueSchemeName(const QStringList& names, const QString& name);
 bool kmmGetPanToggleKeyText(std::string& text);
 // Sets the key-controls overlay's enabled flag (with `persist` also in the configuration) and shows it.
 void kmmOverlaySetEnabled(bool enable, bool persist);
+// Flips the key-mapping state, applies it to the input map and returns the new state.
+bool kmmToggleKeyMapping();
 // GUI thread: shows the key-controls overlay when allowed, else hides it.
 void kmmOverlayShow(bool show);
 

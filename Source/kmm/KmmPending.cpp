@@ -12,6 +12,7 @@ XPL_PENDING void kmmSetClipboardText(const std::string&) {}
 XPL_PENDING void kmmRegisterBackend() {}
 XPL_PENDING bool kmmGetPanToggleKeyText(std::string&) { return false; }
 XPL_PENDING void kmmOverlaySetEnabled(bool, bool) {}
+XPL_PENDING bool kmmToggleKeyMapping() { return true; }
 XPL_PENDING void kmmOverlayShow(bool) {}
 
 // The input path: no editor window takes keys or pointer events and no

@@ -55,4 +55,6 @@ void mnsHandleUiEvent(const std::string& word);
 void mnsHandleUiSetVolume(bool muted, int level, int maxLevel);
 // A macro plays, or is paused while playing.
 bool mnsIsMacroPlaying();
+// The user's pause or resume of sync operations.
+void mnsOnSyncPaused();
 void mnsSetSelfInstanceDisplayName(const QString& name);

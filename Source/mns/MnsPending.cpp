@@ -39,4 +39,5 @@ XPL_PENDING void mnsHandleMouseEvent(int type, const UiMouseEvent& event, int wh
 }
 XPL_PENDING void mnsHandleImeEvent(const std::string& line) { imapHandleEventIme(line); }
 XPL_PENDING bool mnsIsMacroPlaying() { return false; }
+XPL_PENDING void mnsOnSyncPaused() {}
 XPL_PENDING void mnsSetSelfInstanceDisplayName(const QString&) {}

@@ -101,6 +101,8 @@ public:
     int extendedBannerAdWidth() const { return extendedBannerAdWidth_.load(std::memory_order_relaxed); }
     void setExtendedBannerAdWidth(int width) { extendedBannerAdWidth_.store(width, std::memory_order_relaxed); }
     virtual void setBannerRefreshEnabled(bool enable);
+    // Passes the app's game information to every banner page (GUI thread).
+    virtual void updateGameInfo(const QString& package);
 
 private:
     std::atomic<int> extendedBannerAdWidth_{0};
@@ -125,6 +127,8 @@ public:
     virtual void pebcoinLoginCompleted(const QString& refreshToken, const QString& accessToken, bool fromAndroid);
     virtual void signOutLumioAccount(const QString& accountType, bool doneFromAndroid);
     virtual void getPebcoinBalance();
+    // Marks a moment in the running moments recording.
+    virtual void addScreenMoment(bool fromShortcut);
     virtual void checkAndClaimPebcoinReward(const QString& offerType, double amount, const QString& appPackage,
                                             const QString& purchaseSource, const QString& orderId,
                                             const QString& extraData);

@@ -5,7 +5,10 @@ UiSettingPage {
     id: page
     objectName: "gameSetting"
     pTitle: qsTr("Game settings")
+    // The list needs the model and the backend that fills it from the installed apps.
     readonly property bool pHasAppModel: typeof plrGameSettingViewModel !== "undefined" && plrGameSettingViewModel !== null
+                                         && typeof plrBackend !== "undefined" && plrBackend !== null
+                                         && typeof plrBackend.populateFullScreenSettingModel === "function"
 
     // Per-app switches live in the installed-app list, not in the configuration.
     function fIsAnyAppSettingsChanged() { return false }

@@ -1,5 +1,7 @@
 // Shortcuts: the key combination of every player shortcut. A field records the combination pressed
-// while it has the focus ("Ctrl + Shift + Z"); Backspace clears it.
+// while it has the focus ("Ctrl + Shift + Z"), or the middle or an extra mouse button; Backspace or
+// Delete clears it, which switches the shortcut off. In the player the program records the keys
+// (plrBackend.getShortcutCombo) and rebuilds its table after a save.
 import QtQuick
 import QtQuick.Controls
 
@@ -42,6 +44,17 @@ UiSettingPage {
 
     // Called by the program by name after the language changed.
     function fReloadShortcutsForTranslations() { fLoad() }
+    function fAfterCommit() {
+        if (fIsPlayer() && typeof plrBackend.updateShortcutList === "function") plrBackend.updateShortcutList()
+    }
+    function fHasBackend(name) { return fIsPlayer() && typeof plrBackend[name] === "function" }
+    // What a field shows for a stored combination.
+    function fDisplay(combination) {
+        if (fHasBackend("getDisplayComboFromNameCombo")) return plrBackend.getDisplayComboFromNameCombo(combination)
+        var shown = { "MouseMButton": qsTr("Middle button"), "MouseXButton1": qsTr("Mouse button1"),
+                      "MouseXButton2": qsTr("Mouse button2") }
+        return shown[combination] !== undefined ? shown[combination] : combination
+    }
 
     // The key's name as the shortcut table writes it; empty for keys a shortcut cannot use.
     function fKeyName(event) {
@@ -59,6 +72,8 @@ UiSettingPage {
         return named[k] !== undefined ? named[k] : ""
     }
     function fCombination(event) {
+        // The program saw the press before this field did.
+        if (fHasBackend("getShortcutCombo")) return plrBackend.getShortcutCombo()
         var key = fKeyName(event)
         if (key === "") return ""
         var parts = []
@@ -86,8 +101,10 @@ UiSettingPage {
             objectName: "shortcut." + modelData.key
             pKey: "tvx.shortcut." + modelData.key
             text: modelData.text
+            property string pCombination: ""
             function fLoad() {
-                field.text = uiBackend.confGetString(pKey)
+                pCombination = uiBackend.confGetString(pKey)
+                field.text = page.fDisplay(pCombination)
                 field.pValidationState = UiTextField.Validation.Valid
                 field.pErrorText = ""
             }
@@ -95,13 +112,14 @@ UiSettingPage {
                 var usedBy = combination === "" ? "" : page.fUsedBy(combination, modelData.key)
                 if (usedBy !== "") {
                     field.pValidationState = UiTextField.Validation.Error
-                    field.pErrorText = qsTr("Already used by \"%1\"").arg(usedBy)
+                    field.pErrorText = qsTr("This shortcut is already being used for another action")
                     return
                 }
                 field.pValidationState = UiTextField.Validation.Valid
                 field.pErrorText = ""
-                if (combination === field.text) return
-                field.text = combination
+                if (combination === pCombination) return
+                pCombination = combination
+                field.text = page.fDisplay(combination)
                 uiBackend.confSetString(pKey, combination)
                 fNotify()
             }
@@ -115,9 +133,30 @@ UiSettingPage {
                 ToolTip.text: pErrorText
                 Keys.onPressed: function(event) {
                     event.accepted = true
-                    if (event.key === Qt.Key_Backspace && event.modifiers === Qt.NoModifier) { row.fRecord(""); return }
+                    if (event.isAutoRepeat) return
+                    if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) && event.modifiers === Qt.NoModifier) {
+                        row.fRecord("")
+                        return
+                    }
+                    if (event.key === Qt.Key_Control || event.key === Qt.Key_Alt || event.key === Qt.Key_Shift) return
                     var combination = page.fCombination(event)
-                    if (combination !== "") row.fRecord(combination)
+                    if (combination !== "" && page.fDisplay(combination) !== "") row.fRecord(combination)
+                }
+                // The boss key works outside the player too, where these buttons mean nothing.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: row.modelData.key !== "boss_key"
+                    acceptedButtons: Qt.MiddleButton | Qt.BackButton | Qt.ForwardButton
+                    onPressed: function(mouse) {
+                        field.forceActiveFocus()
+                        var names = {}
+                        names[Qt.MiddleButton] = "MouseMButton"
+                        names[Qt.BackButton] = "MouseXButton1"
+                        names[Qt.ForwardButton] = "MouseXButton2"
+                        var combination = page.fHasBackend("getShortcutCombo") ? plrBackend.getShortcutCombo()
+                                                                              : names[mouse.button]
+                        if (combination) row.fRecord(combination)
+                    }
                 }
             }
         }

@@ -187,7 +187,8 @@ ApplicationWindow {
     function fShowChargerWarning() {
         fShowToast(qsTr("Your computer runs on battery. Plug in the charger for the best performance"))
     }
-    function fReloadShortcutsForTranslations() {}
+    // Eco mode was switched by the program (shortcut, IPC, stop): the side bar only shows it.
+    function fToggleEcoMode(enable) { sidebar.pEcoMode = enable }
     function fShowLowDiskSpaceDialog(isMoment) {
         fShowMessageDialog(UiDialogWindow.Simple, qsTr("Low disk space"),
                            qsTr("Free some space on the disk that holds the media folder, then try again."),

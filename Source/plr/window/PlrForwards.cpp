@@ -25,12 +25,6 @@ std::string plrGetCurrentPackage() {
     return g_plr->foregroundPackage;
 }
 
-bool plrIsEditingTextField() {
-    return g_plr->uiBackend != nullptr && g_plr->uiBackend->property("pIsEditingTextfield").toBool();
-}
-
-bool plrAreShortcutsEnabled() { return g_plr->uiBackend != nullptr && g_plr->uiBackend->isShortcutsEnabled(); }
-
 bool plrIsMouseButtonDown() {
     switch (g_plr->lastMouseEventOnMainWindow) {
         case 4:   // left

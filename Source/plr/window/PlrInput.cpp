@@ -23,6 +23,7 @@
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "qst/Qst.h"
+#include "ui/UiKeys.h"
 #include "ui/UiNative.h"
 #include "win/WinInput.h"
 #include "xpl/Xpl.h"
@@ -235,7 +236,14 @@ int plrOnGlobalKeyEvent(UiKeyEventType type, UiKeyCode key, UiKeyFlags flags) {
     if (imapIsTextEditMode()) return 0;
     const int k = static_cast<int>(key);
     const int t = static_cast<int>(type);
-    std::thread([t, k, flags] { plrShortcutsCheckBossKey(t, k, flags); }).detach();
+    // The hook runs before the system's key state takes the press: a key that reads down
+    // already is held, and its press an auto-repeat.
+    const int virtualKey = uiKeyCodeToVirtualKey(k);
+    if (virtualKey != 0 && winGetAsyncKeyState(virtualKey) < 0) flags |= UI_KEY_FLAG_AUTO_REPEAT;
+    // Queued, so the hook returns at once; on the GUI thread, so two presses never hide
+    // the player both, nor interleave a hide with a show.
+    QMetaObject::invokeMethod(
+        qApp, [t, k, flags] { plrShortcutsCheckBossKey(t, k, flags); }, Qt::QueuedConnection);
     return 0;
 }
 

@@ -21,6 +21,7 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrGameSettingModel.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrGeometry.h"
 #include "ui/Ui.h"
@@ -275,6 +276,8 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     uiSetContextProperty(QStringLiteral("mouseProvider"), g_plr->mousePosProvider);
     kmmRegisterBackend();
     uiSetContextProperty(QStringLiteral("adsBackend"), g_plr->adsBackend.get());
+    if (!g_plr->gameSettingsModel) g_plr->gameSettingsModel = new PlrGameSettingModel();
+    uiSetContextProperty(QStringLiteral("plrGameSettingViewModel"), g_plr->gameSettingsModel);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
     main->setTitle(title);

@@ -1,6 +1,5 @@
 // The player's parts that are not built yet: the window calls that only set
-// their record fields or do nothing, the shortcut dispatch, the usage
-// statistics, the onboarding, the device lists, the game-rule dialog, and the
+// their record fields or do nothing, the onboarding, the device lists, the game-rule dialog, and the
 // macro layer's UI events (performed at once, without recording or syncing).
 #include "mns/Mns.h"
 #include "plr/PlrBackend.h"
@@ -12,13 +11,7 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
-XPL_PENDING void plrSetEcoMode(bool enable) {
-    if (plrGetState() != Ready) return;
-    if (g_plr) g_plr->ecoMode = enable;
-}
-
 XPL_PENDING void plrClearDesktopNotifications() {}
-XPL_PENDING void plrUsageStatsSend(std::string) {}
 XPL_PENDING void plrCloseOnScreenKeyboard() {}
 XPL_PENDING void plrLaunchAppStore(const std::string&, const std::string&, const std::string&, const std::string&,
                                    bool) {}
@@ -26,34 +19,17 @@ XPL_PENDING void plrInstallApk(const std::string&, bool, const std::string&, con
                                const std::string&, bool) {}
 XPL_PENDING void plrCheckEffectUpdate(const std::string&, const std::string&) {}
 XPL_PENDING void plrOnGetShareData(const std::string&, const std::string&) {}
-XPL_PENDING void plrLoadTranslations(const QString& locale) {
-    XLOGI(kLogModule, "setting locale : %s", locale.toUtf8().constData());
-}
 XPL_PENDING void plrHandleInstallAppCommand() {}
-XPL_PENDING void plrShortcutListInit() {}
 XPL_PENDING bool plrLaunchQlo(const std::string&) { return false; }
-XPL_PENDING void plrSendCameraStats(const std::string&, const std::string&, const std::string&, const std::string&,
-                                    const std::string&, const std::string&, const std::string&, const std::string&,
-                                    const std::string&) {}
-XPL_PENDING void plrCheckChargerWarning() {}
 XPL_PENDING void plrHandleAppLaunchPromotions(std::string) {}
 XPL_PENDING void plrOpenOnScreenKeyboard() { XLOGI(kLogModule, "Launch on screen keyboard"); }
 XPL_PENDING bool plrCheckAppImagePreference(const std::string&, QQuickWindow*) { return false; }
 XPL_PENDING int plrGetAppImagePreferenceFromCloud() { return 0; }
-XPL_PENDING void plrUsageStatsOnAppChanged(const std::string&) {}
-XPL_PENDING void setUpdateInterval(int seconds) {
-    XLOGFI(kLogModule, "{} : sUpdateInterval : {}", "setUpdateInterval", seconds);
-}
-XPL_PENDING void plrSendAppClickStats(const std::string&, const LaunchSource&) {}
 XPL_PENDING void plrActivateInputWindow() {}
 
 // The key-map overlay, ads, onboarding and chat windows follow the guest view once they exist.
 XPL_PENDING void plrRepositionOverlay() {}
 
-XPL_PENDING bool plrShortcutsOnKeyEvent(PlrWindowHandle, int, int, uint16_t) { return false; }
-XPL_PENDING bool plrShortcutsOnMouseEvent(PlrWindowHandle, int) { return false; }
-XPL_PENDING bool plrShortcutsCheckBossKey(int, int, uint16_t) { return false; }
-XPL_PENDING void plrUsageStatsOnInput() {}
 // The drop's files reach the guest with the import and install flows.
 XPL_PENDING void plrGetDropFiles(uintptr_t* drop) {
     xplPendingNotice(kLogModule, "plr", __func__);

@@ -1,375 +1,1432 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
-<context>
-    <name>PlrBootScreen</name>
-    <message>
-        <location filename="../PlrBootScreen.qml" line="20"/>
-        <source>Starting Android…</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlrSideBar</name>
-    <message>
-        <location filename="../PlrSideBar.qml" line="87"/>
-        <source>View it from here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="109"/>
-        <source>Memory trimmed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="120"/>
-        <source>Screen recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="128"/>
-        <source>The controls editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="131"/>
-        <source>Game controls on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="131"/>
-        <source>Game controls off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="139"/>
-        <source>Choose an APK file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="140"/>
-        <source>Android apps (*.apk *.xapk)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="189"/>
-        <source>Volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="197"/>
-        <source>Full screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="203"/>
-        <source>Unlock mouse cursor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="203"/>
-        <source>Lock mouse cursor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="210"/>
-        <source>Controls editor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="215"/>
-        <source>Install APK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="221"/>
-        <source>Screenshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="227"/>
-        <source>Screen recording is not available in this version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="231"/>
-        <source>Media manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="240"/>
-        <source>Rotate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="246"/>
-        <source>Shake</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="252"/>
-        <source>Airplane mode: on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="252"/>
-        <source>Airplane mode: off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="265"/>
-        <source>Eco mode: on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="265"/>
-        <source>Eco mode: off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="273"/>
-        <source>Trim memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="279"/>
-        <source>The macro recorder is not available in this version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrSideBar.qml" line="289"/>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlrTopBar</name>
-    <message>
-        <location filename="../PlrTopBar.qml" line="32"/>
-        <source>Close Tarvix?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrTopBar.qml" line="33"/>
-        <source>The running apps stop and unsaved progress in them may be lost.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrTopBar.qml" line="34"/>
-        <location filename="../PlrTopBar.qml" line="96"/>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrTopBar.qml" line="35"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrTopBar.qml" line="86"/>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrTopBar.qml" line="89"/>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrTopBar.qml" line="93"/>
-        <source>Restore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrTopBar.qml" line="93"/>
-        <source>Maximize</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlrVolumePopup</name>
-    <message>
-        <location filename="../PlrVolumePopup.qml" line="45"/>
-        <source>Unmute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../PlrVolumePopup.qml" line="45"/>
-        <source>Mute</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UiCalendar</name>
-    <message>
-        <location filename="../UiCalendar.qml" line="36"/>
-        <source>Previous month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../UiCalendar.qml" line="48"/>
-        <source>Next month</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UiDialog</name>
-    <message>
-        <location filename="../UiDialog.qml" line="82"/>
-        <location filename="../UiDialog.qml" line="124"/>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UiLoadingPopup</name>
-    <message>
-        <location filename="../UiLoadingPopup.qml" line="7"/>
-        <source>Loading</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UiLoadingScreen</name>
-    <message>
-        <location filename="../UiLoadingScreen.qml" line="6"/>
-        <source>Restarting</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UiSlider</name>
-    <message>
-        <location filename="../UiSlider.qml" line="87"/>
-        <source>Recommended: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UiToast</name>
-    <message>
-        <location filename="../UiToast.qml" line="64"/>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>plr</name>
-    <message>
-        <location filename="../plr.qml" line="105"/>
-        <source>Press F11 to exit full screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="108"/>
-        <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="109"/>
-        <source>Mouse cursor unlocked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="111"/>
-        <source>Gamepad detected. Its controls are ready to use</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="115"/>
-        <source>Raw mode is on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="116"/>
-        <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer&apos;s firmware settings for the best performance.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="117"/>
-        <location filename="../plr.qml" line="191"/>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="125"/>
-        <source>Press %1 to look around</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="132"/>
-        <source>Folders cannot be imported. Drop the files instead</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="139"/>
-        <source>Multiple cameras detected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="140"/>
-        <source>Choose the camera that apps use in Settings &gt; Device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="141"/>
-        <source>Open settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="142"/>
-        <source>Later</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="169"/>
-        <source>%1 is not available in this version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="170"/>
-        <source>The macro recorder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="171"/>
-        <source>The media manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="172"/>
-        <source>Instance sync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="173"/>
-        <source>Screen translation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="174"/>
-        <source>The store window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="182"/>
-        <source>The screen could not be translated</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="185"/>
-        <source>Your computer runs on battery. Plug in the charger for the best performance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="189"/>
-        <source>Low disk space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../plr.qml" line="190"/>
-        <source>Free some space on the disk that holds the media folder, then try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>Could not check for updates.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>Version %1 is available.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 is up to date.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, %2 MB memory, %3 processors</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Updates</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>Checking for updates is not available in this version yet.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Check for updates</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Advanced</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>The setting could not be changed in Android.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Save the changes and restart to finish.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>Failed to switch abi</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android debug bridge</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android Debug Bridge (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Lets development tools connect to Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memory</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Share identical memory pages</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Reclaim memory that Android does not use</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Swap memory to disk</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Devices</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Speaker</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows default</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>Choosing a device is not available in this version yet.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Microphone</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Play a sound on each tap</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Camera</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Starting Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Repair successful</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>You can now start Tarvix.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Something went wrong</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Please contact %1 for further assistance.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Okay</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Minor repair in progress</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>A few more moments, it will be done in no time at all.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Device profile</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Phone model</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>The list of phone models could not be fetched.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>The phone that Android and apps see.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Mobile network</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Custom manufacturer</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Custom brand</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Custom model</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Root access</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Enable root access</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Lets apps run with administrator rights inside Android.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>Root access is not offered in this edition.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Game settings</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Full screen</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Launch every app in full screen</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Launch in full screen, app by app</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>A switch for each installed game.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>The list of installed games is not available in this version yet.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Esc key</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc leaves full screen</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc frees the locked mouse cursor</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Use the player's own mouse cursor over games</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Detect gamepads</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>Gamepads drive games through their key maps.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Tell me when a gamepad is connected</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Vibration</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Passes the game's vibration on to the gamepad.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Native gamepad support</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Hands the gamepad to games that support one themselves.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>On</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatic</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Language of the player and of Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>System language</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Notifications</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Show Android notifications on the desktop</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Hide notifications after a few seconds</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Window</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Keep the player above other windows</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Show the side bar</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Create desktop shortcuts for installed games</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Sharing</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Show the game I play on Discord</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Allow ads</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Ads keep %1 free.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Media folder</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Where screenshots and recordings are saved.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Pictures/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Performance</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Display</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Graphics</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Game settings</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Devices</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Shortcuts</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>User data</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Advanced</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>About</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Shortcuts</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Hide or show the player</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Open settings</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Full screen</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Recent apps</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotate</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Shake</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Volume up</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Volume down</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Mute or unmute</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Screenshot</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Record the screen</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Record a moment</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Open the media folder</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>Install an APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Open the controls editor</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Game controls on or off</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Show or hide on-screen controls</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Lock or free the mouse cursor</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Open the macro recorder</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Pause or play macros</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Open sync operations</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Start or stop sync operations</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Open the instance manager</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Set the location</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Translate the screen</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Eco mode on or off</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Airplane mode on or off</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Free memory</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Middle button</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Mouse button1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Mouse button2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>This shortcut is already being used for another action</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Press keys</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>View it from here.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Memory trimmed</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Screen recording</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>The controls editor</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Game controls on</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Game controls off</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>Choose an APK file</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Android apps (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Full screen</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Unlock mouse cursor</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Lock mouse cursor</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Controls editor</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>Install APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Screenshot</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>Screen recording is not available in this version</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Media manager</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotate</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Shake</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Airplane mode: on</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Airplane mode: off</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Eco mode: on</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Eco mode: off</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Trim memory</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>The macro recorder is not available in this version</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Close Tarvix?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>The running apps stop and unsaved progress in them may be lost.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimize</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restore</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Maximize</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>User data</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Disk space</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Free up disk space</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Compacts the instance's disk; the instance restarts.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>Disk compaction is not available in this version yet.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Free up space</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Back up and restore</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Saves the instance's apps and data to a file, or brings them back.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>Backup and restore are not available in this version yet.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Back up</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Unmute</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Mute</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>New folder</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>View Article</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Failed to launch</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>To use %1, please disable Hyper-V first.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Check FAQ</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Error: Virtualization Disabled</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Enable Hardware Virtualization</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recommended</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>Download %1 - 32 Bit</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Might have performance issues</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Incompatible system settings</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>Please enable virtualization to start using %1 Loft Player.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Learn more</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Incompatible Windows settings</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Review the FAQ</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>Cannot start %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>Please free up disk space to continue using %1.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>View article</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>Exit %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>Needs minor repair before it is ready to launch.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Repair now</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Unexpected shutdown. Please send a problem report.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Report a problem</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Low disk space</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Your PC is out of disk space. Please free up some space to continue using %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Okay</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Low memory</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> Your PC is low on RAM. Please close a few applications to continue using %1.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Know More</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>Changes could not be made</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 is making some changes</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Changes required to launch</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continue</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Your PC is running out of disk space. Please free up some space to continue using %1.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>Your PC is out of disk space. Please free up disk space to continue using %1.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Choose File(s)</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Choose File</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Choose a Folder</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Your screenshot is saved.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>Cannot install APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>Failed to read configuration file.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>%1 could not be started</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>Please wait for the disk clean up process to complete before launching %1.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 cannot start</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>Please wait for the Disk format check to complete before launching %1.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>Cannot launch %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>Please wait for the backup and restore process to complete before launching %1.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>An unexpected error has occurred (Error code: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>Error starting %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Read article</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Unable to initialize graphics.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>Unable to launch %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Previous month</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Next month</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Display</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (portrait)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (custom)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Display resolution</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Size of the Android screen in pixels. Takes effect after a restart.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Add a custom resolution</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>Custom resolutions are not available in this version yet.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Pixel density</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Pixel density (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Higher values make the Android screen's text and icons larger.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Player</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Interface scale</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Size of the player's own buttons and texts. Takes effect after a restart.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Graphics</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatic</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Graphics engine</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Graphics engine mode</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>Performance suits most games; Compatibility helps where a game draws wrongly.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Performance</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Compatibility</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Graphics renderer</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Takes effect after a restart.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>ASTC textures</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>How compressed textures of games are decoded.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Software decoding</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Hardware decoding</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Player</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Interface renderer</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>How the player draws its own window. Takes effect after a restart.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Prefer the dedicated GPU</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Uses the discrete graphics card where the computer has two.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Loading</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Restarting</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Performance</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 core</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 cores</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>Processor and memory</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>CPU allocation</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Processor cores the instance may use. Takes effect after a restart.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Memory allocation</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Memory given to the instance. Takes effect after a restart.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Frame rate</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Frames per second the instance draws at most.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Enable high frame rates</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Lets games ask for more than 60 frames per second.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>Enable VSync</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Prevents screen tearing; may add a little input delay.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>Display FPS during gameplay</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Changes saved. Restart %1 to apply them.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Changes saved</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Discard</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Save changes</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Recommended: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Press F11 to exit full screen</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Mouse cursor unlocked</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Gamepad detected. Its controls are ready to use</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>Raw mode is on</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Press %1 to look around</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>Folders cannot be imported. Drop the files instead</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Multiple cameras detected</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Choose the camera that apps use in Settings &gt; Device.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Open settings</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Later</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 is not available in this version</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>The macro recorder</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>The media manager</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>Instance sync</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>Screen translation</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>The store window</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>The screen could not be translated</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Your computer runs on battery. Plug in the charger for the best performance</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Low disk space</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Free some space on the disk that holds the media folder, then try again.</translation>
+        </message>
+    </context>
 </TS>

@@ -1,0 +1,40 @@
+// The UI language: ":/i18n.<locale>.qm" into the player's translator.
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QTranslator>
+
+#include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+}
+
+void plrLoadTranslations(const QString& locale) {
+    XLOGI(kLogModule, "setting locale : %s", locale.toUtf8().constData());
+    const QString file = QStringLiteral(":/i18n.") + locale + QStringLiteral(".qm");
+    plrPostToGui([locale, file] {
+        if (!g_plr) return;
+        if (!g_plr->translator) g_plr->translator = new QTranslator(QCoreApplication::instance());
+        // A failed load leaves the translator empty: install nothing, so the language shown stays.
+        auto fresh = std::make_unique<QTranslator>();
+        if (!fresh->load(file)) {
+            XLOGE(kLogModule, "Failed to load translation : %s", locale.toUtf8().constData());
+            return;
+        }
+        fresh.reset();
+        QTranslator* translator = g_plr->translator;
+        if (!translator->load(file)) {
+            XLOGE(kLogModule, "Failed to load translation : %s", locale.toUtf8().constData());
+            return;
+        }
+        if (QObject* theme = uiGetTheme()) theme->setProperty("pProductLocale", locale);
+        QCoreApplication::removeTranslator(translator);
+        QCoreApplication::installTranslator(translator);
+        if (QQmlApplicationEngine* engine = uiGetQmlEngine()) engine->retranslate();
+        if (QObject* page = plrFindSettingsItem(QStringLiteral("shortcutSettings")))
+            QMetaObject::invokeMethod(page, "fReloadShortcutsForTranslations", Qt::AutoConnection);
+    });
+}

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>حول</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>تعذّر التحقق من وجود تحديثات.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>الإصدار %1 متاح.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 محدَّث.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>الإصدار %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>النظام</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1، ذاكرة %2 ميغابايت، %3 معالجات</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>التحديثات</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>التحقق من التحديثات غير متاح في هذا الإصدار بعد.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>التحقق من وجود تحديثات</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>متقدم</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>تعذّر تغيير الإعداد في Android.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>احفظ التغييرات وأعد التشغيل لإكمالها.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>فشل تبديل ABI</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>جسر تصحيح أخطاء Android</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>جسر تصحيح أخطاء Android (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>يتيح لأدوات التطوير الاتصال بـ Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>الذاكرة</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>مشاركة صفحات الذاكرة المتطابقة</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>استعادة الذاكرة التي لا يستخدمها Android</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>تبديل الذاكرة إلى القرص</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>الأجهزة</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>الصوت</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>مكبّر الصوت</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>الافتراضي في Windows</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>اختيار جهاز غير متاح في هذا الإصدار بعد.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>الميكروفون</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>تشغيل صوت عند كل نقرة</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>الكاميرا</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>جارٍ بدء تشغيل Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>تم الإصلاح بنجاح</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>يمكنك الآن بدء تشغيل Tarvix.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>حدث خطأ ما</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>يُرجى التواصل مع %1 للحصول على مزيد من المساعدة.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>حسنًا</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>جارٍ إجراء إصلاح بسيط</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>لحظات قليلة أخرى، سينتهي الأمر في وقت قصير جدًا.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>الهاتف</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>ملف تعريف الجهاز</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>طراز الهاتف</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>تعذّر جلب قائمة طرازات الهواتف.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>الهاتف الذي يراه Android والتطبيقات.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>شبكة الجوّال</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>الشركة المصنّعة المخصّصة</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>العلامة التجارية المخصّصة</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>الطراز المخصّص</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>صلاحيات الجذر</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>تفعيل صلاحيات الجذر</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>يتيح للتطبيقات العمل بصلاحيات المسؤول داخل Android.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>لا تتوفر صلاحيات الجذر في هذا الإصدار.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>إعدادات الألعاب</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>ملء الشاشة</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>تشغيل كل التطبيقات بملء الشاشة</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>التشغيل بملء الشاشة لكل تطبيق على حدة</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>مفتاح لكل لعبة مثبّتة.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>قائمة الألعاب المثبّتة غير متاحة في هذا الإصدار بعد.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>مفتاح Esc</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>يؤدي Esc إلى الخروج من ملء الشاشة</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>يحرّر Esc مؤشر الماوس المقفل</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>استخدام مؤشر الماوس الخاص بالمشغّل فوق الألعاب</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>ذراع التحكم</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>اكتشاف أذرع التحكم</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>تتحكم أذرع التحكم في الألعاب عبر خرائط المفاتيح الخاصة بها.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>أعلمني عند توصيل ذراع تحكم</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>الاهتزاز</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>ينقل اهتزاز اللعبة إلى ذراع التحكم.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>الدعم الأصلي لأذرع التحكم</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>يسلّم ذراع التحكم إلى الألعاب التي تدعمه بنفسها.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>إيقاف</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>تشغيل</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>تلقائي</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>التفضيلات</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>اللغة</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>لغة المشغّل ولغة Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>لغة النظام</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>الإشعارات</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>عرض إشعارات Android على سطح المكتب</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>إخفاء الإشعارات بعد بضع ثوانٍ</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>النافذة</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>إبقاء المشغّل فوق النوافذ الأخرى</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>إظهار الشريط الجانبي</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>إنشاء اختصارات على سطح المكتب للألعاب المثبّتة</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>المشاركة</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>إظهار اللعبة التي ألعبها على Discord</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>السماح بالإعلانات</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>الإعلانات تُبقي %1 مجانيًا.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>مجلد الوسائط</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>مكان حفظ لقطات الشاشة والتسجيلات.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>الصور/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>الأداء</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>العرض</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>الرسومات</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>إعدادات الألعاب</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>الأجهزة</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>ذراع التحكم</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>التفضيلات</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>الهاتف</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>الاختصارات</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>بيانات المستخدم</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>متقدم</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>حول</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>الاختصارات</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>إخفاء المشغّل أو إظهاره</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>فتح الإعدادات</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>ملء الشاشة</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>الشاشة الرئيسية</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>التطبيقات الحديثة</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>تدوير</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>هزّ</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>رفع مستوى الصوت</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>خفض مستوى الصوت</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>كتم الصوت أو إلغاء كتمه</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>لقطة شاشة</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>تسجيل الشاشة</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>تسجيل لحظة</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>فتح مجلد الوسائط</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>تثبيت ملف APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>فتح محرّر عناصر التحكم</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>تشغيل عناصر تحكم اللعبة أو إيقافها</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>إظهار عناصر التحكم على الشاشة أو إخفاؤها</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>قفل مؤشر الماوس أو تحريره</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>فتح مسجّل وحدات الماكرو</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>إيقاف وحدات الماكرو مؤقتًا أو تشغيلها</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>فتح عمليات المزامنة</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>بدء عمليات المزامنة أو إيقافها</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>فتح مدير النُسخ</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>تعيين الموقع</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>ترجمة الشاشة</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>تشغيل الوضع الاقتصادي أو إيقافه</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>تشغيل وضع الطيران أو إيقافه</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>تحرير الذاكرة</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>الزر الأوسط</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>زر الماوس 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>زر الماوس 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>هذا الاختصار مستخدم بالفعل لإجراء آخر</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>اضغط على المفاتيح</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>اعرضه من هنا.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>تم تقليص الذاكرة</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>تسجيل الشاشة</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>محرّر عناصر التحكم</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>عناصر تحكم اللعبة قيد التشغيل</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>عناصر تحكم اللعبة متوقفة</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>اختر ملف APK</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>تطبيقات Android (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>مستوى الصوت</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>ملء الشاشة</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>إلغاء قفل مؤشر الماوس</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>قفل مؤشر الماوس</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>محرّر عناصر التحكم</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>تثبيت APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>لقطة شاشة</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>تسجيل الشاشة غير متاح في هذا الإصدار</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>مدير الوسائط</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>تدوير</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>هزّ</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>وضع الطيران: قيد التشغيل</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>وضع الطيران: متوقف</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>الوضع الاقتصادي: قيد التشغيل</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>الوضع الاقتصادي: متوقف</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>تقليص الذاكرة</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>مسجّل وحدات الماكرو غير متاح في هذا الإصدار</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>الإعدادات</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>هل تريد إغلاق Tarvix؟</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>ستتوقف التطبيقات قيد التشغيل وقد يُفقد التقدم غير المحفوظ فيها.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>مساعدة</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>تصغير</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>استعادة</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>تكبير</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>بيانات المستخدم</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>مساحة القرص</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>تحرير مساحة على القرص</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>يضغط قرص النسخة؛ وتُعاد تشغيل النسخة.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>ضغط القرص غير متاح في هذا الإصدار بعد.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>تحرير مساحة</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>النسخ الاحتياطي</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>النسخ الاحتياطي والاستعادة</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>يحفظ تطبيقات النسخة وبياناتها في ملف، أو يستعيدها منه.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>النسخ الاحتياطي والاستعادة غير متاحين في هذا الإصدار بعد.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>نسخ احتياطي</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>إلغاء كتم الصوت</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>كتم الصوت</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>مجلد جديد</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>خطأ</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>عذرًا! يبدو أن %1 واجه مشكلة ولم يتمكن من التشغيل. يُرجى زيارة مقالة الدعم للاطلاع على نصائح استكشاف الأخطاء وإصلاحها. وإذا استمرت المشكلة، فإن فريق الدعم جاهز لمساعدتك.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>عرض المقالة</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>فشل التشغيل</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>لاستخدام %1، يُرجى تعطيل Hyper-V أولاً.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>الاطلاع على الأسئلة الشائعة</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>خروج</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>خطأ: المحاكاة الافتراضية معطّلة</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>المحاكاة الافتراضية بمساعدة العتاد معطّلة على نظامك. وهي مطلوبة لكي يعمل %1 بشكل صحيح، لذا نوصي بتفعيلها. إذا تعذّر عليك تفعيلها، فجرّب تنزيل %1 إصدار 32 بت.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>تفعيل المحاكاة الافتراضية بالعتاد</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>مستحسن</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>تنزيل %1 - 32 بت</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>قد تحدث مشكلات في الأداء</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>إعدادات نظام غير متوافقة</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>يُرجى تفعيل المحاكاة الافتراضية لبدء استخدام %1 Loft Player.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>معرفة المزيد</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>إعدادات Windows غير متوافقة</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>لتشغيل %1، يمكنك إما تغيير إعدادات Windows أو تثبيت إصدار جديد من %1. لدينا قسم أسئلة شائعة يشرح الخيارات المتاحة بالتفصيل.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>مراجعة الأسئلة الشائعة</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>لا يمكن بدء تشغيل %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>يُرجى تحرير مساحة على القرص لمتابعة استخدام %1.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>عرض المقالة</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>الخروج من %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>يحتاج إلى إصلاح بسيط قبل أن يصبح جاهزًا للتشغيل.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>الإصلاح الآن</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>إيقاف تشغيل غير متوقع. يُرجى إرسال تقرير بالمشكلة.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>الإبلاغ عن مشكلة</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>مساحة القرص منخفضة</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>نفدت مساحة القرص على جهاز الكمبيوتر. يُرجى تحرير بعض المساحة لمتابعة استخدام %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>حسنًا</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>الذاكرة منخفضة</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> ذاكرة RAM في جهاز الكمبيوتر منخفضة. يُرجى إغلاق بعض التطبيقات لمتابعة استخدام %1.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>معرفة المزيد</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>تعذّر إجراء التغييرات</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>تعذّر على %1 إكمال التغييرات اللازمة لتشغيله. يُرجى تحرير بعض المساحة على القرص وإغلاق النسخ الأخرى ثم المحاولة مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>يُجري %1 بعض التغييرات</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>تغييرات مطلوبة للتشغيل</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>يحتاج %1 إلى إجراء بعض التغييرات ليعمل لأن بعض ملفات Windows حُدّثت مؤخرًا. قد يستغرق إصلاح المشكلة بضع دقائق.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>متابعة</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>أوشكت مساحة القرص على جهاز الكمبيوتر على النفاد. يُرجى تحرير بعض المساحة لمتابعة استخدام %1.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>نفدت مساحة القرص على جهاز الكمبيوتر. يُرجى تحرير مساحة على القرص لمتابعة استخدام %1.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>اختيار ملف (ملفات)</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>اختيار ملف</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>اختيار مجلد</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>تم حفظ لقطة الشاشة.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>لا يمكن تثبيت APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>ملف APK هذا غير متوافق مع إصدار %1 الذي تستخدمه حاليًا. تقدّم المقالة أدناه حلاً لذلك.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>فشلت قراءة ملف الإعدادات.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>تعذّر بدء تشغيل %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>يُرجى الانتظار حتى تكتمل عملية تنظيف القرص قبل تشغيل %1.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>لا يمكن بدء تشغيل %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>يُرجى الانتظار حتى يكتمل فحص تنسيق القرص قبل تشغيل %1.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>لا يمكن تشغيل %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>يُرجى الانتظار حتى تكتمل عملية النسخ الاحتياطي والاستعادة قبل تشغيل %1.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>حدث خطأ غير متوقع (رمز الخطأ: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>خطأ في بدء تشغيل %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>تتعارض بعض إعدادات Windows مع %1. لحل ذلك، اطّلع على دليلنا المفصّل.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>قراءة المقالة</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>تعذّرت تهيئة الرسومات.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>تعذّر تشغيل %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>لا يمكن بدء تشغيل %1 بسبب مشكلات متعلقة بالرسومات. انقر على "عرض المقالة" للاطلاع على الحلول الممكنة.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>الشهر السابق</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>الشهر التالي</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>العرض</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (عمودي)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (مخصّص)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>الدقة</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>دقة العرض</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>حجم شاشة Android بالبكسل. يسري بعد إعادة التشغيل.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>إضافة دقة مخصّصة</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>الدقة المخصّصة غير متاحة في هذا الإصدار بعد.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>إضافة</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>كثافة البكسل</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>كثافة البكسل (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>القيم الأعلى تجعل النصوص والرموز على شاشة Android أكبر.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>المشغّل</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>حجم الواجهة</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>حجم أزرار المشغّل ونصوصه. يسري بعد إعادة التشغيل.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>الرسومات</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>تلقائي</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>البرنامج</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>محرّك الرسومات</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>وضع محرّك الرسومات</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>وضع الأداء يناسب معظم الألعاب؛ ووضع التوافق يساعد عندما تُعرض اللعبة بشكل خاطئ.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>الأداء</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>التوافق</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>عارض الرسومات</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>يسري بعد إعادة التشغيل.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>نسيج ASTC</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>طريقة فك ترميز الأنسجة المضغوطة في الألعاب.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>إيقاف</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>فك الترميز بالبرنامج</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>فك الترميز بالعتاد</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>المشغّل</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>عارض الواجهة</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>طريقة رسم المشغّل لنافذته. يسري بعد إعادة التشغيل.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>تفضيل وحدة معالجة الرسومات المخصّصة</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>يستخدم بطاقة الرسومات المنفصلة إذا كان في الكمبيوتر بطاقتان.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>جارٍ التحميل</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>جارٍ إعادة التشغيل</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>الأداء</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>نواة واحدة</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 أنوية</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 ميغابايت</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>المعالج والذاكرة</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>تخصيص المعالج</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>أنوية المعالج التي يمكن للنسخة استخدامها. يسري بعد إعادة التشغيل.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>تخصيص الذاكرة</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>الذاكرة المخصّصة للنسخة. يسري بعد إعادة التشغيل.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>معدل الإطارات</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>أقصى عدد من الإطارات في الثانية ترسمه النسخة.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>تفعيل معدلات الإطارات العالية</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>يتيح للألعاب طلب أكثر من 60 إطارًا في الثانية.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>تفعيل المزامنة الرأسية (VSync)</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>يمنع تمزّق الصورة؛ وقد يضيف تأخيرًا بسيطًا في الاستجابة.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>عرض عدد الإطارات في الثانية أثناء اللعب</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>الافتراضي</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>الإعدادات</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>تم حفظ التغييرات. أعد تشغيل %1 لتطبيقها.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>تم حفظ التغييرات</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>تجاهل</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>حفظ التغييرات</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>المستحسن: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>اضغط على F11 للخروج من ملء الشاشة</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>تم قفل مؤشر الماوس. اضغط على Ctrl + Shift + F8 لإلغاء القفل</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>تم إلغاء قفل مؤشر الماوس</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>تم اكتشاف ذراع تحكم. عناصر التحكم الخاصة به جاهزة للاستخدام</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>الوضع الخام قيد التشغيل</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>يعمل المحرّك دون المحاكاة الافتراضية بالعتاد، لذا قد تعمل الألعاب ببطء. فعّل المحاكاة الافتراضية في إعدادات البرنامج الثابت للكمبيوتر للحصول على أفضل أداء.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>اضغط على %1 للنظر حولك</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>لا يمكن استيراد المجلدات. أفلِت الملفات بدلاً من ذلك</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>تم اكتشاف عدة كاميرات</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>اختر الكاميرا التي تستخدمها التطبيقات من الإعدادات &gt; الجهاز.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>فتح الإعدادات</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>لاحقًا</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 غير متاح في هذا الإصدار</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>مسجّل وحدات الماكرو</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>مدير الوسائط</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>مزامنة النُسخ</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>ترجمة الشاشة</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>نافذة المتجر</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>تعذّرت ترجمة الشاشة</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>يعمل الكمبيوتر على البطارية. وصّل الشاحن للحصول على أفضل أداء</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>مساحة القرص منخفضة</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>حرّر بعض المساحة على القرص الذي يحتوي على مجلد الوسائط، ثم حاول مرة أخرى.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>Nach Updates konnte nicht gesucht werden.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>Version %1 ist verfügbar.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 ist auf dem neuesten Stand.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, %2 MB Arbeitsspeicher, %3 Prozessoren</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Updates</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>Die Suche nach Updates ist in dieser Version noch nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Nach Updates suchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Erweitert</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Die Einstellung konnte in Android nicht geändert werden.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Speichern Sie die Änderungen und starten Sie neu, um abzuschließen.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>ABI konnte nicht gewechselt werden</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android Debug Bridge</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android Debug Bridge (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Ermöglicht Entwicklungswerkzeugen die Verbindung mit Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Arbeitsspeicher</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Identische Speicherseiten gemeinsam nutzen</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Von Android nicht genutzten Speicher zurückgewinnen</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Arbeitsspeicher auf die Festplatte auslagern</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Geräte</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Lautsprecher</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows-Standard</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>Die Geräteauswahl ist in dieser Version noch nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Mikrofon</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Bei jedem Tippen einen Ton abspielen</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Android wird gestartet …</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Reparatur erfolgreich</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Sie können Tarvix jetzt starten.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Etwas ist schiefgelaufen</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Bitte wenden Sie sich für weitere Hilfe an %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Kleine Reparatur läuft</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>Nur noch einen Moment, gleich ist es geschafft.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Geräteprofil</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Telefonmodell</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>Die Liste der Telefonmodelle konnte nicht abgerufen werden.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Das Telefon, das Android und die Apps sehen.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Mobilfunknetz</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Eigener Hersteller</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Eigene Marke</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Eigenes Modell</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Root-Zugriff</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Root-Zugriff aktivieren</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Lässt Apps in Android mit Administratorrechten laufen.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>Root-Zugriff wird in dieser Edition nicht angeboten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Spieleinstellungen</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Vollbild</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Jede App im Vollbild starten</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Im Vollbild starten, App für App</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>Ein Schalter für jedes installierte Spiel.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>Die Liste der installierten Spiele ist in dieser Version noch nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Esc-Taste</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc beendet den Vollbildmodus</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc gibt den gesperrten Mauszeiger frei</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Über Spielen den eigenen Mauszeiger des Players verwenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Gamepads erkennen</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>Gamepads steuern Spiele über deren Tastenbelegung.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Benachrichtigen, wenn ein Gamepad verbunden wird</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Vibration</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Gibt die Vibration des Spiels an das Gamepad weiter.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Native Gamepad-Unterstützung</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Übergibt das Gamepad an Spiele, die selbst eines unterstützen.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ein</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatisch</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Sprache des Players und von Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>Systemsprache</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Benachrichtigungen</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Android-Benachrichtigungen auf dem Desktop anzeigen</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Benachrichtigungen nach einigen Sekunden ausblenden</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Fenster</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Player über anderen Fenstern halten</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Seitenleiste anzeigen</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Desktopverknüpfungen für installierte Spiele erstellen</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Teilen</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Auf Discord zeigen, welches Spiel ich spiele</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Werbung zulassen</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Werbung hält %1 kostenlos.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Medienordner</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Speicherort für Screenshots und Aufnahmen.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Bilder/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Leistung</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Anzeige</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafik</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Spieleinstellungen</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Geräte</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Tastenkürzel</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>Benutzerdaten</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Erweitert</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Info</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Tastenkürzel</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Player aus- oder einblenden</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Einstellungen öffnen</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Vollbild</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Startbildschirm</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Zuletzt verwendete Apps</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Drehen</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Schütteln</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Lauter</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Leiser</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Stummschalten oder Ton einschalten</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Screenshot</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Bildschirm aufnehmen</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Einen Moment aufnehmen</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Medienordner öffnen</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>Eine APK installieren</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Steuerungseditor öffnen</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Spielsteuerung ein oder aus</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Bildschirmsteuerung ein- oder ausblenden</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Mauszeiger sperren oder freigeben</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Makro-Rekorder öffnen</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Makros anhalten oder abspielen</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Synchronisierung öffnen</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Synchronisierung starten oder stoppen</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Instanzverwaltung öffnen</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Standort festlegen</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Bildschirm übersetzen</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Eco-Modus ein oder aus</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Flugmodus ein oder aus</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Arbeitsspeicher freigeben</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Mittlere Maustaste</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Maustaste 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Maustaste 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>Dieses Tastenkürzel wird bereits für eine andere Aktion verwendet</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Tasten drücken</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>Von hier aus ansehen.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Arbeitsspeicher bereinigt</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Bildschirmaufnahme</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>Der Steuerungseditor</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Spielsteuerung ein</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Spielsteuerung aus</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>APK-Datei auswählen</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Android-Apps (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Lautstärke</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Vollbild</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Mauszeiger entsperren</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Mauszeiger sperren</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Steuerungseditor</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>APK installieren</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Screenshot</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>Bildschirmaufnahme ist in dieser Version nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Medienverwaltung</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Drehen</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Schütteln</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Flugmodus: ein</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Flugmodus: aus</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Eco-Modus: ein</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Eco-Modus: aus</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Arbeitsspeicher bereinigen</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>Der Makro-Rekorder ist in dieser Version nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Tarvix schließen?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>Die laufenden Apps werden beendet, und nicht gespeicherter Fortschritt kann verloren gehen.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimieren</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Maximieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>Benutzerdaten</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Speicherplatz</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Speicherplatz freigeben</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Verdichtet die Festplatte der Instanz; die Instanz startet neu.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>Die Festplattenverdichtung ist in dieser Version noch nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Speicher freigeben</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Sicherung</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Sichern und wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Speichert die Apps und Daten der Instanz in einer Datei oder stellt sie wieder her.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>Sichern und Wiederherstellen sind in dieser Version noch nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Sichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Ton einschalten</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Stummschalten</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>Neuer Ordner</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>Hoppla! %1 ist auf ein Problem gestoßen und konnte nicht starten. Tipps zur Fehlerbehebung finden Sie in unserem Hilfeartikel. Wenn das Problem weiterhin besteht, hilft Ihnen unser Support-Team gern.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>Artikel ansehen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Start fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>Um %1 zu verwenden, deaktivieren Sie bitte zuerst Hyper-V.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>FAQ ansehen</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Fehler: Virtualisierung deaktiviert</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>Die hardwaregestützte Virtualisierung ist auf Ihrem System deaktiviert. %1 benötigt sie, um richtig zu laufen, daher empfehlen wir, sie zu aktivieren. Wenn Sie die Virtualisierung nicht aktivieren können, laden Sie %1 32-Bit herunter.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Hardwarevirtualisierung aktivieren</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Empfohlen</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>%1 herunterladen – 32 Bit</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Möglicherweise Leistungsprobleme</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Inkompatible Systemeinstellungen</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>Bitte aktivieren Sie die Virtualisierung, um %1 Loft Player zu verwenden.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Mehr erfahren</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Inkompatible Windows-Einstellungen</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>Um %1 zu starten, können Sie entweder Ihre Windows-Einstellungen ändern oder eine neue Version von %1 installieren. In unseren FAQ werden Ihre Möglichkeiten ausführlich erklärt.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>FAQ lesen</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>%1 kann nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>Bitte geben Sie Speicherplatz frei, um %1 weiter zu verwenden.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>Artikel ansehen</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>%1 beenden</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>Vor dem Start ist eine kleine Reparatur nötig.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Jetzt reparieren</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Unerwartetes Herunterfahren. Bitte senden Sie einen Problembericht.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Problem melden</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Wenig Speicherplatz</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Auf Ihrem PC ist kein Speicherplatz mehr frei. Bitte geben Sie etwas Speicherplatz frei, um %1 weiter zu verwenden.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Wenig Arbeitsspeicher</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> Ihr PC hat wenig Arbeitsspeicher. Bitte schließen Sie einige Anwendungen, um %1 weiter zu verwenden.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Mehr erfahren</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>Die Änderungen konnten nicht vorgenommen werden</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 konnte die für den Start nötigen Änderungen nicht abschließen. Bitte geben Sie etwas Speicherplatz frei, schließen Sie die anderen Instanzen und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 nimmt einige Änderungen vor</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Für den Start erforderliche Änderungen</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>%1 muss vor dem Start einige Änderungen vornehmen, da einige Ihrer Windows-Dateien kürzlich aktualisiert wurden. Das Beheben kann einige Minuten dauern.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Auf Ihrem PC wird der Speicherplatz knapp. Bitte geben Sie etwas Speicherplatz frei, um %1 weiter zu verwenden.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>Auf Ihrem PC ist kein Speicherplatz mehr frei. Bitte geben Sie Speicherplatz frei, um %1 weiter zu verwenden.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Datei(en) auswählen</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Datei auswählen</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Ordner auswählen</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Ihr Screenshot wurde gespeichert.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>APK kann nicht installiert werden</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>Diese APK ist nicht mit der %1-Version kompatibel, die Sie derzeit verwenden. Der folgende Artikel beschreibt eine Lösung.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>Die Konfigurationsdatei konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>%1 konnte nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>Bitte warten Sie, bis die Datenträgerbereinigung abgeschlossen ist, bevor Sie %1 starten.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 kann nicht starten</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>Bitte warten Sie, bis die Prüfung des Datenträgerformats abgeschlossen ist, bevor Sie %1 starten.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>%1 kann nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>Bitte warten Sie, bis das Sichern und Wiederherstellen abgeschlossen ist, bevor Sie %1 starten.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Ein unerwarteter Fehler ist aufgetreten (Fehlercode: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>Fehler beim Starten von %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Einige Windows-Konfigurationen stören %1. Eine Lösung finden Sie in unserer ausführlichen Anleitung.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Artikel lesen</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Die Grafik konnte nicht initialisiert werden.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>%1 kann nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1 kann wegen Grafikproblemen nicht starten. Klicken Sie auf „Artikel ansehen“, um mögliche Lösungen zu finden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Vorheriger Monat</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Nächster Monat</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Anzeige</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (Hochformat)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (benutzerdefiniert)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Bildschirmauflösung</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Größe des Android-Bildschirms in Pixeln. Wirkt nach einem Neustart.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Eigene Auflösung hinzufügen</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>Eigene Auflösungen sind in dieser Version noch nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Pixeldichte</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Pixeldichte (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Höhere Werte vergrößern Text und Symbole auf dem Android-Bildschirm.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Player</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Oberflächenskalierung</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Größe der Schaltflächen und Texte des Players. Wirkt nach einem Neustart.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafik</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Grafik-Engine</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Modus der Grafik-Engine</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>„Leistung“ passt zu den meisten Spielen; „Kompatibilität“ hilft, wenn ein Spiel falsch dargestellt wird.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Leistung</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Kompatibilität</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Grafik-Renderer</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Wirkt nach einem Neustart.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>ASTC-Texturen</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>Wie komprimierte Texturen von Spielen dekodiert werden.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Software-Dekodierung</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Hardware-Dekodierung</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Player</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Oberflächen-Renderer</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>Wie der Player sein eigenes Fenster zeichnet. Wirkt nach einem Neustart.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Dedizierte GPU bevorzugen</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Verwendet die separate Grafikkarte, wenn der Computer zwei hat.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Wird geladen</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Neustart</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Leistung</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 Kern</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 Kerne</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>Prozessor und Arbeitsspeicher</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>CPU-Zuweisung</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Prozessorkerne, die die Instanz nutzen darf. Wirkt nach einem Neustart.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Arbeitsspeicherzuweisung</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Der Instanz zugewiesener Arbeitsspeicher. Wirkt nach einem Neustart.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Bildrate</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Höchstzahl der Bilder pro Sekunde, die die Instanz zeichnet.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Hohe Bildraten aktivieren</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Lässt Spiele mehr als 60 Bilder pro Sekunde anfordern.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>VSync aktivieren</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Verhindert Bildrisse; kann die Eingabeverzögerung leicht erhöhen.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>FPS während des Spielens anzeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>Standard</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Änderungen gespeichert. Starten Sie %1 neu, um sie zu übernehmen.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Änderungen gespeichert</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Verwerfen</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Änderungen speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Empfohlen: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Drücken Sie F11, um den Vollbildmodus zu beenden</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Mauszeiger gesperrt. Drücken Sie Strg + Umschalt + F8 zum Entsperren</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Mauszeiger entsperrt</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Gamepad erkannt. Seine Steuerung ist einsatzbereit</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>Raw-Modus ist aktiv</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>Die Engine läuft ohne Hardwarevirtualisierung, daher können Spiele langsam laufen. Aktivieren Sie die Virtualisierung in den Firmware-Einstellungen Ihres Computers, um die beste Leistung zu erhalten.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Drücken Sie %1, um sich umzusehen</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>Ordner können nicht importiert werden. Legen Sie stattdessen die Dateien ab</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Mehrere Kameras erkannt</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Wählen Sie unter „Einstellungen &gt; Gerät“ die Kamera aus, die Apps verwenden.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Einstellungen öffnen</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Später</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 ist in dieser Version nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>Der Makro-Rekorder</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>Die Medienverwaltung</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>Instanzsynchronisierung</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>Die Bildschirmübersetzung</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>Das Store-Fenster</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Der Bildschirm konnte nicht übersetzt werden</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Ihr Computer läuft im Akkubetrieb. Schließen Sie das Ladegerät an, um die beste Leistung zu erhalten</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Wenig Speicherplatz</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Geben Sie auf dem Laufwerk mit dem Medienordner etwas Speicherplatz frei und versuchen Sie es erneut.</translation>
+        </message>
+    </context>
+</TS>

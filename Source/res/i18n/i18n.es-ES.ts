@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>No se han podido buscar actualizaciones.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>La versión %1 está disponible.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 está actualizado.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versión %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, %2 MB de memoria, %3 procesadores</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Actualizaciones</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>La búsqueda de actualizaciones aún no está disponible en esta versión.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Buscar actualizaciones</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Avanzado</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>No se ha podido cambiar el ajuste en Android.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Guarda los cambios y reinicia para terminar.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>No se ha podido cambiar la ABI</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Puente de depuración de Android</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Puente de depuración de Android (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Permite que las herramientas de desarrollo se conecten a Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memoria</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Compartir páginas de memoria idénticas</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Recuperar la memoria que Android no usa</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Intercambiar memoria con el disco</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Dispositivos</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Altavoz</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Predeterminado de Windows</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>La elección de dispositivo aún no está disponible en esta versión.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Micrófono</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Reproducir un sonido con cada toque</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Cámara</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Iniciando Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Reparación completada</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Ya puedes iniciar Tarvix.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Algo ha salido mal</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Ponte en contacto con %1 para obtener más ayuda.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Reparación menor en curso</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>Solo unos instantes más, terminará enseguida.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Teléfono</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Perfil del dispositivo</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Modelo de teléfono</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>No se ha podido obtener la lista de modelos de teléfono.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>El teléfono que ven Android y las aplicaciones.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Red móvil</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Fabricante personalizado</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Marca personalizada</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Modelo personalizado</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Acceso root</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Activar el acceso root</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Permite que las aplicaciones se ejecuten con permisos de administrador en Android.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>El acceso root no se ofrece en esta edición.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Ajustes de juegos</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Pantalla completa</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Abrir todas las aplicaciones en pantalla completa</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Abrir en pantalla completa, aplicación por aplicación</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>Un interruptor para cada juego instalado.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>La lista de juegos instalados aún no está disponible en esta versión.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Tecla Esc</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc sale de la pantalla completa</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc libera el cursor del ratón bloqueado</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Usar el cursor del ratón propio del reproductor sobre los juegos</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Mando</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Detectar mandos</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>Los mandos controlan los juegos mediante sus asignaciones de teclas.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Avisarme cuando se conecte un mando</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Vibración</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Transmite la vibración del juego al mando.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Compatibilidad nativa con mandos</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Cede el mando a los juegos que lo admiten por sí mismos.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desactivado</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Activado</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automático</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferencias</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Idioma del reproductor y de Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>Idioma del sistema</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Notificaciones</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Mostrar las notificaciones de Android en el escritorio</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Ocultar las notificaciones tras unos segundos</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Ventana</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Mantener el reproductor por encima de otras ventanas</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Mostrar la barra lateral</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Crear accesos directos en el escritorio para los juegos instalados</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Compartir</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Mostrar en Discord el juego al que juego</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Permitir anuncios</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Los anuncios mantienen %1 gratis.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Carpeta multimedia</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Dónde se guardan las capturas y las grabaciones.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Imágenes/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Rendimiento</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Pantalla</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Ajustes de juegos</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Dispositivos</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Mando</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferencias</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Teléfono</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Atajos</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>Datos de usuario</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Avanzado</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Atajos</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Ocultar o mostrar el reproductor</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Abrir los ajustes</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Pantalla completa</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Aplicaciones recientes</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Girar</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Agitar</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Subir el volumen</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Bajar el volumen</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Silenciar o activar el sonido</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Captura de pantalla</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Grabar la pantalla</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Grabar un momento</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Abrir la carpeta multimedia</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>Instalar un APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Abrir el editor de controles</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Activar o desactivar los controles del juego</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Mostrar u ocultar los controles en pantalla</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Bloquear o liberar el cursor del ratón</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Abrir la grabadora de macros</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Pausar o reproducir macros</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Abrir las operaciones de sincronización</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Iniciar o detener las operaciones de sincronización</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Abrir el gestor de instancias</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Establecer la ubicación</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Traducir la pantalla</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Activar o desactivar el modo ecológico</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Activar o desactivar el modo avión</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Liberar memoria</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Botón central</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Botón del ratón 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Botón del ratón 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>Este atajo ya se usa para otra acción</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Pulsa las teclas</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>Míralo desde aquí.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Memoria liberada</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Grabación de pantalla</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>El editor de controles</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Controles del juego activados</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Controles del juego desactivados</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>Elige un archivo APK</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Aplicaciones Android (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volumen</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Pantalla completa</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Desbloquear el cursor del ratón</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Bloquear el cursor del ratón</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Editor de controles</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>Instalar APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Captura de pantalla</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>La grabación de pantalla no está disponible en esta versión</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Gestor multimedia</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Girar</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Agitar</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Modo avión: activado</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Modo avión: desactivado</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Modo ecológico: activado</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Modo ecológico: desactivado</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Liberar memoria</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>La grabadora de macros no está disponible en esta versión</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>¿Cerrar Tarvix?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>Las aplicaciones en ejecución se detendrán y podría perderse el progreso no guardado.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Maximizar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>Datos de usuario</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Espacio en disco</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Liberar espacio en disco</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Compacta el disco de la instancia; la instancia se reinicia.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>La compactación del disco aún no está disponible en esta versión.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Liberar espacio</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Copia de seguridad</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Copia de seguridad y restauración</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Guarda las aplicaciones y los datos de la instancia en un archivo o los recupera.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>La copia de seguridad y la restauración aún no están disponibles en esta versión.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Hacer copia de seguridad</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Activar sonido</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Silenciar</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>Nueva carpeta</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>¡Vaya! Parece que %1 ha tenido un problema y no ha podido iniciarse. Consulta nuestro artículo de ayuda para ver consejos de solución de problemas. Si el problema continúa, nuestro equipo de soporte está aquí para ayudarte.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>Ver artículo</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>No se ha podido iniciar</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>Para usar %1, desactiva primero Hyper-V.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Consultar las preguntas frecuentes</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Error: virtualización desactivada</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>La virtualización asistida por hardware está desactivada en tu sistema. %1 la necesita para funcionar correctamente, así que te recomendamos activarla. Si no puedes activarla, prueba a descargar %1 de 32 bits.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Activar la virtualización por hardware</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recomendado</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>Descargar %1 de 32 bits</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Puede tener problemas de rendimiento</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Configuración del sistema incompatible</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>Activa la virtualización para empezar a usar %1 Loft Player.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Configuración de Windows incompatible</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>Para iniciar %1, puedes cambiar la configuración de Windows o instalar una nueva versión de %1. Tenemos unas preguntas frecuentes que explican las opciones en detalle.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Revisar las preguntas frecuentes</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>No se puede iniciar %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>Libera espacio en disco para seguir usando %1.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>Ver artículo</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>Salir de %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>Necesita una pequeña reparación antes de poder iniciarse.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Reparar ahora</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Cierre inesperado. Envía un informe del problema.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Informar de un problema</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Poco espacio en disco</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Tu PC se ha quedado sin espacio en disco. Libera algo de espacio para seguir usando %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Poca memoria</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> Tu PC tiene poca RAM. Cierra algunas aplicaciones para seguir usando %1.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>No se han podido realizar los cambios</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 no ha podido terminar los cambios que necesita para iniciarse. Libera algo de espacio en disco, cierra las demás instancias y vuelve a intentarlo.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 está realizando algunos cambios</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Cambios necesarios para iniciar</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>%1 necesita hacer algunos cambios para iniciarse porque algunos archivos de Windows se han actualizado hace poco. Solucionarlo puede tardar unos minutos.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Tu PC se está quedando sin espacio en disco. Libera algo de espacio para seguir usando %1.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>Tu PC se ha quedado sin espacio en disco. Libera espacio en disco para seguir usando %1.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Elegir archivo(s)</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Elegir archivo</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Elegir una carpeta</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Se ha guardado la captura de pantalla.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>No se puede instalar el APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>Este APK no es compatible con la versión de %1 que usas actualmente. El artículo siguiente ofrece una solución.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>No se ha podido leer el archivo de configuración.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>No se ha podido iniciar %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>Espera a que termine la limpieza del disco antes de iniciar %1.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 no puede iniciarse</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>Espera a que termine la comprobación del formato del disco antes de iniciar %1.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>No se puede iniciar %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>Espera a que termine la copia de seguridad y la restauración antes de iniciar %1.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Se ha producido un error inesperado (código de error: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>Error al iniciar %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Algunas configuraciones de Windows interfieren con %1. Para solucionarlo, consulta nuestra guía detallada.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Leer el artículo</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>No se han podido inicializar los gráficos.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>No se puede iniciar %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1 no puede iniciarse por problemas relacionados con los gráficos. Haz clic en «Ver artículo» para ver posibles soluciones.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Mes anterior</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Mes siguiente</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Pantalla</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (vertical)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (personalizada)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolución</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Resolución de pantalla</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Tamaño de la pantalla de Android en píxeles. Se aplica tras reiniciar.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Añadir una resolución personalizada</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>Las resoluciones personalizadas aún no están disponibles en esta versión.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Densidad de píxeles</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Densidad de píxeles (PPP)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Los valores más altos agrandan el texto y los iconos de la pantalla de Android.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Reproductor</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Escala de la interfaz</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Tamaño de los botones y textos del reproductor. Se aplica tras reiniciar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automático</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Motor gráfico</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Modo del motor gráfico</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>Rendimiento sirve para la mayoría de los juegos; Compatibilidad ayuda cuando un juego se dibuja mal.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Rendimiento</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Compatibilidad</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Renderizador gráfico</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Se aplica tras reiniciar.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>Texturas ASTC</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>Cómo se decodifican las texturas comprimidas de los juegos.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desactivado</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Decodificación por software</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Decodificación por hardware</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Reproductor</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Renderizador de la interfaz</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>Cómo dibuja el reproductor su propia ventana. Se aplica tras reiniciar.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Preferir la GPU dedicada</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Usa la tarjeta gráfica dedicada si el equipo tiene dos.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Cargando</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Reiniciando</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Rendimiento</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 núcleo</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 núcleos</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>Procesador y memoria</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>Asignación de CPU</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Núcleos del procesador que puede usar la instancia. Se aplica tras reiniciar.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Asignación de memoria</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Memoria asignada a la instancia. Se aplica tras reiniciar.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Velocidad de fotogramas</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Fotogramas por segundo que dibuja la instancia como máximo.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Activar velocidades de fotogramas altas</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Permite que los juegos pidan más de 60 fotogramas por segundo.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>Activar VSync</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Evita el tearing de pantalla; puede añadir un poco de retraso de entrada.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>Mostrar los FPS durante el juego</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>Predeterminado</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Cambios guardados. Reinicia %1 para aplicarlos.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Cambios guardados</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Descartar</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Guardar cambios</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Recomendado: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Pulsa F11 para salir de la pantalla completa</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Cursor del ratón bloqueado. Pulsa Ctrl + Mayús + F8 para desbloquearlo</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Cursor del ratón desbloqueado</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Mando detectado. Sus controles están listos para usarse</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>El modo sin procesar está activado</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>El motor funciona sin virtualización por hardware, así que los juegos pueden ir lentos. Activa la virtualización en la configuración del firmware del equipo para obtener el mejor rendimiento.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Pulsa %1 para mirar a tu alrededor</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>No se pueden importar carpetas. Suelta los archivos en su lugar</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Se han detectado varias cámaras</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Elige la cámara que usan las aplicaciones en Ajustes &gt; Dispositivo.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Abrir los ajustes</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Más tarde</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 no está disponible en esta versión</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>La grabadora de macros</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>El gestor multimedia</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>La sincronización de instancias</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>La traducción de pantalla</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>La ventana de la tienda</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>No se ha podido traducir la pantalla</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Tu equipo funciona con batería. Conecta el cargador para obtener el mejor rendimiento</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Poco espacio en disco</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Libera algo de espacio en el disco que contiene la carpeta multimedia y vuelve a intentarlo.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>Impossible de rechercher des mises à jour.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>La version %1 est disponible.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 est à jour.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Système</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, %2 Mo de mémoire, %3 processeurs</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Mises à jour</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>La recherche de mises à jour n'est pas encore disponible dans cette version.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Rechercher des mises à jour</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Avancé</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Le paramètre n'a pas pu être modifié dans Android.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Enregistrez les modifications et redémarrez pour terminer.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>Échec du changement d'ABI</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Pont de débogage Android</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Pont de débogage Android (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Permet aux outils de développement de se connecter à Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Mémoire</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Partager les pages de mémoire identiques</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Récupérer la mémoire qu'Android n'utilise pas</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Échanger la mémoire sur le disque</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Périphériques</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Haut-parleur</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Par défaut de Windows</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>Le choix d'un périphérique n'est pas encore disponible dans cette version.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Microphone</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Émettre un son à chaque appui</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Caméra</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Démarrage d'Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Réparation réussie</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Vous pouvez maintenant démarrer Tarvix.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Un problème est survenu</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Veuillez contacter %1 pour obtenir de l'aide.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Réparation mineure en cours</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>Encore quelques instants, ce sera terminé en un rien de temps.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Profil de l'appareil</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Modèle de téléphone</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>La liste des modèles de téléphone n'a pas pu être récupérée.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Le téléphone que voient Android et les applications.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Réseau mobile</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Fabricant personnalisé</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Marque personnalisée</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Modèle personnalisé</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Accès root</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Activer l'accès root</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Permet aux applications de s'exécuter avec les droits d'administrateur dans Android.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>L'accès root n'est pas proposé dans cette édition.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Paramètres des jeux</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Plein écran</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Lancer chaque application en plein écran</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Lancer en plein écran, application par application</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>Un interrupteur pour chaque jeu installé.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>La liste des jeux installés n'est pas encore disponible dans cette version.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Touche Échap</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Échap quitte le plein écran</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Échap libère le curseur de la souris verrouillé</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Utiliser le curseur de souris du lecteur au-dessus des jeux</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Manette</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Détecter les manettes</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>Les manettes pilotent les jeux grâce à leurs configurations de touches.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Me prévenir quand une manette est connectée</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Vibration</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Transmet les vibrations du jeu à la manette.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Prise en charge native des manettes</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Confie la manette aux jeux qui la prennent en charge eux-mêmes.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Activé</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatique</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Préférences</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Langue du lecteur et d'Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>Langue du système</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Notifications</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Afficher les notifications Android sur le bureau</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Masquer les notifications après quelques secondes</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Fenêtre</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Garder le lecteur au-dessus des autres fenêtres</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Afficher la barre latérale</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Créer des raccourcis sur le bureau pour les jeux installés</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Partage</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Afficher sur Discord le jeu auquel je joue</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Autoriser les publicités</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Les publicités permettent à %1 de rester gratuit.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Dossier multimédia</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Emplacement d'enregistrement des captures d'écran et des enregistrements.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Images/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Performances</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Graphismes</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Paramètres des jeux</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Périphériques</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Manette</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Préférences</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Raccourcis</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>Données utilisateur</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Avancé</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Raccourcis</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Masquer ou afficher le lecteur</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Ouvrir les paramètres</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Plein écran</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Accueil</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Applications récentes</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Faire pivoter</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Secouer</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Augmenter le volume</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Baisser le volume</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Couper ou rétablir le son</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Capture d'écran</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Enregistrer l'écran</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Enregistrer un moment</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Ouvrir le dossier multimédia</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>Installer un APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Ouvrir l'éditeur de commandes</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Activer ou désactiver les commandes de jeu</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Afficher ou masquer les commandes à l'écran</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Verrouiller ou libérer le curseur de la souris</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Ouvrir l'enregistreur de macros</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Mettre en pause ou lire les macros</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Ouvrir les opérations de synchronisation</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Démarrer ou arrêter les opérations de synchronisation</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Ouvrir le gestionnaire d'instances</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Définir la position</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Traduire l'écran</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Activer ou désactiver le mode éco</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Activer ou désactiver le mode avion</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Libérer de la mémoire</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Bouton du milieu</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Bouton de souris 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Bouton de souris 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>Ce raccourci est déjà utilisé pour une autre action</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Appuyez sur les touches</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>Consultez-le ici.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Mémoire libérée</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Enregistrement de l'écran</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>L'éditeur de commandes</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Commandes de jeu activées</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Commandes de jeu désactivées</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>Choisissez un fichier APK</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Applications Android (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Plein écran</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Déverrouiller le curseur de la souris</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Verrouiller le curseur de la souris</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Éditeur de commandes</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>Installer un APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Capture d'écran</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>L'enregistrement de l'écran n'est pas disponible dans cette version</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Gestionnaire multimédia</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Faire pivoter</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Secouer</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Mode avion : activé</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Mode avion : désactivé</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Mode éco : activé</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Mode éco : désactivé</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Libérer la mémoire</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>L'enregistreur de macros n'est pas disponible dans cette version</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Fermer Tarvix ?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>Les applications en cours s'arrêtent et leur progression non enregistrée peut être perdue.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Réduire</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurer</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Agrandir</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>Données utilisateur</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Espace disque</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Libérer de l'espace disque</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Compacte le disque de l'instance ; l'instance redémarre.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>Le compactage du disque n'est pas encore disponible dans cette version.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Libérer de l'espace</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Sauvegarde</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Sauvegarder et restaurer</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Enregistre les applications et les données de l'instance dans un fichier, ou les restaure.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>La sauvegarde et la restauration ne sont pas encore disponibles dans cette version.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Sauvegarder</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Réactiver le son</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Couper le son</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>Nouveau dossier</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>Oups ! %1 a rencontré un problème et n'a pas pu démarrer. Consultez notre article d'assistance pour obtenir des conseils de dépannage. Si le problème persiste, notre équipe d'assistance est là pour vous aider.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>Voir l'article</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Échec du lancement</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>Pour utiliser %1, désactivez d'abord Hyper-V.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Consulter la FAQ</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Erreur : virtualisation désactivée</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>La virtualisation assistée par le matériel est désactivée sur votre système. %1 en a besoin pour fonctionner correctement : nous vous recommandons donc de l'activer. Si vous ne pouvez pas l'activer, essayez de télécharger %1 32 bits.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Activer la virtualisation matérielle</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recommandé</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>Télécharger %1 - 32 bits</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Peut présenter des problèmes de performances</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Paramètres système incompatibles</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>Veuillez activer la virtualisation pour commencer à utiliser %1 Loft Player.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>En savoir plus</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Paramètres Windows incompatibles</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>Pour lancer %1, vous pouvez modifier vos paramètres Windows ou installer une nouvelle version de %1. Notre FAQ explique ces options en détail.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Consulter la FAQ</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>Impossible de démarrer %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>Veuillez libérer de l'espace disque pour continuer à utiliser %1.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>Voir l'article</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>Quitter %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>Une petite réparation est nécessaire avant le lancement.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Réparer maintenant</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Arrêt inattendu. Veuillez envoyer un rapport de problème.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Signaler un problème</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Espace disque insuffisant</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Votre PC n'a plus d'espace disque. Veuillez libérer de l'espace pour continuer à utiliser %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Mémoire insuffisante</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> Votre PC manque de mémoire vive. Veuillez fermer quelques applications pour continuer à utiliser %1.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>En savoir plus</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>Les modifications n'ont pas pu être effectuées</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 n'a pas pu terminer les modifications nécessaires à son lancement. Veuillez libérer de l'espace disque, fermer les autres instances et réessayer.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 effectue quelques modifications</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Modifications nécessaires au lancement</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>%1 doit effectuer quelques modifications pour démarrer, car certains de vos fichiers Windows ont été mis à jour récemment. La résolution peut prendre quelques minutes.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continuer</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>L'espace disque de votre PC est presque épuisé. Veuillez libérer de l'espace pour continuer à utiliser %1.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>Votre PC n'a plus d'espace disque. Veuillez libérer de l'espace disque pour continuer à utiliser %1.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Choisir un ou plusieurs fichiers</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Choisir un fichier</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Choisir un dossier</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Votre capture d'écran est enregistrée.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>Impossible d'installer l'APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>Cet APK n'est pas compatible avec la version de %1 que vous utilisez. L'article ci-dessous propose une solution.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>Impossible de lire le fichier de configuration.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>%1 n'a pas pu être démarré</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>Veuillez attendre la fin du nettoyage du disque avant de lancer %1.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 ne peut pas démarrer</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>Veuillez attendre la fin de la vérification du format du disque avant de lancer %1.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>Impossible de lancer %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>Veuillez attendre la fin de la sauvegarde et de la restauration avant de lancer %1.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Une erreur inattendue s'est produite (code d'erreur : %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>Erreur lors du démarrage de %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Certaines configurations de Windows perturbent %1. Pour résoudre ce problème, consultez notre guide détaillé.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Lire l'article</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Impossible d'initialiser les graphismes.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>Impossible de lancer %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1 ne peut pas démarrer en raison de problèmes liés aux graphismes. Cliquez sur « Voir l'article » pour découvrir des solutions possibles.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Mois précédent</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Mois suivant</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (portrait)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (personnalisée)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Résolution</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Résolution d'affichage</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Taille de l'écran Android en pixels. Prend effet après un redémarrage.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Ajouter une résolution personnalisée</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>Les résolutions personnalisées ne sont pas encore disponibles dans cette version.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Densité de pixels</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Densité de pixels (PPP)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Des valeurs plus élevées agrandissent le texte et les icônes de l'écran Android.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Lecteur</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Échelle de l'interface</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Taille des boutons et des textes du lecteur. Prend effet après un redémarrage.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Graphismes</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatique</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Logiciel</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Moteur graphique</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Mode du moteur graphique</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>Performances convient à la plupart des jeux ; Compatibilité aide lorsqu'un jeu s'affiche mal.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Performances</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Compatibilité</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Moteur de rendu graphique</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Prend effet après un redémarrage.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>Textures ASTC</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>Mode de décodage des textures compressées des jeux.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Décodage logiciel</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Décodage matériel</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Lecteur</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Moteur de rendu de l'interface</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>Manière dont le lecteur dessine sa propre fenêtre. Prend effet après un redémarrage.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Privilégier le GPU dédié</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Utilise la carte graphique dédiée lorsque l'ordinateur en possède deux.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Chargement</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Redémarrage</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Performances</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 cœur</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 cœurs</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 Mo</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>Processeur et mémoire</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>Allocation du processeur</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Cœurs de processeur que l'instance peut utiliser. Prend effet après un redémarrage.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Allocation de la mémoire</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Mémoire attribuée à l'instance. Prend effet après un redémarrage.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Fréquence d'images</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Nombre maximal d'images par seconde dessinées par l'instance.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Activer les fréquences d'images élevées</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Permet aux jeux de demander plus de 60 images par seconde.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>Activer la VSync</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Évite le déchirement de l'image ; peut ajouter un léger retard de saisie.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>Afficher les FPS pendant le jeu</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>Par défaut</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Modifications enregistrées. Redémarrez %1 pour les appliquer.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Modifications enregistrées</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Ignorer</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Enregistrer les modifications</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Recommandé : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Appuyez sur F11 pour quitter le plein écran</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Curseur de la souris verrouillé. Appuyez sur Ctrl + Maj + F8 pour le déverrouiller</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Curseur de la souris déverrouillé</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Manette détectée. Ses commandes sont prêtes à l'emploi</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>Le mode brut est activé</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>Le moteur fonctionne sans virtualisation matérielle : les jeux peuvent donc être lents. Activez la virtualisation dans les paramètres du micrologiciel de votre ordinateur pour de meilleures performances.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Appuyez sur %1 pour regarder autour de vous</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>Les dossiers ne peuvent pas être importés. Déposez plutôt les fichiers</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Plusieurs caméras détectées</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Choisissez la caméra utilisée par les applications dans Paramètres &gt; Appareil.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Ouvrir les paramètres</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 n'est pas disponible dans cette version</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>L'enregistreur de macros</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>Le gestionnaire multimédia</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>La synchronisation des instances</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>La traduction de l'écran</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>La fenêtre de la boutique</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>L'écran n'a pas pu être traduit</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Votre ordinateur fonctionne sur batterie. Branchez le chargeur pour de meilleures performances</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Espace disque insuffisant</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Libérez de l'espace sur le disque qui contient le dossier multimédia, puis réessayez.</translation>
+        </message>
+    </context>
+</TS>

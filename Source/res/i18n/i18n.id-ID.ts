@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id_ID">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>Tentang</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>Tidak dapat memeriksa pembaruan.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>Versi %1 tersedia.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 sudah yang terbaru.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versi %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistem</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, memori %2 MB, %3 prosesor</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Pembaruan</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>Pemeriksaan pembaruan belum tersedia di versi ini.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Periksa pembaruan</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Lanjutan</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Pengaturan tidak dapat diubah di Android.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Simpan perubahan dan mulai ulang untuk menyelesaikan.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>Gagal mengganti ABI</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android Debug Bridge</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android Debug Bridge (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Memungkinkan alat pengembangan terhubung ke Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memori</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Bagikan halaman memori yang identik</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Ambil kembali memori yang tidak digunakan Android</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Tukar memori ke disk</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Perangkat</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Speaker</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Default Windows</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>Pemilihan perangkat belum tersedia di versi ini.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Mikrofon</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Putar suara setiap ketukan</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Memulai Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Perbaikan berhasil</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Sekarang Anda dapat memulai Tarvix.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Terjadi kesalahan</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Silakan hubungi %1 untuk bantuan lebih lanjut.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Oke</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Perbaikan kecil sedang berlangsung</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>Sebentar lagi, sebentar saja akan selesai.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Ponsel</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Profil perangkat</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Model ponsel</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>Daftar model ponsel tidak dapat diambil.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Ponsel yang dilihat oleh Android dan aplikasi.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Jaringan seluler</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Produsen khusus</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Merek khusus</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Model khusus</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Akses root</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Aktifkan akses root</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Memungkinkan aplikasi berjalan dengan hak administrator di dalam Android.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>Akses root tidak tersedia di edisi ini.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Pengaturan game</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Layar penuh</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Buka setiap aplikasi dalam layar penuh</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Buka dalam layar penuh, per aplikasi</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>Satu sakelar untuk setiap game yang terpasang.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>Daftar game yang terpasang belum tersedia di versi ini.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Tombol Esc</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc keluar dari layar penuh</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc membebaskan kursor mouse yang terkunci</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Gunakan kursor mouse milik pemutar di atas game</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Deteksi gamepad</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>Gamepad mengendalikan game melalui peta tombolnya.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Beri tahu saya saat gamepad tersambung</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Getaran</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Meneruskan getaran game ke gamepad.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Dukungan gamepad bawaan</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Menyerahkan gamepad ke game yang mendukungnya sendiri.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Mati</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Nyala</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Otomatis</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferensi</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Bahasa</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Bahasa pemutar dan Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>Bahasa sistem</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Notifikasi</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Tampilkan notifikasi Android di desktop</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Sembunyikan notifikasi setelah beberapa detik</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Jendela</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Tetap tampilkan pemutar di atas jendela lain</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Tampilkan bilah samping</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Buat pintasan desktop untuk game yang terpasang</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Berbagi</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Tampilkan game yang saya mainkan di Discord</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Izinkan iklan</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Iklan membuat %1 tetap gratis.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Folder media</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Tempat tangkapan layar dan rekaman disimpan.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Gambar/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Performa</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Tampilan</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafis</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Pengaturan game</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Perangkat</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferensi</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Ponsel</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Pintasan</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>Data pengguna</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Lanjutan</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Tentang</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Pintasan</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Sembunyikan atau tampilkan pemutar</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Buka pengaturan</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Layar penuh</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Beranda</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kembali</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Aplikasi terbaru</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Putar</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Guncang</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Volume naik</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Volume turun</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Bisukan atau bunyikan</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Tangkapan layar</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Rekam layar</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Rekam momen</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Buka folder media</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>Pasang APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Buka editor kontrol</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Kontrol game nyala atau mati</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Tampilkan atau sembunyikan kontrol di layar</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Kunci atau bebaskan kursor mouse</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Buka perekam makro</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Jeda atau putar makro</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Buka operasi sinkronisasi</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Mulai atau hentikan operasi sinkronisasi</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Buka pengelola instans</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Atur lokasi</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Terjemahkan layar</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Mode hemat nyala atau mati</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Mode pesawat nyala atau mati</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Kosongkan memori</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Tombol tengah</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Tombol mouse 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Tombol mouse 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>Pintasan ini sudah digunakan untuk tindakan lain</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Tekan tombol</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>Lihat dari sini.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Memori dirampingkan</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Perekaman layar</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>Editor kontrol</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Kontrol game nyala</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Kontrol game mati</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>Pilih file APK</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Aplikasi Android (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Layar penuh</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Buka kunci kursor mouse</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Kunci kursor mouse</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Editor kontrol</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>Pasang APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Tangkapan layar</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>Perekaman layar tidak tersedia di versi ini</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Pengelola media</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Putar</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Guncang</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Mode pesawat: nyala</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Mode pesawat: mati</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Mode hemat: nyala</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Mode hemat: mati</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Rampingkan memori</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>Perekam makro tidak tersedia di versi ini</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Pengaturan</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Tutup Tarvix?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>Aplikasi yang berjalan akan berhenti dan kemajuan yang belum disimpan mungkin hilang.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Bantuan</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Perkecil</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Pulihkan</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Perbesar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>Data pengguna</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Ruang disk</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Kosongkan ruang disk</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Memadatkan disk instans; instans akan dimulai ulang.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>Pemadatan disk belum tersedia di versi ini.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Kosongkan ruang</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Cadangan</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Cadangkan dan pulihkan</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Menyimpan aplikasi dan data instans ke file, atau memulihkannya.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>Pencadangan dan pemulihan belum tersedia di versi ini.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Cadangkan</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Bunyikan</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Bisukan</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>Folder baru</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Kesalahan</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>Ups! Sepertinya %1 mengalami kendala dan tidak dapat dibuka. Silakan kunjungi artikel dukungan kami untuk kiat pemecahan masalah. Jika masalah berlanjut, tim dukungan kami siap membantu.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>Lihat Artikel</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Gagal membuka</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>Untuk menggunakan %1, nonaktifkan Hyper-V terlebih dahulu.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Lihat FAQ</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Keluar</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Kesalahan: Virtualisasi Dinonaktifkan</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>Virtualisasi berbantuan perangkat keras dinonaktifkan di sistem Anda. %1 memerlukannya agar berjalan dengan baik, jadi kami sarankan untuk mengaktifkannya. Jika Anda tidak dapat mengaktifkan virtualisasi, coba unduh %1 32-bit.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Aktifkan Virtualisasi Perangkat Keras</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Disarankan</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>Unduh %1 - 32 Bit</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Mungkin mengalami masalah performa</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Pengaturan sistem tidak kompatibel</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>Aktifkan virtualisasi untuk mulai menggunakan %1 Loft Player.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Pelajari lebih lanjut</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Pengaturan Windows tidak kompatibel</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>Untuk membuka %1, Anda dapat mengubah pengaturan Windows atau memasang versi baru %1. FAQ kami menjelaskan pilihan Anda secara rinci.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Tinjau FAQ</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>Tidak dapat memulai %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>Kosongkan ruang disk untuk terus menggunakan %1.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>Lihat artikel</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>Keluar dari %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>Memerlukan perbaikan kecil sebelum siap dibuka.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Perbaiki sekarang</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Penghentian tak terduga. Silakan kirim laporan masalah.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Laporkan masalah</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Ruang disk hampir habis</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Ruang disk PC Anda habis. Kosongkan sebagian ruang untuk terus menggunakan %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Oke</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Memori hampir habis</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> RAM PC Anda hampir habis. Tutup beberapa aplikasi untuk terus menggunakan %1.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Selengkapnya</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>Perubahan tidak dapat dilakukan</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 tidak dapat menyelesaikan perubahan yang diperlukan untuk dibuka. Kosongkan sebagian ruang disk, tutup instans lainnya, lalu coba lagi.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 sedang melakukan beberapa perubahan</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Perubahan diperlukan untuk membuka</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>%1 perlu melakukan beberapa perubahan agar dapat dibuka karena beberapa file Windows Anda baru saja diperbarui. Perbaikannya mungkin memerlukan beberapa menit.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Lanjutkan</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Ruang disk PC Anda hampir habis. Kosongkan sebagian ruang untuk terus menggunakan %1.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>Ruang disk PC Anda habis. Kosongkan ruang disk untuk terus menggunakan %1.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Pilih File</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Pilih File</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Pilih Folder</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Tangkapan layar Anda tersimpan.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>Tidak dapat memasang APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>APK ini tidak kompatibel dengan versi %1 yang sedang Anda gunakan. Artikel di bawah ini memberikan solusinya.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>Gagal membaca file konfigurasi.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>%1 tidak dapat dimulai</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>Harap tunggu hingga proses pembersihan disk selesai sebelum membuka %1.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 tidak dapat dimulai</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>Harap tunggu hingga pemeriksaan format disk selesai sebelum membuka %1.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>Tidak dapat membuka %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>Harap tunggu hingga proses pencadangan dan pemulihan selesai sebelum membuka %1.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Oke</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Terjadi kesalahan tak terduga (Kode kesalahan: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>Kesalahan saat memulai %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Beberapa konfigurasi Windows mengganggu %1. Untuk mengatasinya, lihat panduan lengkap kami.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Baca artikel</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Tidak dapat menginisialisasi grafis.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>Tidak dapat membuka %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1 tidak dapat dimulai karena masalah grafis. Klik "Lihat artikel" untuk kemungkinan solusinya.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Bulan sebelumnya</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Bulan berikutnya</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Tampilan</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (potret)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (khusus)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolusi</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Resolusi tampilan</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Ukuran layar Android dalam piksel. Berlaku setelah dimulai ulang.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Tambahkan resolusi khusus</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>Resolusi khusus belum tersedia di versi ini.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Tambah</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Kepadatan piksel</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Kepadatan piksel (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Nilai yang lebih tinggi membuat teks dan ikon di layar Android lebih besar.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Pemutar</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Skala antarmuka</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Ukuran tombol dan teks pemutar. Berlaku setelah dimulai ulang.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafis</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Otomatis</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Perangkat lunak</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Mesin grafis</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Mode mesin grafis</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>Performa cocok untuk sebagian besar game; Kompatibilitas membantu jika game tampil tidak benar.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Performa</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Kompatibilitas</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Perender grafis</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Berlaku setelah dimulai ulang.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>Tekstur ASTC</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>Cara tekstur terkompresi dalam game didekode.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Mati</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Dekode perangkat lunak</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Dekode perangkat keras</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Pemutar</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Perender antarmuka</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>Cara pemutar menggambar jendelanya sendiri. Berlaku setelah dimulai ulang.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Utamakan GPU khusus</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Menggunakan kartu grafis terpisah jika komputer memiliki dua.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Memuat</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Memulai ulang</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Performa</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 inti</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 inti</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>Prosesor dan memori</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>Alokasi CPU</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Inti prosesor yang boleh digunakan instans. Berlaku setelah dimulai ulang.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Alokasi memori</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Memori yang diberikan ke instans. Berlaku setelah dimulai ulang.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Kecepatan bingkai</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Jumlah bingkai per detik maksimum yang digambar instans.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Aktifkan kecepatan bingkai tinggi</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Memungkinkan game meminta lebih dari 60 bingkai per detik.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>Aktifkan VSync</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Mencegah screen tearing; dapat menambah sedikit jeda input.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>Tampilkan FPS saat bermain</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Pengaturan</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Perubahan disimpan. Mulai ulang %1 untuk menerapkannya.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Perubahan disimpan</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Buang</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Simpan perubahan</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Disarankan: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Tekan F11 untuk keluar dari layar penuh</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Kursor mouse terkunci. Tekan Ctrl + Shift + F8 untuk membuka kunci</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Kunci kursor mouse dibuka</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Gamepad terdeteksi. Kontrolnya siap digunakan</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>Mode mentah aktif</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>Mesin berjalan tanpa virtualisasi perangkat keras, sehingga game mungkin berjalan lambat. Aktifkan virtualisasi di pengaturan firmware komputer untuk performa terbaik.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Oke</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Tekan %1 untuk melihat sekeliling</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>Folder tidak dapat diimpor. Letakkan file-nya saja</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Beberapa kamera terdeteksi</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Pilih kamera yang digunakan aplikasi di Pengaturan &gt; Perangkat.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Buka pengaturan</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Nanti</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 tidak tersedia di versi ini</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>Perekam makro</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>Pengelola media</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>Sinkronisasi instans</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>Terjemahan layar</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>Jendela toko</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Layar tidak dapat diterjemahkan</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Komputer Anda menggunakan baterai. Colokkan pengisi daya untuk performa terbaik</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Ruang disk hampir habis</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Kosongkan sebagian ruang di disk yang berisi folder media, lalu coba lagi.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>Informazioni</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>Impossibile verificare la presenza di aggiornamenti.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>È disponibile la versione %1.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 è aggiornato.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versione %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, %2 MB di memoria, %3 processori</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Aggiornamenti</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>La verifica degli aggiornamenti non è ancora disponibile in questa versione.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Verifica aggiornamenti</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Avanzate</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Impossibile modificare l'impostazione in Android.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Salva le modifiche e riavvia per completare.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>Impossibile cambiare l'ABI</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android Debug Bridge</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android Debug Bridge (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Consente agli strumenti di sviluppo di connettersi ad Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memoria</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Condividi le pagine di memoria identiche</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Recupera la memoria che Android non usa</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Scambia la memoria su disco</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Dispositivi</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Altoparlante</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Predefinito di Windows</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>La scelta del dispositivo non è ancora disponibile in questa versione.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Microfono</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Riproduci un suono a ogni tocco</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Fotocamera</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Avvio di Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Riparazione riuscita</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Ora puoi avviare Tarvix.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Si è verificato un problema</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Contatta %1 per ulteriore assistenza.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Piccola riparazione in corso</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>Ancora qualche istante, finirà in un attimo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Telefono</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Profilo del dispositivo</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Modello di telefono</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>Impossibile recuperare l'elenco dei modelli di telefono.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Il telefono che vedono Android e le app.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Rete mobile</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Produttore personalizzato</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Marca personalizzata</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Modello personalizzato</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Accesso root</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Attiva l'accesso root</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Consente alle app di essere eseguite con diritti di amministratore in Android.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>L'accesso root non è disponibile in questa edizione.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Impostazioni dei giochi</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Schermo intero</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Avvia ogni app a schermo intero</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Avvia a schermo intero, app per app</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>Un interruttore per ogni gioco installato.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>L'elenco dei giochi installati non è ancora disponibile in questa versione.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Tasto Esc</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc esce dallo schermo intero</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc sblocca il cursore del mouse bloccato</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Usa il cursore del mouse del player sopra i giochi</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Rileva i gamepad</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>I gamepad controllano i giochi tramite le loro mappature dei tasti.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Avvisami quando viene collegato un gamepad</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Vibrazione</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Trasmette la vibrazione del gioco al gamepad.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Supporto nativo dei gamepad</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Affida il gamepad ai giochi che lo supportano direttamente.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Disattivato</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Attivato</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatico</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferenze</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Lingua</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Lingua del player e di Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>Lingua di sistema</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Notifiche</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Mostra le notifiche di Android sul desktop</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Nascondi le notifiche dopo qualche secondo</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Finestra</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Mantieni il player sopra le altre finestre</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Mostra la barra laterale</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Crea collegamenti sul desktop per i giochi installati</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Condivisione</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Mostra su Discord il gioco a cui sto giocando</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Consenti gli annunci</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Gli annunci mantengono %1 gratuito.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Cartella multimediale</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Dove vengono salvati screenshot e registrazioni.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Immagini/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Prestazioni</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Schermo</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafica</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Impostazioni dei giochi</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Dispositivi</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferenze</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefono</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Scorciatoie</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>Dati utente</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Avanzate</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Informazioni</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Scorciatoie</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Nascondi o mostra il player</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Apri le impostazioni</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Schermo intero</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Indietro</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>App recenti</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Ruota</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Scuoti</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Alza il volume</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Abbassa il volume</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Disattiva o riattiva l'audio</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Screenshot</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Registra lo schermo</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Registra un momento</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Apri la cartella multimediale</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>Installa un APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Apri l'editor dei controlli</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Attiva o disattiva i controlli di gioco</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Mostra o nascondi i controlli sullo schermo</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Blocca o sblocca il cursore del mouse</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Apri il registratore di macro</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Metti in pausa o riproduci le macro</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Apri le operazioni di sincronizzazione</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Avvia o interrompi le operazioni di sincronizzazione</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Apri il gestore delle istanze</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Imposta la posizione</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Traduci lo schermo</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Attiva o disattiva la modalità eco</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Attiva o disattiva la modalità aereo</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Libera memoria</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Tasto centrale</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Tasto del mouse 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Tasto del mouse 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>Questa scorciatoia è già usata per un'altra azione</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Premi i tasti</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>Visualizzalo da qui.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Memoria liberata</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Registrazione dello schermo</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>L'editor dei controlli</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Controlli di gioco attivati</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Controlli di gioco disattivati</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>Scegli un file APK</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>App Android (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Schermo intero</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Sblocca il cursore del mouse</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Blocca il cursore del mouse</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Editor dei controlli</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>Installa APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Screenshot</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>La registrazione dello schermo non è disponibile in questa versione</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Gestore multimediale</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Ruota</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Scuoti</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Modalità aereo: attivata</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Modalità aereo: disattivata</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Modalità eco: attivata</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Modalità eco: disattivata</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Libera memoria</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>Il registratore di macro non è disponibile in questa versione</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Chiudere Tarvix?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>Le app in esecuzione si chiudono e i progressi non salvati potrebbero andare persi.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Guida</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Riduci a icona</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Ripristina</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Ingrandisci</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>Dati utente</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Spazio su disco</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Libera spazio su disco</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Compatta il disco dell'istanza; l'istanza si riavvia.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>La compattazione del disco non è ancora disponibile in questa versione.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Libera spazio</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Backup e ripristino</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Salva le app e i dati dell'istanza in un file o li ripristina.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>Backup e ripristino non sono ancora disponibili in questa versione.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Esegui backup</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Riattiva audio</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Disattiva audio</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>Nuova cartella</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Errore</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>Ops! Sembra che %1 abbia avuto un problema e non sia riuscito ad avviarsi. Consulta il nostro articolo di supporto per suggerimenti sulla risoluzione dei problemi. Se il problema persiste, il nostro team di supporto è qui per aiutarti.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>Visualizza l'articolo</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Avvio non riuscito</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>Per usare %1, disattiva prima Hyper-V.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Consulta le FAQ</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Esci</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Errore: virtualizzazione disattivata</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>La virtualizzazione assistita dall'hardware è disattivata sul tuo sistema. %1 ne ha bisogno per funzionare correttamente, perciò ti consigliamo di attivarla. Se non riesci ad attivarla, prova a scaricare %1 a 32 bit.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Attiva la virtualizzazione hardware</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Consigliato</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>Scarica %1 - 32 bit</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Potrebbe avere problemi di prestazioni</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Impostazioni di sistema incompatibili</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>Attiva la virtualizzazione per iniziare a usare %1 Loft Player.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Ulteriori informazioni</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Impostazioni di Windows incompatibili</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>Per avviare %1 puoi modificare le impostazioni di Windows oppure installare una nuova versione di %1. Le nostre FAQ spiegano le opzioni in dettaglio.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Leggi le FAQ</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>Impossibile avviare %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>Libera spazio su disco per continuare a usare %1.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>Visualizza l'articolo</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>Esci da %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>È necessaria una piccola riparazione prima dell'avvio.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Ripara ora</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Arresto imprevisto. Invia una segnalazione del problema.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Segnala un problema</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Spazio su disco insufficiente</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Il tuo PC ha esaurito lo spazio su disco. Libera un po' di spazio per continuare a usare %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Memoria insufficiente</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> Il tuo PC ha poca RAM. Chiudi alcune applicazioni per continuare a usare %1.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Scopri di più</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>Impossibile apportare le modifiche</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 non è riuscito a completare le modifiche necessarie per l'avvio. Libera un po' di spazio su disco, chiudi le altre istanze e riprova.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 sta apportando alcune modifiche</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Modifiche necessarie per l'avvio</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>%1 deve apportare alcune modifiche per avviarsi perché alcuni file di Windows sono stati aggiornati di recente. La correzione potrebbe richiedere qualche minuto.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continua</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Lo spazio su disco del tuo PC sta per esaurirsi. Libera un po' di spazio per continuare a usare %1.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>Il tuo PC ha esaurito lo spazio su disco. Libera spazio su disco per continuare a usare %1.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Scegli file</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Scegli file</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Scegli una cartella</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Lo screenshot è stato salvato.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>Impossibile installare l'APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>Questo APK non è compatibile con la versione di %1 che stai usando. L'articolo qui sotto offre una soluzione.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>Impossibile leggere il file di configurazione.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>Impossibile avviare %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>Attendi il termine della pulizia del disco prima di avviare %1.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 non può avviarsi</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>Attendi il termine del controllo del formato del disco prima di avviare %1.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>Impossibile avviare %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>Attendi il termine del backup e del ripristino prima di avviare %1.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Si è verificato un errore imprevisto (codice di errore: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>Errore durante l'avvio di %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Alcune configurazioni di Windows interferiscono con %1. Per risolvere, consulta la nostra guida dettagliata.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Leggi l'articolo</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Impossibile inizializzare la grafica.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>Impossibile avviare %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1 non può avviarsi a causa di problemi grafici. Fai clic su "Visualizza l'articolo" per le possibili soluzioni.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Mese precedente</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Mese successivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Schermo</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (verticale)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (personalizzata)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Risoluzione</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Risoluzione dello schermo</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Dimensioni dello schermo di Android in pixel. Ha effetto dopo il riavvio.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Aggiungi una risoluzione personalizzata</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>Le risoluzioni personalizzate non sono ancora disponibili in questa versione.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Aggiungi</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Densità di pixel</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Densità di pixel (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Valori più alti ingrandiscono testo e icone dello schermo di Android.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Player</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Scala dell'interfaccia</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Dimensioni dei pulsanti e dei testi del player. Ha effetto dopo il riavvio.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafica</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatico</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Motore grafico</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Modalità del motore grafico</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>Prestazioni va bene per la maggior parte dei giochi; Compatibilità aiuta quando un gioco viene visualizzato male.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Prestazioni</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Compatibilità</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Renderer grafico</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Ha effetto dopo il riavvio.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>Texture ASTC</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>Come vengono decodificate le texture compresse dei giochi.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Disattivato</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Decodifica software</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Decodifica hardware</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Player</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Renderer dell'interfaccia</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>Come il player disegna la propria finestra. Ha effetto dopo il riavvio.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Preferisci la GPU dedicata</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Usa la scheda grafica dedicata quando il computer ne ha due.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Caricamento</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Riavvio</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Prestazioni</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 core</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 core</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>Processore e memoria</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>Allocazione della CPU</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Core del processore che l'istanza può usare. Ha effetto dopo il riavvio.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Allocazione della memoria</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Memoria assegnata all'istanza. Ha effetto dopo il riavvio.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Frequenza dei fotogrammi</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Numero massimo di fotogrammi al secondo disegnati dall'istanza.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Attiva le frequenze di fotogrammi elevate</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Consente ai giochi di chiedere più di 60 fotogrammi al secondo.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>Attiva VSync</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Evita lo screen tearing; può aggiungere un leggero ritardo di input.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>Mostra gli FPS durante il gioco</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>Predefinito</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Modifiche salvate. Riavvia %1 per applicarle.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Modifiche salvate</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Annulla modifiche</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Salva le modifiche</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Consigliato: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Premi F11 per uscire dallo schermo intero</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Cursore del mouse bloccato. Premi Ctrl + Maiusc + F8 per sbloccarlo</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Cursore del mouse sbloccato</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Gamepad rilevato. I suoi controlli sono pronti all'uso</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>La modalità raw è attiva</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>Il motore funziona senza virtualizzazione hardware, quindi i giochi potrebbero essere lenti. Attiva la virtualizzazione nelle impostazioni del firmware del computer per ottenere le migliori prestazioni.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Premi %1 per guardarti intorno</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>Le cartelle non possono essere importate. Trascina invece i file</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Rilevate più fotocamere</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Scegli la fotocamera usata dalle app in Impostazioni &gt; Dispositivo.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Apri le impostazioni</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Più tardi</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 non è disponibile in questa versione</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>Il registratore di macro</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>Il gestore multimediale</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>La sincronizzazione delle istanze</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>La traduzione dello schermo</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>La finestra dello store</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Impossibile tradurre lo schermo</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Il computer funziona a batteria. Collega il caricabatterie per ottenere le migliori prestazioni</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Spazio su disco insufficiente</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Libera un po' di spazio sul disco che contiene la cartella multimediale, quindi riprova.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>バージョン情報</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>更新を確認できませんでした。</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>バージョン %1 が利用できます。</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 は最新です。</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>バージョン %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>システム</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1、メモリ %2 MB、プロセッサ %3 個</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>このバージョンでは、更新の確認はまだ利用できません。</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>更新を確認</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Android でこの設定を変更できませんでした。</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>変更を保存し、再起動して完了してください。</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>ABI を切り替えられませんでした</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android デバッグ ブリッジ</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android デバッグ ブリッジ (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>開発ツールから Android に接続できるようにします。</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>メモリ</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>同一のメモリ ページを共有する</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Android が使用していないメモリを回収する</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>メモリをディスクにスワップする</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>デバイス</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>オーディオ</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>スピーカー</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows の既定</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>このバージョンでは、デバイスの選択はまだ利用できません。</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>マイク</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>タップするたびに音を鳴らす</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>カメラ</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Android を起動しています…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>修復に成功しました</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Tarvix を起動できるようになりました。</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>問題が発生しました</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>詳しいサポートについては %1 にお問い合わせください。</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>軽微な修復を実行しています</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>もう少しお待ちください。すぐに完了します。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>電話</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>デバイス プロファイル</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>電話の機種</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>電話の機種一覧を取得できませんでした。</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Android とアプリから見える電話です。</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>モバイル ネットワーク</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>カスタム メーカー</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>カスタム ブランド</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>カスタム モデル</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>ルート アクセス</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>ルート アクセスを有効にする</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>アプリが Android 内で管理者権限で動作できるようにします。</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>このエディションではルート アクセスは提供されていません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>ゲーム設定</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>全画面</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>すべてのアプリを全画面で起動する</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>アプリごとに全画面で起動する</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>インストール済みのゲームごとのスイッチです。</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>このバージョンでは、インストール済みゲームの一覧はまだ利用できません。</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Esc キー</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc で全画面を終了する</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc でロックしたマウス カーソルを解放する</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>ゲーム上ではプレイヤー独自のマウス カーソルを使う</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>ゲームパッド</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>ゲームパッドを検出する</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>ゲームパッドは各ゲームのキー割り当てを通じて操作します。</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>ゲームパッドが接続されたら知らせる</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>振動</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>ゲームの振動をゲームパッドに伝えます。</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>ネイティブ ゲームパッド サポート</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>ゲームパッドに対応するゲームには、ゲームパッドをそのまま渡します。</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>オフ</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>オン</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>自動</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>基本設定</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>言語</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>プレイヤーと Android の言語です。</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>システムの言語</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>通知</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Android の通知をデスクトップに表示する</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>数秒後に通知を非表示にする</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>ウィンドウ</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>プレイヤーを他のウィンドウより手前に表示する</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>サイド バーを表示する</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>インストールしたゲームのデスクトップ ショートカットを作成する</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>共有</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>プレイ中のゲームを Discord に表示する</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>広告を許可する</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>広告によって %1 は無料で提供されています。</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>メディア フォルダー</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>スクリーンショットと録画の保存先です。</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>ピクチャ/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>パフォーマンス</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>ディスプレイ</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>グラフィックス</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>ゲーム設定</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>デバイス</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>ゲームパッド</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>基本設定</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>電話</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>ショートカット</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>ユーザー データ</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>バージョン情報</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>ショートカット</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>プレイヤーの表示/非表示</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>設定を開く</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>全画面</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>ホーム</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>最近使ったアプリ</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>回転</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>シェイク</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>音量を上げる</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>音量を下げる</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>ミュート/ミュート解除</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>スクリーンショット</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>画面を録画する</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>モーメントを記録する</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>メディア フォルダーを開く</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>APK をインストールする</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>コントロール エディターを開く</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>ゲーム コントロールのオン/オフ</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>画面上のコントロールの表示/非表示</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>マウス カーソルのロック/解放</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>マクロ レコーダーを開く</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>マクロの一時停止/再生</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>同期操作を開く</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>同期操作の開始/停止</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>インスタンス マネージャーを開く</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>位置情報を設定する</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>画面を翻訳する</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>エコ モードのオン/オフ</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>機内モードのオン/オフ</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>メモリを解放する</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>中央ボタン</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>マウス ボタン 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>マウス ボタン 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>このショートカットはすでに別の操作に使われています</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>キーを押してください</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>ここから表示できます。</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>メモリを解放しました</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>画面録画</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>コントロール エディター</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>ゲーム コントロール: オン</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>ゲーム コントロール: オフ</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>APK ファイルを選択</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Android アプリ (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>全画面</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>マウス カーソルのロックを解除</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>マウス カーソルをロック</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>コントロール エディター</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>APK をインストール</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>スクリーンショット</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>このバージョンでは画面録画は利用できません</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>メディア マネージャー</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>回転</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>シェイク</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>機内モード: オン</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>機内モード: オフ</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>エコ モード: オン</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>エコ モード: オフ</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>メモリを解放</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>このバージョンではマクロ レコーダーは利用できません</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Tarvix を閉じますか?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>実行中のアプリは停止し、保存していない進行状況は失われる可能性があります。</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>元のサイズに戻す</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>最大化</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>ユーザー データ</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>ディスク容量</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>ディスク領域を解放する</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>インスタンスのディスクを最適化します。インスタンスは再起動します。</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>このバージョンでは、ディスクの最適化はまだ利用できません。</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>空き領域を増やす</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>バックアップ</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>バックアップと復元</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>インスタンスのアプリとデータをファイルに保存するか、ファイルから戻します。</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>このバージョンでは、バックアップと復元はまだ利用できません。</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>バックアップ</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>ミュート解除</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>ミュート</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>新しいフォルダー</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>問題が発生したため、%1 を起動できませんでした。トラブルシューティングのヒントについてはサポート記事をご覧ください。問題が解決しない場合は、サポート チームがお手伝いします。</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>記事を見る</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>起動できませんでした</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>%1 を使用するには、まず Hyper-V を無効にしてください。</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>よくある質問を見る</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>エラー: 仮想化が無効です</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>お使いのシステムではハードウェア支援による仮想化が無効になっています。%1 を正しく動作させるには仮想化が必要なため、有効にすることをお勧めします。有効にできない場合は、%1 32 ビット版をダウンロードしてください。</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>ハードウェア仮想化を有効にする</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>推奨</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>%1 (32 ビット) をダウンロード</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>パフォーマンスに問題が出る可能性があります</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>互換性のないシステム設定</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>%1 Loft Player を使い始めるには、仮想化を有効にしてください。</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>詳細を見る</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>互換性のない Windows 設定</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>%1 を起動するには、Windows の設定を変更するか、%1 の新しいバージョンをインストールしてください。詳しい方法はよくある質問で説明しています。</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>よくある質問を確認する</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>%1 を起動できません</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>%1 を引き続き使用するには、ディスク領域を解放してください。</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>記事を見る</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>%1 を終了</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>起動する前に軽微な修復が必要です。</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>今すぐ修復</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>予期せずシャットダウンしました。問題レポートを送信してください。</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>問題を報告する</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>ディスクの空き容量が不足しています</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>PC のディスク領域が不足しています。%1 を引き続き使用するには、空き領域を増やしてください。</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>メモリが不足しています</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> PC の RAM が不足しています。%1 を引き続き使用するには、いくつかのアプリケーションを閉じてください。</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>詳しく見る</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>変更を適用できませんでした</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 は起動に必要な変更を完了できませんでした。ディスクの空き領域を増やし、他のインスタンスを閉じてから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 が変更を適用しています</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>起動に必要な変更</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>最近 Windows のファイルの一部が更新されたため、%1 を起動するには変更が必要です。修正には数分かかる場合があります。</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>続行</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>PC のディスク領域が残り少なくなっています。%1 を引き続き使用するには、空き領域を増やしてください。</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>PC のディスク領域が不足しています。%1 を引き続き使用するには、ディスク領域を解放してください。</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>ファイルを選択</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>ファイルを選択</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>フォルダーを選択</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>スクリーンショットを保存しました。</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>APK をインストールできません</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>この APK は、現在お使いの %1 のバージョンと互換性がありません。以下の記事で解決方法を説明しています。</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>構成ファイルを読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>%1 を起動できませんでした</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>%1 を起動する前に、ディスクのクリーンアップが完了するまでお待ちください。</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 を起動できません</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>%1 を起動する前に、ディスク形式のチェックが完了するまでお待ちください。</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>%1 を起動できません</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>%1 を起動する前に、バックアップと復元が完了するまでお待ちください。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>予期しないエラーが発生しました (エラー コード: %1)。</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>%1 の起動エラー</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>一部の Windows の構成が %1 の動作を妨げています。解決方法については詳しいガイドをご覧ください。</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>記事を読む</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>グラフィックスを初期化できません。</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>%1 を起動できません</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>グラフィックス関連の問題により %1 を起動できません。解決方法については「記事を見る」をクリックしてください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>前の月</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>次の月</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>ディスプレイ</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (縦向き)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (カスタム)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>解像度</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>画面の解像度</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Android 画面のサイズ (ピクセル) です。再起動後に反映されます。</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>カスタム解像度を追加する</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>このバージョンでは、カスタム解像度はまだ利用できません。</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>ピクセル密度</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>ピクセル密度 (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>値を大きくすると、Android 画面の文字とアイコンが大きくなります。</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>プレイヤー</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>インターフェイスの拡大率</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>プレイヤー自体のボタンと文字のサイズです。再起動後に反映されます。</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>グラフィックス</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>ソフトウェア</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>グラフィックス エンジン</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>グラフィックス エンジン モード</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>ほとんどのゲームには「パフォーマンス」が適しています。表示がおかしいゲームには「互換性」をお試しください。</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>パフォーマンス</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>互換性</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>グラフィックス レンダラー</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>再起動後に反映されます。</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>ASTC テクスチャ</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>ゲームの圧縮テクスチャをデコードする方法です。</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>オフ</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>ソフトウェア デコード</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>ハードウェア デコード</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>プレイヤー</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>インターフェイス レンダラー</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>プレイヤーが自身のウィンドウを描画する方法です。再起動後に反映されます。</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>専用 GPU を優先する</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>コンピューターに GPU が 2 つある場合、単体のグラフィックス カードを使います。</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>読み込み中</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>再起動中</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>パフォーマンス</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 コア</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 コア</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>プロセッサとメモリ</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>CPU の割り当て</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>インスタンスが使用できるプロセッサ コアです。再起動後に反映されます。</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>メモリの割り当て</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>インスタンスに割り当てるメモリです。再起動後に反映されます。</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>フレーム レート</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>インスタンスが描画する 1 秒あたりの最大フレーム数です。</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>高フレーム レートを有効にする</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>ゲームが 60 fps を超えるフレーム レートを要求できるようにします。</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>VSync を有効にする</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>画面のティアリングを防ぎます。入力がわずかに遅れる場合があります。</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>プレイ中に FPS を表示する</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>既定</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>変更を保存しました。適用するには %1 を再起動してください。</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>変更を保存しました</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>破棄</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>変更を保存</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>推奨: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>F11 キーを押すと全画面を終了します</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>マウス カーソルをロックしました。Ctrl + Shift + F8 キーで解除できます</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>マウス カーソルのロックを解除しました</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>ゲームパッドを検出しました。すぐに操作できます</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>Raw モードがオンです</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>エンジンはハードウェア仮想化なしで動作しているため、ゲームの動作が遅くなる場合があります。最高のパフォーマンスを得るには、コンピューターのファームウェア設定で仮想化を有効にしてください。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>%1 キーを押すと周囲を見回せます</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>フォルダーはインポートできません。代わりにファイルをドロップしてください</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>複数のカメラを検出しました</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>アプリが使用するカメラは [設定] &gt; [デバイス] で選択できます。</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>設定を開く</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>後で</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>このバージョンでは %1 は利用できません</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>マクロ レコーダー</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>メディア マネージャー</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>インスタンスの同期</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>画面翻訳</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>ストア ウィンドウ</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>画面を翻訳できませんでした</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>コンピューターはバッテリーで動作しています。最高のパフォーマンスを得るには充電器を接続してください</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>ディスクの空き容量が不足しています</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>メディア フォルダーがあるディスクの空き領域を増やしてから、もう一度お試しください。</translation>
+        </message>
+    </context>
+</TS>

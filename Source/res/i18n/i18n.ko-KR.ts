@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>정보</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>업데이트를 확인할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>버전 %1을(를) 사용할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1은(는) 최신 버전입니다.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>버전 %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>시스템</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, 메모리 %2MB, 프로세서 %3개</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>업데이트</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>이 버전에서는 아직 업데이트 확인을 사용할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>업데이트 확인</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>고급</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Android에서 설정을 변경할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>변경 사항을 저장하고 다시 시작하면 완료됩니다.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>ABI를 전환하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android 디버그 브리지</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android 디버그 브리지(ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>개발 도구가 Android에 연결할 수 있게 합니다.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>메모리</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>동일한 메모리 페이지 공유</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Android가 사용하지 않는 메모리 회수</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>메모리를 디스크로 스왑</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>장치</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>오디오</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>스피커</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows 기본값</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>이 버전에서는 아직 장치를 선택할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>마이크</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>탭할 때마다 소리 재생</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>카메라</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Android를 시작하는 중…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>복구 성공</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>이제 Tarvix를 시작할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>문제가 발생했습니다</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>추가 지원이 필요하면 %1에 문의하세요.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>간단한 복구를 진행하는 중</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>잠시만 기다리세요. 곧 완료됩니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>휴대전화</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>장치 프로필</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>휴대전화 모델</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>휴대전화 모델 목록을 가져올 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Android와 앱에 표시되는 휴대전화입니다.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>모바일 네트워크</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>사용자 지정 제조업체</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>사용자 지정 브랜드</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>사용자 지정 모델</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>루트 액세스</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>루트 액세스 사용</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>앱이 Android 안에서 관리자 권한으로 실행되도록 합니다.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>이 에디션에서는 루트 액세스를 제공하지 않습니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>게임 설정</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>전체 화면</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>모든 앱을 전체 화면으로 실행</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>앱별로 전체 화면으로 실행</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>설치된 게임마다 스위치가 있습니다.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>이 버전에서는 아직 설치된 게임 목록을 사용할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Esc 키</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc로 전체 화면 종료</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc로 잠긴 마우스 커서 해제</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>게임 위에서 플레이어 전용 마우스 커서 사용</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>게임패드</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>게임패드 감지</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>게임패드는 게임의 키 매핑을 통해 게임을 조작합니다.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>게임패드가 연결되면 알림</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>진동</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>게임의 진동을 게임패드로 전달합니다.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>네이티브 게임패드 지원</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>게임패드를 자체 지원하는 게임에 게임패드를 넘겨줍니다.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>끔</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>켬</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>자동</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>환경설정</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>언어</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>플레이어와 Android의 언어입니다.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>시스템 언어</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>알림</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>바탕 화면에 Android 알림 표시</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>몇 초 후 알림 숨기기</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>창</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>플레이어를 다른 창 위에 유지</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>사이드바 표시</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>설치된 게임의 바탕 화면 바로 가기 만들기</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>공유</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Discord에 플레이 중인 게임 표시</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>광고 허용</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>광고 덕분에 %1을(를) 무료로 이용할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>미디어 폴더</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>스크린샷과 녹화 파일이 저장되는 위치입니다.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>사진/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>성능</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>디스플레이</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>그래픽</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>게임 설정</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>장치</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>게임패드</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>환경설정</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>휴대전화</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>단축키</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>사용자 데이터</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>고급</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>정보</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>단축키</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>플레이어 숨기기 또는 표시</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>설정 열기</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>전체 화면</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>홈</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>최근 앱</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>회전</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>흔들기</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>볼륨 높이기</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>볼륨 낮추기</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>음소거 또는 음소거 해제</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>스크린샷</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>화면 녹화</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>순간 기록</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>미디어 폴더 열기</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>APK 설치</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>컨트롤 편집기 열기</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>게임 컨트롤 켜기 또는 끄기</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>화면 컨트롤 표시 또는 숨기기</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>마우스 커서 잠금 또는 해제</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>매크로 레코더 열기</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>매크로 일시 정지 또는 재생</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>동기화 작업 열기</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>동기화 작업 시작 또는 중지</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>인스턴스 관리자 열기</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>위치 설정</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>화면 번역</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>에코 모드 켜기 또는 끄기</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>비행기 모드 켜기 또는 끄기</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>메모리 확보</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>가운데 버튼</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>마우스 버튼 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>마우스 버튼 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>이 단축키는 이미 다른 작업에 사용되고 있습니다</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>키를 누르세요</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>여기에서 볼 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>메모리를 정리했습니다</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>화면 녹화</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>컨트롤 편집기</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>게임 컨트롤 켜짐</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>게임 컨트롤 꺼짐</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>APK 파일 선택</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Android 앱(*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>볼륨</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>전체 화면</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>마우스 커서 잠금 해제</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>마우스 커서 잠금</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>컨트롤 편집기</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>APK 설치</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>스크린샷</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>이 버전에서는 화면 녹화를 사용할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>미디어 관리자</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>회전</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>흔들기</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>비행기 모드: 켜짐</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>비행기 모드: 꺼짐</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>에코 모드: 켜짐</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>에코 모드: 꺼짐</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>메모리 정리</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>이 버전에서는 매크로 레코더를 사용할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>설정</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Tarvix를 닫을까요?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>실행 중인 앱이 중지되며 저장하지 않은 진행 상황이 사라질 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>도움말</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>최소화</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>이전 크기로</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>최대화</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>사용자 데이터</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>디스크 공간</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>디스크 공간 확보</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>인스턴스의 디스크를 압축합니다. 인스턴스가 다시 시작됩니다.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>이 버전에서는 아직 디스크 압축을 사용할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>공간 확보</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>백업</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>백업 및 복원</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>인스턴스의 앱과 데이터를 파일로 저장하거나 다시 불러옵니다.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>이 버전에서는 아직 백업 및 복원을 사용할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>백업</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>음소거 해제</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>음소거</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>새 폴더</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>오류</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>죄송합니다. %1에 문제가 발생하여 실행하지 못했습니다. 문제 해결 팁은 지원 문서를 참조하세요. 문제가 계속되면 지원팀이 도와드리겠습니다.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>문서 보기</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>실행 실패</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>%1을(를) 사용하려면 먼저 Hyper-V를 비활성화하세요.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>FAQ 확인</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>종료</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>오류: 가상화가 비활성화됨</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>시스템에서 하드웨어 지원 가상화가 비활성화되어 있습니다. %1이(가) 제대로 실행되려면 가상화가 필요하므로 활성화하는 것이 좋습니다. 가상화를 활성화할 수 없다면 %1 32비트를 다운로드해 보세요.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>하드웨어 가상화 사용</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>권장</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>%1 다운로드 - 32비트</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>성능 문제가 있을 수 있습니다</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>호환되지 않는 시스템 설정</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>%1 Loft Player를 사용하려면 가상화를 활성화하세요.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>자세히 알아보기</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>호환되지 않는 Windows 설정</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>%1을(를) 실행하려면 Windows 설정을 변경하거나 %1의 새 버전을 설치하세요. FAQ에서 방법을 자세히 설명합니다.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>FAQ 검토</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>%1을(를) 시작할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>%1을(를) 계속 사용하려면 디스크 공간을 확보하세요.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>문서 보기</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>%1 종료</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>실행하기 전에 간단한 복구가 필요합니다.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>지금 복구</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>예기치 않게 종료되었습니다. 문제 보고서를 보내 주세요.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>문제 보고</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>디스크 공간 부족</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>PC의 디스크 공간이 부족합니다. %1을(를) 계속 사용하려면 공간을 확보하세요.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>메모리 부족</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> PC의 RAM이 부족합니다. %1을(를) 계속 사용하려면 일부 애플리케이션을 닫으세요.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>자세히 보기</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>변경할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1이(가) 실행에 필요한 변경을 완료하지 못했습니다. 디스크 공간을 확보하고 다른 인스턴스를 닫은 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1에서 몇 가지를 변경하는 중입니다</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>실행에 필요한 변경</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>최근 일부 Windows 파일이 업데이트되어 %1을(를) 실행하려면 몇 가지를 변경해야 합니다. 문제를 해결하는 데 몇 분 정도 걸릴 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>계속</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>PC의 디스크 공간이 얼마 남지 않았습니다. %1을(를) 계속 사용하려면 공간을 확보하세요.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>PC의 디스크 공간이 부족합니다. %1을(를) 계속 사용하려면 디스크 공간을 확보하세요.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>파일 선택</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>파일 선택</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>폴더 선택</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>스크린샷이 저장되었습니다.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>APK를 설치할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>이 APK는 현재 사용 중인 %1 버전과 호환되지 않습니다. 아래 문서에서 해결 방법을 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>구성 파일을 읽지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>%1을(를) 시작할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>%1을(를) 실행하기 전에 디스크 정리가 완료될 때까지 기다리세요.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1을(를) 시작할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>%1을(를) 실행하기 전에 디스크 형식 검사가 완료될 때까지 기다리세요.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>%1을(를) 실행할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>%1을(를) 실행하기 전에 백업 및 복원이 완료될 때까지 기다리세요.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>예기치 않은 오류가 발생했습니다(오류 코드: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>%1 시작 오류</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>일부 Windows 구성이 %1을(를) 방해하고 있습니다. 해결하려면 자세한 가이드를 참조하세요.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>문서 읽기</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>그래픽을 초기화할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>%1을(를) 실행할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>그래픽 관련 문제로 %1을(를) 시작할 수 없습니다. 해결 방법은 "문서 보기"를 클릭하세요.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>이전 달</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>다음 달</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>디스플레이</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (세로)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (사용자 지정)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>해상도</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>디스플레이 해상도</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Android 화면의 픽셀 크기입니다. 다시 시작한 후 적용됩니다.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>사용자 지정 해상도 추가</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>이 버전에서는 아직 사용자 지정 해상도를 사용할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>추가</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>픽셀 밀도</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>픽셀 밀도(DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>값이 클수록 Android 화면의 텍스트와 아이콘이 커집니다.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>플레이어</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>인터페이스 배율</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>플레이어 자체 버튼과 텍스트의 크기입니다. 다시 시작한 후 적용됩니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>그래픽</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>자동</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>소프트웨어</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>그래픽 엔진</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>그래픽 엔진 모드</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>대부분의 게임에는 성능이 적합하며, 게임이 잘못 표시될 때는 호환성이 도움이 됩니다.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>성능</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>호환성</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>그래픽 렌더러</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>다시 시작한 후 적용됩니다.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>ASTC 텍스처</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>게임의 압축 텍스처를 디코딩하는 방식입니다.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>끔</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>소프트웨어 디코딩</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>하드웨어 디코딩</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>플레이어</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>인터페이스 렌더러</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>플레이어가 자체 창을 그리는 방식입니다. 다시 시작한 후 적용됩니다.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>전용 GPU 우선 사용</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>컴퓨터에 그래픽 카드가 두 개 있으면 외장 그래픽 카드를 사용합니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>로드 중</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>다시 시작하는 중</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>성능</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>코어 1개</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>코어 %1개</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>프로세서 및 메모리</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>CPU 할당</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>인스턴스가 사용할 수 있는 프로세서 코어입니다. 다시 시작한 후 적용됩니다.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>메모리 할당</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>인스턴스에 할당하는 메모리입니다. 다시 시작한 후 적용됩니다.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>프레임 속도</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>인스턴스가 그리는 초당 최대 프레임 수입니다.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>높은 프레임 속도 사용</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>게임이 초당 60프레임보다 많이 요청할 수 있게 합니다.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>VSync 사용</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>화면 찢김을 방지합니다. 입력 지연이 약간 늘어날 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>게임 중 FPS 표시</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>기본값</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>설정</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>변경 사항이 저장되었습니다. 적용하려면 %1을(를) 다시 시작하세요.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>변경 사항이 저장됨</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>변경 사항 저장</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>권장: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>전체 화면을 종료하려면 F11 키를 누르세요</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>마우스 커서가 잠겼습니다. 잠금을 해제하려면 Ctrl + Shift + F8 키를 누르세요</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>마우스 커서 잠금이 해제되었습니다</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>게임패드가 감지되었습니다. 바로 사용할 수 있습니다</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>Raw 모드가 켜져 있습니다</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>엔진이 하드웨어 가상화 없이 실행되어 게임이 느릴 수 있습니다. 최상의 성능을 위해 컴퓨터 펌웨어 설정에서 가상화를 켜세요.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>주위를 둘러보려면 %1 키를 누르세요</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>폴더는 가져올 수 없습니다. 대신 파일을 놓으세요</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>여러 대의 카메라가 감지되었습니다</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>앱에서 사용할 카메라는 설정 &gt; 장치에서 선택하세요.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>설정 열기</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>나중에</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>이 버전에서는 %1을(를) 사용할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>매크로 레코더</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>미디어 관리자</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>인스턴스 동기화</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>화면 번역</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>스토어 창</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>화면을 번역할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>컴퓨터가 배터리로 실행 중입니다. 최상의 성능을 위해 충전기를 연결하세요</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>디스크 공간 부족</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>미디어 폴더가 있는 디스크의 공간을 확보한 후 다시 시도하세요.</translation>
+        </message>
+    </context>
+</TS>

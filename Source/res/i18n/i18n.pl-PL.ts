@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>Informacje</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>Nie można sprawdzić aktualizacji.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>Dostępna jest wersja %1.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 jest aktualny.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Wersja %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, pamięć %2 MB, procesory: %3</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Aktualizacje</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>Sprawdzanie aktualizacji nie jest jeszcze dostępne w tej wersji.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Sprawdź aktualizacje</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Zaawansowane</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Nie można zmienić ustawienia w systemie Android.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Zapisz zmiany i uruchom ponownie, aby zakończyć.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>Nie udało się przełączyć ABI</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android Debug Bridge</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android Debug Bridge (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Pozwala narzędziom programistycznym łączyć się z systemem Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Pamięć</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Współdziel identyczne strony pamięci</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Odzyskuj pamięć nieużywaną przez Androida</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Przenoś pamięć na dysk</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Urządzenia</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Dźwięk</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Głośnik</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Domyślne systemu Windows</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>Wybór urządzenia nie jest jeszcze dostępny w tej wersji.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Mikrofon</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Odtwarzaj dźwięk przy każdym dotknięciu</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Uruchamianie systemu Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Naprawa zakończona powodzeniem</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Możesz teraz uruchomić Tarvix.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Coś poszło nie tak</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Aby uzyskać dalszą pomoc, skontaktuj się z %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Trwa drobna naprawa</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>Jeszcze chwila, zaraz będzie gotowe.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Profil urządzenia</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Model telefonu</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>Nie można pobrać listy modeli telefonów.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Telefon widoczny dla systemu Android i aplikacji.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Sieć komórkowa</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Własny producent</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Własna marka</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Własny model</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Dostęp root</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Włącz dostęp root</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Pozwala aplikacjom działać z uprawnieniami administratora w systemie Android.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>Dostęp root nie jest dostępny w tej edycji.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Ustawienia gier</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Pełny ekran</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Uruchamiaj każdą aplikację na pełnym ekranie</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Uruchamiaj na pełnym ekranie, osobno dla każdej aplikacji</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>Przełącznik dla każdej zainstalowanej gry.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>Lista zainstalowanych gier nie jest jeszcze dostępna w tej wersji.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Klawisz Esc</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc zamyka pełny ekran</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc zwalnia zablokowany kursor myszy</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Używaj własnego kursora myszy odtwarzacza nad grami</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Wykrywaj gamepady</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>Gamepady sterują grami poprzez ich mapowanie klawiszy.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Powiadamiaj o podłączeniu gamepada</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Wibracje</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Przekazuje wibracje gry do gamepada.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Natywna obsługa gamepadów</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Przekazuje gamepada grom, które same go obsługują.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Wył.</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Wł.</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatycznie</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferencje</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Język</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Język odtwarzacza i systemu Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>Język systemu</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Powiadomienia</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Pokazuj powiadomienia Androida na pulpicie</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Ukrywaj powiadomienia po kilku sekundach</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Okno</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Utrzymuj odtwarzacz nad innymi oknami</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Pokazuj pasek boczny</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Twórz skróty na pulpicie do zainstalowanych gier</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Udostępnianie</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Pokazuj na Discordzie, w co gram</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Zezwalaj na reklamy</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Dzięki reklamom %1 pozostaje bezpłatny.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Folder multimediów</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Miejsce zapisu zrzutów ekranu i nagrań.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Obrazy/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Wydajność</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Ekran</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafika</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Ustawienia gier</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Urządzenia</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferencje</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Skróty</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>Dane użytkownika</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Zaawansowane</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Informacje</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Skróty</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Ukryj lub pokaż odtwarzacz</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Otwórz ustawienia</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Pełny ekran</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Ekran główny</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Wstecz</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Ostatnie aplikacje</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Obróć</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Potrząśnij</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Zwiększ głośność</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Zmniejsz głośność</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Wycisz lub włącz dźwięk</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Zrzut ekranu</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Nagraj ekran</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Nagraj chwilę</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Otwórz folder multimediów</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>Zainstaluj plik APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Otwórz edytor sterowania</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Włącz lub wyłącz sterowanie w grze</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Pokaż lub ukryj sterowanie na ekranie</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Zablokuj lub zwolnij kursor myszy</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Otwórz rejestrator makr</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Wstrzymaj lub odtwórz makra</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Otwórz operacje synchronizacji</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Uruchom lub zatrzymaj synchronizację</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Otwórz menedżera instancji</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Ustaw lokalizację</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Przetłumacz ekran</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Włącz lub wyłącz tryb eko</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Włącz lub wyłącz tryb samolotowy</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Zwolnij pamięć</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Środkowy przycisk</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Przycisk myszy 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Przycisk myszy 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>Ten skrót jest już używany do innej czynności</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Naciśnij klawisze</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>Zobacz tutaj.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Pamięć została zwolniona</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Nagrywanie ekranu</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>Edytor sterowania</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Sterowanie w grze włączone</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Sterowanie w grze wyłączone</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>Wybierz plik APK</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Aplikacje Android (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Głośność</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Pełny ekran</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Odblokuj kursor myszy</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Zablokuj kursor myszy</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Edytor sterowania</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>Zainstaluj APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Zrzut ekranu</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>Nagrywanie ekranu nie jest dostępne w tej wersji</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Menedżer multimediów</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Obróć</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Potrząśnij</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Tryb samolotowy: włączony</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Tryb samolotowy: wyłączony</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Tryb eko: włączony</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Tryb eko: wyłączony</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Zwolnij pamięć</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>Rejestrator makr nie jest dostępny w tej wersji</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Zamknąć Tarvix?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>Uruchomione aplikacje zostaną zatrzymane, a niezapisane postępy mogą zostać utracone.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Pomoc</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimalizuj</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Przywróć</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Maksymalizuj</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>Dane użytkownika</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Miejsce na dysku</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Zwolnij miejsce na dysku</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Kompaktuje dysk instancji; instancja uruchomi się ponownie.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>Kompaktowanie dysku nie jest jeszcze dostępne w tej wersji.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Zwolnij miejsce</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Kopia zapasowa</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Kopia zapasowa i przywracanie</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Zapisuje aplikacje i dane instancji do pliku lub je przywraca.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>Kopia zapasowa i przywracanie nie są jeszcze dostępne w tej wersji.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Utwórz kopię</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Włącz dźwięk</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Wycisz</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>Nowy folder</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Błąd</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>Ups! Wygląda na to, że %1 napotkał problem i nie mógł się uruchomić. Wskazówki dotyczące rozwiązywania problemów znajdziesz w naszym artykule pomocy. Jeśli problem nie ustąpi, nasz zespół pomocy technicznej chętnie pomoże.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>Wyświetl artykuł</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Nie udało się uruchomić</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>Aby korzystać z %1, najpierw wyłącz Hyper-V.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Zobacz FAQ</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Zakończ</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Błąd: wirtualizacja wyłączona</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>Wirtualizacja wspomagana sprzętowo jest wyłączona w Twoim systemie. Jest ona wymagana do prawidłowego działania %1, dlatego zalecamy jej włączenie. Jeśli nie możesz jej włączyć, spróbuj pobrać %1 w wersji 32-bitowej.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Włącz wirtualizację sprzętową</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Zalecane</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>Pobierz %1 – 32 bity</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Mogą wystąpić problemy z wydajnością</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Niezgodne ustawienia systemu</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>Włącz wirtualizację, aby zacząć korzystać z %1 Loft Player.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Dowiedz się więcej</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Niezgodne ustawienia systemu Windows</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>Aby uruchomić %1, zmień ustawienia systemu Windows lub zainstaluj nową wersję %1. Nasze FAQ szczegółowo opisuje dostępne możliwości.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Przejrzyj FAQ</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>Nie można uruchomić %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>Zwolnij miejsce na dysku, aby dalej korzystać z %1.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>Wyświetl artykuł</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>Zakończ %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>Przed uruchomieniem wymagana jest drobna naprawa.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Napraw teraz</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Nieoczekiwane zamknięcie. Wyślij zgłoszenie problemu.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Zgłoś problem</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Mało miejsca na dysku</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Na komputerze zabrakło miejsca na dysku. Zwolnij trochę miejsca, aby dalej korzystać z %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Mało pamięci</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> Na komputerze brakuje pamięci RAM. Zamknij kilka aplikacji, aby dalej korzystać z %1.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Więcej informacji</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>Nie można wprowadzić zmian</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 nie mógł dokończyć zmian potrzebnych do uruchomienia. Zwolnij trochę miejsca na dysku, zamknij inne instancje i spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 wprowadza pewne zmiany</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Zmiany wymagane do uruchomienia</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>%1 musi wprowadzić pewne zmiany przed uruchomieniem, ponieważ niektóre pliki systemu Windows zostały niedawno zaktualizowane. Naprawa może potrwać kilka minut.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Kontynuuj</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Na komputerze kończy się miejsce na dysku. Zwolnij trochę miejsca, aby dalej korzystać z %1.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>Na komputerze zabrakło miejsca na dysku. Zwolnij miejsce na dysku, aby dalej korzystać z %1.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Wybierz pliki</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Wybierz plik</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Wybierz folder</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Zrzut ekranu został zapisany.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>Nie można zainstalować pliku APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>Ten plik APK nie jest zgodny z wersją %1, której obecnie używasz. Rozwiązanie opisano w artykule poniżej.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>Nie udało się odczytać pliku konfiguracji.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>Nie udało się uruchomić %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>Przed uruchomieniem %1 zaczekaj na zakończenie oczyszczania dysku.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 nie może się uruchomić</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>Przed uruchomieniem %1 zaczekaj na zakończenie sprawdzania formatu dysku.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>Nie można uruchomić %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>Przed uruchomieniem %1 zaczekaj na zakończenie tworzenia kopii zapasowej i przywracania.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Wystąpił nieoczekiwany błąd (kod błędu: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>Błąd uruchamiania %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Niektóre ustawienia systemu Windows zakłócają działanie %1. Aby to naprawić, zapoznaj się z naszym szczegółowym przewodnikiem.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Przeczytaj artykuł</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Nie można zainicjować grafiki.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>Nie można uruchomić %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1 nie może się uruchomić z powodu problemów z grafiką. Kliknij „Wyświetl artykuł”, aby poznać możliwe rozwiązania.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Poprzedni miesiąc</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Następny miesiąc</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Ekran</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (pionowo)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (niestandardowa)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Rozdzielczość</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Rozdzielczość ekranu</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Rozmiar ekranu Androida w pikselach. Zmiana zadziała po ponownym uruchomieniu.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Dodaj własną rozdzielczość</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>Własne rozdzielczości nie są jeszcze dostępne w tej wersji.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Dodaj</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Gęstość pikseli</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Gęstość pikseli (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Wyższe wartości powiększają tekst i ikony na ekranie Androida.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Odtwarzacz</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Skala interfejsu</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Rozmiar przycisków i tekstów odtwarzacza. Zmiana zadziała po ponownym uruchomieniu.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafika</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatycznie</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Oprogramowanie</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Silnik graficzny</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Tryb silnika graficznego</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>Tryb Wydajność pasuje do większości gier; tryb Zgodność pomaga, gdy gra wyświetla się nieprawidłowo.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Wydajność</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Zgodność</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Renderer grafiki</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Zmiana zadziała po ponownym uruchomieniu.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>Tekstury ASTC</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>Sposób dekodowania skompresowanych tekstur gier.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Wył.</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Dekodowanie programowe</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Dekodowanie sprzętowe</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Odtwarzacz</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Renderer interfejsu</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>Sposób, w jaki odtwarzacz rysuje swoje okno. Zmiana zadziała po ponownym uruchomieniu.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Preferuj dedykowany procesor graficzny</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Używa oddzielnej karty graficznej, gdy komputer ma dwie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Wczytywanie</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Ponowne uruchamianie</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Wydajność</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 rdzeń</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>Rdzenie: %1</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>Procesor i pamięć</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>Przydział procesora</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Rdzenie procesora, których może używać instancja. Zmiana zadziała po ponownym uruchomieniu.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Przydział pamięci</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Pamięć przydzielona instancji. Zmiana zadziała po ponownym uruchomieniu.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Liczba klatek na sekundę</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Maksymalna liczba klatek na sekundę rysowanych przez instancję.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Włącz wysoką liczbę klatek na sekundę</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Pozwala grom żądać więcej niż 60 klatek na sekundę.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>Włącz VSync</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Zapobiega rozrywaniu obrazu; może nieco zwiększyć opóźnienie sterowania.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>Wyświetlaj FPS podczas gry</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>Domyślne</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Zmiany zapisane. Uruchom ponownie %1, aby je zastosować.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Zmiany zapisane</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Odrzuć</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Zapisz zmiany</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Zalecane: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Naciśnij F11, aby wyjść z pełnego ekranu</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Kursor myszy zablokowany. Naciśnij Ctrl + Shift + F8, aby go odblokować</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Kursor myszy odblokowany</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Wykryto gamepad. Jego sterowanie jest gotowe do użycia</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>Tryb raw jest włączony</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>Silnik działa bez wirtualizacji sprzętowej, więc gry mogą działać wolno. Aby uzyskać najlepszą wydajność, włącz wirtualizację w ustawieniach oprogramowania układowego komputera.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Naciśnij %1, aby się rozejrzeć</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>Nie można importować folderów. Upuść zamiast tego pliki</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Wykryto wiele kamer</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Wybierz kamerę używaną przez aplikacje w Ustawienia &gt; Urządzenie.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Otwórz ustawienia</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Później</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 nie jest dostępny w tej wersji</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>Rejestrator makr</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>Menedżer multimediów</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>Synchronizacja instancji</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>Tłumaczenie ekranu</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>Okno sklepu</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Nie udało się przetłumaczyć ekranu</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Komputer działa na baterii. Podłącz ładowarkę, aby uzyskać najlepszą wydajność</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Mało miejsca na dysku</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Zwolnij trochę miejsca na dysku z folderem multimediów, a następnie spróbuj ponownie.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>Sobre</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>Não foi possível verificar se há atualizações.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>A versão %1 está disponível.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 está atualizado.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versão %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, %2 MB de memória, %3 processadores</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Atualizações</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>A verificação de atualizações ainda não está disponível nesta versão.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Verificar atualizações</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Avançado</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Não foi possível alterar a configuração no Android.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Salve as alterações e reinicie para concluir.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>Falha ao alternar a ABI</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Ponte de depuração do Android</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Ponte de depuração do Android (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Permite que ferramentas de desenvolvimento se conectem ao Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memória</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Compartilhar páginas de memória idênticas</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Recuperar a memória que o Android não usa</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Trocar memória com o disco</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Dispositivos</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Áudio</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Alto-falante</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Padrão do Windows</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>A escolha de dispositivo ainda não está disponível nesta versão.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Microfone</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Reproduzir um som a cada toque</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Câmera</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Iniciando o Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Reparo concluído</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Agora você pode iniciar o Tarvix.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Algo deu errado</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Entre em contato com %1 para obter mais ajuda.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Pequeno reparo em andamento</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>Só mais alguns instantes, logo estará pronto.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Telefone</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Perfil do dispositivo</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Modelo do telefone</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>Não foi possível obter a lista de modelos de telefone.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>O telefone que o Android e os apps veem.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Rede móvel</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Fabricante personalizado</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Marca personalizada</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Modelo personalizado</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Acesso root</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Ativar o acesso root</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Permite que os apps sejam executados com direitos de administrador no Android.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>O acesso root não é oferecido nesta edição.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Configurações de jogos</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Tela cheia</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Abrir todos os apps em tela cheia</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Abrir em tela cheia, app por app</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>Um botão para cada jogo instalado.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>A lista de jogos instalados ainda não está disponível nesta versão.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Tecla Esc</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc sai da tela cheia</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc libera o cursor do mouse bloqueado</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Usar o cursor do mouse do próprio player sobre os jogos</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Controle</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Detectar controles</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>Os controles comandam os jogos por meio dos mapeamentos de teclas.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Avisar quando um controle for conectado</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Vibração</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Repassa a vibração do jogo para o controle.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Suporte nativo a controles</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Entrega o controle aos jogos que têm suporte próprio.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desativado</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ativado</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automático</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferências</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Idioma do player e do Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>Idioma do sistema</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Notificações</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Mostrar as notificações do Android na área de trabalho</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Ocultar as notificações após alguns segundos</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Janela</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Manter o player acima das outras janelas</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Mostrar a barra lateral</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Criar atalhos na área de trabalho para os jogos instalados</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Compartilhamento</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Mostrar no Discord o jogo que estou jogando</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Permitir anúncios</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Os anúncios mantêm o %1 gratuito.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Pasta de mídia</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Onde as capturas de tela e gravações são salvas.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Imagens/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Desempenho</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Tela</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Configurações de jogos</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Dispositivos</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Controle</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferências</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefone</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Atalhos</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>Dados do usuário</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Avançado</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Sobre</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Atalhos</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Ocultar ou mostrar o player</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Abrir as configurações</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Tela cheia</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Início</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Voltar</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Apps recentes</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Girar</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Agitar</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Aumentar o volume</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Diminuir o volume</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Silenciar ou reativar o som</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Captura de tela</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Gravar a tela</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Gravar um momento</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Abrir a pasta de mídia</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>Instalar um APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Abrir o editor de controles</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Ativar ou desativar os controles do jogo</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Mostrar ou ocultar os controles na tela</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Bloquear ou liberar o cursor do mouse</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Abrir o gravador de macros</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Pausar ou reproduzir macros</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Abrir as operações de sincronização</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Iniciar ou parar as operações de sincronização</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Abrir o gerenciador de instâncias</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Definir a localização</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Traduzir a tela</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Ativar ou desativar o modo econômico</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Ativar ou desativar o modo avião</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Liberar memória</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Botão do meio</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Botão do mouse 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Botão do mouse 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>Este atalho já está sendo usado para outra ação</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Pressione as teclas</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>Veja por aqui.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Memória liberada</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Gravação de tela</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>O editor de controles</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Controles do jogo ativados</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Controles do jogo desativados</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>Escolha um arquivo APK</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Apps Android (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Tela cheia</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Desbloquear o cursor do mouse</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Bloquear o cursor do mouse</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Editor de controles</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>Instalar APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Captura de tela</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>A gravação de tela não está disponível nesta versão</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Gerenciador de mídia</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Girar</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Agitar</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Modo avião: ativado</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Modo avião: desativado</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Modo econômico: ativado</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Modo econômico: desativado</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Liberar memória</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>O gravador de macros não está disponível nesta versão</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Fechar o Tarvix?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>Os apps em execução serão fechados e o progresso não salvo poderá ser perdido.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ajuda</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Maximizar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>Dados do usuário</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Espaço em disco</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Liberar espaço em disco</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Compacta o disco da instância; a instância é reiniciada.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>A compactação de disco ainda não está disponível nesta versão.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Liberar espaço</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Fazer backup e restaurar</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Salva os apps e dados da instância em um arquivo ou os restaura.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>Backup e restauração ainda não estão disponíveis nesta versão.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Fazer backup</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Ativar som</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Silenciar</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>Nova pasta</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erro</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>Ops! Parece que o %1 teve um problema e não conseguiu iniciar. Consulte nosso artigo de suporte para ver dicas de solução de problemas. Se o problema continuar, nossa equipe de suporte está pronta para ajudar.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>Ver artigo</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Falha ao iniciar</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>Para usar o %1, desative primeiro o Hyper-V.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Consultar as perguntas frequentes</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Sair</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Erro: virtualização desativada</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>A virtualização assistida por hardware está desativada no seu sistema. O %1 precisa dela para funcionar corretamente, por isso recomendamos ativá-la. Se não for possível ativá-la, tente baixar o %1 de 32 bits.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Ativar a virtualização por hardware</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recomendado</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>Baixar o %1 - 32 bits</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Pode ter problemas de desempenho</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Configurações do sistema incompatíveis</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>Ative a virtualização para começar a usar o %1 Loft Player.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Saiba mais</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Configurações do Windows incompatíveis</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>Para iniciar o %1, altere as configurações do Windows ou instale uma nova versão do %1. Nossas perguntas frequentes explicam as opções em detalhes.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Ver as perguntas frequentes</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>Não é possível iniciar o %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>Libere espaço em disco para continuar usando o %1.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>Ver artigo</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>Sair do %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>Precisa de um pequeno reparo antes de poder iniciar.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Reparar agora</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Desligamento inesperado. Envie um relatório do problema.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Relatar um problema</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Pouco espaço em disco</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Seu PC está sem espaço em disco. Libere um pouco de espaço para continuar usando o %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Pouca memória</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> Seu PC está com pouca RAM. Feche alguns aplicativos para continuar usando o %1.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Saiba mais</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>Não foi possível fazer as alterações</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>O %1 não conseguiu concluir as alterações necessárias para iniciar. Libere um pouco de espaço em disco, feche as outras instâncias e tente novamente.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>O %1 está fazendo algumas alterações</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Alterações necessárias para iniciar</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>O %1 precisa fazer algumas alterações para iniciar porque alguns arquivos do Windows foram atualizados recentemente. A correção pode levar alguns minutos.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Seu PC está ficando sem espaço em disco. Libere um pouco de espaço para continuar usando o %1.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>Seu PC está sem espaço em disco. Libere espaço em disco para continuar usando o %1.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Escolher arquivo(s)</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Escolher arquivo</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Escolher uma pasta</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Sua captura de tela foi salva.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>Não é possível instalar o APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>Este APK não é compatível com a versão do %1 que você está usando. O artigo abaixo apresenta uma solução.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>Falha ao ler o arquivo de configuração.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>Não foi possível iniciar o %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>Aguarde a conclusão da limpeza de disco antes de iniciar o %1.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>O %1 não pode ser iniciado</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>Aguarde a conclusão da verificação do formato do disco antes de iniciar o %1.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>Não é possível iniciar o %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>Aguarde a conclusão do backup e da restauração antes de iniciar o %1.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Ocorreu um erro inesperado (código de erro: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>Erro ao iniciar o %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Algumas configurações do Windows estão interferindo no %1. Para resolver, consulte nosso guia detalhado.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Ler o artigo</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Não foi possível inicializar os gráficos.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>Não foi possível iniciar o %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>O %1 não pode ser iniciado devido a problemas gráficos. Clique em "Ver artigo" para ver possíveis soluções.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Mês anterior</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Próximo mês</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Tela</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (retrato)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (personalizada)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolução</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Resolução da tela</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Tamanho da tela do Android em pixels. Entra em vigor após reiniciar.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Adicionar uma resolução personalizada</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>As resoluções personalizadas ainda não estão disponíveis nesta versão.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Densidade de pixels</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Densidade de pixels (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Valores mais altos aumentam o texto e os ícones da tela do Android.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Player</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Escala da interface</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Tamanho dos botões e textos do próprio player. Entra em vigor após reiniciar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automático</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Motor gráfico</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Modo do motor gráfico</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>Desempenho serve para a maioria dos jogos; Compatibilidade ajuda quando um jogo é exibido incorretamente.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Desempenho</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Compatibilidade</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Renderizador gráfico</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Entra em vigor após reiniciar.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>Texturas ASTC</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>Como as texturas compactadas dos jogos são decodificadas.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desativado</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Decodificação por software</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Decodificação por hardware</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Player</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Renderizador da interface</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>Como o player desenha a própria janela. Entra em vigor após reiniciar.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Preferir a GPU dedicada</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Usa a placa de vídeo dedicada quando o computador tem duas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Carregando</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Reiniciando</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Desempenho</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 núcleo</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 núcleos</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>Processador e memória</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>Alocação de CPU</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Núcleos do processador que a instância pode usar. Entra em vigor após reiniciar.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Alocação de memória</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Memória destinada à instância. Entra em vigor após reiniciar.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Taxa de quadros</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Máximo de quadros por segundo que a instância desenha.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Ativar taxas de quadros altas</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Permite que os jogos peçam mais de 60 quadros por segundo.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>Ativar VSync</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Evita o tearing de tela; pode adicionar um pequeno atraso de entrada.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>Mostrar o FPS durante o jogo</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>Padrão</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Alterações salvas. Reinicie o %1 para aplicá-las.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Alterações salvas</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Descartar</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Salvar alterações</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Recomendado: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Pressione F11 para sair da tela cheia</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Cursor do mouse bloqueado. Pressione Ctrl + Shift + F8 para desbloquear</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Cursor do mouse desbloqueado</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Controle detectado. Os comandos estão prontos para uso</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>O modo raw está ativado</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>O motor está funcionando sem virtualização por hardware, então os jogos podem ficar lentos. Ative a virtualização nas configurações de firmware do computador para ter o melhor desempenho.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Pressione %1 para olhar ao redor</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>Pastas não podem ser importadas. Solte os arquivos em vez disso</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Várias câmeras detectadas</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Escolha a câmera que os apps usam em Configurações &gt; Dispositivo.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Abrir as configurações</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Mais tarde</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 não está disponível nesta versão</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>O gravador de macros</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>O gerenciador de mídia</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>A sincronização de instâncias</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>A tradução de tela</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>A janela da loja</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Não foi possível traduzir a tela</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Seu computador está usando a bateria. Conecte o carregador para ter o melhor desempenho</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Pouco espaço em disco</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Libere um pouco de espaço no disco que contém a pasta de mídia e tente novamente.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>Не удалось проверить наличие обновлений.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>Доступна версия %1.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 обновлён до последней версии.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Версия %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Система</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, память %2 МБ, процессоров: %3</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Обновления</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>Проверка обновлений пока недоступна в этой версии.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Проверить обновления</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Дополнительно</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Не удалось изменить настройку в Android.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Сохраните изменения и перезапустите, чтобы завершить.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>Не удалось переключить ABI</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Отладочный мост Android</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Отладочный мост Android (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Позволяет средствам разработки подключаться к Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Память</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Объединять одинаковые страницы памяти</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Возвращать память, которую не использует Android</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Выгружать память на диск</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Устройства</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Звук</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Динамик</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>По умолчанию в Windows</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>Выбор устройства пока недоступен в этой версии.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Микрофон</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Воспроизводить звук при каждом касании</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Камера</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Запуск Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Восстановление выполнено</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Теперь можно запустить Tarvix.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Что-то пошло не так</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Для получения помощи обратитесь в %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Выполняется небольшое восстановление</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>Ещё несколько мгновений, и всё будет готово.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Телефон</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Профиль устройства</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Модель телефона</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>Не удалось получить список моделей телефонов.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Телефон, который видят Android и приложения.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Мобильная сеть</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Свой производитель</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Свой бренд</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Своя модель</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Root-доступ</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Включить root-доступ</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Позволяет приложениям работать с правами администратора в Android.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>В этой редакции root-доступ не предоставляется.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Настройки игр</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Полноэкранный режим</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Запускать все приложения в полноэкранном режиме</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Запуск в полноэкранном режиме для каждого приложения</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>Переключатель для каждой установленной игры.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>Список установленных игр пока недоступен в этой версии.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Клавиша Esc</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc выключает полноэкранный режим</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc освобождает заблокированный указатель мыши</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Использовать собственный указатель мыши плеера в играх</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Геймпад</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Обнаруживать геймпады</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>Геймпады управляют играми через их раскладки клавиш.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Сообщать о подключении геймпада</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Вибрация</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Передаёт вибрацию игры на геймпад.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Встроенная поддержка геймпадов</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Передаёт геймпад играм, которые сами его поддерживают.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Выкл.</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Вкл.</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Автоматически</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Предпочтения</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Язык плеера и Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>Язык системы</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Уведомления</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Показывать уведомления Android на рабочем столе</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Скрывать уведомления через несколько секунд</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Окно</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Показывать плеер поверх других окон</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Показывать боковую панель</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Создавать ярлыки установленных игр на рабочем столе</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Общий доступ</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Показывать в Discord, во что я играю</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Разрешить рекламу</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Реклама позволяет %1 оставаться бесплатным.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Папка мультимедиа</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Куда сохраняются снимки экрана и записи.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Изображения/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Производительность</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Экран</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Графика</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Настройки игр</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Устройства</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Геймпад</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Предпочтения</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Телефон</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Сочетания клавиш</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>Данные пользователя</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Дополнительно</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Сочетания клавиш</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Скрыть или показать плеер</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Открыть настройки</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Полноэкранный режим</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Главный экран</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Недавние приложения</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Повернуть</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Встряхнуть</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Громче</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Тише</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Выключить или включить звук</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Снимок экрана</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Записать экран</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Записать момент</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Открыть папку мультимедиа</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>Установить APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Открыть редактор управления</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Включить или выключить игровое управление</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Показать или скрыть экранное управление</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Заблокировать или освободить указатель мыши</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Открыть запись макросов</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Приостановить или запустить макросы</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Открыть синхронизацию</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Запустить или остановить синхронизацию</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Открыть диспетчер экземпляров</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Задать местоположение</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Перевести экран</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Включить или выключить экорежим</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Включить или выключить режим полёта</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Освободить память</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Средняя кнопка</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Кнопка мыши 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Кнопка мыши 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>Это сочетание клавиш уже используется для другого действия</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Нажмите клавиши</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>Посмотреть можно здесь.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Память освобождена</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Запись экрана</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>Редактор управления</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Игровое управление включено</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Игровое управление выключено</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>Выберите файл APK</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Приложения Android (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Громкость</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Полноэкранный режим</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Разблокировать указатель мыши</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Заблокировать указатель мыши</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Редактор управления</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>Установить APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Снимок экрана</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>Запись экрана недоступна в этой версии</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Диспетчер мультимедиа</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Повернуть</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Встряхнуть</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Режим полёта: вкл.</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Режим полёта: выкл.</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Экорежим: вкл.</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Экорежим: выкл.</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Очистить память</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>Запись макросов недоступна в этой версии</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Закрыть Tarvix?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>Запущенные приложения будут остановлены, а несохранённый прогресс может быть потерян.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Свернуть</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Восстановить</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Развернуть</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>Данные пользователя</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Место на диске</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Освободить место на диске</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Сжимает диск экземпляра; экземпляр перезапустится.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>Сжатие диска пока недоступно в этой версии.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Освободить место</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Резервное копирование</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Резервное копирование и восстановление</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Сохраняет приложения и данные экземпляра в файл или восстанавливает их.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>Резервное копирование и восстановление пока недоступны в этой версии.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Создать копию</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Включить звук</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Выключить звук</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>Новая папка</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>Ой! Похоже, в %1 произошёл сбой, и его не удалось запустить. Советы по устранению неполадок можно найти в нашей справочной статье. Если проблема не исчезнет, наша служба поддержки готова помочь.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>Открыть статью</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Не удалось запустить</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>Чтобы использовать %1, сначала отключите Hyper-V.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Открыть ЧаВо</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Выход</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Ошибка: виртуализация отключена</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>Аппаратная виртуализация отключена в вашей системе. Она нужна для правильной работы %1, поэтому рекомендуем её включить. Если включить виртуализацию не удаётся, попробуйте скачать 32-разрядную версию %1.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Включить аппаратную виртуализацию</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Рекомендуется</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>Скачать %1 (32-разрядная версия)</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Возможны проблемы с производительностью</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Несовместимые параметры системы</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>Включите виртуализацию, чтобы начать пользоваться %1 Loft Player.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Подробнее</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Несовместимые параметры Windows</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>Чтобы запустить %1, измените параметры Windows или установите новую версию %1. В разделе ЧаВо варианты описаны подробно.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Прочитать ЧаВо</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>Не удаётся запустить %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>Освободите место на диске, чтобы продолжить работу с %1.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>Открыть статью</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>Выйти из %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>Перед запуском требуется небольшое восстановление.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Восстановить сейчас</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Непредвиденное завершение работы. Отправьте отчёт о проблеме.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Сообщить о проблеме</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Мало места на диске</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>На компьютере закончилось место на диске. Освободите немного места, чтобы продолжить работу с %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Мало памяти</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> На компьютере мало оперативной памяти. Закройте несколько приложений, чтобы продолжить работу с %1.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Подробнее</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>Не удалось внести изменения</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 не удалось завершить изменения, необходимые для запуска. Освободите место на диске, закройте другие экземпляры и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 вносит изменения</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Для запуска требуются изменения</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>%1 нужно внести изменения для запуска, так как некоторые файлы Windows недавно обновились. Исправление может занять несколько минут.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Продолжить</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>На компьютере заканчивается место на диске. Освободите немного места, чтобы продолжить работу с %1.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>На компьютере закончилось место на диске. Освободите место на диске, чтобы продолжить работу с %1.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Выбрать файлы</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Выбрать файл</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Выбрать папку</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Снимок экрана сохранён.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>Не удаётся установить APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>Этот APK несовместим с используемой версией %1. Решение описано в статье ниже.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>Не удалось прочитать файл конфигурации.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>Не удалось запустить %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>Перед запуском %1 дождитесь завершения очистки диска.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 не может запуститься</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>Перед запуском %1 дождитесь завершения проверки формата диска.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>Не удаётся запустить %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>Перед запуском %1 дождитесь завершения резервного копирования и восстановления.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Произошла непредвиденная ошибка (код ошибки: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>Ошибка запуска %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Некоторые настройки Windows мешают работе %1. Чтобы устранить проблему, ознакомьтесь с нашим подробным руководством.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Прочитать статью</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Не удалось инициализировать графику.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>Не удаётся запустить %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1 не может запуститься из-за проблем с графикой. Нажмите «Открыть статью», чтобы узнать о возможных решениях.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Предыдущий месяц</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Следующий месяц</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Экран</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (книжная)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (своя)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Разрешение</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Разрешение экрана</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Размер экрана Android в пикселях. Вступает в силу после перезапуска.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Добавить своё разрешение</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>Свои разрешения пока недоступны в этой версии.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Плотность пикселей</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Плотность пикселей (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Чем больше значение, тем крупнее текст и значки на экране Android.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Плеер</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Масштаб интерфейса</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Размер кнопок и текста самого плеера. Вступает в силу после перезапуска.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Графика</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Автоматически</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Программный</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Графический движок</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Режим графического движка</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>«Производительность» подходит для большинства игр; «Совместимость» помогает, если игра отображается неправильно.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Производительность</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Совместимость</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Графический отрисовщик</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Вступает в силу после перезапуска.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>Текстуры ASTC</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>Способ декодирования сжатых текстур игр.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Выкл.</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Программное декодирование</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Аппаратное декодирование</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Плеер</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Отрисовщик интерфейса</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>Способ отрисовки окна плеера. Вступает в силу после перезапуска.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Предпочитать дискретный графический процессор</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Использует дискретную видеокарту, если в компьютере их две.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Загрузка</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Перезапуск</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Производительность</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 ядро</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>Ядер: %1</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 МБ</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>Процессор и память</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>Выделение ЦП</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Ядра процессора, доступные экземпляру. Вступает в силу после перезапуска.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Выделение памяти</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Память, выделенная экземпляру. Вступает в силу после перезапуска.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Частота кадров</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Максимальное число кадров в секунду, которое отрисовывает экземпляр.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Включить высокую частоту кадров</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Позволяет играм запрашивать более 60 кадров в секунду.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>Включить вертикальную синхронизацию</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Предотвращает разрывы изображения; может немного увеличить задержку ввода.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>Показывать FPS во время игры</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>По умолчанию</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Изменения сохранены. Перезапустите %1, чтобы применить их.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Изменения сохранены</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Сохранить изменения</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Рекомендуется: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Нажмите F11, чтобы выйти из полноэкранного режима</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Указатель мыши заблокирован. Нажмите Ctrl + Shift + F8, чтобы разблокировать</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Указатель мыши разблокирован</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Обнаружен геймпад. Его управление готово к работе</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>Включён режим Raw</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>Движок работает без аппаратной виртуализации, поэтому игры могут тормозить. Для лучшей производительности включите виртуализацию в настройках микропрограммы компьютера.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Нажмите %1, чтобы осмотреться</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>Папки нельзя импортировать. Перетащите файлы</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Обнаружено несколько камер</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Выберите камеру для приложений в разделе «Настройки &gt; Устройство».</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Открыть настройки</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Позже</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 недоступен в этой версии</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>Запись макросов</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>Диспетчер мультимедиа</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>Синхронизация экземпляров</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>Перевод экрана</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>Окно магазина</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Не удалось перевести экран</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Компьютер работает от батареи. Подключите зарядное устройство для лучшей производительности</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Мало места на диске</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Освободите место на диске с папкой мультимедиа и повторите попытку.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>เกี่ยวกับ</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>ไม่สามารถตรวจสอบการอัปเดตได้</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>มีเวอร์ชัน %1 ให้ใช้งานแล้ว</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 เป็นเวอร์ชันล่าสุดแล้ว</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>เวอร์ชัน %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>ระบบ</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, หน่วยความจำ %2 MB, โปรเซสเซอร์ %3 ตัว</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>การอัปเดต</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>การตรวจสอบการอัปเดตยังไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>ตรวจสอบการอัปเดต</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>ขั้นสูง</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>ไม่สามารถเปลี่ยนการตั้งค่าใน Android ได้</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>บันทึกการเปลี่ยนแปลงแล้วรีสตาร์ทเพื่อดำเนินการให้เสร็จสิ้น</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>สลับ ABI ไม่สำเร็จ</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android Debug Bridge</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android Debug Bridge (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>อนุญาตให้เครื่องมือพัฒนาเชื่อมต่อกับ Android</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>หน่วยความจำ</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>แชร์หน้าหน่วยความจำที่เหมือนกัน</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>เรียกคืนหน่วยความจำที่ Android ไม่ได้ใช้</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>สลับหน่วยความจำไปยังดิสก์</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>อุปกรณ์</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>เสียง</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>ลำโพง</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>ค่าเริ่มต้นของ Windows</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>การเลือกอุปกรณ์ยังไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>ไมโครโฟน</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>เล่นเสียงทุกครั้งที่แตะ</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>กล้อง</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>กำลังเริ่ม Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>ซ่อมแซมสำเร็จ</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>ตอนนี้คุณเริ่ม Tarvix ได้แล้ว</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>เกิดข้อผิดพลาดบางอย่าง</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>โปรดติดต่อ %1 เพื่อขอความช่วยเหลือเพิ่มเติม</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>กำลังซ่อมแซมเล็กน้อย</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>อีกสักครู่ จะเสร็จในไม่ช้า</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>โทรศัพท์</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>โปรไฟล์อุปกรณ์</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>รุ่นโทรศัพท์</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>ไม่สามารถดึงรายการรุ่นโทรศัพท์ได้</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>โทรศัพท์ที่ Android และแอปมองเห็น</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>เครือข่ายมือถือ</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>ผู้ผลิตที่กำหนดเอง</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>แบรนด์ที่กำหนดเอง</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>รุ่นที่กำหนดเอง</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>สิทธิ์ root</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>เปิดใช้สิทธิ์ root</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>อนุญาตให้แอปทำงานด้วยสิทธิ์ผู้ดูแลระบบภายใน Android</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>รุ่นนี้ไม่มีสิทธิ์ root</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>การตั้งค่าเกม</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>เต็มหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>เปิดทุกแอปแบบเต็มหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>เปิดแบบเต็มหน้าจอ ทีละแอป</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>สวิตช์สำหรับเกมที่ติดตั้งแต่ละเกม</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>รายการเกมที่ติดตั้งยังไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>ปุ่ม Esc</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc ออกจากโหมดเต็มหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc ปลดล็อกเคอร์เซอร์เมาส์ที่ล็อกไว้</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>ใช้เคอร์เซอร์เมาส์ของเพลเยอร์เองบนเกม</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>เกมแพด</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>ตรวจหาเกมแพด</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>เกมแพดควบคุมเกมผ่านการกำหนดปุ่มของเกม</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>แจ้งเตือนเมื่อเชื่อมต่อเกมแพด</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>การสั่น</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>ส่งการสั่นของเกมไปยังเกมแพด</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>การรองรับเกมแพดแบบเนทีฟ</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>มอบเกมแพดให้เกมที่รองรับเกมแพดเอง</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>เปิด</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>อัตโนมัติ</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>การกำหนดลักษณะ</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>ภาษา</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>ภาษาของเพลเยอร์และ Android</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>ภาษาของระบบ</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>การแจ้งเตือน</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>แสดงการแจ้งเตือนของ Android บนเดสก์ท็อป</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>ซ่อนการแจ้งเตือนหลังจากผ่านไปไม่กี่วินาที</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>หน้าต่าง</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>ให้เพลเยอร์อยู่เหนือหน้าต่างอื่น</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>แสดงแถบด้านข้าง</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>สร้างทางลัดบนเดสก์ท็อปสำหรับเกมที่ติดตั้ง</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>การแชร์</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>แสดงเกมที่ฉันเล่นบน Discord</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>อนุญาตโฆษณา</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>โฆษณาช่วยให้ %1 ใช้งานได้ฟรี</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>โฟลเดอร์สื่อ</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>ตำแหน่งที่บันทึกภาพหน้าจอและไฟล์บันทึก</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>รูปภาพ/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>ประสิทธิภาพ</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>การแสดงผล</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>กราฟิก</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>การตั้งค่าเกม</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>อุปกรณ์</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>เกมแพด</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>การกำหนดลักษณะ</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>โทรศัพท์</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>ทางลัด</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>ข้อมูลผู้ใช้</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>ขั้นสูง</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>เกี่ยวกับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>ทางลัด</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>ซ่อนหรือแสดงเพลเยอร์</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>เปิดการตั้งค่า</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>เต็มหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>หน้าหลัก</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>ย้อนกลับ</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>แอปล่าสุด</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>หมุน</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>เขย่า</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>เพิ่มเสียง</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>ลดเสียง</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>ปิดหรือเปิดเสียง</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>ภาพหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>บันทึกหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>บันทึกช่วงเวลา</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>เปิดโฟลเดอร์สื่อ</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>ติดตั้ง APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>เปิดตัวแก้ไขการควบคุม</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>เปิดหรือปิดการควบคุมเกม</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>แสดงหรือซ่อนการควบคุมบนหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>ล็อกหรือปลดล็อกเคอร์เซอร์เมาส์</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>เปิดตัวบันทึกมาโคร</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>หยุดชั่วคราวหรือเล่นมาโคร</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>เปิดการซิงค์</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>เริ่มหรือหยุดการซิงค์</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>เปิดตัวจัดการอินสแตนซ์</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>ตั้งค่าตำแหน่ง</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>แปลหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>เปิดหรือปิดโหมดประหยัด</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>เปิดหรือปิดโหมดเครื่องบิน</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>เพิ่มหน่วยความจำว่าง</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>ปุ่มกลาง</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>ปุ่มเมาส์ 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>ปุ่มเมาส์ 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>ทางลัดนี้ถูกใช้กับการทำงานอื่นแล้ว</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>กดปุ่ม</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>ดูได้จากที่นี่</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>ลดการใช้หน่วยความจำแล้ว</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>การบันทึกหน้าจอ</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>ตัวแก้ไขการควบคุม</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>เปิดการควบคุมเกมแล้ว</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>ปิดการควบคุมเกมแล้ว</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>เลือกไฟล์ APK</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>แอป Android (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>ระดับเสียง</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>เต็มหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>ปลดล็อกเคอร์เซอร์เมาส์</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>ล็อกเคอร์เซอร์เมาส์</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>ตัวแก้ไขการควบคุม</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>ติดตั้ง APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>ภาพหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>การบันทึกหน้าจอไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>ตัวจัดการสื่อ</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>หมุน</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>เขย่า</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>โหมดเครื่องบิน: เปิด</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>โหมดเครื่องบิน: ปิด</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>โหมดประหยัด: เปิด</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>โหมดประหยัด: ปิด</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>ลดการใช้หน่วยความจำ</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>ตัวบันทึกมาโครไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>การตั้งค่า</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>ปิด Tarvix หรือไม่</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>แอปที่ทำงานอยู่จะหยุด และความคืบหน้าที่ยังไม่บันทึกอาจสูญหาย</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ความช่วยเหลือ</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>ย่อ</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>คืนค่า</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>ขยายใหญ่สุด</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>ข้อมูลผู้ใช้</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>พื้นที่ดิสก์</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>เพิ่มพื้นที่ดิสก์ว่าง</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>บีบอัดดิสก์ของอินสแตนซ์ อินสแตนซ์จะรีสตาร์ท</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>การบีบอัดดิสก์ยังไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>เพิ่มพื้นที่ว่าง</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>การสำรองข้อมูล</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>สำรองและกู้คืนข้อมูล</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>บันทึกแอปและข้อมูลของอินสแตนซ์ลงในไฟล์ หรือกู้คืนกลับมา</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>การสำรองและกู้คืนข้อมูลยังไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>สำรองข้อมูล</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>เปิดเสียง</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>ปิดเสียง</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>โฟลเดอร์ใหม่</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>ข้อผิดพลาด</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>ขออภัย ดูเหมือนว่า %1 พบปัญหาและไม่สามารถเปิดได้ โปรดดูบทความการสนับสนุนของเราเพื่อรับคำแนะนำในการแก้ไขปัญหา หากปัญหายังคงอยู่ ทีมสนับสนุนของเราพร้อมช่วยเหลือ</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>ดูบทความ</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>เปิดไม่สำเร็จ</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>หากต้องการใช้ %1 โปรดปิดใช้งาน Hyper-V ก่อน</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>ดูคำถามที่พบบ่อย</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>ออก</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>ข้อผิดพลาด: ปิดใช้งานการจำลองเสมือน</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>การจำลองเสมือนโดยใช้ฮาร์ดแวร์ถูกปิดใช้งานในระบบของคุณ %1 ต้องใช้เพื่อให้ทำงานได้อย่างถูกต้อง จึงแนะนำให้เปิดใช้งาน หากคุณเปิดใช้งานการจำลองเสมือนไม่ได้ ให้ลองดาวน์โหลด %1 แบบ 32 บิต</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>เปิดใช้การจำลองเสมือนด้วยฮาร์ดแวร์</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>แนะนำ</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>ดาวน์โหลด %1 - 32 บิต</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>อาจมีปัญหาด้านประสิทธิภาพ</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>การตั้งค่าระบบที่ไม่เข้ากัน</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>โปรดเปิดใช้งานการจำลองเสมือนเพื่อเริ่มใช้ %1 Loft Player</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>เรียนรู้เพิ่มเติม</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>การตั้งค่า Windows ที่ไม่เข้ากัน</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>หากต้องการเปิด %1 คุณสามารถเปลี่ยนการตั้งค่า Windows หรือติดตั้ง %1 เวอร์ชันใหม่ คำถามที่พบบ่อยของเราอธิบายตัวเลือกโดยละเอียด</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>อ่านคำถามที่พบบ่อย</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>ไม่สามารถเริ่ม %1 ได้</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>โปรดเพิ่มพื้นที่ดิสก์ว่างเพื่อใช้ %1 ต่อ</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>ดูบทความ</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>ออกจาก %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>ต้องซ่อมแซมเล็กน้อยก่อนจึงจะพร้อมเปิดใช้งาน</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>ซ่อมแซมตอนนี้</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>ปิดการทำงานโดยไม่คาดคิด โปรดส่งรายงานปัญหา</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>รายงานปัญหา</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>พื้นที่ดิสก์เหลือน้อย</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>พื้นที่ดิสก์ในพีซีของคุณเต็มแล้ว โปรดเพิ่มพื้นที่ว่างเพื่อใช้ %1 ต่อ</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>หน่วยความจำเหลือน้อย</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> RAM ในพีซีของคุณเหลือน้อย โปรดปิดแอปพลิเคชันบางตัวเพื่อใช้ %1 ต่อ</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>ดูเพิ่มเติม</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>ไม่สามารถทำการเปลี่ยนแปลงได้</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 ไม่สามารถทำการเปลี่ยนแปลงที่จำเป็นสำหรับการเปิดใช้งานให้เสร็จสิ้นได้ โปรดเพิ่มพื้นที่ดิสก์ว่าง ปิดอินสแตนซ์อื่น แล้วลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 กำลังทำการเปลี่ยนแปลงบางอย่าง</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>ต้องทำการเปลี่ยนแปลงก่อนเปิดใช้งาน</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>%1 ต้องทำการเปลี่ยนแปลงบางอย่างก่อนเปิดใช้งาน เนื่องจากไฟล์ Windows บางไฟล์เพิ่งได้รับการอัปเดต การแก้ไขอาจใช้เวลาสองสามนาที</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>ดำเนินการต่อ</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>พื้นที่ดิสก์ในพีซีของคุณใกล้เต็มแล้ว โปรดเพิ่มพื้นที่ว่างเพื่อใช้ %1 ต่อ</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>พื้นที่ดิสก์ในพีซีของคุณเต็มแล้ว โปรดเพิ่มพื้นที่ดิสก์ว่างเพื่อใช้ %1 ต่อ</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>เลือกไฟล์</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>เลือกไฟล์</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>เลือกโฟลเดอร์</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>บันทึกภาพหน้าจอแล้ว</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>ไม่สามารถติดตั้ง APK ได้</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>APK นี้ใช้ร่วมกับ %1 เวอร์ชันที่คุณใช้อยู่ไม่ได้ บทความด้านล่างมีวิธีแก้ไข</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>อ่านไฟล์การกำหนดค่าไม่สำเร็จ</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>ไม่สามารถเริ่ม %1 ได้</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>โปรดรอให้การล้างข้อมูลดิสก์เสร็จสิ้นก่อนเปิด %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 เริ่มทำงานไม่ได้</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>โปรดรอให้การตรวจสอบรูปแบบดิสก์เสร็จสิ้นก่อนเปิด %1</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>ไม่สามารถเปิด %1 ได้</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>โปรดรอให้การสำรองและกู้คืนข้อมูลเสร็จสิ้นก่อนเปิด %1</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>เกิดข้อผิดพลาดที่ไม่คาดคิด (รหัสข้อผิดพลาด: %1)</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>เกิดข้อผิดพลาดในการเริ่ม %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>การกำหนดค่า Windows บางอย่างรบกวน %1 หากต้องการแก้ไข โปรดดูคู่มือโดยละเอียดของเรา</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>อ่านบทความ</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>ไม่สามารถเริ่มต้นระบบกราฟิกได้</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>ไม่สามารถเปิด %1 ได้</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1 เริ่มทำงานไม่ได้เนื่องจากปัญหาเกี่ยวกับกราฟิก คลิก "ดูบทความ" เพื่อดูวิธีแก้ไขที่เป็นไปได้</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>เดือนก่อนหน้า</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>เดือนถัดไป</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>การแสดงผล</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (แนวตั้ง)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (กำหนดเอง)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>ความละเอียด</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>ความละเอียดหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>ขนาดหน้าจอ Android เป็นพิกเซล มีผลหลังจากรีสตาร์ท</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>เพิ่มความละเอียดที่กำหนดเอง</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>ความละเอียดที่กำหนดเองยังไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>เพิ่ม</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>ความหนาแน่นของพิกเซล</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>ความหนาแน่นของพิกเซล (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>ค่าที่สูงขึ้นทำให้ข้อความและไอคอนบนหน้าจอ Android ใหญ่ขึ้น</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>เพลเยอร์</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>ขนาดของอินเทอร์เฟซ</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>ขนาดของปุ่มและข้อความของเพลเยอร์ มีผลหลังจากรีสตาร์ท</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>กราฟิก</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>อัตโนมัติ</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>ซอฟต์แวร์</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>เอนจินกราฟิก</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>โหมดเอนจินกราฟิก</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>โหมดประสิทธิภาพเหมาะกับเกมส่วนใหญ่ ส่วนโหมดความเข้ากันได้ช่วยเมื่อเกมแสดงผลผิดพลาด</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>ประสิทธิภาพ</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>ความเข้ากันได้</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>ตัวเรนเดอร์กราฟิก</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>มีผลหลังจากรีสตาร์ท</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>เท็กซ์เจอร์ ASTC</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>วิธีถอดรหัสเท็กซ์เจอร์ที่บีบอัดของเกม</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>ถอดรหัสด้วยซอฟต์แวร์</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>ถอดรหัสด้วยฮาร์ดแวร์</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>เพลเยอร์</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>ตัวเรนเดอร์อินเทอร์เฟซ</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>วิธีที่เพลเยอร์วาดหน้าต่างของตนเอง มีผลหลังจากรีสตาร์ท</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>ใช้ GPU แยกเป็นหลัก</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>ใช้การ์ดจอแยกเมื่อคอมพิวเตอร์มีการ์ดจอสองตัว</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>กำลังโหลด</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>กำลังรีสตาร์ท</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>ประสิทธิภาพ</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 คอร์</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 คอร์</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>โปรเซสเซอร์และหน่วยความจำ</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>การจัดสรร CPU</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>จำนวนคอร์โปรเซสเซอร์ที่อินสแตนซ์ใช้ได้ มีผลหลังจากรีสตาร์ท</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>การจัดสรรหน่วยความจำ</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>หน่วยความจำที่จัดสรรให้อินสแตนซ์ มีผลหลังจากรีสตาร์ท</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>อัตราเฟรม</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>จำนวนเฟรมต่อวินาทีสูงสุดที่อินสแตนซ์วาด</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>เปิดใช้อัตราเฟรมสูง</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>อนุญาตให้เกมขอมากกว่า 60 เฟรมต่อวินาที</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>เปิดใช้ VSync</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>ป้องกันภาพฉีกขาด แต่อาจทำให้การตอบสนองช้าลงเล็กน้อย</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>แสดง FPS ระหว่างเล่นเกม</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>ค่าเริ่มต้น</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>การตั้งค่า</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>บันทึกการเปลี่ยนแปลงแล้ว รีสตาร์ท %1 เพื่อใช้การเปลี่ยนแปลง</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>บันทึกการเปลี่ยนแปลงแล้ว</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>ละทิ้ง</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>บันทึกการเปลี่ยนแปลง</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>แนะนำ: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>กด F11 เพื่อออกจากโหมดเต็มหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>ล็อกเคอร์เซอร์เมาส์แล้ว กด Ctrl + Shift + F8 เพื่อปลดล็อก</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>ปลดล็อกเคอร์เซอร์เมาส์แล้ว</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>ตรวจพบเกมแพด พร้อมใช้งานการควบคุมแล้ว</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>เปิดโหมด Raw อยู่</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>เอนจินทำงานโดยไม่มีการจำลองเสมือนด้วยฮาร์ดแวร์ เกมจึงอาจทำงานช้า เปิดการจำลองเสมือนในการตั้งค่าเฟิร์มแวร์ของคอมพิวเตอร์เพื่อประสิทธิภาพที่ดีที่สุด</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>กด %1 เพื่อมองไปรอบ ๆ</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>นำเข้าโฟลเดอร์ไม่ได้ ให้วางไฟล์แทน</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>ตรวจพบกล้องหลายตัว</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>เลือกกล้องที่แอปใช้ได้ในการตั้งค่า &gt; อุปกรณ์</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>เปิดการตั้งค่า</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>ภายหลัง</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 ไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>ตัวบันทึกมาโคร</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>ตัวจัดการสื่อ</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>การซิงค์อินสแตนซ์</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>การแปลหน้าจอ</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>หน้าต่างร้านค้า</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>ไม่สามารถแปลหน้าจอได้</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>คอมพิวเตอร์ของคุณใช้พลังงานจากแบตเตอรี่ เสียบที่ชาร์จเพื่อประสิทธิภาพที่ดีที่สุด</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>พื้นที่ดิสก์เหลือน้อย</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>เพิ่มพื้นที่ว่างในดิสก์ที่มีโฟลเดอร์สื่อ แล้วลองอีกครั้ง</translation>
+        </message>
+    </context>
+</TS>

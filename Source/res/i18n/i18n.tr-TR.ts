@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>Hakkında</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>Güncellemeler denetlenemedi.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>%1 sürümü kullanılabilir.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 güncel.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Sürüm %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistem</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, %2 MB bellek, %3 işlemci</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Güncellemeler</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>Güncelleme denetimi bu sürümde henüz kullanılamıyor.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Güncellemeleri denetle</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Gelişmiş</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Ayar Android'de değiştirilemedi.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Bitirmek için değişiklikleri kaydedin ve yeniden başlatın.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>ABI değiştirilemedi</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android hata ayıklama köprüsü</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android hata ayıklama köprüsü (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Geliştirme araçlarının Android'e bağlanmasını sağlar.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Bellek</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Aynı bellek sayfalarını paylaş</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Android'in kullanmadığı belleği geri al</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Belleği diske takas et</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Aygıtlar</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Ses</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Hoparlör</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows varsayılanı</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>Aygıt seçimi bu sürümde henüz kullanılamıyor.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Mikrofon</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Her dokunuşta ses çal</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Android başlatılıyor…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Onarım başarılı</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Artık Tarvix'i başlatabilirsiniz.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Bir sorun oluştu</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Daha fazla yardım için lütfen %1 ile iletişime geçin.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Küçük bir onarım yapılıyor</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>Birkaç saniye daha, hemen bitecek.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Cihaz profili</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Telefon modeli</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>Telefon modelleri listesi alınamadı.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Android'in ve uygulamaların gördüğü telefon.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Mobil ağ</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Özel üretici</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Özel marka</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Özel model</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Root erişimi</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Root erişimini etkinleştir</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Uygulamaların Android içinde yönetici haklarıyla çalışmasını sağlar.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>Root erişimi bu sürümde sunulmuyor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Oyun ayarları</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Tam ekran</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Her uygulamayı tam ekranda başlat</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Uygulama bazında tam ekranda başlat</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>Yüklü her oyun için bir anahtar.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>Yüklü oyunlar listesi bu sürümde henüz kullanılamıyor.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Esc tuşu</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc tam ekrandan çıkar</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc kilitli fare imlecini serbest bırakır</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Oyunların üzerinde oynatıcının kendi fare imlecini kullan</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Oyun kumandası</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Oyun kumandalarını algıla</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>Oyun kumandaları oyunları tuş eşlemeleri üzerinden yönetir.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Bir oyun kumandası bağlandığında bana bildir</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Titreşim</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Oyunun titreşimini oyun kumandasına iletir.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Yerel oyun kumandası desteği</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Oyun kumandasını kendisi destekleyen oyunlara bırakır.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Kapalı</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Açık</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Otomatik</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Tercihler</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Dil</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Oynatıcının ve Android'in dili.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>Sistem dili</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Bildirimler</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Android bildirimlerini masaüstünde göster</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Bildirimleri birkaç saniye sonra gizle</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Pencere</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Oynatıcıyı diğer pencerelerin üstünde tut</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Kenar çubuğunu göster</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Yüklü oyunlar için masaüstü kısayolları oluştur</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Paylaşım</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Oynadığım oyunu Discord'da göster</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Reklamlara izin ver</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Reklamlar %1 uygulamasının ücretsiz kalmasını sağlar.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Medya klasörü</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Ekran görüntülerinin ve kayıtların kaydedildiği yer.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Resimler/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Performans</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Ekran</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafik</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Oyun ayarları</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Aygıtlar</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Oyun kumandası</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Tercihler</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Kısayollar</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>Kullanıcı verileri</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Gelişmiş</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Hakkında</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Kısayollar</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Oynatıcıyı gizle veya göster</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Ayarları aç</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Tam ekran</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Ana ekran</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Geri</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Son uygulamalar</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Döndür</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Salla</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Sesi aç</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Sesi kıs</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Sesi kapat veya aç</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Ekran görüntüsü</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Ekranı kaydet</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Bir anı kaydet</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Medya klasörünü aç</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>APK yükle</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Kontrol düzenleyicisini aç</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Oyun kontrollerini aç veya kapat</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Ekran kontrollerini göster veya gizle</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Fare imlecini kilitle veya serbest bırak</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Makro kaydediciyi aç</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Makroları duraklat veya oynat</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Eşitleme işlemlerini aç</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Eşitleme işlemlerini başlat veya durdur</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Örnek yöneticisini aç</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Konumu ayarla</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Ekranı çevir</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Eko modunu aç veya kapat</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Uçak modunu aç veya kapat</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Belleği boşalt</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Orta düğme</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Fare düğmesi 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Fare düğmesi 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>Bu kısayol zaten başka bir işlem için kullanılıyor</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Tuşlara basın</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>Buradan görüntüleyin.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Bellek boşaltıldı</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Ekran kaydı</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>Kontrol düzenleyicisi</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Oyun kontrolleri açık</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Oyun kontrolleri kapalı</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>Bir APK dosyası seçin</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Android uygulamaları (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Ses düzeyi</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Tam ekran</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Fare imlecinin kilidini aç</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Fare imlecini kilitle</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Kontrol düzenleyicisi</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>APK yükle</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Ekran görüntüsü</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>Ekran kaydı bu sürümde kullanılamıyor</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Medya yöneticisi</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Döndür</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Salla</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Uçak modu: açık</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Uçak modu: kapalı</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Eko modu: açık</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Eko modu: kapalı</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Belleği boşalt</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>Makro kaydedici bu sürümde kullanılamıyor</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ayarlar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Tarvix kapatılsın mı?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>Çalışan uygulamalar durur ve kaydedilmemiş ilerleme kaybolabilir.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Yardım</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Simge durumuna küçült</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Geri yükle</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Ekranı kapla</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>Kullanıcı verileri</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Disk alanı</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Disk alanı boşalt</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Örneğin diskini sıkıştırır; örnek yeniden başlar.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>Disk sıkıştırma bu sürümde henüz kullanılamıyor.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Alan boşalt</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Yedekleme</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Yedekle ve geri yükle</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Örneğin uygulamalarını ve verilerini bir dosyaya kaydeder ya da geri getirir.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>Yedekleme ve geri yükleme bu sürümde henüz kullanılamıyor.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Yedekle</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Sesi aç</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Sesi kapat</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>Yeni klasör</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Hata</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>Hay aksi! %1 bir sorunla karşılaştı ve başlatılamadı. Sorun giderme ipuçları için lütfen destek makalemizi ziyaret edin. Sorun devam ederse destek ekibimiz size yardımcı olmaya hazır.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>Makaleyi görüntüle</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Başlatılamadı</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>%1 uygulamasını kullanmak için lütfen önce Hyper-V'yi devre dışı bırakın.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>SSS'ye göz at</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Çıkış</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Hata: Sanallaştırma devre dışı</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>Sisteminizde donanım destekli sanallaştırma devre dışı. %1 uygulamasının düzgün çalışması için gerekli olduğundan etkinleştirmenizi öneririz. Sanallaştırmayı etkinleştiremiyorsanız %1 32 bit sürümünü indirmeyi deneyin.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Donanım sanallaştırmasını etkinleştir</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Önerilen</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>%1 indir - 32 bit</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Performans sorunları olabilir</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Uyumsuz sistem ayarları</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>%1 Loft Player'ı kullanmaya başlamak için lütfen sanallaştırmayı etkinleştirin.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Daha fazla bilgi</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Uyumsuz Windows ayarları</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>%1 uygulamasını başlatmak için Windows ayarlarınızı değiştirebilir veya %1 uygulamasının yeni bir sürümünü yükleyebilirsiniz. SSS sayfamızda seçenekleriniz ayrıntılı olarak açıklanıyor.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>SSS'yi incele</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>%1 başlatılamıyor</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>%1 uygulamasını kullanmaya devam etmek için lütfen disk alanı boşaltın.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>Makaleyi görüntüle</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>%1 uygulamasından çık</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>Başlatılmaya hazır olmadan önce küçük bir onarım gerekiyor.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Şimdi onar</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Beklenmeyen kapanma. Lütfen bir sorun raporu gönderin.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Sorun bildir</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Disk alanı az</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Bilgisayarınızda disk alanı kalmadı. %1 uygulamasını kullanmaya devam etmek için lütfen biraz alan boşaltın.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Bellek az</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> Bilgisayarınızda RAM azaldı. %1 uygulamasını kullanmaya devam etmek için lütfen birkaç uygulamayı kapatın.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Daha fazlasını öğren</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>Değişiklikler yapılamadı</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 başlatılması için gereken değişiklikleri tamamlayamadı. Lütfen biraz disk alanı boşaltın, diğer örnekleri kapatın ve yeniden deneyin.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 bazı değişiklikler yapıyor</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Başlatmak için gereken değişiklikler</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>Bazı Windows dosyalarınız yakın zamanda güncellendiği için %1 uygulamasının başlatılmadan önce bazı değişiklikler yapması gerekiyor. Sorunun giderilmesi birkaç dakika sürebilir.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Devam et</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Bilgisayarınızda disk alanı azalıyor. %1 uygulamasını kullanmaya devam etmek için lütfen biraz alan boşaltın.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>Bilgisayarınızda disk alanı kalmadı. %1 uygulamasını kullanmaya devam etmek için lütfen disk alanı boşaltın.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Dosya seç</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Dosya seç</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Bir klasör seç</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Ekran görüntünüz kaydedildi.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>APK yüklenemiyor</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>Bu APK, şu anda kullandığınız %1 sürümüyle uyumlu değil. Aşağıdaki makalede bunun için bir çözüm sunuluyor.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>Yapılandırma dosyası okunamadı.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>%1 başlatılamadı</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>%1 uygulamasını başlatmadan önce lütfen disk temizleme işleminin tamamlanmasını bekleyin.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 başlatılamıyor</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>%1 uygulamasını başlatmadan önce lütfen disk biçimi denetiminin tamamlanmasını bekleyin.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>%1 başlatılamıyor</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>%1 uygulamasını başlatmadan önce lütfen yedekleme ve geri yükleme işleminin tamamlanmasını bekleyin.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Beklenmeyen bir hata oluştu (Hata kodu: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>%1 başlatılırken hata oluştu</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Bazı Windows yapılandırmaları %1 ile çakışıyor. Bunu çözmek için ayrıntılı kılavuzumuza göz atın.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Makaleyi oku</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Grafikler başlatılamıyor.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>%1 başlatılamıyor</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1, grafikle ilgili sorunlar nedeniyle başlatılamıyor. Olası çözümler için "Makaleyi görüntüle"ye tıklayın.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Önceki ay</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Sonraki ay</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Ekran</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (dikey)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (özel)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Çözünürlük</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Ekran çözünürlüğü</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Android ekranının piksel cinsinden boyutu. Yeniden başlatmadan sonra geçerli olur.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Özel çözünürlük ekle</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>Özel çözünürlükler bu sürümde henüz kullanılamıyor.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ekle</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Piksel yoğunluğu</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Piksel yoğunluğu (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Daha yüksek değerler Android ekranındaki metinleri ve simgeleri büyütür.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Oynatıcı</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Arayüz ölçeği</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Oynatıcının kendi düğmelerinin ve metinlerinin boyutu. Yeniden başlatmadan sonra geçerli olur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Grafik</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Otomatik</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Yazılım</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Grafik motoru</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Grafik motoru modu</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>Performans çoğu oyuna uygundur; Uyumluluk, bir oyun yanlış çizildiğinde yardımcı olur.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Performans</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Uyumluluk</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Grafik oluşturucu</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Yeniden başlatmadan sonra geçerli olur.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>ASTC dokuları</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>Oyunların sıkıştırılmış dokularının nasıl çözüleceği.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Kapalı</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Yazılımla kod çözme</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Donanımla kod çözme</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Oynatıcı</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Arayüz oluşturucu</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>Oynatıcının kendi penceresini nasıl çizdiği. Yeniden başlatmadan sonra geçerli olur.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Harici GPU'yu tercih et</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Bilgisayarda iki ekran kartı varsa harici olanı kullanır.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Yükleniyor</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Yeniden başlatılıyor</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Performans</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 çekirdek</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 çekirdek</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>İşlemci ve bellek</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>CPU ayırma</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Örneğin kullanabileceği işlemci çekirdekleri. Yeniden başlatmadan sonra geçerli olur.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Bellek ayırma</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Örneğe verilen bellek. Yeniden başlatmadan sonra geçerli olur.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Kare hızı</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Örneğin saniyede en fazla çizdiği kare sayısı.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Yüksek kare hızlarını etkinleştir</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Oyunların saniyede 60'tan fazla kare istemesine izin verir.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>VSync'i etkinleştir</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Ekran yırtılmasını önler; giriş gecikmesini biraz artırabilir.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>Oyun sırasında FPS'yi göster</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>Varsayılan</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Ayarlar</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Değişiklikler kaydedildi. Uygulamak için %1 uygulamasını yeniden başlatın.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Değişiklikler kaydedildi</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Vazgeç</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Değişiklikleri kaydet</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Önerilen: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Tam ekrandan çıkmak için F11 tuşuna basın</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Fare imleci kilitlendi. Kilidi açmak için Ctrl + Shift + F8 tuşlarına basın</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Fare imlecinin kilidi açıldı</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Oyun kumandası algılandı. Kontrolleri kullanıma hazır</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>Ham mod açık</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>Motor donanım sanallaştırması olmadan çalışıyor, bu nedenle oyunlar yavaş çalışabilir. En iyi performans için bilgisayarınızın donanım yazılımı ayarlarında sanallaştırmayı açın.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Etrafa bakmak için %1 tuşuna basın</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>Klasörler içe aktarılamaz. Bunun yerine dosyaları bırakın</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Birden fazla kamera algılandı</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Uygulamaların kullanacağı kamerayı Ayarlar &gt; Cihaz bölümünden seçin.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Ayarları aç</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Daha sonra</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 bu sürümde kullanılamıyor</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>Makro kaydedici</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>Medya yöneticisi</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>Örnek eşitleme</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>Ekran çevirisi</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>Mağaza penceresi</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Ekran çevrilemedi</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Bilgisayarınız pille çalışıyor. En iyi performans için şarj cihazını takın</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Disk alanı az</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Medya klasörünün bulunduğu diskte biraz alan boşaltın ve yeniden deneyin.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi_VN">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>Giới thiệu</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>Không thể kiểm tra bản cập nhật.</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>Đã có phiên bản %1.</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 đã là bản mới nhất.</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Phiên bản %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Hệ thống</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1, bộ nhớ %2 MB, %3 bộ xử lý</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Cập nhật</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>Tính năng kiểm tra bản cập nhật chưa có trong phiên bản này.</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Kiểm tra bản cập nhật</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>Nâng cao</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>Không thể thay đổi cài đặt trong Android.</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>Lưu thay đổi và khởi động lại để hoàn tất.</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>Không thể chuyển ABI</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Cầu gỡ lỗi Android</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Cầu gỡ lỗi Android (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>Cho phép công cụ phát triển kết nối với Android.</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Bộ nhớ</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>Chia sẻ các trang bộ nhớ giống nhau</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>Thu hồi bộ nhớ mà Android không dùng</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>Hoán đổi bộ nhớ ra đĩa</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>Thiết bị</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Âm thanh</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>Loa</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Mặc định của Windows</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>Tính năng chọn thiết bị chưa có trong phiên bản này.</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>Micrô</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>Phát âm thanh mỗi lần chạm</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Máy ảnh</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>Đang khởi động Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>Sửa chữa thành công</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>Giờ bạn có thể khởi động Tarvix.</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Đã xảy ra lỗi</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>Vui lòng liên hệ %1 để được hỗ trợ thêm.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Đồng ý</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>Đang sửa chữa nhỏ</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>Chỉ thêm chút nữa thôi, sẽ xong ngay.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>Điện thoại</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>Hồ sơ thiết bị</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>Mẫu điện thoại</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>Không thể tải danh sách mẫu điện thoại.</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Điện thoại mà Android và ứng dụng nhìn thấy.</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>Mạng di động</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>Nhà sản xuất tùy chỉnh</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>Thương hiệu tùy chỉnh</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>Mẫu tùy chỉnh</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Quyền root</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>Bật quyền root</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>Cho phép ứng dụng chạy với quyền quản trị trong Android.</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>Phiên bản này không cung cấp quyền root.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>Cài đặt trò chơi</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Toàn màn hình</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>Mở mọi ứng dụng ở chế độ toàn màn hình</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>Mở toàn màn hình theo từng ứng dụng</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>Một công tắc cho mỗi trò chơi đã cài.</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>Danh sách trò chơi đã cài chưa có trong phiên bản này.</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Phím Esc</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>Esc thoát chế độ toàn màn hình</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>Esc giải phóng con trỏ chuột đã khóa</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Dùng con trỏ chuột riêng của trình phát trên trò chơi</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>Tay cầm chơi game</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>Phát hiện tay cầm</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>Tay cầm điều khiển trò chơi thông qua sơ đồ phím của chúng.</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>Thông báo khi tay cầm được kết nối</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>Rung</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>Chuyển rung của trò chơi sang tay cầm.</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>Hỗ trợ tay cầm gốc</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>Giao tay cầm cho các trò chơi tự hỗ trợ tay cầm.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Tắt</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Bật</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Tự động</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Tùy chọn</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Ngôn ngữ</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>Ngôn ngữ của trình phát và của Android.</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>Ngôn ngữ hệ thống</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>Thông báo</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>Hiển thị thông báo Android trên màn hình nền</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>Ẩn thông báo sau vài giây</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Cửa sổ</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>Giữ trình phát nằm trên các cửa sổ khác</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>Hiển thị thanh bên</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>Tạo lối tắt trên màn hình nền cho trò chơi đã cài</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>Chia sẻ</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>Hiển thị trò chơi tôi đang chơi trên Discord</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Cho phép quảng cáo</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>Quảng cáo giúp %1 luôn miễn phí.</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>Thư mục phương tiện</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>Nơi lưu ảnh chụp màn hình và bản ghi.</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>Ảnh/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>Hiệu năng</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Hiển thị</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Đồ họa</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>Cài đặt trò chơi</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>Thiết bị</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Tay cầm chơi game</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Tùy chọn</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Điện thoại</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Phím tắt</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>Dữ liệu người dùng</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Nâng cao</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Giới thiệu</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>Phím tắt</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>Ẩn hoặc hiện trình phát</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Mở cài đặt</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Toàn màn hình</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Màn hình chính</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Quay lại</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>Ứng dụng gần đây</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Xoay</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Lắc</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>Tăng âm lượng</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>Giảm âm lượng</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>Tắt hoặc bật tiếng</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Chụp màn hình</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>Quay màn hình</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>Ghi lại khoảnh khắc</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>Mở thư mục phương tiện</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>Cài đặt tệp APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>Mở trình chỉnh sửa điều khiển</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>Bật hoặc tắt điều khiển trò chơi</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>Hiện hoặc ẩn điều khiển trên màn hình</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>Khóa hoặc giải phóng con trỏ chuột</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>Mở trình ghi macro</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>Tạm dừng hoặc phát macro</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>Mở thao tác đồng bộ</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>Bắt đầu hoặc dừng thao tác đồng bộ</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>Mở trình quản lý phiên bản</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>Đặt vị trí</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>Dịch màn hình</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>Bật hoặc tắt chế độ tiết kiệm</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>Bật hoặc tắt chế độ máy bay</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>Giải phóng bộ nhớ</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>Nút giữa</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>Nút chuột 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>Nút chuột 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>Phím tắt này đã được dùng cho thao tác khác</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>Nhấn phím</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>Xem tại đây.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>Đã giải phóng bộ nhớ</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>Quay màn hình</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>Trình chỉnh sửa điều khiển</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>Đã bật điều khiển trò chơi</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>Đã tắt điều khiển trò chơi</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>Chọn tệp APK</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Ứng dụng Android (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Âm lượng</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>Toàn màn hình</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>Mở khóa con trỏ chuột</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>Khóa con trỏ chuột</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>Trình chỉnh sửa điều khiển</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>Cài đặt APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>Chụp màn hình</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>Tính năng quay màn hình không có trong phiên bản này</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>Trình quản lý phương tiện</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Xoay</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>Lắc</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Chế độ máy bay: bật</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Chế độ máy bay: tắt</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>Chế độ tiết kiệm: bật</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>Chế độ tiết kiệm: tắt</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>Giải phóng bộ nhớ</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>Trình ghi macro không có trong phiên bản này</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>Đóng Tarvix?</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>Các ứng dụng đang chạy sẽ dừng và tiến trình chưa lưu có thể bị mất.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Trợ giúp</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Thu nhỏ</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Khôi phục</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Phóng to</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>Dữ liệu người dùng</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>Dung lượng đĩa</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>Giải phóng dung lượng đĩa</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>Nén đĩa của phiên bản; phiên bản sẽ khởi động lại.</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>Tính năng nén đĩa chưa có trong phiên bản này.</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>Giải phóng dung lượng</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Sao lưu</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>Sao lưu và khôi phục</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>Lưu ứng dụng và dữ liệu của phiên bản vào tệp hoặc khôi phục lại.</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>Tính năng sao lưu và khôi phục chưa có trong phiên bản này.</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>Sao lưu</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>Bật tiếng</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>Tắt tiếng</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>Thư mục mới</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Lỗi</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>Rất tiếc! Có vẻ %1 đã gặp trục trặc và không thể khởi chạy. Vui lòng xem bài viết hỗ trợ của chúng tôi để biết mẹo khắc phục sự cố. Nếu sự cố vẫn tiếp diễn, đội ngũ hỗ trợ luôn sẵn sàng giúp bạn.</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>Xem bài viết</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>Không thể khởi chạy</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>Để dùng %1, vui lòng tắt Hyper-V trước.</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>Xem Câu hỏi thường gặp</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Thoát</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>Lỗi: Ảo hóa đang tắt</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>Ảo hóa hỗ trợ phần cứng đang bị tắt trên hệ thống của bạn. %1 cần tính năng này để chạy đúng cách, vì vậy chúng tôi khuyên bạn nên bật nó. Nếu không thể bật ảo hóa, hãy thử tải %1 bản 32 bit.</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>Bật ảo hóa phần cứng</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Khuyên dùng</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>Tải %1 - 32 bit</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>Có thể gặp vấn đề về hiệu năng</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>Cài đặt hệ thống không tương thích</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>Vui lòng bật ảo hóa để bắt đầu dùng %1 Loft Player.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Tìm hiểu thêm</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Cài đặt Windows không tương thích</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>Để khởi chạy %1, bạn có thể thay đổi cài đặt Windows hoặc cài phiên bản mới của %1. Phần Câu hỏi thường gặp của chúng tôi giải thích chi tiết các lựa chọn.</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>Xem Câu hỏi thường gặp</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>Không thể khởi động %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>Vui lòng giải phóng dung lượng đĩa để tiếp tục dùng %1.</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>Xem bài viết</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>Thoát %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>Cần sửa chữa nhỏ trước khi có thể khởi chạy.</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>Sửa ngay</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>Tắt đột ngột. Vui lòng gửi báo cáo sự cố.</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Báo cáo sự cố</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Sắp hết dung lượng đĩa</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Máy tính của bạn đã hết dung lượng đĩa. Vui lòng giải phóng bớt dung lượng để tiếp tục dùng %1.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Đồng ý</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>Sắp hết bộ nhớ</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> Máy tính của bạn sắp hết RAM. Vui lòng đóng bớt vài ứng dụng để tiếp tục dùng %1.</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>Tìm hiểu thêm</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>Không thể thực hiện thay đổi</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 không thể hoàn tất các thay đổi cần thiết để khởi chạy. Vui lòng giải phóng bớt dung lượng đĩa, đóng các phiên bản khác rồi thử lại.</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 đang thực hiện một số thay đổi</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>Cần thay đổi để khởi chạy</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>%1 cần thực hiện một số thay đổi để khởi chạy vì một số tệp Windows của bạn vừa được cập nhật. Việc khắc phục có thể mất vài phút.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Tiếp tục</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>Máy tính của bạn sắp hết dung lượng đĩa. Vui lòng giải phóng bớt dung lượng để tiếp tục dùng %1.</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>Máy tính của bạn đã hết dung lượng đĩa. Vui lòng giải phóng dung lượng đĩa để tiếp tục dùng %1.</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>Chọn tệp</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>Chọn tệp</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>Chọn thư mục</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>Đã lưu ảnh chụp màn hình.</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>Không thể cài đặt APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>Tệp APK này không tương thích với phiên bản %1 bạn đang dùng. Bài viết bên dưới có cách khắc phục.</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>Không thể đọc tệp cấu hình.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>Không thể khởi động %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>Vui lòng đợi quá trình dọn dẹp đĩa hoàn tất trước khi khởi chạy %1.</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 không thể khởi động</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>Vui lòng đợi quá trình kiểm tra định dạng đĩa hoàn tất trước khi khởi chạy %1.</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>Không thể khởi chạy %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>Vui lòng đợi quá trình sao lưu và khôi phục hoàn tất trước khi khởi chạy %1.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>Đã xảy ra lỗi không mong muốn (Mã lỗi: %1).</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>Lỗi khi khởi động %1</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>Một số cấu hình Windows đang gây ảnh hưởng đến %1. Để khắc phục, hãy xem hướng dẫn chi tiết của chúng tôi.</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>Đọc bài viết</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>Không thể khởi tạo đồ họa.</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>Không thể khởi chạy %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>%1 không thể khởi động do sự cố liên quan đến đồ họa. Nhấp "Xem bài viết" để xem các cách khắc phục.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>Tháng trước</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Tháng sau</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>Hiển thị</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (dọc)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (tùy chỉnh)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Độ phân giải</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>Độ phân giải màn hình</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Kích thước màn hình Android tính bằng điểm ảnh. Có hiệu lực sau khi khởi động lại.</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>Thêm độ phân giải tùy chỉnh</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>Độ phân giải tùy chỉnh chưa có trong phiên bản này.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Thêm</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>Mật độ điểm ảnh</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>Mật độ điểm ảnh (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>Giá trị càng cao thì chữ và biểu tượng trên màn hình Android càng lớn.</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Trình phát</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>Tỷ lệ giao diện</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>Kích thước nút và chữ của trình phát. Có hiệu lực sau khi khởi động lại.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>Đồ họa</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Tự động</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Phần mềm</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>Công cụ đồ họa</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>Chế độ công cụ đồ họa</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>Hiệu năng phù hợp với hầu hết trò chơi; Tương thích giúp ích khi trò chơi hiển thị sai.</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>Hiệu năng</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>Tương thích</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>Trình kết xuất đồ họa</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>Có hiệu lực sau khi khởi động lại.</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>Kết cấu ASTC</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>Cách giải mã kết cấu nén của trò chơi.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Tắt</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>Giải mã bằng phần mềm</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>Giải mã bằng phần cứng</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Trình phát</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>Trình kết xuất giao diện</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>Cách trình phát vẽ cửa sổ của chính nó. Có hiệu lực sau khi khởi động lại.</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>Ưu tiên GPU rời</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>Dùng card đồ họa rời khi máy tính có hai card.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>Đang tải</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>Đang khởi động lại</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>Hiệu năng</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 lõi</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 lõi</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>Bộ xử lý và bộ nhớ</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>Phân bổ CPU</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>Số lõi bộ xử lý mà phiên bản được dùng. Có hiệu lực sau khi khởi động lại.</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>Phân bổ bộ nhớ</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>Bộ nhớ cấp cho phiên bản. Có hiệu lực sau khi khởi động lại.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Tốc độ khung hình</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>Số khung hình tối đa mỗi giây mà phiên bản vẽ.</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>Bật tốc độ khung hình cao</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>Cho phép trò chơi yêu cầu hơn 60 khung hình mỗi giây.</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>Bật VSync</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>Ngăn xé hình; có thể làm tăng nhẹ độ trễ thao tác.</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>Hiển thị FPS khi chơi</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>Mặc định</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>Cài đặt</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>Đã lưu thay đổi. Khởi động lại %1 để áp dụng.</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Đã lưu thay đổi</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Hủy bỏ</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>Lưu thay đổi</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>Khuyên dùng: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>Nhấn F11 để thoát chế độ toàn màn hình</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>Đã khóa con trỏ chuột. Nhấn Ctrl + Shift + F8 để mở khóa</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>Đã mở khóa con trỏ chuột</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>Đã phát hiện tay cầm. Các nút điều khiển đã sẵn sàng</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>Chế độ Raw đang bật</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>Công cụ đang chạy mà không có ảo hóa phần cứng nên trò chơi có thể chạy chậm. Hãy bật ảo hóa trong cài đặt firmware của máy tính để có hiệu năng tốt nhất.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>Nhấn %1 để nhìn xung quanh</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>Không thể nhập thư mục. Hãy thả các tệp vào</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>Đã phát hiện nhiều máy ảnh</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>Chọn máy ảnh mà ứng dụng dùng trong Cài đặt &gt; Thiết bị.</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>Mở cài đặt</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Để sau</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>%1 không có trong phiên bản này</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>Trình ghi macro</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>Trình quản lý phương tiện</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>Đồng bộ phiên bản</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>Dịch màn hình</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>Cửa sổ cửa hàng</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>Không thể dịch màn hình</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>Máy tính của bạn đang chạy bằng pin. Hãy cắm sạc để có hiệu năng tốt nhất</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>Sắp hết dung lượng đĩa</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>Giải phóng bớt dung lượng trên ổ đĩa chứa thư mục phương tiện rồi thử lại.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>无法检查更新。</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>版本 %1 可用。</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 已是最新版本。</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>版本 %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系统</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1，内存 %2 MB，%3 个处理器</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>此版本尚不支持检查更新。</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>检查更新</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>高级</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>无法在 Android 中更改此设置。</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>保存更改并重新启动以完成。</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>切换 ABI 失败</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android 调试桥</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android 调试桥 (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>允许开发工具连接到 Android。</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>内存</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>共享相同的内存页</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>回收 Android 未使用的内存</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>将内存交换到磁盘</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>音频</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>扬声器</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows 默认</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>此版本尚不支持选择设备。</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>麦克风</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>每次点按时播放声音</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>摄像头</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>正在启动 Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>修复成功</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>现在可以启动 Tarvix 了。</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>出了点问题</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>如需进一步帮助，请联系 %1。</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>好的</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>正在进行小修复</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>请稍候，马上就好。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>手机</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>设备配置文件</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>手机型号</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>无法获取手机型号列表。</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Android 和应用看到的手机。</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>移动网络</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>自定义制造商</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>自定义品牌</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>自定义型号</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Root 权限</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>启用 Root 权限</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>允许应用在 Android 中以管理员权限运行。</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>此版本不提供 Root 权限。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>游戏设置</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>以全屏启动所有应用</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>按应用设置全屏启动</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>每个已安装游戏各有一个开关。</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>此版本尚不提供已安装游戏列表。</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Esc 键</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>按 Esc 退出全屏</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>按 Esc 释放锁定的鼠标指针</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>在游戏上使用播放器自己的鼠标指针</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>手柄</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>检测手柄</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>手柄通过游戏的按键映射来操作游戏。</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>连接手柄时通知我</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>振动</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>将游戏的振动传给手柄。</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>原生手柄支持</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>将手柄交给自身支持手柄的游戏。</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>关</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>开</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>自动</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>偏好设置</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>语言</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>播放器和 Android 的语言。</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>系统语言</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>通知</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>在桌面上显示 Android 通知</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>几秒后隐藏通知</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>窗口</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>让播放器保持在其他窗口之上</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>显示侧边栏</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>为已安装的游戏创建桌面快捷方式</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>分享</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>在 Discord 上显示我正在玩的游戏</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>允许广告</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>广告让 %1 保持免费。</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>媒体文件夹</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>截图和录像的保存位置。</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>图片/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>性能</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>图形</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>游戏设置</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>手柄</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>偏好设置</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>手机</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>快捷键</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>用户数据</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>高级</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>快捷键</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>隐藏或显示播放器</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>打开设置</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>主屏幕</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>最近使用的应用</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>旋转</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>摇一摇</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>调高音量</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>调低音量</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>静音或取消静音</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>截图</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>录制屏幕</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>记录精彩瞬间</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>打开媒体文件夹</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>安装 APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>打开操作编辑器</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>开启或关闭游戏操作</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>显示或隐藏屏幕操作按键</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>锁定或释放鼠标指针</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>打开宏录制器</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>暂停或播放宏</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>打开同步操作</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>开始或停止同步操作</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>打开多开管理器</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>设置位置</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>翻译屏幕</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>开启或关闭节能模式</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>开启或关闭飞行模式</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>释放内存</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>鼠标中键</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>鼠标按键 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>鼠标按键 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>此快捷键已用于其他操作</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>请按键</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>从这里查看。</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>已释放内存</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>屏幕录制</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>操作编辑器</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>游戏操作已开启</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>游戏操作已关闭</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>选择 APK 文件</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Android 应用 (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>解锁鼠标指针</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>锁定鼠标指针</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>操作编辑器</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>安装 APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>截图</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>此版本不支持屏幕录制</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>媒体管理器</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>旋转</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>摇一摇</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>飞行模式：开</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>飞行模式：关</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>节能模式：开</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>节能模式：关</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>释放内存</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>此版本不提供宏录制器</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>要关闭 Tarvix 吗？</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>正在运行的应用将停止，其中未保存的进度可能会丢失。</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>还原</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>最大化</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>用户数据</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>磁盘空间</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>释放磁盘空间</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>压缩实例的磁盘；实例将重新启动。</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>此版本尚不支持磁盘压缩。</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>释放空间</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>备份</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>备份和恢复</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>将实例的应用和数据保存到文件，或从文件恢复。</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>此版本尚不支持备份和恢复。</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>备份</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>取消静音</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>静音</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>新建文件夹</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>糟糕！%1 似乎遇到了问题，无法启动。请查看我们的支持文章获取故障排除提示。如果问题仍然存在，我们的支持团队随时为您提供帮助。</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>查看文章</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>启动失败</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>要使用 %1，请先禁用 Hyper-V。</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>查看常见问题</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>退出</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>错误：虚拟化已禁用</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>您的系统已禁用硬件辅助虚拟化。%1 需要它才能正常运行，因此建议您启用它。如果无法启用虚拟化，请尝试下载 %1 32 位版本。</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>启用硬件虚拟化</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>推荐</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>下载 %1 - 32 位</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>可能存在性能问题</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>系统设置不兼容</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>请启用虚拟化以开始使用 %1 Loft Player。</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>了解详情</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Windows 设置不兼容</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>要启动 %1，您可以更改 Windows 设置，或安装新版本的 %1。我们的常见问题详细说明了各种选择。</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>查看常见问题</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>无法启动 %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>请释放磁盘空间以继续使用 %1。</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>查看文章</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>退出 %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>启动前需要进行小修复。</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>立即修复</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>意外关闭。请发送问题报告。</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>报告问题</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>磁盘空间不足</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>您的电脑磁盘空间已用完。请释放一些空间以继续使用 %1。</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>好的</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>内存不足</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> 您的电脑内存不足。请关闭一些应用程序以继续使用 %1。</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>了解更多</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>无法完成更改</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 无法完成启动所需的更改。请释放一些磁盘空间，关闭其他实例，然后重试。</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 正在进行一些更改</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>启动前需要进行更改</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>由于您的部分 Windows 文件最近已更新，%1 需要进行一些更改才能启动。修复可能需要几分钟。</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>继续</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>您的电脑磁盘空间即将用完。请释放一些空间以继续使用 %1。</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>您的电脑磁盘空间已用完。请释放磁盘空间以继续使用 %1。</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>选择文件</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>选择文件</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>选择文件夹</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>截图已保存。</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>无法安装 APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>此 APK 与您当前使用的 %1 版本不兼容。以下文章提供了解决方法。</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>无法读取配置文件。</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>无法启动 %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>请等待磁盘清理完成后再启动 %1。</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 无法启动</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>请等待磁盘格式检查完成后再启动 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>无法启动 %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>请等待备份和恢复完成后再启动 %1。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>发生意外错误（错误代码：%1）。</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>启动 %1 时出错</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>某些 Windows 配置干扰了 %1。要解决此问题，请查看我们的详细指南。</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>阅读文章</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>无法初始化图形。</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>无法启动 %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>由于图形相关问题，%1 无法启动。点击“查看文章”了解可能的解决方法。</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>上个月</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>下个月</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (竖屏)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (自定义)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分辨率</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>显示分辨率</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Android 屏幕的像素尺寸。重新启动后生效。</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>添加自定义分辨率</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>此版本尚不支持自定义分辨率。</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>像素密度</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>像素密度 (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>数值越高，Android 屏幕上的文字和图标越大。</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>播放器</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>界面缩放</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>播放器自身按钮和文字的大小。重新启动后生效。</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>图形</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>自动</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>软件</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>图形引擎</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>图形引擎模式</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>“性能”适合大多数游戏；游戏画面显示异常时，“兼容”模式会有帮助。</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>性能</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>兼容</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>图形渲染器</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>重新启动后生效。</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>ASTC 纹理</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>游戏压缩纹理的解码方式。</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>关</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>软件解码</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>硬件解码</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>播放器</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>界面渲染器</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>播放器绘制自身窗口的方式。重新启动后生效。</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>优先使用独立显卡</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>在电脑有两块显卡时使用独立显卡。</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>正在加载</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>正在重新启动</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>性能</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 个核心</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 个核心</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>处理器和内存</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>CPU 分配</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>实例可使用的处理器核心。重新启动后生效。</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>内存分配</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>分配给实例的内存。重新启动后生效。</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>帧率</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>实例每秒最多绘制的帧数。</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>启用高帧率</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>允许游戏请求每秒超过 60 帧。</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>启用垂直同步</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>防止画面撕裂；可能略微增加输入延迟。</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>游戏时显示帧率</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>默认</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>更改已保存。重新启动 %1 以应用更改。</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>更改已保存</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>放弃</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>保存更改</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>推荐：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>按 F11 退出全屏</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>鼠标指针已锁定。按 Ctrl + Shift + F8 解锁</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>鼠标指针已解锁</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>检测到手柄，其操作已可使用</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>原始模式已开启</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>引擎在没有硬件虚拟化的情况下运行，游戏可能会很慢。请在电脑的固件设置中开启虚拟化以获得最佳性能。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>按 %1 环顾四周</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>无法导入文件夹，请改为拖放文件</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>检测到多个摄像头</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>请在“设置 &gt; 设备”中选择应用使用的摄像头。</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>打开设置</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>稍后</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>此版本不提供%1</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>宏录制器</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>媒体管理器</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>多开同步</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>屏幕翻译</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>商店窗口</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>无法翻译屏幕</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>您的电脑正在使用电池供电。请接上充电器以获得最佳性能</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>磁盘空间不足</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>请释放媒体文件夹所在磁盘的一些空间，然后重试。</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+    <context>
+        <name>PlrAboutSetting</name>
+        <message>
+            <source>About</source>
+            <translation>關於</translation>
+        </message>
+        <message>
+            <source>Could not check for updates.</source>
+            <translation>無法檢查更新。</translation>
+        </message>
+        <message>
+            <source>Version %1 is available.</source>
+            <translation>版本 %1 已推出。</translation>
+        </message>
+        <message>
+            <source>%1 is up to date.</source>
+            <translation>%1 已是最新版本。</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>版本 %1</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系統</translation>
+        </message>
+        <message>
+            <source>Linux %1, %2 MB memory, %3 processors</source>
+            <translation>Linux %1，記憶體 %2 MB，%3 個處理器</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Checking for updates is not available in this version yet.</source>
+            <translation>此版本尚不支援檢查更新。</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>檢查更新</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdvancedSetting</name>
+        <message>
+            <source>Advanced</source>
+            <translation>進階</translation>
+        </message>
+        <message>
+            <source>The setting could not be changed in Android.</source>
+            <translation>無法在 Android 中變更此設定。</translation>
+        </message>
+        <message>
+            <source>Save the changes and restart to finish.</source>
+            <translation>儲存變更並重新啟動以完成。</translation>
+        </message>
+        <message>
+            <source>Failed to switch abi</source>
+            <translation>切換 ABI 失敗</translation>
+        </message>
+        <message>
+            <source>Android debug bridge</source>
+            <translation>Android 偵錯橋</translation>
+        </message>
+        <message>
+            <source>Android Debug Bridge (ADB)</source>
+            <translation>Android 偵錯橋 (ADB)</translation>
+        </message>
+        <message>
+            <source>Lets development tools connect to Android.</source>
+            <translation>允許開發工具連線到 Android。</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>記憶體</translation>
+        </message>
+        <message>
+            <source>Share identical memory pages</source>
+            <translation>共用相同的記憶體分頁</translation>
+        </message>
+        <message>
+            <source>Reclaim memory that Android does not use</source>
+            <translation>回收 Android 未使用的記憶體</translation>
+        </message>
+        <message>
+            <source>Swap memory to disk</source>
+            <translation>將記憶體交換至磁碟</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAudioSetting</name>
+        <message>
+            <source>Devices</source>
+            <translation>裝置</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>音訊</translation>
+        </message>
+        <message>
+            <source>Speaker</source>
+            <translation>喇叭</translation>
+        </message>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows 預設</translation>
+        </message>
+        <message>
+            <source>Choosing a device is not available in this version yet.</source>
+            <translation>此版本尚不支援選擇裝置。</translation>
+        </message>
+        <message>
+            <source>Microphone</source>
+            <translation>麥克風</translation>
+        </message>
+        <message>
+            <source>Play a sound on each tap</source>
+            <translation>每次輕觸時播放音效</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>相機</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBootScreen</name>
+        <message>
+            <source>Starting Android…</source>
+            <translation>正在啟動 Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDataDiskCorruptionProgress</name>
+        <message>
+            <source>Repair successful</source>
+            <translation>修復成功</translation>
+        </message>
+        <message>
+            <source>You can now start Tarvix.</source>
+            <translation>現在可以啟動 Tarvix 了。</translation>
+        </message>
+        <message>
+            <source>Something went wrong</source>
+            <translation>發生問題</translation>
+        </message>
+        <message>
+            <source>Please contact %1 for further assistance.</source>
+            <translation>如需進一步協助，請聯絡 %1。</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>好</translation>
+        </message>
+        <message>
+            <source>Minor repair in progress</source>
+            <translation>正在進行小幅修復</translation>
+        </message>
+        <message>
+            <source>A few more moments, it will be done in no time at all.</source>
+            <translation>請稍候，馬上就好。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDeviceSetting</name>
+        <message>
+            <source>Phone</source>
+            <translation>手機</translation>
+        </message>
+        <message>
+            <source>Device profile</source>
+            <translation>裝置設定檔</translation>
+        </message>
+        <message>
+            <source>Phone model</source>
+            <translation>手機型號</translation>
+        </message>
+        <message>
+            <source>The list of phone models could not be fetched.</source>
+            <translation>無法取得手機型號清單。</translation>
+        </message>
+        <message>
+            <source>The phone that Android and apps see.</source>
+            <translation>Android 和應用程式看到的手機。</translation>
+        </message>
+        <message>
+            <source>Mobile network</source>
+            <translation>行動網路</translation>
+        </message>
+        <message>
+            <source>Custom manufacturer</source>
+            <translation>自訂製造商</translation>
+        </message>
+        <message>
+            <source>Custom brand</source>
+            <translation>自訂品牌</translation>
+        </message>
+        <message>
+            <source>Custom model</source>
+            <translation>自訂型號</translation>
+        </message>
+        <message>
+            <source>Root access</source>
+            <translation>Root 權限</translation>
+        </message>
+        <message>
+            <source>Enable root access</source>
+            <translation>啟用 Root 權限</translation>
+        </message>
+        <message>
+            <source>Lets apps run with administrator rights inside Android.</source>
+            <translation>允許應用程式在 Android 中以管理員權限執行。</translation>
+        </message>
+        <message>
+            <source>Root access is not offered in this edition.</source>
+            <translation>此版本不提供 Root 權限。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGameSetting</name>
+        <message>
+            <source>Game settings</source>
+            <translation>遊戲設定</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>全螢幕</translation>
+        </message>
+        <message>
+            <source>Launch every app in full screen</source>
+            <translation>以全螢幕啟動所有應用程式</translation>
+        </message>
+        <message>
+            <source>Launch in full screen, app by app</source>
+            <translation>依應用程式設定全螢幕啟動</translation>
+        </message>
+        <message>
+            <source>A switch for each installed game.</source>
+            <translation>每個已安裝遊戲各有一個開關。</translation>
+        </message>
+        <message>
+            <source>The list of installed games is not available in this version yet.</source>
+            <translation>此版本尚未提供已安裝遊戲清單。</translation>
+        </message>
+        <message>
+            <source>Esc key</source>
+            <translation>Esc 鍵</translation>
+        </message>
+        <message>
+            <source>Esc leaves full screen</source>
+            <translation>按 Esc 結束全螢幕</translation>
+        </message>
+        <message>
+            <source>Esc frees the locked mouse cursor</source>
+            <translation>按 Esc 釋放鎖定的滑鼠游標</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>在遊戲上使用播放器自己的滑鼠游標</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrGamepadSetting</name>
+        <message>
+            <source>Gamepad</source>
+            <translation>遊戲手把</translation>
+        </message>
+        <message>
+            <source>Detect gamepads</source>
+            <translation>偵測遊戲手把</translation>
+        </message>
+        <message>
+            <source>Gamepads drive games through their key maps.</source>
+            <translation>遊戲手把透過遊戲的按鍵對應來操作遊戲。</translation>
+        </message>
+        <message>
+            <source>Tell me when a gamepad is connected</source>
+            <translation>連接遊戲手把時通知我</translation>
+        </message>
+        <message>
+            <source>Vibration</source>
+            <translation>震動</translation>
+        </message>
+        <message>
+            <source>Passes the game's vibration on to the gamepad.</source>
+            <translation>將遊戲的震動傳給遊戲手把。</translation>
+        </message>
+        <message>
+            <source>Native gamepad support</source>
+            <translation>原生遊戲手把支援</translation>
+        </message>
+        <message>
+            <source>Hands the gamepad to games that support one themselves.</source>
+            <translation>將遊戲手把交給本身支援手把的遊戲。</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>關</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>開</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>自動</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrPreferencesSetting</name>
+        <message>
+            <source>Preferences</source>
+            <translation>偏好設定</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>語言</translation>
+        </message>
+        <message>
+            <source>Language of the player and of Android.</source>
+            <translation>播放器和 Android 的語言。</translation>
+        </message>
+        <message>
+            <source>System language</source>
+            <translation>系統語言</translation>
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation>通知</translation>
+        </message>
+        <message>
+            <source>Show Android notifications on the desktop</source>
+            <translation>在桌面上顯示 Android 通知</translation>
+        </message>
+        <message>
+            <source>Hide notifications after a few seconds</source>
+            <translation>幾秒後隱藏通知</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>視窗</translation>
+        </message>
+        <message>
+            <source>Keep the player above other windows</source>
+            <translation>讓播放器保持在其他視窗之上</translation>
+        </message>
+        <message>
+            <source>Show the side bar</source>
+            <translation>顯示側邊欄</translation>
+        </message>
+        <message>
+            <source>Create desktop shortcuts for installed games</source>
+            <translation>為已安裝的遊戲建立桌面捷徑</translation>
+        </message>
+        <message>
+            <source>Sharing</source>
+            <translation>分享</translation>
+        </message>
+        <message>
+            <source>Show the game I play on Discord</source>
+            <translation>在 Discord 上顯示我正在玩的遊戲</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>允許廣告</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free.</source>
+            <translation>廣告讓 %1 維持免費。</translation>
+        </message>
+        <message>
+            <source>Media folder</source>
+            <translation>媒體資料夾</translation>
+        </message>
+        <message>
+            <source>Where screenshots and recordings are saved.</source>
+            <translation>螢幕截圖和錄影的儲存位置。</translation>
+        </message>
+        <message>
+            <source>Pictures/%1</source>
+            <translation>圖片/%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSettingsWindow</name>
+        <message>
+            <source>Performance</source>
+            <translation>效能</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>顯示</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>圖形</translation>
+        </message>
+        <message>
+            <source>Game settings</source>
+            <translation>遊戲設定</translation>
+        </message>
+        <message>
+            <source>Devices</source>
+            <translation>裝置</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>遊戲手把</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>偏好設定</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>手機</translation>
+        </message>
+        <message>
+            <source>Shortcuts</source>
+            <translation>快速鍵</translation>
+        </message>
+        <message>
+            <source>User data</source>
+            <translation>使用者資料</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>進階</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>關於</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrShortcutsSetting</name>
+        <message>
+            <source>Shortcuts</source>
+            <translation>快速鍵</translation>
+        </message>
+        <message>
+            <source>Hide or show the player</source>
+            <translation>隱藏或顯示播放器</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>開啟設定</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>全螢幕</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>主畫面</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Recent apps</source>
+            <translation>最近使用的應用程式</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>旋轉</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>搖晃</translation>
+        </message>
+        <message>
+            <source>Volume up</source>
+            <translation>調高音量</translation>
+        </message>
+        <message>
+            <source>Volume down</source>
+            <translation>調低音量</translation>
+        </message>
+        <message>
+            <source>Mute or unmute</source>
+            <translation>靜音或取消靜音</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>螢幕截圖</translation>
+        </message>
+        <message>
+            <source>Record the screen</source>
+            <translation>錄製螢幕</translation>
+        </message>
+        <message>
+            <source>Record a moment</source>
+            <translation>記錄精彩時刻</translation>
+        </message>
+        <message>
+            <source>Open the media folder</source>
+            <translation>開啟媒體資料夾</translation>
+        </message>
+        <message>
+            <source>Install an APK</source>
+            <translation>安裝 APK</translation>
+        </message>
+        <message>
+            <source>Open the controls editor</source>
+            <translation>開啟操作編輯器</translation>
+        </message>
+        <message>
+            <source>Game controls on or off</source>
+            <translation>開啟或關閉遊戲操作</translation>
+        </message>
+        <message>
+            <source>Show or hide on-screen controls</source>
+            <translation>顯示或隱藏螢幕操作按鍵</translation>
+        </message>
+        <message>
+            <source>Lock or free the mouse cursor</source>
+            <translation>鎖定或釋放滑鼠游標</translation>
+        </message>
+        <message>
+            <source>Open the macro recorder</source>
+            <translation>開啟巨集錄製器</translation>
+        </message>
+        <message>
+            <source>Pause or play macros</source>
+            <translation>暫停或播放巨集</translation>
+        </message>
+        <message>
+            <source>Open sync operations</source>
+            <translation>開啟同步操作</translation>
+        </message>
+        <message>
+            <source>Start or stop sync operations</source>
+            <translation>開始或停止同步操作</translation>
+        </message>
+        <message>
+            <source>Open the instance manager</source>
+            <translation>開啟多開管理器</translation>
+        </message>
+        <message>
+            <source>Set the location</source>
+            <translation>設定位置</translation>
+        </message>
+        <message>
+            <source>Translate the screen</source>
+            <translation>翻譯螢幕</translation>
+        </message>
+        <message>
+            <source>Eco mode on or off</source>
+            <translation>開啟或關閉節能模式</translation>
+        </message>
+        <message>
+            <source>Airplane mode on or off</source>
+            <translation>開啟或關閉飛航模式</translation>
+        </message>
+        <message>
+            <source>Free memory</source>
+            <translation>釋放記憶體</translation>
+        </message>
+        <message>
+            <source>Middle button</source>
+            <translation>滑鼠中鍵</translation>
+        </message>
+        <message>
+            <source>Mouse button1</source>
+            <translation>滑鼠按鍵 1</translation>
+        </message>
+        <message>
+            <source>Mouse button2</source>
+            <translation>滑鼠按鍵 2</translation>
+        </message>
+        <message>
+            <source>This shortcut is already being used for another action</source>
+            <translation>此快速鍵已用於其他動作</translation>
+        </message>
+        <message>
+            <source>Press keys</source>
+            <translation>請按鍵</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrSideBar</name>
+        <message>
+            <source>View it from here.</source>
+            <translation>從這裡查看。</translation>
+        </message>
+        <message>
+            <source>Memory trimmed</source>
+            <translation>已釋放記憶體</translation>
+        </message>
+        <message>
+            <source>Screen recording</source>
+            <translation>螢幕錄影</translation>
+        </message>
+        <message>
+            <source>The controls editor</source>
+            <translation>操作編輯器</translation>
+        </message>
+        <message>
+            <source>Game controls on</source>
+            <translation>遊戲操作已開啟</translation>
+        </message>
+        <message>
+            <source>Game controls off</source>
+            <translation>遊戲操作已關閉</translation>
+        </message>
+        <message>
+            <source>Choose an APK file</source>
+            <translation>選擇 APK 檔案</translation>
+        </message>
+        <message>
+            <source>Android apps (*.apk *.xapk)</source>
+            <translation>Android 應用程式 (*.apk *.xapk)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
+            <source>Full screen</source>
+            <translation>全螢幕</translation>
+        </message>
+        <message>
+            <source>Unlock mouse cursor</source>
+            <translation>解除鎖定滑鼠游標</translation>
+        </message>
+        <message>
+            <source>Lock mouse cursor</source>
+            <translation>鎖定滑鼠游標</translation>
+        </message>
+        <message>
+            <source>Controls editor</source>
+            <translation>操作編輯器</translation>
+        </message>
+        <message>
+            <source>Install APK</source>
+            <translation>安裝 APK</translation>
+        </message>
+        <message>
+            <source>Screenshot</source>
+            <translation>螢幕截圖</translation>
+        </message>
+        <message>
+            <source>Screen recording is not available in this version</source>
+            <translation>此版本不支援螢幕錄影</translation>
+        </message>
+        <message>
+            <source>Media manager</source>
+            <translation>媒體管理器</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>旋轉</translation>
+        </message>
+        <message>
+            <source>Shake</source>
+            <translation>搖晃</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>飛航模式：開</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>飛航模式：關</translation>
+        </message>
+        <message>
+            <source>Eco mode: on</source>
+            <translation>節能模式：開</translation>
+        </message>
+        <message>
+            <source>Eco mode: off</source>
+            <translation>節能模式：關</translation>
+        </message>
+        <message>
+            <source>Trim memory</source>
+            <translation>釋放記憶體</translation>
+        </message>
+        <message>
+            <source>The macro recorder is not available in this version</source>
+            <translation>此版本不提供巨集錄製器</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrTopBar</name>
+        <message>
+            <source>Close Tarvix?</source>
+            <translation>要關閉 Tarvix 嗎？</translation>
+        </message>
+        <message>
+            <source>The running apps stop and unsaved progress in them may be lost.</source>
+            <translation>執行中的應用程式將會停止，其中未儲存的進度可能會遺失。</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>說明</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>還原</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>最大化</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrUserDataSetting</name>
+        <message>
+            <source>User data</source>
+            <translation>使用者資料</translation>
+        </message>
+        <message>
+            <source>Disk space</source>
+            <translation>磁碟空間</translation>
+        </message>
+        <message>
+            <source>Free up disk space</source>
+            <translation>釋放磁碟空間</translation>
+        </message>
+        <message>
+            <source>Compacts the instance's disk; the instance restarts.</source>
+            <translation>壓縮執行個體的磁碟；執行個體將重新啟動。</translation>
+        </message>
+        <message>
+            <source>Disk compaction is not available in this version yet.</source>
+            <translation>此版本尚不支援磁碟壓縮。</translation>
+        </message>
+        <message>
+            <source>Free up space</source>
+            <translation>釋放空間</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>備份</translation>
+        </message>
+        <message>
+            <source>Back up and restore</source>
+            <translation>備份與還原</translation>
+        </message>
+        <message>
+            <source>Saves the instance's apps and data to a file, or brings them back.</source>
+            <translation>將執行個體的應用程式和資料儲存到檔案，或從檔案還原。</translation>
+        </message>
+        <message>
+            <source>Backup and restore are not available in this version yet.</source>
+            <translation>此版本尚不支援備份與還原。</translation>
+        </message>
+        <message>
+            <source>Back up</source>
+            <translation>備份</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrVolumePopup</name>
+        <message>
+            <source>Unmute</source>
+            <translation>取消靜音</translation>
+        </message>
+        <message>
+            <source>Mute</source>
+            <translation>靜音</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>New folder</source>
+            <translation>新增資料夾</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>錯誤</translation>
+        </message>
+        <message>
+            <source>Oops! Looks like %1 ran into a hiccup and couldn't launch. Please visit our support article for troubleshooting tips. If the issue persists, our support team is here to help.</source>
+            <translation>糟糕！%1 似乎遇到了問題，無法啟動。請參閱我們的支援文章取得疑難排解提示。如果問題仍然存在，我們的支援團隊隨時為您提供協助。</translation>
+        </message>
+        <message>
+            <source>View Article</source>
+            <translation>檢視文章</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Failed to launch</source>
+            <translation>啟動失敗</translation>
+        </message>
+        <message>
+            <source>To use %1, please disable Hyper-V first.</source>
+            <translation>若要使用 %1，請先停用 Hyper-V。</translation>
+        </message>
+        <message>
+            <source>Check FAQ</source>
+            <translation>查看常見問題</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>結束</translation>
+        </message>
+        <message>
+            <source>Error: Virtualization Disabled</source>
+            <translation>錯誤：虛擬化已停用</translation>
+        </message>
+        <message>
+            <source>Hardware-assisted virtualisation is disabled on your system. It is required by %1 to run properly and hence, we recommend enabling it. If you cannot enable virtualisation try downloading %1 32-bit.</source>
+            <translation>您的系統已停用硬體輔助虛擬化。%1 需要此功能才能正常執行，因此建議您啟用。若無法啟用虛擬化，請嘗試下載 %1 32 位元版本。</translation>
+        </message>
+        <message>
+            <source>Enable Hardware Virtualization</source>
+            <translation>啟用硬體虛擬化</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>建議</translation>
+        </message>
+        <message>
+            <source>Download %1 - 32 Bit</source>
+            <translation>下載 %1 - 32 位元</translation>
+        </message>
+        <message>
+            <source>Might have performance issues</source>
+            <translation>可能有效能問題</translation>
+        </message>
+        <message>
+            <source>Incompatible system settings</source>
+            <translation>系統設定不相容</translation>
+        </message>
+        <message>
+            <source>Please enable virtualization to start using %1 Loft Player.</source>
+            <translation>請啟用虛擬化以開始使用 %1 Loft Player。</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>瞭解詳情</translation>
+        </message>
+        <message>
+            <source>Incompatible Windows settings</source>
+            <translation>Windows 設定不相容</translation>
+        </message>
+        <message>
+            <source>To launch %1, you may either change your Windows settings or install a new version of %1. We have an FAQ that explains your options in detail.</source>
+            <translation>若要啟動 %1，您可以變更 Windows 設定，或安裝新版本的 %1。我們的常見問題詳細說明了各種選項。</translation>
+        </message>
+        <message>
+            <source>Review the FAQ</source>
+            <translation>檢閱常見問題</translation>
+        </message>
+        <message>
+            <source>Cannot start %1</source>
+            <translation>無法啟動 %1</translation>
+        </message>
+        <message>
+            <source>Please free up disk space to continue using %1.</source>
+            <translation>請釋放磁碟空間以繼續使用 %1。</translation>
+        </message>
+        <message>
+            <source>View article</source>
+            <translation>檢視文章</translation>
+        </message>
+        <message>
+            <source>Exit %1</source>
+            <translation>結束 %1</translation>
+        </message>
+        <message>
+            <source>Needs minor repair before it is ready to launch.</source>
+            <translation>啟動前需要進行小幅修復。</translation>
+        </message>
+        <message>
+            <source>Repair now</source>
+            <translation>立即修復</translation>
+        </message>
+        <message>
+            <source>Unexpected shutdown. Please send a problem report.</source>
+            <translation>意外關閉。請傳送問題報告。</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>回報問題</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>磁碟空間不足</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to continue using %1.</source>
+            <translation>您的電腦磁碟空間已用完。請釋放一些空間以繼續使用 %1。</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>好</translation>
+        </message>
+        <message>
+            <source>Low memory</source>
+            <translation>記憶體不足</translation>
+        </message>
+        <message>
+            <source> Your PC is low on RAM. Please close a few applications to continue using %1.</source>
+            <translation> 您的電腦記憶體不足。請關閉一些應用程式以繼續使用 %1。</translation>
+        </message>
+        <message>
+            <source>Know More</source>
+            <translation>瞭解更多</translation>
+        </message>
+        <message>
+            <source>Changes could not be made</source>
+            <translation>無法完成變更</translation>
+        </message>
+        <message>
+            <source>%1 could not finish the changes it needs to launch. Please free up some disk space, close the other instances and try again.</source>
+            <translation>%1 無法完成啟動所需的變更。請釋放一些磁碟空間，關閉其他執行個體，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>%1 is making some changes</source>
+            <translation>%1 正在進行一些變更</translation>
+        </message>
+        <message>
+            <source>Changes required to launch</source>
+            <translation>啟動前需要進行變更</translation>
+        </message>
+        <message>
+            <source>%1 needs to make some changes to launch because some of your Windows files were updated recently. It may take a few minutes to fix the issue.</source>
+            <translation>由於您的部分 Windows 檔案最近已更新，%1 需要進行一些變更才能啟動。修復可能需要幾分鐘。</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>繼續</translation>
+        </message>
+        <message>
+            <source>Your PC is running out of disk space. Please free up some space to continue using %1.</source>
+            <translation>您的電腦磁碟空間即將用完。請釋放一些空間以繼續使用 %1。</translation>
+        </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up disk space to continue using %1.</source>
+            <translation>您的電腦磁碟空間已用完。請釋放磁碟空間以繼續使用 %1。</translation>
+        </message>
+        <message>
+            <source>Choose File(s)</source>
+            <translation>選擇檔案</translation>
+        </message>
+        <message>
+            <source>Choose File</source>
+            <translation>選擇檔案</translation>
+        </message>
+        <message>
+            <source>Choose a Folder</source>
+            <translation>選擇資料夾</translation>
+        </message>
+        <message>
+            <source>Your screenshot is saved.</source>
+            <translation>螢幕截圖已儲存。</translation>
+        </message>
+        <message>
+            <source>Cannot install APK</source>
+            <translation>無法安裝 APK</translation>
+        </message>
+        <message>
+            <source>This APK is not compatible with the %1 version you are using currently. The article below provides a solution for this.</source>
+            <translation>此 APK 與您目前使用的 %1 版本不相容。下方文章提供了解決方法。</translation>
+        </message>
+        <message>
+            <source>Failed to read configuration file.</source>
+            <translation>無法讀取設定檔。</translation>
+        </message>
+        <message>
+            <source>%1 could not be started</source>
+            <translation>無法啟動 %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the disk clean up process to complete before launching %1.</source>
+            <translation>請等待磁碟清理完成後再啟動 %1。</translation>
+        </message>
+        <message>
+            <source>%1 cannot start</source>
+            <translation>%1 無法啟動</translation>
+        </message>
+        <message>
+            <source>Please wait for the Disk format check to complete before launching %1.</source>
+            <translation>請等待磁碟格式檢查完成後再啟動 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot launch %1</source>
+            <translation>無法啟動 %1</translation>
+        </message>
+        <message>
+            <source>Please wait for the backup and restore process to complete before launching %1.</source>
+            <translation>請等待備份與還原完成後再啟動 %1。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred (Error code: %1).</source>
+            <translation>發生未預期的錯誤（錯誤代碼：%1）。</translation>
+        </message>
+        <message>
+            <source>Error starting %1</source>
+            <translation>啟動 %1 時發生錯誤</translation>
+        </message>
+        <message>
+            <source>Some Windows configurations are interfering with %1. To resolve this, take a look at our detailed guide.</source>
+            <translation>某些 Windows 設定干擾了 %1。若要解決此問題，請參閱我們的詳細指南。</translation>
+        </message>
+        <message>
+            <source>Read article</source>
+            <translation>閱讀文章</translation>
+        </message>
+        <message>
+            <source>Unable to initialize graphics.</source>
+            <translation>無法初始化圖形。</translation>
+        </message>
+        <message>
+            <source>Unable to launch %1</source>
+            <translation>無法啟動 %1</translation>
+        </message>
+        <message>
+            <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
+            <translation>由於圖形相關問題，%1 無法啟動。按一下「檢視文章」以瞭解可能的解決方法。</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiCalendar</name>
+        <message>
+            <source>Previous month</source>
+            <translation>上個月</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>下個月</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDialog</name>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiDisplaySetting</name>
+        <message>
+            <source>Display</source>
+            <translation>顯示</translation>
+        </message>
+        <message>
+            <source> (portrait)</source>
+            <translation> (直向)</translation>
+        </message>
+        <message>
+            <source> (custom)</source>
+            <translation> (自訂)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>解析度</translation>
+        </message>
+        <message>
+            <source>Display resolution</source>
+            <translation>顯示解析度</translation>
+        </message>
+        <message>
+            <source>Size of the Android screen in pixels. Takes effect after a restart.</source>
+            <translation>Android 螢幕的像素大小。重新啟動後生效。</translation>
+        </message>
+        <message>
+            <source>Add a custom resolution</source>
+            <translation>新增自訂解析度</translation>
+        </message>
+        <message>
+            <source>Custom resolutions are not available in this version yet.</source>
+            <translation>此版本尚不支援自訂解析度。</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>新增</translation>
+        </message>
+        <message>
+            <source>Pixel density</source>
+            <translation>像素密度</translation>
+        </message>
+        <message>
+            <source>Pixel density (DPI)</source>
+            <translation>像素密度 (DPI)</translation>
+        </message>
+        <message>
+            <source>Higher values make the Android screen's text and icons larger.</source>
+            <translation>數值越高，Android 螢幕上的文字和圖示越大。</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>播放器</translation>
+        </message>
+        <message>
+            <source>Interface scale</source>
+            <translation>介面縮放</translation>
+        </message>
+        <message>
+            <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
+            <translation>播放器本身按鈕和文字的大小。重新啟動後生效。</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiGraphicsSetting</name>
+        <message>
+            <source>Graphics</source>
+            <translation>圖形</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>軟體</translation>
+        </message>
+        <message>
+            <source>Graphics engine</source>
+            <translation>圖形引擎</translation>
+        </message>
+        <message>
+            <source>Graphics engine mode</source>
+            <translation>圖形引擎模式</translation>
+        </message>
+        <message>
+            <source>Performance suits most games; Compatibility helps where a game draws wrongly.</source>
+            <translation>「效能」適合大多數遊戲；遊戲畫面顯示異常時，「相容性」模式會有幫助。</translation>
+        </message>
+        <message>
+            <source>Performance</source>
+            <translation>效能</translation>
+        </message>
+        <message>
+            <source>Compatibility</source>
+            <translation>相容性</translation>
+        </message>
+        <message>
+            <source>Graphics renderer</source>
+            <translation>圖形轉譯器</translation>
+        </message>
+        <message>
+            <source>Takes effect after a restart.</source>
+            <translation>重新啟動後生效。</translation>
+        </message>
+        <message>
+            <source>ASTC textures</source>
+            <translation>ASTC 紋理</translation>
+        </message>
+        <message>
+            <source>How compressed textures of games are decoded.</source>
+            <translation>遊戲壓縮紋理的解碼方式。</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>關</translation>
+        </message>
+        <message>
+            <source>Software decoding</source>
+            <translation>軟體解碼</translation>
+        </message>
+        <message>
+            <source>Hardware decoding</source>
+            <translation>硬體解碼</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>播放器</translation>
+        </message>
+        <message>
+            <source>Interface renderer</source>
+            <translation>介面轉譯器</translation>
+        </message>
+        <message>
+            <source>How the player draws its own window. Takes effect after a restart.</source>
+            <translation>播放器繪製自身視窗的方式。重新啟動後生效。</translation>
+        </message>
+        <message>
+            <source>Prefer the dedicated GPU</source>
+            <translation>優先使用獨立顯示卡</translation>
+        </message>
+        <message>
+            <source>Uses the discrete graphics card where the computer has two.</source>
+            <translation>在電腦有兩張顯示卡時使用獨立顯示卡。</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingPopup</name>
+        <message>
+            <source>Loading</source>
+            <translation>正在載入</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiLoadingScreen</name>
+        <message>
+            <source>Restarting</source>
+            <translation>正在重新啟動</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiPerformanceSetting</name>
+        <message>
+            <source>Performance</source>
+            <translation>效能</translation>
+        </message>
+        <message>
+            <source>1 core</source>
+            <translation>1 個核心</translation>
+        </message>
+        <message>
+            <source>%1 cores</source>
+            <translation>%1 個核心</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>Processor and memory</source>
+            <translation>處理器和記憶體</translation>
+        </message>
+        <message>
+            <source>CPU allocation</source>
+            <translation>CPU 配置</translation>
+        </message>
+        <message>
+            <source>Processor cores the instance may use. Takes effect after a restart.</source>
+            <translation>執行個體可使用的處理器核心。重新啟動後生效。</translation>
+        </message>
+        <message>
+            <source>Memory allocation</source>
+            <translation>記憶體配置</translation>
+        </message>
+        <message>
+            <source>Memory given to the instance. Takes effect after a restart.</source>
+            <translation>配置給執行個體的記憶體。重新啟動後生效。</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>影格速率</translation>
+        </message>
+        <message>
+            <source>Frames per second the instance draws at most.</source>
+            <translation>執行個體每秒最多繪製的影格數。</translation>
+        </message>
+        <message>
+            <source>Enable high frame rates</source>
+            <translation>啟用高影格速率</translation>
+        </message>
+        <message>
+            <source>Lets games ask for more than 60 frames per second.</source>
+            <translation>允許遊戲要求每秒超過 60 影格。</translation>
+        </message>
+        <message>
+            <source>Enable VSync</source>
+            <translation>啟用垂直同步</translation>
+        </message>
+        <message>
+            <source>Prevents screen tearing; may add a little input delay.</source>
+            <translation>防止畫面撕裂；可能略微增加輸入延遲。</translation>
+        </message>
+        <message>
+            <source>Display FPS during gameplay</source>
+            <translation>遊戲時顯示 FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingCombo</name>
+        <message>
+            <source>Default</source>
+            <translation>預設</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSettingsWindow</name>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Changes saved. Restart %1 to apply them.</source>
+            <translation>變更已儲存。重新啟動 %1 以套用變更。</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>變更已儲存</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>捨棄</translation>
+        </message>
+        <message>
+            <source>Save changes</source>
+            <translation>儲存變更</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiSlider</name>
+        <message>
+            <source>Recommended: %1</source>
+            <translation>建議：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UiToast</name>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+    </context>
+    <context>
+        <name>plr</name>
+        <message>
+            <source>Press F11 to exit full screen</source>
+            <translation>按 F11 結束全螢幕</translation>
+        </message>
+        <message>
+            <source>Mouse cursor locked. Press Ctrl + Shift + F8 to unlock</source>
+            <translation>滑鼠游標已鎖定。按 Ctrl + Shift + F8 解除鎖定</translation>
+        </message>
+        <message>
+            <source>Mouse cursor unlocked</source>
+            <translation>滑鼠游標已解除鎖定</translation>
+        </message>
+        <message>
+            <source>Gamepad detected. Its controls are ready to use</source>
+            <translation>偵測到遊戲手把，其操作已可使用</translation>
+        </message>
+        <message>
+            <source>Raw mode is on</source>
+            <translation>原始模式已開啟</translation>
+        </message>
+        <message>
+            <source>The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance.</source>
+            <translation>引擎在沒有硬體虛擬化的情況下執行，遊戲可能會變慢。請在電腦的韌體設定中開啟虛擬化以獲得最佳效能。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Press %1 to look around</source>
+            <translation>按 %1 環顧四周</translation>
+        </message>
+        <message>
+            <source>Folders cannot be imported. Drop the files instead</source>
+            <translation>無法匯入資料夾，請改為拖放檔案</translation>
+        </message>
+        <message>
+            <source>Multiple cameras detected</source>
+            <translation>偵測到多部相機</translation>
+        </message>
+        <message>
+            <source>Choose the camera that apps use in Settings &gt; Device.</source>
+            <translation>請在「設定 &gt; 裝置」中選擇應用程式使用的相機。</translation>
+        </message>
+        <message>
+            <source>Open settings</source>
+            <translation>開啟設定</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>稍後</translation>
+        </message>
+        <message>
+            <source>%1 is not available in this version</source>
+            <translation>此版本不提供%1</translation>
+        </message>
+        <message>
+            <source>The macro recorder</source>
+            <translation>巨集錄製器</translation>
+        </message>
+        <message>
+            <source>The media manager</source>
+            <translation>媒體管理器</translation>
+        </message>
+        <message>
+            <source>Instance sync</source>
+            <translation>多開同步</translation>
+        </message>
+        <message>
+            <source>Screen translation</source>
+            <translation>螢幕翻譯</translation>
+        </message>
+        <message>
+            <source>The store window</source>
+            <translation>商店視窗</translation>
+        </message>
+        <message>
+            <source>The screen could not be translated</source>
+            <translation>無法翻譯螢幕</translation>
+        </message>
+        <message>
+            <source>Your computer runs on battery. Plug in the charger for the best performance</source>
+            <translation>您的電腦正在使用電池供電。請接上充電器以獲得最佳效能</translation>
+        </message>
+        <message>
+            <source>Low disk space</source>
+            <translation>磁碟空間不足</translation>
+        </message>
+        <message>
+            <source>Free some space on the disk that holds the media folder, then try again.</source>
+            <translation>請釋放媒體資料夾所在磁碟的一些空間，然後再試一次。</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTranslator>
+
+#include "LogCapture.h"
+#include "ShortcutFixture.h"
+#include "ui/Ui.h"
+
+namespace {
+const char* const kLocales[] = {"ar-EG", "de-DE", "en-US", "es-ES", "fr-FR", "id-ID", "it-IT", "ja-JP", "ko-KR",
+                                "pl-PL", "pt-BR", "ru-RU", "th-TH", "tr-TR", "vi-VN", "zh-CN", "zh-TW"};
+
+using TranslationsTest = ShortcutTest;
+
+TEST_F(TranslationsTest, EveryLocaleLoadsAndTranslatesThePlayer) {
+    for (const char* locale : kLocales) {
+        SCOPED_TRACE(locale);
+        tvxtest::LogCapture log;
+        plrLoadTranslations(QString::fromLatin1(locale));
+        plrtest::settle();
+        EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, std::string("setting locale : ") + locale));
+        EXPECT_FALSE(log.contains(XLOG_MODULE_PLR, "Failed to load translation"));
+        EXPECT_EQ(uiGetTheme()->property("pProductLocale").toString(), QString::fromLatin1(locale));
+        const QString shortcuts = QCoreApplication::translate("PlrSettingsWindow", "Shortcuts");
+        if (std::string(locale) == "en-US")
+            EXPECT_EQ(shortcuts, "Shortcuts");
+        else
+            EXPECT_NE(shortcuts, "Shortcuts");
+    }
+    // The resource holds no other language.
+    EXPECT_EQ(QDir(QStringLiteral(":/")).entryList({QStringLiteral("i18n.*.qm")}).size(), int(std::size(kLocales)));
+}
+
+TEST_F(TranslationsTest, AMissingLocaleKeepsTheLanguage) {
+    plrLoadTranslations(QStringLiteral("de-DE"));
+    plrtest::settle();
+    const QString german = QCoreApplication::translate("PlrSettingsWindow", "Shortcuts");
+    tvxtest::LogCapture log;
+    plrLoadTranslations(QStringLiteral("xx-XX"));
+    plrtest::settle();
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Failed to load translation : xx-XX"));
+    EXPECT_EQ(QCoreApplication::translate("PlrSettingsWindow", "Shortcuts"), german);
+    EXPECT_EQ(uiGetTheme()->property("pProductLocale").toString(), QStringLiteral("de-DE"));
+    plrLoadTranslations(QStringLiteral("en-US"));
+    plrtest::settle();
+}
+
+// The player window in a non-Latin script (under Xvfb; skipped without a display).
+TEST_F(TranslationsTest, ScreenshotPlayerInJapanese) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    plrLoadTranslations(QStringLiteral("ja-JP"));
+    QQuickWindow* main = g_plr->mainWindow;
+    main->show();
+    plrtest::settle();
+    QTest::qWait(300);
+    plrtest::expectScreenshot(main, QStringLiteral("plr_window_ja-JP"));
+    plrLoadTranslations(QStringLiteral("en-US"));
+    plrtest::settle();
+}
+}  // namespace
