@@ -26,6 +26,7 @@ inline int64_t fakeNow() { return g_now; }
 // Accelerometer samples the runtime sent.
 struct Accel {
     int x, y, z;
+    bool locked = false;  // made with the input lock held
 };
 std::vector<Accel>& accelSent();
 
@@ -45,6 +46,7 @@ protected:
         g.ctrlForwarded = false;
         g.sendFailing = false;
         g_imapTouch = ImapTouchTable{};
+        imapWaitOffLock();
         accelSent().clear();
     }
     void TearDown() override {
