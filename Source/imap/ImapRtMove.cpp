@@ -270,6 +270,24 @@ void ImapRtFreeLook::holdPointer() {
     imapPlayerShowCursor(false);
 }
 
+void ImapRtFreeLook::moveTo(double nx, double ny, int64_t now, bool carryOffset) {
+    if (nx < 0 || nx > 100 || ny < 0 || ny > 100) {
+        lift(touch);
+        if (carryOffset) {
+            accumX -= curX - originX;
+            accumY -= curY - originY;
+        }
+        if (control->delay != 0) {
+            state = EdgeWait;
+            edgeStartNs = now;
+            return;
+        }
+        nx = originX, ny = originY;
+    }
+    place(nx, ny);
+    curX = nx, curY = ny;
+}
+
 void ImapRtFreeLook::onKeyEvent(int, int key, uint16_t) {
     const ImapControlFreeLook& c = *control;
     if (c.deviceType == 0) {
@@ -376,19 +394,7 @@ void ImapRtFreeLook::onMouseEvent(int kind, const ImapMouseEvent* event, int) {
         g.rawPointerY = startPixelY;
         imapPlayerEnableRawMouseAt(true, c.mouseAcceleration, g.rawPointerX, g.rawPointerY);
     }
-    if (nx < 0 || nx > 100 || ny < 0 || ny > 100) {
-        lift(touch);
-        accumX -= curX - originX;
-        accumY -= curY - originY;
-        if (c.delay != 0) {
-            state = EdgeWait;
-            edgeStartNs = now;
-            return;
-        }
-        nx = originX, ny = originY;
-    }
-    place(nx, ny);
-    curX = nx, curY = ny;
+    moveTo(nx, ny, now, true);
 }
 
 void ImapRtFreeLook::onTimerEvent(const int64_t& now) {
@@ -413,17 +419,7 @@ void ImapRtFreeLook::onTimerEvent(const int64_t& now) {
         nx = originX, ny = originY;
         state = Moving;
     }
-    if (nx < 0 || nx > 100 || ny < 0 || ny > 100) {
-        lift(touch);
-        if (c.delay != 0) {
-            state = EdgeWait;
-            edgeStartNs = now;
-            return;
-        }
-        nx = originX, ny = originY;
-    }
-    place(nx, ny);
-    curX = nx, curY = ny;
+    moveTo(nx, ny, now, false);
 }
 
 void ImapRtFreeLook::onEnableChanged(bool enabled) {

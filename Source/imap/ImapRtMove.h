@@ -85,6 +85,9 @@ private:
     void mouseKeyDown(int key);
     void mouseKeyUp();
     void place(double px, double py);
+    // The candidate, or off the screen: the finger lifted, then back on the
+    // origin at once or after the delay (mouse mode carries the offset).
+    void moveTo(double nx, double ny, int64_t now, bool carryOffset);
     void holdPointer();
 };
 

@@ -90,18 +90,6 @@ protected:
         seen_ = e.size();
         return out;
     }
-    template <typename C>
-    C* add(std::unique_ptr<C> c) {
-        C* p = c.get();
-        controls_.push_back(std::move(c));
-        return p;
-    }
-    template <typename Rt>
-    static Rt* runtime() {
-        for (auto& rt : g_imap->runtimes)
-            if (auto* p = dynamic_cast<Rt*>(rt.get())) return p;
-        return nullptr;
-    }
     size_t seen_ = 0;
 };
 

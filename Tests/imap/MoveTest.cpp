@@ -19,13 +19,6 @@ constexpr int kMove = 3, kRightDown = 8, kRightUp = 9;
 
 int code(const char* name) { return uiKeyCodeFromName(name); }
 
-std::vector<std::string> only(const std::string& prefix, bool with = true) {
-    std::vector<std::string> out;
-    for (const std::string& c : calls())
-        if ((c.rfind(prefix, 0) == 0) == with) out.push_back(c);
-    return out;
-}
-
 class MoveTest : public GuestPointerTest {
 protected:
     // A pad on W, S, A, D that lands at once and moves 1000 % a second.
@@ -186,13 +179,14 @@ TEST_F(MoveTest, MouseFreeLookHoldsThePointerWhileItsButtonIsDown) {
     mouseAt(kMove, 640 + 128, 360);
     mouseAt(kMove, 640 + 704, 360);  // 105 %: back on the origin
     mouseAt(kMove, 640 + 768, 360);  // on from the last placed point (60 %) by 640 pixels
-    EXPECT_THAT(only("hostInput", false), ElementsAre("rawMouse(1,0,640,360)", "clip(1,0)", "showCursor(0)"));
+    EXPECT_THAT(callsStartingWith("hostInput", false),
+                ElementsAre("rawMouse(1,0,640,360)", "clip(1,0)", "showCursor(0)"));
     clearCalls();
     mouseAt(kRightUp, 640 + 768, 360);
     EXPECT_THAT(landed(6),
                 ElementsAre(guestAt(50, 50), guestAt(60, 50), kLifted, guestAt(50, 50), guestAt(100, 50), kLifted));
-    EXPECT_THAT(only("hostInput"), ElementsAre("hostInput(16,0)")) << "the button's host release, once";
-    EXPECT_THAT(only("hostInput", false),
+    EXPECT_THAT(callsStartingWith("hostInput"), ElementsAre("hostInput(16,0)")) << "the button's host release, once";
+    EXPECT_THAT(callsStartingWith("hostInput", false),
                 ElementsAre("rawMouse(0,0,0,0)", "cursorPos(200,100)", "clip(0,0)", "showCursor(1)"))
         << "the cursor goes back where it was";
     EXPECT_TRUE(g_imap->mouseTouchEnabled);

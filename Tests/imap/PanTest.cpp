@@ -18,14 +18,6 @@ using testing::ElementsAre;
 constexpr int kMove = 3, kLeftDown = 4, kLeftUp = 5, kRightDown = 8, kRightUp = 9;
 constexpr int kKeyD = 49, kKeyE = 50;
 
-// The calls whose text starts with `prefix`, or all the others.
-std::vector<std::string> only(const std::string& prefix, bool with = true) {
-    std::vector<std::string> out;
-    for (const std::string& c : calls())
-        if ((c.rfind(prefix, 0) == 0) == with) out.push_back(c);
-    return out;
-}
-
 class PanTest : public GuestPointerTest {
 protected:
     // A Pan on the screen's centre: A starts and stops, B looks around from
@@ -163,15 +155,15 @@ TEST_F(PanTest, InHoldModeTheRightButtonPansAndTheCursorGoesBack) {
     mouseAt(kMove, 200, 100);
     mouseAt(kRightDown, 200, 100);
     EXPECT_THAT(landed(1), ElementsAre(guestAt(50, 50)));
-    EXPECT_THAT(only("hostInput"), ElementsAre("hostInput(4,0)", "hostInput(64,0)", "hostInput(16,0)",
-                                               "hostInput(256,1)", "hostInput(256,2)"))
+    EXPECT_THAT(callsStartingWith("hostInput"), ElementsAre("hostInput(4,0)", "hostInput(64,0)", "hostInput(16,0)",
+                                                            "hostInput(256,1)", "hostInput(256,2)"))
         << "no host button stays down when the pan takes the mouse";
     mouseAt(kMove, 960, 360);
     clearCalls();
     mouseAt(kRightUp, 960, 360);
     EXPECT_THAT(landed(2), ElementsAre(guestAt(75, 50), kLifted));
-    EXPECT_THAT(only("hostInput"), ElementsAre("hostInput(16,0)")) << "one right-button release";
-    EXPECT_THAT(only("hostInput", false),
+    EXPECT_THAT(callsStartingWith("hostInput"), ElementsAre("hostInput(16,0)")) << "one right-button release";
+    EXPECT_THAT(callsStartingWith("hostInput", false),
                 ElementsAre("rawMouse(0,0,0,0)", "cursorPos(200,100)", "clip(0,0)", "showCursor(1)"));
     EXPECT_EQ(pan()->state, ImapRtPan::Inactive);
 }
@@ -258,7 +250,7 @@ TEST_F(PanTest, TheStickFollowsItsPadAndPadThreeRebindsIt) {
     }
     // 10 pixels right, 5 down from the centre pixel.
     EXPECT_THAT(landed(1), ElementsAre(guestAt(50 + 10 / 12.8, 50 + 500.0 / 720)));
-    EXPECT_THAT(only("rawMouse(1"), testing::Contains("rawMouse(1,0,650,365)"));
+    EXPECT_THAT(callsStartingWith("rawMouse(1"), testing::Contains("rawMouse(1,0,650,365)"));
 }
 
 TEST_F(PanTest, FocusLossFreesTheCursorAndRegainRestartsOnTheCentre) {
@@ -349,9 +341,9 @@ TEST_F(PanTest, LockCursorLocksForTheGameAndKeepsTheLockAcrossFocus) {
     EXPECT_TRUE(g_imap->cursorLocked) << "kept for the regain";
     clearCalls();
     imapSetWindowFocus(true);
-    EXPECT_THAT(only("host", false), ElementsAre("cursorBlank(1)", "rawMouse(1,0,128,72)", "clip(1,0)", "pointer(0)",
-                                                 "showCursor(0)", "mouse(3,3276,6553,0)"));
-    EXPECT_EQ(only("hostInput").size(), 5u);
+    EXPECT_THAT(callsStartingWith("host", false), ElementsAre("cursorBlank(1)", "rawMouse(1,0,128,72)", "clip(1,0)",
+                                                              "pointer(0)", "showCursor(0)", "mouse(3,3276,6553,0)"));
+    EXPECT_EQ(callsStartingWith("hostInput").size(), 5u);
     EXPECT_EQ(callUnderLock(), "");
 }
 

@@ -50,6 +50,14 @@ inline std::string callUnderLock() {
     return "";
 }
 
+// The calls whose text starts with `prefix`, or all the others.
+inline std::vector<std::string> callsStartingWith(const std::string& prefix, bool with = true) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls())
+        if ((c.rfind(prefix, 0) == 0) == with) out.push_back(c);
+    return out;
+}
+
 inline std::string fmt(const char* name, std::initializer_list<int> args) {
     std::ostringstream out;
     out << name << "(";

@@ -85,24 +85,12 @@ protected:
         e.xPercent = x, e.yPercent = y;
         imapProcessMouseEvent(kind, &e, delta);
     }
-    template <typename C>
-    C* add(std::unique_ptr<C> c) {
-        C* p = c.get();
-        controls_.push_back(std::move(c));
-        return p;
-    }
     Recorder* addRecorder(const std::vector<std::string>& keys) {
         auto rt = std::make_unique<Recorder>();
         for (const std::string& k : keys) ImapUtils::registerKeys(rt.get(), imapMakeKeyBindings(k, ""));
         Recorder* p = rt.get();
         g_imap->runtimes.push_back(std::move(rt));
         return p;
-    }
-    template <typename Rt>
-    static Rt* runtime() {
-        for (auto& rt : g_imap->runtimes)
-            if (auto* p = dynamic_cast<Rt*>(rt.get())) return p;
-        return nullptr;
     }
 };
 

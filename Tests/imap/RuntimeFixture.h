@@ -66,6 +66,20 @@ protected:
         controls_.push_back(std::move(c));
         return p;
     }
+    template <typename C>
+    // Keeps the model for apply().
+    C* add(std::unique_ptr<C> c) {
+        C* p = c.get();
+        controls_.push_back(std::move(c));
+        return p;
+    }
+    // The first runtime of that type.
+    template <typename Rt>
+    static Rt* runtime() {
+        for (auto& rt : g_imap->runtimes)
+            if (auto* p = dynamic_cast<Rt*>(rt.get())) return p;
+        return nullptr;
+    }
     static void key(int type, int k, uint16_t flags = 0) {
         imapHandleEventKey(static_cast<UiKeyEventType>(type), k, flags);
     }
