@@ -57,6 +57,70 @@ TEST_F(PanTest, AMovePastTheEdgeLiftsReLandsAndGoesOnByTheLatestIncrement) {
     EXPECT_EQ(callUnderLock(), "");
 }
 
+TEST_F(PanTest, EachBoundsTweakDecidesWhereTheFingerIsPutBack) {
+    struct Case {
+        int32_t tweaks;
+        int px, py;
+        bool recentres;
+    } cases[] = {
+        {0, 1293, 360, true},
+        {0, 1280, 0, false},
+        {0x2, 1293, 360, false},
+        {0x4, 540, 360, true},
+        {0x4, 720, 360, false},
+        {0x400, 640, 350, true},
+        {0x400, 0, 370, false},
+        {0x10, 1420, 360, true},
+        {0x10, 1293, 360, false},
+        {0x2 | 0x2000, 760, 360, true},
+        {0x2 | 0x2000, 740, 360, false},
+        {0x2 | 0x1, 700, 360, true},
+    };
+    for (const Case& k : cases) {
+        controls_.clear();
+        auto* c = addPan(k.tweaks);
+        c->right = 100;  // pixels the finger may go right of the reset point (0x2000)
+        apply();
+        startPan();
+        if (k.tweaks & 0x1) advance(200 * kMs);
+        mouseAt(kMove, k.px, k.py);
+        imapTick();
+        std::vector<GuestPoint> got = landed(k.recentres ? 3 : 1);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(got.size(), k.recentres ? 3u : 1u) << std::hex << k.tweaks << std::dec << " " << k.px;
+        EXPECT_EQ(got[0] == kLifted, k.recentres) << std::hex << k.tweaks << std::dec << " " << k.px;
+        imapSetControls({}, "");
+        EXPECT_THAT(landed(1), ElementsAre(kLifted));
+    }
+}
+
+TEST_F(PanTest, ANudgeSwipesRightAndBackBeforePanning) {
+    auto* c = addPan(0x10000);
+    c->speed = 10;  // 0.16 % a tick
+    c->activationTimeMs = 40;
+    apply();
+    key(1, kKeyA);
+    EXPECT_EQ(pan()->state, ImapRtPan::Nudge);
+    tickFor(48);
+    EXPECT_EQ(pan()->state, ImapRtPan::Active);
+    EXPECT_THAT(landed(4), ElementsAre(guestAt(50, 50), guestAt(50.16, 50), guestAt(50, 50), guestAt(50, 50)));
+}
+
+TEST_F(PanTest, AnIdlePanTapsItsTapPoint) {
+    auto* c = addPan(0x8000);
+    c->tapX = 20, c->tapY = 80;
+    apply();
+    startPan();
+    tickFor(160);
+    EXPECT_EQ(agent_.count(), seen_) << "the finger rests on the reset point: no tap";
+    mouseAt(kMove, 700, 360);
+    landed(1);
+    tickFor(96);  // 96 ms without a move
+    EXPECT_EQ(agent_.count(), seen_);
+    tickFor(16);
+    EXPECT_THAT(landed(2, 1), ElementsAre(guestAt(20, 80), kLifted));
+}
+
 TEST_F(PanTest, LookingAroundPansFromItsOwnPointAndNeverRecentres) {
     addPan(0);
     apply();
