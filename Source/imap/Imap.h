@@ -73,6 +73,7 @@ struct ImapPlayerCalls {
     void (*showCursor)(bool show) = nullptr;
     int (*clipCursorToWindow)(bool lock, bool store) = nullptr;
     int (*enableRawMouse)(bool enable, bool accelerate, const UiMouseEvent& start) = nullptr;
+    int (*setMouseCursorPos)(int x, int y) = nullptr;  // window pixels
 };
 void imapSetPlayerCalls(const ImapPlayerCalls& calls);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "effect/Effect.h"
+#include "imap/ImapRtMove.h"
+#include "imap/ImapRtPan.h"
 #include "imap/ImapRtState.h"
 #include "imap/ImapRtTap.h"
 #include "imap/ImapRuntime.h"
@@ -70,6 +72,28 @@ void updatePositions(ImapRt* rt) {
         swipe->x1 = x1;
         swipe->y1 = y1;
         imapAddComboPartners(swipe->control->key);
+    } else if (auto* pan = dynamic_cast<ImapRtPan*>(rt)) {
+        ImapControlPan& c = *pan->control;
+        placeAsTap(pan, c.x, c.y);
+        pan->lButtonX = imapEvalPosition(c.lButtonX, pan->lButtonXTerms, "X");
+        pan->lButtonY = imapEvalPosition(c.lButtonY, pan->lButtonYTerms, "Y");
+        pan->lookAroundX = imapEvalPosition(c.lookAroundX, pan->lookAroundXTerms, "X");
+        pan->lookAroundY = imapEvalPosition(c.lookAroundY, pan->lookAroundYTerms, "Y");
+        // An empty expression keeps the flag the file holds rather than turning it on.
+        const ImapTagMap& tags = g_imap->activeTags;
+        if (!c.lookAroundShowOnOverlayExpr.empty())
+            c.isLookAroundEnabled = condition(c.lookAroundShowOnOverlayExpr, tags);
+        if (!c.lButtonShowOnOverlayExpr.empty()) c.isShootOnClickEnabled = condition(c.lButtonShowOnOverlayExpr, tags);
+        if (!c.crosshairShowOnOverlayExpr.empty()) c.crosshairShown = condition(c.crosshairShowOnOverlayExpr, tags);
+    } else if (auto* dpad = dynamic_cast<ImapRtDpad*>(rt)) {
+        dpad->originX = imapEvalPosition(dpad->control->x, dpad->xTerms, "X");
+        dpad->originY = imapEvalPosition(dpad->control->y, dpad->yTerms, "Y");
+    } else if (auto* look = dynamic_cast<ImapRtFreeLook*>(rt)) {
+        look->originX = imapEvalPosition(look->control->x, look->xTerms, "X");
+        look->originY = imapEvalPosition(look->control->y, look->yTerms, "Y");
+    } else if (auto* rotate = dynamic_cast<ImapRtRotate*>(rt)) {
+        rotate->centreX = imapEvalPosition(rotate->control->x, rotate->xTerms, "X");
+        rotate->centreY = imapEvalPosition(rotate->control->y, rotate->yTerms, "Y");
     } else if (auto* cb = dynamic_cast<ImapRtCallback*>(rt)) {
         placeAsTap(cb, cb->control->x, cb->control->y);
     } else if (auto* script = dynamic_cast<ImapRtScript*>(rt)) {

@@ -137,6 +137,25 @@ void imapPlayerEnableRawMouse(bool enable, bool accelerate, const ImapMouseEvent
     });
 }
 
+void imapPlayerEnableRawMouseAt(bool enable, bool accelerate, int32_t windowX, int32_t windowY) {
+    ImapMouseEvent at;
+    at.windowX = windowX;
+    at.windowY = windowY;
+    imapPlayerEnableRawMouse(enable, accelerate, at);
+}
+
+void imapPlayerSetMouseCursorPos(int x, int y) {
+    imapPostOffLock([x, y] {
+        if (auto f = playerCalls().setMouseCursorPos) f(x, y);
+    });
+}
+
+void imapSendAccelerometer(float x, float y, float z) {
+    ImapUtils::rotateTiltForOrientation(x, y);
+    imapPostOffLock([ix = static_cast<int>(x * -1000000.0), iy = static_cast<int>(y * -1000000.0),
+                     iz = static_cast<int>(z * -1000000.0)] { gcallSendAccelerometerDataRpc(ix, iy, iz); });
+}
+
 // --- Host mouse
 
 int imapProcessMouseEvent(int kind, const ImapMouseEvent* event, int delta) {
@@ -268,10 +287,7 @@ int imapEnableNativeMousePan(bool enable, bool releaseButtons) {
             gcallEnableNativeMouseRpc(false, false);
             gcallEnableNativeMouseRpc(true, false);
         });
-        ImapMouseEvent at;
-        at.windowX = g.lastMouseEvent.windowX;
-        at.windowY = g.lastMouseEvent.windowY;
-        imapPlayerEnableRawMouse(true, false, at);
+        imapPlayerEnableRawMouseAt(true, false, g.lastMouseEvent.windowX, g.lastMouseEvent.windowY);
         imapPlayerClipCursorToWindow(true, false);
         imapPlayerShowCursor(false);
         XLOGI(kLogModule, "Native Pan Enable");

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <mutex>
 
-#include "gcall/Gcall.h"
+#include "imap/ImapRtMove.h"
+#include "imap/ImapRtPan.h"
 #include "imap/ImapRtScroll.h"
 #include "imap/ImapRtState.h"
 #include "imap/ImapUtils.h"
@@ -290,12 +291,8 @@ void ImapRtRaw::onTimerEvent(const int64_t&) {
             }
             imapFlushTouchPoints();
         } else if (e.type == "Tilt") {
-            float tx = static_cast<float>(e.tiltX);
-            float ty = static_cast<float>(e.tiltY);
-            const float tz = static_cast<float>(e.tiltZ);
-            ImapUtils::rotateTiltForOrientation(tx, ty);
-            gcallSendAccelerometerDataRpc(static_cast<int>(tx * -1000000.0), static_cast<int>(ty * -1000000.0),
-                                          static_cast<int>(tz * -1000000.0));
+            imapSendAccelerometer(static_cast<float>(e.tiltX), static_cast<float>(e.tiltY),
+                                  static_cast<float>(e.tiltZ));
         }
     }
     if (cursor >= events.size()) state = Idle;
@@ -311,6 +308,8 @@ void ImapRtRaw::abort() {
 void imapRegisterRtFactories() {
     imapRegisterKeyRtFactories();
     imapRegisterPointerRtFactories();
+    imapRegisterLookRtFactories();
+    imapRegisterMoveRtFactories();
     {
         imapSetRtFactory(ImapControlType::Tap, [](ImapControl& c) -> std::unique_ptr<ImapRt> {
             return std::make_unique<ImapRtTap>(static_cast<ImapControlTap&>(c));

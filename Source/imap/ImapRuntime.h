@@ -31,6 +31,8 @@ inline constexpr int IMAP_TICK_MS = 16;
 // Stick values 1..16 (left and right sticks, left and right triggers of pads
 // 0..3); index 0 means none and is never used.
 inline constexpr int IMAP_STICK_COUNT = 17;
+// A stick value that may index the stick arrays.
+inline bool imapStickIndexValid(int stick) { return stick >= 0 && stick < IMAP_STICK_COUNT; }
 
 inline constexpr uint16_t IMAP_KEY_FLAG_CTRL = 0x2;
 inline constexpr uint16_t IMAP_KEY_FLAG_GAMEPAD = 0x800;
@@ -117,6 +119,9 @@ struct ImapGlobal {
     bool zoomWheelInverted = false;  // a MouseZoom with "Override" swaps wheel and Ctrl+wheel
     bool mouseZoomActive = false;    // a MouseZoom pinch is down
     int32_t freeLookState = 0;       // the keyboard FreeLook's; 0 while it rests
+    // The pointer the raw-mouse input starts from, in window pixels (Pan, FreeLook).
+    int32_t rawPointerX = 0;
+    int32_t rawPointerY = 0;
     float gestureStartX = 0;
     float gestureStartY = 0;
     // Key events the guest had no buffer for, oldest first: scan code and
@@ -250,3 +255,10 @@ void imapPlayerSetCursorBlank(bool blank);
 void imapPlayerShowCursor(bool show);
 void imapPlayerClipCursorToWindow(bool lock, bool store);
 void imapPlayerEnableRawMouse(bool enable, bool accelerate, const ImapMouseEvent& start);
+// Window pixels.
+void imapPlayerSetMouseCursorPos(int x, int y);
+// Raw mouse from the window pixel point (the other fields 0).
+void imapPlayerEnableRawMouseAt(bool enable, bool accelerate, int32_t windowX, int32_t windowY);
+// One accelerometer reading (device axes, in g) turned for the orientation and
+// sent to the guest, posted: a tick never waits on the guest's call service.
+void imapSendAccelerometer(float x, float y, float z);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "imap/ImapRuntime.h"
+#include "ui/UiGamepad.h"
 
 void ImapUtils::registerKeys(ImapRt* runtime, const ImapKeyBinding& bindings) {
     for (const ImapKeyCombo& combo : bindings)
@@ -109,4 +110,18 @@ std::unique_ptr<ImapKdTree> ImapUtils::buildKdTree(const std::vector<ImapSkillEn
     node->left = buildKdTree(entries, indexes, median, depth + 1);
     node->right = buildKdTree(entries, indexes + median + 1, count - median - 1, depth + 1);
     return node;
+}
+
+bool imapReadStick(int& stick, int pad, const UiGamepadAnalogState* record, float& x, float& y) {
+    if (stick < 1 || stick > 8 || record == nullptr) return false;
+    int boundPad = 0;
+    bool left = false;
+    ImapUtils::stickPadAndSide(stick, boundPad, left);
+    if (pad != boundPad) {
+        if (pad != 3) return false;
+        stick = left ? 4 : 8;
+    }
+    x = left ? record->leftStickX : record->rightStickX;
+    y = left ? record->leftStickY : record->rightStickY;
+    return true;
 }

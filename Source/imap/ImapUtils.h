@@ -14,6 +14,7 @@
 #include "imap/ImapRt.h"
 
 class ImapRtPan;
+struct UiGamepadAnalogState;
 
 // Touch dx, dy and pointer dx, dy of one skill aim entry.
 struct ImapSkillEntry {
@@ -66,5 +67,10 @@ std::unique_ptr<ImapKdTree> buildKdTree(const std::vector<ImapSkillEntry>& entri
 
 }  // namespace ImapUtils
 
-// Tells a Pan runtime to take over (true) or give back (false) the pointer.
+// The stick of a stick event for a control bound to `stick` (1..8, else
+// false): false for another pad, except that pad 3 re-binds the control to its
+// side of pad 3. x, y -1..1 from the record.
+bool imapReadStick(int& stick, int pad, const UiGamepadAnalogState* record, float& x, float& y);
+
+// A Tap holding the screen lets the Pan go on (true, its key went up) or pauses it (false).
 void imapRtPanActivate(ImapRtPan* pan, bool activate);

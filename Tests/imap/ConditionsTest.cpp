@@ -6,6 +6,8 @@
 #include "RuntimeFixture.h"
 #include "effect/Effect.h"
 #include "imap/ImapControlState.h"
+#include "imap/ImapRtMove.h"
+#include "imap/ImapRtPan.h"
 #include "imap/ImapRtState.h"
 #include "imap/ImapUtils.h"
 #include "imgd/Imgd.h"
@@ -213,6 +215,37 @@ TEST_F(ConditionsTest, PositionsFollowTheFirstDetectedTerm) {
     imapSetTags({"btn2"});
     EXPECT_DOUBLE_EQ(r->x, 70);
     EXPECT_TRUE(g_imap->positionNames.count("btn1"));
+}
+
+TEST_F(ConditionsTest, LookAndMotionControlsFollowTheirImages) {
+    auto* pan = add<ImapControlPan>();
+    pan->x = 50, pan->y = 50, pan->lButtonX = 60, pan->lButtonY = 60, pan->lookAroundX = 30, pan->lookAroundY = 30;
+    pan->xExpr = "btn1", pan->lButtonXExpr = "btn1+1", pan->lookAroundYExpr = "btn2-1";
+    pan->isLookAroundEnabled = false;  // no expression: the file's flag stays
+    pan->lButtonShowOnOverlayExpr = "btn2";
+    auto* dpad = add<ImapControlDpad>();
+    dpad->x = 20, dpad->y = 70, dpad->yExpr = "btn2";
+    auto* rotate = add<ImapControlRotate>();
+    rotate->x = 80, rotate->y = 20, rotate->xExpr = "btn1+2";
+    auto* look = add<ImapControlFreeLook>();
+    look->x = 70, look->y = 40, look->yExpr = "btn1";
+    apply();
+    image("btn1", 40, 60);
+    image("btn2", 70, 80);
+    imapSetTags({"btn1"});
+    auto* p = rt<ImapRtPan>(0);
+    EXPECT_DOUBLE_EQ(p->x, 40);
+    EXPECT_DOUBLE_EQ(p->lButtonX, 41);
+    EXPECT_DOUBLE_EQ(p->lookAroundY, 30) << "btn2 was not found";
+    EXPECT_FALSE(pan->isLookAroundEnabled);
+    EXPECT_FALSE(pan->isShootOnClickEnabled) << "btn2 is not an active tag";
+    EXPECT_DOUBLE_EQ(rt<ImapRtRotate>(2)->centreX, 42);
+    EXPECT_DOUBLE_EQ(rt<ImapRtFreeLook>(3)->originY, 60);
+    imapSetTags({"btn2"});
+    EXPECT_DOUBLE_EQ(p->lookAroundY, 79);
+    EXPECT_TRUE(pan->isShootOnClickEnabled);
+    EXPECT_DOUBLE_EQ(rt<ImapRtDpad>(1)->originY, 80);
+    EXPECT_DOUBLE_EQ(p->x, 40) << "the stored X keeps the image's point";
 }
 
 TEST_F(ConditionsTest, TheSideAreaInsetMovesEveryX) {

@@ -2,40 +2,10 @@
 // guest's input agent, through the real messaging device.
 #include <gmock/gmock.h>
 
-#include "LogCapture.h"
-#include "RuntimeFixture.h"
-#include "guest/Guest.h"
-#include "vmsg/Inp.h"
-#include "vmsg/Vmsg.h"
+#include "GuestFixture.h"
 
 namespace imaptest {
 namespace {
-
-using namespace std::chrono_literals;
-constexpr auto kLong = 10s;
-constexpr uint32_t kFree = 0x7fffffff;
-
-class GuestRuntimeTest : public RuntimeTest {
-protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        machine_ = std::make_unique<GuestMachine>(TVX_DEVSVC_PATH);
-        vmsgLibInit(machine_.get());
-        inpInit();
-        vmsgInitRegisteredServices();
-        machine_->start();
-        ASSERT_EQ(driver_.open(vmsgDeviceIndex()), 0);
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        driver_.close();
-        machine_->stop();
-    }
-    tvxtest::LogCapture log_;
-    std::unique_ptr<GuestMachine> machine_;
-    GuestVmsg driver_;
-    GuestInp agent_{driver_};
-};
 
 TEST_F(GuestRuntimeTest, AKeyPressPutsAFingerOnTheGuestScreen) {
     ASSERT_EQ(agent_.connect(), 0);
@@ -117,16 +87,16 @@ TEST_F(GuestRuntimeTest, AWheelNotchIsAShortUpwardDragUnderThePointer) {
     mouse(14, 40, 50, -120);  // toward the user: the finger moves up by the Scroll's 20 percent
     for (int i = 0; i < 20; ++i) tickFor(16);
     ASSERT_TRUE(agent_.waitCount(14, kLong));
-    const auto slots = firstSlots(agent_.events());
+    const auto points = firstSlots(agent_.events());
     ASSERT_EQ(agent_.events().size(), 14u) << "the wheel's keys have no scan code: the guest gets no key";
-    ASSERT_EQ(slots.size(), 14u) << "the start, 12 steps, the lift";
-    EXPECT_EQ(slots.front(), (std::array<uint32_t, 2>{13106, 16383}));
-    for (size_t i = 1; i + 1 < slots.size(); ++i) {
-        EXPECT_EQ(slots[i][0], 13106u);
-        EXPECT_LT(slots[i][1], slots[i - 1][1]) << i;
+    ASSERT_EQ(points.size(), 14u) << "the start, 12 steps, the lift";
+    EXPECT_EQ(points.front(), (std::array<uint32_t, 2>{13106, 16383}));
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        EXPECT_EQ(points[i][0], 13106u);
+        EXPECT_LT(points[i][1], points[i - 1][1]) << i;
     }
-    EXPECT_EQ(slots[12][1], static_cast<uint32_t>((50 - 12 * 1.6) * 32767 / 100));
-    EXPECT_EQ(slots.back(), (std::array<uint32_t, 2>{kFree, kFree}));
+    EXPECT_EQ(points[12][1], static_cast<uint32_t>((50 - 12 * 1.6) * 32767 / 100));
+    EXPECT_EQ(points.back(), (std::array<uint32_t, 2>{kFree, kFree}));
 }
 
 TEST_F(GuestRuntimeTest, TwoFingersAndTheirCancelReachTheGuest) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "LogCapture.h"
+#include "PlayerCalls.h"
 #include "RuntimeFixture.h"
 #include "TestSupport.h"
 #include "gcall/Gcall.h"
@@ -21,48 +22,14 @@
 #include "ui/UiInput.h"
 #include "xpl/Xreg.h"
 
-namespace imaptest {
-namespace {
-
-// What left the runtime for the guest's call service and the player window,
-// each with whether the input-map lock was held while it was made.
-struct Call {
-    std::string text;
-    bool locked;
-};
-std::mutex g_callsMutex;
-std::vector<Call> g_calls;
-
-void record(const std::string& text) {
-    std::lock_guard lock(g_callsMutex);
-    g_calls.push_back({text, g_imap->imapMutex.heldByThisThread()});
-}
-
-std::vector<std::string> calls() {
-    imapWaitOffLock();
-    std::lock_guard lock(g_callsMutex);
-    std::vector<std::string> out;
-    for (const Call& c : g_calls) out.push_back(c.text);
-    return out;
-}
-
-std::string fmt(const char* name, std::initializer_list<int> args) {
-    std::ostringstream out;
-    out << name << "(";
-    const char* sep = "";
-    for (int a : args) out << sep << a, sep = ",";
-    out << ")";
-    return out.str();
-}
-
-}  // namespace
-}  // namespace imaptest
-
 void gcallSendMouseDataRpc(int action, int x, int y, int extra) {
     imaptest::record(imaptest::fmt("mouse", {action, x, y, extra}));
 }
 void gcallEnableNativeMouseRpc(bool enable, bool flag) { imaptest::record(imaptest::fmt("native", {enable, flag})); }
 void gcallshowNativeMousePointerRpc(bool show) { imaptest::record(imaptest::fmt("pointer", {show})); }
+void imapSendHostMouseInput(uint32_t flags, uint32_t data) {
+    imaptest::record(imaptest::fmt("hostInput", {static_cast<int>(flags), static_cast<int>(data)}));
+}
 
 namespace imaptest {
 namespace {
@@ -90,24 +57,8 @@ class PointerTest : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        imapWaitOffLock();
-        {
-            std::lock_guard lock(g_callsMutex);
-            g_calls.clear();
-        }
-        ImapPlayerCalls player;
-        player.showExitFullScreenPopup = [] { record("exitFullScreenPopup()"); };
-        player.setCursorBlank = [](bool b) { record(fmt("cursorBlank", {b})); };
-        player.showCursor = [](bool b) { record(fmt("showCursor", {b})); };
-        player.clipCursorToWindow = [](bool lock, bool store) {
-            record(fmt("clip", {lock, store}));
-            return 0;
-        };
-        player.enableRawMouse = [](bool on, bool accel, const UiMouseEvent& e) {
-            record(fmt("rawMouse", {on, accel, e.windowX, e.windowY}));
-            return 0;
-        };
-        imapSetPlayerCalls(player);
+        clearCalls();
+        recordPlayerCalls();
         ImapGlobal& g = *g_imap;
         g.mouseButtons = 0;
         g.nativeCursorMode = false;
@@ -134,24 +85,12 @@ protected:
         e.xPercent = x, e.yPercent = y;
         imapProcessMouseEvent(kind, &e, delta);
     }
-    template <typename C>
-    C* add(std::unique_ptr<C> c) {
-        C* p = c.get();
-        controls_.push_back(std::move(c));
-        return p;
-    }
     Recorder* addRecorder(const std::vector<std::string>& keys) {
         auto rt = std::make_unique<Recorder>();
         for (const std::string& k : keys) ImapUtils::registerKeys(rt.get(), imapMakeKeyBindings(k, ""));
         Recorder* p = rt.get();
         g_imap->runtimes.push_back(std::move(rt));
         return p;
-    }
-    template <typename Rt>
-    static Rt* runtime() {
-        for (auto& rt : g_imap->runtimes)
-            if (auto* p = dynamic_cast<Rt*>(rt.get())) return p;
-        return nullptr;
     }
 };
 
@@ -656,11 +595,7 @@ TEST_F(PointerTest, NativeCursorSendsMouseDataRateLimitedAndRelative) {
     model->relativeNorm = 2;
     apply();
     imapEnableNativeMouse(true);
-    calls();
-    {
-        std::lock_guard lock(g_callsMutex);
-        g_calls.clear();
-    }
+    clearCalls();
     mouse(kMove, 10, 10);
     advance(4 * kMs);
     mouse(kMove, 20, 20);       // 4 ms later: dropped
@@ -668,10 +603,7 @@ TEST_F(PointerTest, NativeCursorSendsMouseDataRateLimitedAndRelative) {
     advance(8 * kMs);
     mouse(kMove, 30, 30);
     EXPECT_THAT(calls(), ElementsAre("mouse(0,3276,3276,0)", "mouse(5,6553,6553,0)", "mouse(0,9830,9830,0)"));
-    {
-        std::lock_guard lock(g_callsMutex);
-        g_calls.clear();
-    }
+    clearCalls();
     key(1, kKeyA);  // the key toggles relative mode
     key(2, kKeyA);
     EXPECT_TRUE(g_imap->nativePanEnabled);
@@ -693,11 +625,7 @@ TEST_F(PointerTest, NativePanIsRememberedWithoutFocusAndNeedsNativeMouse) {
     EXPECT_FALSE(g_imap->nativePanEnabled) << "native mouse is off";
     imapEnableNativeMouse(true);
     mouse(kMove, 10, 20);
-    calls();
-    {
-        std::lock_guard lock(g_callsMutex);
-        g_calls.clear();
-    }
+    clearCalls();
     g_imap->lastMouseEvent.windowX = 100, g_imap->lastMouseEvent.windowY = 100;
     imapEnableNativeMousePan(true, false);
     imapEnableNativeMousePan(false, false);

@@ -26,6 +26,7 @@ inline int64_t fakeNow() { return g_now; }
 // Accelerometer samples the runtime sent.
 struct Accel {
     int x, y, z;
+    bool locked = false;  // made with the input lock held
 };
 std::vector<Accel>& accelSent();
 
@@ -45,6 +46,7 @@ protected:
         g.ctrlForwarded = false;
         g.sendFailing = false;
         g_imapTouch = ImapTouchTable{};
+        imapWaitOffLock();
         accelSent().clear();
     }
     void TearDown() override {
@@ -63,6 +65,20 @@ protected:
         auto* p = c.get();
         controls_.push_back(std::move(c));
         return p;
+    }
+    template <typename C>
+    // Keeps the model for apply().
+    C* add(std::unique_ptr<C> c) {
+        C* p = c.get();
+        controls_.push_back(std::move(c));
+        return p;
+    }
+    // The first runtime of that type.
+    template <typename Rt>
+    static Rt* runtime() {
+        for (auto& rt : g_imap->runtimes)
+            if (auto* p = dynamic_cast<Rt*>(rt.get())) return p;
+        return nullptr;
     }
     static void key(int type, int k, uint16_t flags = 0) {
         imapHandleEventKey(static_cast<UiKeyEventType>(type), k, flags);

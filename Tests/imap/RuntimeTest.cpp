@@ -8,7 +8,9 @@
 // Scan codes of the tests: the key code itself, one byte.
 int uiGetScanCode(int keyCode) { return keyCode < 0x80 ? keyCode : 0; }
 
-void gcallSendAccelerometerDataRpc(int x, int y, int z) { imaptest::accelSent().push_back({x, y, z}); }
+void gcallSendAccelerometerDataRpc(int x, int y, int z) {
+    imaptest::accelSent().push_back({x, y, z, g_imap->imapMutex.heldByThisThread()});
+}
 
 namespace imaptest {
 
@@ -239,7 +241,9 @@ TEST_F(RuntimeTest, TheBuiltInShakePlaysTwentySamples) {
     ASSERT_EQ(g_imap->runtimes.size(), 4u) << "the built-in Zoom, MouseZoom, Raw shake and Scroll";
     imapShake();
     tickFor(1000);
+    imapWaitOffLock();
     ASSERT_EQ(accelSent().size(), 20u);
+    EXPECT_FALSE(accelSent()[0].locked) << "sent off the input lock";
     const Accel& last = accelSent().back();  // p = 0, orientation 0 turns x and y
     EXPECT_EQ(last.x, static_cast<int>(-float((0 + 9.81) / -9.81) * -1000000.0));
     EXPECT_EQ(last.z, static_cast<int>(float((0 + 1.71) / 9.81) * -1000000.0));

@@ -264,6 +264,7 @@ void plrRegisterInputCallbacks() {
     calls.showCursor = plrShowCursor;
     calls.clipCursorToWindow = plrClipCursorToWindow;
     calls.enableRawMouse = plrEnableRawMouse;
+    calls.setMouseCursorPos = plrSetMouseCursorPos;
     imapSetPlayerCalls(calls);
     uiInputInit(plrOnKeyEvent, plrOnGamepadKeyEvent, plrOnMouseEvent, plrOnGamepadAnalogEvent, plrOnGamepadStateUpdate,
                 plrOnDeviceChange, plrOnWindowActivate, plrOnAppActivate, plrOnGlobalKeyEvent, plrOnConsoleModeButton);
