@@ -17,13 +17,10 @@ XPL_PENDING void plrSetEcoMode(bool enable) {
     if (g_plr) g_plr->ecoMode = enable;
 }
 
-XPL_PENDING void plrClearDesktopNotifications() {}
 XPL_PENDING void plrUsageStatsSend(std::string) {}
 XPL_PENDING void plrCloseOnScreenKeyboard() {}
 XPL_PENDING void plrLaunchAppStore(const std::string&, const std::string&, const std::string&, const std::string&,
                                    bool) {}
-XPL_PENDING void plrInstallApk(const std::string&, bool, const std::string&, const std::string&, const std::string&,
-                               const std::string&, bool) {}
 XPL_PENDING void plrCheckEffectUpdate(const std::string&, const std::string&) {}
 XPL_PENDING void plrOnGetShareData(const std::string&, const std::string&) {}
 XPL_PENDING void plrLoadTranslations(const QString& locale) {
@@ -54,11 +51,6 @@ XPL_PENDING bool plrShortcutsOnKeyEvent(PlrWindowHandle, int, int, uint16_t) { r
 XPL_PENDING bool plrShortcutsOnMouseEvent(PlrWindowHandle, int) { return false; }
 XPL_PENDING bool plrShortcutsCheckBossKey(int, int, uint16_t) { return false; }
 XPL_PENDING void plrUsageStatsOnInput() {}
-// The drop's files reach the guest with the import and install flows.
-XPL_PENDING void plrGetDropFiles(uintptr_t* drop) {
-    xplPendingNotice(kLogModule, "plr", __func__);
-    if (drop) winDragFinish(*drop);
-}
 XPL_PENDING bool plrOnboardingIsShowing() { return false; }
 XPL_PENDING void plrDevicesRefreshAsync(bool) {}
 XPL_PENDING void plrBuildGrmDialog(GrmMessageWindow*, const std::string& package) {
