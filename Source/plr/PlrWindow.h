@@ -149,6 +149,7 @@ struct PlrFileServices {
     std::function<void()> clearDesktopNotifications;
 };
 void plrSetFileServices(PlrFileServices services);
+PlrFileServices plrGetFileServices();
 // GUI thread: builds and shows the game-rule dialog of the package.
 void plrBuildGrmDialog(GrmMessageWindow* rule, const std::string& package);
 

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -90,11 +91,13 @@ private:
 // Made once, on first use; null for good when there is no session bus. Its
 // signals arrive on the application's thread. Only the service's owner is
 // heard: the connection matches the signals' sender to the service name.
+std::atomic<PlrDesktopNotifier*> g_made{nullptr};
+
 PlrDesktopNotifier* notifier() {
-    static PlrDesktopNotifier* made = [] () -> PlrDesktopNotifier* {
+    static PlrDesktopNotifier* made = []() -> PlrDesktopNotifier* {
         QCoreApplication* app = QCoreApplication::instance();
         if (!app || !QDBusConnection::sessionBus().isConnected()) {
-            XLOGE(kLogModule, "%s: no session bus: no desktop notifications", "plrOnAppNotificationReceivedHcall");
+            XLOGW(kLogModule, "%s: no session bus: no desktop notifications", "plrOnAppNotificationReceivedHcall");
             return nullptr;
         }
         auto* n = new PlrDesktopNotifier;
@@ -103,6 +106,7 @@ PlrDesktopNotifier* notifier() {
         bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), n,
                     SLOT(onActionInvoked(uint, QString)));
         bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), n, SLOT(onClosed(uint, uint)));
+        g_made = n;
         return n;
     }();
     return made;
@@ -221,9 +225,10 @@ void plrOnAppNotificationReceivedHcall(const std::string& notificationJson) {
     sendStats("notification_desktop_impression", n);
 }
 
+// Nothing was shown before the first notification: the bus is not even asked.
 void plrFilesClearDesktopNotifications() {
     if (!osVersionKnown()) return;
-    if (PlrDesktopNotifier* desktop = notifier()) desktop->clear();
+    if (PlrDesktopNotifier* desktop = g_made) desktop->clear();
 }
 
 #include "PlrDesktopNotify.moc"

@@ -1,18 +1,12 @@
 // The window's way to the install, drop and notification services above it.
-// Its own unit, so that a test may bring its own plrInstallApk or plrGetDropFiles.
+// Each forwarder has a unit of its own, so that a test may bring its own.
 #include <mutex>
 
 #include "plr/PlrWindow.h"
-#include "win/WinInput.h"
 
 namespace {
 std::mutex g_servicesMutex;
 PlrFileServices g_services;
-
-PlrFileServices services() {
-    std::lock_guard lock(g_servicesMutex);
-    return g_services;
-}
 }  // namespace
 
 void plrSetFileServices(PlrFileServices services) {
@@ -20,20 +14,7 @@ void plrSetFileServices(PlrFileServices services) {
     g_services = std::move(services);
 }
 
-void plrInstallApk(const std::string& apkPath, bool initiatedFromBridge, const std::string& attemptId,
-                   const std::string& source, const std::string& package, const std::string& archivePath,
-                   bool hasArchive) {
-    if (auto install = services().installApk)
-        install(apkPath, initiatedFromBridge, attemptId, source, package, archivePath, hasArchive);
-}
-
-void plrGetDropFiles(uintptr_t* drop) {
-    if (auto worker = services().getDropFiles)
-        worker(drop);
-    else if (drop)
-        winDragFinish(*drop);
-}
-
-void plrClearDesktopNotifications() {
-    if (auto clear = services().clearDesktopNotifications) clear();
+PlrFileServices plrGetFileServices() {
+    std::lock_guard lock(g_servicesMutex);
+    return g_services;
 }

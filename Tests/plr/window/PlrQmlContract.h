@@ -54,7 +54,8 @@ inline const std::vector<Row>& rows() {
         {"root", "fOpenSettingsWindow", 0, Owner::Contract},
         {"root", "fOpenSyncOperationsWindow", 0, Owner::Contract},
         {"root", "fOpenScreenTranslateWindow", 0, Owner::Contract},
-        {"root", "fShowImportFolderUnsupportedPopup", 0, Owner::Contract},
+        {"root", "fShowImportFolderUnsupportedPopup", 0, Owner::Native},
+        {"root", "fShowQuestNotificationWindow", 5, Owner::Native},
         // The top bar.
         {"topbar", "fShowClosePlrMsg", 0, Owner::Native},
         {"topbar", "fToggleTopbarIconAfterBoot", 2, Owner::Native},
