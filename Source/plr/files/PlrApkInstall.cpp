@@ -12,11 +12,11 @@
 #include "cld/Cld.h"
 #include "gcall/Gcall.h"
 #include "plr/PlrFiles.h"
-#include "plr/files/PlrFilesInt.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
 #include "plr/PlrStop.h"
 #include "plr/PlrWindow.h"
+#include "plr/files/PlrFilesInt.h"
 #include "ui/UiBackend.h"
 #include "utl/UtlDirs.h"
 #include "utl/UtlHost.h"
@@ -72,8 +72,7 @@ void sendInstallStats(const std::string& event, const std::string& source, const
 
 void reportToBridge(bool fromBridge, const std::string& apkPath, const char* word) {
     if (fromBridge)
-        bridgeOnApkInstallCompletedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str(), -1, apkPath.c_str(), word,
-                                       "");
+        bridgeOnApkInstallCompletedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str(), -1, apkPath.c_str(), word, "");
 }
 
 // A plain copy that never replaces: a folder gets its direct contents.
@@ -126,7 +125,8 @@ void plrInstallApk(const std::string& apkPath, bool initedFromBridge, const std:
 
     std::optional<uint64_t> available = plrFreeSpace(utlDataDir());
     if (available && *available < required) {
-        plrShowLowDiskDialog(QObject::tr("Your PC is out of disk space. Please free up some space to install the APK."));
+        plrShowLowDiskDialog(
+            QObject::tr("Your PC is out of disk space. Please free up some space to install the APK."));
         available = plrFreeSpace(utlDataDir());
     }
     if (!available) {

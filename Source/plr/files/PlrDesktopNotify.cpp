@@ -216,8 +216,8 @@ void plrOnAppNotificationReceivedHcall(const std::string& notificationJson) {
     PlrDesktopNotifier* desktop = notifier();
     if (!desktop) return;
     const bool autoHide = confGetInstanceBool("autohide_notifications");
-    const int result = desktop->show(n.title, n.text, autoHide,
-                                     [json = notificationJson, n] { onDesktopClick(json, n); });
+    const int result =
+        desktop->show(n.title, n.text, autoHide, [json = notificationJson, n] { onDesktopClick(json, n); });
     if (result != 0) {
         XLOGFW(kLogModule, "Failed to show desktop notification error: {}", result);
         return;

@@ -37,9 +37,7 @@ std::string withoutForbidden(const std::string& text) {
     return out;
 }
 
-QString desktopFolder() {
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-}
+QString desktopFolder() { return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)); }
 
 QString iconFolder() {
     return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

@@ -157,7 +157,8 @@ bool installStudioExport(const std::string& path, uint64_t archiveSize) {
     }
     if (apk.empty()) return true;
     XLOGFI(kLogModule, "Installing apk at path: {}", apk);
-    std::optional<QString> badging = runTool(apkInspector(), {"dump", "badging", QString::fromStdString(apk)}, kToolWaitMs);
+    std::optional<QString> badging =
+        runTool(apkInspector(), {"dump", "badging", QString::fromStdString(apk)}, kToolWaitMs);
     if (!badging) return true;
     static const QRegularExpression packageLine(QStringLiteral("package:\\sname='(.+?)'"));
     const QRegularExpressionMatch match = packageLine.match(*badging);

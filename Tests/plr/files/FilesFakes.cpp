@@ -97,8 +97,8 @@ void gcallInstallStudioApkZipRpc(const std::string& name, const std::string& att
     record("gcallInstallStudioApkZipRpc(" + name + "," + attemptId + "," + source + "," + package + ")");
 }
 void gcallImportFilesRpc(const std::string& folder) { record("gcallImportFilesRpc(" + folder + ")"); }
-void bridgeOnApkInstallCompletedRpc(IpcClient*, const char* instance, int status, const char* apkPath,
-                                    const char* text, const char* package) {
+void bridgeOnApkInstallCompletedRpc(IpcClient*, const char* instance, int status, const char* apkPath, const char* text,
+                                    const char* package) {
     record(std::string("bridge(") + instance + "," + std::to_string(status) + "," + apkPath + "," + text + "," +
            package + ")");
 }

@@ -42,14 +42,14 @@ protected:
 
 TEST(PlrFilesNames, FileNameComponentAndDropExtension) {
     const std::pair<const char*, const char*> names[] = {
-        {"/t/dir/game.apk", "game.apk"}, {"C:\\dir\\game.apk", "game.apk"},
+        {"/t/dir/game.apk", "game.apk"},   {"C:\\dir\\game.apk", "game.apk"},
         {"C:\\a/b\\game.apk", "game.apk"}, {"/t/dir/", ""},
         {"game.apk", "game.apk"},
     };
     for (const auto& [path, name] : names) EXPECT_EQ(plrFileNameComponent(path), name) << path;
     const std::pair<const char*, const char*> exts[] = {
-        {"/t/Game.APK", ".APK"}, {"/t/a.b.zip", ".zip"}, {"/t/.hidden", ""}, {"/t/..", ""},
-        {"/t/.", ""},            {"/t/noext", ""},       {"/t/x.zip:stream.apk", ".zip"},
+        {"/t/Game.APK", ".APK"}, {"/t/a.b.zip", ".zip"},          {"/t/.hidden", ""}, {"/t/..", ""}, {"/t/.", ""},
+        {"/t/noext", ""},        {"/t/x.zip:stream.apk", ".zip"},
     };
     for (const auto& [path, ext] : exts) EXPECT_EQ(plrDropExtension(path), ext) << path;
 }
@@ -98,15 +98,14 @@ TEST_F(PlrApkInstallTest, FreeSpaceRule) {
         EXPECT_EQ(dialogs_.size(), c.installs ? 0u : 1u) << c.label;
         if (!c.installs) {
             const uint64_t required = std::max(2 * kGiB, c.size * (c.linkFails ? 3 : 2));
-            EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR,
-                                       "apk install failed low disk space available space in byte:" +
-                                           std::to_string(c.available) + " required: " + std::to_string(required)))
+            EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "apk install failed low disk space available space in byte:" +
+                                                            std::to_string(c.available) +
+                                                            " required: " + std::to_string(required)))
                 << c.label;
             EXPECT_THAT(callsOf("bridge"), ElementsAre("bridge(A,-1," + source.string() + ",low_disk_space,)"))
                 << c.label;
-            EXPECT_THAT(callsOf("stats"),
-                        ElementsAre("stats(apk_install_failed,,0,,,s,big.apk,a,low_disk_space,-1,," +
-                                    std::to_string(c.available) + ")"))
+            EXPECT_THAT(callsOf("stats"), ElementsAre("stats(apk_install_failed,,0,,,s,big.apk,a,low_disk_space,-1,," +
+                                                      std::to_string(c.available) + ")"))
                 << c.label;
             // Its own link goes; a file that was there before is not its to remove.
             EXPECT_EQ(fs::exists(target), c.linkFails) << c.label;
@@ -145,9 +144,8 @@ TEST_F(PlrApkInstallTest, TwoInstallsOfOneNameInOneMillisecond) {
     plrInstallApk(second.string(), true, "a2", "s", "", "", false);
     EXPECT_THAT(callsOf("gcall"), ElementsAre("gcallInstallApkRpc(Tvx-912game.apk,a1,s)"));
     EXPECT_THAT(callsOf("bridge"), ElementsAre("bridge(A,-1," + second.string() + ",hardlink_copy_fail,)"));
-    EXPECT_EQ(callsOf("stats").back(),
-              "stats(apk_install_failed,,0,,,s,game.apk,a2,hardlink_copy_fail,-1,," + std::to_string(UINT64_MAX / 2) +
-                  ")");
+    EXPECT_EQ(callsOf("stats").back(), "stats(apk_install_failed,,0,,,s,game.apk,a2,hardlink_copy_fail,-1,," +
+                                           std::to_string(UINT64_MAX / 2) + ")");
     EXPECT_EQ(inode(shared() / "Tvx-912game.apk"), inode(first)) << "the first install's file stays";
     EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Hardlink creation failed doubling req free space, ec: 17"));
 }

@@ -68,8 +68,7 @@ TEST_F(PlrDesktopShortcutTest, WritesADesktopEntryWithItsIconAndCounts) {
     EXPECT_EQ(written.size(), QSize(48, 32));
     EXPECT_EQ(written.pixelColor(3, 3), QColor(Qt::red));
     EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Shortcut created for app: Game"));
-    EXPECT_TRUE(
-        log_->contains(XLOG_MODULE_PLR, "Shortcut icon file path: " + (appCache() / "com.game.png").string()));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Shortcut icon file path: " + (appCache() / "com.game.png").string()));
 
     confSetBool("tvx.enable_qlo_app_shortcuts", true);
     plrCreateDesktopShortcut("com.game", "Qlo", "com.game.png");

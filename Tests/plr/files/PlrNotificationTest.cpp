@@ -167,8 +167,7 @@ TEST_F(PlrNotificationTest, NotificationTagsRouteToTheBarAndTheDesktop) {
             EXPECT_THAT(callsOf("fShowQuestNotificationWindow"), IsEmpty()) << label;
         }
         // The statistics name the sender, the promotion and the tags; never the title or the text.
-        for (const std::string& s : callsOf("nstats("))
-            EXPECT_EQ(s.find("Claim it"), std::string::npos) << s;
+        for (const std::string& s : callsOf("nstats(")) EXPECT_EQ(s.find("Claim it"), std::string::npos) << s;
         EXPECT_EQ(callsOf("nstats(").front(),
                   "nstats(notification_received_windows,com.game,p7,," + std::string(c.tag ? c.tag : "") + ")");
     }
