@@ -47,6 +47,10 @@ int cldSendAppInstallStatsV2(const std::string& eventType, const std::string& ap
                              const std::string& sourceExtraData, const std::string& attemptId,
                              const std::string& eventStatus, const std::string& eventStatusCode,
                              const std::string& installType, const std::string& arg1);
+// "/loft_player/miscellaneousstats" (tag "loftplayer_tv5notificationstats") when
+// "tvx.feature.send_notification_stats" is set; -1 (nothing sent) otherwise.
+int cldSendNotificationStats(const std::string& eventType, const std::string& packageName,
+                             const std::string& promotionId, const std::string& arg1, const std::string& arg2);
 
 // The gamepad activity statistic (tag "gamepad_stats", event "gamepad_activity").
 void cldSendGamepadStats(const std::string& package, const std::string& padKind, const std::string& deviceName);

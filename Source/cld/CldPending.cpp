@@ -32,6 +32,10 @@ XPL_PENDING int cldSendAppInstallStatsV2(const std::string&, const std::string&,
                                          const std::string&) {
     return -1;
 }
+XPL_PENDING int cldSendNotificationStats(const std::string&, const std::string&, const std::string&, const std::string&,
+                                         const std::string&) {
+    return -1;
+}
 XPL_PENDING void cldSendGamepadStats(const std::string&, const std::string&, const std::string&) {}
 XPL_PENDING int cldSendSettingStats(const std::string&, const std::string&, const std::string&, const std::string&,
                                     const std::string&, const std::string&, const std::string&, const std::string&) {

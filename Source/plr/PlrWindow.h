@@ -138,6 +138,18 @@ void plrUsageStatsOnInput();
 // The worker of one file drop on the input window, on a thread of its own: it
 // owns the drop (`*drop`, a WinHdrop) and ends it; the cell is the caller's.
 void plrGetDropFiles(uintptr_t* drop);
+// The install, drop and notification services live above the window and the
+// stop path (plr/PlrFiles.h) and register here at start-up; until then
+// plrInstallApk and plrClearDesktopNotifications do nothing and a drop is only ended.
+struct PlrFileServices {
+    std::function<void(const std::string&, bool, const std::string&, const std::string&, const std::string&,
+                       const std::string&, bool)>
+        installApk;
+    std::function<void(uintptr_t*)> getDropFiles;
+    std::function<void()> clearDesktopNotifications;
+};
+void plrSetFileServices(PlrFileServices services);
+PlrFileServices plrGetFileServices();
 // GUI thread: builds and shows the game-rule dialog of the package.
 void plrBuildGrmDialog(GrmMessageWindow* rule, const std::string& package);
 

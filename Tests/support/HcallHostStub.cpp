@@ -38,6 +38,9 @@ __attribute__((weak)) void plrSetClipboardTextHcall(const std::string&) {}
 __attribute__((weak)) void plrOnVolumeChangedHcall(bool, int) {}
 __attribute__((weak)) void plrSetAppConfigDbParamsHcall(const std::string&, bool, bool, const std::string&, bool) {}
 __attribute__((weak)) void plrCreateDesktopShortcutHcall(const std::string&) {}
+__attribute__((weak)) void plrCreateDesktopShortcut(const std::string&, const std::string&, const std::string&) {}
+__attribute__((weak)) void plrRemoveDesktopShortcuts(const std::string&) {}
+__attribute__((weak)) void plrOnAppNotificationReceivedHcall(const std::string&) {}
 __attribute__((weak)) void plrSetUsageStatsUpdateIntervalHcall(int) {}
 __attribute__((weak)) void plrOnConsoleModeStateChangedHcall(bool) {}
 __attribute__((weak)) void plrSetMouseActionHcall(const std::string&, const std::string&, const std::string&) {}

@@ -198,8 +198,6 @@ bool plrIsPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
-fs::path plrSharedFolderDir() { return utlDataDir() / "Engine" / "UserData" / "SharedFolder"; }
-
 void plrOnStartImportFilesClickedHcall(const std::string& mimeType, bool multiple) {
     plrHcallPostToApp([mimeType, multiple] { runImport(mimeType, multiple); });
 }

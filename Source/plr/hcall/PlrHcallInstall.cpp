@@ -4,14 +4,13 @@
 
 #include <filesystem>
 #include <mutex>
-#include <sstream>
 #include <thread>
-#include <vector>
 
 #include "bridge/client/BridgeClient.h"
 #include "cld/Cld.h"
 #include "gcall/Gcall.h"
 #include "plr/PlrCore.h"
+#include "plr/PlrFiles.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
 #include "plr/PlrHcallInt.h"
@@ -24,14 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
-
-std::mutex g_toolMutex;
-std::string g_tool = "7zz";
-
-std::string extractTool() {
-    std::lock_guard lock(g_toolMutex);
-    return g_tool;
-}
 
 // Appended piece by piece: GCC 12 at -O3 reads "{" + std::string as an overlapping copy.
 std::string errText(const std::error_code& ec) {
@@ -63,84 +54,6 @@ void showIncompatibleApkDialog() {
     info.button2Color = QStringLiteral("secondary");
     info.buttonSize = QStringLiteral("medium");
     plrShowDialog(info);
-}
-
-bool isAbsoluteOrClimbs(const std::string& member) {
-    if (member.empty()) return false;
-    if (member[0] == '/' || member[0] == '\\') return true;
-    if (member.size() >= 2 && member[1] == ':') return true;
-    size_t start = 0;
-    while (start <= member.size()) {
-        size_t end = member.find_first_of("/\\", start);
-        if (end == std::string::npos) end = member.size();
-        if (member.compare(start, end - start, "..") == 0 && end - start == 2) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-// Lists the archive with the tool; false, with the reason, when a member would
-// land outside the extraction folder: an absolute name, a ".." component, or a
-// path that runs through a link member of the archive.
-bool archiveMembersStayInside(const std::string& tool, const std::string& archive, std::string& reason) {
-    QProcess list;
-    list.start(QString::fromStdString(tool), {"l", "-slt", "-ba", QString::fromStdString(archive)},
-               QIODevice::ReadWrite);
-    if (!list.waitForStarted(-1)) {
-        reason = "the tool could not be started";
-        return false;
-    }
-    list.closeWriteChannel();  // a password prompt ends instead of waiting
-    list.waitForFinished(-1);
-    if (list.exitStatus() != QProcess::NormalExit || list.exitCode() != 0) {
-        reason = "the archive could not be listed, exit code " + std::to_string(list.exitCode());
-        return false;
-    }
-    std::vector<std::string> paths;
-    std::vector<std::string> links;
-    std::istringstream out(list.readAllStandardOutput().toStdString());
-    std::string line;
-    while (std::getline(out, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("Path = ", 0) == 0) {
-            paths.push_back(line.substr(7));
-        } else if (line.rfind("Attributes = ", 0) == 0 && !paths.empty()) {
-            size_t mode = line.find_last_of(' ');
-            if (mode != std::string::npos && mode + 1 < line.size() && line[mode + 1] == 'l')
-                links.push_back(paths.back());
-        }
-    }
-    for (const std::string& member : paths) {
-        if (isAbsoluteOrClimbs(member)) {
-            reason = "member " + member;
-            return false;
-        }
-        for (const std::string& link : links)
-            if (member.size() > link.size() && member.compare(0, link.size(), link) == 0 &&
-                (member[link.size()] == '/' || member[link.size()] == '\\')) {
-                reason = "member " + member + " through link " + link;
-                return false;
-            }
-    }
-    return true;
-}
-
-// After the extraction: every link in the folder must point inside it.
-bool linksStayInside(const fs::path& folder) {
-    std::error_code ec;
-    const fs::path root = fs::canonical(folder, ec);
-    if (ec) return true;  // nothing was written
-    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_symlink(ec)) continue;
-        fs::path target = fs::weakly_canonical(it->path().parent_path() / fs::read_symlink(it->path(), ec), ec);
-        if (ec) return false;
-        auto [r, t] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
-        if (r != root.end()) {
-            XLOGFE(kLogModule, "Link {} points outside the extraction folder", it->path().string());
-            return false;
-        }
-    }
-    return !ec;
 }
 
 void extractArchive(const std::string& fileName, const std::string& attemptId, const std::string& source,
@@ -187,9 +100,9 @@ void extractArchive(const std::string& fileName, const std::string& attemptId, c
 
     // Failed: the tool did not start, crashed or exited non-zero, or a member
     // would have landed outside the folder. The guest then never gets 0.
-    const std::string tool = extractTool();
+    const std::string tool = plrExtractTool();
     std::string refusal;
-    bool failed = !archiveMembersStayInside(tool, archive.string(), refusal);
+    bool failed = !plrArchiveMembersStayInside(tool, archive.string(), refusal);
     int exitCode = -1;
     if (failed) {
         XLOGFE(kLogModule, "{}: archive {} refused: {}", "plrUnzipFileHcall", archive.string(), refusal);
@@ -207,7 +120,7 @@ void extractArchive(const std::string& fileName, const std::string& attemptId, c
         } else {
             failed = true;
         }
-        if (!failed && !linksStayInside(out)) failed = true;
+        if (!failed && !plrLinksStayInside(out)) failed = true;
     }
     if (failed) {
         XLOGFE(kLogModule, "Failed to extract image zip file : {}", exitCode);
@@ -227,11 +140,6 @@ void extractArchive(const std::string& fileName, const std::string& attemptId, c
 }
 
 }  // namespace
-
-void plrSetExtractTool(const std::string& program) {
-    std::lock_guard lock(g_toolMutex);
-    g_tool = program.empty() ? "7zz" : program;
-}
 
 void plrOnInstallApkCompletedHcall(int status, const std::string& apkFileName, const std::string& errorString,
                                    const std::string& attemptId, const std::string& packageName) {

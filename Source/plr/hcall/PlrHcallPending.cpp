@@ -5,8 +5,5 @@
 
 #define PENDING XPL_PENDING
 
-PENDING void plrRemoveDesktopShortcuts(const std::string&) {}
-PENDING void plrCreateDesktopShortcut(const std::string&, const std::string&, const std::string&) {}
 PENDING void plrLaunchQelmoraDefault() {}
-PENDING void plrOnAppNotificationReceivedHcall(const std::string&) {}
 PENDING void plrOnEffectControl(int, const std::string&, const std::string&) {}

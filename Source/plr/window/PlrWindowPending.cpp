@@ -11,12 +11,9 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
-XPL_PENDING void plrClearDesktopNotifications() {}
 XPL_PENDING void plrCloseOnScreenKeyboard() {}
 XPL_PENDING void plrLaunchAppStore(const std::string&, const std::string&, const std::string&, const std::string&,
                                    bool) {}
-XPL_PENDING void plrInstallApk(const std::string&, bool, const std::string&, const std::string&, const std::string&,
-                               const std::string&, bool) {}
 XPL_PENDING void plrCheckEffectUpdate(const std::string&, const std::string&) {}
 XPL_PENDING void plrOnGetShareData(const std::string&, const std::string&) {}
 XPL_PENDING void plrHandleInstallAppCommand() {}
@@ -30,11 +27,6 @@ XPL_PENDING void plrActivateInputWindow() {}
 // The key-map overlay, ads, onboarding and chat windows follow the guest view once they exist.
 XPL_PENDING void plrRepositionOverlay() {}
 
-// The drop's files reach the guest with the import and install flows.
-XPL_PENDING void plrGetDropFiles(uintptr_t* drop) {
-    xplPendingNotice(kLogModule, "plr", __func__);
-    if (drop) winDragFinish(*drop);
-}
 XPL_PENDING bool plrOnboardingIsShowing() { return false; }
 XPL_PENDING void plrDevicesRefreshAsync(bool) {}
 XPL_PENDING void plrBuildGrmDialog(GrmMessageWindow*, const std::string& package) {

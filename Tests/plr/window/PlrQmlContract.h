@@ -54,9 +54,10 @@ inline const std::vector<Row>& rows() {
         {"root", "fOpenSettingsWindow", 0, Owner::Native},
         {"root", "fOpenSyncOperationsWindow", 0, Owner::Native},
         {"root", "fOpenScreenTranslateWindow", 0, Owner::Native},
-        {"root", "fShowImportFolderUnsupportedPopup", 0, Owner::Contract},
+        {"root", "fShowImportFolderUnsupportedPopup", 0, Owner::Native},
         {"root", "fShowChargerWarning", 0, Owner::Native},
         {"root", "fToggleEcoMode", 1, Owner::Native},
+        {"root", "fShowQuestNotificationWindow", 5, Owner::Native},
         // The top bar.
         {"topbar", "fShowClosePlrMsg", 0, Owner::Native},
         {"topbar", "fToggleTopbarIconAfterBoot", 2, Owner::Native},

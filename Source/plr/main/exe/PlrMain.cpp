@@ -30,6 +30,7 @@
 #include "plr/PlrCmdLine.h"
 #include "plr/PlrCore.h"
 #include "plr/PlrDisk.h"
+#include "plr/PlrFiles.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrIpc.h"
 #include "plr/PlrLaunch.h"
@@ -98,6 +99,7 @@ void startUp(MainState& s, int confResult) {
     }
     plrApplyCommandLine();
     uiInit();
+    plrFilesInit();
     if (confResult != 0) {
         fail(s, PLR_EXIT_CONF_UNREADABLE, PlrStartupDialog::Configuration, "FATAL: conf init failed: err %d");
         return;
