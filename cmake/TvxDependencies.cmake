@@ -52,6 +52,22 @@ if(NOT TARGET tvx::cryptopp)
   endif()
 endif()
 
+# zlib and the Brotli decoder: the cloud client's reply decoding.
+if(NOT TARGET ZLIB::ZLIB)
+  tvx_require_package(ZLIB zlib1g-dev)
+endif()
+if(NOT TARGET tvx::brotlidec)
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(TVX_BROTLIDEC QUIET IMPORTED_TARGET GLOBAL libbrotlidec)
+  endif()
+  if(NOT TVX_BROTLIDEC_FOUND)
+    message(FATAL_ERROR "libbrotlidec not found: install the Debian package libbrotli-dev (scripts/setup does)")
+  endif()
+  add_library(tvx::brotlidec INTERFACE IMPORTED GLOBAL)
+  target_link_libraries(tvx::brotlidec INTERFACE PkgConfig::TVX_BROTLIDEC)
+endif()
+
 # Qml and Quick: the player's QML windows.
 if(NOT TARGET Qt6::Quick)
   tvx_require_package(Qt6 qt6-declarative-dev COMPONENTS Qml Quick)
