@@ -67,6 +67,15 @@ if(NOT TARGET tvx::brotlidec)
   add_library(tvx::brotlidec INTERFACE IMPORTED GLOBAL)
   target_link_libraries(tvx::brotlidec INTERFACE PkgConfig::TVX_BROTLIDEC)
 endif()
+# The encoder only for the tests and benchmarks that make Brotli bodies.
+if(NOT TARGET tvx::brotlienc AND (TVX_BUILD_TESTS OR TVX_BUILD_BENCH))
+  pkg_check_modules(TVX_BROTLIENC QUIET IMPORTED_TARGET GLOBAL libbrotlienc)
+  if(NOT TVX_BROTLIENC_FOUND)
+    message(FATAL_ERROR "libbrotlienc not found: install the Debian package libbrotli-dev (scripts/setup does)")
+  endif()
+  add_library(tvx::brotlienc INTERFACE IMPORTED GLOBAL)
+  target_link_libraries(tvx::brotlienc INTERFACE PkgConfig::TVX_BROTLIENC)
+endif()
 
 # Qml and Quick: the player's QML windows.
 if(NOT TARGET Qt6::Quick)

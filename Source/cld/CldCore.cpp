@@ -1,5 +1,6 @@
 // The client's thread, its start and stop, the request headers and the
 // dispatchers that move every request onto the thread and handle its reply.
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -184,6 +185,13 @@ void CldThread::run() {
     g_cld.networkManager.store(manager);
     if (g_managerReady != nullptr) g_managerReady->set_value(manager);
     exec();
+    // Stopped: what is still outstanding is abandoned unhandled, and no transfer
+    // may go on working while the process ends around it.
+    for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>()) {
+        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        reply->abort();
+    }
+    manager->clearConnectionCache();
 }
 
 std::string cldImageName(const std::string& vmName) { return vmName.substr(0, vmName.find('_')); }
@@ -270,10 +278,15 @@ int cldInit(const std::string& vmName, bool warmBoot) {
 }
 
 void cldDeinit() {
-    std::unique_lock lock(g_cld.pendingMutex);
-    g_cld.pendingCv.wait_for(lock, kDeinitWait, [] { return g_cld.pendingCount == 0; });
-    g_cld.stopped.store(true);
-    if (g_cld.thread != nullptr) g_cld.thread->quit();
+    {
+        std::unique_lock lock(g_cld.pendingMutex);
+        g_cld.pendingCv.wait_for(lock, kDeinitWait, [] { return g_cld.pendingCount == 0; });
+        g_cld.stopped.store(true);
+        if (g_cld.thread != nullptr) g_cld.thread->quit();
+    }
+    // Until its loop has ended and the abandoned transfers are aborted (bounded:
+    // a callback that blocks must not hold up the exit).
+    if (g_cld.thread != nullptr && QThread::currentThread() != g_cld.thread) g_cld.thread->wait(QDeadlineTimer(kDeinitWait.count()));
 }
 
 int cldGetLastHttpStatusCode() { return g_cld.lastHttpStatus.load(); }
@@ -411,7 +424,7 @@ int cldDownloadFile(const std::string& url, const std::string& filePath, CldDown
         QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                          [callback, reply, failed](qint64 received, qint64 total) {
-                             if (*failed || !callback || reply->isFinished()) return;
+                             if (*failed || !callback) return;
                              if (callback(115, total, received)) {
                                  *failed = true;
                                  reply->abort();
