@@ -133,9 +133,9 @@ int cldSendSettingStats(const std::string& eventType, const std::string& subEven
 // (the senders the player called before the client existed return nothing).
 // "tag", "arg1".."arg8" and, when not empty, "app_package".
 void cldSendMiscStats(const std::string& appPackage, const std::string& tag, const std::string& arg1,
-                     const std::string& arg2, const std::string& arg3, const std::string& arg4,
-                     const std::string& arg5, const std::string& arg6, const std::string& arg7,
-                     const std::string& arg8);
+                      const std::string& arg2, const std::string& arg3, const std::string& arg4,
+                      const std::string& arg5, const std::string& arg6, const std::string& arg7,
+                      const std::string& arg8);
 // "arg1" is "tvx.guid", an empty arg2 becomes the product version.
 int cldSendLegacyMiscStats(const std::string& tag, const std::string& arg2, const std::string& arg3,
                            const std::string& arg4, const std::string& arg5, const std::string& arg6,
@@ -143,7 +143,7 @@ int cldSendLegacyMiscStats(const std::string& tag, const std::string& arg2, cons
 int cldSendAirplaneModeStats(const std::string& appPackage, const std::string& value);
 int cldSendAiChatStats(const std::string& appPackage, const std::string& subEventType, const std::string& arg1);
 void cldSendOrientationChangedStats(const std::string& package, const std::string& orientation,
-                                   const std::string& previousOrientation);
+                                    const std::string& previousOrientation);
 int cldSendCrosshairStats(const std::string& eventType, const std::string& appPackage, const std::string& arg1,
                           const std::string& arg2);
 int cldSendMacroActionStats(const std::string& macroName, const std::string& eventType, const std::string& instance,
@@ -166,7 +166,7 @@ int cldSendNotificationStats(const std::string& eventType, const std::string& pa
 int cldSendGameOnboardingStats(const std::string& eventType, const std::string& onboardingId,
                                const std::string& onboardingAction);
 void cldSendPopupStats(const std::string& popupType, const std::string& eventType, const std::string& appPackage,
-                      const std::string& popupUrl, const std::string& arg1);
+                       const std::string& popupUrl, const std::string& arg1);
 void cldSendQuestButtonClickedStats(const std::string& eventType);
 int cldSendWebshopStats(const std::string& eventType, const std::string& arg2, const std::string& arg3,
                         const std::string& appPackage);

@@ -125,17 +125,11 @@ void start(const std::shared_ptr<Job>& job) {
     QNetworkReply* reply = nullptr;
     switch (job->kind) {
         case Kind::Get:
-        case Kind::GetDecoded:
-            reply = manager->get(*job->request);
-            break;
+        case Kind::GetDecoded: reply = manager->get(*job->request); break;
         case Kind::PostForm:
-        case Kind::PostHeaders:
-            reply = manager->post(*job->request, cldFormEncode(*job->form));
-            break;
+        case Kind::PostHeaders: reply = manager->post(*job->request, cldFormEncode(*job->form)); break;
         case Kind::PostJson:
-        case Kind::NoReply:
-            reply = manager->post(*job->request, job->body);
-            break;
+        case Kind::NoReply: reply = manager->post(*job->request, job->body); break;
         case Kind::Multipart: {
             QHttpMultiPart* multipart = buildMultipart(*job);
             reply = manager->post(*job->request, multipart);
@@ -242,7 +236,8 @@ int cldInit(const std::string& vmName, bool warmBoot) {
 
     g_cld.cdnHosts.clear();
     if (!g_cld.cdnListUrl.isEmpty()) g_cld.cdnHosts << cdnUrl.host();
-    for (const std::string& h : confGetList("tvx.cloud_cdn_hosts")) g_cld.cdnHosts << QString::fromStdString(h).toLower();
+    for (const std::string& h : confGetList("tvx.cloud_cdn_hosts"))
+        g_cld.cdnHosts << QString::fromStdString(h).toLower();
     g_cld.ownHosts = g_cld.cdnHosts;
     if (!g_cld.serviceUrl.host().isEmpty()) g_cld.ownHosts << g_cld.serviceUrl.host();
 
@@ -286,7 +281,8 @@ void cldDeinit() {
     }
     // Until its loop has ended and the abandoned transfers are aborted (bounded:
     // a callback that blocks must not hold up the exit).
-    if (g_cld.thread != nullptr && QThread::currentThread() != g_cld.thread) g_cld.thread->wait(QDeadlineTimer(kDeinitWait.count()));
+    if (g_cld.thread != nullptr && QThread::currentThread() != g_cld.thread)
+        g_cld.thread->wait(QDeadlineTimer(kDeinitWait.count()));
 }
 
 int cldGetLastHttpStatusCode() { return g_cld.lastHttpStatus.load(); }
@@ -306,15 +302,15 @@ void cldEndRequest() {
 
 void cldSetCommonHeaders(QNetworkRequest* request) {
     request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request->setRawHeader("User-Agent",
-                          QByteArray("Tarvix/") + cldProductVersion() + "/" + utf8(confGetString("tvx.guid")) + " gzip");
+    request->setRawHeader(
+        "User-Agent", QByteArray("Tarvix/") + cldProductVersion() + "/" + utf8(confGetString("tvx.guid")) + " gzip");
     request->setRawHeader("Content-Type", "application/x-www-form-urlencoded");
     // Who the user is, which machine and which Android instance: only for the product's own hosts.
     const bool own = cldIsOwnHost(request->url());
     if (own) request->setRawHeader("x_email", utf8(confGetString("tvx.tarvix_account_id")));
     if (own)
-        request->setRawHeader("x_google_aid",
-                              utf8(g_cld.vmName.empty() ? std::string() : confGetInstanceString("android_google_ad_id")));
+        request->setRawHeader(
+            "x_google_aid", utf8(g_cld.vmName.empty() ? std::string() : confGetInstanceString("android_google_ad_id")));
     if (own) request->setRawHeader("x_machine_id", utf8(confGetString("tvx.machine_id")));
     request->setRawHeader("x_oem", "vrd");
     if (own) request->setRawHeader("x_version_machine_id", utf8(confGetString("tvx.version_machine_id")));

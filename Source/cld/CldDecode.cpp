@@ -36,8 +36,16 @@ QByteArray inflateBody(const QByteArray& body, int windowBits, bool* ok) {
         return fail(ok);
     }
     std::unique_ptr<z_stream, int (*)(z_stream*)> end(&zs, inflateEnd);
+    // Inflated straight into the growing result, one buffer's room at a time;
+    // gzip's trailer gives the size to make room for (a hint only, within the cap).
     QByteArray out;
-    unsigned char buffer[kChunk];
+    if (windowBits > 15 && body.size() >= 18) {
+        const auto* t = reinterpret_cast<const unsigned char*>(body.constData() + body.size() - 4);
+        const qsizetype size =
+            static_cast<qsizetype>(t[0] | t[1] << 8 | t[2] << 16 | static_cast<uint32_t>(t[3]) << 24);
+        if (size <= CLD_DECODED_BODY_MAX) out.reserve(size + static_cast<qsizetype>(kChunk));
+    }
+    size_t used = 0;
     qsizetype offset = 0;
     int rc = Z_OK;
     while (offset < body.size() && rc != Z_STREAM_END) {
@@ -46,7 +54,8 @@ QByteArray inflateBody(const QByteArray& body, int windowBits, bool* ok) {
         zs.avail_in = static_cast<uInt>(chunk);
         offset += static_cast<qsizetype>(chunk);
         do {
-            zs.next_out = buffer;
+            out.resize(static_cast<qsizetype>(used + kChunk));
+            zs.next_out = reinterpret_cast<Bytef*>(out.data()) + used;
             zs.avail_out = kChunk;
             rc = inflate(&zs, Z_NO_FLUSH);
             if (rc == Z_NEED_DICT) rc = Z_DATA_ERROR;
@@ -54,11 +63,11 @@ QByteArray inflateBody(const QByteArray& body, int windowBits, bool* ok) {
                 XLOGFE(kLogModule, "Error in gzip decoding: {}", rc);
                 return fail(ok);
             }
-            const size_t produced = kChunk - zs.avail_out;
-            if (out.size() + static_cast<qsizetype>(produced) > CLD_DECODED_BODY_MAX) return tooLarge(ok);
-            out.append(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(produced));
+            used += kChunk - zs.avail_out;
+            if (used > static_cast<size_t>(CLD_DECODED_BODY_MAX)) return tooLarge(ok);
         } while (zs.avail_out == 0 && rc != Z_STREAM_END);
     }
+    out.truncate(static_cast<qsizetype>(used));
     if (rc != Z_STREAM_END) {
         // The body ended before its stream did.
         XLOGFE(kLogModule, "Error in gzip decoding: {}", Z_BUF_ERROR);
@@ -83,21 +92,21 @@ QByteArray cldBrotliDecompress(const QByteArray& body, bool* ok) {
         XLOGE(kLogModule, "Failed to initialize brotli decoder");
         return fail(ok);
     }
-    auto buffer = std::make_unique<uint8_t[]>(kBrotliBuffer);
     const auto* next = reinterpret_cast<const uint8_t*>(body.constData());
     size_t available = static_cast<size_t>(body.size());
+    // The decoder writes straight into the growing result, one buffer's room at a time.
     QByteArray out;
+    size_t used = 0;
     for (;;) {
-        uint8_t* nextOut = buffer.get();
+        out.resize(static_cast<qsizetype>(used + kBrotliBuffer));
+        auto* nextOut = reinterpret_cast<uint8_t*>(out.data()) + used;
         size_t availableOut = kBrotliBuffer;
         const BrotliDecoderResult result =
             BrotliDecoderDecompressStream(state.get(), &available, &next, &availableOut, &nextOut, nullptr);
-        const size_t produced = kBrotliBuffer - availableOut;
-        if (out.size() + static_cast<qsizetype>(produced) > CLD_DECODED_BODY_MAX) return tooLarge(ok);
-        out.append(reinterpret_cast<const char*>(buffer.get()), static_cast<qsizetype>(produced));
+        used += kBrotliBuffer - availableOut;
+        if (used > static_cast<size_t>(CLD_DECODED_BODY_MAX)) return tooLarge(ok);
         switch (result) {
-            case BROTLI_DECODER_RESULT_SUCCESS:
-                return out;
+            case BROTLI_DECODER_RESULT_SUCCESS: out.truncate(static_cast<qsizetype>(used)); return out;
             case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:
                 XLOGW(kLogModule, "No input available for brotli decoding");
                 return fail(ok);
@@ -105,8 +114,7 @@ QByteArray cldBrotliDecompress(const QByteArray& body, bool* ok) {
                 XLOGFE(kLogModule, "Error in brotli decoding: {}",
                        BrotliDecoderErrorString(BrotliDecoderGetErrorCode(state.get())));
                 return fail(ok);
-            case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
-                break;
+            case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT: break;
         }
     }
 }

@@ -5,9 +5,9 @@ void cldSendPopupStats(const std::string& popupType, const std::string& eventTyp
                        const std::string& popupUrl, const std::string& arg1) {
     cldPostForm("/loft_player/miscellaneousstats", true, CldFormSet::Common,
                 {{"tag", "popup_stats"},
-                             {"popup_type", popupType},
-                             {"event_type", eventType},
-                             {"app_pkg", appPackage},
-                             {"popup_url", popupUrl},
-                             {"arg1", arg1}});
+                 {"popup_type", popupType},
+                 {"event_type", eventType},
+                 {"app_pkg", appPackage},
+                 {"popup_url", popupUrl},
+                 {"arg1", arg1}});
 }

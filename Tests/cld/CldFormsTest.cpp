@@ -60,8 +60,11 @@ TEST(CldForms, WebPageQuery) {
         const char* locale;
         bool map;
         const char* sent;
-    } cases[] = {{"zh-cn", true, "zh-TW"}, {"ZH-CN", true, "zh-TW"}, {"zh-CN", false, "zh-CN"},
-                 {"zh-HK", true, "zh-HK"}, {"a b&c", false, "a b&c"}};
+    } cases[] = {{"zh-cn", true, "zh-TW"},
+                 {"ZH-CN", true, "zh-TW"},
+                 {"zh-CN", false, "zh-CN"},
+                 {"zh-HK", true, "zh-HK"},
+                 {"a b&c", false, "a b&c"}};
     const std::string v = TVX_PRODUCT_VERSION;
     for (const Case& c : cases) {
         confSetString("tvx.locale", c.locale);
@@ -134,13 +137,19 @@ TEST_F(CldCdn, ListVariants) {
         Table expected;
         const char* error;  // the error line's text, or null for none
     } cases[] = {
-        {"failure", list(R"({"cdn1":")" + cdn + R"(","endpoints":{"/a":"cdn1"}})", R"("status":"failure",)"), {},
+        {"failure",
+         list(R"({"cdn1":")" + cdn + R"(","endpoints":{"/a":"cdn1"}})", R"("status":"failure",)"),
+         {},
          nullptr},
         {"no status", list(R"({"cdn1":")" + cdn + R"(","endpoints":{"/a":"cdn1"}})", ""), {}, nullptr},
-        {"unknown cdn skipped", list(R"({"cdn1":")" + cdn + R"(","endpoints":{"/a":"cdn1","/b":"cdn2"}})"),
-         {{"/a", cdn}}, nullptr},
-        {"number stops", list(R"({"cdn1":")" + cdn + R"(","n":5,"endpoints":{"/a":"cdn1","/b":7,"/c":"cdn1"}})"),
-         {{"/a", cdn}}, "Failed to parse cdn cahed api list. exc "},
+        {"unknown cdn skipped",
+         list(R"({"cdn1":")" + cdn + R"(","endpoints":{"/a":"cdn1","/b":"cdn2"}})"),
+         {{"/a", cdn}},
+         nullptr},
+        {"number stops",
+         list(R"({"cdn1":")" + cdn + R"(","n":5,"endpoints":{"/a":"cdn1","/b":7,"/c":"cdn1"}})"),
+         {{"/a", cdn}},
+         "Failed to parse cdn cahed api list. exc "},
         {"not json", "{", {}, "Failed to parse cdn cahed api list. exc "},
         {"not an object", "[1]", {}, "Failed to parse cdn cahed api list. exc "},
         {"status not a string", R"({"status":1})", {}, "Failed to parse cdn cahed api list. exc "},
@@ -149,7 +158,8 @@ TEST_F(CldCdn, ListVariants) {
         {"refused bases",
          list(R"({"h":"http://localhost","o":"https://cdn.other.example","p":"https://localhost/x",)"
               R"("u":"https://u:p@localhost","endpoints":{"/h":"h","/o":"o","/p":"p","/u":"u"}})"),
-         {}, nullptr},
+         {},
+         nullptr},
     };
     for (const Case& c : cases) {
         tvxtest::LogCapture log;

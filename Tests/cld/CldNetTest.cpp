@@ -176,8 +176,7 @@ TEST(CldNet, PostWithHeadersReportsHeadersFirst) {
                 if (order->size() == 2) done.set_value(*order);
             },
             [order, &done](int error, const QMap<QString, QString>& headers) {
-                order->push_back("headers " + std::to_string(error) + " " +
-                                 headers.value("X-Boot", "-").toStdString());
+                order->push_back("headers " + std::to_string(error) + " " + headers.value("X-Boot", "-").toStdString());
                 if (order->size() == 2) done.set_value(*order);
             });
         auto f = done.get_future();
@@ -212,11 +211,12 @@ TEST(CldNet, JsonAndMultipartBodies) {
     const std::string boundary = type.substr(std::string("multipart/form-data; boundary=").size());
     EXPECT_EQ(boundary.find('/'), std::string::npos);
     const std::string b = "--" + boundary;
-    EXPECT_EQ(m.body.toStdString(),
-              b + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"clip.mp4\"\r\n"
-                  "Content-Type: video/mp4\r\n\r\nFILEDATA\r\n" +
-                  b + "\r\nContent-Disposition: form-data; name=\"locale\"\r\n\r\nen-US\r\n" + b +
-                  "\r\nContent-Disposition: form-data; name=\"oem\"\r\n\r\nvrd\r\n" + b + "--\r\n");
+    EXPECT_EQ(m.body.toStdString(), b +
+                                        "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"clip.mp4\"\r\n"
+                                        "Content-Type: video/mp4\r\n\r\nFILEDATA\r\n" +
+                                        b + "\r\nContent-Disposition: form-data; name=\"locale\"\r\n\r\nen-US\r\n" + b +
+                                        "\r\nContent-Disposition: form-data; name=\"oem\"\r\n\r\nvrd\r\n" + b +
+                                        "--\r\n");
 }
 
 TEST(CldNet, PostWithoutReplyIsSent) {
@@ -364,8 +364,8 @@ TEST(CldNetDeathTest, DeinitAbandonsARequestThatNeverEndsAfterOneSecond) {
             const auto t0 = std::chrono::steady_clock::now();
             cldDeinit();
             const auto waited = std::chrono::steady_clock::now() - t0;
-            const bool ok = waited >= std::chrono::milliseconds(1000) && waited < std::chrono::seconds(10) &&
-                            reply.calls() == 0;
+            const bool ok =
+                waited >= std::chrono::milliseconds(1000) && waited < std::chrono::seconds(10) && reply.calls() == 0;
             std::_Exit(ok ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");

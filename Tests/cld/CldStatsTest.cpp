@@ -27,12 +27,9 @@ struct Row {
 
 Items setItems(Set set) {
     switch (set) {
-        case Set::Legacy:
-            return legacySetItems(true);
-        case Set::Launcher:
-            return launcherSetItems();
-        case Set::Common:
-            break;
+        case Set::Legacy: return legacySetItems(true);
+        case Set::Launcher: return launcherSetItems();
+        case Set::Common: break;
     }
     return commonSetItems();
 }
@@ -43,6 +40,7 @@ const char* kLegacyMisc = "/stats/miscellaneousstats";
 TEST(CldStats, EachSenderPostsItsForm) {
     const std::string v = TVX_PRODUCT_VERSION;
     const std::string os = cldOsName(utlGetOsVersion());
+    // clang-format off
     const Row rows[] = {
         {"misc, no package",
          [] { cldSendMiscStats("", "conf_stats", "k", "v", "", "", "", "", "", ""); },
@@ -193,6 +191,7 @@ TEST(CldStats, EachSenderPostsItsForm) {
          [] { cldGetConfUpdates({}); },
          "/loft_player/get_conf_updates", false, Set::Common, {}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         const size_t before = requests().size();
         row.send();
@@ -230,7 +229,8 @@ TEST(CldStats, FeatureFlagsOffSendNothing) {
     sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
     std::erase_if(sent, [](const Recorded& r) { return r.path() == "/get_cdn_cached_apis"; });
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_THAT(formItems(sent[0].body), testing::Contains(std::make_pair(std::string("event_type"), std::string("marker"))));
+    EXPECT_THAT(formItems(sent[0].body),
+                testing::Contains(std::make_pair(std::string("event_type"), std::string("marker"))));
     confSetBool("tvx.feature.send_notification_stats", true);
     confSetBool("tvx.feature.app_install_stats", true);
 }

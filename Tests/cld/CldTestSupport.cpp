@@ -57,8 +57,8 @@ void makeCertificates(const std::string& d) {
     tvxtest::writeFile(d + "/ext.cnf",
                        "subjectAltName=IP:127.0.0.1,IP:127.0.0.2,DNS:localhost\nextendedKeyUsage=serverAuth\n"
                        "basicConstraints=CA:FALSE\n");
-    run("openssl x509 -req -in " + d + "/server.csr -CA " + d + "/ca.pem -CAkey " + d + "/ca.key -CAcreateserial -out " +
-        d + "/server.pem -days 2 -extfile " + d + "/ext.cnf");
+    run("openssl x509 -req -in " + d + "/server.csr -CA " + d + "/ca.pem -CAkey " + d +
+        "/ca.key -CAcreateserial -out " + d + "/server.pem -days 2 -extfile " + d + "/ext.cnf");
 }
 
 void startServer(Server& s) {
@@ -120,9 +120,8 @@ public:
         g_server = new Server;
         startServer(*g_server);
         setRule("/get_cdn_cached_apis",
-                {200,
-                 QByteArray::fromStdString(R"({"status":"success","data":{"cdn1":")" + cdnBase() +
-                                           R"(","endpoints":{"/loft_player/cdn_cached":"cdn1"}}})")});
+                {200, QByteArray::fromStdString(R"({"status":"success","data":{"cdn1":")" + cdnBase() +
+                                                R"(","endpoints":{"/loft_player/cdn_cached":"cdn1"}}})")});
         const std::string conf = g_server->dir.file("tarvix.conf");
         tvxtest::writeFile(conf,
                            "tvx.instance.Pie64_2.android_id=\"andr-1\"\n"
@@ -280,16 +279,31 @@ std::vector<std::pair<std::string, std::string>> commonSetItems() {
 
 std::vector<std::pair<std::string, std::string>> legacySetItems(bool withInstance) {
     const std::string v = TVX_PRODUCT_VERSION;
-    std::vector<std::pair<std::string, std::string>> items = {
-        {"campaign_name", "cn-1"}, {"utm_campaign", "cn-1"},    {"exit_utm_campaign", "eu-1"},
-        {"campaign_md5", "ch-1"},  {"campaign_hash", "ch-1"},   {"email", "me@x.test"},
-        {"engine_guid", "g-1"},    {"guid", "g-1"},             {"image_name", "Pie64"},
-        {"install_id", "ins-1"},   {"lang", "en-US"},           {"locale", "en-US"},
-        {"oem", "vrd"},            {"client_ver", v},           {"client_version", v},
-        {"eng_ver", v},            {"engine_ver", v},           {"engine_version", v},
-        {"prod_ver", v},           {"product_version", v},      {"version", v},
-        {"installation_type", "FullEdition"},                   {"launcher_version", ""},
-        {"token", ""},             {"version_machine_id", "vm-1"}};
+    std::vector<std::pair<std::string, std::string>> items = {{"campaign_name", "cn-1"},
+                                                              {"utm_campaign", "cn-1"},
+                                                              {"exit_utm_campaign", "eu-1"},
+                                                              {"campaign_md5", "ch-1"},
+                                                              {"campaign_hash", "ch-1"},
+                                                              {"email", "me@x.test"},
+                                                              {"engine_guid", "g-1"},
+                                                              {"guid", "g-1"},
+                                                              {"image_name", "Pie64"},
+                                                              {"install_id", "ins-1"},
+                                                              {"lang", "en-US"},
+                                                              {"locale", "en-US"},
+                                                              {"oem", "vrd"},
+                                                              {"client_ver", v},
+                                                              {"client_version", v},
+                                                              {"eng_ver", v},
+                                                              {"engine_ver", v},
+                                                              {"engine_version", v},
+                                                              {"prod_ver", v},
+                                                              {"product_version", v},
+                                                              {"version", v},
+                                                              {"installation_type", "FullEdition"},
+                                                              {"launcher_version", ""},
+                                                              {"token", ""},
+                                                              {"version_machine_id", "vm-1"}};
     if (withInstance) {
         items.emplace_back("lumio_email", "lu@x.test");
         items.emplace_back("lumio_user_id", "lu-1");
