@@ -11,6 +11,10 @@ void cldGetConfUpdates(CldResponseCallback callback) {
 }
 
 void cldGetCaCode(const std::string& imageName, CldResponseCallback callback) {
+    if (!cldStarted()) {
+        cldDropped(__func__);
+        return;
+    }
     QNetworkRequest* request = cldNewRequest(g_cld.baseUrl + "/api/getcacode");
     QUrlQuery* form = cldAddLegacyFormFields();
     // The set brings its own image name; the argument's is the one sent.
@@ -24,6 +28,7 @@ int cldSendAppInstallStatsV2(const std::string& eventType, const std::string& ap
                              const std::string& sourceExtraData, const std::string& attemptId,
                              const std::string& eventStatus, const std::string& eventStatusCode,
                              const std::string& installType, const std::string& arg1) {
+    if (!cldStarted()) return cldDropped(__func__);
     if (!confGetBool("tvx.feature.app_install_stats")) return -1;
     return cldPostForm("/loft_player/appinstall_stats_v2", true, CldFormSet::Common,
                        {{"app_package", appPackage},

@@ -143,22 +143,22 @@ void start(const std::shared_ptr<Job>& job) {
 // Runs `work` on the cloud thread: queued from another thread, at once on the
 // thread itself. A request made while the client is not running is dropped.
 template <typename Work>
-void onThread(const char* what, const QUrl& url, Work&& work) {
+bool onThread(const char* what, const QUrl& url, Work&& work) {
     QNetworkAccessManager* manager = g_cld.networkManager.load();
     if (manager == nullptr || g_cld.stopped.load()) {
         XLOGD(kLogModule, "%s: cloud client not running, request to %s dropped", what,
               cldLogUrl(url).toUtf8().constData());
         cldEndRequest();
-        return;
+        return false;
     }
     QMetaObject::invokeMethod(manager, std::forward<Work>(work), Qt::AutoConnection);
+    return true;
 }
 
 int dispatch(std::shared_ptr<Job> job, bool counted = false) {
     if (!counted) cldBeginRequest();
     const QUrl url = job->request->url();
-    onThread("dispatch", url, [job] { start(job); });
-    return 0;
+    return onThread("dispatch", url, [job] { start(job); }) ? 0 : -1;
 }
 
 std::shared_ptr<Job> makeJob(Kind kind, QNetworkRequest* request, CldResponseCallback callback) {
@@ -186,6 +186,13 @@ void CldThread::run() {
         reply->abort();
     }
     manager->clearConnectionCache();
+}
+
+bool cldStarted() { return g_cld.networkManager.load() != nullptr && !g_cld.stopped.load(); }
+
+int cldDropped(const char* what) {
+    XLOGD(kLogModule, "%s: the cloud client does not run; nothing sent", what);
+    return -1;
 }
 
 std::string cldImageName(const std::string& vmName) { return vmName.substr(0, vmName.find('_')); }
@@ -302,6 +309,7 @@ void cldEndRequest() {
 
 void cldSetCommonHeaders(QNetworkRequest* request) {
     request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (g_cld.networkManager.load() == nullptr) return;  // never sent: nothing to read
     request->setRawHeader(
         "User-Agent", QByteArray("Tarvix/") + cldProductVersion() + "/" + utf8(confGetString("tvx.guid")) + " gzip");
     request->setRawHeader("Content-Type", "application/x-www-form-urlencoded");
@@ -326,7 +334,7 @@ QNetworkRequest* cldNewRequest(const std::string& url) { return cldNewRequest(QS
 
 QNetworkRequest* cldSetInstanceHeaders(const QString& url) {
     QNetworkRequest* request = cldNewRequest(url);
-    if (!cldIsOwnHost(request->url())) return request;
+    if (!cldIsOwnHost(request->url()) || g_cld.networkManager.load() == nullptr) return request;
     request->setRawHeader("vmname", utf8(g_cld.vmName));
     request->setRawHeader("x_android_image", utf8(g_cld.imageName));
     request->setRawHeader("x_android_id", utf8(confGetInstanceString("android_id")));
@@ -394,7 +402,7 @@ void cldSendPostNoReply(QNetworkRequest* request, std::string body) {
 int cldDownloadFile(const std::string& url, const std::string& filePath, CldDownloadCallback callback) {
     auto request = std::shared_ptr<QNetworkRequest>(cldNewRequest(url));
     cldBeginRequest();
-    onThread(__func__, request->url(), [request, filePath, callback] {
+    const bool queued = onThread(__func__, request->url(), [request, filePath, callback] {
         auto file = std::make_shared<QFile>(QString::fromStdString(filePath));
         if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             XLOGE(kLogModule, "Could not open %s for writing: %s", filePath.c_str(),
@@ -439,7 +447,7 @@ int cldDownloadFile(const std::string& url, const std::string& filePath, CldDown
             cldEndRequest();
         });
     });
-    return 0;
+    return queued ? 0 : -1;
 }
 
 int cldGetUrlAsync(const std::string& url, CldResponseCallback callback) {
@@ -447,6 +455,7 @@ int cldGetUrlAsync(const std::string& url, CldResponseCallback callback) {
 }
 
 int cldGetCompressedAsync(const std::string& url, CldResponseCallback callback) {
+    if (!cldStarted()) return cldDropped(__func__);
     QNetworkRequest* request = cldNewRequest(url);
     request->setRawHeader("Accept-Encoding", confGetBool("tvx.feature.force_grm_brotli_compression")
                                                  ? QByteArray("br")
@@ -455,6 +464,7 @@ int cldGetCompressedAsync(const std::string& url, CldResponseCallback callback) 
 }
 
 int cldGetWithUserAgent(const std::string& url, const std::string& userAgent, CldResponseCallback callback) {
+    if (!cldStarted()) return cldDropped(__func__);
     QNetworkRequest* request = cldNewRequest(url);
     request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request->setRawHeader("User-Agent", utf8(userAgent));

@@ -121,6 +121,7 @@ std::string cldGetCommonUrlQuery(const std::string& url, bool mapChineseLocale) 
 
 int cldPostForm(const char* path, bool instanceHeaders, CldFormSet set, CldFields fields,
                 CldResponseCallback callback) {
+    if (!cldStarted()) return cldDropped(path);
     const QString url = g_cld.baseUrl + QString::fromLatin1(path);
     QNetworkRequest* request = instanceHeaders ? cldSetInstanceHeaders(url) : cldNewRequest(url);
     QUrlQuery* form = set == CldFormSet::Legacy     ? cldAddLegacyFormFields()

@@ -63,6 +63,12 @@ struct CldGlobal {
 
 extern CldGlobal g_cld;
 
+// The client runs: started and not stopped. Senders do nothing otherwise; before
+// the start not even the configuration may be there to read.
+bool cldStarted();
+// Logs at D that a request was not made because the client does not run.
+int cldDropped(const char* what);
+
 // The image name of a VM name: the text before its first '_'.
 std::string cldImageName(const std::string& vmName);
 // The product version text the client reports.

@@ -29,6 +29,10 @@ void cldSendMiscStats(const std::string& appPackage, const std::string& tag, con
                       const std::string& arg2, const std::string& arg3, const std::string& arg4,
                       const std::string& arg5, const std::string& arg6, const std::string& arg7,
                       const std::string& arg8) {
+    if (!cldStarted()) {
+        cldDropped(__func__);
+        return;
+    }
     const QString url = g_cld.baseUrl + QString::fromLatin1(kMiscPath);
     QNetworkRequest* request = cldSetInstanceHeaders(url);
     QUrlQuery* form = cldAddCommonFormFields();
@@ -49,6 +53,7 @@ void cldSendMiscStats(const std::string& appPackage, const std::string& tag, con
 int cldSendLegacyMiscStats(const std::string& tag, const std::string& arg2, const std::string& arg3,
                            const std::string& arg4, const std::string& arg5, const std::string& arg6,
                            const std::string& arg7, const std::string& arg8, const std::string& attemptId) {
+    if (!cldStarted()) return cldDropped(__func__);
     return cldPostForm(kLegacyMiscPath, kInstance, CldFormSet::Legacy,
                        {{"tag", tag},
                         {"arg1", confGetString("tvx.guid")},
@@ -162,6 +167,7 @@ int cldSendMomentsStats(const std::string& eventType, const std::string& appPack
 
 int cldSendNotificationStats(const std::string& eventType, const std::string& packageName,
                              const std::string& promotionId, const std::string& arg1, const std::string& arg2) {
+    if (!cldStarted()) return cldDropped(__func__);
     if (!confGetBool("tvx.feature.send_notification_stats")) return -1;
     return misc(kCommon, {{"tag", "loftplayer_tv5notificationstats"},
                           {"event_type", eventType},
@@ -239,6 +245,7 @@ int cldSendBootPromotionStats(const QString& actionJson, const std::string& acti
 }
 
 int cldSendCustomResolutionStats(const std::string& resolutionList, const std::string& imageName) {
+    if (!cldStarted()) return cldDropped(__func__);
     return cldPostForm(kLegacyMiscPath, kCommon, CldFormSet::Legacy,
                        {{"tag", "CustomResolution"},
                         {"arg1", confGetString("tvx.guid")},

@@ -344,12 +344,21 @@ TEST(CldNet, DownloadCancelledOrUnwritableReportsFailure) {
 }
 
 // The stop ends the client's thread, so each case runs in a child process of its own.
-TEST(CldNetDeathTest, DeinitWithNothingPendingReturnsAtOnce) {
+TEST(CldNetDeathTest, DeinitWithNothingPendingReturnsAtOnceAndLaterRequestsAreRefused) {
     EXPECT_EXIT(
         {
             const auto t0 = std::chrono::steady_clock::now();
             cldDeinit();
-            std::_Exit(std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(500) ? 0 : 1);
+            const bool quick = std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(500);
+            // A stopped client sends nothing more and says so.
+            const size_t before = requests().size();
+            Reply reply;
+            const bool refused = cldGetUrlAsync(url("/late"), reply.callback()) == -1 &&
+                                 cldSendSettingStats("e", "", "", "", "", "", "", "") == -1;
+            cldSendMiscStats("", "t", "", "", "", "", "", "", "", "");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const bool silent = requests().size() == before && reply.calls() == 0;
+            std::_Exit(quick && refused && silent ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
