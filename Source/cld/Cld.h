@@ -1,26 +1,110 @@
-// The cloud client's calls that the player uses.
+// The cloud client: every HTTP request of the player, on one thread of its own
+// (`CldThread`) that owns the module's one network manager, with the common
+// headers and form sets, the CDN rewrite of cached paths, the decoding of
+// compressed replies and the statistics senders built on them.
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
-// Called once with (network error, reply body) on the cloud thread.
-using CldResponseCallback = std::function<void(int, QByteArray)>;
+class QNetworkRequest;
+class QUrlQuery;
+
+// Called once, on the cloud thread, when the reply has finished: (0, body) on
+// success; on failure an empty body with the reply's network error code (GET
+// dispatchers) or -1 (POST dispatchers). Never called for a request abandoned
+// at shutdown.
+using CldResponseCallback = std::function<void(int, const QByteArray&)>;
+// The reply headers of cldSendPostWithHeaders (name to value; a repeated name keeps the last).
+using CldHeadersCallback = std::function<void(int, const QMap<QString, QString>&)>;
+// Download progress: status 115 with (total, received), true aborts; 0 with the
+// file's size twice on completion; -1 with zeros on failure.
+using CldDownloadCallback = std::function<bool(int, qint64, qint64)>;
+
+struct CldFilePart {
+    QByteArray body;
+    QString name;
+    QString contentType;
+    QString fileName;
+};
+using CldMultipartField = std::pair<QString, QString>;
+
+// Starts the client: the thread, its network manager (made before this
+// returns, so no early request is lost) and the one fetch of the CDN list. 0.
+int cldInit(const std::string& vmName, bool warmBoot);
+// Waits up to 1000 ms for pending requests, then ends the thread's event loop.
+void cldDeinit();
+// The HTTP status of the last reply that stores it (0 when it carried none).
+int cldGetLastHttpStatusCode();
+void cldBeginRequest();
+void cldEndRequest();
+
+// A new request for the URL (tolerant parsing) with the common headers; the
+// identity headers go only to the product's own hosts.
+QNetworkRequest* cldNewRequest(const QString& url);
+QNetworkRequest* cldNewRequest(const std::string& url);
+// cldNewRequest plus the instance headers (own hosts only, as above).
+QNetworkRequest* cldSetInstanceHeaders(const QString& url);
+void cldSetCommonHeaders(QNetworkRequest* request);
+
+// Dispatchers: callable on any thread; each takes over the request (and form),
+// returns 0 and reports only through its callbacks.
+int cldSendGetDirect(QNetworkRequest* request, CldResponseCallback callback);
+int cldSendGet(QNetworkRequest* request, CldResponseCallback callback);
+int cldSendGetDecoded(QNetworkRequest* request, CldResponseCallback callback);
+int cldSendPostForm(QNetworkRequest* request, QUrlQuery* form, CldResponseCallback callback);
+int cldSendPostWithHeaders(QNetworkRequest* request, QUrlQuery* form, CldResponseCallback callback,
+                           CldHeadersCallback headersCallback);
+int cldSendPostJson(QNetworkRequest* request, QByteArray body, CldResponseCallback callback);
+int cldSendMultipart(QNetworkRequest* request, std::vector<CldFilePart> files, std::vector<CldMultipartField> fields,
+                     CldResponseCallback callback);
+// The caller counts the request in first (cldBeginRequest).
+void cldSendPostNoReply(QNetworkRequest* request, std::string body);
+int cldDownloadFile(const std::string& url, const std::string& filePath, CldDownloadCallback callback);
+
+int cldGetUrlAsync(const std::string& url, CldResponseCallback callback);
+int cldGetCompressedAsync(const std::string& url, CldResponseCallback callback);
+int cldGetWithUserAgent(const std::string& url, const std::string& userAgent, CldResponseCallback callback);
+
+// The CDN list fetch that cldInit's start-up worker makes; 0.
+int cldGetCDNCachedApis();
+int cldGetCdnHost(CldResponseCallback callback);
+
+// Form sets: a new heap form with the set's items, for the caller to extend and
+// hand to a dispatcher.
+QUrlQuery* cldAddCommonFormFields();
+QUrlQuery* cldAddLegacyFormFields();
+QUrlQuery* cldAddLauncherFormFields();
+// Appends one item holding exactly `value` ('%' in it is kept as text).
+void cldFormAdd(QUrlQuery* form, const QString& key, const std::string& value);
+// The form as a request body: every byte but the unreserved ones percent-encoded ('+' as %2B).
+QByteArray cldFormEncode(const QUrlQuery& form);
+// `url` followed by the web-page query (values unencoded).
+std::string cldGetCommonUrlQuery(const std::string& url, bool mapChineseLocale);
+
+// Reply decoding by the Content-Encoding text, last coding first. A corrupt or
+// cut-short body, or one that decodes past 64 MiB, is a failure: empty result
+// and *ok false.
+QByteArray cldDecodeBody(const QByteArray& body, const QString& contentEncoding, bool* ok = nullptr);
+QByteArray cldGzipDecompress(const QByteArray& body, bool* ok = nullptr);
+// The HTTP "deflate" coding (zlib-wrapped).
+QByteArray cldDeflateDecompress(const QByteArray& body, bool* ok = nullptr);
+QByteArray cldBrotliDecompress(const QByteArray& body, bool* ok = nullptr);
+constexpr qsizetype CLD_DECODED_BODY_MAX = 64 * 1024 * 1024;
 
 // "/tv3/stats/engine_activity"; `arg3` is sent only for some operations.
 void cldSendEngineBootStats(const std::string& op, const std::string& arg3, const std::string& status);
 void cldSendTarvixLoginCompletedStats(const std::string& emailId);
-void cldSendPopupStats(const std::string& popupType, const std::string& event, const std::string& package,
-                       const std::string& link, const std::string& arg);
 void cldSendClientBootStats(const std::string& op, int rendererKind, int configuredRendererKind,
                             const std::string& extra);
 void cldSendAndroidAdsStats(std::string eventType, std::string argument);
-// Starts the cloud client's thread; non-zero on failure.
-int cldInit(const std::string& vmName, bool warmBoot);
-void cldDeinit();
 void cldGetConfUpdates(CldResponseCallback callback);
 void cldGetCaCode(const std::string& imageName, CldResponseCallback callback);
 void cldGetIpv4(std::string& out);
@@ -31,14 +115,6 @@ void cldSendAppInstallStats(const std::string& appLabel, const std::string& pack
                             const std::string& source, bool isUpdate, const std::string& attemptId,
                             CldResponseCallback reply);
 void cldSendAppUninstallStats(const std::string& appLabel, const std::string& package, int versionCode);
-// "tag", "arg1".."arg8" and, when not empty, "app_package".
-void cldSendMiscStats(const std::string& appPackage, const std::string& tag, const std::string& arg1,
-                      const std::string& arg2, const std::string& arg3, const std::string& arg4,
-                      const std::string& arg5, const std::string& arg6, const std::string& arg7,
-                      const std::string& arg8);
-void cldSendOrientationChangedStats(const std::string& package, const std::string& orientation,
-                                    const std::string& previousOrientation);
-void cldSendQuestButtonClickedStats(const std::string& eventType);
 // The install statistics event "google_login_completed"; the address is logged as "xxxxx".
 void cldSendGoogleLoginCompletedStats(const std::string& emailId);
 // "/loft_player/appinstall_stats_v2" when "tvx.feature.app_install_stats" is set; -1 (nothing sent) otherwise.
@@ -47,14 +123,6 @@ int cldSendAppInstallStatsV2(const std::string& eventType, const std::string& ap
                              const std::string& sourceExtraData, const std::string& attemptId,
                              const std::string& eventStatus, const std::string& eventStatusCode,
                              const std::string& installType, const std::string& arg1);
-// "/loft_player/miscellaneousstats" (tag "loftplayer_tv5notificationstats") when
-// "tvx.feature.send_notification_stats" is set; -1 (nothing sent) otherwise.
-int cldSendNotificationStats(const std::string& eventType, const std::string& packageName,
-                             const std::string& promotionId, const std::string& arg1, const std::string& arg2);
-
-// The gamepad activity statistic (tag "gamepad_stats", event "gamepad_activity").
-void cldSendGamepadStats(const std::string& package, const std::string& padKind, const std::string& deviceName);
-
 // "/loft_player/setting_stats": event_type, sub_event_type, arg1 to arg5 and app_package.
 int cldSendSettingStats(const std::string& eventType, const std::string& subEventType, const std::string& arg1,
                         const std::string& arg2, const std::string& arg3, const std::string& arg4,
@@ -71,3 +139,56 @@ void cldSendCameraStats(const std::string& eventType, const std::string& subEven
 // "/loft_player/send_usage_stats": one "app_usage" record whose "action_trigger" is the event.
 int cldSendAppUsageStats(const std::string& package, int64_t activeSecs, int64_t inactiveSecs,
                          const std::string& event);
+// The miscellaneous statistics: one form POST each to "/loft_player/miscellaneousstats"
+// (or "/stats/miscellaneousstats" for the legacy ones), fire and forget; 0 once queued
+// (the senders the player called before the client existed return nothing).
+// "tag", "arg1".."arg8" and, when not empty, "app_package".
+void cldSendMiscStats(const std::string& appPackage, const std::string& tag, const std::string& arg1,
+                      const std::string& arg2, const std::string& arg3, const std::string& arg4,
+                      const std::string& arg5, const std::string& arg6, const std::string& arg7,
+                      const std::string& arg8);
+// "arg1" is "tvx.guid", an empty arg2 becomes the product version.
+int cldSendLegacyMiscStats(const std::string& tag, const std::string& arg2, const std::string& arg3,
+                           const std::string& arg4, const std::string& arg5, const std::string& arg6,
+                           const std::string& arg7, const std::string& arg8, const std::string& attemptId);
+int cldSendAirplaneModeStats(const std::string& appPackage, const std::string& value);
+int cldSendAiChatStats(const std::string& appPackage, const std::string& subEventType, const std::string& arg1);
+void cldSendOrientationChangedStats(const std::string& package, const std::string& orientation,
+                                    const std::string& previousOrientation);
+int cldSendCrosshairStats(const std::string& eventType, const std::string& appPackage, const std::string& arg1,
+                          const std::string& arg2);
+int cldSendMacroActionStats(const std::string& macroName, const std::string& eventType, const std::string& instance,
+                            const std::string& appPackage, bool viaShortcut);
+int cldSendMacroStats(const std::string& eventType, const std::string& macroName, const std::string& instance,
+                      const std::string& arg1, const std::string& arg2);
+int cldSendMacroPlayStats(const std::string& macroName, const std::string& instance, const std::string& appPackage,
+                          const std::string& arg1);
+int cldSendMacroManagerStats(const std::string& eventType, const std::string& arg1);
+int cldSendMacroStopOnHomeStats(const std::string& macroName, const std::string& instance,
+                                const std::string& appPackage, bool stopOnHome);
+int cldSendSyncStats(const std::string& appPackage, const std::string& sourceInstance,
+                     const std::string& targetInstances);
+int cldSendMiniModeStats(const std::string& appPackage, bool disablePinToTop);
+int cldSendMomentsStats(const std::string& eventType, const std::string& appPackage, const std::string& arg1,
+                        const std::string& arg2);
+// -1 (nothing sent) unless "tvx.feature.send_notification_stats" is set.
+int cldSendNotificationStats(const std::string& eventType, const std::string& packageName,
+                             const std::string& promotionId, const std::string& arg1, const std::string& arg2);
+int cldSendGameOnboardingStats(const std::string& eventType, const std::string& onboardingId,
+                               const std::string& onboardingAction);
+void cldSendPopupStats(const std::string& popupType, const std::string& eventType, const std::string& appPackage,
+                       const std::string& popupUrl, const std::string& arg1);
+void cldSendQuestButtonClickedStats(const std::string& eventType);
+int cldSendWebshopStats(const std::string& eventType, const std::string& arg2, const std::string& arg3,
+                        const std::string& appPackage);
+// The gamepad activity statistic (tag "gamepad_stats", event "gamepad_activity").
+void cldSendGamepadStats(const std::string& appPackage, const std::string& padKind, const std::string& detail);
+int cldSendDiskFormatOptimiseStats(const std::string& kind, const std::string& oldDiskFormat);
+int cldSendMimFolderStats(const std::string& arg1);
+int cldSendMimStats(const std::string& eventType, const std::string& androidImage, const std::string& instanceAbi,
+                    const std::string& instance, const std::string& arg1, const std::string& arg2,
+                    const std::string& arg3, const std::string& arg4);
+int cldSendBootPromotionStats(const QString& actionJson, const std::string& actionValue);
+int cldSendCustomResolutionStats(const std::string& resolutionList, const std::string& imageName);
+// The "os" value of the disk-format statistic for a "major.minor.build" version text.
+std::string cldOsName(const std::string& osVersion);

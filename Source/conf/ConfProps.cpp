@@ -131,6 +131,7 @@ const Decl kGlobalProps[] = {
     {"shared_folders", T, "Documents,Pictures,DiderOvozar,TvxSharedFolder", kSent},
     {"installed_images", T, "", kSent},
     {"feature.popout_ai_chat", T, "ots,app_first_launch", kHidden},
+    {"cloud_cdn_hosts", T, "", kHidden},
     {"custom_resolutions", T, "", kHidden},
     {"feedback_popup_ignored_apps", T, "", kHidden},
 
@@ -164,6 +165,7 @@ const Decl kGlobalProps[] = {
     {"mim.instance_arrangement_layout", S, "grid", kHidden},
     {"mim.instance_sort_option", S, "name", kHidden},
     {"ui_scale_factor", S, "1.00", kHidden},
+    {"cloud_ca_file", S, "", kHidden},
     {"campaign_name", S, "", kHidden},
     {"channel_handle", S, "", kHidden},
     {"charger_warning_last_display_time", S, "", kHidden},

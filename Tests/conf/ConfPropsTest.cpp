@@ -65,7 +65,7 @@ const std::vector<Group> kGlobal = {
     {T, kSent, "Documents,Pictures,DiderOvozar,TvxSharedFolder", {"shared_folders"}},
     {T, kSent, "", {"installed_images"}},
     {T, kHidden, "ots,app_first_launch", {"feature.popout_ai_chat"}},
-    {T, kHidden, "", {"custom_resolutions", "feedback_popup_ignored_apps"}},
+    {T, kHidden, "", {"cloud_cdn_hosts", "custom_resolutions", "feedback_popup_ignored_apps"}},
     {S, kSent, "Windows NT 10.0; Win64; x64", {"host_user_agent"}},
     {S, kSent, "*:I", {"log_levels"}},
     {S, kSent, "0", {"mem_opt_mode"}},
@@ -78,7 +78,7 @@ const std::vector<Group> kGlobal = {
     {S, kHidden, "grid", {"mim.instance_arrangement_layout"}},
     {S, kHidden, "name", {"mim.instance_sort_option"}},
     {S, kHidden, "1.00", {"ui_scale_factor"}},
-    {S, kHidden, "", {"campaign_name", "channel_handle", "charger_warning_last_display_time", "exit_utm_campaign",
+    {S, kHidden, "", {"campaign_name", "channel_handle", "cloud_ca_file", "charger_warning_last_display_time", "exit_utm_campaign",
                       "lumio_email", "lumio_userId", "lumio_username", "media_folder", "microphone_device",
                       "programmatic_android_ads_show_date", "refresh_token", "speaker_device", "token"}},
     {S, kHidden, "Ctrl + Shift + H", {"shortcut.airplane_mode"}},
@@ -186,9 +186,9 @@ std::string typedDefault(const char* def, ConfPropType type) {
 
 TEST_F(ConfTest, EveryDeclaredPropertyWithItsDefault) {
     ASSERT_EQ(start(""), 0);
-    EXPECT_EQ(countOf(kGlobal), 174u);
+    EXPECT_EQ(countOf(kGlobal), 176u);
     EXPECT_EQ(countOf(kInstance), 75u);
-    EXPECT_EQ(g_conf->propDir.size(), 174u);
+    EXPECT_EQ(g_conf->propDir.size(), 176u);
     EXPECT_EQ(g_conf->ipropDir.size(), 75u);
     EXPECT_TRUE(g_conf->instanceNames.empty());
     for (const Group& group : kGlobal) {
@@ -231,7 +231,7 @@ TEST_F(ConfTest, CommitWritesTheNonDeprecatedGlobalsWithDefaults) {
     ASSERT_EQ(confCommit(), 0);
     std::set<std::string> written;
     for (const std::string& l : fileLines()) written.insert(l.substr(0, l.find('=')));
-    EXPECT_EQ(written.size(), 169u);
+    EXPECT_EQ(written.size(), 171u);
     for (const Group& group : kGlobal)
         for (const char* name : group.names)
             EXPECT_EQ(written.contains(std::string("tvx.") + name), !kDeprecated.contains(name)) << name;

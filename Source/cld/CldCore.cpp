@@ -1,0 +1,474 @@
+// The client's thread, its start and stop, the request headers and the
+// dispatchers that move every request onto the thread and handle its reply.
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QUrlQuery>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "cld/CldInt.h"
+#include "conf/Conf.h"
+#include "utl/Utl.h"
+#include "xpl/Xpl.h"
+
+CldGlobal g_cld;
+
+namespace {
+
+constexpr int kLogModule = XLOG_MODULE_CLD;
+constexpr auto kDeinitWait = std::chrono::milliseconds(1000);
+constexpr auto kManagerWait = std::chrono::seconds(10);
+
+std::promise<QNetworkAccessManager*>* g_managerReady = nullptr;
+
+enum class Kind { Get, GetDecoded, PostForm, PostHeaders, PostJson, Multipart, NoReply };
+
+// One request on its way: what the dispatcher was given, owned until the reply is handled.
+struct Job {
+    Kind kind = Kind::Get;
+    std::unique_ptr<QNetworkRequest> request;
+    std::unique_ptr<QUrlQuery> form;
+    QByteArray body;
+    std::vector<CldFilePart> files;
+    std::vector<CldMultipartField> fields;
+    CldResponseCallback callback;
+    CldHeadersCallback headersCallback;
+};
+
+QByteArray utf8(const std::string& s) {
+    // Non-null even when empty, so that the header is sent with an empty value.
+    return s.empty() ? QByteArray("") : QByteArray::fromStdString(s);
+}
+
+void logFailure(const QString& error, const QUrl& url) {
+    XLOGW(kLogModule, "Cloud request failed: error %s, url %s", cldRedactError(error).toUtf8().constData(),
+          cldLogUrl(url).toUtf8().constData());
+}
+
+// Runs on the cloud thread before an operation starts: the CA certificates of the setting.
+void prepare(QNetworkRequest& request) {
+    if (g_cld.extraCa.isEmpty()) return;
+    QSslConfiguration ssl = request.sslConfiguration();
+    ssl.addCaCertificates(g_cld.extraCa);
+    request.setSslConfiguration(ssl);
+}
+
+QHttpMultiPart* buildMultipart(Job& job) {
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QByteArray boundary = multipart->boundary();
+    boundary.replace(QByteArrayView("/"), QByteArrayView(""));
+    multipart->setBoundary(boundary);
+    for (const CldFilePart& f : job.files) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition",
+                          QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(f.name, f.fileName).toUtf8());
+        part.setRawHeader("Content-Type", f.contentType.toUtf8());
+        part.setBody(f.body);
+        multipart->append(part);
+    }
+    for (const CldMultipartField& f : job.fields) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", QStringLiteral("form-data; name=\"%1\"").arg(f.first).toUtf8());
+        part.setBody(f.second.toUtf8());
+        multipart->append(part);
+    }
+    job.request->setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
+    return multipart;
+}
+
+void finish(const std::shared_ptr<Job>& job, QNetworkReply* reply) {
+    if (job->kind != Kind::NoReply)
+        g_cld.lastHttpStatus.store(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+    const bool isGet = job->kind == Kind::Get || job->kind == Kind::GetDecoded;
+    const QUrl url = job->request->url();
+    if (reply->error() != QNetworkReply::NoError) {
+        logFailure(reply->errorString(), url);
+        if (job->callback) job->callback(isGet ? static_cast<int>(reply->error()) : -1, QByteArray());
+        if (job->headersCallback) job->headersCallback(-1, {});
+    } else if (job->callback || job->headersCallback) {
+        QByteArray body = reply->readAll();
+        bool decoded = true;
+        if (job->kind == Kind::GetDecoded)
+            body = cldDecodeBody(body, QString::fromLatin1(reply->rawHeader("Content-Encoding")), &decoded);
+        if (!decoded) {
+            // A body that cannot be decoded is no answer: the caller must not take a part of it for the whole.
+            logFailure(QStringLiteral("reply body could not be decoded"), url);
+            if (job->callback) job->callback(QNetworkReply::ProtocolFailure, QByteArray());
+        } else {
+            if (job->headersCallback) {
+                QMap<QString, QString> headers;
+                for (const auto& [name, value] : reply->rawHeaderPairs())
+                    headers[QString::fromUtf8(name)] = QString::fromUtf8(value);
+                job->headersCallback(0, headers);
+            }
+            if (job->callback) job->callback(0, body);
+        }
+    }
+    job->request.reset();
+    job->form.reset();
+    reply->deleteLater();
+    cldEndRequest();
+}
+
+void start(const std::shared_ptr<Job>& job) {
+    QNetworkAccessManager* manager = g_cld.networkManager.load();
+    prepare(*job->request);
+    QNetworkReply* reply = nullptr;
+    switch (job->kind) {
+        case Kind::Get:
+        case Kind::GetDecoded: reply = manager->get(*job->request); break;
+        case Kind::PostForm:
+        case Kind::PostHeaders: reply = manager->post(*job->request, cldFormEncode(*job->form)); break;
+        case Kind::PostJson:
+        case Kind::NoReply: reply = manager->post(*job->request, job->body); break;
+        case Kind::Multipart: {
+            QHttpMultiPart* multipart = buildMultipart(*job);
+            reply = manager->post(*job->request, multipart);
+            multipart->setParent(reply);
+            break;
+        }
+    }
+    QObject::connect(reply, &QNetworkReply::finished, reply, [job, reply] { finish(job, reply); });
+}
+
+// Runs `work` on the cloud thread: queued from another thread, at once on the
+// thread itself. A request made while the client is not running is dropped.
+template <typename Work>
+bool onThread(const char* what, const QUrl& url, Work&& work) {
+    QNetworkAccessManager* manager = g_cld.networkManager.load();
+    if (manager == nullptr || g_cld.stopped.load()) {
+        XLOGD(kLogModule, "%s: cloud client not running, request to %s dropped", what,
+              cldLogUrl(url).toUtf8().constData());
+        cldEndRequest();
+        return false;
+    }
+    QMetaObject::invokeMethod(manager, std::forward<Work>(work), Qt::AutoConnection);
+    return true;
+}
+
+int dispatch(std::shared_ptr<Job> job, bool counted = false) {
+    if (!counted) cldBeginRequest();
+    const QUrl url = job->request->url();
+    return onThread("dispatch", url, [job] { start(job); }) ? 0 : -1;
+}
+
+std::shared_ptr<Job> makeJob(Kind kind, QNetworkRequest* request, CldResponseCallback callback) {
+    auto job = std::make_shared<Job>();
+    job->kind = kind;
+    job->request.reset(request);
+    job->callback = std::move(callback);
+    return job;
+}
+
+}  // namespace
+
+CldThread::~CldThread() = default;
+
+void CldThread::run() {
+    auto* manager = new QNetworkAccessManager;  // no parent: it belongs to this thread
+    manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    g_cld.networkManager.store(manager);
+    if (g_managerReady != nullptr) g_managerReady->set_value(manager);
+    exec();
+    // Stopped: what is still outstanding is abandoned unhandled, and no transfer
+    // may go on working while the process ends around it.
+    for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>()) {
+        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        reply->abort();
+    }
+    manager->clearConnectionCache();
+}
+
+bool cldStarted() { return g_cld.networkManager.load() != nullptr && !g_cld.stopped.load(); }
+
+int cldDropped(const char* what) {
+    XLOGD(kLogModule, "%s: the cloud client does not run; nothing sent", what);
+    return -1;
+}
+
+std::string cldImageName(const std::string& vmName) { return vmName.substr(0, vmName.find('_')); }
+
+const char* cldProductVersion() { return TVX_PRODUCT_VERSION; }
+
+QString cldLogUrl(const QUrl& url) {
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
+QString cldRedactError(const QString& text) {
+    static const QRegularExpression query(QStringLiteral("[?#][^\\s]*"));
+    QString out = text;
+    out.replace(query, QString());
+    return out;
+}
+
+bool cldHostMatches(const QStringList& hosts, const QString& host) {
+    if (host.isEmpty()) return false;
+    const QString h = host.toLower();
+    for (const QString& entry : hosts) {
+        if (entry.isEmpty()) continue;
+        if (entry.startsWith('.') ? (h.endsWith(entry) || h == entry.mid(1)) : h == entry) return true;
+    }
+    return false;
+}
+
+bool cldIsOwnHost(const QUrl& url) {
+    const QString scheme = url.scheme();
+    return (scheme == "https" || scheme == "http") && cldHostMatches(g_cld.ownHosts, url.host());
+}
+
+int cldInit(const std::string& vmName, bool warmBoot) {
+    g_cld.vmName = vmName;
+    g_cld.warmBoot = warmBoot;
+    g_cld.imageName = cldImageName(vmName);
+    g_cld.baseUrl = QString::fromStdString(confGetString("tvx.tarvix_cloud_url"));
+    g_cld.serviceUrl = QUrl(g_cld.baseUrl, QUrl::TolerantMode);
+
+    QString cdn = QString::fromStdString(confGetString("tvx.tarvix_cdn_url"));
+    while (cdn.endsWith('/')) cdn.chop(1);
+    const QUrl cdnUrl(cdn, QUrl::TolerantMode);
+    if (!cdn.isEmpty() && (cdnUrl.scheme() != "https" || cdnUrl.host().isEmpty()))
+        XLOGE(kLogModule, "%s: the CDN URL %s is not an https URL; the CDN list is not fetched", __func__,
+              cldLogUrl(cdnUrl).toUtf8().constData());
+    else if (!cdn.isEmpty())
+        g_cld.cdnListUrl = cdn + "/get_cdn_cached_apis";
+
+    g_cld.cdnHosts.clear();
+    if (!g_cld.cdnListUrl.isEmpty()) g_cld.cdnHosts << cdnUrl.host();
+    for (const std::string& h : confGetList("tvx.cloud_cdn_hosts"))
+        g_cld.cdnHosts << QString::fromStdString(h).toLower();
+    g_cld.ownHosts = g_cld.cdnHosts;
+    if (!g_cld.serviceUrl.host().isEmpty()) g_cld.ownHosts << g_cld.serviceUrl.host();
+
+    g_cld.extraCa.clear();
+    if (const std::string caFile = confGetString("tvx.cloud_ca_file"); !caFile.empty()) {
+        g_cld.extraCa = QSslCertificate::fromPath(QString::fromStdString(caFile), QSsl::Pem);
+        if (g_cld.extraCa.isEmpty())
+            XLOGE(kLogModule, "%s: no CA certificate could be read from %s", __func__, caFile.c_str());
+    }
+
+    std::promise<QNetworkAccessManager*> ready;
+    std::future<QNetworkAccessManager*> made = ready.get_future();
+    g_managerReady = &ready;
+    g_cld.stopped.store(false);
+    auto* thread = new CldThread;
+    thread->setObjectName(QStringLiteral("CldThread"));
+    g_cld.thread = thread;
+    thread->start(QThread::InheritPriority);
+    // Requests made right after start-up need the manager to exist.
+    const bool started = made.wait_for(kManagerWait) == std::future_status::ready;
+    g_managerReady = nullptr;
+    if (!started) {
+        XLOGE(kLogModule, "%s: the cloud thread did not start", __func__);
+        return -1;
+    }
+
+    g_cld.gpuName = utlGetPrimaryGpu();
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cldGetCDNCachedApis();
+    }).detach();
+    return 0;
+}
+
+void cldDeinit() {
+    {
+        std::unique_lock lock(g_cld.pendingMutex);
+        g_cld.pendingCv.wait_for(lock, kDeinitWait, [] { return g_cld.pendingCount == 0; });
+        g_cld.stopped.store(true);
+        if (g_cld.thread != nullptr) g_cld.thread->quit();
+    }
+    // Until its loop has ended and the abandoned transfers are aborted (bounded:
+    // a callback that blocks must not hold up the exit).
+    if (g_cld.thread != nullptr && QThread::currentThread() != g_cld.thread)
+        g_cld.thread->wait(QDeadlineTimer(kDeinitWait.count()));
+}
+
+int cldGetLastHttpStatusCode() { return g_cld.lastHttpStatus.load(); }
+
+void cldBeginRequest() {
+    std::lock_guard lock(g_cld.pendingMutex);
+    ++g_cld.pendingCount;
+}
+
+void cldEndRequest() {
+    {
+        std::lock_guard lock(g_cld.pendingMutex);
+        --g_cld.pendingCount;
+    }
+    g_cld.pendingCv.notify_one();
+}
+
+void cldSetCommonHeaders(QNetworkRequest* request) {
+    request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (g_cld.networkManager.load() == nullptr) return;  // never sent: nothing to read
+    request->setRawHeader(
+        "User-Agent", QByteArray("Tarvix/") + cldProductVersion() + "/" + utf8(confGetString("tvx.guid")) + " gzip");
+    request->setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    // Who the user is, which machine and which Android instance: only for the product's own hosts.
+    const bool own = cldIsOwnHost(request->url());
+    if (own) request->setRawHeader("x_email", utf8(confGetString("tvx.tarvix_account_id")));
+    if (own)
+        request->setRawHeader(
+            "x_google_aid", utf8(g_cld.vmName.empty() ? std::string() : confGetInstanceString("android_google_ad_id")));
+    if (own) request->setRawHeader("x_machine_id", utf8(confGetString("tvx.machine_id")));
+    request->setRawHeader("x_oem", "vrd");
+    if (own) request->setRawHeader("x_version_machine_id", utf8(confGetString("tvx.version_machine_id")));
+}
+
+QNetworkRequest* cldNewRequest(const QString& url) {
+    auto* request = new QNetworkRequest(QUrl(url, QUrl::TolerantMode));
+    cldSetCommonHeaders(request);
+    return request;
+}
+
+QNetworkRequest* cldNewRequest(const std::string& url) { return cldNewRequest(QString::fromStdString(url)); }
+
+QNetworkRequest* cldSetInstanceHeaders(const QString& url) {
+    QNetworkRequest* request = cldNewRequest(url);
+    if (!cldIsOwnHost(request->url()) || g_cld.networkManager.load() == nullptr) return request;
+    request->setRawHeader("vmname", utf8(g_cld.vmName));
+    request->setRawHeader("x_android_image", utf8(g_cld.imageName));
+    request->setRawHeader("x_android_id", utf8(confGetInstanceString("android_id")));
+    request->setRawHeader("x_session_id", QByteArray::number(confGetInstanceI64("status.session_id")));
+    return request;
+}
+
+int cldSendGetDirect(QNetworkRequest* request, CldResponseCallback callback) {
+    return dispatch(makeJob(Kind::Get, request, std::move(callback)));
+}
+
+int cldSendGet(QNetworkRequest* request, CldResponseCallback callback) {
+    const std::string base = cldCdnBaseFor(*request, nullptr);
+    if (base.empty()) return cldSendGetDirect(request, std::move(callback));
+    QNetworkRequest* rewritten = cldNewRequest(cldCdnGetUrl(base, request->url()));
+    delete request;
+    return cldSendGetDirect(rewritten, std::move(callback));
+}
+
+int cldSendGetDecoded(QNetworkRequest* request, CldResponseCallback callback) {
+    return dispatch(makeJob(Kind::GetDecoded, request, std::move(callback)));
+}
+
+int cldSendPostForm(QNetworkRequest* request, QUrlQuery* form, CldResponseCallback callback) {
+    const std::string base = cldCdnBaseFor(*request, form);
+    if (!base.empty()) {
+        QNetworkRequest* rewritten = cldNewRequest(cldCdnFormUrl(base, request->url(), *form));
+        delete request;
+        delete form;
+        return cldSendGetDirect(rewritten, std::move(callback));
+    }
+    auto job = makeJob(Kind::PostForm, request, std::move(callback));
+    job->form.reset(form);
+    return dispatch(std::move(job));
+}
+
+int cldSendPostWithHeaders(QNetworkRequest* request, QUrlQuery* form, CldResponseCallback callback,
+                           CldHeadersCallback headersCallback) {
+    auto job = makeJob(Kind::PostHeaders, request, std::move(callback));
+    job->form.reset(form);
+    job->headersCallback = std::move(headersCallback);
+    return dispatch(std::move(job));
+}
+
+int cldSendPostJson(QNetworkRequest* request, QByteArray body, CldResponseCallback callback) {
+    auto job = makeJob(Kind::PostJson, request, std::move(callback));
+    job->body = std::move(body);
+    return dispatch(std::move(job));
+}
+
+int cldSendMultipart(QNetworkRequest* request, std::vector<CldFilePart> files, std::vector<CldMultipartField> fields,
+                     CldResponseCallback callback) {
+    auto job = makeJob(Kind::Multipart, request, std::move(callback));
+    job->files = std::move(files);
+    job->fields = std::move(fields);
+    return dispatch(std::move(job));
+}
+
+void cldSendPostNoReply(QNetworkRequest* request, std::string body) {
+    auto job = makeJob(Kind::NoReply, request, nullptr);
+    job->body = QByteArray::fromStdString(body);
+    dispatch(std::move(job), true);
+}
+
+int cldDownloadFile(const std::string& url, const std::string& filePath, CldDownloadCallback callback) {
+    auto request = std::shared_ptr<QNetworkRequest>(cldNewRequest(url));
+    cldBeginRequest();
+    const bool queued = onThread(__func__, request->url(), [request, filePath, callback] {
+        auto file = std::make_shared<QFile>(QString::fromStdString(filePath));
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            XLOGE(kLogModule, "Could not open %s for writing: %s", filePath.c_str(),
+                  file->errorString().toUtf8().constData());
+            if (callback) callback(-1, 0, 0);
+            cldEndRequest();
+            return;
+        }
+        prepare(*request);
+        QNetworkReply* reply = g_cld.networkManager.load()->get(*request);
+        auto failed = std::make_shared<bool>(false);
+        auto drain = [file, reply, failed] {
+            const QByteArray data = reply->readAll();
+            if (*failed || data.isEmpty()) return;
+            if (file->write(data) != data.size()) {
+                // A file that misses bytes is no download.
+                XLOGE(kLogModule, "Could not write %s: %s", file->fileName().toUtf8().constData(),
+                      file->errorString().toUtf8().constData());
+                *failed = true;
+                reply->abort();
+            }
+        };
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [callback, reply, failed](qint64 received, qint64 total) {
+                             if (*failed || !callback) return;
+                             if (callback(115, total, received)) {
+                                 *failed = true;
+                                 reply->abort();
+                             }
+                         });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [request, file, reply, failed, callback, drain] {
+            if (reply->error() == QNetworkReply::NoError) drain();
+            file->close();
+            if (reply->error() != QNetworkReply::NoError || *failed) {
+                logFailure(reply->errorString(), request->url());
+                if (callback) callback(-1, 0, 0);
+            } else if (callback) {
+                callback(0, file->size(), file->size());
+            }
+            reply->deleteLater();
+            cldEndRequest();
+        });
+    });
+    return queued ? 0 : -1;
+}
+
+int cldGetUrlAsync(const std::string& url, CldResponseCallback callback) {
+    return cldSendGet(cldNewRequest(url), std::move(callback));
+}
+
+int cldGetCompressedAsync(const std::string& url, CldResponseCallback callback) {
+    if (!cldStarted()) return cldDropped(__func__);
+    QNetworkRequest* request = cldNewRequest(url);
+    request->setRawHeader("Accept-Encoding", confGetBool("tvx.feature.force_grm_brotli_compression")
+                                                 ? QByteArray("br")
+                                                 : QByteArray("br;q=1.0, gzip;q=0.8, deflate;q=0.8"));
+    return cldSendGetDecoded(request, std::move(callback));
+}
+
+int cldGetWithUserAgent(const std::string& url, const std::string& userAgent, CldResponseCallback callback) {
+    if (!cldStarted()) return cldDropped(__func__);
+    QNetworkRequest* request = cldNewRequest(url);
+    request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request->setRawHeader("User-Agent", utf8(userAgent));
+    request->setRawHeader("Accept-Language", utf8(confGetString("tvx.locale")));
+    request->setRawHeader("Connection", "keep-alive");
+    return cldSendGet(request, std::move(callback));
+}

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""A scripted HTTPS server on 127.0.0.1 (and 127.0.0.2) for the cloud client's tests.
+
+  cld_server.py CERT KEY LOG RULES
+
+Prints "PORT <n>" once it listens. Every request is appended to LOG as one JSON
+line (method, target, headers in order, body in Base64) before it is answered.
+RULES is a JSON object read at each request: the request path (without its
+query) to a rule {"status", "body" (Base64), "headers" {name: value},
+"delay_ms", "mode"}; mode "hang" never answers, "drop" sends the headers and a
+part of the body and closes, "close" closes without an answer. A path without
+a rule gets 200 "ok". The server ends when its standard input closes.
+"""
+import base64
+import json
+import socket
+import ssl
+import sys
+import threading
+import time
+
+cert, key, log_path, rules_path = sys.argv[1:5]
+log_lock = threading.Lock()
+stop = threading.Event()
+
+
+def rules():
+    try:
+        with open(rules_path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return {}
+
+
+def read_request(stream):
+    line = stream.readline(65536)
+    if not line:
+        return None
+    method, target, _ = line.decode("latin-1").rstrip("\r\n").split(" ", 2)
+    headers = []
+    while True:
+        h = stream.readline(65536)
+        if h in (b"\r\n", b"\n", b""):
+            break
+        name, _, value = h.decode("latin-1").rstrip("\r\n").partition(":")
+        headers.append([name, value.strip()])
+    length = 0
+    for name, value in headers:
+        if name.lower() == "content-length":
+            length = int(value)
+    body = stream.read(length) if length else b""
+    return {"method": method, "target": target, "headers": headers, "body": base64.b64encode(body).decode()}
+
+
+def answer(conn, stream, request):
+    rule = rules().get(request["target"].split("?", 1)[0], {})
+    if rule.get("delay_ms"):
+        time.sleep(rule["delay_ms"] / 1000.0)
+    mode = rule.get("mode", "")
+    if mode == "hang":
+        while not stop.wait(0.1):
+            pass
+        return False
+    if mode == "close":
+        return False
+    body = base64.b64decode(rule["body"]) if "body" in rule else b"ok"
+    status = int(rule.get("status", 200))
+    head = [f"HTTP/1.1 {status} S{status}"]
+    for name, value in rule.get("headers", {}).items():
+        head.append(f"{name}: {value}")
+    declared = len(body) * 2 + 100 if mode == "drop" else len(body)
+    head.append(f"Content-Length: {declared}")
+    stream.write(("\r\n".join(head) + "\r\n\r\n").encode("latin-1"))
+    stream.write(body)
+    stream.flush()
+    return mode != "drop"
+
+
+def serve(context, raw):
+    try:
+        conn = context.wrap_socket(raw, server_side=True)
+    except (ssl.SSLError, OSError):
+        raw.close()
+        return
+    stream = conn.makefile("rwb")
+    try:
+        while True:
+            request = read_request(stream)
+            if request is None:
+                break
+            with log_lock, open(log_path, "a", encoding="utf-8") as log:
+                log.write(json.dumps(request) + "\n")
+            if not answer(conn, stream, request):
+                break
+    except (OSError, ValueError, ssl.SSLError):
+        pass
+    finally:
+        try:
+            stream.close()
+            conn.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        conn.close()
+
+
+def main():
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    # The same port on 127.0.0.2 stands for a host that is not the product's.
+    listeners = []
+    for address in ("127.0.0.1", "127.0.0.2"):
+        s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        s.bind((address, listeners[0].getsockname()[1] if listeners else 0))
+        s.listen(64)
+        listeners.append(s)
+    print(f"PORT {listeners[0].getsockname()[1]}", flush=True)
+
+    def accept(listener):
+        while True:
+            try:
+                raw, _ = listener.accept()
+            except OSError:
+                return
+            threading.Thread(target=serve, args=(context, raw), daemon=True).start()
+
+    for listener in listeners:
+        threading.Thread(target=accept, args=(listener,), daemon=True).start()
+    sys.stdin.read()
+    stop.set()
+
+
+main()
