@@ -145,14 +145,16 @@ PlrBackend::PlrBackend(QObject* parent, std::shared_ptr<PlrExitPromotionViewMode
       pExitPromotionViewModel(std::move(exitPromotionViewModel)),
       pBrowserUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 6.2; Win64; x64) AppleWebKit/537.36 (KHTML, like "
                                        "Gecko) Chrome/108.0.5359.220 Safari/537.36")) {
-    bootDuration = confGetInstanceI32("boot_duration");
+    // A test's fake may be built before the configuration is loaded or has an instance.
+    const bool confLoaded = confGetPropType("country", false) != CONF_PROP_NONE;
+    bootDuration = confLoaded && !confGetCurrentInstance().empty() ? confGetInstanceI32("boot_duration") : -1;
     glWinRect = inputWinOffsets = plrWinOffsets = fourInts(0, 0, 0, 0);
     // A program run without an installation (a test of the window) has no data folder.
     std::error_code ec;
     pDiskOptimizationOnboarding = utlMissingInstallation().empty() &&
                                   std::filesystem::exists(utlDataDir() / "Engine" / "diskOptimization_onboarding", ec);
     if (isOldWindows()) setPushNotificationSettingVisible(false);
-    const std::string country = confGetString("tvx.country");
+    const std::string country = confLoaded ? confGetString("tvx.country") : std::string();
     if (country == "KR" || country == "CN") setPushNotificationSettingVisible(false);
     if (onGuiThread()) followApplication();
     Life& l = life();

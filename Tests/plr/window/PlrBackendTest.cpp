@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabletEvent>
 #include <QThread>
@@ -128,6 +129,31 @@ TEST_F(PlrBackendTest, AQmlWriteEmitsOnlyOnAChangeWhileTheSettersAlwaysEmit) {
 
     EXPECT_EQ(backend_->exitPromotionViewModel(), nullptr) << "no model before it is set";
     EXPECT_EQ(backend_->property("pChatWebChannel").value<QObject*>(), nullptr);
+}
+
+// Every name the QML files read or call on the backend is one of its operations or properties.
+TEST_F(PlrBackendTest, EveryNameTheQmlUsesExists) {
+    const QRegularExpression use(QStringLiteral("(?:plrBackend|fBackend\\(\\))\\.([A-Za-z_]+)"));
+    // The side bar's and the volume pop-up's local name for it.
+    const QRegularExpression local(QStringLiteral("\\bbackend\\.([A-Za-z_]+)"));
+    const QMetaObject* meta = backend_->metaObject();
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(TVX_SOURCE_DIR "/res")) {
+        if (entry.path().extension() != ".qml") continue;
+        const QString text = QString::fromStdString(tvxtest::readFile(entry.path().string()));
+        const bool sideBar = text.contains(QStringLiteral("var backend = fBackend()")) ||
+                             text.contains(QStringLiteral("var backend = root.fBackend()"));
+        for (const QRegularExpression* re : {&use, sideBar ? &local : nullptr}) {
+            if (!re) continue;
+            for (auto it = re->globalMatch(text); it.hasNext();) names.insert(it.next().captured(1).toStdString());
+        }
+    }
+    ASSERT_GT(names.size(), 20u);
+    for (const std::string& name : names) {
+        bool found = meta->indexOfProperty(name.c_str()) >= 0;
+        for (int i = 0; !found && i < meta->methodCount(); ++i) found = meta->method(i).name() == name.c_str();
+        EXPECT_TRUE(found) << name;
+    }
 }
 
 TEST_F(PlrBackendTest, PushNotificationOptionsHideOnlyForKoreaAndChina) {
