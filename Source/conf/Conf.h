@@ -86,6 +86,8 @@ bool confValidateProp(const std::string& key, ConfPropType type, bool allowDepre
 void confSetStringUnsafe(const std::string& key, const std::string& value);
 // Writes the declared default of a global key when its committed value differs.
 int confRestorePropDefault(const std::string& key);
+// The declared default of a global key; false for an undeclared or deprecated one.
+bool confGetPropDefault(const std::string& key, std::string* value);
 
 bool confIsModified();
 bool confIsPropModified(const std::string& key);

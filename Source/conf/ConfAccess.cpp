@@ -279,6 +279,16 @@ void confSetStringUnsafe(const std::string& key, const std::string& value) {
     g.pending.insert_or_assign(key, std::move(clean));
 }
 
+bool confGetPropDefault(const std::string& key, std::string* value) {
+    ConfGlobal& g = *g_conf;
+    Lock lock(g.mutex);
+    if (!std::string_view(key).starts_with(kConfGlobalPrefix)) return false;
+    auto it = g.propDir.find(std::string_view(key).substr(kConfGlobalPrefix.size()));
+    if (it == g.propDir.end() || it->second.deprecated) return false;
+    *value = it->second.defaultValue;
+    return true;
+}
+
 int confRestorePropDefault(const std::string& key) {
     ConfGlobal& g = *g_conf;
     Lock lock(g.mutex);

@@ -53,6 +53,17 @@ void mnsHandleImeEvent(const std::string& line);
 // "UiBack", "UiHome", "UiRecentApps", "UiVolumeUp", "UiVolumeDown" or "UiShake".
 void mnsHandleUiEvent(const std::string& word);
 void mnsHandleUiSetVolume(bool muted, int level, int maxLevel);
+// The shake key through the input-map runtime: 1 down, 2 up.
+void mnsHandleUiShake(int state);
+// A pen point of the guest display, as it also goes to synced instances.
+struct MnsTabletPoint {
+    int32_t id = -1;   // the pen's unique id (low 32 bits); -1 without a device
+    float x = 0;       // percent of the display's width
+    float y = 0;       // percent of the display's height
+    int32_t type = 0;  // 0 press, 1 move, 2 release
+};
+static_assert(sizeof(MnsTabletPoint) == 16);
+void mnsHandleTabletEvent(const MnsTabletPoint& point);
 // A macro plays, or is paused while playing.
 bool mnsIsMacroPlaying();
 // The user's pause or resume of sync operations.

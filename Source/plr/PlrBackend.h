@@ -3,90 +3,376 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+#include <QVariantList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
 struct PlrAdsConfig;
+class PlrExitPromotionViewModel;
+class QQmlWebChannel;
+class QQuickWebEngineProfile;
+// The exit promotions' model comes with the promotions module: until then QML sees an opaque null.
+Q_DECLARE_OPAQUE_POINTER(PlrExitPromotionViewModel*)
+Q_MOC_INCLUDE(<QtWebChannel / qqmlwebchannel.h>)
 
-// The player window's backend object (g_plr->plrBackend).
+// The player window's backend object (g_plr->plrBackend): the context property
+// "plrBackend" through which the player window's QML asks the player to act.
+// It lives on the GUI thread. Operations that other modules call on their own
+// threads reach the GUI thread only through plrBackendPost or a QML function
+// invoked by name with an automatic connection; none waits for the outcome.
 class PlrBackend : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString version READ version WRITE setVersion NOTIFY versionChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    // x, y, width, height of the guest display as the key-map editor uses it, logical pixels.
+    Q_PROPERTY(QVariantList glWinRect MEMBER glWinRect NOTIFY glWinRectChanged)
+    Q_PROPERTY(PlrExitPromotionViewModel* pExitPromotionViewModel READ exitPromotionViewModel CONSTANT)
+    // Red dots on the disk-optimization entries while the feature is new to the user.
+    Q_PROPERTY(
+        bool pDiskOptimizationOnboarding MEMBER pDiskOptimizationOnboarding NOTIFY diskOptimizationOnboardingChanged)
+    // Insets of the guest display in the main window: left, right, top, bottom.
+    Q_PROPERTY(QVariantList plrWinOffsets MEMBER plrWinOffsets NOTIFY plrWinOffsetsChanged)
     // Written by QML while the settings window builds; window activations are ignored meanwhile.
-    Q_PROPERTY(bool pSettingWindowInitializing MEMBER settingWindowInitializing_)
-    // The product version (major.minor.build.revision) and the instance's display name.
-    Q_PROPERTY(QString version MEMBER version_ NOTIFY versionChanged)
-    Q_PROPERTY(QString title MEMBER title_ NOTIFY titleChanged)
+    Q_PROPERTY(
+        bool pSettingWindowInitializing MEMBER pSettingWindowInitializing NOTIFY settingWindowInitializingChanged)
+    // The guest display window in the main window: x, y, width, height, logical pixels.
+    Q_PROPERTY(QVariantList inputWinOffsets MEMBER inputWinOffsets NOTIFY inputWinOffsetsChanged)
+    Q_PROPERTY(bool pPushNotificationSettingVisible MEMBER pPushNotificationSettingVisible NOTIFY
+                   pushNotificationSettingVisibilityChanged)
+    Q_PROPERTY(QString pBrowserHomeUrl MEMBER pBrowserHomeUrl NOTIFY browserHomeUrlChanged)
+    Q_PROPERTY(QString pBrowserWelcomeUrl MEMBER pBrowserWelcomeUrl NOTIFY browserWelcomeUrlChanged)
+    Q_PROPERTY(QString pBrowserUserAgent MEMBER pBrowserUserAgent NOTIFY browserUserAgentChanged)
+    Q_PROPERTY(
+        bool pShowProgrammaticAdsSkipBtn MEMBER pShowProgrammaticAdsSkipBtn NOTIFY showProgrammaticAdsSkipBtnChanged)
+    Q_PROPERTY(int pProgrammaticAdsSkipBtnTimerMSecs MEMBER pProgrammaticAdsSkipBtnTimerMSecs NOTIFY
+                   programmaticAdsSkipBtnTimerMSecsChanged)
+    // The chat page's web channel; null while there is no chat bridge.
+    Q_PROPERTY(QQmlWebChannel* pChatWebChannel READ chatWebChannel WRITE setChatWebChannel NOTIFY chatWebChannelChanged)
+
 public:
-    explicit PlrBackend(QObject* parent = nullptr) : QObject(parent) {}
-    // The split-screen overlay (nothing while the player stops).
-    virtual void showSplitScreenOverlay(bool show);
-    // Resizes the guest display for a split-screen ad; restoreResolution undoes it.
-    virtual void changeResolution(int fbWidth, int fbHeight);
-    virtual void restoreResolution();
-    // "tvx.media_folder", or the user's Pictures folder joined with "Tarvix".
-    virtual QString getMediaFolder();
-    // The in-player browser's home and welcome pages for the current locale.
-    virtual void setLocaleInBrowser();
+    explicit PlrBackend(QObject* parent = nullptr,
+                        std::shared_ptr<PlrExitPromotionViewModel> exitPromotionViewModel = {});
+    ~PlrBackend() override;
+
+    // ---- Setters of the UI set-up and the window controller (not for QML) ----
+    // These store and emit every time, also when nothing changed.
+    QString version() const { return version_; }
+    QString title() const { return title_; }
+    void setVersion(const QString& version);
+    void setTitle(const QString& title);
+    void setGlWinRect(int x, int y, int width, int height);
+    void setInputWinOffsets(int x, int y, int width, int height);
+    void setPlrWinOffsets(int left, int right, int top, int bottom);
+    void setExitPromotionViewModel(std::shared_ptr<PlrExitPromotionViewModel> model);
+    PlrExitPromotionViewModel* exitPromotionViewModel() const { return pExitPromotionViewModel.get(); }
+    void setDiskOptimizationOnboarding(bool onboarding);
+    void setPushNotificationSettingVisible(bool visible);
+    QQmlWebChannel* chatWebChannel() const;
+    void setChatWebChannel(QQmlWebChannel* channel);
+    void setBrowserHomeUrl(const QString& url);
+    void setBrowserWelcomeUrl(const QString& url);
+    void setBrowserUserAgent(const QString& userAgent);
+    bool settingWindowInitializing() const { return pSettingWindowInitializing; }
+    bool diskOptimizationOnboarding() const { return pDiskOptimizationOnboarding; }
+    bool pushNotificationSettingVisible() const { return pPushNotificationSettingVisible; }
+    QVariantList glWinRectList() const { return glWinRect; }
+    QVariantList inputWinOffsetsList() const { return inputWinOffsets; }
+    QVariantList plrWinOffsetsList() const { return plrWinOffsets; }
+
     // Invalid until the first activity is displayed.
     QDateTime playStartTime() const { return playStartTime_; }
     void setPlayStartTime(const QDateTime& time) { playStartTime_ = time; }
-    // Toggles the guest's mute state, keeping the volume.
-    Q_INVOKABLE virtual void muteUnmuteVolume();
-    virtual void setPlayerLocale(const QString& oldLocale, const QString& newLocale);
-    Q_INVOKABLE virtual void enableEcoMode(bool enable);
-    Q_INVOKABLE void instanceConfigChanged();
-    // The app's launch-in-full-screen flag (empty package: the foreground app).
-    virtual bool getFullScreenSettingForApp(const QString& package);
-    Q_INVOKABLE virtual void checkSplitAdAndSetFullScreen(bool fullScreen);
-    virtual bool isSignInScrollBtnRequired(const QString& package, const QString& activity);
-    virtual bool isTroubleSigningInBtnRequired(const QString& package, const QString& activity);
-    // Now becomes the boot-complete time.
-    virtual void setBootCompleteTime();
-    QDateTime bootCompleteTime() const { return bootCompleteTime_; }
-    // The frame's insets and minimum width, from QML whenever its layout changes.
-    Q_INVOKABLE void setBackendUiParams(int left, int top, int right, int bottom, int minimumWidth);
-    bool settingWindowInitializing() const { return settingWindowInitializing_; }
-    // The volume through the macro layer, which applies it with plrSetGuestVolume.
-    Q_INVOKABLE virtual void requestSetVolume(bool muted, int volume, int maxVolume);
+
+    // Guards the split-screen bookkeeping between the guest-call worker and the
+    // GUI thread; never held while waiting for another thread.
+    QMutex backendMutex;
+
+    // ---- Operations (in the order of the QML contract) ----
+    Q_INVOKABLE void setBackendUiParams(int glContainerLeft, int glContainerTop, int glContainerRight,
+                                        int glContainerBottom, int minimumWidth);
+    Q_INVOKABLE void onMaximizeClicked();
     // Asks the QML root to show the window normal again.
     Q_INVOKABLE virtual void onRestoreClicked();
-    // Sends the shake key and shakes the guest view.
-    Q_INVOKABLE virtual void shake();
-    Q_INVOKABLE virtual void temporarilyToggleSplitAds(bool enable, bool isFromEditorWindow);
-    // Guest pixels reserved for split-screen ads at the guest view's left.
-    Q_INVOKABLE virtual int getAdsScreenWidth();
-    // Keep or drop the main window's child window "settingsWindow" in g_plr (QML calls
-    // them when the settings window is shown and when it goes).
+    Q_INVOKABLE void setWindowMaximizedState(bool isMaximized);
+    Q_INVOKABLE void setWindowMinimizedState(bool isMinimized);
+    Q_INVOKABLE void onCloseCalled(const QString& reason = QStringLiteral("Close_by_user"));
+    Q_INVOKABLE void setFullScreen(bool showPopupInFullscreen);
+    Q_INVOKABLE virtual void checkSplitAdAndSetFullScreen(bool showPopupInFullscreen);
+    Q_INVOKABLE void changeFullScreenState(bool toFullscreen);
+    Q_INVOKABLE void onSidebarVisibilityChanged();
+    // Back, home and recent apps: the guest's key, then the onboarding window and the ads notice close.
+    Q_INVOKABLE void onBackClicked();
+    Q_INVOKABLE void onHomeClicked();
+    Q_INVOKABLE void onRecentAppsClicked();
+    Q_INVOKABLE void restartPlayer();
+    Q_INVOKABLE void onVolumeUp();
+    Q_INVOKABLE void onVolumeDown();
+    // The expected boot time in milliseconds (30000 when none is configured).
+    Q_INVOKABLE int getBootDuration();
+    // The side bar's cursor lock.
+    Q_INVOKABLE virtual void onLockMouseCursorClicked();
+    Q_INVOKABLE void getDeviceProfileList();
+    // Keep or drop the main window's child window "settingsWindow" in g_plr (the
+    // settings window calls them when it opens and when it closes).
     Q_INVOKABLE void setSettingsWindowObject();
     Q_INVOKABLE void clearSettingsWindowObject();
-    // The side bar's actions.
-    Q_INVOKABLE virtual void onLockMouseCursorClicked();
+    Q_INVOKABLE void setDeviceProfile(const QString& pcode, const QString& caSelector);
+    Q_INVOKABLE void setCustomDeviceProfile(const QString& deviceManufacturer, const QString& deviceBrand,
+                                            const QString& deviceModel, const QString& caSelector);
+    Q_INVOKABLE QString getDefaultDeviceProfile();
+    Q_INVOKABLE void setEnableRootAccess(bool enable);
+    Q_INVOKABLE virtual void setPlayerLocale(const QString& oldLocale, const QString& newLocale);
+    Q_INVOKABLE void launchMultiInstanceManager();
     Q_INVOKABLE virtual void onRotateClicked();
+    Q_INVOKABLE QString getGraphicsRendererName();
+    Q_INVOKABLE void enableFpsDisplay(bool enable);
+    Q_INVOKABLE void setMaxFps(int fps);
+    Q_INVOKABLE void enableVsync(bool enable);
+    Q_INVOKABLE void enableHighFps(bool enable);
+    Q_INVOKABLE void enableAdbAccess(bool enable);
+    // Stores both flags and has the guest show touches and the pointer location.
+    Q_INVOKABLE void setEnableInputDebugging(bool showTouchPoints, bool showPointerLocation);
+    Q_INVOKABLE bool getRootAccessEnabled();
+    Q_INVOKABLE bool getQuickLaunchEnabled();
+    Q_INVOKABLE bool getShowGuestTouchPoints();
+    Q_INVOKABLE bool getShowGuestPointerLocation();
+    Q_INVOKABLE void openMediaFolder(const QString& filename);
+    Q_INVOKABLE void takeScreenshot(const QString& mediaFolder);
+    // "tvx.media_folder", or the user's Pictures folder joined with "Tarvix".
+    Q_INVOKABLE virtual QString getMediaFolder();
+    Q_INVOKABLE void openMediaManager();
+    Q_INVOKABLE void onInstallApkClicked(const QString& apkfilePath);
+    Q_INVOKABLE void setEcoModeMaxFps(int ecoModeFps);
+    // The guest's mute flag becomes `isMute` and the guest is told so.
+    Q_INVOKABLE void forceMuteUnmute(bool isMute);
+    // Toggles the guest's mute state, keeping the volume; g_plr follows the guest's report.
+    Q_INVOKABLE virtual void muteUnmuteVolume();
+    Q_INVOKABLE void enableEcoMode(bool enable, int fps);
+    Q_INVOKABLE int getEcoModeMaxFps();
+    Q_INVOKABLE void clearAppData(const QString& packageList);
+    Q_INVOKABLE void onTrimMemoryClicked();
+    Q_INVOKABLE bool isDirWritable(const QString& dirPath);
+    Q_INVOKABLE int getPgaIsHwAstcSupported();
+    Q_INVOKABLE bool getIsVulkanSupported();
+    Q_INVOKABLE void setPgaAstcConfig(const QString& astcDecoding);
+    Q_INVOKABLE void bootPromotionButtonClicked();
+    // "tvx.key_controls_overlay_opacity", committed at once.
+    Q_INVOKABLE void saveOverlayOpacityInConf(int opacity);
+    Q_INVOKABLE int getOrientation();
+    Q_INVOKABLE QString getVmName();
+    Q_INVOKABLE void checkForUpdate();
+    Q_INVOKABLE void openAppSurvey(const QString& package);
+    Q_INVOKABLE void addToFeedbackPopupIgnoredList(const QString& package);
+    Q_INVOKABLE bool checkInFeedbackPopupIgnoredList(const QString& package);
+    Q_INVOKABLE void discordSettingToggle();
+    // The guest's sound on touches; the preferences page stores the setting itself.
+    Q_INVOKABLE void androidSoundWhileTappingToggle(bool toggleState);
+    Q_INVOKABLE bool canAccessWindowsFolder();
+    Q_INVOKABLE void setAccessWindowsFolder(bool enable);
+    Q_INVOKABLE void instanceConfigChanged();
+    Q_INVOKABLE int getInstancesCount();
+    // The combination recorded while the shortcut settings page edits a field.
+    Q_INVOKABLE QString getShortcutCombo();
+    // The shake key, then the guest display shakes on a worker; returns at once.
+    Q_INVOKABLE virtual void shake();
+    // Writes the declared defaults of the listed keys and rebuilds the shortcut list.
+    Q_INVOKABLE void revertDefaultShortcuts(const QStringList& confProp);
+    Q_INVOKABLE void updateShortcutList();
+    // While on, key presses record a combination instead of running shortcuts.
+    Q_INVOKABLE void shortcutsEditingMode(bool enable);
+    // "Ctrl+ Shift +A" as the user reads it: "Ctrl + Shift + A".
+    Q_INVOKABLE QString getDisplayComboFromNameCombo(const QString& nameCombo);
+    Q_INVOKABLE void setMouseCursor(const QString& cursorStyle);
+    Q_INVOKABLE void setPinToTop(bool isTopmost);
+    Q_INVOKABLE void setMainWindowGeometryOnMaximized(int x, int y, int width, int height);
+    // Logs "<location>: <name> clicked".
+    Q_INVOKABLE void logUIAction(const QString& buttonLocation, const QString& buttonName);
+    Q_INVOKABLE void setSpeakerDevice(int deviceId);
+    Q_INVOKABLE void setMicrophoneDevice(int deviceID);
+    Q_INVOKABLE void plrGamepadDetectionToggle(bool enable);
+    // 0 off, 1 on, 2 automatic (on for an app with native gamepad support while a pad is attached).
+    Q_INVOKABLE void plrSetNativeGamepadMode(int nativeGamepadMode);
+    Q_INVOKABLE void getTranslatedImage();
+    Q_INVOKABLE void setDeviceModelIndices();
+    // The volume through the macro layer, which applies it with plrSetGuestVolume.
+    Q_INVOKABLE virtual void requestSetVolume(bool isMuted, int volume, int maxVolume);
+    // Asks the player of every configured instance, this one included, to mute or unmute.
+    Q_INVOKABLE void enableMuteModeForRunningInstances(bool mute);
+    Q_INVOKABLE void openLocationProvider();
+    Q_INVOKABLE void launchApp(const QString& pkgName, const QString& activity);
+    Q_INVOKABLE void launchAppStore(const QString& store, const QString& packageName, const QString& extraData,
+                                    const QString& source);
+    Q_INVOKABLE void launchQelmora(const QString& param = QString());
+    Q_INVOKABLE double getAspectedRatio();
+    Q_INVOKABLE void launchAndArrangeAllInstances();
+    Q_INVOKABLE void showRawModeWarningPopup();
+    Q_INVOKABLE void onRestoreOrientation();
+    Q_INVOKABLE void openKelvaneOnQelmora();
+    Q_INVOKABLE bool isKelvaneButtonVisble();
+    Q_INVOKABLE void toggleSignInOnGameLaunchPopup(bool enable);
+    Q_INVOKABLE bool isMobaCursorSupported();
+    Q_INVOKABLE bool showDiskOptimizationSetting();
+    Q_INVOKABLE int computeOptimizationSpaceRequired();
+    Q_INVOKABLE bool isOptimizationSpaceAvailable(int sizeRequired);
+    Q_INVOKABLE void launchDiskOptimization(const QString& instance);
+    Q_INVOKABLE void removeDiskOptimizationOnboarding();
+    Q_INVOKABLE QString getDataDrive();
+    Q_INVOKABLE void reloadConfInAllInstances(bool reloadForCurrentInstanceOnly = false);
+    Q_INVOKABLE void setCameraDevice(int index, const QString& cameraName);
+    Q_INVOKABLE QString getCameraDeviceInfo(int index);
+    Q_INVOKABLE bool isCameraSupported(int index, const QString& cameraName);
+    Q_INVOKABLE void handleAdsClick(bool close);
+    Q_INVOKABLE void onQuestIconClick(const QString& source, const QString& extras);
+    Q_INVOKABLE void sendPopupStats(const QString& popupType, const QString& eventType,
+                                    const QString& package = QString(), const QString& popupUrl = QString(),
+                                    const QString& arg1 = QString());
+    Q_INVOKABLE void sendInterfaceScalingStat(const QString& oldUiScaleFactor);
+    Q_INVOKABLE void launchDataManagerBinary(const QString& param);
+    Q_INVOKABLE void destroyOnboardingPopup();
+    Q_INVOKABLE void doNotShowOnboardingAgain();
+    Q_INVOKABLE void onNotificationBarButtonClicked(const QString& notificationJson);
+    Q_INVOKABLE void sendNotificationBarStats(const QString& event, const QString& notificationJson);
+    Q_INVOKABLE void sendDisplayAdsStats(const QString& eventType, const QString& arg1, const QString& arg2 = QString(),
+                                         const QString& arg3 = QString(), const QString& arg4 = QString());
+    Q_INVOKABLE void setGameOrientation(const QString& orientation);
+    Q_INVOKABLE bool isGameOrientationSupported();
     // Stores the instance's airplane mode and tells the guest.
-    Q_INVOKABLE virtual void setAirplaneModeSetting(bool enable);
-    // Asks the guest for a screenshot once the media folder exists.
+    Q_INVOKABLE virtual void setAirplaneModeSetting(bool isAirplaneModeActive);
+    Q_INVOKABLE void setAppLaunchInFullScreen(bool changedFromSettings);
+    Q_INVOKABLE void modifyFullScreenSetting(bool isFullScreen, bool isAllAppsClicked,
+                                             const QString& appName = QString());
+    Q_INVOKABLE void populateFullScreenSettingModel();
+    Q_INVOKABLE void clearGameSettingsModel();
+    Q_INVOKABLE void setLaunchInFullScreenForAppPkg(bool isFullScreen);
+    // The app's launch-in-full-screen flag (empty package: the foreground app).
+    Q_INVOKABLE virtual bool getFullScreenSettingForApp(const QString& appPackage);
+    Q_INVOKABLE bool showFullScreenSetting();
+    Q_INVOKABLE bool isChargerWarningRequired();
+    Q_INVOKABLE void releaseDisplayChargerWarningLock();
+    Q_INVOKABLE bool getInstalledAppsCount();
+    Q_INVOKABLE int getFullScreenAppsCount();
+    Q_INVOKABLE void sendGameSettingsStats(const QString& packages);
+    Q_INVOKABLE void showFullScreenBlurb();
+    // The guest-call handlers ask with the package and activity as QString.
+    Q_INVOKABLE virtual bool isTroubleSigningInBtnRequired(const QString& package, const QString& appToken);
+    Q_INVOKABLE virtual bool isSignInScrollBtnRequired(const QString& package, const QString& appToken);
+    // Scrolls the Google sign-in page down: a wheel turn at the guest display's centre.
+    Q_INVOKABLE void handleMouseScrollOnSignIn();
+    Q_INVOKABLE void sendFpsSliderSettingStats(const QString& arg1);
+    Q_INVOKABLE void sendTroubleSigningInBtnStats(const QString& tag);
+    Q_INVOKABLE void resizeToMiniPlayer();
+    Q_INVOKABLE void sendMacroStopOnHomeStats(const QString& macroName, bool enabled);
+    Q_INVOKABLE void sendMiniModeStats(bool disablePinToTop);
+    Q_INVOKABLE bool runTarvixServicesNotificationManager();
+    Q_INVOKABLE void openSystemFolder(const QString& filePath);
+    Q_INVOKABLE bool isMomentsModeAvailable(const std::string& package);
+    Q_INVOKABLE bool isDirInInstallationFolder(const QString& dirPath);
+    Q_INVOKABLE void enableAndroidAds(bool enable);
+    Q_INVOKABLE void sendWebshopIAPStats(const QString& actionData);
+    Q_INVOKABLE void checkAndroidProgrammaticAds(int adLoadTimoutMSecs, int bootIncreaseTimeMSecs, bool skipBtnVisible,
+                                                 int skipBtnTimerMSecs, int startDayFromIap);
+    // Now becomes the boot-complete time.
+    Q_INVOKABLE virtual void setBootCompleteTime();
+    Q_INVOKABLE QString getTimeAfterBootComplete();
+    Q_INVOKABLE void sendAndroidAdsStats(const QString& event);
+    // Resizes the guest display for a split-screen ad; restoreResolution undoes it.
+    Q_INVOKABLE virtual void changeResolution(int fbWidth, int fbHeight);
+    Q_INVOKABLE virtual void restoreResolution();
+    Q_INVOKABLE void setRatio(int fbWidth, int fbHeight);
+    // Guest pixels reserved for split-screen ads at the guest view's left.
+    Q_INVOKABLE virtual int getAdsScreenWidth();
+    Q_INVOKABLE void enableSplitAds(bool enable);
+    Q_INVOKABLE virtual void temporarilyToggleSplitAds(bool enable, bool isFromEditorWindow = false);
+    Q_INVOKABLE void resetSplitAdsState();
+    // The split-screen overlay (nothing while the player stops).
+    Q_INVOKABLE virtual void showSplitScreenOverlay(bool show);
+    Q_INVOKABLE void showChatWindow();
+    Q_INVOKABLE void closeChatWindow();
+    Q_INVOKABLE void showChatOnAppFirstLaunch();
+    Q_INVOKABLE void bringChatOnTop();
+    Q_INVOKABLE void initChat();
+    Q_INVOKABLE void showPlayerBrowser(bool show);
+    Q_INVOKABLE void closeAllBrowserTabs();
+    Q_INVOKABLE void openFolderPath(const QUrl& folderPath);
+    Q_INVOKABLE QObject* getWebEngineProfile();
+    Q_INVOKABLE void setWebEngineProfile(QQuickWebEngineProfile* profile);
+    // The in-player browser's home and welcome pages for the current locale.
+    Q_INVOKABLE virtual void setLocaleInBrowser();
+    Q_INVOKABLE void openPlayTogetherStore();
+
+    // The side bar's own forms: its screenshot button, eco-mode switch, memory
+    // trim and APK picker (a local file URL or path).
     Q_INVOKABLE virtual void takeScreenshot();
-    // Trims the working sets of the product's processes, on a thread of its own.
+    Q_INVOKABLE virtual void enableEcoMode(bool enable);
     Q_INVOKABLE virtual void trimMemory();
-    // Installs the APK the user picked (a local file URL or path), on a worker thread.
     Q_INVOKABLE virtual void installApkFromFile(const QUrl& file);
 
 signals:
     void versionChanged();
     void titleChanged();
+    void glWinRectChanged();
+    void diskOptimizationOnboardingChanged();
+    void plrWinOffsetsChanged();
+    void settingWindowInitializingChanged();
+    void inputWinOffsetsChanged();
+    void pushNotificationSettingVisibilityChanged();
+    // For the Hyper-V error window, which listens to it.
+    void hypervDiagonosisCompleted(int exitCode);
+    void browserHomeUrlChanged();
+    void browserWelcomeUrlChanged();
+    void browserUserAgentChanged();
+    void showProgrammaticAdsSkipBtnChanged();
+    void programmaticAdsSkipBtnTimerMSecsChanged();
+    void plrWinPinToTopChanged(bool enable);
+    void chatWebChannelChanged();
 
 private:
-    bool settingWindowInitializing_ = false;
+    QVariantList glWinRect;
+    bool pDiskOptimizationOnboarding = false;
+    QVariantList plrWinOffsets;
+    bool pSettingWindowInitializing = false;
+    QVariantList inputWinOffsets;
     QString version_;
     QString title_;
+    std::shared_ptr<PlrExitPromotionViewModel> pExitPromotionViewModel;
+    bool pPushNotificationSettingVisible = true;
+    QString pBrowserHomeUrl;
+    QString pBrowserWelcomeUrl;
+    QString pBrowserUserAgent;
+    QQuickWebEngineProfile* webEngineProfile = nullptr;  // not owned
+    bool pShowProgrammaticAdsSkipBtn = false;
+    int pProgrammaticAdsSkipBtnTimerMSecs = 25000;
+    int bootDuration = -1;
+    int savedFbWidth = 0;
+    int savedFbHeight = 0;
+    int adsScreenWidth = 0;
+    QDateTime bootCompleteTime;
+    std::function<void()> pendingAction;
     QDateTime playStartTime_;
-    QDateTime bootCompleteTime_;
 };
+
+// ---- How the backend's detached workers reach the GUI thread ----
+// Runs `work` at once on the GUI thread and queues it from any other. With a
+// `context` (a live PlrBackend) the work is queued to it, so that it never
+// runs after that backend is gone. False, and nothing is posted, once the
+// application is being destroyed, without one, or once `context` is destroyed.
+bool plrBackendPost(std::function<void()> work, QObject* context = nullptr);
+// For a worker: sleeps `ms`, waking early when the application goes, then
+// posts as plrBackendPost. False when nothing was posted.
+bool plrBackendSleepThenPost(int ms, std::function<void()> work, QObject* context = nullptr);
+// Starts `work` on a detached thread that is never joined; false (logged)
+// when the system refuses the thread.
+bool plrBackendStartWorker(const char* what, std::function<void()> work);
+// The application exists and is not being destroyed.
+bool plrBackendAppAlive();
 
 // The ads backend (g_plr->adsBackend).
 class PlrAdsBackend : public QObject {

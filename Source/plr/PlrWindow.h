@@ -44,6 +44,13 @@ void plrShowDialog(const PlrDialogInfo& info);
 // (not while hidden) on the caller's thread, instead of a dialog window. An
 // empty hook removes it.
 void plrSetDialogHook(std::function<void(const PlrDialogInfo&)> hook);
+// The stop path lies above the window: it hands the backend's close and restart
+// buttons its plrStopPlayer and plrRestartPlayer when it is linked in.
+struct PlrStopHooks {
+    std::function<void(bool onlyIfHidden, const std::string& reason, bool discardPendingConf)> stop;
+    std::function<void()> restart;
+};
+void plrSetStopHooks(PlrStopHooks hooks);
 
 void plrHidePlayer(bool closeChildWindows);
 PlrWindowHandle plrShowPlayer(bool normal);
@@ -72,6 +79,13 @@ void plrLoadTranslations(const QString& locale);
 void plrHandleInstallAppCommand();
 // Builds the shortcut table (start-up).
 void plrShortcutListInit();
+// The shortcut settings page's recording: while on, key and mouse-button presses
+// build a combination instead of running shortcuts.
+void plrShortcutSetRecording(bool recording);
+// A copy of the recorded combination text.
+std::string plrShortcutGetCombo();
+// Rebuilds the shortcut list from the "tvx.shortcut.*" settings.
+void plrShortcutListReinit();
 // Starts the companion launcher with the request; false when it could not be started.
 bool plrLaunchQlo(const std::string& request);
 void plrSendCameraStats(const std::string& event, const std::string& subEvent, const std::string& arg1,

@@ -22,6 +22,8 @@
 #include "xpl/Xpl.h"
 
 namespace {
+// The backend's close and restart buttons take this stop path.
+[[maybe_unused]] const bool g_stopHooksSet = (plrSetStopHooks({plrStopPlayer, plrRestartPlayer}), true);
 
 constexpr int kLogModule = XLOG_MODULE_PLR;
 constexpr int kStoppingPeerState = 3;

@@ -1,8 +1,13 @@
-// Until the backend, ads, onboarding and media modules land there is nothing
-// to switch, close or refresh.
+// The backend's operations whose modules or themes are not built yet: window
+// state, resolution and split-screen ads, engine settings, apps and instances,
+// statistics and ads, media, per-app full screen, chat and browser, devices.
+// Each does the least its callers can rely on: it keeps a value where g_plr or
+// the backend has one, answers "no" or "none", and otherwise does nothing.
 #include <QStandardPaths>
 
 #include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "mns/Mns.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
 #include "xpl/Xpl.h"
@@ -11,59 +16,232 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
-XPL_PENDING void PlrBackend::muteUnmuteVolume() {
-    if (g_plr) g_plr->isMuted = !g_plr->isMuted;
+// ---- Window state, full screen and the mini player ----
+XPL_PENDING void PlrBackend::onMaximizeClicked() {}
+XPL_PENDING void PlrBackend::setWindowMaximizedState(bool isMaximized) {
+    if (g_plr) g_plr->isMaximized = isMaximized;
 }
+XPL_PENDING void PlrBackend::setWindowMinimizedState(bool isMinimized) {
+    if (g_plr) g_plr->isMinimized = isMinimized;
+}
+XPL_PENDING void PlrBackend::setFullScreen(bool) {}
+XPL_PENDING void PlrBackend::changeFullScreenState(bool) {}
+XPL_PENDING void PlrBackend::onSidebarVisibilityChanged() {}
+XPL_PENDING void PlrBackend::setMouseCursor(const QString&) {}
+XPL_PENDING void PlrBackend::setPinToTop(bool) {}
+XPL_PENDING void PlrBackend::setMainWindowGeometryOnMaximized(int, int, int, int) {}
+XPL_PENDING double PlrBackend::getAspectedRatio() { return g_plr ? g_plr->displayAspect : 16.0 / 9.0; }
+XPL_PENDING bool PlrBackend::isMobaCursorSupported() { return false; }
+XPL_PENDING void PlrBackend::resizeToMiniPlayer() {}
+XPL_PENDING void PlrBackend::setRatio(int, int) {}
 
+// ---- Guest resolution, orientation and split-screen ads ----
+XPL_PENDING void PlrBackend::checkSplitAdAndSetFullScreen(bool) {}
+XPL_PENDING void PlrBackend::onRotateClicked() {}
+XPL_PENDING int PlrBackend::getOrientation() { return g_plr ? g_plr->orientation : 0; }
+XPL_PENDING void PlrBackend::onRestoreOrientation() {}
+XPL_PENDING void PlrBackend::setGameOrientation(const QString&) {}
+XPL_PENDING bool PlrBackend::isGameOrientationSupported() { return false; }
+XPL_PENDING void PlrBackend::changeResolution(int, int) {}
+XPL_PENDING void PlrBackend::restoreResolution() {}
+XPL_PENDING int PlrBackend::getAdsScreenWidth() { return adsScreenWidth; }
+XPL_PENDING void PlrBackend::enableSplitAds(bool) {}
+XPL_PENDING void PlrBackend::temporarilyToggleSplitAds(bool, bool) {}
+XPL_PENDING void PlrBackend::resetSplitAdsState() {}
+XPL_PENDING void PlrBackend::showSplitScreenOverlay(bool) {}
+
+// ---- Engine, performance and device-profile settings ----
+XPL_PENDING void PlrBackend::getDeviceProfileList() {}
+XPL_PENDING void PlrBackend::setDeviceProfile(const QString& pcode, const QString& caSelector) {
+    if (!g_plr) return;
+    g_plr->profileCode = pcode;
+    g_plr->profileCaSelector = caSelector;
+}
+XPL_PENDING void PlrBackend::setCustomDeviceProfile(const QString&, const QString&, const QString&, const QString&) {}
+XPL_PENDING QString PlrBackend::getDefaultDeviceProfile() { return g_plr ? g_plr->defaultProfileCode : QString(); }
+XPL_PENDING void PlrBackend::setEnableRootAccess(bool enable) {
+    if (g_plr) g_plr->rootAccess = enable;
+}
 XPL_PENDING void PlrBackend::setPlayerLocale(const QString& oldLocale, const QString& newLocale) {
     if (!g_plr) return;
     g_plr->previousLocale = oldLocale;
     g_plr->requestedLocale = newLocale;
 }
-
+XPL_PENDING QString PlrBackend::getGraphicsRendererName() { return QString(); }
+XPL_PENDING void PlrBackend::enableFpsDisplay(bool) {}
+XPL_PENDING void PlrBackend::setMaxFps(int) {}
+XPL_PENDING void PlrBackend::enableVsync(bool) {}
+XPL_PENDING void PlrBackend::enableHighFps(bool) {}
+XPL_PENDING void PlrBackend::enableAdbAccess(bool enable) {
+    if (g_plr) g_plr->requestedAdbAccess = enable;
+}
+XPL_PENDING bool PlrBackend::getRootAccessEnabled() { return g_plr && g_plr->rootAccess; }
+XPL_PENDING bool PlrBackend::getQuickLaunchEnabled() { return false; }
+XPL_PENDING void PlrBackend::setEcoModeMaxFps(int) {}
+XPL_PENDING void PlrBackend::enableEcoMode(bool enable, int) {
+    if (g_plr) g_plr->ecoMode = enable;
+}
 XPL_PENDING void PlrBackend::enableEcoMode(bool enable) {
     if (g_plr) g_plr->ecoMode = enable;
 }
+XPL_PENDING int PlrBackend::getEcoModeMaxFps() { return 0; }
+XPL_PENDING void PlrBackend::onTrimMemoryClicked() { trimMemory(); }
+XPL_PENDING int PlrBackend::getPgaIsHwAstcSupported() { return 0; }
+XPL_PENDING bool PlrBackend::getIsVulkanSupported() { return false; }
+XPL_PENDING void PlrBackend::setPgaAstcConfig(const QString&) {}
+XPL_PENDING void PlrBackend::checkForUpdate() {}
+XPL_PENDING void PlrBackend::discordSettingToggle() {}
+XPL_PENDING bool PlrBackend::canAccessWindowsFolder() { return false; }
+XPL_PENDING void PlrBackend::setAccessWindowsFolder(bool) {}
+XPL_PENDING void PlrBackend::reloadConfInAllInstances(bool) {}
 
-void PlrBackend::instanceConfigChanged() { plrNotifyInstanceConfigurationChanged(); }
+// ---- Apps, instances and companion programs ----
+XPL_PENDING void PlrBackend::launchMultiInstanceManager() {}
+XPL_PENDING void PlrBackend::onInstallApkClicked(const QString& apkfilePath) {
+    installApkFromFile(QUrl::fromLocalFile(apkfilePath));
+}
+XPL_PENDING void PlrBackend::clearAppData(const QString&) {}
+XPL_PENDING int PlrBackend::getInstancesCount() { return static_cast<int>(confGetInstanceNames().size()); }
+XPL_PENDING void PlrBackend::openLocationProvider() {}
+XPL_PENDING void PlrBackend::launchApp(const QString&, const QString&) {}
+XPL_PENDING void PlrBackend::launchAppStore(const QString&, const QString&, const QString&, const QString&) {}
+XPL_PENDING void PlrBackend::launchQelmora(const QString&) {}
+XPL_PENDING void PlrBackend::launchAndArrangeAllInstances() {}
+XPL_PENDING void PlrBackend::openKelvaneOnQelmora() {}
+XPL_PENDING bool PlrBackend::isKelvaneButtonVisble() { return false; }
+XPL_PENDING void PlrBackend::launchDataManagerBinary(const QString&) {}
+XPL_PENDING bool PlrBackend::getInstalledAppsCount() { return false; }
+XPL_PENDING bool PlrBackend::runTarvixServicesNotificationManager() { return false; }
+XPL_PENDING void PlrBackend::openPlayTogetherStore() {}
 
+// ---- Statistics, ads and notification actions ----
+XPL_PENDING void PlrBackend::bootPromotionButtonClicked() {}
+XPL_PENDING void PlrBackend::handleAdsClick(bool) {}
+XPL_PENDING void PlrBackend::onQuestIconClick(const QString&, const QString&) {}
+XPL_PENDING void PlrBackend::sendPopupStats(const QString&, const QString&, const QString&, const QString&,
+                                            const QString&) {}
+XPL_PENDING void PlrBackend::sendInterfaceScalingStat(const QString&) {}
+XPL_PENDING void PlrBackend::onNotificationBarButtonClicked(const QString&) {}
+XPL_PENDING void PlrBackend::sendNotificationBarStats(const QString&, const QString&) {}
+XPL_PENDING void PlrBackend::sendDisplayAdsStats(const QString&, const QString&, const QString&, const QString&,
+                                                 const QString&) {}
+XPL_PENDING void PlrBackend::sendFpsSliderSettingStats(const QString&) {}
+XPL_PENDING void PlrBackend::sendTroubleSigningInBtnStats(const QString&) {}
+XPL_PENDING void PlrBackend::sendMacroStopOnHomeStats(const QString&, bool) {}
+XPL_PENDING void PlrBackend::sendMiniModeStats(bool) {}
+XPL_PENDING void PlrBackend::enableAndroidAds(bool) {}
+XPL_PENDING void PlrBackend::sendWebshopIAPStats(const QString&) {}
+XPL_PENDING void PlrBackend::checkAndroidProgrammaticAds(int, int, bool, int, int) {}
+XPL_PENDING QString PlrBackend::getTimeAfterBootComplete() { return QStringLiteral("0"); }
+XPL_PENDING void PlrBackend::sendAndroidAdsStats(const QString&) {}
+
+// ---- Media folders, screenshots, image translation and disk optimization ----
+XPL_PENDING void PlrBackend::openMediaFolder(const QString&) {}
+XPL_PENDING void PlrBackend::takeScreenshot(const QString&) { takeScreenshot(); }
+XPL_PENDING QString PlrBackend::getMediaFolder() {
+    QString folder = QString::fromStdString(confGetString("tvx.media_folder"));
+    if (!folder.isEmpty()) return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Tarvix");
+}
+XPL_PENDING void PlrBackend::openMediaManager() {}
+XPL_PENDING bool PlrBackend::isDirWritable(const QString&) { return false; }
+XPL_PENDING void PlrBackend::getTranslatedImage() {}
+XPL_PENDING bool PlrBackend::showDiskOptimizationSetting() { return false; }
+XPL_PENDING int PlrBackend::computeOptimizationSpaceRequired() { return 0; }
+XPL_PENDING bool PlrBackend::isOptimizationSpaceAvailable(int) { return false; }
+XPL_PENDING void PlrBackend::launchDiskOptimization(const QString&) {}
+XPL_PENDING void PlrBackend::removeDiskOptimizationOnboarding() { setDiskOptimizationOnboarding(false); }
+XPL_PENDING QString PlrBackend::getDataDrive() { return QString(); }
+XPL_PENDING void PlrBackend::openSystemFolder(const QString&) {}
+XPL_PENDING bool PlrBackend::isMomentsModeAvailable(const std::string&) { return false; }
+XPL_PENDING bool PlrBackend::isDirInInstallationFolder(const QString&) { return false; }
+XPL_PENDING void PlrBackend::openFolderPath(const QUrl&) {}
+
+// ---- Per-app full-screen settings and in-game prompts ----
+XPL_PENDING void PlrBackend::openAppSurvey(const QString&) {}
+XPL_PENDING void PlrBackend::addToFeedbackPopupIgnoredList(const QString&) {}
+XPL_PENDING bool PlrBackend::checkInFeedbackPopupIgnoredList(const QString&) { return false; }
+XPL_PENDING void PlrBackend::showRawModeWarningPopup() {}
+XPL_PENDING void PlrBackend::toggleSignInOnGameLaunchPopup(bool) {}
+XPL_PENDING void PlrBackend::destroyOnboardingPopup() {}
+XPL_PENDING void PlrBackend::doNotShowOnboardingAgain() {}
+XPL_PENDING void PlrBackend::setAppLaunchInFullScreen(bool) {}
+XPL_PENDING void PlrBackend::modifyFullScreenSetting(bool, bool, const QString&) {}
+XPL_PENDING void PlrBackend::populateFullScreenSettingModel() {}
+XPL_PENDING void PlrBackend::clearGameSettingsModel() {}
+XPL_PENDING void PlrBackend::setLaunchInFullScreenForAppPkg(bool) {}
+XPL_PENDING bool PlrBackend::getFullScreenSettingForApp(const QString&) { return false; }
+XPL_PENDING bool PlrBackend::showFullScreenSetting() { return false; }
+XPL_PENDING bool PlrBackend::isChargerWarningRequired() { return false; }
+XPL_PENDING void PlrBackend::releaseDisplayChargerWarningLock() {}
+XPL_PENDING int PlrBackend::getFullScreenAppsCount() { return 0; }
+XPL_PENDING void PlrBackend::sendGameSettingsStats(const QString&) {}
+XPL_PENDING void PlrBackend::showFullScreenBlurb() {}
+XPL_PENDING bool PlrBackend::isTroubleSigningInBtnRequired(const QString&, const QString&) { return false; }
+XPL_PENDING bool PlrBackend::isSignInScrollBtnRequired(const QString&, const QString&) { return false; }
+
+// ---- Chat window and in-player browser ----
+XPL_PENDING QQmlWebChannel* PlrBackend::chatWebChannel() const { return nullptr; }
+XPL_PENDING void PlrBackend::setChatWebChannel(QQmlWebChannel*) {}
+XPL_PENDING void PlrBackend::setBrowserHomeUrl(const QString& url) {
+    pBrowserHomeUrl = url;
+    emit browserHomeUrlChanged();
+}
+XPL_PENDING void PlrBackend::setBrowserWelcomeUrl(const QString& url) {
+    pBrowserWelcomeUrl = url;
+    emit browserWelcomeUrlChanged();
+}
+XPL_PENDING void PlrBackend::setBrowserUserAgent(const QString& userAgent) {
+    pBrowserUserAgent = userAgent;
+    emit browserUserAgentChanged();
+}
+XPL_PENDING void PlrBackend::showChatWindow() {}
+XPL_PENDING void PlrBackend::closeChatWindow() {}
+XPL_PENDING void PlrBackend::showChatOnAppFirstLaunch() {}
+XPL_PENDING void PlrBackend::bringChatOnTop() {}
+XPL_PENDING void PlrBackend::initChat() {}
+XPL_PENDING void PlrBackend::showPlayerBrowser(bool) {}
+XPL_PENDING void PlrBackend::closeAllBrowserTabs() {}
+XPL_PENDING QObject* PlrBackend::getWebEngineProfile() { return nullptr; }
+XPL_PENDING void PlrBackend::setWebEngineProfile(QQuickWebEngineProfile* profile) { webEngineProfile = profile; }
+XPL_PENDING void PlrBackend::setLocaleInBrowser() {}
+
+// ---- Audio and camera devices ----
+XPL_PENDING void PlrBackend::setSpeakerDevice(int) {}
+XPL_PENDING void PlrBackend::setMicrophoneDevice(int) {}
+XPL_PENDING void PlrBackend::setDeviceModelIndices() {}
+XPL_PENDING void PlrBackend::setCameraDevice(int, const QString&) {}
+XPL_PENDING QString PlrBackend::getCameraDeviceInfo(int) { return QString(); }
+XPL_PENDING bool PlrBackend::isCameraSupported(int, const QString&) { return true; }
+
+// ---- The macro layer's shake and pen entry points ----
+XPL_PENDING void mnsHandleUiShake(int state) {
+    if (state == 1) imapShake();
+}
+XPL_PENDING void mnsHandleTabletEvent(const MnsTabletPoint& point) {
+    ImapTabletEvent event;
+    event.x = point.x;
+    event.y = point.y;
+    event.state = point.type;
+    imapHandleEventTablet(event);
+}
+
+// ---- The other modules that the backend's neighbours call ----
 XPL_PENDING void plrDevicesInit() {}
 XPL_PENDING void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig>) {}
 XPL_PENDING void plrOnboardingCloseWindow() {}
 XPL_PENDING void plrOnboardingReloadMetaData() {}
 XPL_PENDING void plrUpdateMediaGalleryOnSignOut() { XLOGD(kLogModule, "%s (no gallery yet)", __func__); }
-XPL_PENDING bool PlrBackend::getFullScreenSettingForApp(const QString&) { return false; }
-XPL_PENDING void PlrBackend::checkSplitAdAndSetFullScreen(bool) {}
-XPL_PENDING bool PlrBackend::isSignInScrollBtnRequired(const QString&, const QString&) { return false; }
-XPL_PENDING bool PlrBackend::isTroubleSigningInBtnRequired(const QString&, const QString&) { return false; }
-void PlrBackend::setBootCompleteTime() { bootCompleteTime_ = QDateTime::currentDateTime(); }
-
-XPL_PENDING void PlrBackend::shake() {}
-XPL_PENDING void PlrBackend::onRotateClicked() {}
-XPL_PENDING void PlrBackend::temporarilyToggleSplitAds(bool, bool) {}
-XPL_PENDING int PlrBackend::getAdsScreenWidth() { return 0; }
 XPL_PENDING void PlrAdsBackend::setBannerRefreshEnabled(bool) {}
-
 XPL_PENDING void InterstitialAds::onAppInstalled(const std::string&) {}
 XPL_PENDING void LumioBackend::sendPebcoinStats(const QString&, const QString&, const QString&, const QString&,
                                                 const QString&, const QString&) {}
-
 XPL_PENDING void plrChatUpdateGameInfo(const std::string&) {}
 XPL_PENDING void plrChatWindowShow(const std::string&) {}
 XPL_PENDING void plrPromotionsSendBootPromoImpressionStats() {}
 XPL_PENDING void plrBootPromotionsFree() {}
 XPL_PENDING void plrBannerAdsOnAppChanged(const std::string&) {}
 XPL_PENDING void plrOnboardingOnAppInstalled(const std::string&) {}
-
-XPL_PENDING void PlrBackend::showSplitScreenOverlay(bool) {}
-XPL_PENDING void PlrBackend::changeResolution(int, int) {}
-XPL_PENDING void PlrBackend::restoreResolution() {}
-XPL_PENDING QString PlrBackend::getMediaFolder() {
-    QString folder = QString::fromStdString(confGetString("tvx.media_folder"));
-    if (!folder.isEmpty()) return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Tarvix");
-}
-XPL_PENDING void PlrBackend::setLocaleInBrowser() {}
 XPL_PENDING void LumioBackend::pebcoinLoginCompleted(const QString&, const QString&, bool) {}
 XPL_PENDING void LumioBackend::signOutLumioAccount(const QString&, bool) {}
 XPL_PENDING void LumioBackend::getPebcoinBalance() {}

@@ -180,7 +180,6 @@ void plrImeInit() {
 }
 
 bool PlrInputWindow::event(QEvent* event) {
-    if (plrOnPointerDeviceEvent(this, event)) return true;
     switch (event->type()) {
         case QEvent::InputMethodQuery: return plrImeOnInputMethodQuery(*static_cast<QInputMethodQueryEvent*>(event));
         case QEvent::InputMethod:

@@ -1,9 +1,6 @@
-// The side bar's actions that reach the player and the guest, and the settings
-// window's registration in g_plr. Guest calls wait for the guest's buffer, so
-// they run off the GUI thread.
-#include <QGuiApplication>
+// The side bar's actions that reach the player and the guest. Guest calls wait
+// for the guest's buffer, so they run off the GUI thread.
 #include <QUuid>
-#include <QWindow>
 
 #include <filesystem>
 #include <system_error>
@@ -19,30 +16,7 @@
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
-
-// The shown window of that name: one that was just closed may wait for its deletion beside it.
-// A window QML loads may sit in the main window's object tree or only among the top-level windows.
-QObject* findSettingsWindow() {
-    const QString name = QStringLiteral("settingsWindow");
-    QList<QWindow*> candidates;
-    if (g_plr->mainWindow) candidates = g_plr->mainWindow->findChildren<QWindow*>(name);
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (window->objectName() == name) candidates.append(window);
-    for (QWindow* window : candidates)
-        if (window->isVisible()) return window;
-    return nullptr;
-}
 }  // namespace
-
-void PlrBackend::setSettingsWindowObject() {
-    if (!g_plr) return;
-    g_plr->settingsWindow = findSettingsWindow();
-    if (!g_plr->settingsWindow) XLOGW(kLogModule, "%s: no settings window", __func__);
-}
-
-void PlrBackend::clearSettingsWindowObject() {
-    if (g_plr) g_plr->settingsWindow = nullptr;
-}
 
 void PlrBackend::onLockMouseCursorClicked() { plrToggleMouseCursorLock(); }
 

@@ -119,16 +119,12 @@ void plrRepositionChildWindows() {
     if (GrApi* api = grGetApi(); api->setDisplayTransform != nullptr)
         api->setDisplayTransform(1.0f, 1.0f, g_plr->orientation);
     moveWindow(g_plr->inputWindow, QRect(x, y, w, h));
-    if (g_plr->plrBackend) {
+    if (PlrBackend* backend = g_plr->plrBackend) {
         const double d = windowDpr();
-        g_plr->plrBackend->setProperty("inputWinOffsets",
-                                       QVariant::fromValue(QList<int>{int(x / d), int(y / d), int(w / d), int(h / d)}));
-        g_plr->plrBackend->setProperty(
-            "glWinRect",
-            QVariant::fromValue(QList<int>{g_plr->glContainerLeft, g_plr->glContainerRight, int(w / d), int(h / d)}));
-        g_plr->plrBackend->setProperty(
-            "plrWinOffsets", QVariant::fromValue(QList<int>{g_plr->glContainerLeft, g_plr->glContainerRight,
-                                                            g_plr->glContainerTop, g_plr->glContainerBottom}));
+        backend->setInputWinOffsets(int(x / d), int(y / d), int(w / d), int(h / d));
+        backend->setGlWinRect(g_plr->glContainerLeft, g_plr->glContainerTop, int(w / d), int(h / d));
+        backend->setPlrWinOffsets(g_plr->glContainerLeft, g_plr->glContainerRight, g_plr->glContainerTop,
+                                  g_plr->glContainerBottom);
     }
     plrRepositionOverlay();
 }
@@ -166,30 +162,23 @@ void plrRestoreGeometry() {
                              plrNearest(r.height() / sc));
 }
 
+// On the shake worker. Each step is posted through the backend's guard, so a
+// quit during the shake ends it without touching a destroyed window.
 void plrShakeWindow() {
-    if (!g_plr || !QCoreApplication::instance()) return;
-    double dpr = 1.0;
-    QMetaObject::invokeMethod(
-        qApp,
-        [&dpr] {
-            if (g_plr->mainWindow && g_plr->mainWindow->screen()) dpr = g_plr->mainWindow->screen()->devicePixelRatio();
-        },
-        onGuiThread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection);
-    const int amplitude = static_cast<int>(dpr * 4.0);
     for (int i = 0; i < 20; ++i) {
-        const int dx = i % 2 == 0 ? amplitude : -amplitude;
-        QMetaObject::invokeMethod(
-            qApp,
-            [dx] {
-                int x = 0, y = 0, w = 0, h = 0;
-                plrGetRenderRect(&x, &y, &w, &h);
-                moveWindow(g_plr->inputWindow, QRect(x + dx, y, w, h));
-            },
-            Qt::QueuedConnection);
+        const bool right = i % 2 == 0;
+        const bool posted = plrBackendPost([right] {
+            if (!g_plr || !g_plr->inputWindow) return;
+            const QScreen* screen = g_plr->mainWindow ? g_plr->mainWindow->screen() : nullptr;
+            const int amplitude = static_cast<int>(4.0 * (screen ? screen->devicePixelRatio() : 1.0));
+            int x = 0, y = 0, w = 0, h = 0;
+            plrGetRenderRect(&x, &y, &w, &h);
+            moveWindow(g_plr->inputWindow, QRect(x + (right ? amplitude : -amplitude), y, w, h));
+        });
+        if (!posted) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
-    QMetaObject::invokeMethod(
-        qApp, [] { plrRepositionChildWindows(); }, Qt::QueuedConnection);
+    plrBackendPost([] { plrRepositionChildWindows(); });
 }
 
 void plrUpdateTabletMode() {
@@ -269,9 +258,10 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     if (!g_plr->adsBackend) g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
     if (!g_plr->mousePosProvider) g_plr->mousePosProvider = new UiMousePosProvider();
     const QString title = QString::fromStdString(confGetInstanceString("display_name"));
-    g_plr->plrBackend->setProperty("version", QStringLiteral(TVX_PRODUCT_VERSION));
-    g_plr->plrBackend->setProperty("title", title);
+    g_plr->plrBackend->setVersion(QStringLiteral(TVX_PRODUCT_VERSION));
+    g_plr->plrBackend->setTitle(title);
     uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+    g_plr->plrBackend->setExitPromotionViewModel(g_plr->exitPromotionModel);
     uiSetContextProperty(QStringLiteral("uiBackend"), g_plr->uiBackend);
     uiSetContextProperty(QStringLiteral("mouseProvider"), g_plr->mousePosProvider);
     kmmRegisterBackend();

@@ -8,21 +8,8 @@
 #include <cstdint>
 
 #include "plr/PlrGlobal.h"
+#include "plr/PlrInputWindow.h"
 #include "plr/window/PlrGeometry.h"
-
-// The native window over the guest view that the renderer draws into.
-class PlrInputWindow : public QWindow {
-    Q_OBJECT
-public:
-    explicit PlrInputWindow(QWindow* parent) : QWindow(parent) {}
-
-protected:
-    // The host input method's queries and compositions (PlrIme.cpp), touch and pen (PlrTouch.cpp).
-    bool event(QEvent* event) override;
-};
-
-// Touch-screen and pen events of the input window go to the runtime; false for other events.
-bool plrOnPointerDeviceEvent(QWindow* window, QEvent* event);
 
 int plrUiInit(int guestFrameWidth, int guestFrameHeight);
 // The application's icon: "ProductLogo.png" of the assets folder (the default icon without it).

@@ -12,6 +12,7 @@
 #include "conf/Conf.h"
 #include "devsvc/Devsvc.h"
 #include "guest/Guest.h"
+#include "plr/PlrBackend.h"
 #include "plr/PlrCore.h"
 #include "plr/PlrStop.h"
 #include "vmsg/Inp.h"
@@ -233,6 +234,29 @@ TEST_F(PlrCoreSvcTest, TheMachineRunsFromStartToPowerOff) {
     EXPECT_EQ(g_plr->machine, nullptr);
     EXPECT_EQ(g_plr->coreSvcErr, 0);
     EXPECT_FALSE(vboxSimClientActive()) << "the client API is released";
+}
+
+// The navigation buttons' keys, byte by byte as the guest's input agent reads them.
+TEST_F(PlrCoreSvcTest, NavigationButtonsReachTheGuestAsTheirKeys) {
+    startRunning();
+    GuestVmsg driver;
+    ASSERT_EQ(driver.open(vmsgDeviceIndex()), 0);
+    GuestInp inp(driver);
+    ASSERT_EQ(inp.connect(), 0);
+    PlrBackend backend;
+    backend.onBackClicked();
+    backend.onHomeClicked();
+    backend.onRecentAppsClicked();
+    ASSERT_TRUE(inp.waitCount(12, 10s));
+    std::vector<int> keys;
+    for (const GuestInpEvent& e : inp.events())
+        if (e.type == INP_MESSAGE_KEY) keys.push_back(e.key);
+    EXPECT_THAT(keys, ElementsAre(0xE0, 0x6A, 0xE0, 0xEA, 0xE0, 0x10, 0xE0, 0x90, 0xE0, 0x19, 0xE0, 0x99))
+        << "Back, Home and Recent apps pressed and released";
+    plrStopPlayer(false, "", false);
+    EXPECT_TRUE(quitsWithin(10s));
+    ASSERT_TRUE(finished());
+    driver.close();
 }
 
 // A guest that cannot take the shutdown request (its "inp" buffer still

@@ -7,11 +7,8 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
-#include <QPointingDevice>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTabletEvent>
-#include <QTouchEvent>
 
 #include <climits>
 #include <thread>
@@ -311,35 +308,6 @@ TEST_F(PlrInputTest, CursorImageAndVisibility) {
     plrShowCursor(true);
     EXPECT_EQ(plrFindSettingsItem(QStringLiteral("audioSetting")), nullptr);
     confDiscard();
-}
-
-// ---- Touch screen and pen ----
-
-TEST_F(PlrInputTest, TouchAndPenOnTheGuestViewReachTheRuntimeInPercent) {
-    static QPointingDevice touchScreen("touch", 91, QInputDevice::DeviceType::TouchScreen,
-                                       QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);
-    static QPointingDevice pen("pen", 92, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
-                               QInputDevice::Capability::Position, 1, 3);
-    QWindow* w = g_plr->inputWindow;
-    const QPointF quarter(w->width() / 4.0, w->height() / 2.0), middle(w->width() / 2.0, w->height() / 4.0);
-    auto touch = [&](QEvent::Type type, QList<QEventPoint> points) {
-        QTouchEvent e(type, &touchScreen, Qt::NoModifier, points);
-        QCoreApplication::sendEvent(w, &e);
-    };
-    touch(QEvent::TouchBegin, {QEventPoint(3, QEventPoint::Pressed, quarter, quarter)});
-    touch(QEvent::TouchUpdate, {QEventPoint(3, QEventPoint::Stationary, quarter, quarter),
-                                QEventPoint(4, QEventPoint::Pressed, middle, middle)});
-    touch(QEvent::TouchCancel, {});
-    auto tablet = [&](QEvent::Type type, QPointF at) {
-        QTabletEvent e(type, &pen, at, at, 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, Qt::LeftButton, Qt::LeftButton);
-        QCoreApplication::sendEvent(w, &e);
-    };
-    tablet(QEvent::TabletPress, middle);
-    tablet(QEvent::TabletMove, quarter);
-    tablet(QEvent::TabletRelease, quarter);
-    EXPECT_EQ(plrfake::calls(), (Calls{"imapTouch([3 25 50 0])", "imapTouch([3 25 50 3][4 50 25 0])", "imapTouch()",
-                                       "imapPen(50,25,0)", "imapPen(25,50,1)", "imapPen(25,50,2)"}))
-        << "a cancelled sequence lists no finger: every one is lifted";
 }
 
 // ---- Text lines ----

@@ -66,6 +66,7 @@ void reset() {
     k.editorCapturesGamepad = k.macroPlaying = k.gamepadMouseMode = false;
     k.pressedKeys.clear();
     k.holdScreenPoint = false;
+    k.shortcutCombo.clear();
     clear();
 }
 
@@ -141,13 +142,35 @@ int imapHandleEventKey(UiKeyEventType type, int key, uint16_t) {
     return 0;
 }
 void imapSetWindowFocus(bool focused) { record("imapFocus(" + b(focused) + ")"); }
+std::string f(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", double(v));
+    return text;
+}
 int imapHandleEventTouch(const std::vector<ImapTouchPoint>& points) {
     std::string text = "imapTouch(";
-    for (const ImapTouchPoint& p : points)
-        text += "[" + s(p.id) + " " + s(int(p.x)) + " " + s(int(p.y)) + " " + s(p.state) + "]";
+    for (const ImapTouchPoint& p : points) text += "[" + s(p.id) + " " + f(p.x) + " " + f(p.y) + " " + s(p.state) + "]";
     record(text + ")");
     return 0;
 }
+void mnsHandleTabletEvent(const MnsTabletPoint& p) {
+    record("mnsPen(" + s(p.id) + "," + f(p.x) + "," + f(p.y) + "," + s(p.type) + ")");
+}
+void mnsHandleUiShake(int state) { record("mnsShake(" + s(state) + ")"); }
+void imapEnableGamepadDetection(bool on) { record("imapGamepadDetection(" + b(on) + ")"); }
+void ImapSetGamepadMode(int mode) { record("imapGamepadMode(" + s(mode) + ")"); }
+int imapHandleEventMouse(int source, int kind, float x, float y, int delta) {
+    record("imapMouse(" + s(source) + "," + s(kind) + "," + f(x) + "," + f(y) + "," + s(delta) + ")");
+    return 0;
+}
+void gcallEnableClickSoundRpc(bool enable) { record("gcallEnableClickSound(" + b(enable) + ")"); }
+void gcallEnableInputDebuggingRpc(bool touches, bool pointer) {
+    record("gcallEnableInputDebugging(" + b(touches) + "," + b(pointer) + ")");
+}
+void plrOnboardingCloseWindow() { record("onboardingClose()"); }
+void plrShortcutSetRecording(bool recording) { record("shortcutRecording(" + b(recording) + ")"); }
+std::string plrShortcutGetCombo() { return knobs().shortcutCombo; }
+void plrShortcutListReinit() { record("shortcutListReinit()"); }
 int imapHandleEventTablet(const ImapTabletEvent& e) {
     record("imapPen(" + s(int(e.x)) + "," + s(int(e.y)) + "," + s(e.state) + ")");
     return 0;

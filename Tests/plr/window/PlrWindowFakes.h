@@ -33,6 +33,8 @@ struct Knobs {
     std::set<int> pressedKeys;
     // imgdUpdateScreenPoint waits until released.
     std::atomic<bool> holdScreenPoint{false};
+    // What the shortcut module recorded (UTF-8).
+    std::string shortcutCombo;
 };
 Knobs& knobs();
 void reset();
