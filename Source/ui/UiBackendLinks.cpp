@@ -98,10 +98,8 @@ QString uiRawModeArticle(const std::string& osVersion, const std::string& legacy
 }
 
 QUrl uiDefaultSupportUrl() {
-    QString host = qt(confGetString("tvx.support_chat_host"));
-    QString uin = qt(confGetString("tvx.support_chat_uin"));
-    if (host.isEmpty()) host = QStringLiteral("wpa.qq.com");
-    if (uin.isEmpty()) uin = QStringLiteral("800012345");
+    const QString host = qt(confGetString("tvx.support_chat_host"));
+    const QString uin = qt(confGetString("tvx.support_chat_uin"));
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(host);
