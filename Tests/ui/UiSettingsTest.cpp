@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "DiskTools.h"
 #include "QtTestSupport.h"
 #include "UiTestSupport.h"
 
@@ -347,6 +348,8 @@ TEST_F(SettingsWindowTest, LoadsEveryPageWithTheNamesTheProgramCalls) {
 
 TEST_F(SettingsWindowTest, AChangeOnEachPageReachesTheFileOnSave) {
     const SettingsConf& conf = *conf_;
+    disktest::installTool("QV-ForceGPU");
+    disktest::resetTools();
     tvxtest::LogCapture log;
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -418,6 +421,9 @@ TEST_F(SettingsWindowTest, AChangeOnEachPageReachesTheFileOnSave) {
     EXPECT_TRUE(conf.has("tvx.instance.Pie64.ram=\"2048\""));
     EXPECT_TRUE(conf.has("tvx.instance.Pie64.custom_resolution_selected=\"0\""));
     EXPECT_TRUE(conf.has("tvx.instance.Pie64.fb_height=\"1080\""));
+    // The changed GPU preference starts its tool once.
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return !disktest::toolRuns().empty(); }));
+    EXPECT_EQ(disktest::toolRuns(), (std::vector<std::vector<std::string>>{{"QV-ForceGPU", "1", testInstallDir()}}));
     EXPECT_TRUE(uitest::problems(log).empty()) << uitest::problems(log).front();
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "InstallDir.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -23,11 +24,13 @@
 
 namespace uitest {
 
-// The application, the renderer choice and uiInit, once per process.
+// The application, the renderer choice and uiInit, once per process; an installation folder for the
+// support programs the pages start.
 inline void start() {
     static bool started = false;
     if (started) return;
     started = true;
+    testInstallDir();
     tvxtest::guiApp();
     uiSetQtRenderer("Auto");
     uiInit();
