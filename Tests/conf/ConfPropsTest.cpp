@@ -75,6 +75,8 @@ const std::vector<Group> kGlobal = {
                     "qt_renderer", "startup_macro", "status.hypervisor", "tarvix_account_id", "tarvix_cdn_url",
                     "tarvix_cloud_url", "tarvix_cloud_url2", "tarvix_eb_url", "version_machine_id"}},
     {S, kHidden, "pool.ntp.org", {"feature.ntp_server"}},
+    {S, kHidden, "wpa.qq.com", {"support_chat_host"}},
+    {S, kHidden, "800012345", {"support_chat_uin"}},
     {S, kHidden, "grid", {"mim.instance_arrangement_layout"}},
     {S, kHidden, "name", {"mim.instance_sort_option"}},
     {S, kHidden, "1.00", {"ui_scale_factor"}},
@@ -186,9 +188,9 @@ std::string typedDefault(const char* def, ConfPropType type) {
 
 TEST_F(ConfTest, EveryDeclaredPropertyWithItsDefault) {
     ASSERT_EQ(start(""), 0);
-    EXPECT_EQ(countOf(kGlobal), 174u);
+    EXPECT_EQ(countOf(kGlobal), 176u);
     EXPECT_EQ(countOf(kInstance), 75u);
-    EXPECT_EQ(g_conf->propDir.size(), 174u);
+    EXPECT_EQ(g_conf->propDir.size(), 176u);
     EXPECT_EQ(g_conf->ipropDir.size(), 75u);
     EXPECT_TRUE(g_conf->instanceNames.empty());
     for (const Group& group : kGlobal) {
@@ -231,7 +233,7 @@ TEST_F(ConfTest, CommitWritesTheNonDeprecatedGlobalsWithDefaults) {
     ASSERT_EQ(confCommit(), 0);
     std::set<std::string> written;
     for (const std::string& l : fileLines()) written.insert(l.substr(0, l.find('=')));
-    EXPECT_EQ(written.size(), 169u);
+    EXPECT_EQ(written.size(), 171u);
     for (const Group& group : kGlobal)
         for (const char* name : group.names)
             EXPECT_EQ(written.contains(std::string("tvx.") + name), !kDeprecated.contains(name)) << name;
