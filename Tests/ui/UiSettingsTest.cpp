@@ -240,14 +240,7 @@ protected:
     }
     QQuickItem* pageAt(int index) { return qobject_cast<QQuickItem*>(elements().at(index)->componentObj()); }
     // The item of that object name below `root` (a window: its content), by the visual tree.
-    QQuickItem* find(QObject* root, const QString& name) {
-        QQuickItem* top = qobject_cast<QQuickItem*>(root);
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) top = window->contentItem();
-        if (!top) return nullptr;
-        for (QQuickItem* item : uitest::items(top, "QQuickItem"))
-            if (item->objectName() == name) return item;
-        return nullptr;
-    }
+    QQuickItem* find(QObject* root, const QString& name) { return uitest::find(root, name); }
     void click(QQuickItem* item) {
         ASSERT_TRUE(item);
         ASSERT_TRUE(item->isVisible());

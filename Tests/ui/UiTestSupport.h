@@ -77,6 +77,16 @@ inline std::vector<QQuickItem*> items(QQuickItem* root, const char* type) {
     return out;
 }
 
+// The first item below `root` (an item or a window) with that object name; null when none has it.
+inline QQuickItem* find(QObject* root, const QString& name) {
+    QQuickItem* top = qobject_cast<QQuickItem*>(root);
+    if (auto* window = qobject_cast<QQuickWindow*>(root)) top = window->contentItem();
+    if (!top) return nullptr;
+    for (QQuickItem* item : items(top, "QQuickItem"))
+        if (item->objectName() == name) return item;
+    return nullptr;
+}
+
 // Visible items of a QML type, in the order they are drawn.
 inline std::vector<QQuickItem*> visibleItems(QQuickItem* root, const char* type) {
     std::vector<QQuickItem*> out;
