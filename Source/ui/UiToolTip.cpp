@@ -152,6 +152,8 @@ void uiToolTipClearCache() {
     ToolTipState& s = state();
     qDeleteAll(s.components);
     s.components.clear();
+    // The engine keeps compiled files too; the ones nothing uses any more go as well.
+    if (QQmlApplicationEngine* engine = uiGetQmlEngine()) engine->trimComponentCache();
 }
 
 UiOverlayAttached::~UiOverlayAttached() {

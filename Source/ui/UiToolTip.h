@@ -119,5 +119,6 @@ QQuickWindow* uiToolTipWindow();
 bool uiToolTipPending();
 // Runs the pending tooltip's timeout now; false when none is pending.
 bool uiToolTipFirePending();
-// Drops the compiled tooltip components, so that the next tooltip compiles its file again.
+// Drops the compiled tooltip components (and the engine's unused compiled files), so that the next
+// tooltip compiles its file again.
 void uiToolTipClearCache();
