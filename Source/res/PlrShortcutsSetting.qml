@@ -2,6 +2,7 @@
 // while it has the focus ("Ctrl + Shift + Z"); Backspace clears it.
 import QtQuick
 import QtQuick.Controls
+import UiHelper 1.0
 
 UiSettingPage {
     id: page
@@ -111,6 +112,8 @@ UiSettingPage {
                 readOnly: true
                 placeholderText: qsTr("Press keys")
                 Accessible.name: row.text
+                // Keys, not text: no input-method composition.
+                UiHelper.inputMethodEditing: false
                 ToolTip.visible: pErrorText !== "" && activeFocus
                 ToolTip.text: pErrorText
                 Keys.onPressed: function(event) {
