@@ -64,10 +64,11 @@ int main(int argc, char** argv) {
     uiSetQtRenderer("Auto");
     uiInit();
     QQmlComponent owner(uiGetQmlEngine());
-    owner.setData("import QtQuick\nimport UiToolTipControl 1.0\nWindow { width: 300; height: 100\n"
-                  " Rectangle { objectName: \"button\"; x: 100; y: 20; width: 80; height: 24;"
-                  " UiToolTip.text: \"Writes the changes to the configuration\" } }\n",
-                  QUrl(QStringLiteral("qrc:/owner.qml")));
+    owner.setData(
+        "import QtQuick\nimport UiToolTipControl 1.0\nWindow { width: 300; height: 100\n"
+        " Rectangle { objectName: \"button\"; x: 100; y: 20; width: 80; height: 24;"
+        " UiToolTip.text: \"Writes the changes to the configuration\" } }\n",
+        QUrl(QStringLiteral("qrc:/owner.qml")));
     g_owner.reset(qobject_cast<QQuickWindow*>(owner.create(uiGetQmlEngine()->rootContext())));
     if (!g_owner) {
         std::fprintf(stderr, "%s\n", owner.errorString().toUtf8().constData());

@@ -54,12 +54,3 @@ void cldSendGamepadStats(const std::string& package, const std::string& padKind,
 int cldSendSettingStats(const std::string& eventType, const std::string& subEventType, const std::string& arg1,
                         const std::string& arg2, const std::string& arg3, const std::string& arg4,
                         const std::string& arg5, const std::string& appPackage);
-
-// "/loft_player/get_support_links" (oem, player_version); the reply is a JSON object with "support_url".
-void cldGetSupportLinks(CldResponseCallback callback);
-// `base` followed by the query of the product's browser pages: oem, prod_ver, eng_ver, guid, locale,
-// launcher_version and installation_type, each value percent-encoded; with `mapChineseLocale` a locale
-// of "zh-CN" is sent as "zh-TW".
-std::string cldGetCommonUrlQuery(const std::string& base, bool mapChineseLocale);
-// The miscellaneous statistic "CustomResolution" of a saved resolution and the instance's image.
-int cldSendCustomResolutionStats(const std::string& resolution, const std::string& imageName);

@@ -1,6 +1,6 @@
 // The cloud calls of the UI backend until the cloud client lands: no request goes out, and the
 // common query names only what needs no configuration.
-#include "cld/Cld.h"
+#include "cld/CldUi.h"
 #include "xpl/Xpl.h"
 
 XPL_PENDING void cldGetSupportLinks(CldResponseCallback) {}

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "conf/ConfCommitProp.h"
 #include "conf/ConfInt.h"
 #include "utl/Utl.h"
 

@@ -33,8 +33,6 @@ struct ConfProp {
 int confInit(const std::string& path, bool allowDeprecated, bool rawMode);
 // Nothing to write: 0. Otherwise confCommitToFile of the store's path.
 int confCommit();
-// As confCommit for one key's pending change alone; the other changes stay pending.
-int confCommitProp(const std::string& key);
 // Re-reads the file, lays the pending changes over it and replaces it through
 // "<path>-temp". A failure keeps the pending changes. 0; -1 when the re-read
 // fails; XERR_2BIG for an entry longer than a line may be; a file operation's code.

@@ -4,9 +4,11 @@
 #include <QJSEngine>
 #include <QtQml>
 
-#include "cld/Cld.h"
+#include "cld/CldUi.h"
 #include "conf/Conf.h"
+#include "conf/ConfCommitProp.h"
 #include "ui/UiBackend.h"
+#include "ui/UiListProperty.h"
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
@@ -22,9 +24,6 @@ QStringList toQt(const std::vector<std::string>& list) {
     for (const std::string& item : list) out.append(QString::fromStdString(item));
     return out;
 }
-
-using TraitList = QQmlListProperty<UiAndroidImageTrait>;
-QList<UiAndroidImageTrait*>* traits(TraitList* p) { return static_cast<QList<UiAndroidImageTrait*>*>(p->data); }
 }  // namespace
 
 UiAndroidImageTrait::UiAndroidImageTrait(const UtlAndroidImageTrait& row)
@@ -44,14 +43,7 @@ void UiBackend::initImageTraitList(UiBackend* backend) {
     }
 }
 
-QQmlListProperty<UiAndroidImageTrait> UiBackend::imageTraitList() {
-    return TraitList(
-        this, &imageTraits_, [](TraitList* p, UiAndroidImageTrait* t) { traits(p)->append(t); },
-        [](TraitList* p) { return traits(p)->size(); }, [](TraitList* p, qsizetype i) { return traits(p)->at(i); },
-        [](TraitList* p) { traits(p)->clear(); },
-        [](TraitList* p, qsizetype i, UiAndroidImageTrait* t) { traits(p)->replace(i, t); },
-        [](TraitList* p) { traits(p)->removeLast(); });
-}
+QQmlListProperty<UiAndroidImageTrait> UiBackend::imageTraitList() { return uiListProperty(this, &imageTraits_); }
 
 UiAndroidImageTrait* UiBackend::getImageTrait(const QString& instance) {
     const QString image = QString::fromStdString(imageNameOf(instance.toStdString()));

@@ -8,7 +8,7 @@
 #include <QThread>
 #include <QUrlQuery>
 
-#include "cld/Cld.h"
+#include "cld/CldUi.h"
 #include "conf/Conf.h"
 #include "ui/UiBackend.h"
 #include "ui/UiLinks.h"

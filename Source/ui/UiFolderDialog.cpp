@@ -1,5 +1,7 @@
 #include "ui/UiFolderDialog.h"
 
+#include "ui/UiListProperty.h"
+
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformtheme.h>
 #include <QApplication>
@@ -88,9 +90,6 @@ QPlatformDialogHelper* createNativeDialog(int dialogType) {
     return nullptr;
 }
 
-using ObjectList = QQmlListProperty<QObject>;
-QList<QObject*>* objects(ObjectList* p) { return static_cast<QList<QObject*>*>(p->data); }
-
 }  // namespace
 
 void uiSetNativeDialogFactory(UiNativeDialogFactory factory) { factoryOverride() = std::move(factory); }
@@ -99,14 +98,7 @@ UiFolderDialogBase::UiFolderDialogBase(int dialogType, QObject* parent) : QObjec
 
 UiFolderDialogBase::~UiFolderDialogBase() { delete nativeDialog_; }
 
-QQmlListProperty<QObject> UiFolderDialogBase::data() {
-    return ObjectList(
-        this, &data_, [](ObjectList* p, QObject* o) { objects(p)->append(o); },
-        [](ObjectList* p) { return objects(p)->size(); }, [](ObjectList* p, qsizetype i) { return objects(p)->at(i); },
-        [](ObjectList* p) { objects(p)->clear(); },
-        [](ObjectList* p, qsizetype i, QObject* o) { objects(p)->replace(i, o); },
-        [](ObjectList* p) { objects(p)->removeLast(); });
-}
+QQmlListProperty<QObject> UiFolderDialogBase::data() { return uiListProperty(this, &data_); }
 
 void UiFolderDialogBase::setParentWindow(QWindow* window) {
     if (window == parentWindow_) return;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ConfTestSupport.h"
+#include "conf/ConfCommitProp.h"
 
 namespace {
 

@@ -145,4 +145,33 @@ TEST_F(UiFolderDialogTest, WithoutANativePickerNothingOpens) {
     EXPECT_EQ(picker_->hides, 0);
 }
 
+// The preferences page chooses the media folder through the dialog and records it as a pending change.
+TEST_F(UiFolderDialogTest, ThePreferencesPageTakesTheChosenMediaFolder) {
+    uitest::SettingsConf conf;
+    UiBackend backend;
+    uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
+    tvxtest::LogCapture log;
+    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrPreferencesSetting.qml")));
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create(uiGetQmlEngine()->rootContext())));
+    ASSERT_TRUE(page) << component.errorString().toStdString();
+    page->setParentItem(window_->contentItem());
+    QMetaObject::invokeMethod(page.get(), "fLoad");
+    QQuickItem* change = uitest::find(page.get(), QStringLiteral("mediaFolderChange"));
+    ASSERT_NE(change, nullptr);
+    QMetaObject::invokeMethod(change, "clicked");
+    ASSERT_NE(picker_, nullptr);
+    EXPECT_EQ(picker_->shows, 1);
+    picker_->selected = {QUrl::fromLocalFile(QStringLiteral("/media/My Games"))};
+    emit picker_->accept();
+    EXPECT_EQ(picker_->hides, 1);
+    EXPECT_EQ(uitest::find(page.get(), QStringLiteral("mediaFolderField"))->property("text").toString(),
+              QStringLiteral("/media/My Games"));
+    EXPECT_TRUE(confIsPropModified("tvx.media_folder"));
+    EXPECT_EQ(confGetString("tvx.media_folder"), "/media/My Games");
+    EXPECT_FALSE(conf.has("tvx.media_folder=\"/media/My Games\"")) << "written only when the page is saved";
+    EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
+    page.reset();
+    uiSetContextProperty(QStringLiteral("uiBackend"), nullptr);
+}
+
 }  // namespace

@@ -42,6 +42,19 @@ void compareWithReference(const QImage& shot, const QString& name) {
         << name.toStdString() << ", see " << actual.toStdString();
 }
 
+// The player's settings window, shown at the screen's corner; null (and a failure) when it cannot be made.
+std::unique_ptr<QQuickWindow> shownSettingsWindow() {
+    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrSettingsWindow.qml")));
+    std::unique_ptr<QQuickWindow> window(
+        qobject_cast<QQuickWindow*>(component.create(uiGetQmlEngine()->rootContext())));
+    EXPECT_TRUE(window) << component.errorString().toStdString();
+    if (!window) return window;
+    window->setPosition(0, 0);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
+}
+
 std::unique_ptr<UiDialogWindow> requestDialog(int type, const char* title, const char* image, const char* text,
                                               const char* link, const char* checkBox) {
     std::unique_ptr<UiDialogWindow> dialog(
@@ -126,13 +139,8 @@ TEST(UiScreenshot, SettingsWindowPages) {
     UiBackend backend;
     uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
     tvxtest::LogCapture log;
-    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrSettingsWindow.qml")));
-    std::unique_ptr<QQuickWindow> window(
-        qobject_cast<QQuickWindow*>(component.create(uiGetQmlEngine()->rootContext())));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    window->setPosition(0, 0);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    std::unique_ptr<QQuickWindow> window = shownSettingsWindow();
+    ASSERT_TRUE(window);
     for (auto [index, name] : {std::pair{0, "settings_performance"}, std::pair{2, "settings_graphics"},
                                std::pair{8, "settings_shortcuts"}}) {
         window->setProperty("pCurrentIndex", index);
@@ -196,13 +204,8 @@ TEST(UiScreenshot, DisplayPageWithCustomResolutions) {
     UiBackend backend;
     uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
     tvxtest::LogCapture log;
-    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrSettingsWindow.qml")));
-    std::unique_ptr<QQuickWindow> window(
-        qobject_cast<QQuickWindow*>(component.create(uiGetQmlEngine()->rootContext())));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    window->setPosition(0, 0);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    std::unique_ptr<QQuickWindow> window = shownSettingsWindow();
+    ASSERT_TRUE(window);
     window->setProperty("pCurrentIndex", 1);
     QTest::qWait(300);
     auto* width = uitest::find(window.get(), "customWidth");
