@@ -131,7 +131,7 @@ TEST(UiScreenshot, SharedControlsInTheirStates) {
     EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
 }
 
-// The player's settings window on three of its pages, filled from a configuration.
+// The player's settings window on four of its pages, filled from a configuration.
 TEST(UiScreenshot, SettingsWindowPages) {
     uitest::start();
     if (!hasDisplay()) GTEST_SKIP() << "needs a display (ui_screenshots_xvfb)";
@@ -142,8 +142,15 @@ TEST(UiScreenshot, SettingsWindowPages) {
     std::unique_ptr<QQuickWindow> window = shownSettingsWindow();
     ASSERT_TRUE(window);
     for (auto [index, name] : {std::pair{0, "settings_performance"}, std::pair{2, "settings_graphics"},
-                               std::pair{8, "settings_shortcuts"}}) {
+                               std::pair{6, "settings_preferences"}, std::pair{8, "settings_shortcuts"}}) {
         window->setProperty("pCurrentIndex", index);
+        if (index == 6) {
+            // Down to the media folder and its picker button at the page's end.
+            QQuickItem* page = uitest::find(window.get(), QStringLiteral("preferencesSetting"));
+            ASSERT_NE(page, nullptr);
+            QQuickItem* flick = uitest::items(page, "QQuickFlickable").at(0);
+            flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
+        }
         QTest::qWait(300);
         compareWithReference(window->grabWindow(), QString::fromUtf8(name));
     }
