@@ -1,5 +1,10 @@
 // Loading a large key map (200 controls of every built kind, with images,
 // texts and skill data) beside its floor, Boost.JSON's parse of the same file.
+// The editor's key-binding texts of that key map both ways beside the bare
+// name lookups; copying and writing a key map of 10 schemes x 300 controls
+// against a share of one 16 ms frame.
+#include <QMetaProperty>
+
 #include <boost/json/parse.hpp>
 
 #include <cstdio>
@@ -7,9 +12,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "kmm/Kmm.h"
+#include "ui/UiKeyNames.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -107,8 +115,131 @@ void BM_LoadKeyMap(benchmark::State& state) {
     state.counters["controls"] = static_cast<double>(controls);
 }
 
+// The key-binding properties of every control, as the editor's panes hold them.
+struct BindingProperty {
+    QObject* control;
+    QMetaProperty property;
+};
+
+std::vector<BindingProperty> bindingProperties(const KmmCfg& cfg) {
+    std::vector<BindingProperty> out;
+    for (const KmmScheme& s : cfg.schemes)
+        for (KmmControl* c : s.gameControls) {
+            const QMetaObject* mo = c->metaObject();
+            for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
+                if (mo->property(i).metaType() == QMetaType::fromType<std::vector<QString>>())
+                    out.push_back({c, mo->property(i)});
+        }
+    return out;
+}
+
+// Each binding's codes named through a ready hash of the texts: what a read
+// cannot do with less.
+void BM_KeyBindingTextsFloor(benchmark::State& state) {
+    KmmCfg cfg = kmmCfgLoadForPackage(kPkg);
+    std::unordered_map<int, QString> names;
+    for (int code = 0; code < UI_KEY_COUNT; ++code)
+        names.emplace(code, QString::fromStdString(uiKeyNameFromCode(code)));
+    std::vector<ImapKeyBinding> bindings;  // the codes of every binding property
+    for (BindingProperty& p : bindingProperties(cfg))
+        bindings.push_back(kmmKeyBindingFromTexts(p.property.read(p.control).value<std::vector<QString>>()));
+    for (auto _ : state) {
+        for (const ImapKeyBinding& b : bindings) {
+            std::vector<QString> texts;
+            for (const ImapKeyCombo& combo : b) {
+                QString text;
+                for (UiKeyCode code : combo) text += names.at(code);
+                texts.push_back(std::move(text));
+            }
+            benchmark::DoNotOptimize(texts);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bindings.size()));
+}
+
+void BM_KeyBindingRead(benchmark::State& state) {
+    KmmCfg cfg = kmmCfgLoadForPackage(kPkg);
+    std::vector<BindingProperty> props = bindingProperties(cfg);
+    for (auto _ : state)
+        for (BindingProperty& p : props) {
+            QVariant v = p.property.read(p.control);
+            benchmark::DoNotOptimize(v);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(props.size()));
+    state.counters["bindings"] = static_cast<double>(props.size());
+}
+
+// Writing the texts back: splitting, trimming and one hash lookup per name.
+void BM_KeyBindingWrite(benchmark::State& state) {
+    KmmCfg cfg = kmmCfgLoadForPackage(kPkg);
+    std::vector<BindingProperty> props = bindingProperties(cfg);
+    std::vector<QVariant> values;
+    for (BindingProperty& p : props) values.push_back(p.property.read(p.control));
+    for (auto _ : state)
+        for (size_t i = 0; i < props.size(); ++i) props[i].property.write(props[i].control, values[i]);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(props.size()));
+}
+
+// 10 schemes of 300 controls: the editor's copy of the active key map, and its
+// document as saving writes it.
+KmmCfg largeCfg() {
+    KmmCfg one = kmmCfgLoadForPackage(kPkg);
+    KmmCfg cfg = one;
+    cfg.schemes.clear();
+    for (int s = 0; s < 10; ++s) {
+        KmmScheme scheme = one.schemes[1];
+        scheme.name = QString("Scheme%1").arg(s);
+        scheme.selected = s == 0;
+        for (int i = 0; i < 200; ++i) scheme.gameControls.push_back(one.schemes[i % 2].gameControls[i / 2]->clone());
+        cfg.schemes.push_back(std::move(scheme));
+    }
+    cfg.selectedIndex = 0;
+    return cfg;
+}
+
+void BM_CopyActiveCfg(benchmark::State& state) {
+    {
+        std::lock_guard<std::recursive_mutex> hold(g_kmm->lock);
+        g_kmm->activeCfg = largeCfg();
+    }
+    for (auto _ : state) {
+        KmmCfg copy = kmmCopyActiveCfg();
+        benchmark::DoNotOptimize(copy);
+    }
+    std::lock_guard<std::recursive_mutex> hold(g_kmm->lock);
+    state.counters["controls"] = static_cast<double>(g_kmm->activeCfg.schemes.size() * 300);
+    g_kmm->activeCfg = KmmCfg();
+}
+
+void BM_LargeCfgToJson(benchmark::State& state) {
+    KmmCfg cfg = largeCfg();
+    for (auto _ : state) {
+        json::object o = cfg.toJson();
+        benchmark::DoNotOptimize(o);
+    }
+}
+
+// The control models' own writers over the same key map: what the document
+// writer adds the entry order, the schemes and the images to.
+void BM_ModelWritersFloor(benchmark::State& state) {
+    KmmCfg cfg = largeCfg();
+    for (auto _ : state) {
+        for (const KmmScheme& s : cfg.schemes)
+            for (KmmControl* c : s.gameControls) {
+                json::object o = c->imapControl()->toJson();
+                benchmark::DoNotOptimize(o);
+            }
+    }
+}
+
 BENCHMARK(BM_BoostParseFileFloor);
 BENCHMARK(BM_LoadKeyMap);
+BENCHMARK(BM_KeyBindingTextsFloor);
+BENCHMARK(BM_KeyBindingRead);
+BENCHMARK(BM_KeyBindingWrite);
+BENCHMARK(BM_CopyActiveCfg);
+BENCHMARK(BM_LargeCfgToJson);
+BENCHMARK(BM_ModelWritersFloor);
 
 }  // namespace
 
@@ -125,5 +256,9 @@ int main(int argc, char** argv) {
     std::printf("key map: %zu bytes\n", std::filesystem::file_size(g_path));
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_LoadKeyMap", "BM_BoostParseFileFloor", 2.0);
+    reporter.printRatio("BM_KeyBindingRead", "BM_KeyBindingTextsFloor", 4.0);
+    reporter.printTime("BM_CopyActiveCfg", 4e6);
+    reporter.printTime("BM_LargeCfgToJson", 4e6);
+    reporter.printRatio("BM_LargeCfgToJson", "BM_ModelWritersFloor", 0);
     return 0;
 }

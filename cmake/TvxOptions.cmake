@@ -5,10 +5,19 @@ option(TVX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 option(TVX_TSAN "Build with ThreadSanitizer (not together with TVX_SANITIZE)" OFF)
 option(TVX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(TVX_WERROR "Treat warnings as errors" ON)
+option(TVX_ASSERTS "Keep assert() and the XPL_ASSERT_* checks in optimised builds" OFF)
 set(TVX_PRODUCT_VERSION "5.21.0.1" CACHE STRING "Product version: major.minor.build.revision")
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+# Optimised builds define NDEBUG, which drops the lock and thread contracts; the
+# sanitizer pass of scripts/test keeps them.
+if(TVX_ASSERTS)
+  foreach(flags CMAKE_C_FLAGS_RELWITHDEBINFO CMAKE_CXX_FLAGS_RELWITHDEBINFO CMAKE_C_FLAGS_RELEASE CMAKE_CXX_FLAGS_RELEASE)
+    string(REPLACE "-DNDEBUG" "" ${flags} "${${flags}}")
+  endforeach()
 endif()
 
 set(CMAKE_CXX_STANDARD 20)

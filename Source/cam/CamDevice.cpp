@@ -13,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "cam/Cam.h"
 #include "cam/CamCamera.h"
@@ -414,15 +415,79 @@ void camSetDeviceId(const std::string& name) {
     }
 }
 
+namespace {
+
+// The starts and stops asked of the GUI thread and not yet run. A guest that
+// toggles streaming in a loop would otherwise queue one step per write; the
+// requests collapse into one step that stops if any stop was asked and then
+// starts if the last request was a start.
+struct CamRequests {
+    std::mutex mutex;
+    bool posted = false;
+    bool stop = false;
+    bool start = false;
+    int width = 0;
+    int height = 0;
+    int fps = 0;
+};
+
+CamRequests& requests() {
+    static CamRequests* r = new CamRequests;
+    return *r;
+}
+
+void camRunRequests() {
+    CamRequests& r = requests();
+    bool stop, start;
+    int width, height, fps;
+    {
+        std::lock_guard lock(r.mutex);
+        r.posted = false;
+        stop = std::exchange(r.stop, false);
+        start = std::exchange(r.start, false);
+        width = r.width;
+        height = r.height;
+        fps = r.fps;
+    }
+    if (stop) camStopCamera();
+    if (start) camStartStep(width, height, fps);
+}
+
+// Records the request; posts the step unless one is queued already.
+bool camRequest(bool start, int width, int height, int fps) {
+    CamRequests& r = requests();
+    bool post;
+    {
+        std::lock_guard lock(r.mutex);
+        if (start) {
+            r.start = true;
+            r.width = width;
+            r.height = height;
+            r.fps = fps;
+        } else {
+            r.stop = true;
+            r.start = false;
+        }
+        post = !std::exchange(r.posted, true);
+    }
+    if (!post) return true;
+    if (postToGui(camRunRequests)) return true;
+    std::lock_guard lock(r.mutex);
+    r.posted = false;
+    return false;
+}
+
+}  // namespace
+
 int camBeginCapture(int width, int height, int fps) {
     XLOGD(kLogModule, "%s called with width %d height %d", __func__, width, height);
     if (api()->videoInputs().empty()) return -1;
-    return postToGui([width, height, fps] { camStartStep(width, height, fps); }) ? 0 : -1;
+    return camRequest(true, width, height, fps) ? 0 : -1;
 }
 
 void camEndCapture() {
     XLOGD(kLogModule, "%s called", __func__);
-    postToGui([] { camStopCamera(); });
+    camRequest(false, 0, 0, 0);
 }
 
 int camStartCamera(int width, int height, int fps) {
@@ -479,7 +544,8 @@ void camOnImageAvailable(int, const QVideoFrame& frame) {
     const unsigned w = static_cast<unsigned>(g.streamWidth);
     const unsigned h = static_cast<unsigned>(g.streamHeight);
     if (plrGetOrientation() != 0) {
-        const unsigned cut = h * h / w;
+        // A stream taller than wide has no narrower cut: it turns whole.
+        const auto cut = static_cast<unsigned>(std::min<uint64_t>(w, uint64_t{h} * h / w));
         image = image.copy(static_cast<int>((w - cut) / 2), 0, static_cast<int>(cut), static_cast<int>(h))
                     .transformed(QTransform().rotate(270), Qt::FastTransformation)
                     .scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio, Qt::FastTransformation);

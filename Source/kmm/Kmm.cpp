@@ -122,6 +122,8 @@ int kmmInit(QWindow* mainWindow, void (*relayout)()) {
         g_kmm->currentParserVersion = kKmmParserVersion;
         g_kmm->keyMappingEnabled = confGetInstanceBool("game_controls_enabled");
     }
+    // The editor hands controls to QML in QVariants, by type name.
+    kmmRegisterControlTypes();
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) {
         XLOGFW(kLogModule, "{}: no application: the overlay and the editor are not made", __func__);

@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+#include <QString>
+#include <QStringList>
+
 #include "kmm/KmmPrivate.h"
 
 class QWindow;
@@ -67,6 +70,9 @@ void kmmEditorInit(QWindow* mainWindow);
 void kmmSetClipboardText(const std::string& text);
 // Creates the editor's QML backend and publishes it as "kmmBackend".
 void kmmRegisterBackend();
+// `name` when no listed name starts with it (letters compared without case),
+// else "name (N + 1)" with N the largest number of the listed "name (N)", or 0.
+QString kmmMakeUniqueSchemeName(const QStringList& names, const QString& name);
 
 // The display text of the selected scheme's first look-around key; false when there is none.
 bool kmmGetPanToggleKeyText(std::string& text);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "kmm/KmmMembers.h"
 #include "kmm/KmmPrivate.h"
 #include "ui/UiKeyNames.h"
 #include "xpl/Xjson.h"
@@ -19,9 +20,6 @@ namespace json = boost::json;
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_KMM;
-
-std::string textOf(const QString& s) { return s.toStdString(); }
-QString qtextOf(const std::string& s) { return QString::fromStdString(s); }
 
 json::array numbers(const std::vector<float>& values) {
     json::array out;
@@ -101,46 +99,60 @@ uint32_t kmmParseHex(const std::string& text) {
 
 // --- metadata
 
-KmmCfgMetaData::KmmCfgMetaData(const json::value& object)
-    : parserVersion(qtextOf(xjsonGetString(object, "ParserVersion"))),
-      updateVersion(qtextOf(xjsonGetString(object, "UpdateVersion", "1"))),
-      updateArticleKey(qtextOf(xjsonGetString(object, "UpdateArticleKey", ""))),
-      cloudUpdateTimeUtc(qtextOf(xjsonGetString(object, "CloudUpdateTimeUTC", ""))) {}
+namespace {
+
+std::span<const KmmMember<KmmCfgMetaData>> metaDataMembers() {
+    using C = KmmCfgMetaData;
+    static const KmmMember<C> members[] = {
+        kmmRequired("ParserVersion", &C::parserVersion),
+        kmmMember("UpdateVersion", &C::updateVersion, "1"),
+        kmmMember("UpdateArticleKey", &C::updateArticleKey, ""),
+        kmmMember("CloudUpdateTimeUTC", &C::cloudUpdateTimeUtc, ""),
+    };
+    return members;
+}
+
+}  // namespace
+
+KmmCfgMetaData::KmmCfgMetaData(const json::value& object) { kmmReadMembers(*this, object, metaDataMembers()); }
 
 json::object KmmCfgMetaData::toJson() const {
     json::object out;
-    out["ParserVersion"] = textOf(parserVersion);
-    out["UpdateVersion"] = textOf(updateVersion);
-    out["UpdateArticleKey"] = textOf(updateArticleKey);
-    out["CloudUpdateTimeUTC"] = textOf(cloudUpdateTimeUtc);
+    kmmWriteMembers(out, *this, metaDataMembers());
     return out;
 }
 
 // --- images
 
+namespace {
+
+std::span<const KmmMember<KmmSchemeImage>> imageMembers() {
+    using C = KmmSchemeImage;
+    static const KmmMember<C> members[] = {
+        kmmRequired<C, std::string>("ImageId", &C::imageId),
+        kmmRequired<C, std::string>("ImageType", &C::imageType),
+        kmmMember<C, bool>("DetectColor", &C::detectColor, false),
+        kmmMember<C, std::string>("MatchColor", &C::matchColorText, "0x0"),
+        kmmMember<C, std::string>("TextureCRC", &C::textureCrcText, "-1"),
+        kmmMember<C, int>("TextureIndex", &C::textureIndex, -1),
+        kmmMember<C, int>("VertexIndex", &C::vertexIndex, -1),
+    };
+    return members;
+}
+
+}  // namespace
+
 KmmSchemeImage::KmmSchemeImage(const json::value& object) {
-    imageId = xjsonGetString(object, "ImageId");
-    imageType = xjsonGetString(object, "ImageType");
-    detectColor = xjsonGetBool(object, "DetectColor", false);
-    matchColorText = xjsonGetString(object, "MatchColor", "0x0");
+    kmmReadMembers(*this, object, imageMembers());
     matchColor = kmmParseHex(matchColorText);
-    textureIndex = static_cast<int>(xjsonGetInt64(object, "TextureIndex", -1));
-    vertexIndex = static_cast<int>(xjsonGetInt64(object, "VertexIndex", -1));
+    textureCrc = kmmParseHex(textureCrcText);
     textureCoord = finiteFloats(object, "TextureCoord");
     vertexRect = finiteFloats(object, "VertexRect");
-    textureCrcText = xjsonGetString(object, "TextureCRC", "-1");
-    textureCrc = kmmParseHex(textureCrcText);
 }
 
 json::object KmmSchemeImage::toJson() const {
     json::object out;
-    out["ImageId"] = imageId;
-    out["ImageType"] = imageType;
-    out["DetectColor"] = detectColor;
-    out["MatchColor"] = matchColorText;
-    out["TextureCRC"] = textureCrcText;
-    out["TextureIndex"] = textureIndex;
-    out["VertexIndex"] = vertexIndex;
+    kmmWriteMembers(out, *this, imageMembers());
     out["TextureCoord"] = numbers(textureCoord);
     out["VertexRect"] = numbers(vertexRect);
     return out;
@@ -148,13 +160,25 @@ json::object KmmSchemeImage::toJson() const {
 
 // --- schemes
 
-KmmScheme::KmmScheme(const json::value& object)
-    : name(qtextOf(xjsonGetString(object, "Name"))),
-      builtIn(xjsonGetBool(object, "BuiltIn")),
-      selected(xjsonGetBool(object, "Selected")),
-      isBookMarked(xjsonGetBool(object, "IsBookMarked", false)),
-      isCategoryVisible(xjsonGetBool(object, "IsCategoryVisible", true)),
-      keyboardLayout(qtextOf(xjsonGetString(object, "KeyboardLayout", ""))) {
+namespace {
+
+std::span<const KmmMember<KmmScheme>> schemeMembers() {
+    using C = KmmScheme;
+    static const KmmMember<C> members[] = {
+        kmmRequired("Name", &C::name),
+        kmmRequired("BuiltIn", &C::builtIn),
+        kmmRequired("Selected", &C::selected),
+        kmmMember("IsBookMarked", &C::isBookMarked, false),
+        kmmMember("IsCategoryVisible", &C::isCategoryVisible, true),
+        kmmMember("KeyboardLayout", &C::keyboardLayout, ""),
+    };
+    return members;
+}
+
+}  // namespace
+
+KmmScheme::KmmScheme(const json::value& object) {
+    kmmReadMembers(*this, object, schemeMembers());
     const json::object& o = object.as_object();
     if (const json::value* list = o.if_contains("Images")) {
         const json::array& a = list->as_array();
@@ -244,12 +268,7 @@ void KmmScheme::computeHasGamepadControls() {
 
 json::object KmmScheme::toJson() const {
     json::object out;
-    out["Name"] = textOf(name);
-    out["BuiltIn"] = builtIn;
-    out["Selected"] = selected;
-    out["IsBookMarked"] = isBookMarked;
-    out["IsCategoryVisible"] = isCategoryVisible;
-    out["KeyboardLayout"] = textOf(keyboardLayout);
+    kmmWriteMembers(out, *this, schemeMembers());
     json::array controls;
     controls.reserve(gameControls.size());
     for (const KmmControl* c : gameControls) controls.emplace_back(c->toJson());

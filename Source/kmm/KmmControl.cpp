@@ -1,7 +1,13 @@
 #include "kmm/KmmControl.h"
 
-#include <memory>
+#include <boost/json/array.hpp>
 
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+#include "kmm/KmmMembers.h"
+#include "ui/UiKeyNames.h"
 #include "xpl/Xjson.h"
 #include "xpl/Xlog.h"
 
@@ -11,85 +17,263 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_KMM;
 
+std::string lowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Every member of `model`, each binding key among `keys` followed by its
+// alternate when that is set.
+template <class Binding>
+json::object withAlternates(json::object model, std::initializer_list<Binding> keys) {
+    json::object out;
+    out.reserve(model.size() + keys.size());
+    for (json::key_value_pair& kv : model) {
+        out.emplace(kv.key(), std::move(kv.value()));
+        for (const Binding& b : keys)
+            if (kv.key() == b.first) {
+                std::string alternate = imapKeyBindingText(*b.second, 1);
+                if (!alternate.empty()) out.emplace(std::string(b.first) + "_alt1", std::move(alternate));
+            }
+    }
+    return out;
+}
+
+using Binding = std::pair<const char*, const ImapKeyBinding*>;
+
+// One row per type, in ImapControlType order.
+struct Factory {
+    KmmControl* (*fromEntry)(const json::value& entry);
+    KmmControl* (*made)();  // null: the editor never adds one
+};
+
 template <class T>
-KmmControl* make(const json::value& entry) {
+KmmControl* makeFrom(const json::value& entry) {
     return new T(entry);
+}
+template <class T>
+KmmControl* makeNew() {
+    return new T();
+}
+template <class T>
+constexpr Factory factory() {
+    return {&makeFrom<T>, &makeNew<T>};
+}
+template <class T>
+constexpr Factory readOnlyFactory() {
+    return {&makeFrom<T>, nullptr};
+}
+
+constexpr Factory kFactories[] = {
+    factory<KmmControlTap>(),
+    factory<KmmControlTapRepeat>(),
+    factory<KmmControlDpad>(),
+    factory<KmmControlSwipe>(),
+    factory<KmmControlScroll>(),
+    factory<KmmControlPan>(),
+    factory<KmmControlRotate>(),
+    factory<KmmControlZoom>(),
+    factory<KmmControlMouseZoom>(),
+    factory<KmmControlTilt>(),
+    factory<KmmControlMOBADpad>(),
+    factory<KmmControlMOBASkill>(),
+    factory<KmmControlFreeLook>(),
+    factory<KmmControlState>(),
+    factory<KmmControlScript>(),
+    factory<KmmControlSendOriginalKeys>(),
+    factory<KmmControlDontForwardKeys>(),
+    readOnlyFactory<KmmControlAlias>(),
+    factory<KmmControlEdgeScroll>(),
+    factory<KmmControlCallback>(),
+    factory<KmmControlLockCursor>(),
+    factory<KmmControlNativeCursor>(),
+    readOnlyFactory<KmmControlGenericSwipe>(),
+    factory<KmmControlSmartScroll>(),
+};
+static_assert(std::size(kFactories) == kImapControlTypeCount);
+
+std::span<const KmmMember<KmmControl>> guidanceMembers() {
+    using C = KmmControl;
+    static const KmmMember<C> members[] = {
+        kmmMember("GuidanceCategory", &C::guidanceCategory, ""),
+        kmmMember("Guidance", &C::guidance),
+    };
+    return members;
 }
 
 }  // namespace
 
-KmmControl::KmmControl(const json::value& entry)
-    : guidanceCategory(QString::fromStdString(xjsonGetString(entry, "GuidanceCategory", ""))),
-      guidance(xjsonGetStringMap(entry, "Guidance", {})) {}
+// --- texts
 
-KmmControl::KmmControl(const KmmControl& other)
-    : QObject(), guidanceCategory(other.guidanceCategory), guidance(other.guidance) {}
-
-json::object KmmControl::toJson() const {
-    json::object out;
-    out["GuidanceCategory"] = guidanceCategory.toStdString();
-    json::object map;
-    for (const auto& [key, text] : guidance) map[key] = text;
-    out["Guidance"] = std::move(map);
+std::vector<QString> kmmKeyBindingTexts(const ImapKeyBinding& binding) {
+    std::vector<QString> out;
+    out.reserve(binding.size());
+    for (const ImapKeyCombo& combo : binding) out.push_back(kmmTextOf(imapKeyComboToString(combo)));
     return out;
 }
 
-json::object KmmControl::entryOf(const json::object& model) const {
+UiKeyCode kmmKeyCodeFromName(const std::string& name) {
+    static const std::unordered_map<std::string, UiKeyCode> codes = [] {
+        std::unordered_map<std::string, UiKeyCode> table;
+        for (int code = 0; code < UI_KEY_COUNT; ++code)
+            table.emplace(lowerAscii(uiKeyNameFromCode(code)), static_cast<UiKeyCode>(code));
+        return table;
+    }();
+    auto it = codes.find(lowerAscii(name));
+    return it == codes.end() ? UI_KEY_UNDEFINED : it->second;
+}
+
+ImapKeyBinding kmmKeyBindingFromTexts(const std::vector<QString>& texts) {
+    ImapKeyBinding out;
+    out.reserve(std::max<size_t>(texts.size(), 2));
+    for (const QString& text : texts) {
+        ImapKeyCombo combo;
+        for (const QString& piece : text.split(u'+', Qt::SkipEmptyParts))
+            combo.push_back(kmmKeyCodeFromName(piece.trimmed().toStdString()));
+        out.push_back(std::move(combo));
+    }
+    while (out.size() < 2) out.emplace_back();
+    return out;
+}
+
+std::vector<QString> kmmLineTexts(const std::vector<std::string>& lines) {
+    std::vector<QString> out;
+    out.reserve(lines.size());
+    for (const std::string& line : lines) out.push_back(kmmTextOf(line));
+    return out;
+}
+
+bool KmmControl::storeText(std::string& field, const QString& value) {
+    QByteArray bytes = value.toUtf8();
+    size_t size = static_cast<size_t>(bytes.size());
+    if (size == field.size() && std::memcmp(bytes.constData(), field.data(), size) == 0) return false;
+    field.assign(bytes.constData(), size);
+    return true;
+}
+
+// --- the base
+
+KmmControl::KmmControl(const json::value& entry) { kmmReadMembers(*this, entry, guidanceMembers()); }
+
+KmmControl::KmmControl(const KmmControl& other)
+    : KmmControlBase(), guidanceCategory(other.guidanceCategory), guidance(other.guidance) {}
+
+json::object KmmControl::toJson() const {
+    json::object out;
+    kmmWriteMembers(out, *this, guidanceMembers());
+    return out;
+}
+
+json::object KmmControl::entryOf(json::object model) const {
     const char* type = imapControlTypeName(controlType());
     json::object out;
     out.reserve(model.size() + 4);
     out["$type"] = std::string(type) + ", Tarvix";
     out["Type"] = type;
-    for (const json::key_value_pair& kv : model) out.emplace(kv.key(), kv.value());
-    for (const json::key_value_pair& kv : KmmControl::toJson()) out.emplace(kv.key(), kv.value());
+    // Moved, not copied: writing a large key map must stay well inside a frame.
+    for (json::key_value_pair& kv : model) out.emplace(kv.key(), std::move(kv.value()));
+    kmmWriteMembers(out, *this, guidanceMembers());
     return out;
 }
 
-KmmControlZoom::KmmControlZoom(const json::value& entry)
-    : KmmControlOf(entry),
-      amplitude(imapGetDouble(entry, "Amplitude", 20.0)),
-      acceleration(imapGetDouble(entry, "Acceleration", 1.0)),
-      keyWheel(QString::fromStdString(imapGetString(entry, "KeyWheel", ""))) {}
+// --- model entries
 
-json::object KmmControlZoom::toJson() const {
-    json::object own = model.toJson();
-    own["KeyWheel"] = keyWheel.toStdString();
-    return entryOf(own);
+json::object kmmModelJson(const ImapControl& model) { return model.toJson(); }
+
+json::object kmmModelJson(const ImapControlGenericSwipe& m) {
+    return withAlternates<Binding>(m.toJson(), {{"Activate", &m.activate},
+                                                {"Deactivate", &m.deactivate},
+                                                {"Left", &m.left},
+                                                {"Right", &m.right},
+                                                {"Up", &m.up},
+                                                {"Down", &m.down},
+                                                {"Diff1", &m.diff1},
+                                                {"Diff2", &m.diff2},
+                                                {"Diff3", &m.diff3}});
 }
+
+json::object kmmModelJson(const ImapControlSmartScroll& m) {
+    json::object out = m.toJson();
+    json::array& swipes = out.at("Swipes").as_array();
+    for (size_t i = 0; i < swipes.size() && i < m.swipes.size(); ++i)
+        swipes[i] = withAlternates<Binding>(std::move(swipes[i].as_object()), {{"Key", &m.swipes[i].key}});
+    return out;
+}
+
+json::object kmmModelJson(const ImapControlNativeCursor& m) {
+    return withAlternates<Binding>(m.toJson(), {{"Key", &m.key}});
+}
+
+// --- Zoom
+
+namespace {
+
+std::span<const KmmMember<KmmControlZoomBase>> zoomMembers() {
+    using C = KmmControlZoomBase;
+    static const KmmMember<C> members[] = {
+        kmmMember("Amplitude", &C::amplitude, 20.0),
+        kmmMember("Acceleration", &C::acceleration, 1.0),
+        kmmMember("KeyWheel", &C::keyWheel, ""),
+    };
+    return members;
+}
+
+}  // namespace
+
+KmmControlZoomBase::KmmControlZoomBase(const json::value& entry) : KmmControlPoint(entry) {
+    kmmReadMembers(*this, entry, zoomMembers());
+}
+
+json::object KmmControlZoomBase::toJson() const {
+    json::object own = model.toJson();
+    kmmWriteMembers(own, *this, zoomMembers());
+    return entryOf(std::move(own));
+}
+
+// --- factories
 
 KmmControl* fromJson(const json::value& entry) {
     std::string name = xjsonGetString(entry, "Type");
     ImapControlType type;
-    if (!imapControlTypeFromName(name, &type)) {
+    if (!imapControlTypeFromName(name, &type) || type == ImapControlType::Raw) {
         XLOGFE(kLogModule, "Ignoring unknown Control type {}", name);
         return nullptr;
     }
-    switch (type) {
-        case ImapControlType::Tap: return make<KmmControlTap>(entry);
-        case ImapControlType::TapRepeat: return make<KmmControlTapRepeat>(entry);
-        case ImapControlType::Dpad: return make<KmmControlDpad>(entry);
-        case ImapControlType::Swipe: return make<KmmControlSwipe>(entry);
-        case ImapControlType::Scroll: return make<KmmControlScroll>(entry);
-        case ImapControlType::Pan: return make<KmmControlPan>(entry);
-        case ImapControlType::Rotate: return make<KmmControlRotate>(entry);
-        case ImapControlType::Zoom: return make<KmmControlZoom>(entry);
-        case ImapControlType::MouseZoom: return make<KmmControlMouseZoom>(entry);
-        case ImapControlType::Tilt: return make<KmmControlTilt>(entry);
-        case ImapControlType::MOBADpad: return make<KmmControlMOBADpad>(entry);
-        case ImapControlType::MOBASkill: return make<KmmControlMOBASkill>(entry);
-        case ImapControlType::FreeLook: return make<KmmControlFreeLook>(entry);
-        case ImapControlType::State: return make<KmmControlState>(entry);
-        case ImapControlType::Script: return make<KmmControlScript>(entry);
-        case ImapControlType::SendOriginalKeys: return make<KmmControlSendOriginalKeys>(entry);
-        case ImapControlType::DontForwardKeys: return make<KmmControlDontForwardKeys>(entry);
-        case ImapControlType::Alias: return make<KmmControlAlias>(entry);
-        case ImapControlType::EdgeScroll: return make<KmmControlEdgeScroll>(entry);
-        case ImapControlType::Callback: return make<KmmControlCallback>(entry);
-        case ImapControlType::LockCursor: return make<KmmControlLockCursor>(entry);
-        case ImapControlType::NativeCursor: return make<KmmControlNativeCursor>(entry);
-        case ImapControlType::GenericSwipe: return make<KmmControlGenericSwipe>(entry);
-        case ImapControlType::SmartScroll: return make<KmmControlSmartScroll>(entry);
-        case ImapControlType::Raw: break;  // never in a file
-    }
-    return nullptr;
+    return kFactories[static_cast<int>(type)].fromEntry(entry);
+}
+
+KmmControl* kmmNewControl(ImapControlType type) {
+    int i = static_cast<int>(type);
+    if (i < 0 || i >= kImapControlTypeCount || !kFactories[i].made) return nullptr;
+    return kFactories[i].made();
+}
+
+void kmmRegisterControlTypes() {
+    qRegisterMetaType<KmmControl*>("KmmControl*");
+    qRegisterMetaType<KmmControlSwipe*>("KmmControlSwipe*");
+    qRegisterMetaType<std::vector<QString>>();
+    qRegisterMetaType<KmmControlTap>();
+    qRegisterMetaType<KmmControlTapRepeat>();
+    qRegisterMetaType<KmmControlDpad>();
+    qRegisterMetaType<KmmControlSwipe>();
+    qRegisterMetaType<KmmControlScroll>();
+    qRegisterMetaType<KmmControlPan>();
+    qRegisterMetaType<KmmControlRotate>();
+    qRegisterMetaType<KmmControlZoom>();
+    qRegisterMetaType<KmmControlMouseZoom>();
+    qRegisterMetaType<KmmControlTilt>();
+    qRegisterMetaType<KmmControlMOBADpad>();
+    qRegisterMetaType<KmmControlMOBASkill>();
+    qRegisterMetaType<KmmControlFreeLook>();
+    qRegisterMetaType<KmmControlState>();
+    qRegisterMetaType<KmmControlScript>();
+    qRegisterMetaType<KmmControlSendOriginalKeys>();
+    qRegisterMetaType<KmmControlDontForwardKeys>();
+    qRegisterMetaType<KmmControlAlias>();
+    qRegisterMetaType<KmmControlEdgeScroll>();
+    qRegisterMetaType<KmmControlCallback>();
+    qRegisterMetaType<KmmControlLockCursor>();
+    qRegisterMetaType<KmmControlNativeCursor>();
+    qRegisterMetaType<KmmControlSmartScroll>();
 }

@@ -28,3 +28,25 @@ XPL_PENDING void kmmSetGamepadConnectedState(bool connected) { g_gamepadConnecte
 XPL_PENDING bool kmmIsGamepadConnected() { return g_gamepadConnected; }
 XPL_PENDING void kmmEditorClose() {}
 XPL_PENDING QQuickWindow* kmmOverlayGetWindow() { return nullptr; }
+
+// Until the editor exists there is no window whose Save an edit enables.
+XPL_PENDING void kmmOnControlEdited() {}
+
+// The numbering rule of the scheme names, ahead of the editor's clone command
+// that shares it.
+XPL_PENDING QString kmmMakeUniqueSchemeName(const QStringList& names, const QString& name) {
+    bool taken = false;
+    qint64 largest = 0;
+    for (const QString& existing : names) {
+        if (!existing.startsWith(name, Qt::CaseInsensitive)) continue;
+        taken = true;
+        // name, " (", a decimal number, ")": the positions after the name are exact.
+        if (existing.size() <= name.size() + 3 || existing[name.size()] != u' ' || existing[name.size() + 1] != u'(' ||
+            !existing.endsWith(u')'))
+            continue;
+        bool ok = false;
+        qint64 n = existing.mid(name.size() + 2, existing.size() - name.size() - 3).toLongLong(&ok);
+        if (ok && n > largest) largest = n;
+    }
+    return taken ? QStringLiteral("%1 (%2)").arg(name).arg(largest + 1) : name;
+}

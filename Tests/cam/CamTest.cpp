@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LogCapture.h"
@@ -370,6 +371,44 @@ TEST_F(CamDeviceTest, TurnedDisplayCropsRotatesAndScales) {
         EXPECT_EQ(y(x, 200), 16) << x;
         EXPECT_EQ(y(x, 280), 235) << x;
         EXPECT_EQ(y(x, 479), 235) << x;
+    }
+    guest_.stopStreaming();
+}
+
+// A guest toggling streaming from its own thread queues one camera step, not one
+// per write, and the camera ends in the state of the last write.
+TEST_F(CamDeviceTest, StreamingTogglesCollapseIntoOneStep) {
+    guest_.write(0x10, 640);
+    guest_.write(0x18, 480);
+    std::thread toggler([this] {
+        for (int i = 0; i < 2000; ++i) guest_.write(0x00, (i % 2 == 0) ? 3 : 1);
+        guest_.write(0x00, 3);
+    });
+    toggler.join();  // nothing ran on this (the GUI) thread meanwhile
+    EXPECT_TRUE(cameras_->opened.empty());
+    tvxtest::pumpUntil([&] { return !cameras_->opened.empty(); }, 5s);
+    tvxtest::pumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(cameras_->opened.size(), 1u) << "one start for the last write, none for the toggles before it";
+    guest_.write(0x00, 1);
+    tvxtest::pumpUntil([] { return false; }, 50ms);
+}
+
+// A stream taller than wide turns whole: the white left side comes to the bottom.
+TEST_F(CamDeviceTest, TurnedDisplayWithATallStream) {
+    cameras_->inputs.push_back(cameraWith("Tall", {{240, 320}}));
+    camSetCameraApi(cameras_);
+    cameras_->leftHalfOnly = true;
+    g_orientation = 1;
+    guest_.startStreaming(240, 320, CAM_CONTROL_IRQ_ENABLE);
+    const bool got = pumpFrames(1);
+    g_orientation = 0;
+    ASSERT_TRUE(got);
+    const Bytes f = guest_.frames()[0].bytes;
+    ASSERT_EQ(f.size(), 240u * 320 * 2);
+    auto y = [&](int x, int row) { return f[size_t(row) * 480 + size_t(x) * 2]; };
+    for (int x : {0, 120, 238}) {
+        EXPECT_EQ(y(x, 0), 16) << x;
+        EXPECT_EQ(y(x, 319), 235) << x;
     }
     guest_.stopStreaming();
 }

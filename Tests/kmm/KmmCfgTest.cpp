@@ -91,11 +91,14 @@ TEST(KmmCfgFormat, ZoomEntriesCarryTheEditorsKeys) {
     std::unique_ptr<KmmControl> copy(zoom->clone());
     EXPECT_EQ(static_cast<KmmControlZoom*>(copy.get())->acceleration, 2.5);
     EXPECT_EQ(static_cast<KmmControlZoom*>(copy.get())->keyWheel, "Ctrl + MouseWheelUp");
+    // What was read is written back, after the model's keys.
     json::object out = copy->toJson();
-    EXPECT_FALSE(out.contains("Amplitude") || out.contains("Acceleration"));
     std::vector<std::string> tail;
-    for (auto it = out.end() - 3; it != out.end(); ++it) tail.emplace_back(it->key());
-    EXPECT_EQ(tail, (std::vector<std::string>{"KeyWheel", "GuidanceCategory", "Guidance"}));
+    for (auto it = out.end() - 5; it != out.end(); ++it) tail.emplace_back(it->key());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"Amplitude", "Acceleration", "KeyWheel", "GuidanceCategory", "Guidance"}));
+    EXPECT_EQ(out.at("Amplitude").as_double(), 30.0);
+    EXPECT_EQ(out.at("Acceleration").as_double(), 2.5);
     EXPECT_EQ(out.at("KeyWheel"), "Ctrl + MouseWheelUp");
 
     KmmControlZoom made;

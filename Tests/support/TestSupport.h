@@ -1,6 +1,15 @@
 // Helpers shared by the test suites.
 #pragma once
 
+// Set in builds under AddressSanitizer or ThreadSanitizer (GCC and clang spell it apart).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TVX_UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TVX_UNDER_SANITIZER 1
+#endif
+#endif
+
 #include <spawn.h>
 #include <sys/types.h>
 

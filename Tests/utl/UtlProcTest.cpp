@@ -87,7 +87,7 @@ int64_t residentBytes() {
 }
 
 TEST(UtlProc, TrimWorkingSetGivesBackFreedHeap) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef TVX_UNDER_SANITIZER
     GTEST_SKIP() << "the sanitizers' allocators keep freed blocks to themselves";
 #endif
     // Freed small blocks below a live one stay resident until trimmed.

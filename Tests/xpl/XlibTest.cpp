@@ -10,7 +10,7 @@ using AnswerFn = int (*)();
 
 TEST(Xlib, LoadsByPathAndByBareName) {
     LogFile log;
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef TVX_UNDER_SANITIZER
     // A sanitizer's dlopen interceptor is the caller the loader sees, and it has no
     // run path: load the library by path first so the bare name finds it by soname.
     const std::string testLib = TVX_XPL_TESTLIB;

@@ -171,8 +171,7 @@ TEST_F(XregTest, StoreFileReadsBackEveryType) {
 
 TEST_F(XregTest, UnreadableStoreReadsAsEmptyAndIsNeverOverwritten) {
     const char* stores[] = {
-        "{\"HKEY_CURRENT_USER\\\\SOFTWARE\\\\TvxTest\": {\"v\": {\"type\": \"REG_SZ\", \"data\": "
-        "\"kept\"}}",  // cut
+        R"({"HKEY_CURRENT_USER\\SOFTWARE\\TvxTest": {"v": {"type": "REG_SZ", "data": "kept"}})",  // cut
         "not json at all",
         "[1, 2]",
         R"({"HKEY_NOWHERE\\x": {}})",
