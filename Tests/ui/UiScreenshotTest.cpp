@@ -42,6 +42,14 @@ void compareWithReference(const QImage& shot, const QString& name) {
         << name.toStdString() << ", see " << actual.toStdString();
 }
 
+// A configuration with the instance "Pie64" and a UI backend published to QML, for as long as it lives.
+struct BackendScene {
+    BackendScene() { uiSetContextProperty(QStringLiteral("uiBackend"), &backend); }
+    ~BackendScene() { uiSetContextProperty(QStringLiteral("uiBackend"), nullptr); }
+    uitest::SettingsConf conf;
+    UiBackend backend;
+};
+
 // The player's settings window, shown at the screen's corner; null (and a failure) when it cannot be made.
 std::unique_ptr<QQuickWindow> shownSettingsWindow() {
     QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrSettingsWindow.qml")));
@@ -135,9 +143,7 @@ TEST(UiScreenshot, SharedControlsInTheirStates) {
 TEST(UiScreenshot, SettingsWindowPages) {
     uitest::start();
     if (!hasDisplay()) GTEST_SKIP() << "needs a display (ui_screenshots_xvfb)";
-    uitest::SettingsConf conf;
-    UiBackend backend;
-    uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
+    BackendScene scene;
     tvxtest::LogCapture log;
     std::unique_ptr<QQuickWindow> window = shownSettingsWindow();
     ASSERT_TRUE(window);
@@ -156,16 +162,13 @@ TEST(UiScreenshot, SettingsWindowPages) {
     }
     EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
     window->close();
-    uiSetContextProperty(QStringLiteral("uiBackend"), nullptr);
 }
 
 // A tooltip window below its button, and a shortcut tooltip with its combinations.
 TEST(UiScreenshot, ToolTips) {
     uitest::start();
     if (!hasDisplay()) GTEST_SKIP() << "needs a display (ui_screenshots_xvfb)";
-    uitest::SettingsConf conf;
-    UiBackend backend;
-    uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
+    BackendScene scene;
     tvxtest::LogCapture log;
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(uitest::create(
         "import QtQuick\nimport UiToolTipControl 1.0\nimport UiShortcutToolTip 1.0\n"
@@ -198,18 +201,15 @@ TEST(UiScreenshot, ToolTips) {
     }
     EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
     window.reset();
-    uiSetContextProperty(QStringLiteral("uiBackend"), nullptr);
 }
 
 // The display page from the section list, with saved custom resolutions and a refused addition.
 TEST(UiScreenshot, DisplayPageWithCustomResolutions) {
     uitest::start();
     if (!hasDisplay()) GTEST_SKIP() << "needs a display (ui_screenshots_xvfb)";
-    uitest::SettingsConf conf;
+    BackendScene scene;
     confSetListString("tvx.custom_resolutions", "1000 x 500,1100 x 600,1200 x 700,1366 x 768");
     confCommit();
-    UiBackend backend;
-    uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
     tvxtest::LogCapture log;
     std::unique_ptr<QQuickWindow> window = shownSettingsWindow();
     ASSERT_TRUE(window);
@@ -228,7 +228,6 @@ TEST(UiScreenshot, DisplayPageWithCustomResolutions) {
     compareWithReference(window->grabWindow(), QStringLiteral("settings_display_custom"));
     EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
     window->close();
-    uiSetContextProperty(QStringLiteral("uiBackend"), nullptr);
 }
 
 }  // namespace
