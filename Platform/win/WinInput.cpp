@@ -22,7 +22,7 @@ thread_local uint32_t t_lastError = 0;
 struct RawRecord {
     WinHrawinput handle = 0;
     uint32_t size = 0;
-    uint8_t bytes[64] = {};
+    alignas(WinRawInputHeader) uint8_t bytes[64] = {};  // read in place as a header
 };
 
 // The application's windows by handle, so that a message's window is found

@@ -222,7 +222,9 @@ TEST_F(KmmControls, ClonesAreDeepAndOfTheSameClass) {
     for (KmmControl* c : cfg.schemes.at(0).gameControls) {
         SCOPED_TRACE(imapControlTypeName(c->controlType()));
         std::unique_ptr<KmmControl> copy(c->clone());
-        EXPECT_EQ(typeid(*copy), typeid(*c));
+        const KmmControl& copied = *copy;
+        const KmmControl& original = *c;
+        EXPECT_EQ(typeid(copied), typeid(original));
         EXPECT_EQ(copy->parent(), nullptr);
         EXPECT_EQ(json::serialize(copy->toJson()), json::serialize(c->toJson()));
         EXPECT_EQ(c->imapControl(), c->imapControl());
