@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "conf/ConfCommitProp.h"
 #include "conf/ConfInt.h"
 #include "utl/Utl.h"
 
@@ -276,6 +277,30 @@ int confCommit() {
         path = g_conf->path;
     }
     return confCommitToFile(path);
+}
+
+int confCommitProp(const std::string& key) {
+    ConfGlobal& g = *g_conf;
+    std::lock_guard<XplRecursiveMutex> lock(g.mutex);
+    if (!g.pending.contains(key) && !g.pendingDeletions.contains(key)) return 0;
+    // The other changes sit out the commit and are pending again afterwards, whatever it returns.
+    ConfValues others;
+    ConfKeySet otherDeletions;
+    for (auto it = g.pending.begin(); it != g.pending.end();) {
+        const auto next = std::next(it);
+        if (it->first != key) others.insert(g.pending.extract(it));
+        it = next;
+    }
+    for (auto it = g.pendingDeletions.begin(); it != g.pendingDeletions.end();) {
+        const auto next = std::next(it);
+        if (*it != key) otherDeletions.insert(g.pendingDeletions.extract(it));
+        it = next;
+    }
+    const int rc = confCommitToFile(g.path);
+    g.pending.merge(others);
+    g.pendingDeletions.merge(otherDeletions);
+    adoptPendingInstances(g);
+    return rc;
 }
 
 int confCommitToFile(const std::string& path) {

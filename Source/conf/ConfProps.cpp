@@ -162,6 +162,9 @@ const Decl kGlobalProps[] = {
     {"tarvix_eb_url", S, "", kSent},
     {"version_machine_id", S, "", kSent},
     {"feature.ntp_server", S, "pool.ntp.org", kHidden},
+    // The support chat link the cloud does not replace: its host and the support account.
+    {"support_chat_host", S, "wpa.qq.com", kHidden},
+    {"support_chat_uin", S, "800012345", kHidden},
     {"mim.instance_arrangement_layout", S, "grid", kHidden},
     {"mim.instance_sort_option", S, "name", kHidden},
     {"ui_scale_factor", S, "1.00", kHidden},

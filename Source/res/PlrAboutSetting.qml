@@ -23,6 +23,12 @@ UiSettingPage {
         pDescription: qsTr("Version %1").arg(Qt.application.version)
     }
     UiSettingRow {
+        objectName: "androidImage"
+        readonly property var pTrait: uiBackend.getImageTrait(page.pVmName !== "" ? page.pVmName : uiBackend.confGetInstance())
+        text: qsTr("Android")
+        pDescription: pTrait ? qsTranslate("QObject", pTrait.shortDisplayName) : qsTr("Unknown image")
+    }
+    UiSettingRow {
         text: qsTr("System")
         pDescription: qsTr("Linux %1, %2 MB memory, %3 processors").arg(uiBackend.osVersion)
                       .arg(uiBackend.getMachineRAM()).arg(uiBackend.getMachineLogicalCpuCount())

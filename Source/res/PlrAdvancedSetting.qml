@@ -36,6 +36,11 @@ UiSettingPage {
         color: UiTheme.colors.warning
         wrapMode: Text.WordWrap
     }
+    UiSettingRow {
+        objectName: "abiList"
+        text: qsTr("Supported app architectures")
+        pDescription: qsTranslate("QObject", uiBackend.getAbiList())
+    }
     UiSettingHeading { text: qsTr("Android debug bridge") }
     UiSettingToggle {
         id: adb

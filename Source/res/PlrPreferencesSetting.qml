@@ -1,5 +1,6 @@
 // Preferences: language, notifications, the window and what the player shares.
 import QtQuick
+import UiFolderDialog 1.0
 
 UiSettingPage {
     id: page
@@ -79,12 +80,47 @@ UiSettingPage {
             uiBackend.sendSettingStats("preferences", "allow_programmatic_ads", checked ? "enabled" : "disabled")
         }
     }
-    UiSettingField {
+    UiSettingRow {
+        id: mediaFolder
         objectName: "media_folder"
         pKey: "tvx.media_folder"
-        readOnly: true
         text: qsTr("Media folder")
         pDescription: qsTr("Where screenshots and recordings are saved.")
-        placeholderText: qsTr("Pictures/%1").arg(uiBackend.productName)
+        function fLoad() { mediaField.text = uiBackend.confGetString(pKey) }
+        Row {
+            spacing: 8
+            UiTextField {
+                id: mediaField
+                objectName: "mediaFolderField"
+                width: 220
+                readOnly: true
+                Accessible.name: mediaFolder.text
+                placeholderText: qsTr("Pictures/%1").arg(uiBackend.productName)
+            }
+            UiButton {
+                objectName: "mediaFolderChange"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Change")
+                pSize: UiTheme.buttons.sizes.small
+                pColor: UiTheme.buttons.colors.outline
+                onClicked: {
+                    if (mediaField.text !== "") folderDialog.folder = "file://" + mediaField.text
+                    folderDialog.open()
+                }
+            }
+        }
+        UiFolderDialog {
+            id: folderDialog
+            objectName: "mediaFolderDialog"
+            title: qsTr("Choose the media folder")
+            onAccepted: {
+                var path = decodeURIComponent(String(folderDialog.currentFolder).replace(/^file:\/\//, ""))
+                folderDialog.close()
+                if (path === "" || path === mediaField.text) return
+                mediaField.text = path
+                uiBackend.confSetString(mediaFolder.pKey, path)
+                mediaFolder.fNotify()
+            }
+        }
     }
 }

@@ -4,6 +4,7 @@
 // (plrBackend.getShortcutCombo) and rebuilds its table after a save.
 import QtQuick
 import QtQuick.Controls
+import UiHelper 1.0
 
 UiSettingPage {
     id: page
@@ -129,6 +130,8 @@ UiSettingPage {
                 readOnly: true
                 placeholderText: qsTr("Press keys")
                 Accessible.name: row.text
+                // Keys, not text: no input-method composition.
+                UiHelper.inputMethodEditing: false
                 ToolTip.visible: pErrorText !== "" && activeFocus
                 ToolTip.text: pErrorText
                 Keys.onPressed: function(event) {

@@ -156,7 +156,7 @@ Rectangle {
         id: sideButton
         pImageWidth: 17; pImageHeight: 17
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-        ToolTip.visible: false
+        pShowToolTip: false
         onHoveredChanged: hovered ? toolTip.fShowFor(sideButton, sidebar.fToolTipText(sideButton), 0)
                                   : toolTip.fHideFor(sideButton)
         onClicked: toolTip.fHideFor(sideButton)

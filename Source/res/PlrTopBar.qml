@@ -72,7 +72,7 @@ Rectangle {
     PlrToolTipWindow { id: toolTip }
     component BarButton: UiImageButton {
         id: barButton
-        ToolTip.visible: false
+        pShowToolTip: false
         onHoveredChanged: hovered ? toolTip.fShowFor(barButton, barButton.pToolTipText, 1) : toolTip.fHideFor(barButton)
         onClicked: toolTip.fHideFor(barButton)
     }

@@ -1,5 +1,6 @@
 // Themed push button: pSize from UiTheme.buttons.sizes, pColor from UiTheme.buttons.colors.
 import QtQuick
+import UiToolTipControl 1.0
 import QtQuick.Controls
 
 AbstractButton {
@@ -88,7 +89,6 @@ AbstractButton {
         }
     }
 
-    ToolTip.visible: hovered && label.truncated
-    ToolTip.text: text
-    ToolTip.delay: 500
+    UiToolTip.visible: hovered && label.truncated
+    UiToolTip.text: text
 }

@@ -24,7 +24,10 @@ UiSettingPage {
         pKey: "graphics_engine"; pInstance: true
         text: qsTr("Graphics engine mode")
         pDescription: qsTr("Performance suits most games; Compatibility helps where a game draws wrongly.")
-        pOptions: [{ text: qsTr("Performance"), value: "pga" }, { text: qsTr("Compatibility"), value: "aga" }]
+        // Performance only where the instance's Android image supports it.
+        pOptions: uiBackend.isGraphicsEngineSupported(page.pVmName !== "" ? page.pVmName : uiBackend.confGetInstance(), "pga")
+                  ? [{ text: qsTr("Performance"), value: "pga" }, { text: qsTr("Compatibility"), value: "aga" }]
+                  : [{ text: qsTr("Compatibility"), value: "aga" }]
         pEmptyValue: "aga"
     }
     UiSettingCombo {

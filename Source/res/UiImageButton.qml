@@ -1,5 +1,7 @@
-// Icon-only button; shows pToolTipText, and pShortcutText beside it, while hovered.
+// Icon-only button; shows pToolTipText, and pShortcutText beside it, while hovered (unless
+// pShowToolTip is off: a bar that places the tooltips itself).
 import QtQuick
+import UiToolTipControl 1.0
 import QtQuick.Controls
 
 AbstractButton {
@@ -10,6 +12,7 @@ AbstractButton {
     property real pImageHeight: 16
     property string pToolTipText: ""
     property string pShortcutText: ""
+    property bool pShowToolTip: true
     property color pColor: hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20
 
     implicitWidth: pImageWidth + 8
@@ -37,7 +40,6 @@ AbstractButton {
         }
     }
 
-    ToolTip.visible: hovered && pToolTipText !== ""
-    ToolTip.text: pShortcutText === "" ? pToolTipText : pToolTipText + "  (" + pShortcutText + ")"
-    ToolTip.delay: 500
+    UiToolTip.visible: pShowToolTip && hovered && pToolTipText !== ""
+    UiToolTip.text: pShortcutText === "" ? pToolTipText : pToolTipText + "  (" + pShortcutText + ")"
 }

@@ -2,6 +2,7 @@
 // A row whose feature is not built yet gets pPendingTip: the control stays disabled and the tip
 // explains why while the row is hovered.
 import QtQuick
+import UiToolTipControl 1.0
 import QtQuick.Controls
 
 Item {
@@ -58,7 +59,6 @@ Item {
         enabled: root.pAvailable
     }
     HoverHandler { id: hover }
-    ToolTip.visible: hover.hovered && !root.pAvailable
-    ToolTip.text: root.pPendingTip
-    ToolTip.delay: 500
+    UiToolTip.visible: hover.hovered && !root.pAvailable
+    UiToolTip.text: root.pPendingTip
 }

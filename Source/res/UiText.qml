@@ -1,5 +1,6 @@
 // One line of text cut with an ellipsis; the full text shows as a tooltip while hovered.
 import QtQuick
+import UiToolTipControl 1.0
 import QtQuick.Controls
 
 Text {
@@ -12,7 +13,6 @@ Text {
     opacity: enabled ? 1 : 0.5
 
     HoverHandler { id: hover }
-    ToolTip.visible: hover.hovered && root.truncated
-    ToolTip.text: root.text
-    ToolTip.delay: 500
+    UiToolTip.visible: hover.hovered && root.truncated
+    UiToolTip.text: root.text
 }

@@ -1,5 +1,6 @@
 // A read-only field that shows a text and an image with its tooltip; clicking it emits clicked.
 import QtQuick
+import UiToolTipControl 1.0
 import QtQuick.Controls
 
 Item {
@@ -44,8 +45,8 @@ Item {
         pColor: root.extn === ".svg" ? UiTheme.colors.primary20 : "transparent"
         enabled: true
         HoverHandler { id: imageHover }
-        ToolTip.visible: imageHover.hovered && root.pToolTipText !== ""
-        ToolTip.text: root.pToolTipText
+        UiToolTip.visible: imageHover.hovered && root.pToolTipText !== ""
+        UiToolTip.text: root.pToolTipText
     }
     MouseArea {
         id: area

@@ -12,7 +12,10 @@
 #include <QSGRendererInterface>
 #include <QtQml>
 
+#include "ui/UiFolderDialog.h"
+#include "ui/UiHelper.h"
 #include "ui/UiIconProvider.h"
+#include "ui/UiToolTip.h"
 #include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
@@ -78,13 +81,18 @@ int uiInit() {
     uiAddFont(QStringLiteral(":/fonts/Rubik-Medium.ttf"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
+    qmlRegisterType<UiToolTip>("UiToolTipControl", 1, 0, "UiToolTip");
+    qmlRegisterType<UiShortcutToolTip>("UiShortcutToolTip", 1, 0, "UiShortcutToolTip");
+    qmlRegisterType<UiOverlay>("UiOverlayControl", 1, 0, "UiOverlay");
     qmlRegisterType<UiQuickWindow>("UiQuickWindow", 1, 0, "UiQuickWindow");
     qmlRegisterType<UiDialogWindow>("UiDialogWindow", 1, 0, "UiDialogWindow");
     qmlRegisterType<UiDialogButtonModelList>("DialogButtonModelList", 1, 0, "DialogButtonModelList");
     qmlRegisterType<UiDialogButtonModel>("DialogButtonModel", 1, 0, "DialogButtonModel");
-    qmlRegisterType<UiLiveImage>("UiLiveImage", 1, 0, "UiLiveImage");
     qmlRegisterType<UiSettingElementModel>("SettingElementModel", 1, 0, "SettingElementModel");
     qmlRegisterType<UiSettingElementModelList>("SettingElementModelList", 1, 0, "SettingElementModelList");
+    qmlRegisterType<UiFolderDialog>("UiFolderDialog", 1, 0, "UiFolderDialog");
+    qmlRegisterType<UiHelper>("UiHelper", 1, 0, "UiHelper");
+    qmlRegisterType<UiLiveImage>("UiLiveImage", 1, 0, "UiLiveImage");
 
     g_ui->engine = new QQmlApplicationEngine();
     g_ui->engine->addImageProvider(QStringLiteral("uiicon"), new UiIconProvider());

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QQmlFile>
+#include <QtQml>
 
 #include <thread>
 
@@ -36,6 +37,7 @@ UiBackend::UiBackend(QObject* parent, const QString& name) : QObject(parent), na
     uiBackendGlobal()->bridgeClient = client;
     const int err = client->ipcClientInit(utlGetObjectName("launcher_bridge"));
     if (err != 0) XLOGE(kLogModule, "Ui IPC client init failed: err %d", err);
+    qmlRegisterType<UiAndroidImageTrait>("UiAndroidImageTrait", 1, 0, "UiAndroidImageTrait");
 }
 
 QString UiBackend::osVersion() const { return qt(utlGetOsVersion()); }

@@ -2,12 +2,16 @@
 // configuration, help and support tools, custom resolutions and a few machine queries.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 #include <string>
+
+#include "ui/UiAndroidImageTrait.h"
 
 class IpcClient;
 
@@ -26,6 +30,8 @@ UiBackendGlobal* uiBackendGlobal();
 // QML sees it only as the context property "uiBackend"; it is not a registered type.
 class UiBackend : public QObject {
     Q_OBJECT
+    // The product's Android images, in table order; filled once by initImageTraitList.
+    Q_PROPERTY(QQmlListProperty<UiAndroidImageTrait> imageTraitList READ imageTraitList CONSTANT)
     Q_PROPERTY(QString productName READ productName CONSTANT)
     Q_PROPERTY(QString qloProductName READ qloProductName CONSTANT)
     Q_PROPERTY(QString oem READ oem CONSTANT)
@@ -40,6 +46,10 @@ public:
     // Opens the launcher bridge's client (a failure is logged; the backend works on).
     explicit UiBackend(QObject* parent = nullptr, const QString& name = QStringLiteral("Tarvix"));
 
+    // Builds one trait per image of the table and appends them to the backend's list; the player's
+    // start-up calls it once, before the main QML file loads.
+    static void initImageTraitList(UiBackend* backend);
+    QQmlListProperty<UiAndroidImageTrait> imageTraitList();
     QString name() const { return name_; }
     QString productName() const { return QStringLiteral("Tarvix"); }
     QString qloProductName() const { return QStringLiteral("Qelmora"); }
@@ -98,7 +108,8 @@ public slots:
     bool is64BitOs() { return true; }
     // Tells the launcher bridge that the instance last given to confSetInstance changed.
     void instanceConfigChanged();
-    QObject* getImageTrait(const QString& instance);
+    // The trait of the instance's image (its name up to the first "_"), or null.
+    UiAndroidImageTrait* getImageTrait(const QString& instance);
     // Whether the point (x, y) of an item of parentWidth × parentHeight showing the resource image
     // `source` ("qrcAssets/Name.png") lands on a pixel with an alpha of at least 10.
     bool isTransparentClickAccepted(const QUrl& source, int parentWidth, int parentHeight, int x, int y);
@@ -129,6 +140,8 @@ public slots:
     QString getUrlWithoutParams(const QString& url);
 
 private:
+    // Not owned: the traits live for the process.
+    QList<UiAndroidImageTrait*> imageTraits_;
     QString name_;
     bool isShortcutsEnabled_ = true;
     bool isEditingTextfield_ = false;

@@ -7,16 +7,12 @@
 #include <QVariantMap>
 
 #include "ui/Ui.h"
+#include "ui/UiListProperty.h"
 #include "xpl/Xpl.h"
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_UI;
 
-using ButtonList = QQmlListProperty<UiDialogButtonModel>;
-
-QList<UiDialogButtonModel*>* uiButtons(ButtonList* property) {
-    return static_cast<QList<UiDialogButtonModel*>*>(property->data);
-}
 }  // namespace
 
 UiQuickWindow::UiQuickWindow(QWindow* parent) : QQuickWindow(parent) {
@@ -36,14 +32,7 @@ bool UiQuickWindow::event(QEvent* event) {
     return QQuickWindow::event(event);
 }
 
-QQmlListProperty<UiDialogButtonModel> UiDialogButtonModelList::buttons() {
-    return ButtonList(
-        this, &buttons_, [](ButtonList* p, UiDialogButtonModel* b) { uiButtons(p)->append(b); },
-        [](ButtonList* p) { return uiButtons(p)->size(); },
-        [](ButtonList* p, qsizetype i) { return uiButtons(p)->at(i); }, [](ButtonList* p) { uiButtons(p)->clear(); },
-        [](ButtonList* p, qsizetype i, UiDialogButtonModel* b) { uiButtons(p)->replace(i, b); },
-        [](ButtonList* p) { uiButtons(p)->removeLast(); });
-}
+QQmlListProperty<UiDialogButtonModel> UiDialogButtonModelList::buttons() { return uiListProperty(this, &buttons_); }
 
 // The default list lives with the window's parent; a window without one keeps it itself so that it
 // is freed with the window.

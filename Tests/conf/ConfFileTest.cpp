@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ConfTestSupport.h"
+#include "conf/ConfCommitProp.h"
 
 namespace {
 
@@ -218,6 +219,29 @@ TEST_F(ConfTest, DeletionWinsOverWhatOthersWrote) {
     ASSERT_EQ(confCommit(), 0);
     EXPECT_THAT(fileText(), Not(HasSubstr("tvx.instance.A.")));
     EXPECT_THAT(fileText(), HasSubstr(line("tvx.instance.B.dpi", "2")));
+}
+
+// One key's commit writes that key over what others wrote and leaves every other change pending,
+// an instance made here among them.
+TEST_F(ConfTest, OneKeyCommitLeavesTheOtherChangesPending) {
+    ASSERT_EQ(start(line("tvx.locale", "en") + line("tvx.custom_resolutions", "1 x 1")), 0);
+    confSetString("tvx.locale", "fr");
+    confSetList("tvx.custom_resolutions", {"1 x 1", "2 x 2"});
+    confSetString("tvx.instance.New.display_name", "n");
+    tvxtest::writeFile(path_, line("tvx.locale", "en") + line("tvx.country", "at"));
+    ASSERT_EQ(confCommitProp("tvx.custom_resolutions"), 0);
+    EXPECT_THAT(fileText(), HasSubstr(line("tvx.country", "at")));
+    EXPECT_THAT(fileText(), HasSubstr(line("tvx.custom_resolutions", "1 x 1,2 x 2")));
+    EXPECT_THAT(fileText(), HasSubstr(line("tvx.locale", "en")));
+    EXPECT_THAT(fileText(), Not(HasSubstr("tvx.instance.New.")));
+    EXPECT_TRUE(confIsPropModified("tvx.locale"));
+    EXPECT_FALSE(confIsPropModified("tvx.custom_resolutions"));
+    EXPECT_EQ(confGetString("tvx.locale"), "fr");
+    EXPECT_TRUE(confGetInstanceNames().contains("New"));
+    EXPECT_EQ(confCommitProp("tvx.custom_resolutions"), 0) << "nothing pending for it: nothing written";
+    ASSERT_EQ(confCommit(), 0);
+    EXPECT_THAT(fileText(), HasSubstr(line("tvx.locale", "fr")));
+    EXPECT_THAT(fileText(), HasSubstr(line("tvx.instance.New.display_name", "n")));
 }
 
 TEST_F(ConfTest, ReloadSeesTheFileAndKeepsPendingChanges) {

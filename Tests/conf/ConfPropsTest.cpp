@@ -75,6 +75,8 @@ const std::vector<Group> kGlobal = {
                     "qt_renderer", "startup_macro", "status.hypervisor", "tarvix_account_id", "tarvix_cdn_url",
                     "tarvix_cloud_url", "tarvix_cloud_url2", "tarvix_eb_url", "version_machine_id"}},
     {S, kHidden, "pool.ntp.org", {"feature.ntp_server"}},
+    {S, kHidden, "wpa.qq.com", {"support_chat_host"}},
+    {S, kHidden, "800012345", {"support_chat_uin"}},
     {S, kHidden, "grid", {"mim.instance_arrangement_layout"}},
     {S, kHidden, "name", {"mim.instance_sort_option"}},
     {S, kHidden, "1.00", {"ui_scale_factor"}},

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "UiTestSupport.h"
+#include "ui/UiToolTip.h"
 
 namespace {
 
@@ -39,6 +40,27 @@ void compareWithReference(const QImage& shot, const QString& name) {
     }
     EXPECT_LE(differing, image.width() * image.height() / 200)
         << name.toStdString() << ", see " << actual.toStdString();
+}
+
+// A configuration with the instance "Pie64" and a UI backend published to QML, for as long as it lives.
+struct BackendScene {
+    BackendScene() { uiSetContextProperty(QStringLiteral("uiBackend"), &backend); }
+    ~BackendScene() { uiSetContextProperty(QStringLiteral("uiBackend"), nullptr); }
+    uitest::SettingsConf conf;
+    UiBackend backend;
+};
+
+// The player's settings window, shown at the screen's corner; null (and a failure) when it cannot be made.
+std::unique_ptr<QQuickWindow> shownSettingsWindow() {
+    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrSettingsWindow.qml")));
+    std::unique_ptr<QQuickWindow> window(
+        qobject_cast<QQuickWindow*>(component.create(uiGetQmlEngine()->rootContext())));
+    EXPECT_TRUE(window) << component.errorString().toStdString();
+    if (!window) return window;
+    window->setPosition(0, 0);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
 }
 
 std::unique_ptr<UiDialogWindow> requestDialog(int type, const char* title, const char* image, const char* text,
@@ -117,30 +139,95 @@ TEST(UiScreenshot, SharedControlsInTheirStates) {
     EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
 }
 
-// The player's settings window on three of its pages, filled from a configuration.
+// The player's settings window on four of its pages, filled from a configuration.
 TEST(UiScreenshot, SettingsWindowPages) {
     uitest::start();
     if (!hasDisplay()) GTEST_SKIP() << "needs a display (ui_screenshots_xvfb)";
-    uitest::SettingsConf conf;
-    UiBackend backend;
-    uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
+    BackendScene scene;
     tvxtest::LogCapture log;
-    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrSettingsWindow.qml")));
-    std::unique_ptr<QQuickWindow> window(
-        qobject_cast<QQuickWindow*>(component.create(uiGetQmlEngine()->rootContext())));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    window->setPosition(0, 0);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    std::unique_ptr<QQuickWindow> window = shownSettingsWindow();
+    ASSERT_TRUE(window);
     for (auto [index, name] : {std::pair{0, "settings_performance"}, std::pair{2, "settings_graphics"},
-                               std::pair{8, "settings_shortcuts"}}) {
+                               std::pair{6, "settings_preferences"}, std::pair{8, "settings_shortcuts"}}) {
         window->setProperty("pCurrentIndex", index);
+        if (index == 6) {
+            // Down to the media folder and its picker button at the page's end.
+            QQuickItem* page = uitest::find(window.get(), QStringLiteral("preferencesSetting"));
+            ASSERT_NE(page, nullptr);
+            QQuickItem* flick = uitest::items(page, "QQuickFlickable").at(0);
+            flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
+        }
         QTest::qWait(300);
         compareWithReference(window->grabWindow(), QString::fromUtf8(name));
     }
     EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
     window->close();
-    uiSetContextProperty(QStringLiteral("uiBackend"), nullptr);
+}
+
+// A tooltip window below its button, and a shortcut tooltip with its combinations.
+TEST(UiScreenshot, ToolTips) {
+    uitest::start();
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (ui_screenshots_xvfb)";
+    BackendScene scene;
+    tvxtest::LogCapture log;
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(uitest::create(
+        "import QtQuick\nimport UiToolTipControl 1.0\nimport UiShortcutToolTip 1.0\n"
+        "Window { width: 300; height: 100; color: UiTheme.colors.primary90\n"
+        " UiButton { objectName: \"plain\"; x: 100; y: 20; text: \"Save\"; pColor: UiTheme.buttons.colors.accent\n"
+        "  UiToolTip.text: \"Writes the changes to the configuration\" }\n"
+        " UiButton { objectName: \"shortcut\"; x: 100; y: 60; text: \"Volume\"; pColor: "
+        "UiTheme.buttons.colors.outline\n"
+        "  UiShortcutToolTip.text: \"Volume\"\n"
+        "  UiShortcutToolTip.shortcutMap: [{ text: \"Louder\", value: \"increase_volume\" },\n"
+        "                                 { text: \"Quieter\", value: \"decrease_volume\" }] } }\n")));
+    ASSERT_TRUE(window);
+    window->setPosition(100, 100);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const std::pair<const char*, const char*> shots[] = {{"plain", "tooltip"}, {"shortcut", "tooltip_shortcut"}};
+    for (const auto& [name, shot] : shots) {
+        auto* item = window->findChild<QQuickItem*>(name);
+        ASSERT_NE(item, nullptr);
+        QObject* attached = std::string(name) == "plain" ? qmlAttachedPropertiesObject<UiToolTip>(item, false)
+                                                         : qmlAttachedPropertiesObject<UiShortcutToolTip>(item, false);
+        ASSERT_TRUE(QMetaObject::invokeMethod(attached, "setVisible", Q_ARG(bool, true)));
+        ASSERT_TRUE(uiToolTipFirePending());
+        QQuickWindow* tip = uiToolTipWindow();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tip));
+        QTest::qWait(200);
+        compareWithReference(tip->grabWindow(), QString::fromUtf8(shot));
+        ASSERT_TRUE(QMetaObject::invokeMethod(attached, "setVisible", Q_ARG(bool, false)));
+    }
+    EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
+    window.reset();
+}
+
+// The display page from the section list, with saved custom resolutions and a refused addition.
+TEST(UiScreenshot, DisplayPageWithCustomResolutions) {
+    uitest::start();
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (ui_screenshots_xvfb)";
+    BackendScene scene;
+    confSetListString("tvx.custom_resolutions", "1000 x 500,1100 x 600,1200 x 700,1366 x 768");
+    confCommit();
+    tvxtest::LogCapture log;
+    std::unique_ptr<QQuickWindow> window = shownSettingsWindow();
+    ASSERT_TRUE(window);
+    window->setProperty("pCurrentIndex", 1);
+    QTest::qWait(300);
+    auto* width = uitest::find(window.get(), "customWidth");
+    auto* height = uitest::find(window.get(), "customHeight");
+    ASSERT_TRUE(width && height);
+    width->setProperty("text", "1100");
+    height->setProperty("text", "600");
+    auto* add = uitest::find(window.get(), "addCustomButton");
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                      add->mapToScene({add->width() / 2, add->height() / 2}).toPoint());
+    QTest::qWait(300);
+    compareWithReference(window->grabWindow(), QStringLiteral("settings_display_custom"));
+    EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
+    window->close();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "DiskTools.h"
 #include "QtTestSupport.h"
 #include "UiTestSupport.h"
 
@@ -239,14 +240,7 @@ protected:
     }
     QQuickItem* pageAt(int index) { return qobject_cast<QQuickItem*>(elements().at(index)->componentObj()); }
     // The item of that object name below `root` (a window: its content), by the visual tree.
-    QQuickItem* find(QObject* root, const QString& name) {
-        QQuickItem* top = qobject_cast<QQuickItem*>(root);
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) top = window->contentItem();
-        if (!top) return nullptr;
-        for (QQuickItem* item : uitest::items(top, "QQuickItem"))
-            if (item->objectName() == name) return item;
-        return nullptr;
-    }
+    QQuickItem* find(QObject* root, const QString& name) { return uitest::find(root, name); }
     void click(QQuickItem* item) {
         ASSERT_TRUE(item);
         ASSERT_TRUE(item->isVisible());
@@ -347,6 +341,8 @@ TEST_F(SettingsWindowTest, LoadsEveryPageWithTheNamesTheProgramCalls) {
 
 TEST_F(SettingsWindowTest, AChangeOnEachPageReachesTheFileOnSave) {
     const SettingsConf& conf = *conf_;
+    disktest::installTool("QV-ForceGPU");
+    disktest::resetTools();
     tvxtest::LogCapture log;
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -418,6 +414,9 @@ TEST_F(SettingsWindowTest, AChangeOnEachPageReachesTheFileOnSave) {
     EXPECT_TRUE(conf.has("tvx.instance.Pie64.ram=\"2048\""));
     EXPECT_TRUE(conf.has("tvx.instance.Pie64.custom_resolution_selected=\"0\""));
     EXPECT_TRUE(conf.has("tvx.instance.Pie64.fb_height=\"1080\""));
+    // The changed GPU preference starts its tool once.
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return !disktest::toolRuns().empty(); }));
+    EXPECT_EQ(disktest::toolRuns(), (std::vector<std::vector<std::string>>{{"QV-ForceGPU", "1", testInstallDir()}}));
     EXPECT_TRUE(uitest::problems(log).empty()) << uitest::problems(log).front();
 }
 

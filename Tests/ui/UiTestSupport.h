@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "InstallDir.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -23,11 +24,13 @@
 
 namespace uitest {
 
-// The application, the renderer choice and uiInit, once per process.
+// The application, the renderer choice and uiInit, once per process; an installation folder for the
+// support programs the pages start.
 inline void start() {
     static bool started = false;
     if (started) return;
     started = true;
+    testInstallDir();
     tvxtest::guiApp();
     uiSetQtRenderer("Auto");
     uiInit();
@@ -72,6 +75,16 @@ inline std::vector<QQuickItem*> items(QQuickItem* root, const char* type) {
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
     }
     return out;
+}
+
+// The first item below `root` (an item or a window) with that object name; null when none has it.
+inline QQuickItem* find(QObject* root, const QString& name) {
+    QQuickItem* top = qobject_cast<QQuickItem*>(root);
+    if (auto* window = qobject_cast<QQuickWindow*>(root)) top = window->contentItem();
+    if (!top) return nullptr;
+    for (QQuickItem* item : items(top, "QQuickItem"))
+        if (item->objectName() == name) return item;
+    return nullptr;
 }
 
 // Visible items of a QML type, in the order they are drawn.

@@ -257,6 +257,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     if (!g_plr->plrBackend) g_plr->plrBackend = new PlrBackend();
     if (!g_plr->adsBackend) g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
     if (!g_plr->mousePosProvider) g_plr->mousePosProvider = new UiMousePosProvider();
+    UiBackend::initImageTraitList(g_plr->uiBackend);
     const QString title = QString::fromStdString(confGetInstanceString("display_name"));
     g_plr->plrBackend->setVersion(QStringLiteral(TVX_PRODUCT_VERSION));
     g_plr->plrBackend->setTitle(title);
