@@ -13,8 +13,8 @@ Window {
         if (!name || typeof uiBackend === "undefined" || !uiBackend)
             return ""
         var stored = uiBackend.confGetString("tvx.shortcut." + name)
-        if (typeof plrBackend !== "undefined" && plrBackend && typeof plrBackend.getShortcutDisplayText === "function")
-            return plrBackend.getShortcutDisplayText(stored)
+        if (typeof plrBackend !== "undefined" && plrBackend && typeof plrBackend.getDisplayComboFromNameCombo === "function")
+            return plrBackend.getDisplayComboFromNameCombo(stored)
         return stored
     }
     function fLine(entry) {

@@ -188,9 +188,9 @@ std::string typedDefault(const char* def, ConfPropType type) {
 
 TEST_F(ConfTest, EveryDeclaredPropertyWithItsDefault) {
     ASSERT_EQ(start(""), 0);
-    EXPECT_EQ(countOf(kGlobal), 176u);
+    EXPECT_EQ(countOf(kGlobal), 178u);
     EXPECT_EQ(countOf(kInstance), 75u);
-    EXPECT_EQ(g_conf->propDir.size(), 176u);
+    EXPECT_EQ(g_conf->propDir.size(), 178u);
     EXPECT_EQ(g_conf->ipropDir.size(), 75u);
     EXPECT_TRUE(g_conf->instanceNames.empty());
     for (const Group& group : kGlobal) {
@@ -233,7 +233,7 @@ TEST_F(ConfTest, CommitWritesTheNonDeprecatedGlobalsWithDefaults) {
     ASSERT_EQ(confCommit(), 0);
     std::set<std::string> written;
     for (const std::string& l : fileLines()) written.insert(l.substr(0, l.find('=')));
-    EXPECT_EQ(written.size(), 171u);
+    EXPECT_EQ(written.size(), 173u);
     for (const Group& group : kGlobal)
         for (const char* name : group.names)
             EXPECT_EQ(written.contains(std::string("tvx.") + name), !kDeprecated.contains(name)) << name;
