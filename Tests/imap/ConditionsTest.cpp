@@ -403,7 +403,7 @@ TEST_F(ConditionsTest, SendOriginalKeysAndDontForwardKeysDecideWhatTheGuestGets)
     Keys expected = {{uiGetScanCode(kKeyA), true}, {uiGetScanCode(w), true}};
     EXPECT_EQ(g_imap->pendingKeys, expected);
 
-    controls_.clear();
+    clearControls();
     g_imap->pendingKeys.clear();
     addTap(30, 30, "A");
     add<ImapControlDontForwardKeys>();
@@ -412,7 +412,7 @@ TEST_F(ConditionsTest, SendOriginalKeysAndDontForwardKeysDecideWhatTheGuestGets)
     key(1, w);
     EXPECT_TRUE(g_imap->pendingKeys.empty()) << "an unbound key reaches no one";
 
-    controls_.clear();
+    clearControls();
     auto* send = add<ImapControlSendOriginalKeys>();
     send->enableCondition = "never";
     add<ImapControlDontForwardKeys>();

@@ -144,7 +144,7 @@ TEST_F(MoveTest, KeyboardFreeLookPutsAFingerPastTheEdgeBackOnTheOrigin) {
         int ticksLifted;  // ticks after the edge before the finger is back
     } cases[] = {{0, 0}, {200, 13}};
     for (const Case& k : cases) {
-        controls_.clear();
+        clearControls();
         auto c = std::make_unique<ImapControlFreeLook>();
         c->x = 99, c->y = 50;
         c->keyRight = imapMakeKeyBindings("Right", "");

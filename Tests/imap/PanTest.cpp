@@ -77,7 +77,7 @@ TEST_F(PanTest, EachBoundsTweakDecidesWhereTheFingerIsPutBack) {
         {0x2 | 0x1, 700, 360, true},
     };
     for (const Case& k : cases) {
-        controls_.clear();
+        clearControls();
         auto* c = addPan(k.tweaks);
         c->right = 100;  // pixels the finger may go right of the reset point (0x2000)
         apply();

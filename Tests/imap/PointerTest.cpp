@@ -360,7 +360,7 @@ TEST_F(PointerTest, TheWheelScrollsOnlyWithCtrlAsTheMouseZoomSays) {
         bool scrolls;
     } cases[] = {{-1, false, true}, {-1, true, false}, {1, false, false}, {1, true, true}, {0, false, true}};
     for (const Case& c : cases) {
-        controls_.clear();
+        clearControls();
         if (c.wheelSettings >= 0) add(std::make_unique<ImapControlMouseZoom>())->wheelSettings = c.wheelSettings;
         apply();
         if (c.ctrl) key(1, kKeyCtrl);

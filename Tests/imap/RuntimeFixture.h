@@ -53,6 +53,11 @@ protected:
         imapSetControls({}, "");
         imapSetClock(nullptr);
     }
+    // The runtimes go before the models they point at.
+    void clearControls() {
+        imapSetControls({}, "");
+        controls_.clear();
+    }
     void apply() {
         std::vector<ImapControl*> list;
         for (auto& c : controls_) list.push_back(c.get());

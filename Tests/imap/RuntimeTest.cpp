@@ -152,7 +152,7 @@ TEST_F(RuntimeTest, ExclusiveTapsWaitForTheOthersDelay) {
     EXPECT_EQ(g_imap->exclusiveOwners, (std::set<ImapRt*>{b}));
 
     // A non-exclusive tap is never aborted and never waits.
-    controls_.clear();
+    clearControls();
     addTap(50, 50, "A");
     addTap(20, 20, "B", true);
     apply();
