@@ -18,10 +18,16 @@ constexpr int kLogModule = XLOG_MODULE_CLD;
 const char* const kCredentialKeys[] = {"token", "refresh_token", "access_token", "client_secret", "code", "password"};
 
 // A CDN base from the list: https, a host on the allow-list, nothing but scheme, host and port.
-bool acceptedBase(const std::string& base) {
+// The accepted base in its normalised spelling ("HTTPS://Cdn.Test" as "https://cdn.test"),
+// since the rewrite joins it as text; empty when refused.
+std::string acceptedBase(const std::string& base) {
     const QUrl url(QString::fromStdString(base), QUrl::StrictMode);
-    return url.isValid() && url.scheme() == "https" && url.userInfo().isEmpty() && !url.hasQuery() &&
-           !url.hasFragment() && (url.path().isEmpty()) && cldHostMatches(g_cld.cdnHosts, url.host());
+    const bool ok = url.isValid() && url.scheme() == "https" && url.userInfo().isEmpty() && !url.hasQuery() &&
+                    !url.hasFragment() && (url.path().isEmpty()) && cldHostMatches(g_cld.cdnHosts, url.host());
+    if (!ok) return std::string();
+    std::string normal = "https://" + url.host(QUrl::FullyEncoded).toStdString();
+    if (url.port() != -1) normal += ":" + std::to_string(url.port());
+    return normal;
 }
 
 bool carriesCredentials(const QNetworkRequest& request, const QUrlQuery* form) {
@@ -57,8 +63,8 @@ void cldOnCdnList(int error, const QByteArray& body) {
         std::map<std::string, std::string> bases;
         for (const auto& member : data) {
             if (!member.value().is_string()) continue;
-            const std::string base(member.value().get_string());
-            if (acceptedBase(base))
+            const std::string base = acceptedBase(std::string(member.value().get_string()));
+            if (!base.empty())
                 bases[std::string(member.key())] = base;
             else
                 XLOGW(kLogModule, "%s: CDN %s refused: its base is not an allowed https host", __func__,
