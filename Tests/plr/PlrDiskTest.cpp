@@ -277,8 +277,13 @@ TEST_F(PlrDisk, NothingIsConvertedWhileAnotherPlayerRuns) {
 // Whether a process whose command line holds `text` is running.
 bool runningWith(const std::string& text) {
     for (const auto& e : fs::directory_iterator("/proc")) {
-        std::ifstream in(e.path() / "cmdline", std::ios::binary);
-        std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string line;
+        try {  // a process that ends while it is read fails the read (ESRCH)
+            std::ifstream in(e.path() / "cmdline", std::ios::binary);
+            line.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::exception&) {
+            continue;
+        }
         if (line.find(text) != std::string::npos && line.find("KvrtVMMgr") != std::string::npos) return true;
     }
     return false;
