@@ -3,6 +3,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "imap/ImapRtMoba.h"
 #include "imap/ImapRtMove.h"
 #include "imap/ImapRtPan.h"
 #include "imap/ImapRtScroll.h"
@@ -310,6 +311,7 @@ void imapRegisterRtFactories() {
     imapRegisterPointerRtFactories();
     imapRegisterLookRtFactories();
     imapRegisterMoveRtFactories();
+    imapRegisterMobaRtFactories();
     {
         imapSetRtFactory(ImapControlType::Tap, [](ImapControl& c) -> std::unique_ptr<ImapRt> {
             return std::make_unique<ImapRtTap>(static_cast<ImapControlTap&>(c));
