@@ -8,6 +8,7 @@
 #include "imap/ImapRtPan.h"
 #include "imap/ImapRtScroll.h"
 #include "imap/ImapRtState.h"
+#include "imap/ImapScript.h"
 #include "imap/ImapUtils.h"
 #include "xpl/Xpl.h"
 
@@ -312,6 +313,7 @@ void imapRegisterRtFactories() {
     imapRegisterLookRtFactories();
     imapRegisterMoveRtFactories();
     imapRegisterMobaRtFactories();
+    imapRegisterScriptRtFactory();
     {
         imapSetRtFactory(ImapControlType::Tap, [](ImapControl& c) -> std::unique_ptr<ImapRt> {
             return std::make_unique<ImapRtTap>(static_cast<ImapControlTap&>(c));
