@@ -129,9 +129,9 @@ TEST_F(ScriptRunTest, MouseCommandsDragOneFingerRightOfTheSideArea) {
     key(1, q());
     tick();
     EXPECT_THAT(landed(1), ElementsAre(guestAt(55, 50)));
-    tickFor(32);
+    tick();
     EXPECT_THAT(landed(1), ElementsAre(guestAt(64, 60)));
-    tickFor(32);
+    tick();
     EXPECT_THAT(landed(1), ElementsAre(kLifted));
     imapSetHorizontalInsetPercent(0);
 }
