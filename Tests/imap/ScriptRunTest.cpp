@@ -6,6 +6,7 @@
 
 #include "GuestFixture.h"
 #include "imap/ImapScript.h"
+#include "imap/ImapUtils.h"
 #include "ui/UiKeys.h"
 
 namespace imaptest {
@@ -205,6 +206,23 @@ TEST_F(ScriptRunTest, AnExclusiveScriptStartsAfterTheOtherControlsDelay) {
     tickFor(32);  // the start, then the key section's first run
     EXPECT_EQ(usedSlots(), 1);
     EXPECT_THAT(slot(0), ElementsAre(table(20), table(20)));
+}
+
+TEST_F(ScriptRunTest, AFalseEnableConditionRunsTheReleaseSectionAndStops) {
+    addScript({"touch 10 10", "onrelease", "keydown2 A"})->enableCondition = "!hidden";
+    apply();
+    key(1, q());
+    tick();
+    ASSERT_EQ(usedSlots(), 1);
+    {
+        std::lock_guard lock(g_imap->imapMutex);
+        ImapUtils::activateTag("hidden");
+        imapEvaluateConditions();
+    }
+    EXPECT_THAT(keysOf(sent(2)), ElementsAre(scan(kKeyA, true))) << "the release section, at once";
+    EXPECT_EQ(usedSlots(), 0);
+    EXPECT_FALSE(script()->running);
+    EXPECT_FALSE(imapIsKeyPressed(q())) << "its binding counts as let go";
 }
 
 // --- Guards
