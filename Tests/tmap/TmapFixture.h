@@ -130,7 +130,8 @@ inline void resetModule() {
 // two renderer queries the hooks ask.
 class Renderer {
 public:
-    Renderer() : device_(64, 64, nullptr, &g_hooks), stream_(device_) {
+    static constexpr int kWidth = 64, kHeight = 64;
+    Renderer() : device_(kWidth, kHeight, nullptr, &g_hooks), stream_(device_) {
         current() = this;
         GrApi* api = grGetApi();
         api->getContextPackage = [](void* c) { return rdr::contextPackage(current()->device_, c); };
@@ -174,6 +175,8 @@ public:
         guest.bindTexture(kTex2D, name);
         guest.texImage2D(kTex2D, level, static_cast<int32_t>(format), w, h, format, kUb, pixels.data(), pixels.size());
     }
+    // The stand-in's frame buffer: RGBA, rows top first.
+    std::vector<uint8_t> picture() { return device_.copyFrame(); }
     void frame(std::initializer_list<unsigned> bound) {
         for (unsigned name : bound) guest.bindTexture(kTex2D, name);
         guest.frameEnd();

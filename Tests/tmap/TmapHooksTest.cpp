@@ -334,4 +334,39 @@ TEST_F(TmapHooks, FrameEndsRunWhileMapsReload) {
     EXPECT_EQ(r.level(c, 1), pattern(16, 16, 5));
 }
 
+TEST_F(TmapHooks, ReplacedTextureIsWhatTheNextFrameShows) {
+    // The game's full-screen image; the creator's sprite fills its middle.
+    constexpr int kW = Renderer::kWidth, kH = Renderer::kHeight;
+    std::vector<uint8_t> game(static_cast<size_t>(kW) * kH * 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            uint8_t* p = &game[(static_cast<size_t>(y) * kW + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 4);
+            p[1] = static_cast<uint8_t>(y * 4);
+            p[2] = 160;
+            p[3] = 255;
+        }
+    std::vector<uint8_t> sprite(32 * 32 * 3);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            uint8_t* p = &sprite[(static_cast<size_t>(y) * 32 + x) * 3];
+            const bool ring = (x - 16) * (x - 16) + (y - 16) * (y - 16) < 196;
+            p[0] = ring ? 250 : 30;
+            p[1] = ring ? 200 : 30;
+            p[2] = ring ? 0 : 30;
+        }
+    writePng(spritePath("sa"), 32, 32, 3, sprite);
+    mapOne(source(crcOf(game, kW, kH), kW, kH, 16, 16, 32, 32));
+    ASSERT_EQ(r.guest.showImage(game.data(), kW, kH, kPkg), 0);  // draws the game's pixels, then replaces
+    r.run();
+    EXPECT_EQ(r.picture(), game);
+    r.guest.drawArrays(5, 0, 4);  // the next frame draws the same quad
+    r.guest.frameEnd();
+    r.run();
+    const std::vector<uint8_t> shown = r.picture();
+    EXPECT_EQ(shown, composed(game, kW, 16, 16, 32, 32, tmapConvertChannels(sprite.data(), 32 * 32, 3, 4)));
+    fs::create_directories(TVX_SCREENSHOT_DIR);
+    ASSERT_NE(stbi_write_png(TVX_SCREENSHOT_DIR "/tmap_replaced.png", kW, kH, 4, shown.data(), kW * 4), 0);
+}
+
 }  // namespace
