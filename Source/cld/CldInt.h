@@ -93,3 +93,8 @@ using CldFields = std::initializer_list<std::pair<const char*, std::string>>;
 // A form POST of `baseUrl` + path: the set's items, then `fields` in order.
 int cldPostForm(const char* path, bool instanceHeaders, CldFormSet set, CldFields fields,
                 CldResponseCallback callback = {});
+// The same to an absolute URL (the service bases and the ad servers).
+int cldPostFormTo(const QString& url, bool instanceHeaders, CldFormSet set, CldFields fields,
+                  CldResponseCallback callback = {});
+// Standard Base64 of the text's bytes.
+std::string cldBase64(const std::string& text);
