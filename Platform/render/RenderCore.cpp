@@ -1181,6 +1181,48 @@ void uniformBlockData(Device& d, void* handle, const GrUniformBlockRef* block, v
     if (b != p->second.blocks.end()) *out = b->second.data();
 }
 
+namespace {
+
+std::atomic<Device*> g_bound{nullptr};
+
+}  // namespace
+
+void bindApi(GrApi* api, Device* device) {
+    g_bound = device;
+    if (api == nullptr) return;
+    api->getContextPackage = [](void* c) -> const char* {
+        Device* d = g_bound;
+        return d != nullptr ? contextPackage(*d, c) : nullptr;
+    };
+    api->getBufferData = [](void* c, unsigned b, void** out) {
+        if (Device* d = g_bound; d != nullptr)
+            bufferData(*d, c, b, out);
+        else if (out != nullptr)
+            *out = nullptr;
+    };
+    api->getIntegerv = [](void* c, unsigned p, int* out) {
+        if (Device* d = g_bound; d != nullptr) integerv(*d, c, p, out);
+    };
+    api->getTexUnitIntegerv = [](void* c, unsigned p, int* out, unsigned unit) {
+        if (Device* d = g_bound; d != nullptr) texUnitIntegerv(*d, c, p, out, unit);
+    };
+    api->getVertexAttribiv = [](void* c, unsigned i, unsigned p, int* out) {
+        if (Device* d = g_bound; d != nullptr) vertexAttribiv(*d, c, i, p, out);
+    };
+    api->getVertexAttribPointerv = [](void* c, unsigned i, unsigned p, void** out) {
+        if (Device* d = g_bound; d != nullptr) vertexAttribPointerv(*d, c, i, p, out);
+    };
+    api->getUniformBlockData = [](void* c, unsigned, const GrUniformBlockRef* b, void** out) {
+        if (Device* d = g_bound; d != nullptr)
+            uniformBlockData(*d, c, b, out);
+        else if (out != nullptr)
+            *out = nullptr;
+    };
+    api->getBoundTexture2D = [](void* c, int* out) {
+        if (Device* d = g_bound; d != nullptr) boundTexture2D(*d, c, out);
+    };
+}
+
 // ---- GL entries for the hooks ----
 
 namespace {

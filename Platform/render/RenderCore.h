@@ -194,6 +194,11 @@ void boundTexture2D(Device& d, void* handle, int* out);
 // The current program's uniform block by name, or null.
 void uniformBlockData(Device& d, void* handle, const GrUniformBlockRef* block, void** out);
 
+// Points the context-query slots of `api` at `device`, for a program that runs
+// a stream in process (tests, benchmarks, fuzzing); one device at a time, null
+// to let go of it.
+void bindApi(GrApi* api, Device* device);
+
 // The GL entry points handed to the hooks: they act on the context whose stream
 // runs on the calling thread.
 GrGlFuncs* glFuncs();

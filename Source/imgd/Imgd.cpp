@@ -476,8 +476,9 @@ void imageDetect(ImgdDetector& d, ImgdContext* c, const DrawArgs& a) {
         const size_t limit = std::min(group->images.size(), static_cast<size_t>(std::max(d.imageLimit, 0)));
         for (size_t i = 0; i < limit; ++i) {
             ImgdTrackedImageInfo& image = *group->images[i];
-            if (group->found.count(image.imageId) != 0) continue;
+            // The CRC test first: it is the cheap one, and both only skip.
             if (image.textureCrc != record->crc && !(image.detectColor && record->pixelSize == 1)) continue;
+            if (!group->found.empty() && group->found.count(image.imageId) != 0) continue;
             XLOGD(kLogModule, "matched texCRC = %x\n", record->crc);
             if (image.textureCoord.size() != 2) {
                 XLOGE(kLogModule, "Error: Bad cfg. TextureCoordLen = %d. Image '%s' won't be detected\n",

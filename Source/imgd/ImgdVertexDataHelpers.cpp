@@ -103,26 +103,6 @@ bool ImgdVertexAttrib::readable(int64_t v) const {
     return !disabled_ && hostCopy_ && v >= 0 && v <= draw_->maxVertex();
 }
 
-bool ImgdVertexAttrib::vertexOf(uint32_t j, int baseVertex, int64_t* v) const {
-    *v = drawArrays_ ? static_cast<int64_t>(j) : static_cast<int64_t>(baseVertex) + index_->at(j);
-    return readable(*v);
-}
-
-bool ImgdVertexAttrib::readXYZ(int64_t v, bool withZ, float* xyz) const {
-    const uint64_t at = pointer_ + static_cast<uint64_t>(stride()) * static_cast<uint64_t>(v);
-    const int n = withZ ? 3 : 2;
-    for (int k = 0; k < n; ++k) {
-        if (type_ == kFloat) {
-            xyz[k] = load<float>(at + 4 * k);
-        } else {
-            xyz[k] = static_cast<float>(load<uint16_t>(at + 2 * k));
-            if (normalized_) xyz[k] *= kUshortNorm;
-        }
-    }
-    if (!withZ) xyz[2] = 0;
-    return true;
-}
-
 bool ImgdVertexAttrib::findTriangle(ImgdContext* pick, int mode, const float* point, uint16_t* out, int count,
                                     int* counter, int baseVertex) {
     if (disabled_ || !hostCopy_ || point == nullptr || out == nullptr) return false;
@@ -138,20 +118,45 @@ bool ImgdVertexAttrib::findTriangle(ImgdContext* pick, int mode, const float* po
     const uint32_t step = static_cast<unsigned>(mode) == kTriangleStrip ? 1 : 3;
     const uint32_t start = cursor_;
     const float px = point[0], py = point[1];
+    const int64_t maxVertex = draw_->maxVertex();
+    const uint64_t st = static_cast<uint64_t>(stride());
+    const bool withZ = pick != nullptr && size_ > 2;
+    // One vertex's x, y (and z); false when it lies outside the draw's vertices.
+    auto fetch = [&](uint32_t j, float* xyz) {
+        const int64_t v = drawArrays_ ? static_cast<int64_t>(j) : static_cast<int64_t>(baseVertex) + index_->at(j);
+        if (v < 0 || v > maxVertex) return false;
+        const uint64_t at = pointer_ + st * static_cast<uint64_t>(v);
+        const int n = withZ ? 3 : 2;
+        for (int k = 0; k < n; ++k) {
+            if (type_ == kFloat) {
+                xyz[k] = load<float>(at + 4 * static_cast<uint64_t>(k));
+            } else {
+                xyz[k] = static_cast<float>(load<uint16_t>(at + 2 * static_cast<uint64_t>(k)));
+                if (normalized_) xyz[k] *= kUshortNorm;
+            }
+        }
+        if (!withZ) xyz[2] = 0;
+        return true;
+    };
     for (uint32_t f = cursor_; f + static_cast<uint32_t>(count) - 1 < end_ && f >= start; f += step) {
         float x[3], y[3];
         bool ok = true;
         for (int k = 0; k < 3 && ok; ++k) {
-            int64_t v;
             float xyz[3];
-            ok = vertexOf(f + k, baseVertex, &v) && readXYZ(v, pick != nullptr && size_ > 2, xyz);
-            if (!ok) break;
+            if (!fetch(f + static_cast<uint32_t>(k), xyz)) {
+                ok = false;
+                break;
+            }
             if (position != nullptr) {
                 ImgdVec4 clip;
                 const ImgdVec4 in(xyz[0], xyz[1], xyz[2], 1.0f);
                 position(&clip, pick, &in);
                 xyz[0] = clip.x;
                 xyz[1] = clip.y;
+            } else if (!(xyz[0] >= 0 && xyz[0] <= 1 && xyz[1] >= 0 && xyz[1] <= 1)) {
+                // Out of [0, 1]: the range test below fails whatever the other vertices hold.
+                ok = false;
+                break;
             }
             x[k] = xyz[0];
             y[k] = xyz[1];
@@ -161,10 +166,7 @@ bool ImgdVertexAttrib::findTriangle(ImgdContext* pick, int mode, const float* po
             const bool flatX = std::fabs(x[1] - x[0]) < 0.00001f && std::fabs(x[2] - x[0]) < 0.00001f;
             const bool flatY = std::fabs(y[1] - y[0]) < 0.00001f && std::fabs(y[2] - y[0]) < 0.00001f;
             if (flatX || flatY) continue;
-            bool inRange = true;
-            for (int k = 0; k < 3; ++k)
-                if (!(x[k] >= 0 && x[k] <= 1 && y[k] >= 0 && y[k] <= 1)) inRange = false;
-            if (!inRange) continue;
+            // The range test ran as each vertex was read.
             if (px < std::fmin(x[0], std::fmin(x[1], x[2])) || px > std::fmax(x[0], std::fmax(x[1], x[2])) ||
                 py < std::fmin(y[0], std::fmin(y[1], y[2])) || py > std::fmax(y[0], std::fmax(y[1], y[2])))
                 continue;

@@ -67,11 +67,9 @@ public:
 private:
     friend class ImgdDrawData;
 
-    // The vertex of draw position j (v = j or base + index(j)); false when it
-    // lies outside what the draw itself uses.
-    bool vertexOf(uint32_t j, int baseVertex, int64_t* v) const;
+    // Whether vertex v may be read: the attribute is readable and v lies within
+    // the vertices the draw itself uses.
     bool readable(int64_t v) const;
-    bool readXYZ(int64_t v, bool withZ, float* xyz) const;
     int stride() const;
 
     const ImgdDrawData* draw_ = nullptr;

@@ -53,22 +53,7 @@ public:
             current()->handles_.push_back(c);
             current()->createHook_(c, mode);
         };
-        GrApi* api = grGetApi();
-        api->getContextPackage = [](void* c) { return rdr::contextPackage(current()->device_, c); };
-        api->getBufferData = [](void* c, unsigned b, void** out) { rdr::bufferData(current()->device_, c, b, out); };
-        api->getIntegerv = [](void* c, unsigned p, int* out) { rdr::integerv(current()->device_, c, p, out); };
-        api->getTexUnitIntegerv = [](void* c, unsigned p, int* out, unsigned unit) {
-            rdr::texUnitIntegerv(current()->device_, c, p, out, unit);
-        };
-        api->getVertexAttribiv = [](void* c, unsigned i, unsigned p, int* out) {
-            rdr::vertexAttribiv(current()->device_, c, i, p, out);
-        };
-        api->getVertexAttribPointerv = [](void* c, unsigned i, unsigned p, void** out) {
-            rdr::vertexAttribPointerv(current()->device_, c, i, p, out);
-        };
-        api->getUniformBlockData = [](void* c, unsigned, const GrUniformBlockRef* b, void** out) {
-            rdr::uniformBlockData(current()->device_, c, b, out);
-        };
+        rdr::bindApi(grGetApi(), &device_);
         drawHook_ = host_.onDrawArrays;
         host_.onDrawArrays = [](void* c, unsigned mode, int first, int count) {
             if (current()->inDraw) current()->inDraw(c);
@@ -83,6 +68,7 @@ public:
         run();
         imgdUpdateTrackedImageInfo({}, "", nullptr, 0);
         imgdUpdateTrackedImageInfo({}, "", nullptr, 1);
+        rdr::bindApi(nullptr, nullptr);
         current() = nullptr;
     }
     Harness(const Harness&) = delete;
