@@ -361,7 +361,8 @@ void onTexSubImage2D(void* context, unsigned target, int level, int, int, int wi
     if (c->package.find(kBrawlStars) != std::string::npos && r.shadow) {
         const int ps = imgdComputePixelSize(format, type);
         const int64_t bytes = width > 0 && height > 0 ? static_cast<int64_t>(width) * r.pixelSize * height : 0;
-        if (pixels == nullptr || bytes <= 0) return;
+        // The sub-image holds its own pixel size: a record of another size would be read past it.
+        if (pixels == nullptr || bytes <= 0 || ps != r.pixelSize) return;
         if (r.shadowFill + bytes > r.byteSize) {
             XLOGE(kLogModule, "%s: sub-image of %lld bytes past the texture's %lld", __func__,
                   static_cast<long long>(bytes), static_cast<long long>(r.byteSize - r.shadowFill));
