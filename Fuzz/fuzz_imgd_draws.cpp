@@ -38,8 +38,7 @@ struct Input {
     bool done() const { return n == 0; }
 };
 
-constexpr unsigned kTex2D = 0x0DE1, kRgba = 0x1908, kAlpha = 0x1906, kUb = 0x1401, kArray = 0x8892,
-                   kElements = 0x8893;
+constexpr unsigned kTex2D = 0x0DE1, kRgba = 0x1908, kAlpha = 0x1906, kUb = 0x1401, kArray = 0x8892, kElements = 0x8893;
 constexpr unsigned kTypes[] = {0x1406, 0x1403, 0x1401, 0x1402};
 constexpr unsigned kIndexTypes[] = {0x1401, 0x1403, 0x1405};
 
@@ -72,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool alpha = (in.byte() & 1) != 0;
     std::vector<uint8_t> pixels(8 * 8 * (alpha ? 1 : 4), 0x3C);
     g.bindTexture(kTex2D, 1);
-    g.texImage2D(kTex2D, 0, static_cast<int>(alpha ? kAlpha : kRgba), 8, 8, alpha ? kAlpha : kRgba, kUb,
-                 pixels.data(), pixels.size());
+    g.texImage2D(kTex2D, 0, static_cast<int>(alpha ? kAlpha : kRgba), 8, 8, alpha ? kAlpha : kRgba, kUb, pixels.data(),
+                 pixels.size());
     const uint32_t crc = imgdCrc32(pixels.data(), pixels.size());
     const float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     g.useProgram(2);
@@ -95,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         image.locate = (flags & 8) != 0;
         list.push_back(&image);
     }
-    imgdUpdateTrackedImageInfo(list, "p", [](const std::unordered_set<std::string>&, const std::string&) {}, 0);
+    imgdUpdateTrackedImageInfo(
+        list, "p", [](const std::unordered_set<std::string>&, const std::string&) {}, 0);
 
     g.frameEnd();  // arms
     while (!in.done()) {
@@ -122,9 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 3:
                 g.drawArrays(in.byte() % 7, static_cast<int8_t>(in.byte()), static_cast<int8_t>(in.byte()) * 3);
                 break;
-            case 4:
-                g.drawElements(in.byte() % 7, in.byte(), kIndexTypes[in.byte() % 3], in.byte());
-                break;
+            case 4: g.drawElements(in.byte() % 7, in.byte(), kIndexTypes[in.byte() % 3], in.byte()); break;
             case 5:
                 g.drawElementsBaseVertex(in.byte() % 7, in.byte(), kIndexTypes[in.byte() % 3], in.byte(),
                                          static_cast<int8_t>(in.byte()));
