@@ -109,6 +109,10 @@ void cldGetConfUpdates(CldResponseCallback callback);
 void cldGetCaCode(const std::string& imageName, CldResponseCallback callback);
 void cldGetIpv4(std::string& out);
 void cldGetIpv6(std::string& out);
+// POST "/tv4/get_device_profile_list" (the instance's "device_country_code" and "tvx.country"); 0.
+int cldGetDeviceProfileList(CldResponseCallback callback);
+// POST "/tv3/check_upgrade" with the Windows version text; 0.
+int cldCheckUpgrade(const std::string& osVersion, CldResponseCallback callback);
 
 // "/tv3/stats/..." statistics of the guest's apps and the player's features.
 void cldSendAppInstallStats(const std::string& appLabel, const std::string& package, int versionCode,
