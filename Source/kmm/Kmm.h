@@ -107,3 +107,13 @@ bool kmmIsGamepadConnected();
 void kmmEditorClose();
 // The key-controls overlay window, or null.
 QQuickWindow* kmmOverlayGetWindow();
+
+// --- What the player backend's window state asks of the overlay and the editor (not built yet).
+
+// Sets or clears the key-controls overlay window's stay-on-top flag when it exists.
+void kmmOverlaySetPinToTop(bool pin);
+// When the editor window is open: its geometry follows the player window
+// (with `refreshItems` its items are rebuilt too).
+void kmmOnPlayerWindowResized(bool fromUser, bool refreshItems);
+// The key-map editor's developer mode.
+bool kmmIsDevModeEnabled();

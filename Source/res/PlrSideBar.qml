@@ -126,6 +126,8 @@ Rectangle {
             fShowMediaSavedPopup(popupMsg)
     }
     function fOpenControlsEditorWindow(isDevModeEnabled) { fMain().fShowNotAvailable(qsTr("The controls editor")) }
+    // No controls editor window exists yet to follow the player's size.
+    function fResizeControlsEditorWindow() {}
     function fToggleGameControlsState(isEnabled) {
         pGameControlsEnabled = isEnabled
         fMain().fShowToast(isEnabled ? qsTr("Game controls on") : qsTr("Game controls off"))
