@@ -5,10 +5,7 @@
 
 #include "aud/Aud.h"
 #include "cam/Cam.h"
-#include "effect/Effect.h"
-#include "gfilter/Gfilter.h"
 #include "plr/PlrWindow.h"
-#include "tmap/Tmap.h"
 #include "ui/Ui.h"
 
 bool plrIsCameraSupported(int, const QString&) { return true; }
@@ -18,13 +15,6 @@ void plrSetAudioDevice(int deviceId, bool playback) {
         audPlaybackSetDeviceId(static_cast<uint32_t>(deviceId));
     else
         audCaptureSetDeviceId(static_cast<uint32_t>(deviceId));
-}
-
-// Each of the three keeps its own copy of the share data.
-void plrOnGetShareData(const std::string& shareDataId, const std::string& package) {
-    effectGetShareData(shareDataId, package);
-    tmapOnGetShareData(shareDataId, package);
-    gfilterOnGetShareData(shareDataId, package);
 }
 
 void plrSetCameraDevice(const QString& deviceName) { camSetDeviceId(deviceName.toUtf8().toStdString()); }
