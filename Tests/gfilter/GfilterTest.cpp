@@ -174,8 +174,7 @@ TEST_F(Gfilter, UserFilterBeforeDefaultAndNothingLoggedWhenBothMissing) {
 TEST_F(Gfilter, SharedFilterIsTheOnlyCandidateForTheSharePackage) {
     write(defaultFile(), "1 9 1 1 1 0 1 1 0");
     write(userFile(), "2 8 1 1 1 0 1 1 0");
-    write(defaultFile(), kOn);
-    gfilterOnGetShareData("..", kPkg);
+    gfilterOnGetShareData("K7", kPkg);
     gfilterOnActivityDisplayed(kPkg);
     EXPECT_EQ(enable(), 0) << "missing shared file: no filter, not the user's";
     write(shareFile("K7"), "3 7 1 1 1 0 1 1 0");
