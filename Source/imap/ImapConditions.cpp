@@ -15,9 +15,6 @@
 #include "imgd/Imgd.h"
 #include "xpl/Xpl.h"
 
-// The key-map overlay's redraw (kmm/Kmm.h).
-void kmmPostOverlayUpdate();
-
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_IMAP;
@@ -208,7 +205,7 @@ void imapEvaluateConditions() {
             updatePositions(rt);
         }
     }
-    kmmPostOverlayUpdate();
+    imapPostOverlayUpdate();
 }
 
 void imapWarnBrokenConditions(const std::vector<ImapControl*>& controls) {
