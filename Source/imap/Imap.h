@@ -64,6 +64,17 @@ void imapInjectGamepadState(uint32_t packet, uint16_t buttons, uint8_t leftTrigg
 // swipes (their indexes) with the selected one.
 void imapShowCrosshair(bool show);
 void imapShowSmartScrollPopup(const std::vector<int>& swipes, int index);
+// Asks for the overlay to be drawn again (after the conditions changed).
+void imapPostOverlayUpdate();
+// Where those requests go: the key-map module's posts to the overlay, which
+// sits above the runtime. Any thread may call them, the runtime's lock held;
+// a null entry is skipped. Set by the key-map module at its start.
+struct ImapOverlayCalls {
+    void (*update)() = nullptr;
+    void (*showCrosshair)(bool show) = nullptr;
+    void (*showSmartScrollPopup)(const std::vector<int>& swipes, int index) = nullptr;
+};
+void imapSetOverlayCalls(const ImapOverlayCalls& calls);
 
 struct UiMouseEvent;
 // What the runtime asks of the player window. The runtime makes these calls

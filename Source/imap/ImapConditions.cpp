@@ -16,9 +16,6 @@
 #include "imgd/Imgd.h"
 #include "xpl/Xpl.h"
 
-// The key-map overlay's redraw (kmm/Kmm.h).
-void kmmPostOverlayUpdate();
-
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_IMAP;
@@ -229,7 +226,7 @@ void imapEvaluateConditions() {
     // Without detection nothing moves or switches, but combinations still
     // keep their single keys from firing.
     for (size_t i = 0; i < g.runtimes.size(); ++i) addComboPartners(g.runtimes[i].get());
-    kmmPostOverlayUpdate();
+    imapPostOverlayUpdate();
 }
 
 void imapWarnBrokenConditions(const std::vector<ImapControl*>& controls) {
