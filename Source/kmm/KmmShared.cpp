@@ -78,12 +78,6 @@ void kmmSetKeyMappingState(bool on) {
     g_kmm->keyMappingEnabled = on;
 }
 
-bool kmmToggleKeyMapping() {
-    const bool on = !g_kmm->keyMappingEnabled;
-    kmmSetKeyMappingState(on);
-    return on;
-}
-
 // ---- The editor's backend
 
 void kmmInstallOverlayCalls() {

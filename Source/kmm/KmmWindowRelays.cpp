@@ -5,3 +5,4 @@
 bool kmmIsDevModeEnabled() { return g_kmm->devModeEnabled; }
 
 void kmmOnPlayerWindowResized(bool fromUser, bool refreshItems) { kmmEditorRelayout(fromUser, refreshItems); }
+
