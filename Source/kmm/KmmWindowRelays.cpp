@@ -5,4 +5,3 @@
 bool kmmIsDevModeEnabled() { return g_kmm->devModeEnabled; }
 
 void kmmOnPlayerWindowResized(bool fromUser, bool refreshItems) { kmmEditorRelayout(fromUser, refreshItems); }
-

@@ -97,6 +97,7 @@ inline const std::vector<Row>& rows() {
         {"sidebar", "fHandleScreenRecordingShortcut", 0, Owner::Native},
         {"sidebar", "fOpenControlsEditorWindow", 1, Owner::Native},
         {"sidebar", "fToggleGameControlsState", 1, Owner::Native},
+        {"sidebar", "fToggleGamepadControlsState", 1, Owner::Native},
         {"sidebar", "fToggleGameControlsVisibility", 1, Owner::Native},
         {"sidebar", "fToggleAirplaneModeSetting", 1, Owner::Native},
         {"sidebar", "fResizeControlsEditorWindow", 0, Owner::Native},
