@@ -428,6 +428,8 @@ TEST_F(MobaTest, AStickStartsAimsClampsAndCastsOnCentring) {
     c->tweaks = 1;
     apply();
     auto* rt = skillRt();
+    // The runtime's analog path holds the lock while a control takes the state.
+    std::lock_guard lock(g_imap->imapMutex);
     UiGamepadAnalogState s;
     s.rightStickX = 1;
     rt->onGamepadAnalogEvent(0, &s);
