@@ -100,10 +100,9 @@ void kmmSetClipboardText(const std::string& text) {
 }
 
 KmmBackend::KmmBackend(QObject* parent) : QObject(parent) {
-    if (QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
-                                    ? QGuiApplication::clipboard()
-                                    : nullptr)
-        clipboardText_ = clipboard->text();
+    // Only a GUI application has a clipboard.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        clipboardText_ = QGuiApplication::clipboard()->text();
 }
 
 void KmmBackend::setClipboardText(const QString& text) {
