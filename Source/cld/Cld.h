@@ -106,6 +106,11 @@ void cldSendClientBootStats(const std::string& op, int rendererKind, int configu
                             const std::string& extra);
 void cldSendAndroidAdsStats(std::string eventType, std::string argument);
 void cldGetConfUpdates(CldResponseCallback callback);
+// GET "/app/info" of the package (country, "banner" fields, locale); the body's object "app_info". 0.
+int cldGetAppInfo(const std::string& package, CldResponseCallback callback);
+// POST "/loft_player/get_exit_popup_apps" with "installed_apps" (the JSON text) and
+// "campaign_type" "exit_popup". 0.
+int cldGetExitPopupApps(const std::string& installedApps, CldResponseCallback callback);
 void cldGetCaCode(const std::string& imageName, CldResponseCallback callback);
 void cldGetIpv4(std::string& out);
 void cldGetIpv6(std::string& out);

@@ -5,6 +5,8 @@
 XPL_PENDING void cldSendEngineBootStats(const std::string&, const std::string&, const std::string&) {}
 XPL_PENDING void cldSendTarvixLoginCompletedStats(const std::string&) {}
 XPL_PENDING void cldSendClientBootStats(const std::string&, int, int, const std::string&) {}
+XPL_PENDING int cldGetAppInfo(const std::string&, CldResponseCallback) { return 0; }
+XPL_PENDING int cldGetExitPopupApps(const std::string&, CldResponseCallback) { return 0; }
 XPL_PENDING void cldGetIpv4(std::string&) {}
 XPL_PENDING void cldGetIpv6(std::string&) {}
 XPL_PENDING void cldSendAppInstallStats(const std::string&, const std::string&, int, const std::string&, bool,
