@@ -118,7 +118,8 @@ GrmMessageWindow* grmEvaluateRules(const std::string& package, const std::string
     return knobs().rule;
 }
 int grmGetTranslatedString(const std::string& key, std::string& out) {
-    out = "T:" + key;
+    auto it = knobs().translations.find(key);
+    out = it != knobs().translations.end() ? it->second : "T:" + key;
     return 0;
 }
 void grmPerformAction(const std::string& package, const std::vector<GrmAction*>& actions, bool checkBox,

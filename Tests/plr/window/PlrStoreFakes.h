@@ -35,6 +35,8 @@ struct Knobs {
     bool onboardingShowing = false;
     std::vector<std::string> bootPromotions;  // image paths, in rotation order
     int displayTimeMs = 0;
+    // Rule string keys to texts; a key without one reads "T:<key>".
+    std::map<std::string, std::string> translations;
 };
 Knobs& knobs();
 void reset();
