@@ -13,6 +13,7 @@ Window {
     color: UiTheme.colors.primary90
     width: 960; height: 540
     property int pCurrent: -1
+    readonly property int pTabCount: tabs.count
     property bool pMuted: false
     readonly property var pView: pCurrent >= 0 && pCurrent < tabs.count ? views.itemAt(pCurrent) : null
 
@@ -68,7 +69,7 @@ Window {
     }
 
     WebEngineProfile {
-        id: profile
+        id: browserProfile
         objectName: "browserProfile"
         storageName: "PlrBrowser"
         offTheRecord: false
@@ -173,13 +174,13 @@ Window {
                     required property string pUrl
                     anchors.fill: parent
                     visible: index === root.pCurrent
-                    profile: profile
+                    profile: browserProfile
                     audioMuted: root.pMuted
                     url: pUrl
                     Component.onCompleted: {
                         var b = root.fBackend()
                         if (b)
-                            b.setWebEngineProfile(profile)
+                            b.setWebEngineProfile(browserProfile)
                     }
                     onNewWindowRequested: function (request) {
                         root.fOpenTab(request.requestedUrl.toString(), false)
