@@ -28,13 +28,7 @@ namespace fs = std::filesystem;
 
 class PlrPromotionsTest : public plrfake::RecordingTest {
 protected:
-    static void SetUpTestSuite() {
-        const std::string data = tvxtest::testRoot() + "/data";
-        fs::create_directories(data + "/Engine/Pie64");
-        xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data);
-        plrtest::startWindow();
-        g_plr->instanceName = "Pie64";
-    }
+    static void SetUpTestSuite() { storefake::startWindowWithData(); }
     void SetUp() override {
         RecordingTest::SetUp();
         storefake::reset();

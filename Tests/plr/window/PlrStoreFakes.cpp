@@ -1,6 +1,11 @@
 #include "PlrStoreFakes.h"
 
+#include <filesystem>
 #include <thread>
+
+#include "PlrWindowFixture.h"
+#include "TestSupport.h"
+#include "xpl/Xpl.h"
 
 #include "PlrWindowFakes.h"
 #include "plr/PlrPromotions.h"
@@ -72,6 +77,14 @@ void reset() {
     }
     knobs() = Knobs();
     appsCell() = nullptr;
+}
+
+void startWindowWithData() {
+    const std::string data = tvxtest::testRoot() + "/data";
+    std::filesystem::create_directories(data + "/Engine/Pie64");
+    xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data);
+    plrtest::startWindow();
+    g_plr->instanceName = "Pie64";
 }
 
 int Apps::getUserApp(const std::string& package, AppcAppInfo& out) {

@@ -40,6 +40,8 @@ struct Knobs {
 };
 Knobs& knobs();
 void reset();
+// The started window of instance "Pie64" over a data folder of the test's own.
+void startWindowWithData();
 
 // The app cache with a fixed set of user apps.
 class Apps : public AppcInstance {

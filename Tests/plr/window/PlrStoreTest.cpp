@@ -42,13 +42,7 @@ void closePopup() {
 
 class PlrStoreTest : public plrfake::RecordingTest {
 protected:
-    static void SetUpTestSuite() {
-        const std::string data = tvxtest::testRoot() + "/data";
-        fs::create_directories(data);
-        xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data);
-        plrtest::startWindow();
-        g_plr->instanceName = "Pie64";
-    }
+    static void SetUpTestSuite() { storefake::startWindowWithData(); }
     void SetUp() override {
         RecordingTest::SetUp();
         storefake::reset();
