@@ -136,6 +136,10 @@ TEST_F(PlrBrowserXvfb, TheRuleOfTheHostIsTheUserAgentThePageServerSees) {
         QCoreApplication::processEvents();
         QThread::msleep(20);
     }
+    // The server's port changes from run to run: the picture shows the address without it.
+    if (QObject* address = browser()->findChild<QObject*>(QStringLiteral("addressBar")))
+        address->setProperty("text", QStringLiteral("http://localhost/plain"));
+    plrtest::settle();
     plrtest::expectScreenshot(browser(), QStringLiteral("plr_browser_%1x").arg(plrGetQtScaleFactor()));
 
     // Hiding keeps the tabs; showing adds none while one is open and one after all were closed.
