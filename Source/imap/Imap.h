@@ -55,7 +55,9 @@ int imapHandleEventTouch(const std::vector<ImapTouchPoint>& points);
 int imapHandleEventTablet(const ImapTabletEvent& event);
 // The built-in shake: Shake pressed and released.
 int imapShake();
-// A raw pad state handed to the gamepad layer as if the pad had sent it.
+// A raw pad state handed to the gamepad layer as if the first pad had sent it
+// (nothing without a pad). Call it without the input-map lock: the layer's
+// analog report comes back into the runtime.
 void imapInjectGamepadState(uint32_t packet, uint16_t buttons, uint8_t leftTrigger, uint8_t rightTrigger,
                             int16_t thumbLX, int16_t thumbLY, int16_t thumbRX, int16_t thumbRY);
 // The key-map overlay's crosshair, and its popup of the enabled smart-scroll
@@ -74,6 +76,9 @@ struct ImapPlayerCalls {
     int (*clipCursorToWindow)(bool lock, bool store) = nullptr;
     int (*enableRawMouse)(bool enable, bool accelerate, const UiMouseEvent& start) = nullptr;
     int (*setMouseCursorPos)(int x, int y) = nullptr;  // window pixels
+    // The host pointer in screen pixels (gamepad-mouse mode).
+    bool (*getHostCursorPos)(int* x, int* y) = nullptr;
+    int (*setHostCursorPos)(int x, int y) = nullptr;
 };
 void imapSetPlayerCalls(const ImapPlayerCalls& calls);
 

@@ -1,5 +1,5 @@
-// Parts of the runtime that are not built yet: the gamepad paths, the host's
-// mouse input and the key-map overlay. Each gives its least behaviour.
+// Parts of the runtime that are not built yet: the host's mouse input and the
+// key-map overlay. Each gives its least behaviour.
 #include "imap/Imap.h"
 #include "imap/ImapExpr.h"
 #include "imap/ImapRuntime.h"
@@ -12,7 +12,4 @@ XPL_PENDING void kmmPostOverlayUpdate() {}
 // The overlay's crosshair and swipe popup are not drawn.
 XPL_PENDING void imapShowCrosshair(bool) {}
 XPL_PENDING void imapShowSmartScrollPopup(const std::vector<int>&, int) {}
-// No gamepad registry holds a pad object to take the state.
-XPL_PENDING void imapInjectGamepadState(uint32_t, uint16_t, uint8_t, uint8_t, int16_t, int16_t, int16_t, int16_t) {}
-XPL_PENDING bool imapGamepadKeyPath(int, int, uint16_t) { return true; }
 XPL_PENDING void imapSendHostMouseInput(uint32_t, uint32_t) {}
