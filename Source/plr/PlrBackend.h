@@ -20,8 +20,9 @@ class PlrExitPromotionViewModel;
 class InterstitialAds;
 class QQmlWebChannel;
 class QQuickWebEngineProfile;
-// The exit promotions' model comes with the promotions module: until then QML sees an opaque null.
-Q_DECLARE_OPAQUE_POINTER(PlrExitPromotionViewModel*)
+class QQuickWindow;
+class QRect;
+Q_MOC_INCLUDE("plr/PlrExitPromotionViewModel.h")
 Q_MOC_INCLUDE(<QtWebChannel / qqmlwebchannel.h>)
 
 // The player window's backend object (g_plr->plrBackend): the context property
@@ -456,6 +457,8 @@ public:
     virtual ~InterstitialAds() = default;
     // Refetches the server's ads when the current creative advertises the package.
     virtual void onAppInstalled(const std::string& package);
+    // True when the placement takes the launch and shows its next creative over `rect` (screen).
+    virtual bool showAd(const std::string& package, QQuickWindow* window, const QRect& rect);
 };
 
 // The cloud-gaming account backend (g_plr->lumioBackend).

@@ -166,6 +166,7 @@ struct PlrGlobal {
     bool restoreMuteOnShow = false;
     bool& muteRestorePending = restoreMuteOnShow;  // the name the window code uses
     bool appImageWindowOpen = false;
+    bool grmDialogShowing = false;  // GUI thread: a game-rule dialog is open
     bool diskOptimizationOnboarding = false;
     // Set once: 0 when the player is Ready, -1 by the stop (the later one finds it set).
     std::promise<int> readyPromise;
@@ -186,6 +187,7 @@ struct PlrGlobal {
     int32_t bannerAdIndex = -1;
     std::unordered_map<std::string, std::string> appNameCache;
     std::unordered_map<std::string, std::string> userAgentRules;
+    std::mutex userAgentRulesMutex;  // the boot-time data reader writes, the browser's requests read
     std::unique_lock<XmutexNamed> displayAdsLock;
     std::unique_lock<XmutexNamed> chargerWarningLock;
     std::unique_lock<XmutexNamed> chatWindowLock;

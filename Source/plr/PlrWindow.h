@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <boost/json/fwd.hpp>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -119,6 +122,13 @@ void plrActivateInputWindow();
 
 // Refills the exit-popup promotions of the cached apps from the cloud.
 void plrGetAppExitPromotions();
+// Fills the exit-promotion model from a list (title and promotions), downloading one picture
+// per promotion into plrExitPromotionsFolder; -1 when that folder cannot be made.
+int plrParseExitPromotionsData(const std::string& title, const boost::json::array& promotions);
+// Engine/<instance>/Promotions in the data folder (empty without an instance).
+std::filesystem::path plrExitPromotionsFolder();
+// The instance's user apps as [{"<package>":"<label>"},...], by package, without white space.
+std::string plrInstalledAppsJson();
 // Window state and cursor. Those marked "posted" may be called from any thread.
 void plrShowMaximized();
 // GUI thread; true when the window was maximised.
@@ -142,6 +152,13 @@ QObject* plrFindSettingsItem(const QString& objectName);
 // Guest volume, clipboard and child windows.
 void plrOpenVolumePopup();
 void plrMuteBrowserAudio(bool mute);
+// GUI thread: shows (made on the first show) or hides the in-player browser.
+void plrShowBrowserWindow(bool show);
+// GUI thread: the browser over the guest view (in full screen or maximised: the main
+// window less the guest view's insets).
+void plrBrowserWindowReposition();
+// The main window's stay-on-top flag for the browser when `follow` is set, else none.
+void plrBrowserWindowFollowOnTop(bool follow);
 void plrRaiseActiveChildWindows();
 
 // Not built yet: the shortcut dispatch, the usage statistics and the game-rule dialog.
@@ -164,8 +181,13 @@ struct PlrFileServices {
 };
 void plrSetFileServices(PlrFileServices services);
 PlrFileServices plrGetFileServices();
-// GUI thread: builds and shows the game-rule dialog of the package.
+// GUI thread: builds and shows the game-rule dialog of the package (at most one at a time).
 void plrBuildGrmDialog(GrmMessageWindow* rule, const std::string& package);
+// The dialog kind of the rule's buttons ("changeAndroidImage", "upgradeEngine",
+// "upgradeEngineWithChangeAndroidImage"), or null for the standard message dialog.
+const char* plrGrmDialogKind(const GrmMessageWindow& rule);
+// The theme's button colour set of a rule's colour word ("Blue", "White", "Red"; else accent).
+QString plrGrmButtonColor(const std::string& word);
 
 // Usage statistics.
 struct LaunchSource {

@@ -1,21 +1,79 @@
-// Covers the guest view while the guest boots, with the start-up progress.
+// Covers the guest view while the guest boots, with the start-up progress. Boot promotions
+// replace its background and loading text; the launched app's banner shows while the plain
+// loading text does.
 import QtQuick
 
 Rectangle {
     id: boot
     property real pProgress: 0
+    property string pPromotionImage: ""
+    property string pPromotionButtonText: ""
+    property string pPromotionMessage: ""
+    property string pBannerImage: ""
+    property string pBannerTitle: ""
+    property string pBannerDetails: ""
+    readonly property bool pPromoting: pPromotionImage !== ""
     color: UiTheme.colors.primary100
 
+    // Local paths come without the scheme.
+    function fFileUrl(path) {
+        if (path === "")
+            return ""
+        return path.charAt(0) === "/" ? "file://" + path : "file:///" + path
+    }
+    function fChangeBootPromotion(imagePath, buttonText, buttonClickMessage) {
+        pPromotionImage = imagePath
+        pPromotionButtonText = buttonText
+        pPromotionMessage = buttonClickMessage
+    }
+    function fSetDefaultAppSpecificBootBanner(fileName, title, appDetails) {
+        if (pPromoting)
+            return
+        pBannerImage = fileName
+        pBannerTitle = title
+        pBannerDetails = appDetails
+    }
+
+    Image {
+        objectName: "bootPromotionImage"
+        anchors.fill: parent
+        visible: boot.pPromoting
+        source: boot.fFileUrl(boot.pPromotionImage)
+        fillMode: Image.PreserveAspectCrop
+    }
     Column {
         anchors.centerIn: parent
         spacing: 14
+        visible: !boot.pPromoting
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
+            visible: boot.pBannerImage === ""
             width: 56; height: 56; radius: 14
             color: UiTheme.colors.accentNormal
             Text { anchors.centerIn: parent; text: "T"; color: UiTheme.colors.primary10; font.family: "Rubik"; font.pixelSize: 30; font.weight: Font.Medium }
         }
+        Image {
+            objectName: "bootBannerImage"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: boot.pBannerImage !== ""
+            source: boot.fFileUrl(boot.pBannerImage)
+            width: Math.min(boot.width * 0.5, 400); height: width / 2
+            fillMode: Image.PreserveAspectCrop
+        }
         Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: text !== ""
+            text: boot.pBannerTitle
+            color: UiTheme.colors.primary10; font.family: "Rubik"; font.pixelSize: 16; font.weight: Font.Medium
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: text !== ""
+            text: boot.pBannerDetails
+            color: UiTheme.colors.primary20; font.family: "Rubik"; font.pixelSize: 12
+        }
+        Text {
+            objectName: "bootLoadingText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Starting Android…")
             color: UiTheme.colors.primary20; font.family: "Rubik"; font.pixelSize: 14
@@ -26,6 +84,18 @@ Rectangle {
             width: Math.min(boot.width * 0.4, 320); height: 4; radius: 2
             color: UiTheme.colors.primary70
             Rectangle { width: parent.width * Math.max(0, Math.min(1, boot.pProgress)); height: parent.height; radius: 2; color: UiTheme.colors.accentNormal }
+        }
+    }
+    UiButton {
+        objectName: "bootPromotionButton"
+        visible: boot.pPromoting && boot.pPromotionButtonText !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 32
+        text: boot.pPromotionButtonText
+        onClicked: {
+            if (typeof plrBackend !== "undefined" && plrBackend)
+                plrBackend.bootPromotionButtonClicked()
         }
     }
 }

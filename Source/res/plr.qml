@@ -289,8 +289,57 @@ ApplicationWindow {
                            qsTr("Free some space on the disk that holds the media folder, then try again."),
                            "Warning", [{ text: qsTr("Ok") }], "lowDiskSpace")
     }
-    function fChangeBootPromotion(imagePath, buttonText, buttonClickMessage) {}
-    function fSetDefaultAppSpecificBootBanner(fileName, title, appDetails) {}
+    // The boot screen shows promotions only while no Android ad covers it.
+    property bool pBootAdShown: false
+    function fChangeBootPromotion(imagePath, buttonText, buttonClickMessage) {
+        if (!pBootAdShown)
+            bootScreen.fChangeBootPromotion(imagePath, buttonText, buttonClickMessage)
+    }
+    function fSetDefaultAppSpecificBootBanner(fileName, title, appDetails) {
+        if (!pBootAdShown)
+            bootScreen.fSetDefaultAppSpecificBootBanner(fileName, title, appDetails)
+    }
+
+    // --- The app-install pop-up (at most one) ---
+
+    property var pFlePopup: null
+    function fCreateFlePopup(packageName, instance) {
+        if (pFlePopup)
+            return
+        var component = Qt.createComponent("qrc:/PlrLaunchAppWindow.qml")
+        if (component.status !== Component.Ready) {
+            console.warn("PlrLaunchAppWindow.qml: " + component.errorString())
+            return
+        }
+        var popup = component.createObject(null, { transientParent: root })
+        if (!popup)
+            return
+        // Centred over the player's content area.
+        popup.x = Math.round(root.x + pLeft + (root.width - pLeft - pRight - popup.width) / 2)
+        popup.y = Math.round(root.y + pTop + (root.height - pTop - pBottom - popup.height) / 2)
+        popup.closed.connect(function () { if (root.pFlePopup === popup) root.pFlePopup = null })
+        pFlePopup = popup
+        popup.loadWindow(packageName, instance)
+    }
+    function fShowFlePopup(store, packageName, extraData, source, instance) {
+        fCreateFlePopup(packageName, instance)
+        var popup = pFlePopup
+        if (!popup)
+            return
+        popup.installClicked.connect(function () {
+            if (typeof plrBackend !== "undefined" && plrBackend)
+                plrBackend.launchAppStore(store, packageName, extraData, source)
+        })
+        popup.show()
+        popup.requestActivate()
+    }
+    function fCloseFlePopup() {
+        if (!pFlePopup)
+            return
+        var popup = pFlePopup
+        pFlePopup = null
+        popup.destroy()
+    }
     function fShowQuestNotificationWindow(json, title, text, buttonText, redDot) {}
 
     Component { id: toastComponent; UiToastPopup { objectName: "plrToast" } }
@@ -340,6 +389,7 @@ ApplicationWindow {
         }
     }
     PlrBootScreen {
+        id: bootScreen
         objectName: "bootScreen"
         visible: root.pBooting
         x: root.pLeft; y: root.pTop

@@ -15,6 +15,7 @@
 #include "ui/UiFolderDialog.h"
 #include "ui/UiHelper.h"
 #include "ui/UiIconProvider.h"
+#include "ui/UiLaunchAppWindow.h"
 #include "ui/UiToolTip.h"
 #include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
@@ -93,6 +94,7 @@ int uiInit() {
     qmlRegisterType<UiFolderDialog>("UiFolderDialog", 1, 0, "UiFolderDialog");
     qmlRegisterType<UiHelper>("UiHelper", 1, 0, "UiHelper");
     qmlRegisterType<UiLiveImage>("UiLiveImage", 1, 0, "UiLiveImage");
+    qmlRegisterType<UiLaunchAppWindow>("UiLaunchAppWindow", 1, 0, "UiLaunchAppWindow");
 
     g_ui->engine = new QQmlApplicationEngine();
     g_ui->engine->addImageProvider(QStringLiteral("uiicon"), new UiIconProvider());

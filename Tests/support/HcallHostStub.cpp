@@ -28,6 +28,7 @@ __attribute__((weak)) void plrOnAppInstalledHcall(const std::string&, const std:
                                                   bool, const std::string&) {}
 __attribute__((weak)) void plrInitInputDebuggingStatusHcall(bool, bool) {}
 __attribute__((weak)) void plrOnImeChangedHcall(const std::string&) {}
+__attribute__((weak)) void plrLaunchQelmoraDefault() {}
 __attribute__((weak)) void plrInitVolumeHcall(bool, int, int) {}
 __attribute__((weak)) int plrSyncInstalledAppsHcall(const std::string&) { return -1; }
 __attribute__((weak)) void plrOnOrientationChangedHcall(int) {}

@@ -133,3 +133,8 @@ void plrOnAdsInfoClickHcall() { plrHcallPostQml(plrHcallQmlTarget(), "fShowAdsIn
 void plrOnAffiliateTrackingCompletedHcall(const std::string& package) {
     bridgeOnAffiliateTrackingCompletedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str(), package.c_str());
 }
+
+// The guest's LaunchQlo: the companion launcher without an argument, else the guest's app center.
+void plrLaunchQelmoraDefault() {
+    if (g_plr && g_plr->plrBackend) g_plr->plrBackend->launchQelmora(QString());
+}

@@ -5,5 +5,4 @@
 
 #define PENDING XPL_PENDING
 
-PENDING void plrLaunchQelmoraDefault() {}
 PENDING void plrOnEffectControl(int, const std::string&, const std::string&) {}

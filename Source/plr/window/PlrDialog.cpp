@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiWindow.h"
 #include "xpl/Xpl.h"
@@ -38,12 +39,7 @@ void postHiddenPath(const PlrDialogInfo& info) {
         runHiddenPath(closeClicked, closed, quit);
 }
 
-QObject* themeMember(const char* group, const QString& name) {
-    QObject* theme = uiGetTheme();
-    QObject* buttons = theme ? theme->property("buttons").value<QObject*>() : nullptr;
-    QObject* set = buttons ? buttons->property(group).value<QObject*>() : nullptr;
-    return set && !name.isEmpty() ? set->property(name.toUtf8().constData()).value<QObject*>() : nullptr;
-}
+QObject* themeMember(const char* group, const QString& name) { return plrThemeButtonMember(group, name); }
 
 void addButton(UiDialogWindow* dialog, UiDialogButtonModelList* list, const PlrDialogInfo& info, bool first) {
     auto* button = new UiDialogButtonModel(list);
@@ -115,6 +111,13 @@ void buildDialog(const PlrDialogInfo& info) {
     dialog->show();
 }
 }  // namespace
+
+QObject* plrThemeButtonMember(const char* group, const QString& name) {
+    QObject* theme = uiGetTheme();
+    QObject* buttons = theme ? theme->property("buttons").value<QObject*>() : nullptr;
+    QObject* set = buttons ? buttons->property(group).value<QObject*>() : nullptr;
+    return set && !name.isEmpty() ? set->property(name.toUtf8().constData()).value<QObject*>() : nullptr;
+}
 
 void plrSetDialogHook(std::function<void(const PlrDialogInfo&)> hook) {
     std::lock_guard<std::mutex> lock(hookMutex);

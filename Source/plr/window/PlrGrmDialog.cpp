@@ -1,14 +1,72 @@
-// The game-rule dialog's entry, with the hidden-window rule. Its own unit, so that a test may bring its own.
+// The game-rule dialog: its entry with the hidden-window rule, and the window on
+// the GUI thread, the standard message dialog or the Android-image preference
+// window when a button changes the image or upgrades the engine.
 #include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
+#include <filesystem>
+#include <system_error>
+
+#include "appc/Appc.h"
+#include "cld/Cld.h"
+#include "grm/Grm.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
+#include "ui/UiWindow.h"
+#include "utl/UtlWin.h"
 #include "xpl/Xpl.h"
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
+
+QString tr(const std::string& key) {
+    std::string out;
+    grmGetTranslatedString(key, out);
+    return QString::fromStdString(out);
+}
+
+UiDialogWindow* createPreferenceWindow(const QString& title, const QString& subtitle, const QString& description) {
+    QQmlEngine* engine = uiGetQmlEngine();
+    if (!engine) return nullptr;
+    const std::string launcher = utlGetQelmoraRegString("run", "");
+    std::error_code ec;
+    const bool qloInstalled = !launcher.empty() && std::filesystem::is_regular_file(launcher, ec);
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/PlrAppImagePreferenceWindow.qml")));
+    QObject* object = component.createWithInitialProperties(
+        {{QStringLiteral("title"), title},
+         {QStringLiteral("pSubtitle"), subtitle},
+         {QStringLiteral("pDescription"), description},
+         {QStringLiteral("transientParent"), QVariant::fromValue(static_cast<QObject*>(g_plr->mainWindow))},
+         {QStringLiteral("pIsQloInstalled"), qloInstalled}});
+    for (const QQmlError& error : component.errors())
+        XLOGE(kLogModule, "%s: %s", __func__, error.toString().toUtf8().constData());
+    auto* window = qobject_cast<UiDialogWindow*>(object);
+    if (!window) delete object;
+    return window;
+}
+}  // namespace
+
+const char* plrGrmDialogKind(const GrmMessageWindow& rule) {
+    bool image = false, engine = false;
+    for (const GrmButton& button : rule.buttons)
+        for (const GrmAction& action : button.actions) {
+            image = image || action.actionType == GRM_ACTION_CHANGE_ANDROID_IMAGE;
+            engine = engine || action.actionType == GRM_ACTION_UPGRADE_ENGINE;
+        }
+    if (image && engine) return "upgradeEngineWithChangeAndroidImage";
+    if (engine) return "upgradeEngine";
+    if (image) return "changeAndroidImage";
+    return nullptr;
+}
+
+QString plrGrmButtonColor(const std::string& word) {
+    if (word == "White") return QStringLiteral("secondary");
+    if (word == "Red") return QStringLiteral("danger");
+    return QStringLiteral("accent");
 }
 
 void plrShowGrmDialog(const std::string& package, GrmMessageWindow* rule) {
@@ -20,5 +78,65 @@ void plrShowGrmDialog(const std::string& package, GrmMessageWindow* rule) {
     g_plr->homeOnboardingAllowed = false;
     if (!QCoreApplication::instance()) return;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [rule, package] { plrBuildGrmDialog(rule, package); }, Qt::AutoConnection);
+        QCoreApplication::instance(), [rule, package] { plrBuildGrmDialog(rule, package); }, Qt::QueuedConnection);
+}
+
+void plrBuildGrmDialog(GrmMessageWindow* rule, const std::string& package) {
+    if (!g_plr || !rule || g_plr->grmDialogShowing) return;
+    g_plr->grmDialogShowing = true;
+    const QString header = tr(rule->headerStringKey);
+    const QString message = tr(rule->messageStringKey);
+    QString title = header, subtitle = message, description;
+    AppcAppInfo app;
+    if (AppcInstance* cache = appcGetInstance(); cache && cache->getUserApp(package, app) == 0) {
+        title = QString::fromStdString(app.appLabel);
+        subtitle = header;
+        description = message;
+    }
+    // The kind stays with this dialog: the rules engine's record is not written here.
+    const char* kindText = plrGrmDialogKind(*rule);
+    const std::string kind = kindText ? kindText : "";
+    const std::string popupType = kindText ? kind : rule->messageType;
+    UiDialogWindow* window = nullptr;
+    if (kindText) {
+        window = createPreferenceWindow(title, subtitle, description);
+    } else {
+        const std::string image = rule->messageType == "Info"    ? "Info"
+                                  : rule->messageType == "Error" ? "ErrorLarge"
+                                                                 : "";
+        window = uiCreateMessageDialog(UiDialogWindow::Descriptive, title.toStdString(), subtitle.toStdString(), image,
+                                       description.toStdString(), "", g_plr->mainWindow, "", false);
+    }
+    if (!window) {
+        XLOGE(kLogModule, "%s: no game-rule dialog for %s", __func__, package.c_str());
+        g_plr->grmDialogShowing = false;
+        return;
+    }
+    if (rule->dontShowOption) window->setCheckBoxText(QCoreApplication::translate("QObject", "Do not show again"));
+    QObject::connect(window, &UiQuickWindow::closed, window, [] { g_plr->grmDialogShowing = false; });
+    QObject::connect(window, &UiDialogWindow::closeClicked, window, [window, kind, package] {
+        if (!kind.empty()) cldSendPopupStats(kind, "close_clicked", package, "", "");
+        window->deleteLater();
+    });
+    auto* list = new UiDialogButtonModelList(window);
+    const std::string ruleId = rule->ruleId;
+    for (GrmButton& button : rule->buttons) {
+        auto* model = new UiDialogButtonModel(list);
+        model->setSize(plrThemeButtonMember("sizes", QStringLiteral("medium")));
+        model->setColor(plrThemeButtonMember("colors", plrGrmButtonColor(button.buttonColor)));
+        model->setText(tr(button.buttonStringKey));
+        std::vector<GrmAction*> actions;
+        for (GrmAction& action : button.actions) actions.push_back(&action);
+        QObject::connect(model, &UiDialogButtonModel::clicked, window, [window, actions, package, ruleId, popupType] {
+            const std::string option = window->property("pSelectedOption").toString().toStdString();
+            const bool checked = window->property("pCheckBoxState").toBool();
+            grmPerformAction(package, actions, checked, ruleId, option, popupType);
+            window->close();
+            window->deleteLater();
+        });
+        list->appendButton(model);
+    }
+    window->setButtonsList(list);
+    window->show();
+    if (!kind.empty()) cldSendPopupStats(kind, "impression", package, "", "");
 }

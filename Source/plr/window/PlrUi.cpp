@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QThread>
+#include <QtQml>
 
 #include <atomic>
 #include <chrono>
@@ -21,7 +22,9 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
+#include "plr/PlrWebUrlRequestInterceptor.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrGeometry.h"
 #include "ui/Ui.h"
@@ -254,6 +257,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrInstallNativeEventFilter();
     plrImeInit();
     plrSetWindowIcon();
+    qmlRegisterType<PlrExitPromotionViewModel>("ExitPromotionViewModel", 1, 0, "ExitPromotionViewModel");
     if (!g_plr->uiBackend) g_plr->uiBackend = new UiBackend(nullptr, QStringLiteral("Tarvix"));
     if (!g_plr->plrBackend) g_plr->plrBackend = new PlrBackend();
     if (!g_plr->adsBackend) g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
@@ -263,6 +267,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     g_plr->plrBackend->setVersion(QStringLiteral(TVX_PRODUCT_VERSION));
     g_plr->plrBackend->setTitle(title);
     uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+    if (!g_plr->exitPromotionModel) g_plr->exitPromotionModel = std::make_shared<PlrExitPromotionViewModel>();
     g_plr->plrBackend->setExitPromotionViewModel(g_plr->exitPromotionModel);
     uiSetContextProperty(QStringLiteral("uiBackend"), g_plr->uiBackend);
     uiSetContextProperty(QStringLiteral("mouseProvider"), g_plr->mousePosProvider);
@@ -304,6 +309,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     grSetFirstFrameHandler(onFirstGuestFrame);
     plrRepositionChildWindows();
     plrUpdateTabletMode();
+    if (!g_plr->urlInterceptor) g_plr->urlInterceptor = new PlrWebUrlRequestInterceptor();
     return 0;
 }
 

@@ -104,6 +104,8 @@ void plrPostToGui(F&& work) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(work), Qt::AutoConnection);
 }
 
+// A member of the theme's buttons: group "sizes" or "colors", then the name ("medium", "accent").
+QObject* plrThemeButtonMember(const char* group, const QString& name);
 // A named object of the main window ("topbar", "sidebar"), or null.
 QObject* plrMainChild(const char* name);
 // Invokes a function of the main QML file's root by name.

@@ -11,14 +11,7 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
-XPL_PENDING void plrCloseOnScreenKeyboard() {}
-XPL_PENDING void plrLaunchAppStore(const std::string&, const std::string&, const std::string&, const std::string&,
-                                   bool) {}
 XPL_PENDING void plrCheckEffectUpdate(const std::string&, const std::string&) {}
-XPL_PENDING void plrHandleInstallAppCommand() {}
-XPL_PENDING bool plrLaunchQlo(const std::string&) { return false; }
-XPL_PENDING void plrHandleAppLaunchPromotions(std::string) {}
-XPL_PENDING void plrOpenOnScreenKeyboard() { XLOGI(kLogModule, "Launch on screen keyboard"); }
 XPL_PENDING bool plrCheckAppImagePreference(const std::string&, QQuickWindow*) { return false; }
 XPL_PENDING int plrGetAppImagePreferenceFromCloud() { return 0; }
 XPL_PENDING void plrActivateInputWindow() {}
@@ -28,9 +21,6 @@ XPL_PENDING void plrRepositionOverlay() {}
 
 XPL_PENDING bool plrOnboardingIsShowing() { return false; }
 XPL_PENDING void plrDevicesRefreshAsync(bool) {}
-XPL_PENDING void plrBuildGrmDialog(GrmMessageWindow*, const std::string& package) {
-    XLOGI(kLogModule, "%s: no game-rule dialog yet for %s", __func__, package.c_str());
-}
 
 XPL_PENDING void mnsHandleUiEvent(const std::string& word) {
     static const char* const kWords[] = {"UiBack", "UiHome", "UiRecentApps", "UiVolumeUp", "UiVolumeDown", "UiShake"};
@@ -40,6 +30,3 @@ XPL_PENDING void mnsHandleUiEvent(const std::string& word) {
 XPL_PENDING void mnsHandleUiSetVolume(bool muted, int level, int maxLevel) {
     plrSetGuestVolume(muted, level, maxLevel);
 }
-
-// The exit pop-up's promotions come with the promotions module.
-XPL_PENDING void plrGetAppExitPromotions() {}

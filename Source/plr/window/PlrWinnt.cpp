@@ -110,7 +110,10 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
             pos->cy = p.cy;
             return false;
         }
-        case WIN_WM_WINDOWPOSCHANGED: plrRepositionOverlay(); return false;
+        case WIN_WM_WINDOWPOSCHANGED:
+            plrRepositionOverlay();
+            plrBrowserWindowReposition();
+            return false;
         case WIN_WM_SIZE:
             g_plr->screenChangedMark = false;
             plrRepositionChildWindows();

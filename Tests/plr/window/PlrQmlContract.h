@@ -14,7 +14,7 @@ enum class Owner {
     Contract,  // called by native code that is not built yet (dropped files)
     Settings,  // the settings window and its pages: checked once the real window replaces the stub
     Disk,      // the repair progress window (qrc:/PlrDataDiskCorruptionProgress.qml): checked when it exists
-    Browser,   // the in-player browser window (qrc:/PlrBrowserWindow.qml): checked when it exists
+    Browser,   // the in-player browser window (qrc:/PlrBrowserWindow.qml): checked by the browser tests
 };
 
 struct Row {
@@ -62,6 +62,11 @@ inline const std::vector<Row>& rows() {
         {"root", "fShowSplitScreenOverlay", 1, Owner::Native},
         {"root", "fShowMemoryTrimmedToast", 1, Owner::Native},
         {"root", "fShowAirplaneSettingChangedToast", 1, Owner::Native},
+        {"root", "fShowFlePopup", 5, Owner::Native},
+        {"root", "fCloseFlePopup", 0, Owner::Native},
+        {"root", "fCreateFlePopup", 2, Owner::Native},
+        {"root", "fChangeBootPromotion", 3, Owner::Native},
+        {"root", "fSetDefaultAppSpecificBootBanner", 3, Owner::Native},
         // The top bar.
         {"topbar", "fShowClosePlrMsg", 0, Owner::Native},
         {"topbar", "fToggleTopbarIconAfterBoot", 2, Owner::Native},
@@ -118,6 +123,9 @@ inline const std::vector<Row>& rows() {
         {"diskProgress", "fShowSuccessPrompt", 0, Owner::Disk},
         {"diskProgress", "fShowFailurePrompt", 0, Owner::Disk},
         {"browser", "fMuteBrowserAudio", 1, Owner::Browser},
+        {"browser", "fCreateHomeTab", 1, Owner::Browser},
+        {"browser", "fCloseAllTabs", 0, Owner::Browser},
+        {"browser", "fSetLoacleInHomeTabs", 0, Owner::Browser},
     };
     return table;
 }

@@ -1,0 +1,26 @@
+// The player window's side of the promotions: the app-launch decision and the boot
+// screen's rotation, and the calls of the ads and onboarding services they make.
+#pragma once
+
+#include <string>
+
+// Thread of its own per foreground-app change: an interstitial ad or an onboarding,
+// then the full-screen hint unless an onboarding shows.
+void plrHandleAppLaunchPromotions(std::string package);
+// Shows the next boot promotion and re-arms itself with its display time, until the
+// guest is Ready or none is left (a display time of 0 shows one).
+void plrRotateBootPromotion();
+// The boot screen's own background and loading text again.
+void plrClearBootPromotion();
+void plrSetDefaultAppSpecificBootBanner(const std::string& fileName, const std::string& title,
+                                        const std::string& appDetails);
+
+// The promotions and onboarding services these use.
+// 0 and the next promotion (local picture path, button text, click message, display
+// time in ms) when one is current; advances the rotation.
+int plrGetNextBootPromotion(std::string* imagePath, std::string* buttonText, std::string* buttonClickMessage,
+                            int* displayTimeMs);
+// Today is the picture's display date.
+void plrBootPromotionMarkShown(const std::string& imagePath);
+// Shows the package's onboarding when one applies (may sleep for its launch delay).
+void plrOnboardingTryShow(const std::string& package, bool waitForLaunchDelay);

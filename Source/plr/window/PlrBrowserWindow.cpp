@@ -1,0 +1,130 @@
+// The in-player browser: a top-level QML window laid exactly over the guest view,
+// created on its first show and then only hidden and shown, and the per-host
+// User-Agent of its requests.
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QWebEngineUrlRequestInfo>
+
+#include <cmath>
+#include <mutex>
+
+#include "plr/PlrBackend.h"
+#include "plr/PlrWebUrlRequestInterceptor.h"
+#include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
+#include "ui/UiNative.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+
+void setOnTop(QWindow* window, bool onTop) { window->setFlag(Qt::WindowStaysOnTopHint, onTop); }
+
+bool mainOnTop() { return g_plr->mainWindow && (g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint); }
+}  // namespace
+
+std::string plrUserAgentForHost(const std::string& host, const std::unordered_map<std::string, std::string>& table,
+                                const std::string& defaultAgent) {
+    const std::string* agent = nullptr;
+    for (const auto& [entryHost, entryAgent] : table)
+        if (host.find(entryHost) != std::string::npos) agent = &entryAgent;
+    return agent ? *agent : defaultAgent;
+}
+
+void plrSetUserAgentRules(std::unordered_map<std::string, std::string> rules) {
+    if (!g_plr) return;
+    std::lock_guard<std::mutex> lock(g_plr->userAgentRulesMutex);
+    g_plr->userAgentRules = std::move(rules);
+}
+
+void PlrWebUrlRequestInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info) {
+    if (!g_plr) return;
+    const std::string host = info.requestUrl().host(QUrl::FullyDecoded).toStdString();
+    const std::string fallback =
+        g_plr->plrBackend ? g_plr->plrBackend->property("pBrowserUserAgent").toString().toStdString() : "";
+    std::string agent;
+    {
+        std::lock_guard<std::mutex> lock(g_plr->userAgentRulesMutex);
+        agent = plrUserAgentForHost(host, g_plr->userAgentRules, fallback);
+    }
+    if (!agent.empty()) info.setHttpHeader("User-Agent", QByteArray::fromStdString(agent));
+}
+
+void plrBrowserWindowFollowOnTop(bool follow) {
+    if (!g_plr || !g_plr->browserWindow) return;
+    setOnTop(g_plr->browserWindow, follow && mainOnTop());
+}
+
+void plrBrowserWindowReposition() {
+    if (!g_plr || !g_plr->browserWindow || !g_plr->mainWindow) return;
+    QWindow* browser = g_plr->browserWindow;
+    if (!g_plr->isFullscreen && !g_plr->isMaximized) {
+        const UiWindowRect rect = uiGetWindowRect(g_plr->inputWindowHandle);
+        if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+        QMetaObject::invokeMethod(
+            browser,
+            [browser, rect] {
+                // The window system's rectangle is in device pixels; Qt places in logical ones.
+                const double r = browser->devicePixelRatio();
+                browser->setGeometry(int(rect.left / r), int(rect.top / r), int((rect.right - rect.left) / r),
+                                     int((rect.bottom - rect.top) / r));
+            },
+            Qt::AutoConnection);
+        return;
+    }
+    QQuickWindow* main = g_plr->mainWindow;
+    const UiWindowRect rect = uiGetWindowRect(g_plr->mainWindowHandle);
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+    const double r = main->devicePixelRatio();
+    const int left = int(std::floor(r * g_plr->glContainerLeft));
+    const int top = int(std::floor(r * g_plr->glContainerTop));
+    const int right = int(std::ceil(r * g_plr->glContainerRight));
+    const int bottom = int(std::ceil(r * g_plr->glContainerBottom));
+    browser->setX(main->x() + g_plr->glContainerLeft);
+    browser->setY(main->y() + g_plr->glContainerTop);
+    browser->setWidth(int((rect.right - rect.left - right - left) / r));
+    browser->setHeight(int((rect.bottom - rect.top - bottom - top) / r));
+}
+
+void plrShowBrowserWindow(bool show) {
+    if (!g_plr) return;
+    QWindow* browser = g_plr->browserWindow;
+    if (browser) {
+        if (show) {
+            QMetaObject::invokeMethod(browser, "fCreateHomeTab", Q_ARG(QVariant, false));
+            plrBrowserWindowReposition();
+            browser->show();
+            browser->requestActivate();
+            setOnTop(browser, mainOnTop());
+            plrRaiseActiveChildWindows();
+        } else {
+            browser->hide();
+            setOnTop(browser, false);
+        }
+        return;
+    }
+    if (!show) return;
+    QQmlEngine* engine = uiGetQmlEngine();
+    if (!engine) return;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/PlrBrowserWindow.qml")));
+    QObject* object = component.createWithInitialProperties(
+        {{QStringLiteral("transientParent"), QVariant::fromValue(static_cast<QObject*>(g_plr->mainWindow))}});
+    for (const QQmlError& error : component.errors())
+        XLOGE(kLogModule, "%s: %s", __func__, error.toString().toUtf8().constData());
+    browser = qobject_cast<QWindow*>(object);
+    if (!browser) {
+        XLOGE(kLogModule, "%s: qrc:/PlrBrowserWindow.qml gave no window", __func__);
+        delete object;
+        return;
+    }
+    g_plr->browserWindow = browser;
+    g_plr->browserWindowHandle = browser->winId();
+    plrBrowserWindowReposition();
+    browser->show();
+    browser->requestActivate();
+    plrBrowserWindowFollowOnTop(true);
+    plrRaiseActiveChildWindows();
+}

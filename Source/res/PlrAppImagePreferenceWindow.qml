@@ -1,0 +1,156 @@
+// The game-rule window for an app that needs another Android image or a newer engine: two
+// ways to get it (automatically through the companion launcher when it is installed, or by
+// hand from the download page) above the rule's buttons.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import UiDialogWindow 1.0
+
+UiDialogWindow {
+    id: window
+    objectName: "plrAppImagePreferenceWindow"
+    property bool pIsQloInstalled: false
+    // "primary": through the companion launcher; "secondary": from the download page.
+    readonly property string pSelectedOption: qloOption.checked ? "primary" : "secondary"
+    readonly property var pButtons: pButtonsList ? pButtonsList.pButtons : []
+
+    function fSetShortcutsEnabled(enabled) {
+        if (typeof uiBackend !== "undefined" && uiBackend)
+            uiBackend.pIsShortcutsEnabled = enabled
+    }
+    // Centred over the guest view of the transient parent.
+    function fPlace() {
+        var p = transientParent
+        if (!p)
+            return
+        var o = (typeof plrBackend !== "undefined" && plrBackend && plrBackend.plrWinOffsets.length === 4)
+                ? plrBackend.plrWinOffsets : [0, 0, 0, 0]
+        x = Math.round(p.x + o[0] + (p.width - o[0] - o[1] - width) / 2)
+        y = Math.round(p.y + o[2] + (p.height - o[2] - o[3] - height) / 2)
+    }
+    function fClose() {
+        close()
+        closeClicked()
+    }
+
+    flags: Qt.Dialog | Qt.FramelessWindowHint
+    modality: Qt.ApplicationModal
+    color: "transparent"
+    width: card.width + 2 * container.pShadowMargin
+    height: card.height + 2 * container.pShadowMargin
+    pCheckBoxState: checkBox.checked
+
+    Component.onCompleted: fSetShortcutsEnabled(false)
+    onClosed: fSetShortcutsEnabled(true)
+    onVisibleChanged: if (visible) { fPlace(); card.forceActiveFocus() }
+
+    UiShadowContainer {
+        id: container
+        anchors.fill: parent
+        Rectangle {
+            id: card
+            width: 460
+            height: column.implicitHeight + 48
+            radius: 10
+            color: UiTheme.dialogs.colors.accent.background
+            border.color: UiTheme.dialogs.colors.accent.border
+            focus: true
+            Keys.onEscapePressed: window.fClose()
+
+            ColumnLayout {
+                id: column
+                x: 24; y: 24
+                width: parent.width - 48
+                spacing: 12
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Text {
+                        objectName: "title"
+                        Layout.fillWidth: true
+                        text: window.title
+                        font: UiTheme.fonts.titleLarge
+                        color: UiTheme.colors.primary10
+                        wrapMode: Text.Wrap
+                    }
+                    UiImageButton {
+                        Layout.alignment: Qt.AlignTop
+                        asset: "Close"
+                        pToolTipText: qsTr("Close")
+                        onClicked: window.fClose()
+                    }
+                }
+                Text {
+                    objectName: "subtitle"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: window.pSubtitle
+                    font.family: "Rubik"; font.pixelSize: 16
+                    color: UiTheme.colors.primary10
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "description"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: window.pDescription
+                    font.family: "Rubik"; font.pixelSize: 14
+                    color: UiTheme.colors.primary20
+                    wrapMode: Text.Wrap
+                }
+                ButtonGroup { id: options }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: optionColumn.implicitHeight + 24
+                    radius: 8
+                    color: UiTheme.colors.primary80
+                    ColumnLayout {
+                        id: optionColumn
+                        x: 12; y: 12
+                        width: parent.width - 24
+                        spacing: 10
+                        UiRadioButton {
+                            id: qloOption
+                            objectName: "qloOption"
+                            Layout.fillWidth: true
+                            ButtonGroup.group: options
+                            enabled: window.pIsQloInstalled
+                            checked: window.pIsQloInstalled
+                            text: qsTr("Download automatically with Qelmora (recommended)")
+                        }
+                        UiRadioButton {
+                            id: manualOption
+                            objectName: "manualOption"
+                            Layout.fillWidth: true
+                            ButtonGroup.group: options
+                            checked: !window.pIsQloInstalled
+                            text: qsTr("Download manually from the download page")
+                        }
+                    }
+                }
+                UiCheckBox {
+                    id: checkBox
+                    visible: window.pCheckBoxText !== ""
+                    text: window.pCheckBoxText
+                    checked: false
+                }
+                Row {
+                    Layout.alignment: Qt.AlignRight
+                    spacing: 12
+                    layoutDirection: Qt.RightToLeft
+                    Repeater {
+                        model: window.pButtons
+                        UiButton {
+                            required property var modelData
+                            pSize: modelData.pSize ? modelData.pSize : UiTheme.buttons.sizes.medium
+                            pColor: modelData.pColor ? modelData.pColor : UiTheme.buttons.colors.accent
+                            text: modelData.pText
+                            onClicked: modelData.clicked()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,198 @@
+// The in-player browser: a tool window the player lays over the guest view, with tabs,
+// an address bar and one web view per tab sharing one profile.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import QtWebEngine
+
+Window {
+    id: root
+    objectName: "plrBrowserWindow"
+    flags: Qt.Tool | Qt.FramelessWindowHint
+    color: UiTheme.colors.primary90
+    width: 960; height: 540
+    property int pCurrent: -1
+    readonly property int pTabCount: tabs.count
+    property bool pMuted: false
+    readonly property var pView: pCurrent >= 0 && pCurrent < tabs.count ? views.itemAt(pCurrent) : null
+
+    function fBackend() { return typeof plrBackend !== "undefined" && plrBackend ? plrBackend : null }
+    function fUi() { return typeof uiBackend !== "undefined" && uiBackend ? uiBackend : null }
+    function fHomeUrl() {
+        var b = fBackend()
+        return b && b.pBrowserHomeUrl !== "" ? b.pBrowserHomeUrl : "about:blank"
+    }
+    function fOpenTab(url, isHome) {
+        tabs.append({ "pUrl": url, "pIsHome": isHome })
+        pCurrent = tabs.count - 1
+    }
+    // Opens a tab on the home page when no tab is open, or always when forced.
+    function fCreateHomeTab(forced) {
+        if (forced || tabs.count === 0)
+            fOpenTab(fHomeUrl(), true)
+    }
+    function fCloseTab(index) {
+        if (index < 0 || index >= tabs.count)
+            return
+        tabs.remove(index)
+        pCurrent = Math.min(pCurrent, tabs.count - 1)
+    }
+    function fCloseAllTabs() {
+        tabs.clear()
+        pCurrent = -1
+    }
+    // The home tabs follow the new locale's home page.
+    function fSetLoacleInHomeTabs() {
+        for (var i = 0; i < tabs.count; ++i)
+            if (tabs.get(i).pIsHome) {
+                tabs.setProperty(i, "pUrl", fHomeUrl())
+                if (views.itemAt(i))
+                    views.itemAt(i).url = fHomeUrl()
+            }
+    }
+    function fMuteBrowserAudio(isMute) { pMuted = isMute }
+    function fGo(text) {
+        var ui = fUi()
+        var url = ui ? ui.fromUserInputInBrowser(text) : text
+        if (!pView) {
+            fOpenTab(url, false)
+            return
+        }
+        pView.url = url
+    }
+
+    Component.onCompleted: {
+        if (transientParent)
+            screen = transientParent.screen
+        fCreateHomeTab(false)
+    }
+
+    WebEngineProfile {
+        id: browserProfile
+        objectName: "browserProfile"
+        storageName: "PlrBrowser"
+        offTheRecord: false
+        httpUserAgent: fBackend() ? fBackend().pBrowserUserAgent : ""
+    }
+    ListModel { id: tabs }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        // Tabs.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 34
+            color: UiTheme.colors.primary100
+            Row {
+                x: 4; height: parent.height; spacing: 2
+                Repeater {
+                    model: tabs
+                    Rectangle {
+                        required property int index
+                        readonly property bool current: index === root.pCurrent
+                        width: 180; height: 30; y: 4; radius: 6
+                        color: current ? UiTheme.colors.primary80 : "transparent"
+                        Text {
+                            x: 10; width: parent.width - 36
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: views.itemAt(parent.index) ? (views.itemAt(parent.index).title || qsTr("New tab")) : ""
+                            color: UiTheme.colors.primary10; font.family: "Rubik"; font.pixelSize: 12
+                            elide: Text.ElideRight
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: root.pCurrent = parent.index }
+                        UiImageButton {
+                            anchors.right: parent.right; anchors.rightMargin: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            asset: "Close"; pImageWidth: 12; pImageHeight: 12
+                            pToolTipText: qsTr("Close tab")
+                            onClicked: root.fCloseTab(parent.index)
+                        }
+                    }
+                }
+                UiImageButton {
+                    objectName: "newTabButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    asset: "Plus"
+                    pToolTipText: qsTr("New tab")
+                    onClicked: root.fCreateHomeTab(true)
+                }
+            }
+        }
+        // Navigation and the address bar.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 40
+            color: UiTheme.colors.primary80
+            RowLayout {
+                anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
+                spacing: 6
+                UiImageButton {
+                    asset: "LeftArrow"; pToolTipText: qsTr("Back")
+                    enabled: root.pView ? root.pView.canGoBack : false
+                    onClicked: root.pView.goBack()
+                }
+                UiImageButton {
+                    asset: "RightArrow"; pToolTipText: qsTr("Forward")
+                    enabled: root.pView ? root.pView.canGoForward : false
+                    onClicked: root.pView.goForward()
+                }
+                UiImageButton {
+                    asset: "Refresh"; pToolTipText: qsTr("Reload")
+                    enabled: root.pView !== null
+                    onClicked: root.pView.reload()
+                }
+                TextField {
+                    id: address
+                    objectName: "addressBar"
+                    Layout.fillWidth: true
+                    color: UiTheme.colors.primary10
+                    font.family: "Rubik"; font.pixelSize: 13
+                    selectByMouse: true
+                    text: {
+                        if (!root.pView)
+                            return ""
+                        var ui = root.fUi()
+                        var u = root.pView.url.toString()
+                        return ui ? ui.getUrlWithoutParams(u) : u
+                    }
+                    background: Rectangle { radius: 6; color: UiTheme.colors.primary70 }
+                    onAccepted: root.fGo(text)
+                }
+            }
+        }
+        // One view per tab; only the current one shows.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Repeater {
+                id: views
+                model: tabs
+                WebEngineView {
+                    required property int index
+                    required property string pUrl
+                    anchors.fill: parent
+                    visible: index === root.pCurrent
+                    profile: browserProfile
+                    audioMuted: root.pMuted
+                    url: pUrl
+                    Component.onCompleted: {
+                        var b = root.fBackend()
+                        if (b)
+                            b.setWebEngineProfile(browserProfile)
+                    }
+                    onNewWindowRequested: function (request) {
+                        root.fOpenTab(request.requestedUrl.toString(), false)
+                    }
+                }
+            }
+            Text {
+                anchors.centerIn: parent
+                visible: tabs.count === 0
+                text: qsTr("No tab is open")
+                color: UiTheme.colors.primary30; font.family: "Rubik"; font.pixelSize: 14
+            }
+        }
+    }
+}

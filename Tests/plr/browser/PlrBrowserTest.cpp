@@ -1,0 +1,170 @@
+// The in-player browser: the per-host User-Agent rule (a table, and a page served on
+// 127.0.0.1 that records the header it got), the window over the guest view, its
+// tabs across hide and show, and the functions the player invokes on it.
+#include <gtest/gtest.h>
+
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QThread>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
+
+#include <map>
+#include <mutex>
+
+#include "PlrQmlContract.h"
+#include "PlrWindowFixture.h"
+#include "QtTestSupport.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrWebUrlRequestInterceptor.h"
+#include "plr/PlrWindow.h"
+
+namespace {
+
+// Qt WebEngine wants its set-up before the application exists.
+const bool kWebEngineReady = [] {
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    QtWebEngineQuick::initialize();
+    return true;
+}();
+
+TEST(PlrUserAgent, EveryContainedHostTextAppliesCaseSensitivelyElseTheDefault) {
+    const std::unordered_map<std::string, std::string> table = {{"example.com", "A"}};
+    struct Case {
+        const char* host;
+        const char* agent;
+    } cases[] = {
+        {"example.com", "A"},    {"www.example.com", "A"},   {"example.com.evil.net", "A"},
+        {"notexample.com", "A"}, {"Example.com", "default"}, {"example.org", "default"},
+        {"", "default"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plrUserAgentForHost(c.host, table, "default"), c.agent) << c.host;
+    EXPECT_EQ(plrUserAgentForHost("a.b", {}, "default"), "default");
+}
+
+// A page server that answers every GET with a small titled page and keeps each path's User-Agent.
+class PageServer {
+public:
+    PageServer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    buffer_[s] += s->readAll();
+                    const QByteArray& in = buffer_[s];
+                    if (!in.contains("\r\n\r\n")) return;
+                    const QList<QByteArray> lines = in.split('\n');
+                    const QByteArray path = lines.value(0).split(' ').value(1);
+                    for (const QByteArray& line : lines)
+                        if (line.toLower().startsWith("user-agent:")) {
+                            std::lock_guard<std::mutex> lock(mutex_);
+                            agents_[path.toStdString()] = line.mid(11).trimmed().toStdString();
+                        }
+                    const QByteArray body = "<html><head><title>Page " + path +
+                                            "</title></head><body style='background:#1B1E38;color:#F7FAFF;"
+                                            "font:20px sans-serif'><h1>Served page " +
+                                            path + "</h1></body></html>";
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                             QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    s->disconnectFromHost();
+                    buffer_.erase(s);
+                });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+    }
+    quint16 port() const { return server_.serverPort(); }
+    std::string agent(const std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = agents_.find(path);
+        return it == agents_.end() ? "" : it->second;
+    }
+
+private:
+    QTcpServer server_;
+    std::map<QTcpSocket*, QByteArray> buffer_;
+    std::mutex mutex_;
+    std::map<std::string, std::string> agents_;
+};
+
+class PlrBrowserXvfb : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { plrtest::startWindow(); }
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    }
+    static QQuickWindow* browser() { return qobject_cast<QQuickWindow*>(g_plr->browserWindow); }
+    static int tabs() { return browser()->property("pTabCount").toInt(); }
+};
+
+TEST_F(PlrBrowserXvfb, TheRuleOfTheHostIsTheUserAgentThePageServerSees) {
+    ASSERT_TRUE(kWebEngineReady);
+    PageServer server;
+    ASSERT_NE(server.port(), 0);
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    g_plr->plrBackend->setBrowserHomeUrl(base + "/home");
+    plrSetUserAgentRules({{"127.0.0", "TvxRule/1.0"}});
+
+    plrShowBrowserWindow(true);
+    ASSERT_NE(browser(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browser()));
+    EXPECT_EQ(tabs(), 1) << "the first show opens a home tab";
+    auto* profile = browser()->findChild<QQuickWebEngineProfile*>(QStringLiteral("browserProfile"));
+    ASSERT_NE(profile, nullptr);
+    // The player backend installs the interceptor on the profile; here the test does.
+    profile->setUrlRequestInterceptor(g_plr->urlInterceptor);
+    QMetaObject::invokeMethod(browser(), "fGo", Q_ARG(QVariant, base + "/ruled"));
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !server.agent("/ruled").empty(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(server.agent("/ruled"), "TvxRule/1.0");
+    // Another host name of the same server matches no rule: the backend's default agent.
+    QMetaObject::invokeMethod(browser(), "fGo",
+                              Q_ARG(QVariant, QStringLiteral("http://localhost:%1/plain").arg(server.port())));
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !server.agent("/plain").empty(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(QString::fromStdString(server.agent("/plain")),
+              g_plr->plrBackend->property("pBrowserUserAgent").toString());
+
+    // It lies over the guest view.
+    const QRect guest(g_plr->inputWindow->mapToGlobal(QPoint(0, 0)), g_plr->inputWindow->size());
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return browser()->geometry() == guest; }, std::chrono::seconds(5)))
+        << browser()->geometry().x() << "," << browser()->geometry().y() << " " << browser()->width() << "x"
+        << browser()->height() << " guest " << guest.x() << "," << guest.y() << " " << guest.width() << "x"
+        << guest.height();
+
+    for (int i = 0; i < 100; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    // The server's port changes from run to run: the picture shows the address without it.
+    if (QObject* address = browser()->findChild<QObject*>(QStringLiteral("addressBar")))
+        address->setProperty("text", QStringLiteral("http://localhost/plain"));
+    plrtest::settle();
+    plrtest::expectScreenshot(browser(), QStringLiteral("plr_browser_%1x").arg(plrGetQtScaleFactor()));
+
+    // Hiding keeps the tabs; showing adds none while one is open and one after all were closed.
+    plrShowBrowserWindow(false);
+    EXPECT_FALSE(browser()->isVisible());
+    plrShowBrowserWindow(true);
+    EXPECT_TRUE(browser()->isVisible());
+    EXPECT_EQ(tabs(), 1);
+    QMetaObject::invokeMethod(browser(), "fCloseAllTabs");
+    EXPECT_EQ(tabs(), 0);
+    plrShowBrowserWindow(false);
+    plrShowBrowserWindow(true);
+    EXPECT_EQ(tabs(), 1);
+
+    // Every function the player invokes on it exists with its arguments.
+    for (const plrcontract::Row& row : plrcontract::rows()) {
+        if (row.owner != plrcontract::Owner::Browser) continue;
+        bool found = false;
+        const QMetaObject* meta = browser()->metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i)
+            found =
+                found || (meta->method(i).name() == row.member && meta->method(i).parameterCount() == row.arguments);
+        EXPECT_TRUE(found) << row.member;
+    }
+    plrShowBrowserWindow(false);
+}
+
+}  // namespace
