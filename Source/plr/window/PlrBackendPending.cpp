@@ -1,6 +1,6 @@
 // The backend's operations whose modules or themes are not built yet: window
 // state, resolution and split-screen ads, engine settings, apps and instances,
-// statistics and ads, media, per-app full screen, chat and browser, devices.
+// statistics and ads, media, per-app full screen, chat and browser.
 // Each does the least its callers can rely on: it keeps a value where g_plr or
 // the backend has one, answers "no" or "none", and otherwise does nothing.
 #include <QStandardPaths>
@@ -206,14 +206,6 @@ XPL_PENDING QObject* PlrBackend::getWebEngineProfile() { return nullptr; }
 XPL_PENDING void PlrBackend::setWebEngineProfile(QQuickWebEngineProfile* profile) { webEngineProfile = profile; }
 XPL_PENDING void PlrBackend::setLocaleInBrowser() {}
 
-// ---- Audio and camera devices ----
-XPL_PENDING void PlrBackend::setSpeakerDevice(int) {}
-XPL_PENDING void PlrBackend::setMicrophoneDevice(int) {}
-XPL_PENDING void PlrBackend::setDeviceModelIndices() {}
-XPL_PENDING void PlrBackend::setCameraDevice(int, const QString&) {}
-XPL_PENDING QString PlrBackend::getCameraDeviceInfo(int) { return QString(); }
-XPL_PENDING bool PlrBackend::isCameraSupported(int, const QString&) { return true; }
-
 // ---- The macro layer's shake and pen entry points ----
 XPL_PENDING void mnsHandleUiShake(int state) {
     if (state == 1) imapShake();
@@ -227,7 +219,6 @@ XPL_PENDING void mnsHandleTabletEvent(const MnsTabletPoint& point) {
 }
 
 // ---- The other modules that the backend's neighbours call ----
-XPL_PENDING void plrDevicesInit() {}
 XPL_PENDING void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig>) {}
 XPL_PENDING void plrOnboardingCloseWindow() {}
 XPL_PENDING void plrOnboardingReloadMetaData() {}

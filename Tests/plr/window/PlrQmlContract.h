@@ -100,6 +100,7 @@ inline const std::vector<Row>& rows() {
         {"settingsWindow", "fAdvanceSettingChangedClbk", 1, Owner::Settings},
         {"settingsWindow", "fPreferenceSettingChangedClbk", 1, Owner::Settings},
         {"settingsWindow", "fReloadSettingComboboxes", 0, Owner::Settings},
+        {"settingsWindow", "fRefreshAudioSettingModels", 1, Owner::Settings},
         {"shortcutSettings", "fReloadShortcutsForTranslations", 0, Owner::Settings},
         {"advanceSetting", "fOnAppDataCleared", 1, Owner::Settings},
         {"advanceSetting", "fAdvanceSettingChangedClbk", 1, Owner::Settings},
