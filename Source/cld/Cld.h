@@ -105,6 +105,11 @@ void cldSendTarvixLoginCompletedStats(const std::string& emailId);
 void cldSendClientBootStats(const std::string& op, int rendererKind, int configuredRendererKind,
                             const std::string& extra);
 void cldSendAndroidAdsStats(std::string eventType, std::string argument);
+// "/loft_player/display_ad_stats": event_type, app_pkg, arg1 to arg4.
+int cldSendDisplayAdStats(const std::string& eventType, const std::string& appPackage, const std::string& arg1,
+                          const std::string& arg2, const std::string& arg3, const std::string& arg4);
+// The screen picture (JPEG) to the translation service; the reply body is the translated picture.
+int cldTranslateImage(const QByteArray& jpegBytes, CldResponseCallback callback);
 void cldGetConfUpdates(CldResponseCallback callback);
 void cldGetCaCode(const std::string& imageName, CldResponseCallback callback);
 void cldGetIpv4(std::string& out);

@@ -17,3 +17,12 @@ XPL_PENDING void cldSendCameraStats(const std::string&, const std::string&, cons
                                     const std::string&, const std::string&, const std::string&, const std::string&,
                                     const std::string&, const std::string&, const std::string&) {}
 XPL_PENDING int cldSendAppUsageStats(const std::string&, int64_t, int64_t, const std::string&) { return -1; }
+XPL_PENDING int cldSendDisplayAdStats(const std::string&, const std::string&, const std::string&, const std::string&,
+                                      const std::string&, const std::string&) {
+    return 0;
+}
+// Answered at once as a failed request (no service to send the picture to).
+XPL_PENDING int cldTranslateImage(const QByteArray&, CldResponseCallback callback) {
+    if (callback) callback(-1, QByteArray());
+    return 0;
+}

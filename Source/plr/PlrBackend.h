@@ -400,6 +400,8 @@ public:
     virtual ~InterstitialAds() = default;
     // Refetches the server's ads when the current creative advertises the package.
     virtual void onAppInstalled(const std::string& package);
+    // The shown ad's click (its action unless closeOnly), then the refetch and the window's closing.
+    virtual void handleAdClick(bool closeOnly);
 };
 
 // The cloud-gaming account backend (g_plr->lumioBackend).
@@ -449,3 +451,10 @@ bool plrOnboardingIsShowing();
 // Re-reads the audio and camera device lists on a detached thread.
 void plrDevicesRefreshAsync(bool notify);
 void plrUpdateMediaGalleryOnSignOut();
+
+// ---- Statistics, ads, media folders and disk optimisation (the backend's own helpers) ----
+// The boot promotion's button: its click statistics and action.
+void plrBootPromotionButtonClicked();
+// The local time the ad gates read (tests set another; null restores the system clock).
+void plrSetBackendClock(std::function<QDateTime()> now);
+QDateTime plrBackendNow();

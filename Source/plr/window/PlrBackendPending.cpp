@@ -114,27 +114,6 @@ XPL_PENDING bool PlrBackend::getInstalledAppsCount() { return false; }
 XPL_PENDING bool PlrBackend::runTarvixServicesNotificationManager() { return false; }
 XPL_PENDING void PlrBackend::openPlayTogetherStore() {}
 
-// ---- Statistics, ads and notification actions ----
-XPL_PENDING void PlrBackend::bootPromotionButtonClicked() {}
-XPL_PENDING void PlrBackend::handleAdsClick(bool) {}
-XPL_PENDING void PlrBackend::onQuestIconClick(const QString&, const QString&) {}
-XPL_PENDING void PlrBackend::sendPopupStats(const QString&, const QString&, const QString&, const QString&,
-                                            const QString&) {}
-XPL_PENDING void PlrBackend::sendInterfaceScalingStat(const QString&) {}
-XPL_PENDING void PlrBackend::onNotificationBarButtonClicked(const QString&) {}
-XPL_PENDING void PlrBackend::sendNotificationBarStats(const QString&, const QString&) {}
-XPL_PENDING void PlrBackend::sendDisplayAdsStats(const QString&, const QString&, const QString&, const QString&,
-                                                 const QString&) {}
-XPL_PENDING void PlrBackend::sendFpsSliderSettingStats(const QString&) {}
-XPL_PENDING void PlrBackend::sendTroubleSigningInBtnStats(const QString&) {}
-XPL_PENDING void PlrBackend::sendMacroStopOnHomeStats(const QString&, bool) {}
-XPL_PENDING void PlrBackend::sendMiniModeStats(bool) {}
-XPL_PENDING void PlrBackend::enableAndroidAds(bool) {}
-XPL_PENDING void PlrBackend::sendWebshopIAPStats(const QString&) {}
-XPL_PENDING void PlrBackend::checkAndroidProgrammaticAds(int, int, bool, int, int) {}
-XPL_PENDING QString PlrBackend::getTimeAfterBootComplete() { return QStringLiteral("0"); }
-XPL_PENDING void PlrBackend::sendAndroidAdsStats(const QString&) {}
-
 // ---- Media folders, screenshots, image translation and disk optimization ----
 XPL_PENDING void PlrBackend::openMediaFolder(const QString&) {}
 XPL_PENDING void PlrBackend::takeScreenshot(const QString&) { takeScreenshot(); }
