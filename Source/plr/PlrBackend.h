@@ -430,6 +430,9 @@ void plrChatUpdateLocale(const std::string& locale);
 // The media gallery's record: which tab it shows on opening (0 moments, 1 recordings, 2 screenshots).
 struct PlrMediaGlobal {
     std::atomic<int> openingTab{0};
+    // The gallery's folders (UTF-8), set once when the gallery starts; empty before.
+    std::string recordingsFolder;
+    std::string momentsFolder;
 };
 PlrMediaGlobal& plrMediaGlobal();
 
@@ -458,3 +461,13 @@ void plrBootPromotionButtonClicked();
 // The local time the ad gates read (tests set another; null restores the system clock).
 void plrSetBackendClock(std::function<QDateTime()> now);
 QDateTime plrBackendNow();
+// Shows a folder, or a file selected in its folder, in the host's file manager
+// without waiting for it (tests set another opener; null restores the desktop's).
+using PlrFolderOpener = std::function<void(const QString& path, bool selectFile)>;
+void plrSetFolderOpener(PlrFolderOpener open);
+void plrShowInFileManager(const QString& path, bool selectFile);
+// The media gallery's selected tab (0 moments, 1 recordings, 2 screenshots).
+int plrMediaGallerySelectedTab();
+// The translation service's reply (any thread): a picture replaces the screen
+// translation's image, and the window hears whether there is one.
+void plrOnTranslatedImage(int error, const QByteArray& body);

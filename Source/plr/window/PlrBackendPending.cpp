@@ -1,10 +1,8 @@
 // The backend's operations whose modules or themes are not built yet: window
 // state, resolution and split-screen ads, engine settings, apps and instances,
-// statistics and ads, media, per-app full screen, chat and browser.
+// per-app full screen, chat and browser.
 // Each does the least its callers can rely on: it keeps a value where g_plr or
 // the backend has one, answers "no" or "none", and otherwise does nothing.
-#include <QStandardPaths>
-
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "mns/Mns.h"
@@ -113,28 +111,6 @@ XPL_PENDING void PlrBackend::launchDataManagerBinary(const QString&) {}
 XPL_PENDING bool PlrBackend::getInstalledAppsCount() { return false; }
 XPL_PENDING bool PlrBackend::runTarvixServicesNotificationManager() { return false; }
 XPL_PENDING void PlrBackend::openPlayTogetherStore() {}
-
-// ---- Media folders, screenshots, image translation and disk optimization ----
-XPL_PENDING void PlrBackend::openMediaFolder(const QString&) {}
-XPL_PENDING void PlrBackend::takeScreenshot(const QString&) { takeScreenshot(); }
-XPL_PENDING QString PlrBackend::getMediaFolder() {
-    QString folder = QString::fromStdString(confGetString("tvx.media_folder"));
-    if (!folder.isEmpty()) return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Tarvix");
-}
-XPL_PENDING void PlrBackend::openMediaManager() {}
-XPL_PENDING bool PlrBackend::isDirWritable(const QString&) { return false; }
-XPL_PENDING void PlrBackend::getTranslatedImage() {}
-XPL_PENDING bool PlrBackend::showDiskOptimizationSetting() { return false; }
-XPL_PENDING int PlrBackend::computeOptimizationSpaceRequired() { return 0; }
-XPL_PENDING bool PlrBackend::isOptimizationSpaceAvailable(int) { return false; }
-XPL_PENDING void PlrBackend::launchDiskOptimization(const QString&) {}
-XPL_PENDING void PlrBackend::removeDiskOptimizationOnboarding() { setDiskOptimizationOnboarding(false); }
-XPL_PENDING QString PlrBackend::getDataDrive() { return QString(); }
-XPL_PENDING void PlrBackend::openSystemFolder(const QString&) {}
-XPL_PENDING bool PlrBackend::isMomentsModeAvailable(const std::string&) { return false; }
-XPL_PENDING bool PlrBackend::isDirInInstallationFolder(const QString&) { return false; }
-XPL_PENDING void PlrBackend::openFolderPath(const QUrl&) {}
 
 // ---- Per-app full-screen settings and in-game prompts ----
 XPL_PENDING void PlrBackend::openAppSurvey(const QString&) {}

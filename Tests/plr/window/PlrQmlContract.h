@@ -52,6 +52,7 @@ inline const std::vector<Row>& rows() {
         {"root", "fOpenMacroManagerWindow", 0, Owner::Native},
         {"root", "fOpenMediaGalleryWindow", 0, Owner::Native},
         {"root", "fOpenSettingsWindow", 0, Owner::Native},
+        {"root", "fTranslatedImageResponse", 1, Owner::Native},
         {"root", "fOpenSyncOperationsWindow", 0, Owner::Native},
         {"root", "fOpenScreenTranslateWindow", 0, Owner::Native},
         {"root", "fShowImportFolderUnsupportedPopup", 0, Owner::Native},
