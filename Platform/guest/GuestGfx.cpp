@@ -193,7 +193,9 @@ int GuestGfx::connectRaw(int cid, std::string_view info, bool expectPipe, std::c
     if (!expectPipe) return 0;
     // In pipe mode the handshake raises once more, with the header set up.
     if (!waitInterrupts(cid, c.answered + 1, wait)) return kTimedOut;
-    if (ld8(s.data() + kLock) != kFree) return kInval;
+    // The host's renderer may already hold the lock for its first peek; either
+    // value shows the header was set up.
+    if (const uint8_t lock = ld8(s.data() + kLock); lock != kFree && lock != kHeld) return kInval;
     c.pipe = true;
     c.writeIndex = 0;
     return 0;

@@ -75,10 +75,14 @@ bool closeCid(uint32_t cid) {
     bool pipe;
     {
         // A stream-mode socket may be freed by its renderer as soon as it sees
-        // the close; only a pipe-mode one waits for the hand-over below.
+        // the close; only a pipe-mode one waits for the hand-over below. The
+        // entry leaves the table here, so that a second closer (the guest's
+        // close racing the device's release) cannot reach a socket the
+        // hand-over has let the renderer free.
         std::lock_guard table(g.tableMutex);
         s = g.sockets[cid];
         if (s == nullptr) return false;
+        g.sockets[cid] = nullptr;
         pipe = s->pipeMode;
         s->closed = true;
         hstSignal(s);
@@ -89,8 +93,6 @@ bool closeCid(uint32_t cid) {
         g.interruptCondition.notify_all();
     }
     if (pipe) hstPipeCloseHandOver(s);
-    std::lock_guard table(g.tableMutex);
-    if (g.sockets[cid] == s) g.sockets[cid] = nullptr;
     return true;
 }
 
@@ -247,10 +249,10 @@ HstGlobal& hst() {
 }
 
 void hstSignal(HstSocket* s) {
-    {
-        std::lock_guard lock(s->mutex);
-        s->signalled = true;
-    }
+    // Notified under the lock: once a closed socket's renderer sees the flag it
+    // may free the socket, condition and all.
+    std::lock_guard lock(s->mutex);
+    s->signalled = true;
     s->condition.notify_one();
 }
 

@@ -114,9 +114,9 @@ protected:
     ~HstSocketHost() = default;  // through free() only
 
 private:
-    void hold();
+    bool hold();  // false once the device is released
     void letGo();
 
     HstSocket* socket_;
-    bool holding_ = false;  // this renderer thread's last peek or receive data is still in use
+    bool holding_ = false;  // this renderer thread may be working on guest memory
 };

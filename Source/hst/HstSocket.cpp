@@ -225,10 +225,18 @@ void hstPipeFreeHandOver(HstSocket* s) {
     }
 }
 
-void HstSocketHost::hold() {
-    if (holding_) return;
-    holding_ = true;
-    g().slotHolds.fetch_add(1);
+// A renderer thread touches guest memory only while it holds: the hold is
+// counted before `released` is read, and the device's release sets `released`
+// before it waits for the count to fall to zero, so one of the two always sees
+// the other. Once released, every call fails and lets go.
+bool HstSocketHost::hold() {
+    if (!holding_) {
+        holding_ = true;
+        g().slotHolds.fetch_add(1);
+    }
+    if (!g().released.load()) return true;
+    letGo();
+    return false;
 }
 
 void HstSocketHost::letGo() {
@@ -239,30 +247,24 @@ void HstSocketHost::letGo() {
 
 int HstSocketHost::recv(int len, void** out) {
     HstSocket* s = socket_;
-    letGo();
     XLOGD(kLogModule, "%s: socket %p, len %d\n", "hstRecv", static_cast<void*>(s), len);
     if (len < 0) return badLength(__func__, len);
+    // Held from before the bytes are found until the next call: the bytes
+    // of the last call stay in use through this one.
+    if (!hold()) return XERR_CONNRESET;
     g().bytesReceived.fetch_add(static_cast<uint64_t>(len), std::memory_order_relaxed);
-    int rc = s->pipeMode ? hppRecv(s, len, out) : streamRecv(s, len, out);
-    if (rc == 0) hold();
-    return rc;
+    return s->pipeMode ? hppRecv(s, len, out) : streamRecv(s, len, out);
 }
 
 int HstSocketHost::peek(int len, void** out) { return peekTimed(len, out, -1); }
 
 int HstSocketHost::peekTimed(int len, void** out, int64_t timeoutUs) {
     HstSocket* s = socket_;
-    letGo();
     if (len < 0) return badLength(__func__, len);
-    int rc;
-    if (s->pipeMode)
-        rc = hppPeek(s, len, out);
-    else if (len > s->slotSize)
-        return badLength(__func__, len);
-    else
-        rc = streamPeek(s, len, out, timeoutUs);
-    if (rc == 0) hold();
-    return rc;
+    if (!hold()) return XERR_CONNRESET;
+    if (s->pipeMode) return hppPeek(s, len, out);
+    if (len > s->slotSize) return badLength(__func__, len);
+    return streamPeek(s, len, out, timeoutUs);
 }
 
 int HstSocketHost::allocCopy(const void* src, int len) {
@@ -285,6 +287,7 @@ int HstSocketHost::recvCopy(void* dst, int len) {
 
 int HstSocketHost::flush() {
     HstSocket* s = socket_;
+    if (!hold()) return XERR_CONNRESET;
     if (s->pipeMode) return hppFlush(s);
     return streamFlush(s);
 }
@@ -296,6 +299,7 @@ void* HstSocketHost::alloc(int len) {
         badLength(__func__, len);
         return nullptr;
     }
+    if (!hold()) return nullptr;
     g().bytesAllocated.fetch_add(static_cast<uint64_t>(len), std::memory_order_relaxed);
     if (s->pipeMode) return hppAlloc(s, len);
     return streamAlloc(s, len);
@@ -303,11 +307,11 @@ void* HstSocketHost::alloc(int len) {
 
 void HstSocketHost::free() {
     HstSocket* s = socket_;
-    letGo();
     HstGlobal& gl = g();
+    const bool live = hold();  // no guest memory to tell once the device is released
     if (!s->closed) {
         if (s->closeHook) s->closeHook(s->cid);
-        if (s->lengthWord != nullptr && !s->broken) {
+        if (live && s->lengthWord != nullptr && !s->broken) {
             hstStore32(s->lengthWord, 0);
             hstRaiseInterruptAcked(s, __LINE__);
         }
@@ -318,6 +322,7 @@ void HstSocketHost::free() {
             if (s->cid < HST_CID_COUNT && gl.sockets[s->cid] == s) gl.sockets[s->cid] = nullptr;
         }
     }
+    letGo();
     std::free(s->stagedBuffer);
     std::free(s->gatherBuffer);
     s->stagedBuffer = s->gatherBuffer = nullptr;
@@ -345,6 +350,7 @@ void HstSocketHost::freeSendBuffer() {
 
 int HstSocketHost::handshake() {
     HstSocket* s = socket_;
+    if (!hold()) return XERR_CONNRESET;
     void* p = nullptr;
     int rc = streamPeek(s, 8, &p, -1);
     if (rc != 0) return rc;

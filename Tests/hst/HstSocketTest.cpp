@@ -237,6 +237,10 @@ TEST_F(HstSocketFixture, ReleaseWaitsForTheRendererToLetGoOfReceivedData) {
     EXPECT_TRUE(stillBlocked(release)) << "the received bytes are still in use";
     EXPECT_EQ(s->peek(4, &p), 104);
     EXPECT_TRUE(finishes(release));
+    // The guest memory is gone: no call may hand out or write into it.
+    EXPECT_EQ(s->recv(4, &p), 104);
+    EXPECT_EQ(s->alloc(4), nullptr);
+    EXPECT_EQ(s->flush(), 104);
     freed(s);
     s->free();
 }

@@ -80,6 +80,15 @@ void fail(MainState& s, int code, PlrStartupDialog dialog, const char* fatal) {
     s.result = code;
 }
 
+// glibc moves its whole table when setenv adds a name, under whichever thread
+// reads it then (Qt's D-Bus thread does, and crashed on it). The names set
+// once threads run are made here, while there is only this one, so that the
+// later sets only replace a value.
+void reserveLateEnvironment() {
+    for (const char* name : {"VBOX_APP_HOME", "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_REMOTE_DEBUGGING"})
+        ::setenv(name, "", 0);
+}
+
 void registerCrashHandler() {
     if (utlRegisterCrashHandler() != 0) XLOGI(kLogModule, "Failed to register custom crash handler");
 }
@@ -339,6 +348,7 @@ void tearDown(MainState& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    reserveLateEnvironment();
     // The log lives in the data folder, which only an installation names.
     if (const std::string missing = utlMissingInstallation(); !missing.empty()) {
         std::fprintf(stderr, "QV-Player: %s\n", missing.c_str());
