@@ -153,6 +153,18 @@ void GuestRender::drawElementsBaseVertex(uint32_t mode, int32_t count, uint32_t 
 }
 void GuestRender::frameEnd() { command(RENDER_OP_FRAME_END, nullptr, 0); }
 
+void GuestRender::useProgram(uint32_t program) { command(RENDER_OP_USE_PROGRAM, &program, 1); }
+void GuestRender::uniform(uint32_t program, const std::string& name, const void* values, int count) {
+    uint32_t f[7] = {program, u(count), 0, 0, 0, 0, static_cast<uint32_t>(name.size() + 1)};
+    std::memcpy(f + 2, values, 4 * static_cast<size_t>(std::clamp(count, 0, 4)));
+    command(RENDER_OP_UNIFORM, f, 7, name.c_str(), name.size() + 1);
+}
+void GuestRender::uniformBlock(uint32_t program, const std::string& name, const void* bytes, size_t size) {
+    if (size != 0) data(bytes, size);
+    const uint32_t f[3] = {program, static_cast<uint32_t>(size), static_cast<uint32_t>(name.size() + 1)};
+    command(RENDER_OP_UNIFORM_BLOCK, f, 3, name.c_str(), name.size() + 1);
+}
+
 void GuestRender::raw(uint32_t opcode, const std::vector<uint32_t>& fields) {
     command(opcode, fields.data(), fields.size());
 }

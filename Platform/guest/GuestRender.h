@@ -69,6 +69,11 @@ public:
     void drawElements(uint32_t mode, int32_t count, uint32_t type, uint32_t offset);
     void drawElementsBaseVertex(uint32_t mode, int32_t count, uint32_t type, uint32_t offset, int32_t baseVertex);
     void frameEnd();
+    void useProgram(uint32_t program);
+    // `count` values (1 to 4) of a uniform of the program, raw 32-bit words.
+    void uniform(uint32_t program, const std::string& name, const void* values, int count);
+    // A uniform block's contents (staged ahead like pixels).
+    void uniformBlock(uint32_t program, const std::string& name, const void* bytes, size_t size);
     // Any command with the given words as its fields (for tests of the decoder).
     void raw(uint32_t opcode, const std::vector<uint32_t>& fields);
 

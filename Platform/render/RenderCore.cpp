@@ -627,7 +627,8 @@ bool Stream::execute(const uint8_t* command, uint32_t length) {
     const uint32_t payloadBytes = length - kRenderHeaderBytes;
     uint32_t fields[16] = {};
     const uint32_t count = payloadBytes / 4;
-    if (opcode != RENDER_OP_DATA && opcode != RENDER_OP_CREATE_CONTEXT) {
+    if (opcode != RENDER_OP_DATA && opcode != RENDER_OP_CREATE_CONTEXT && opcode != RENDER_OP_UNIFORM &&
+        opcode != RENDER_OP_UNIFORM_BLOCK) {
         if (count > 16) {
             RLOG(XLOG_LEVEL_E, "%s: command %u: %u fields", __func__, opcode, count);
             return false;
@@ -702,6 +703,8 @@ constexpr int kFieldCount[] = {
 }  // namespace
 
 bool Stream::run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8_t* payload, uint32_t payloadBytes) {
+    if (opcode >= RENDER_OP_USE_PROGRAM && opcode <= RENDER_OP_UNIFORM_BLOCK)
+        return runProgram(opcode, payload, payloadBytes);
     if (opcode == 0 || opcode >= sizeof(kFieldCount) / sizeof(kFieldCount[0])) return false;
     if (kFieldCount[opcode] >= 0 && count != static_cast<uint32_t>(kFieldCount[opcode])) return false;
     auto i32 = [&](int k) { return static_cast<int32_t>(f[k]); };
@@ -1036,6 +1039,70 @@ bool Stream::run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8
     }
 }
 
+// A string field at `at` of a command's payload (length with its NUL, bytes,
+// padding to 4) that fills the payload exactly; false when malformed.
+bool stringField(const uint8_t* payload, uint32_t payloadBytes, uint32_t at, uint32_t maxBytes, std::string* out) {
+    if (payloadBytes < at + 4) return false;
+    uint32_t n;
+    std::memcpy(&n, payload + at, 4);
+    if (n == 0 || n > maxBytes + 1 || payloadBytes != at + 4 + (n + 3) / 4 * 4) return false;
+    const char* text = reinterpret_cast<const char*>(payload + at + 4);
+    if (text[n - 1] != '\0' || std::memchr(text, '\0', n - 1) != nullptr) return false;
+    out->assign(text, n - 1);
+    return true;
+}
+
+bool Stream::runProgram(uint32_t opcode, const uint8_t* payload, uint32_t payloadBytes) {
+    uint32_t f[6] = {};
+    std::memcpy(f, payload, std::min<uint32_t>(payloadBytes, sizeof f));
+    std::string name;
+    uint64_t dataBytes = 0;
+    if (opcode == RENDER_OP_USE_PROGRAM) {
+        if (payloadBytes != 4) return false;
+    } else if (opcode == RENDER_OP_UNIFORM) {
+        if (!stringField(payload, payloadBytes, 24, kRenderMaxUniformName, &name) || f[1] < 1 || f[1] > 4) return false;
+    } else {
+        if (!stringField(payload, payloadBytes, 8, kRenderMaxUniformName, &name)) return false;
+        dataBytes = f[1];
+    }
+    if (dataBytes != staged_.size()) {
+        RLOG(XLOG_LEVEL_E, "%s: command %u names %llu bytes, %zu staged", __func__, opcode,
+             static_cast<unsigned long long>(dataBytes), staged_.size());
+        return false;
+    }
+    std::vector<uint8_t> data;
+    data.swap(staged_);
+    Context* c = current_;
+    if (c == nullptr) {
+        RLOG(XLOG_LEVEL_W, "%s: command %u without a current context", __func__, opcode);
+        return true;
+    }
+    try {
+        if (opcode == RENDER_OP_USE_PROGRAM) {
+            if (f[0] != 0) c->programs.try_emplace(f[0]);
+            c->program = f[0];
+            return true;
+        }
+        if (f[0] == 0) return glError(c, kInvalidValue, opcode), true;
+        Program& p = c->programs[f[0]];
+        if (opcode == RENDER_OP_UNIFORM) {
+            auto it =
+                std::find_if(p.uniforms.begin(), p.uniforms.end(), [&](const Uniform& u) { return u.name == name; });
+            Uniform& u = it != p.uniforms.end() ? *it : p.uniforms.emplace_back();
+            u.name = name;
+            u.count = static_cast<int>(f[1]);
+            std::memcpy(u.values, f + 2, sizeof u.values);
+            return true;
+        }
+        std::vector<float>& block = p.blocks[name];
+        block.assign(std::max<size_t>((data.size() + 3) / 4, kRenderUniformBlockBytes / 4), 0.0f);
+        if (!data.empty()) std::memcpy(block.data(), data.data(), data.size());
+    } catch (const std::bad_alloc&) {
+        return glError(c, kOutOfMemory, opcode), true;
+    }
+    return true;
+}
+
 // ---- Queries ----
 
 const char* contextPackage(Device& d, void* handle) {
@@ -1057,7 +1124,8 @@ void integerv(Device& d, void* handle, unsigned pname, int* out) {
     if (c == nullptr || out == nullptr) return;
     switch (pname) {
         case 0x84E0: *out = static_cast<int>(kTexture0 + c->activeUnit); break;  // GL_ACTIVE_TEXTURE
-        case 0x8B8D: *out = 0; break;                                            // GL_CURRENT_PROGRAM
+        case 0x8B8D: *out = static_cast<int>(c->program); break;                 // GL_CURRENT_PROGRAM
+        case 0x0D05: *out = c->packAlignment; break;                             // GL_PACK_ALIGNMENT
         case 0x8894: *out = static_cast<int>(c->arrayBuffer); break;             // GL_ARRAY_BUFFER_BINDING
         case 0x8895: *out = static_cast<int>(c->elementBuffer); break;           // GL_ELEMENT_ARRAY_BUFFER_BINDING
         case 0x8069: *out = static_cast<int>(c->bound2D[c->activeUnit]); break;  // GL_TEXTURE_BINDING_2D
@@ -1102,6 +1170,59 @@ void boundTexture2D(Device& d, void* handle, int* out) {
     *out = static_cast<int>(c->bound2D[c->activeUnit]);
 }
 
+void uniformBlockData(Device& d, void* handle, const GrUniformBlockRef* block, void** out) {
+    if (out == nullptr) return;
+    *out = nullptr;
+    Context* c = d.findContext(handle);
+    if (c == nullptr || block == nullptr || block->name == nullptr) return;
+    auto p = c->programs.find(c->program);
+    if (p == c->programs.end()) return;
+    auto b = p->second.blocks.find(block->name);
+    if (b != p->second.blocks.end()) *out = b->second.data();
+}
+
+namespace {
+
+std::atomic<Device*> g_bound{nullptr};
+
+}  // namespace
+
+void bindApi(GrApi* api, Device* device) {
+    g_bound = device;
+    if (api == nullptr) return;
+    api->getContextPackage = [](void* c) -> const char* {
+        Device* d = g_bound;
+        return d != nullptr ? contextPackage(*d, c) : nullptr;
+    };
+    api->getBufferData = [](void* c, unsigned b, void** out) {
+        if (Device* d = g_bound; d != nullptr)
+            bufferData(*d, c, b, out);
+        else if (out != nullptr)
+            *out = nullptr;
+    };
+    api->getIntegerv = [](void* c, unsigned p, int* out) {
+        if (Device* d = g_bound; d != nullptr) integerv(*d, c, p, out);
+    };
+    api->getTexUnitIntegerv = [](void* c, unsigned p, int* out, unsigned unit) {
+        if (Device* d = g_bound; d != nullptr) texUnitIntegerv(*d, c, p, out, unit);
+    };
+    api->getVertexAttribiv = [](void* c, unsigned i, unsigned p, int* out) {
+        if (Device* d = g_bound; d != nullptr) vertexAttribiv(*d, c, i, p, out);
+    };
+    api->getVertexAttribPointerv = [](void* c, unsigned i, unsigned p, void** out) {
+        if (Device* d = g_bound; d != nullptr) vertexAttribPointerv(*d, c, i, p, out);
+    };
+    api->getUniformBlockData = [](void* c, unsigned, const GrUniformBlockRef* b, void** out) {
+        if (Device* d = g_bound; d != nullptr)
+            uniformBlockData(*d, c, b, out);
+        else if (out != nullptr)
+            *out = nullptr;
+    };
+    api->getBoundTexture2D = [](void* c, int* out) {
+        if (Device* d = g_bound; d != nullptr) boundTexture2D(*d, c, out);
+    };
+}
+
 // ---- GL entries for the hooks ----
 
 namespace {
@@ -1113,10 +1234,21 @@ void glGetTexImage(unsigned target, int level, unsigned format, unsigned type, v
     if (t == nullptr || level < 0 || level >= static_cast<int>(t->levels.size())) return;
     const Level& l = t->levels[level];
     if (l.compressed || l.width == 0) return;
+    // Rows go out at the pack alignment, as GL writes them.
+    const size_t align = static_cast<size_t>(c->packAlignment);
+    uint8_t* out = static_cast<uint8_t*>(pixels);
     if (l.format == format && l.type == type) {
-        std::memcpy(pixels, l.bytes.data(), l.bytes.size());
+        const size_t row = static_cast<size_t>(l.width) * l.pixelSize;
+        const size_t pitch = (row + align - 1) / align * align;
+        for (int y = 0; y < l.height; ++y) std::memcpy(out + pitch * y, l.bytes.data() + row * y, row);
     } else if (level == 0 && format == kRgba && type == kUnsignedByte) {
-        swapRedBlue(t->texels.data(), static_cast<uint32_t*>(pixels), t->texels.size());
+        const size_t w = static_cast<size_t>(l.width);
+        const size_t pitch = (w * 4 + align - 1) / align * align;
+        std::vector<uint32_t> row(w);
+        for (int y = 0; y < l.height; ++y) {
+            swapRedBlue(t->texels.data() + w * y, row.data(), w);
+            std::memcpy(out + pitch * y, row.data(), w * 4);
+        }
     }
 }
 
@@ -1139,9 +1271,31 @@ void glGetTexLevelParameteriv(unsigned target, int level, unsigned pname, int* p
         *params = static_cast<int>(l.internalFormat);
 }
 
-int glGetUniformLocation(unsigned, const char*) { return -1; }  // the fixed pipeline has no programs
-void glGetUniformfv(unsigned, int, float*) {}
-void glGetUniformiv(unsigned, int, int*) {}
+const Uniform* uniformAt(unsigned program, int location) {
+    Context* c = tl_current;
+    if (c == nullptr || location < 0) return nullptr;
+    auto p = c->programs.find(program);
+    if (p == c->programs.end() || static_cast<size_t>(location) >= p->second.uniforms.size()) return nullptr;
+    return &p->second.uniforms[static_cast<size_t>(location)];
+}
+
+int glGetUniformLocation(unsigned program, const char* name) {
+    Context* c = tl_current;
+    if (c == nullptr || name == nullptr) return -1;
+    auto p = c->programs.find(program);
+    if (p == c->programs.end()) return -1;
+    for (size_t k = 0; k < p->second.uniforms.size(); ++k)
+        if (p->second.uniforms[k].name == name) return static_cast<int>(k);
+    return -1;
+}
+void glGetUniformfv(unsigned program, int location, float* params) {
+    if (const Uniform* u = uniformAt(program, location); u != nullptr && params != nullptr)
+        std::memcpy(params, u->values, 4 * static_cast<size_t>(u->count));
+}
+void glGetUniformiv(unsigned program, int location, int* params) {
+    if (const Uniform* u = uniformAt(program, location); u != nullptr && params != nullptr)
+        std::memcpy(params, u->values, 4 * static_cast<size_t>(u->count));
+}
 
 void glBindTexture(unsigned target, unsigned texture) {
     Context* c = tl_current;

@@ -60,6 +60,17 @@ struct Attrib {
     unsigned buffer = 0;
 };
 
+struct Uniform {
+    std::string name;
+    int count = 0;  // 32-bit values
+    uint32_t values[4] = {};
+};
+
+struct Program {
+    std::vector<Uniform> uniforms;  // location = index
+    std::map<std::string, std::vector<float>> blocks;
+};
+
 struct Context {
     uint32_t id = 0;
     int mode = 0;
@@ -73,6 +84,9 @@ struct Context {
     unsigned error = 0;  // the first GL error since creation
     std::map<unsigned, Texture> textures;
     std::map<unsigned, Buffer> buffers;
+    std::map<unsigned, Program> programs;
+    unsigned program = 0;
+    int packAlignment = kRenderPackAlignment;  // rows that getTexImage writes
 };
 
 // What every stream shares: the frame buffer, the hooks, the live contexts and
@@ -159,6 +173,7 @@ public:
 private:
     bool run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8_t* payload, uint32_t payloadBytes);
     bool createContext(const uint8_t* payload, uint32_t count);
+    bool runProgram(uint32_t opcode, const uint8_t* payload, uint32_t payloadBytes);
     bool destroyContext(uint32_t id);
     void destroy(Context* context);
 
@@ -176,6 +191,13 @@ void texUnitIntegerv(Device& d, void* handle, unsigned pname, int* out, unsigned
 void vertexAttribiv(Device& d, void* handle, unsigned index, unsigned pname, int* out);
 void vertexAttribPointerv(Device& d, void* handle, unsigned index, unsigned pname, void** out);
 void boundTexture2D(Device& d, void* handle, int* out);
+// The current program's uniform block by name, or null.
+void uniformBlockData(Device& d, void* handle, const GrUniformBlockRef* block, void** out);
+
+// Points the context-query slots of `api` at `device`, for a program that runs
+// a stream in process (tests, benchmarks, fuzzing); one device at a time, null
+// to let go of it.
+void bindApi(GrApi* api, Device* device);
 
 // The GL entry points handed to the hooks: they act on the context whose stream
 // runs on the calling thread.

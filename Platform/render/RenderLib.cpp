@@ -231,9 +231,11 @@ void getVertexAttribiv(void* c, unsigned i, unsigned p, int* out) {
 void getVertexAttribPointerv(void* c, unsigned i, unsigned p, void** out) {
     if (device()) rdr::vertexAttribPointerv(*device(), c, i, p, out);
 }
-// The fixed pipeline has no programs, so no uniform blocks.
-void getUniformBlockData(void*, unsigned, const GrUniformBlockRef*, void** out) {
-    if (out != nullptr) *out = nullptr;
+void getUniformBlockData(void* c, unsigned, const GrUniformBlockRef* block, void** out) {
+    if (device())
+        rdr::uniformBlockData(*device(), c, block, out);
+    else if (out != nullptr)
+        *out = nullptr;
 }
 void getBoundTexture2D(void* c, int* out) {
     if (device()) rdr::boundTexture2D(*device(), c, out);

@@ -40,6 +40,15 @@
 //   DrawElements        mode, count, index type, offset in the element buffer
 //   DrawElementsBaseVertex   mode, count, index type, offset, base vertex
 //   FrameEnd            (none)
+//   UseProgram          program name (0: none); a program exists from its first use
+//   Uniform             program, component count n (1 to 4), four 32-bit values, name (string,
+//                       at most 127 bytes); the uniform's location is the order of first setting
+//   UniformBlock        program, data bytes, name (string, at most 127 bytes): the block's contents
+//
+// Programs only answer the host's uniform queries; the fixed pipeline draws as
+// before. A uniform query writes the uniform's n values; a uniform block is
+// answered with storage of at least kRenderUniformBlockBytes (zero beyond what
+// was set), as a renderer that maps a whole block does.
 //
 // The fixed pipeline reads attribute 0 as the position (2 to 4 components, clip
 // space), 2 as the texture coordinates and 3 as the colour, and samples the
@@ -75,6 +84,10 @@ enum RenderOpcode : uint32_t {
     RENDER_OP_DRAW_ELEMENTS = 24,
     RENDER_OP_DRAW_ELEMENTS_BASE_VERTEX = 25,
     RENDER_OP_FRAME_END = 26,
+    // Programs, numbered apart from the rest.
+    RENDER_OP_USE_PROGRAM = 64,
+    RENDER_OP_UNIFORM = 65,
+    RENDER_OP_UNIFORM_BLOCK = 66,
 };
 
 inline constexpr uint32_t kRenderHeaderBytes = 8;
@@ -86,3 +99,6 @@ inline constexpr uint64_t kRenderMaxStaged = 4096ull * 4096ull * 4ull;
 inline constexpr int kRenderMaxTextureSize = 4096;
 inline constexpr int kRenderTextureUnits = 16;
 inline constexpr int kRenderVertexAttribs = 16;
+inline constexpr uint32_t kRenderMaxUniformName = 127;
+inline constexpr uint32_t kRenderUniformBlockBytes = 16384;
+inline constexpr int kRenderPackAlignment = 4;

@@ -101,19 +101,70 @@ constexpr qsizetype CLD_DECODED_BODY_MAX = 64 * 1024 * 1024;
 
 // "/tv3/stats/engine_activity"; `arg3` is sent only for some operations.
 void cldSendEngineBootStats(const std::string& op, const std::string& arg3, const std::string& status);
+// The sign-in statistics; the address is logged as "xxxxx".
 void cldSendTarvixLoginCompletedStats(const std::string& emailId);
+// "/tv3/stats/emulator_activity": the frame's shape, the machine, and the renderer modes for "init".
 void cldSendClientBootStats(const std::string& op, int rendererKind, int configuredRendererKind,
                             const std::string& extra);
+int cldSendSilentBootTimerStats(int duration);
+// The boot banners shown, a JSON array text.
+int cldSendClientBootPromotionStats(const QString& bootBanners);
 void cldSendAndroidAdsStats(std::string eventType, std::string argument);
-// "/loft_player/display_ad_stats": event_type, app_pkg, arg1 to arg4.
-int cldSendDisplayAdStats(const std::string& eventType, const std::string& appPackage, const std::string& arg1,
-                          const std::string& arg2, const std::string& arg3, const std::string& arg4);
-// The screen picture (JPEG) to the translation service; the reply body is the translated picture.
+int cldGetConfUpdates(CldResponseCallback callback);
+int cldGetCaCode(const std::string& imageName, CldResponseCallback callback);
+// The host's public address from an IP-echo service, a second service when the
+// first fails. `onAddress` runs on the cloud thread with each value the lookup
+// settles on (empty after the first service failed, until the second answers).
+using CldAddressCallback = std::function<void(const std::string&)>;
+int cldGetIpv4(CldAddressCallback onAddress);
+int cldGetIpv6(CldAddressCallback onAddress);
+
+// The cloud API calls: one request each, the reply to the callback on the cloud thread; 0 once queued.
+int cldGetAppsImagePreference(CldResponseCallback callback);
+int cldCheckUpgrade(const std::string& osVersion, CldResponseCallback callback);
+int cldGetDefaultHomeLayout(CldResponseCallback callback);
+int cldClaimPebcoinRewards(const std::string& data, int64_t installAge, CldResponseCallback callback);
+int cldLsgConnect(const std::string& streamerId, const std::string& appPackage, const std::string& streamType,
+                  const std::string& agoraChannelId, bool isInitialConnect, CldResponseCallback callback);
+int cldLsgDisconnect(const std::string& streamerId, const std::string& streamType, const std::string& agoraChannelId,
+                     CldResponseCallback callback);
+int cldGetAppInfo(const std::string& package, CldResponseCallback callback);
+int cldGetBootTimeData(const std::string& installedApps, int64_t daysSinceInstall, const std::string& hostUserAgent,
+                       CldResponseCallback callback, CldHeadersCallback headersCallback);
+int cldGetLumioChannel(const std::string& serviceBase, const std::string& token, CldResponseCallback callback);
+int cldGetMimCloudInstanceSpecs(CldResponseCallback callback);
+int cldFetchInterstitialAds(const std::string& url, const std::string& installedApps, CldResponseCallback callback);
+int cldGetDeviceProfileList(CldResponseCallback callback);
+int cldGetGuestAuth(const std::string& serviceBase, CldResponseCallback callback);
+int cldGetPebcoinBalance(const std::string& serviceBase, const std::string& token, CldResponseCallback callback);
+int cldGetPebcoinGuestRewardData(const std::string& data, int64_t installAge, CldResponseCallback callback);
+int cldGetPebcoinUserData(const std::string& data, int64_t installAge, CldResponseCallback callback);
+int cldCreateLumioVideo(const std::string& serviceBase, const std::string& token, const std::string& appPackageName,
+                        const std::string& appName, const std::string& title, bool isMoment,
+                        CldResponseCallback callback);
+int cldGetLumioToken(const std::string& serviceBase, const std::string& codeOrRefreshToken, const std::string& clientId,
+                     const std::string& clientSecret, bool isAuthorizationCode, CldResponseCallback callback);
+int cldGetLumioUserInfo(const std::string& serviceBase, const std::string& token, CldResponseCallback callback);
+int cldGetLumioVideoList(const std::string& serviceBase, const std::string& cursor, CldResponseCallback callback);
+int cldGetAppPackageCustomInfo(CldResponseCallback callback);
+// The key-map file of the package: asks for its info, then fetches the file only
+// when the cloud's copy is newer than `cloudUpdateTime` (seconds since 1970) and
+// its URL is https on the product's hosts. (0, empty) means nothing to fetch.
+int cldGetPackageCfgAsync(int parserVersion, const std::string& package, int64_t cloudUpdateTime,
+                          CldResponseCallback callback);
+int cldGetPromotions(int height, int width, const std::vector<std::string>& packages, const std::string& package,
+                     CldResponseCallback callback);
+int cldGetExitPopupApps(const std::string& installedApps, CldResponseCallback callback);
+// The image's translation; the token's shared text is the setting "tvx.cloud_translate_secret".
 int cldTranslateImage(const QByteArray& jpegBytes, CldResponseCallback callback);
-void cldGetConfUpdates(CldResponseCallback callback);
-void cldGetCaCode(const std::string& imageName, CldResponseCallback callback);
-void cldGetIpv4(std::string& out);
-void cldGetIpv6(std::string& out);
+int cldGetLumioVideoInfo(const std::string& serviceBase, const std::string& token, const std::string& videoId,
+                         CldResponseCallback callback);
+int cldRevokeLumioToken(const std::string& serviceBase, const std::string& refreshToken, CldResponseCallback callback);
+int cldClaimPebcoinGiftCode(const std::string& data, const std::string& installedApps, CldResponseCallback callback);
+int cldUpdateLumioVideo(const std::string& serviceBase, const std::string& token, const std::string& videoId,
+                        const std::string& state, const std::string& title, CldResponseCallback callback);
+// The file as a multipart POST under its base name; -1 (nothing sent) when it cannot be opened.
+int cldUploadFile(const std::string& url, const std::string& filePath, CldResponseCallback callback);
 
 // "/tv3/stats/..." statistics of the guest's apps and the player's features.
 void cldSendAppInstallStats(const std::string& appLabel, const std::string& package, int versionCode,
@@ -144,6 +195,30 @@ void cldSendCameraStats(const std::string& eventType, const std::string& subEven
 // "/loft_player/send_usage_stats": one "app_usage" record whose "action_trigger" is the event.
 int cldSendAppUsageStats(const std::string& package, int64_t activeSecs, int64_t inactiveSecs,
                          const std::string& event);
+int cldSendDisplayAdStats(const std::string& eventType, const std::string& appPackage, const std::string& arg1,
+                          const std::string& arg2, const std::string& arg3, const std::string& arg4);
+int cldSendPromotionStats(const std::string& source, const std::string& hashTags, const std::string& eventType,
+                          const std::string& promotionAction, const std::string& appPosition,
+                          const std::string& promotionActionValue, const std::string& promotionTypeId,
+                          const std::string& appImageUrl, const std::string& appLabel);
+int cldSendAdPromotionStats(const std::string& eventType, const std::string& promotionTypeId,
+                            const std::string& promotionAction, const std::string& promotionActionValue,
+                            const std::string& appLabel, const std::string& appPackage);
+int cldSendPebcoinStats(const std::string& eventType, const std::string& data, const std::string& arg1,
+                        const std::string& arg2, const std::string& arg3, const std::string& arg4);
+int cldSendLiveStreamStats(const std::string& event, const std::string& eventData, const std::string& appPackage,
+                           const std::string& streamerId, const std::string& streamType, const std::string& gameRoomId);
+// The wallet service's notification; -1 (nothing sent) without an https wallet host or an authorization.
+int cldSendServicesNotifyStats(const std::string& eventName, const std::string& source,
+                               const std::string& triggerPoint);
+// A met quest rule, reported to `path` (a path on the cloud base) with the values
+// in a fully encoded query; `callback` tells the tracker whether it arrived.
+int cldSendQuestRuleComplete(const std::string& path, const std::string& questName, const std::string& ruleId,
+                             const std::string& appPackage, const std::string& usageTime,
+                             const std::string& userInteractions, const std::string& usageData,
+                             CldResponseCallback callback);
+// An empty form POST to an ad's tracking URL with the caller's User-Agent.
+int cldPostWithUserAgent(const std::string& url, const std::string& userAgent);
 // The miscellaneous statistics: one form POST each to "/loft_player/miscellaneousstats"
 // (or "/stats/miscellaneousstats" for the legacy ones), fire and forget; 0 once queued
 // (the senders the player called before the client existed return nothing).

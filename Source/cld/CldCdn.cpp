@@ -89,11 +89,17 @@ std::string cldCdnBaseFor(const QNetworkRequest& request, const QUrlQuery* form)
     if (url.scheme() != service.scheme() || url.host() != service.host() || url.port() != service.port() ||
         url.host().isEmpty())
         return {};
-    if (carriesCredentials(request, form)) return {};
     const std::string path = url.path(QUrl::FullyDecoded).toStdString();
-    std::lock_guard lock(g_cld.mutex);
-    auto it = g_cld.cdnTable.find(path);
-    return it == g_cld.cdnTable.end() ? std::string() : it->second;
+    std::string base;
+    {
+        std::lock_guard lock(g_cld.mutex);
+        auto it = g_cld.cdnTable.find(path);
+        if (it == g_cld.cdnTable.end()) return {};
+        base = it->second;
+    }
+    // Looked at only for a cached path: most requests have none, and the form search is the dearer test.
+    if (carriesCredentials(request, form)) return {};
+    return base;
 }
 
 QString cldCdnGetUrl(const std::string& cdnBase, const QUrl& url) {

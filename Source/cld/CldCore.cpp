@@ -1,5 +1,6 @@
 // The client's thread, its start and stop, the request headers and the
 // dispatchers that move every request onto the thread and handle its reply.
+#include <private/qeventdispatcher_unix_p.h>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QHttpMultiPart>
@@ -11,6 +12,7 @@
 #include <QUrlQuery>
 
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <thread>
@@ -47,6 +49,32 @@ struct Job {
 QByteArray utf8(const std::string& s) {
     // Non-null even when empty, so that the header is sent with an empty value.
     return s.empty() ? QByteArray("") : QByteArray::fromStdString(s);
+}
+
+// Most requests go to a few fixed URLs: the parse of the last one made on this thread is reused.
+QUrl parsedUrl(const QString& text) {
+    thread_local QString lastText;
+    thread_local QUrl lastUrl;
+    if (lastText.isNull() || text != lastText) {
+        lastUrl = QUrl(text, QUrl::TolerantMode);
+        lastText = text;
+    }
+    return lastUrl;
+}
+
+// cldIsOwnHost of the last URL asked about on this thread (each request asks twice).
+bool ownHost(const QUrl& url) {
+    thread_local QUrl lastUrl;
+    thread_local QStringList lastHosts;
+    thread_local bool lastOwn = false;
+    thread_local bool known = false;
+    if (!known || url != lastUrl || lastHosts != g_cld.ownHosts) {
+        lastOwn = cldIsOwnHost(url);
+        lastUrl = url;
+        lastHosts = g_cld.ownHosts;
+        known = true;
+    }
+    return lastOwn;
 }
 
 void logFailure(const QString& error, const QUrl& url) {
@@ -261,6 +289,9 @@ int cldInit(const std::string& vmName, bool warmBoot) {
     g_cld.stopped.store(false);
     auto* thread = new CldThread;
     thread->setObjectName(QStringLiteral("CldThread"));
+    // Qt's plain dispatcher writes its wake-up only once until the thread runs again; the GLib one
+    // makes a system call for every request posted while the thread is busy.
+    thread->setEventDispatcher(new QEventDispatcherUNIX);
     g_cld.thread = thread;
     thread->start(QThread::InheritPriority);
     // Requests made right after start-up need the manager to exist.
@@ -310,22 +341,29 @@ void cldEndRequest() {
 void cldSetCommonHeaders(QNetworkRequest* request) {
     request->setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     if (g_cld.networkManager.load() == nullptr) return;  // never sent: nothing to read
-    request->setRawHeader(
-        "User-Agent", QByteArray("Tarvix/") + cldProductVersion() + "/" + utf8(confGetString("tvx.guid")) + " gzip");
-    request->setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    const std::string guid = confGetString("tvx.guid");
+    const char* version = cldProductVersion();
+    QByteArray agent;
+    agent.reserve(static_cast<qsizetype>(std::strlen(version) + guid.size()) + 14);
+    agent.append("Tarvix/").append(version).append('/').append(guid.data(), static_cast<qsizetype>(guid.size()));
+    agent.append(" gzip");
+    request->setRawHeader(QByteArrayLiteral("User-Agent"), agent);
+    request->setRawHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded"));
     // Who the user is, which machine and which Android instance: only for the product's own hosts.
-    const bool own = cldIsOwnHost(request->url());
-    if (own) request->setRawHeader("x_email", utf8(confGetString("tvx.tarvix_account_id")));
+    const bool own = ownHost(request->url());
+    if (own) request->setRawHeader(QByteArrayLiteral("x_email"), utf8(confGetString("tvx.tarvix_account_id")));
     if (own)
         request->setRawHeader(
-            "x_google_aid", utf8(g_cld.vmName.empty() ? std::string() : confGetInstanceString("android_google_ad_id")));
-    if (own) request->setRawHeader("x_machine_id", utf8(confGetString("tvx.machine_id")));
-    request->setRawHeader("x_oem", "vrd");
-    if (own) request->setRawHeader("x_version_machine_id", utf8(confGetString("tvx.version_machine_id")));
+            QByteArrayLiteral("x_google_aid"),
+            utf8(g_cld.vmName.empty() ? std::string() : confGetInstanceString("android_google_ad_id")));
+    if (own) request->setRawHeader(QByteArrayLiteral("x_machine_id"), utf8(confGetString("tvx.machine_id")));
+    request->setRawHeader(QByteArrayLiteral("x_oem"), QByteArrayLiteral("vrd"));
+    if (own)
+        request->setRawHeader(QByteArrayLiteral("x_version_machine_id"), utf8(confGetString("tvx.version_machine_id")));
 }
 
 QNetworkRequest* cldNewRequest(const QString& url) {
-    auto* request = new QNetworkRequest(QUrl(url, QUrl::TolerantMode));
+    auto* request = new QNetworkRequest(parsedUrl(url));
     cldSetCommonHeaders(request);
     return request;
 }
@@ -334,11 +372,12 @@ QNetworkRequest* cldNewRequest(const std::string& url) { return cldNewRequest(QS
 
 QNetworkRequest* cldSetInstanceHeaders(const QString& url) {
     QNetworkRequest* request = cldNewRequest(url);
-    if (!cldIsOwnHost(request->url()) || g_cld.networkManager.load() == nullptr) return request;
-    request->setRawHeader("vmname", utf8(g_cld.vmName));
-    request->setRawHeader("x_android_image", utf8(g_cld.imageName));
-    request->setRawHeader("x_android_id", utf8(confGetInstanceString("android_id")));
-    request->setRawHeader("x_session_id", QByteArray::number(confGetInstanceI64("status.session_id")));
+    if (!ownHost(request->url()) || g_cld.networkManager.load() == nullptr) return request;
+    request->setRawHeader(QByteArrayLiteral("vmname"), utf8(g_cld.vmName));
+    request->setRawHeader(QByteArrayLiteral("x_android_image"), utf8(g_cld.imageName));
+    request->setRawHeader(QByteArrayLiteral("x_android_id"), utf8(confGetInstanceString("android_id")));
+    request->setRawHeader(QByteArrayLiteral("x_session_id"),
+                          QByteArray::number(confGetInstanceI64("status.session_id")));
     return request;
 }
 

@@ -3,9 +3,16 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
+#include <array>
+#include <iterator>
+#include <optional>
+#include <utility>
+
 #include "cld/CldInt.h"
 #include "conf/Conf.h"
 #include "xpl/Xpl.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -39,25 +46,37 @@ QByteArray cldFormEncode(const QUrlQuery& form) {
 }
 
 QUrlQuery* cldAddCommonFormFields() {
-    auto* form = new QUrlQuery;
-    add(form, "android_id", confGetInstanceString("android_id"));
-    add(form, "android_image", g_cld.imageName);
-    add(form, "tarvix_account_id", conf("tvx.tarvix_account_id"));
-    add(form, "campaign_hash", conf("tvx.campaign_hash"));
-    add(form, "country", conf("tvx.country"));
-    add(form, "guid", conf("tvx.guid"));
-    add(form, "hypervisor", conf("tvx.status.hypervisor"));
-    add(form, "install_id", conf("tvx.install_id"));
-    add(form, "instance", g_cld.vmName);
-    add(form, "locale", conf("tvx.locale"));
-    add(form, "machine_id", conf("tvx.machine_id"));
-    add(form, "oem", "vrd");
-    add(form, "player_version", cldProductVersion());
-    add(form, "session_id", sessionId());
-    add(form, "version_machine_id", conf("tvx.version_machine_id"));
-    add(form, "lumio_email", confGetInstanceString("lumio_email"));
-    add(form, "lumio_user_id", confGetInstanceString("lumio_userId"));
-    return form;
+    // Every statistics event starts from this set, and its values change only with the settings: the
+    // set last built on this thread is copied (shared until the caller adds to it) while they stay.
+    static const QString keys[] = {u"android_id"_s,     u"android_image"_s, u"tarvix_account_id"_s,  u"campaign_hash"_s,
+                                   u"country"_s,        u"guid"_s,          u"hypervisor"_s,         u"install_id"_s,
+                                   u"instance"_s,       u"locale"_s,        u"machine_id"_s,         u"oem"_s,
+                                   u"player_version"_s, u"session_id"_s,    u"version_machine_id"_s, u"lumio_email"_s,
+                                   u"lumio_user_id"_s};
+    std::array<std::string, std::size(keys)> values = {confGetInstanceString("android_id"),
+                                                       g_cld.imageName,
+                                                       conf("tvx.tarvix_account_id"),
+                                                       conf("tvx.campaign_hash"),
+                                                       conf("tvx.country"),
+                                                       conf("tvx.guid"),
+                                                       conf("tvx.status.hypervisor"),
+                                                       conf("tvx.install_id"),
+                                                       g_cld.vmName,
+                                                       conf("tvx.locale"),
+                                                       conf("tvx.machine_id"),
+                                                       "vrd",
+                                                       cldProductVersion(),
+                                                       sessionId(),
+                                                       conf("tvx.version_machine_id"),
+                                                       confGetInstanceString("lumio_email"),
+                                                       confGetInstanceString("lumio_userId")};
+    thread_local std::optional<std::pair<decltype(values), QUrlQuery>> last;
+    if (!last || last->first != values) {
+        QUrlQuery form;
+        for (size_t i = 0; i < values.size(); ++i) cldFormAdd(&form, keys[i], values[i]);
+        last.emplace(std::move(values), std::move(form));
+    }
+    return new QUrlQuery(last->second);
 }
 
 QUrlQuery* cldAddLegacyFormFields() {

@@ -6,10 +6,13 @@
 #include <QSslCertificate>
 #include <QString>
 #include <QStringList>
+#include <QSysInfo>
 #include <QThread>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <initializer_list>
@@ -19,9 +22,9 @@
 #include <utility>
 
 #include "cld/Cld.h"
+#include "conf/Conf.h"
 
 class QNetworkAccessManager;
-class QUrlQuery;
 
 class CldThread : public QThread {
 public:
@@ -93,3 +96,47 @@ using CldFields = std::initializer_list<std::pair<const char*, std::string>>;
 // A form POST of `baseUrl` + path: the set's items, then `fields` in order.
 int cldPostForm(const char* path, bool instanceHeaders, CldFormSet set, CldFields fields,
                 CldResponseCallback callback = {});
+// The same to an absolute URL (the service bases and the ad servers).
+int cldPostFormTo(const QString& url, bool instanceHeaders, CldFormSet set, CldFields fields,
+                  CldResponseCallback callback = {});
+// Standard Base64 of the text's bytes.
+std::string cldBase64(const std::string& text);
+
+// The values the older-path statistics share.
+inline std::string cldNowSeconds() {
+    using namespace std::chrono;
+    return std::to_string(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+}
+inline std::string cldHypervisor() { return confGetString("tvx.status.hypervisor"); }
+inline std::string cldOsPrettyName() { return QSysInfo::prettyProductName().toStdString(); }
+inline std::string cldBootKind() { return g_cld.warmBoot ? "warm_boot" : "user_boot"; }
+inline std::string cldEngineMode() {
+    return confGetBoolDefaultWhenEmpty("tvx.status.raw_mode", false) ? "engine_mode_raw" : "engine_mode_plus";
+}
+
+// One older-path statistic under construction: the legacy set, posted with the instance headers.
+class CldLegacyEvent {
+public:
+    explicit CldLegacyEvent(const char* path)
+        : request_(cldSetInstanceHeaders(g_cld.baseUrl + QString::fromLatin1(path))), form_(cldAddLegacyFormFields()) {}
+    CldLegacyEvent& add(const char* key, const std::string& value) {
+        cldFormAdd(form_, QString::fromLatin1(key), value);
+        return *this;
+    }
+    CldLegacyEvent& add64(const char* key, const std::string& value) { return add(key, cldBase64(value)); }
+    CldLegacyEvent& remove(const char* key) {
+        form_->removeAllQueryItems(QString::fromLatin1(key));
+        return *this;
+    }
+    // The app's name, package and version code, each in Base64.
+    CldLegacyEvent& app(const std::string& label, const std::string& package, int versionCode) {
+        return add64("app_name", label).add64("app_pkg", package).add64("app_ver", std::to_string(versionCode));
+    }
+    // The set's account, campaign and version go; the install events send their own.
+    CldLegacyEvent& dropSetIdentity() { return remove("email").remove("utm_campaign").remove("client_ver"); }
+    int send(CldResponseCallback callback = {}) { return cldSendPostForm(request_, form_, std::move(callback)); }
+
+private:
+    QNetworkRequest* request_;
+    QUrlQuery* form_;
+};

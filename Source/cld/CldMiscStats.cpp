@@ -9,6 +9,8 @@
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr const char* kMiscPath = "/loft_player/miscellaneousstats";
@@ -36,17 +38,16 @@ void cldSendMiscStats(const std::string& appPackage, const std::string& tag, con
     const QString url = g_cld.baseUrl + QString::fromLatin1(kMiscPath);
     QNetworkRequest* request = cldSetInstanceHeaders(url);
     QUrlQuery* form = cldAddCommonFormFields();
-    for (const auto& [key, value] : CldFields{{"tag", tag},
-                                              {"arg1", arg1},
-                                              {"arg2", arg2},
-                                              {"arg3", arg3},
-                                              {"arg4", arg4},
-                                              {"arg5", arg5},
-                                              {"arg6", arg6},
-                                              {"arg7", arg7},
-                                              {"arg8", arg8}})
-        cldFormAdd(form, QString::fromLatin1(key), value);
-    if (!appPackage.empty()) cldFormAdd(form, QStringLiteral("app_package"), appPackage);
+    cldFormAdd(form, u"tag"_s, tag);
+    cldFormAdd(form, u"arg1"_s, arg1);
+    cldFormAdd(form, u"arg2"_s, arg2);
+    cldFormAdd(form, u"arg3"_s, arg3);
+    cldFormAdd(form, u"arg4"_s, arg4);
+    cldFormAdd(form, u"arg5"_s, arg5);
+    cldFormAdd(form, u"arg6"_s, arg6);
+    cldFormAdd(form, u"arg7"_s, arg7);
+    cldFormAdd(form, u"arg8"_s, arg8);
+    if (!appPackage.empty()) cldFormAdd(form, u"app_package"_s, appPackage);
     cldSendPostForm(request, form, CldResponseCallback());
 }
 

@@ -169,6 +169,16 @@ const Decl kGlobalProps[] = {
     {"mim.instance_sort_option", S, "name", kHidden},
     {"ui_scale_factor", S, "1.00", kHidden},
     {"cloud_ca_file", S, "", kHidden},
+    // The public IP-echo services of the address lookup, each with a fallback.
+    {"cloud_ipv4_url", S, "https://api.ipify.org", kHidden},
+    {"cloud_ipv4_fallback_url", S, "https://ipv4.icanhazip.com", kHidden},
+    {"cloud_ipv6_url", S, "https://api6.ipify.org", kHidden},
+    {"cloud_ipv6_fallback_url", S, "https://ipv6.icanhazip.com", kHidden},
+    // The text the image-translation service shares for its token; never logged.
+    {"cloud_translate_secret", S, "", kHidden},
+    // The wallet service when its installation names none, and its authorization (none built in).
+    {"cloud_wallet_host", S, "https://wallet.tarvix.com", kHidden},
+    {"cloud_wallet_token", S, "", kHidden},
     {"campaign_name", S, "", kHidden},
     {"channel_handle", S, "", kHidden},
     {"charger_warning_last_display_time", S, "", kHidden},

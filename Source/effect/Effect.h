@@ -26,5 +26,8 @@ int effectInit(QObject* root);
 // Loads the package's effects.
 void effectOnActivityDisplayed(const std::string& package, bool force);
 
+// Share data arrived: whose effects are shared, and for which package.
+void effectGetShareData(const std::string& klid, const std::string& package);
+
 // The player window was activated or deactivated (not built yet).
 void effectOnWindowActivate(bool active);

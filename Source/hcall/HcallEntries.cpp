@@ -125,8 +125,9 @@ void hcallUpdateQuestRulesTask(const std::string& rule) {
     boost::system::error_code ec;
     boost::json::value value = boost::json::parse(rule, ec);
     if (ec) {
+        // Rules the guest could not send whole are no rules: the tracker drops the old ones too.
         XLOGE(kLog, "%s: the rules are not JSON: %s", "hcallUpdateQuestRulesClbk", ec.message().c_str());
-        return;
+        value = nullptr;
     }
     qstReadQuest(value);
 }

@@ -55,13 +55,26 @@ int imapHandleEventTouch(const std::vector<ImapTouchPoint>& points);
 int imapHandleEventTablet(const ImapTabletEvent& event);
 // The built-in shake: Shake pressed and released.
 int imapShake();
-// A raw pad state handed to the gamepad layer as if the pad had sent it.
+// A raw pad state handed to the gamepad layer as if the first pad had sent it
+// (nothing without a pad). Call it without the input-map lock: the layer's
+// analog report comes back into the runtime.
 void imapInjectGamepadState(uint32_t packet, uint16_t buttons, uint8_t leftTrigger, uint8_t rightTrigger,
                             int16_t thumbLX, int16_t thumbLY, int16_t thumbRX, int16_t thumbRY);
 // The key-map overlay's crosshair, and its popup of the enabled smart-scroll
 // swipes (their indexes) with the selected one.
 void imapShowCrosshair(bool show);
 void imapShowSmartScrollPopup(const std::vector<int>& swipes, int index);
+// Asks for the overlay to be drawn again (after the conditions changed).
+void imapPostOverlayUpdate();
+// Where those requests go: the key-map module's posts to the overlay, which
+// sits above the runtime. Any thread may call them, the runtime's lock held;
+// a null entry is skipped. Set by the key-map module at its start.
+struct ImapOverlayCalls {
+    void (*update)() = nullptr;
+    void (*showCrosshair)(bool show) = nullptr;
+    void (*showSmartScrollPopup)(const std::vector<int>& swipes, int index) = nullptr;
+};
+void imapSetOverlayCalls(const ImapOverlayCalls& calls);
 
 struct UiMouseEvent;
 // What the runtime asks of the player window. The runtime makes these calls
@@ -74,6 +87,9 @@ struct ImapPlayerCalls {
     int (*clipCursorToWindow)(bool lock, bool store) = nullptr;
     int (*enableRawMouse)(bool enable, bool accelerate, const UiMouseEvent& start) = nullptr;
     int (*setMouseCursorPos)(int x, int y) = nullptr;  // window pixels
+    // The host pointer in screen pixels (gamepad-mouse mode).
+    bool (*getHostCursorPos)(int* x, int* y) = nullptr;
+    int (*setHostCursorPos)(int x, int y) = nullptr;
 };
 void imapSetPlayerCalls(const ImapPlayerCalls& calls);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "effect/Effect.h"
+#include "imap/ImapRtMoba.h"
 #include "imap/ImapRtMove.h"
 #include "imap/ImapRtPan.h"
 #include "imap/ImapRtState.h"
@@ -14,9 +15,6 @@
 #include "imap/ImapUtils.h"
 #include "imgd/Imgd.h"
 #include "xpl/Xpl.h"
-
-// The key-map overlay's redraw (kmm/Kmm.h).
-void kmmPostOverlayUpdate();
 
 namespace {
 
@@ -59,10 +57,8 @@ void placeAsTap(Rt* rt, double& x, double& y) {
 void updatePositions(ImapRt* rt) {
     if (auto* tap = dynamic_cast<ImapRtTap*>(rt)) {
         placeAsTap(tap, tap->control->x, tap->control->y);
-        imapAddComboPartners(tap->control->key);
     } else if (auto* rep = dynamic_cast<ImapRtTapRepeat*>(rt)) {
         placeAsTap(rep, rep->control->x, rep->control->y);
-        imapAddComboPartners(rep->control->key);
     } else if (auto* swipe = dynamic_cast<ImapRtSwipe*>(rt)) {
         // The end point keeps its distance from the start point.
         const double x1 = imapEvalPosition(swipe->control->x1, swipe->xTerms, "X");
@@ -71,7 +67,6 @@ void updatePositions(ImapRt* rt) {
         swipe->y2 += y1 - swipe->y1;
         swipe->x1 = x1;
         swipe->y1 = y1;
-        imapAddComboPartners(swipe->control->key);
     } else if (auto* pan = dynamic_cast<ImapRtPan*>(rt)) {
         ImapControlPan& c = *pan->control;
         placeAsTap(pan, c.x, c.y);
@@ -96,8 +91,28 @@ void updatePositions(ImapRt* rt) {
         rotate->centreY = imapEvalPosition(rotate->control->y, rotate->yTerms, "Y");
     } else if (auto* cb = dynamic_cast<ImapRtCallback*>(rt)) {
         placeAsTap(cb, cb->control->x, cb->control->y);
+    } else {
+        imapMobaUpdatePositions(rt);
+    }
+}
+
+// The two-key combinations of the runtime's bindings, so that a binding of one
+// of their keys alone does not fire with them.
+void addComboPartners(ImapRt* rt) {
+    if (auto* tap = dynamic_cast<ImapRtTap*>(rt)) {
+        imapAddComboPartners(tap->control->key);
+    } else if (auto* rep = dynamic_cast<ImapRtTapRepeat*>(rt)) {
+        imapAddComboPartners(rep->control->key);
+    } else if (auto* swipe = dynamic_cast<ImapRtSwipe*>(rt)) {
+        imapAddComboPartners(swipe->control->key);
     } else if (auto* script = dynamic_cast<ImapRtScript*>(rt)) {
         imapAddComboPartners(script->control->key);
+    } else if (auto* dpad = dynamic_cast<ImapRtMOBADpad*>(rt)) {
+        imapAddComboPartners(dpad->control->keyCancel);
+    } else if (auto* skill = dynamic_cast<ImapRtMOBASkill*>(rt)) {
+        for (const ImapKeyBinding* b :
+             {&skill->control->keyActivate, &skill->control->keyCancel, &skill->control->keyAutocastToggle})
+            imapAddComboPartners(*b);
     }
 }
 
@@ -208,7 +223,10 @@ void imapEvaluateConditions() {
             updatePositions(rt);
         }
     }
-    kmmPostOverlayUpdate();
+    // Without detection nothing moves or switches, but combinations still
+    // keep their single keys from firing.
+    for (size_t i = 0; i < g.runtimes.size(); ++i) addComboPartners(g.runtimes[i].get());
+    imapPostOverlayUpdate();
 }
 
 void imapWarnBrokenConditions(const std::vector<ImapControl*>& controls) {

@@ -203,6 +203,7 @@ ImapControl::~ImapControl() = default;
 
 json::object ImapControl::toJson() const {
     json::object out;
+    out.reserve(10);  // the members below; a control type reserves for its own
     out["Tweaks"] = tweaks;
     out["Exclusive"] = exclusive;
     out["ExclusiveDelay"] = exclusiveDelay;

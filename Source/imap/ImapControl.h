@@ -167,9 +167,19 @@ void imapWriteMember(boost::json::object& out, const C& control, const ImapMembe
         imapWriteKeyBinding(out, m.key, control.*std::get<ImapKeyBinding C::*>(m.field), m.withAlt);
 }
 
+// Room for the rows' keys and a few more, so that an entry grows its table once.
+template <class C>
+void imapReserveMembers(boost::json::object& out, std::span<const ImapMember<C>> members) {
+    size_t keys = out.size() + 2;
+    for (const ImapMember<C>& m : members)
+        keys += std::holds_alternative<ImapKeyBinding C::*>(m.field) && m.withAlt ? 2 : 1;
+    out.reserve(keys);
+}
+
 // Writes every row, in table order.
 template <class C>
 void imapWriteMembers(boost::json::object& out, const C& control, std::span<const ImapMember<C>> members) {
+    imapReserveMembers(out, members);
     for (const ImapMember<C>& m : members) imapWriteMember(out, control, m);
 }
 // Writes every row in the order of `keys`, which names each row once (the
@@ -178,6 +188,7 @@ template <class C>
 void imapWriteMembers(boost::json::object& out, const C& control, std::span<const ImapMember<C>> members,
                       std::initializer_list<std::string_view> keys) {
     assert(keys.size() == members.size());
+    imapReserveMembers(out, members);
     for (std::string_view key : keys) {
         [[maybe_unused]] bool found = false;
         for (const ImapMember<C>& m : members)

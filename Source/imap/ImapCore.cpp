@@ -152,6 +152,10 @@ void imapSetControls(const std::vector<ImapControl*>& controls, const std::strin
     // Runtimes point at the built-in models: they go first.
     g.exclusiveOwners.clear();
     g.runtimes.clear();
+    // The MOBA records point at runtimes that are gone now.
+    g.activeMobaDpad = nullptr;
+    g.activeMobaSkill = nullptr;
+    g.mouseTouchEnabled = true;
     g.builtInControls.clear();
     g.schemeHasZoom = g.schemeHasMouseZoom = g.schemeHasScroll = false;
     g.dontForwardKeys = false;

@@ -137,6 +137,17 @@ void imapPlayerEnableRawMouse(bool enable, bool accelerate, const ImapMouseEvent
     });
 }
 
+void imapPlayerMoveHostCursor(int dx, int dy) {
+    imapPostOffLock([dx, dy] {
+        const ImapPlayerCalls calls = playerCalls();
+        int x = 0, y = 0;
+        if (calls.getHostCursorPos == nullptr || calls.setHostCursorPos == nullptr || !calls.getHostCursorPos(&x, &y))
+            return;
+        calls.setHostCursorPos(x + dx, y + dy);
+        XLOGFD(kLogModule, "prev ({}, {}) cur ({}, {})", x, y, x + dx, y + dy);
+    });
+}
+
 void imapPlayerEnableRawMouseAt(bool enable, bool accelerate, int32_t windowX, int32_t windowY) {
     ImapMouseEvent at;
     at.windowX = windowX;

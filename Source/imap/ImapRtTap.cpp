@@ -3,10 +3,12 @@
 #include <cmath>
 #include <mutex>
 
+#include "imap/ImapRtMoba.h"
 #include "imap/ImapRtMove.h"
 #include "imap/ImapRtPan.h"
 #include "imap/ImapRtScroll.h"
 #include "imap/ImapRtState.h"
+#include "imap/ImapScript.h"
 #include "imap/ImapUtils.h"
 #include "xpl/Xpl.h"
 
@@ -310,6 +312,8 @@ void imapRegisterRtFactories() {
     imapRegisterPointerRtFactories();
     imapRegisterLookRtFactories();
     imapRegisterMoveRtFactories();
+    imapRegisterMobaRtFactories();
+    imapRegisterScriptRtFactory();
     {
         imapSetRtFactory(ImapControlType::Tap, [](ImapControl& c) -> std::unique_ptr<ImapRt> {
             return std::make_unique<ImapRtTap>(static_cast<ImapControlTap&>(c));

@@ -103,7 +103,7 @@ struct ImapGlobal {
     std::atomic<bool> gamepadMouseMode{false};
     bool nativeCursorMode = false;
     int32_t nativeGamepadMode = 0;
-    int32_t lastGamepadMode = 0;
+    std::atomic<int32_t> lastGamepadMode{0};  // compared without the lock
     bool gamepadMouseMoving = false;
     bool dontForwardKeys = false;
     int64_t gamepadMouseMoveStartNs = 0;
@@ -128,6 +128,9 @@ struct ImapGlobal {
     // press; sent again, in order, before any newer key and on every tick.
     std::vector<std::pair<uint32_t, bool>> pendingKeys;
     bool sendFailing = false;  // a failed send was logged; cleared by the next success
+    // Native gamepad mode: per pad, whether the last value sent of each of the
+    // six analog values (triggers, then left and right sticks) was not zero.
+    std::array<std::array<bool, 6>, 4> nativeAnalogNonZero{{{true, true, true, true, true, true}}};
 };
 
 // Built before main and never freed.
@@ -257,6 +260,8 @@ void imapPlayerClipCursorToWindow(bool lock, bool store);
 void imapPlayerEnableRawMouse(bool enable, bool accelerate, const ImapMouseEvent& start);
 // Window pixels.
 void imapPlayerSetMouseCursorPos(int x, int y);
+// Moves the host pointer by (dx, dy) screen pixels (gamepad-mouse mode).
+void imapPlayerMoveHostCursor(int dx, int dy);
 // Raw mouse from the window pixel point (the other fields 0).
 void imapPlayerEnableRawMouseAt(bool enable, bool accelerate, int32_t windowX, int32_t windowY);
 // One accelerometer reading (device axes, in g) turned for the orientation and

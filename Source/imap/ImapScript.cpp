@@ -151,6 +151,7 @@ ImapRtScript::ImapRtScript(ImapControlScript& c) : control(&c) {
     imapParsePositionExpr(c.xExpr, xTerms);
     imapParsePositionExpr(c.yExpr, yTerms);
     ImapUtils::registerKeys(this, c.key);
+    enableCallback = imapScriptEnableCallback;
 }
 
 ImapRtScript::~ImapRtScript() = default;

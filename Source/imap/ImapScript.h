@@ -106,7 +106,23 @@ public:
     enum SectionState { Idle = 0, TapDown = 1, SwipeMove = 2, WaitTimer = 3 };
     explicit ImapRtScript(ImapControlScript& control);
     ~ImapRtScript() override;
+    void onKeyEvent(int type, int key, uint16_t flags) override;
+    void onMouseEvent(int kind, const ImapMouseEvent* event, int delta) override;
+    void onTimerEvent(const int64_t& nowNs) override;
+    void abort() override;
     ImapControl* getControl() override { return control; }
+
+    // Runs the triggered sections; aborts a finished script.
+    void update();
+    // Runs section s from pc[s] until a command ends its turn.
+    void updateSection(int s);
+    // Runs the release section to its end without waiting.
+    void completeReleaseSection();
+    void resetSection(int s);
+    // running off: every finger the script holds is lifted.
+    void stopRunning();
+    // Lifts every finger of section s (all sections for -1); no flush.
+    void liftSection(int s);
 
     ImapControlScript* control;
     std::array<int32_t, 3> pc{};
@@ -129,7 +145,32 @@ public:
     int32_t frameWait = 0;
     std::vector<ImapScriptCmd> cmds;
     std::array<ImapScriptTouch, IMAP_TOUCH_SLOTS> touches;
+    // The finger each section's swipe moves, -1 for none.
+    std::array<int32_t, 3> swipeFinger{-1, -1, -1};
+    bool loggedBadLoopEnd = false;
 };
+
+// The EnableCondition turned false: the binding counts as let go, the release
+// section runs at once and the script stops.
+void imapScriptEnableCallback(ImapRt* runtime, bool enabled);
+
+// The command handlers of the runner, for section s of the script.
+namespace ImapUtils {
+void keyHandleCommand(ImapRtScript& rt, int s);
+void mouseHandleCommand(ImapRtScript& rt, int s);
+void touchHandleCommand(ImapRtScript& rt, int s);
+void textHandleCommand(ImapRtScript& rt, int s);
+void tapHandleCommand(ImapRtScript& rt, int s);
+void swipeHandleCommand(ImapRtScript& rt, int s);
+void swipeSegmentSpeed(ImapRtScript& rt, int s);
+void swipeEnd(ImapRtScript& rt, int s);
+void dtouchHandleCommand(ImapRtScript& rt, int s);
+void panHandleCommand(ImapRtScript& rt, int s);
+}  // namespace ImapUtils
+
+// Most commands a section runs in one tick; a script never holds the lock for long.
+inline constexpr int IMAP_SCRIPT_MAX_COMMANDS_PER_TICK = 1000;
+void imapRegisterScriptRtFactory();
 
 // The keyword table, built once (safe against a concurrent first use).
 void imapScriptInitKeywords();

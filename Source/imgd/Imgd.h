@@ -2,6 +2,7 @@
 // registered in groups by the sources that own them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,6 +39,32 @@ using ImgdFoundCallback = std::function<void(const std::unordered_set<std::strin
 void imgdUpdateTrackedImageInfo(const std::vector<ImgdTrackedImageInfo*>& images, const std::string& package,
                                 ImgdFoundCallback callback, int key);
 
-// Hands a screen point (percent of the render window) to texture-based image
-// detection and blocks until the renderer's draw hooks took it (not built yet).
+// The image picker: takes a point in percent of the render window and gives
+// back the texture coordinates of what the next detection frames draw there
+// (the texture is dumped and its CRC logged). Blocks until a frame answers, at
+// most about 2 s; then the values stay as they were.
 void imgdUpdateScreenPoint(float* xPercent, float* yPercent);
+
+// The packages whose contexts get detection whatever their effect folders say.
+void imgdSetForcedPackages(const std::unordered_set<std::string>& packages);
+// Whether the package has effect folders in the folder shared with the guest.
+bool imgdIfPkgSupportImageDetect(const std::string& package);
+
+// The renderer's uniform queries on a program of the context current on the
+// calling thread (the hooks' thread); -1 when the program has no such uniform.
+int imgdGetUniformLocation(unsigned program, const char* name);
+void imgdGetUniformfv(unsigned program, int location, float* values);
+
+// Standard CRC-32; 0 for a null buffer.
+uint32_t imgdCrc32(const void* data, size_t bytes);
+// The CRC of an uncompressed upload (width x pixel size x height bytes) and of a
+// compressed one; 0 when the context hashes nothing or there is nothing to hash.
+uint32_t imgdUpdateTextureCRC(void* context, unsigned target, int width, int height, unsigned format, unsigned type,
+                              const void* pixels);
+uint32_t imgdUpdateCompressedTextureCRC(void* context, int imageSize, const void* data);
+// Writes "CRC_0x<crc>_<w>X<h>.png" into the dump folder (rows top first,
+// tightly packed, `pixelSize` 8-bit components).
+void imgdSaveTextureAsPNG(int width, int height, int pixelSize, const uint8_t* data, uint32_t crc);
+
+// The monotonic microsecond clock of detection frames (tests); null restores it.
+void imgdSetClock(int64_t (*now)());

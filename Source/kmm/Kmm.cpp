@@ -122,6 +122,7 @@ int kmmInit(QWindow* mainWindow, void (*relayout)()) {
         g_kmm->currentParserVersion = kKmmParserVersion;
         g_kmm->keyMappingEnabled = confGetInstanceBool("game_controls_enabled");
     }
+    kmmInstallOverlayCalls();
     // The editor hands controls to QML in QVariants, by type name.
     kmmRegisterControlTypes();
     QCoreApplication* app = QCoreApplication::instance();

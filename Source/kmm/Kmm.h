@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -26,8 +27,12 @@ int kmmOnActivityDisplayed(const std::string& package);
 // Saves first when `save` is set; makes a copy active unless its package is not
 // the active one (-1, nothing changed).
 int kmmSetActiveCfg(KmmCfg& cfg, bool save);
-// Queues a redraw of the key-map overlay on the GUI thread.
+// Posts to the GUI thread, each run there later under the module lock: a
+// rebuild of the overlay from the active key map, the crosshair shown or
+// hidden, the smart-scroll popup. Any thread; they take no lock themselves.
 void kmmPostOverlayUpdate();
+void kmmPostShowCrosshair(bool show);
+void kmmPostSmartScrollPopup(const std::vector<int>& entries, int index);
 // Hands the selected scheme of the active key map to the runtime and image
 // detection. The caller holds g_kmm->lock.
 void kmmApplyActiveScheme();
@@ -66,22 +71,66 @@ int kmmFetchCfgForPackage(const std::string& package, bool quiet, int64_t knownU
 // The key-controls overlay and the key-map editor, made on the GUI thread.
 void kmmOverlayInit(QWindow* mainWindow, std::function<void()> relayout);
 void kmmEditorInit(QWindow* mainWindow);
-// The host clipboard's text, for the editor's paste (UTF-8).
-void kmmSetClipboardText(const std::string& text);
-// Creates the editor's QML backend and publishes it as "kmmBackend".
-void kmmRegisterBackend();
+// Sets the key-controls overlay's enabled flag (with `persist` also in the configuration) and shows it.
+void kmmOverlaySetEnabled(bool enable, bool persist);
+// GUI thread: shows the key-controls overlay when allowed, else hides it.
+void kmmOverlayShow(bool show);
+// The overlay's and the editor's side of the posts and relays below.
+void kmmOverlayRebuild(KmmCfg& activeCfg);
+void kmmOverlayShowCrosshair(bool show);
+void kmmOverlayShowSmartScrollPopup(const std::vector<int>& entries, int index);
+void kmmEditorRelayout(bool fromUser, bool refreshItems);
+void kmmEditorOnSchemeModified();
+// While the editor waits for a gamepad button: the text for its field.
+void kmmEditorAssignGamepadKey(const QString& text);
+
+// --- Key capture and display texts (GUI thread unless said)
+
+void kmmSetComboCaptureActive(bool on);
+// The combination held so far: one key's name, else the last two keys' names,
+// the older first, joined by " + "; "" for none.
+QString kmmGetCurrentCombo();
+// The editor's key capture: a gamepad key name pressed or released (ignored
+// unless gamepad detection is on; never Start or Back). Hands the last one or
+// two held names to the editor.
+void kmmCaptureKey(const std::string& name, bool down);
+// Short readable texts: gamepad keys by their labels, layout keys by the
+// character they type, other names through the translation.
+std::string kmmKeyDisplayName(const std::string& name);
+// Each part of a "+"-joined combination by its display name, joined by " + ".
+QString kmmComboToDisplayText(const QString& text);
+// The display text of the selected scheme's first look-around key; false when
+// there is none (any thread: takes the module lock).
+bool kmmGetPanToggleKeyText(std::string& text);
 // `name` when no listed name starts with it (letters compared without case),
 // else "name (N + 1)" with N the largest number of the listed "name (N)", or 0.
 QString kmmMakeUniqueSchemeName(const QStringList& names, const QString& name);
+// The custom crosshair image of that file name, saved or just picked; "" when
+// there is none or the name is not one plain file name.
+std::string kmmGetCrosshairFolder(const std::string& fileName);
 
-// The display text of the selected scheme's first look-around key; false when there is none.
-bool kmmGetPanToggleKeyText(std::string& text);
-// Sets the key-controls overlay's enabled flag (with `persist` also in the configuration) and shows it.
-void kmmOverlaySetEnabled(bool enable, bool persist);
+// --- Gamepad state and UI hand-offs
+
+// The set of attached pads changed: switches the known packages' gamepad
+// bindings (the one in front at its next switch) and, on a detach, the side bar.
+void kmmSetGamepadConnectedState(bool connected);
+bool kmmIsGamepadConnected();
 // Flips the key-mapping state, applies it to the input map and returns the new state.
 bool kmmToggleKeyMapping();
-// GUI thread: shows the key-controls overlay when allowed, else hides it.
-void kmmOverlayShow(bool show);
+// Applies and keeps the key-mapping state.
+void kmmSetKeyMappingState(bool on);
+bool kmmIsDevModeEnabled();
+// Points the runtime's overlay requests at the posts above.
+void kmmInstallOverlayCalls();
+// Creates the editor's QML backend and publishes it as "kmmBackend" (once).
+void kmmRegisterBackend();
+// Hands QML a text to copy to the clipboard (UTF-8).
+void kmmSetClipboardText(const std::string& text);
+// Relays to the editor (GUI thread). When the editor window is open its
+// geometry follows the player window (with `refreshItems` its items are rebuilt too).
+void kmmOnPlayerWindowResized(bool fromUser, bool refreshItems);
+void kmmCloseEditor();
+void kmmOnControlEdited();
 
 // --- What the player window's input path asks of the editor (not built yet).
 
@@ -101,9 +150,12 @@ void kmmEditorOnMouseEvent(int type, const UiMouseEvent& event, double wheelDelt
 void kmmEditorOnFocusChanged(bool active);
 // The editor waits for a gamepad input to assign.
 bool kmmEditorIsCapturingGamepadKey();
-void kmmSetGamepadConnectedState(bool connected);
-bool kmmIsGamepadConnected();
 // Closes the key-map editor.
 void kmmEditorClose();
 // The key-controls overlay window, or null.
 QQuickWindow* kmmOverlayGetWindow();
+
+// --- What the player backend's window state asks of the overlay and the editor (not built yet).
+
+// Sets or clears the key-controls overlay window's stay-on-top flag when it exists.
+void kmmOverlaySetPinToTop(bool pin);

@@ -111,13 +111,13 @@ struct KmmGlobal {
     std::vector<std::string> fetchedPackages;
     std::unordered_map<std::string, int> gameControlsState;
     std::vector<KmmSchemeImage> effectImages;
-    bool keyMappingEnabled = false;
-    bool gamepadConnected = false;
+    std::atomic<bool> keyMappingEnabled{false};
+    std::atomic<bool> gamepadConnected{false};
     KmmBackend* backend = nullptr;
     bool comboCaptureActive = false;
     std::vector<UiKeyCode> capturedCombo;
     std::vector<QString> capturedGamepadKeys;
-    bool devModeEnabled = false;
+    std::atomic<bool> devModeEnabled{false};
     bool crosshairEnabled = false;
     QString crosshairType;
     bool crosshairTypeChanged = false;

@@ -17,6 +17,7 @@
 
 struct PlrAdsConfig;
 class PlrExitPromotionViewModel;
+class InterstitialAds;
 class QQmlWebChannel;
 class QQuickWebEngineProfile;
 // The exit promotions' model comes with the promotions module: until then QML sees an opaque null.
@@ -357,7 +358,38 @@ private:
     QDateTime bootCompleteTime;
     std::function<void()> pendingAction;
     QDateTime playStartTime_;
+
+    // ---- Window state, resolution and split-screen ads (PlrBackendWindowState.cpp, PlrBackendResolution.cpp) ----
+    // GUI thread: the re-fit of setRatio; after a restore of the display the
+    // pending action runs 1000 ms later, whatever the window's state.
+    void refitWindow(int fbWidth, int fbHeight, bool afterRestore);
+    void runPendingActionLater();
+    // GUI thread: the bodies of changeResolution and restoreResolution.
+    void applyResolutionChange(int fbWidth, int fbHeight);
+    void applyResolutionRestore();
+    // The full-screen worker's step and the rotation itself.
+    void toggleFullScreen(bool showPopupInFullscreen);
+    void rotate();
 };
+
+// ---- Backend II: the clock and the guest calls of the window, resolution and engine settings ----
+// The clock the purchase age and the airplane-mode time read (local time);
+// an empty function restores the system's.
+void plrBackendSetClock(std::function<QDateTime()> clock);
+QDateTime plrBackendNow();
+// Queues a host-to-guest call on the backend's one sender thread: the calls
+// go out in the order they were queued, and the caller never waits for the
+// guest's buffer (none is posted before the guest has booted).
+void plrBackendSendToGuest(std::function<void()> send);
+// For tests: waits until every call queued so far has been sent; false after `timeoutMs`.
+bool plrBackendGuestCallsFlushed(int timeoutMs);
+// The chat window's part in full screen and the mini player (GUI thread).
+void plrChatWindowHide();
+void plrChatFitToPlayer();
+// The interstitial ad's window follows the player's stay-on-top flag (posted).
+void plrInterstitialAdSetStayOnTop(InterstitialAds* ads, bool pin);
+// Hides a banner ad that shows (posted).
+void plrAdsHideBannerAds();
 
 // ---- How the backend's detached workers reach the GUI thread ----
 // Runs `work` at once on the GUI thread and queues it from any other. With a
@@ -378,6 +410,10 @@ bool plrBackendAppAlive();
 class PlrAdsBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(int pExtendedBannerAdWidth READ extendedBannerAdWidth WRITE setExtendedBannerAdWidth)
+    Q_PROPERTY(bool currentBannerAdVisibile READ currentBannerAdVisibile WRITE setCurrentBannerAdVisibile NOTIFY
+                   currentBannerAdVisibileChanged)
+    Q_PROPERTY(
+        int pSplitBannerAdWidth READ pSplitBannerAdWidth WRITE setPSplitBannerAdWidth NOTIFY splitBannerAdWidthChanged)
 public:
     explicit PlrAdsBackend(QObject* parent = nullptr) : QObject(parent) {}
     // Seconds: local clock minus the cloud's, from the boot-time data reply; 0 until then.
@@ -390,6 +426,26 @@ public:
     // Passes the app's game information to every banner page (GUI thread).
     virtual void updateGameInfo(const QString& package);
 
+    // ---- Split-screen ads and the banner beside them (backend II) ----
+    // From the boot-time data's "split_screen_ads": whether split-screen ads
+    // may show, and the days a purchase must be old before they may.
+    std::atomic<bool> splitAdsPermitted{false};
+    std::atomic<int> splitAdsMinIapAgeDays{60};
+    // The display's aspect before split-screen ads widened it (GUI thread).
+    double displayAspectWithoutStrip = 1.77;
+    bool currentBannerAdVisibile() const { return bannerAdVisible_; }
+    void setCurrentBannerAdVisibile(bool visible);
+    int pSplitBannerAdWidth() const { return splitBannerAdWidth_; }
+    void setPSplitBannerAdWidth(int width);
+signals:
+    void currentBannerAdVisibileChanged();
+    void splitBannerAdWidthChanged();
+
+private:
+    bool bannerAdVisible_ = false;
+    int splitBannerAdWidth_ = 0;
+
+public:
 private:
     std::atomic<int> extendedBannerAdWidth_{0};
 };

@@ -22,6 +22,8 @@ Rectangle {
     property bool pGameControlsEnabled: true
     property bool pGameControlsVisible: true
     property bool pRecording: false
+    // Whether the game shows its gamepad bindings (the key-map backend keeps it per app).
+    property bool pGamepadControlsSelected: false
     property var pVolumePopup: null
     property var pMediaSavedPopup: null
     signal settingsClicked()
@@ -30,6 +32,10 @@ Rectangle {
 
     function fBackend() { return typeof plrBackend !== "undefined" && plrBackend ? plrBackend : null }
     function fMain() { return Window.window }
+    function fToggleGamepadControlsState(isSelected) {
+        pGamepadControlsSelected = isSelected
+        if (typeof kmmBackend !== "undefined" && kmmBackend) kmmBackend.gamepadControlsSelected = isSelected
+    }
     // The sidebar's own point in global coordinates, for pop-ups placed beside a button.
     function fGlobalPoint(item, dx, dy) {
         var p = item.mapToGlobal(dx, dy)
@@ -126,6 +132,8 @@ Rectangle {
             fShowMediaSavedPopup(popupMsg)
     }
     function fOpenControlsEditorWindow(isDevModeEnabled) { fMain().fShowNotAvailable(qsTr("The controls editor")) }
+    // No controls editor window exists yet to follow the player's size.
+    function fResizeControlsEditorWindow() {}
     function fToggleGameControlsState(isEnabled) {
         pGameControlsEnabled = isEnabled
         fMain().fShowToast(isEnabled ? qsTr("Game controls on") : qsTr("Game controls off"))

@@ -17,6 +17,10 @@ Rectangle {
     property string pFeedbackPackage: ""
     property string pFeedbackAppLabel: ""
     property var pClosePrompt: null
+    property bool pMiniPlayer: false
+    property bool pPinnedToTop: false
+    signal miniPlayerClicked()
+    signal pinClicked()
     signal minimizeClicked()
     signal maximizeClicked()
     signal closeClicked()
@@ -85,6 +89,20 @@ Rectangle {
             objectName: "helpButton"
             asset: "Help"; pToolTipText: qsTr("Help")
             onClicked: if (typeof uiBackend !== "undefined" && uiBackend) uiBackend.openHelpArticle("player_help")
+        }
+        BarButton {
+            objectName: "pinButton"
+            asset: "Pin"; pImageWidth: 14; pImageHeight: 14
+            pColor: topbar.pPinnedToTop ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
+            pToolTipText: qsTr("Keep on top")
+            onClicked: topbar.pinClicked()
+        }
+        BarButton {
+            objectName: "miniPlayerButton"
+            asset: "MiniPlayer"; pImageWidth: 14; pImageHeight: 14
+            pColor: topbar.pMiniPlayer ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
+            pToolTipText: qsTr("Mini player")
+            onClicked: topbar.miniPlayerClicked()
         }
         BarButton { objectName: "minimizeButton"; asset: "Minus"; pToolTipText: qsTr("Minimize"); onClicked: topbar.minimizeClicked() }
         BarButton {

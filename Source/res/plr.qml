@@ -21,6 +21,10 @@ ApplicationWindow {
     property bool pCursorLocked: false
     property bool pRawMode: false
     property string pImageName: ""
+    // The mini player: a small window without the side bar, kept on top in the screen's corner.
+    property bool pMiniPlayer: false
+    property bool pPinnedToTop: false
+    property rect pGeometryBeforeMiniPlayer: Qt.rect(0, 0, 0, 0)
     property bool pSignInScrollBtnVisible: false
     property bool pTroubleSigningInBtnVisible: false
     // The windows this one opened (dialogs, toasts, pop-ups); fCloseAllChildWindows closes them.
@@ -43,6 +47,52 @@ ApplicationWindow {
     onPBottomChanged: fPublishLayout()
     onPMinimumWidthChanged: fPublishLayout()
     Component.onCompleted: fPublishLayout()
+    function fBackend() { return typeof plrBackend !== "undefined" && plrBackend ? plrBackend : null }
+    onPSideBarVisibleChanged: if (fBackend()) fBackend().onSidebarVisibilityChanged()
+    onVisibilityChanged: {
+        if (visibility !== Window.Hidden && fBackend())
+            fBackend().setWindowMinimizedState(visibility === Window.Minimized)
+    }
+
+    // --- Window state: maximise, stay on top, the mini player ---
+    function fToggleMaximized() {
+        var player = fBackend()
+        if (root.visibility === Window.Maximized)
+            player ? player.onRestoreClicked() : fUiShowNormal()
+        else
+            player ? player.onMaximizeClicked() : fUiShowMaximized()
+    }
+    function fSetPinToTop(pin) {
+        pPinnedToTop = pin
+        root.flags = pin ? (root.flags | Qt.WindowStaysOnTopHint) : (root.flags & ~Qt.WindowStaysOnTopHint)
+        var settings = fUiSettingsBackend()
+        if (settings && typeof settings.confSetInstanceBool === "function")
+            settings.confSetInstanceBool("pin_to_top", pin)
+        if (fBackend())
+            fBackend().setPinToTop(pin)
+    }
+    function fToggleMiniPlayer() {
+        if (pFullScreen)
+            return
+        if (!pMiniPlayer) {
+            if (root.visibility === Window.Maximized)
+                fBackend() ? fBackend().onRestoreClicked() : fUiShowNormal()
+            pGeometryBeforeMiniPlayer = Qt.rect(root.x, root.y, root.width, root.height)
+            pMiniPlayer = true
+            pSideBarVisible = false
+            fSetPinToTop(true)
+            // After the restore and the side bar's departure have reached the window.
+            Qt.callLater(function () { if (root.fBackend()) root.fBackend().resizeToMiniPlayer() })
+            return
+        }
+        pMiniPlayer = false
+        pSideBarVisible = true
+        fSetPinToTop(false)
+        var g = pGeometryBeforeMiniPlayer
+        if (g.width > 0 && g.height > 0) {
+            root.x = g.x; root.y = g.y; root.width = g.width; root.height = g.height
+        }
+    }
 
     // --- Shared helpers of the bars and pop-ups ---
 
@@ -94,13 +144,58 @@ ApplicationWindow {
             } catch (e) {}
         }
     }
-    function fUiShowMaximized() { pFullScreen = false; root.showMaximized() }
-    function fUiShowNormal() { pFullScreen = false; root.showNormal() }
+    // The geometry a normal window returns to. Without a window manager (a bare X
+    // server) nobody else sizes a maximised or full-screen window, so the window
+    // takes the screen's area itself; a window manager gets the same request.
+    property rect pNormalGeometry: Qt.rect(0, 0, 0, 0)
+    function fKeepNormalGeometry() {
+        if (root.visibility === Window.Windowed && !pFullScreen)
+            pNormalGeometry = Qt.rect(root.x, root.y, root.width, root.height)
+    }
+    function fTakeArea(r) { root.x = r.x; root.y = r.y; root.width = r.width; root.height = r.height }
+    function fUiShowMaximized() {
+        fKeepNormalGeometry()
+        pFullScreen = false
+        root.showMaximized()
+        var s = root.screen
+        var area = Qt.rect(s.virtualX, s.virtualY, s.desktopAvailableWidth, s.desktopAvailableHeight)
+        fTakeArea(area)
+        if (fBackend() && area.width === s.width && area.height === s.height)
+            fBackend().setMainWindowGeometryOnMaximized(area.x, area.y, area.width, area.height)
+    }
+    function fUiShowNormal() {
+        var wasFull = pFullScreen || root.visibility === Window.Maximized || root.visibility === Window.FullScreen
+        pFullScreen = false
+        root.showNormal()
+        if (wasFull && pNormalGeometry.width > 0 && pNormalGeometry.height > 0)
+            fTakeArea(pNormalGeometry)
+    }
     function fUiShowFullscreen(showPopup) {
+        fKeepNormalGeometry()
         pFullScreen = true
         root.showFullScreen()
+        fTakeArea(Qt.rect(root.screen.virtualX, root.screen.virtualY, root.screen.width, root.screen.height))
         if (showPopup)
             fShowExitFullScreenPopup()
+    }
+    // Covers the guest view while the guest changes its display's size; gone at the
+    // guest's report, or after a while should that report never come.
+    function fShowSplitScreenOverlay(show) {
+        if (!show) {
+            splitScreenOverlay.visible = false
+            return
+        }
+        var o = fBackend() ? fBackend().inputWinOffsets : [pLeft, pTop, root.width - pLeft - pRight, root.height - pTop - pBottom]
+        splitScreenOverlay.x = root.x + o[0]; splitScreenOverlay.y = root.y + o[1]
+        splitScreenOverlay.width = Math.max(1, o[2]); splitScreenOverlay.height = Math.max(1, o[3])
+        splitScreenOverlay.visible = true
+        splitScreenOverlay.raise()
+        splitScreenOverlayTimeout.restart()
+    }
+    function fShowMemoryTrimmedToast(freedMb) { fShowToast(qsTr("Memory trimmed: %1 MB freed").arg(freedMb)) }
+    function fShowAirplaneSettingChangedToast(enabled) {
+        sidebar.pAirplaneMode = enabled
+        fShowToast(enabled ? qsTr("Airplane mode: on") : qsTr("Airplane mode: off"))
     }
     function fShowExitFullScreenPopup() { fShowToast(qsTr("Press F11 to exit full screen")) }
     function fUiEnableMouseCursorLock(enabled) {
@@ -216,11 +311,18 @@ ApplicationWindow {
         pTitle: (typeof plrBackend !== "undefined" && plrBackend && plrBackend.title) ? plrBackend.title : root.title
         pMaximized: root.visibility === Window.Maximized
         onMinimizeClicked: root.showMinimized()
-        onMaximizeClicked: root.visibility === Window.Maximized ? root.fUiShowNormal() : root.fUiShowMaximized()
+        pMiniPlayer: root.pMiniPlayer
+        pPinnedToTop: root.pPinnedToTop
+        onMaximizeClicked: root.fToggleMaximized()
+        onMiniPlayerClicked: root.fToggleMiniPlayer()
+        onPinClicked: root.fSetPinToTop(!root.pPinnedToTop)
         onCloseClicked: root.close()
         DragHandler {
             target: null
             onActiveChanged: if (active) root.startSystemMove()
+        }
+        TapHandler {
+            onDoubleTapped: if (root.visibility !== Window.Maximized && !root.pMiniPlayer) root.fToggleMaximized()
         }
     }
     PlrSideBar {
@@ -244,6 +346,16 @@ ApplicationWindow {
         width: root.width - root.pLeft - root.pRight; height: root.height - root.pTop - root.pBottom
         pProgress: 0.45
     }
+    Window {
+        id: splitScreenOverlay
+        objectName: "splitScreenOverlay"
+        transientParent: root
+        flags: Qt.Tool | Qt.FramelessWindowHint
+        color: UiTheme.colors.primary100
+        visible: false
+        UiLoadingScreen { anchors.fill: parent; text: "" }
+    }
+    Timer { id: splitScreenOverlayTimeout; interval: 5000; onTriggered: splitScreenOverlay.visible = false }
     // The settings window is built when first opened and dropped when closed.
     Loader {
         id: settingsLoader

@@ -326,6 +326,16 @@ void uiGamepadVibrate(int durationMs) {
     r.vibrationStartNs = g_clock.load()();
 }
 
+bool uiGamepadInjectState(const UiGamepadRawState& state) {
+    UiGamepadRegistry& r = uiGamepadRegistry();
+    std::lock_guard lock(r.mutex);
+    if (r.pads.empty()) return false;
+    UiGamepad& pad = *r.pads.front();
+    pad.processState(state);
+    pad.previous = state;
+    return true;
+}
+
 int uiGamepadCount() { return uiGamepadRegistry().count.load(); }
 
 void uiGamepadShutdown() {

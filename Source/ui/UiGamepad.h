@@ -89,6 +89,9 @@ void uiGamepadEnable(bool on);
 // Rumbles every pad at full strength for `durationMs`, from the next tick on;
 // returns at once. A new request restarts the clock.
 void uiGamepadVibrate(int durationMs);
+// Hands a raw state to the first pad of the registry as if it had sent it (key
+// events and the state callback, as a read would); false without a pad.
+bool uiGamepadInjectState(const UiGamepadRawState& state);
 // The pads in the registry as of its last change; takes no lock.
 int uiGamepadCount();
 // Stops and joins the polling and enumeration threads and drops every pad; a

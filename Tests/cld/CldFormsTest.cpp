@@ -32,6 +32,28 @@ TEST(CldForms, CommonSetInOrder) {
     EXPECT_THAT(itemsOf(*form), ElementsAreArray(commonSetItems()));
 }
 
+// The set is reused between builds: a changed setting or name shows in the next one, and what one
+// caller adds to its copy stays out of the next.
+TEST(CldForms, CommonSetFollowsTheSettingsFromOneBuildToTheNext) {
+    std::unique_ptr<QUrlQuery> form(cldAddCommonFormFields());
+    cldFormAdd(form.get(), "tag", "t");
+    Items expected = commonSetItems();
+    confSetString("tvx.country", "FR");
+    confSetInstanceString("lumio_userId", "lu-2");
+    const std::string vm = g_cld.vmName;
+    g_cld.vmName = "Pie64_9";
+    form.reset(cldAddCommonFormFields());
+    g_cld.vmName = vm;
+    confSetString("tvx.country", "US");
+    confSetInstanceString("lumio_userId", "lu-1");
+    expected[4].second = "FR";
+    expected[8].second = "Pie64_9";
+    expected[16].second = "lu-2";
+    EXPECT_THAT(itemsOf(*form), ElementsAreArray(expected));
+    form.reset(cldAddCommonFormFields());
+    EXPECT_THAT(itemsOf(*form), ElementsAreArray(commonSetItems()));
+}
+
 TEST(CldForms, LegacySetInOrderWithLumioFieldsOnlyForAnInstance) {
     std::unique_ptr<QUrlQuery> form(cldAddLegacyFormFields());
     EXPECT_THAT(itemsOf(*form), ElementsAreArray(legacySetItems(true)));
@@ -105,6 +127,21 @@ TEST(CldHeaders, IdentityHeadersOnlyForOwnHosts) {
         EXPECT_EQ(r->rawHeader("x_oem"), "vrd");
         EXPECT_EQ(r->rawHeader("Content-Type"), "application/x-www-form-urlencoded");
     }
+}
+
+// The same URL asked about again after the own hosts changed.
+TEST(CldHeaders, ChangedOwnHostsApplyToTheNextRequest) {
+    const QString url = QStringLiteral("https://ads.example.net/fetch");
+    std::unique_ptr<QNetworkRequest> r(cldSetInstanceHeaders(url));
+    EXPECT_FALSE(r->hasRawHeader("x_email"));
+    const QStringList hosts = g_cld.ownHosts;
+    g_cld.ownHosts << QStringLiteral("ads.example.net");
+    r.reset(cldSetInstanceHeaders(url));
+    g_cld.ownHosts = hosts;
+    EXPECT_TRUE(r->hasRawHeader("x_email"));
+    EXPECT_TRUE(r->hasRawHeader("x_session_id"));
+    r.reset(cldSetInstanceHeaders(url));
+    EXPECT_FALSE(r->hasRawHeader("x_email"));
 }
 
 class CldCdn : public testing::Test {

@@ -21,7 +21,6 @@ std::unordered_map<std::string, EffectTagPoint> g_effectTags;
 }  // namespace
 }  // namespace imaptest
 
-void kmmPostOverlayUpdate() { ++imaptest::g_overlayPosts; }
 void effectUpdateDetectedInfo(const std::unordered_map<std::string, EffectTagPoint>& tags) {
     imaptest::g_effectTags = tags;
 }
@@ -38,11 +37,15 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         g_overlayPosts = 0;
+        ImapOverlayCalls calls;
+        calls.update = [] { ++g_overlayPosts; };
+        imapSetOverlayCalls(calls);
         g_effectTags.clear();
         g_imap->imageTags.clear();
         g_imap->horizontalInsetPercent = 0;
     }
     void TearDown() override {
+        imapSetOverlayCalls({});
         g_imap->horizontalInsetPercent = 0;
         g_imap->imageTags.clear();
         RuntimeTest::TearDown();

@@ -402,6 +402,7 @@ TEST(ControlTypes, RuntimeObjectsComeFromTheFactoryOfTheirType) {
     std::unique_ptr<ImapRt> rt = raw.createRt();
     ASSERT_NE(rt, nullptr);
     EXPECT_EQ(static_cast<Rt*>(rt.get())->control, &raw);
+    imapSetRtFactory(ImapControlType::MOBASkill, nullptr);  // a type without a factory makes none
     EXPECT_EQ(skill.createRt(), nullptr);
     imapSetRtFactory(ImapControlType::Raw, nullptr);
     ImapControlType t;

@@ -31,7 +31,7 @@ std::function<void()> g_onEdit;
 }  // namespace
 
 // Stands in for the editor: counts the edits reported.
-void kmmOnControlEdited() {
+void kmmEditorOnSchemeModified() {
     ++g_edits;
     if (g_onEdit) g_onEdit();
 }

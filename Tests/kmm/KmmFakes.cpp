@@ -49,6 +49,8 @@ void imapSetControls(const std::vector<ImapControl*>& controls, const std::strin
     record().controls.push_back({controls, package});
 }
 
+void imapSetKeyMappingState(bool on) { kmmtest::record().keyMappingStates.push_back(on); }
+
 bool imapIsImageDetectionEnabled() { return record().detectionEnabled; }
 
 bool imapIsPositionExprTag(const std::string& name) { return kmmtest::contains(record().positionTags, name); }

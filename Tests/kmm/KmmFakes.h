@@ -39,7 +39,8 @@ struct Record {
     bool detectionEnabled = true;
     std::vector<std::string> positionTags;
     std::vector<std::string> installedUserApps;
-    std::string effectDocument;  // JSON text, or empty for none
+    std::string effectDocument;          // JSON text, or empty for none
+    std::vector<bool> keyMappingStates;  // handed to the runtime
 };
 
 Record& record();

@@ -1,6 +1,5 @@
-// The backend's operations whose modules or themes are not built yet: window
-// state, resolution and split-screen ads, engine settings, apps and instances,
-// per-app full screen, chat and browser.
+// The backend's operations whose modules or themes are not built yet: apps
+// and instances, per-app full screen, chat and browser.
 // Each does the least its callers can rely on: it keeps a value where g_plr or
 // the backend has one, answers "no" or "none", and otherwise does nothing.
 #include "conf/Conf.h"
@@ -13,85 +12,6 @@
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
-
-// ---- Window state, full screen and the mini player ----
-XPL_PENDING void PlrBackend::onMaximizeClicked() {}
-XPL_PENDING void PlrBackend::setWindowMaximizedState(bool isMaximized) {
-    if (g_plr) g_plr->isMaximized = isMaximized;
-}
-XPL_PENDING void PlrBackend::setWindowMinimizedState(bool isMinimized) {
-    if (g_plr) g_plr->isMinimized = isMinimized;
-}
-XPL_PENDING void PlrBackend::setFullScreen(bool) {}
-XPL_PENDING void PlrBackend::changeFullScreenState(bool) {}
-XPL_PENDING void PlrBackend::onSidebarVisibilityChanged() {}
-XPL_PENDING void PlrBackend::setMouseCursor(const QString&) {}
-XPL_PENDING void PlrBackend::setPinToTop(bool) {}
-XPL_PENDING void PlrBackend::setMainWindowGeometryOnMaximized(int, int, int, int) {}
-XPL_PENDING double PlrBackend::getAspectedRatio() { return g_plr ? g_plr->displayAspect : 16.0 / 9.0; }
-XPL_PENDING bool PlrBackend::isMobaCursorSupported() { return false; }
-XPL_PENDING void PlrBackend::resizeToMiniPlayer() {}
-XPL_PENDING void PlrBackend::setRatio(int, int) {}
-
-// ---- Guest resolution, orientation and split-screen ads ----
-XPL_PENDING void PlrBackend::checkSplitAdAndSetFullScreen(bool) {}
-XPL_PENDING void PlrBackend::onRotateClicked() {}
-XPL_PENDING int PlrBackend::getOrientation() { return g_plr ? g_plr->orientation : 0; }
-XPL_PENDING void PlrBackend::onRestoreOrientation() {}
-XPL_PENDING void PlrBackend::setGameOrientation(const QString&) {}
-XPL_PENDING bool PlrBackend::isGameOrientationSupported() { return false; }
-XPL_PENDING void PlrBackend::changeResolution(int, int) {}
-XPL_PENDING void PlrBackend::restoreResolution() {}
-XPL_PENDING int PlrBackend::getAdsScreenWidth() { return adsScreenWidth; }
-XPL_PENDING void PlrBackend::enableSplitAds(bool) {}
-XPL_PENDING void PlrBackend::temporarilyToggleSplitAds(bool, bool) {}
-XPL_PENDING void PlrBackend::resetSplitAdsState() {}
-XPL_PENDING void PlrBackend::showSplitScreenOverlay(bool) {}
-
-// ---- Engine, performance and device-profile settings ----
-XPL_PENDING void PlrBackend::getDeviceProfileList() {}
-XPL_PENDING void PlrBackend::setDeviceProfile(const QString& pcode, const QString& caSelector) {
-    if (!g_plr) return;
-    g_plr->profileCode = pcode;
-    g_plr->profileCaSelector = caSelector;
-}
-XPL_PENDING void PlrBackend::setCustomDeviceProfile(const QString&, const QString&, const QString&, const QString&) {}
-XPL_PENDING QString PlrBackend::getDefaultDeviceProfile() { return g_plr ? g_plr->defaultProfileCode : QString(); }
-XPL_PENDING void PlrBackend::setEnableRootAccess(bool enable) {
-    if (g_plr) g_plr->rootAccess = enable;
-}
-XPL_PENDING void PlrBackend::setPlayerLocale(const QString& oldLocale, const QString& newLocale) {
-    if (!g_plr) return;
-    g_plr->previousLocale = oldLocale;
-    g_plr->requestedLocale = newLocale;
-}
-XPL_PENDING QString PlrBackend::getGraphicsRendererName() { return QString(); }
-XPL_PENDING void PlrBackend::enableFpsDisplay(bool) {}
-XPL_PENDING void PlrBackend::setMaxFps(int) {}
-XPL_PENDING void PlrBackend::enableVsync(bool) {}
-XPL_PENDING void PlrBackend::enableHighFps(bool) {}
-XPL_PENDING void PlrBackend::enableAdbAccess(bool enable) {
-    if (g_plr) g_plr->requestedAdbAccess = enable;
-}
-XPL_PENDING bool PlrBackend::getRootAccessEnabled() { return g_plr && g_plr->rootAccess; }
-XPL_PENDING bool PlrBackend::getQuickLaunchEnabled() { return false; }
-XPL_PENDING void PlrBackend::setEcoModeMaxFps(int) {}
-XPL_PENDING void PlrBackend::enableEcoMode(bool enable, int) {
-    if (g_plr) g_plr->ecoMode = enable;
-}
-XPL_PENDING void PlrBackend::enableEcoMode(bool enable) {
-    if (g_plr) g_plr->ecoMode = enable;
-}
-XPL_PENDING int PlrBackend::getEcoModeMaxFps() { return 0; }
-XPL_PENDING void PlrBackend::onTrimMemoryClicked() { trimMemory(); }
-XPL_PENDING int PlrBackend::getPgaIsHwAstcSupported() { return 0; }
-XPL_PENDING bool PlrBackend::getIsVulkanSupported() { return false; }
-XPL_PENDING void PlrBackend::setPgaAstcConfig(const QString&) {}
-XPL_PENDING void PlrBackend::checkForUpdate() {}
-XPL_PENDING void PlrBackend::discordSettingToggle() {}
-XPL_PENDING bool PlrBackend::canAccessWindowsFolder() { return false; }
-XPL_PENDING void PlrBackend::setAccessWindowsFolder(bool) {}
-XPL_PENDING void PlrBackend::reloadConfInAllInstances(bool) {}
 
 // ---- Apps, instances and companion programs ----
 XPL_PENDING void PlrBackend::launchMultiInstanceManager() {}

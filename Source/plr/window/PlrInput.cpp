@@ -265,6 +265,13 @@ void plrRegisterInputCallbacks() {
     calls.clipCursorToWindow = plrClipCursorToWindow;
     calls.enableRawMouse = plrEnableRawMouse;
     calls.setMouseCursorPos = plrSetMouseCursorPos;
+    calls.getHostCursorPos = [](int* x, int* y) {
+        WinPoint p;
+        if (!winGetCursorPos(&p)) return false;
+        *x = p.x, *y = p.y;
+        return true;
+    };
+    calls.setHostCursorPos = [](int x, int y) { return winSetCursorPos(x, y) ? 0 : -1; };
     imapSetPlayerCalls(calls);
     uiInputInit(plrOnKeyEvent, plrOnGamepadKeyEvent, plrOnMouseEvent, plrOnGamepadAnalogEvent, plrOnGamepadStateUpdate,
                 plrOnDeviceChange, plrOnWindowActivate, plrOnAppActivate, plrOnGlobalKeyEvent, plrOnConsoleModeButton);

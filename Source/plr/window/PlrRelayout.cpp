@@ -1,6 +1,8 @@
 // Its own unit so that a program may bring its own relayout and rotation calls.
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThread>
 
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
@@ -28,6 +30,11 @@ void plrForceRelayout() {
 
 void plrOnOrientationChanged(int orientation, bool closeOnboarding) {
     if (!g_plr) return;
+    // It moves windows: a guest-call worker's call is queued to the GUI thread, never waited for.
+    if (QCoreApplication* app = QCoreApplication::instance(); app && QThread::currentThread() != app->thread()) {
+        plrBackendPost([orientation, closeOnboarding] { plrOnOrientationChanged(orientation, closeOnboarding); });
+        return;
+    }
     const int previous = g_plr->orientation;
     g_plr->orientation = orientation;
     if (orientation == 1 || orientation == 3) {

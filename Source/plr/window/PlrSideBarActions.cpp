@@ -20,12 +20,6 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 
 void PlrBackend::onLockMouseCursorClicked() { plrToggleMouseCursorLock(); }
 
-void PlrBackend::setAirplaneModeSetting(bool enable) {
-    confSetInstanceBool("airplane_mode_active", enable);
-    confCommit();
-    std::thread([enable] { gcallSetAirplaneModeRpc(enable); }).detach();
-}
-
 void PlrBackend::takeScreenshot() {
     const std::filesystem::path folder = getMediaFolder().toStdString();
     std::error_code ec;

@@ -198,7 +198,8 @@ void onFirstGuestFrame() {
 // QML frame, the window manager, the program).
 void followWindowState(Qt::WindowState state) {
     if (state == Qt::WindowMinimized) return;  // a minimised window keeps the state it returns to
-    g_plr->isMaximized = state == Qt::WindowMaximized;
+    // Full screen keeps the maximised flag: leaving it returns to that state.
+    if (state != Qt::WindowFullScreen) g_plr->isMaximized = state == Qt::WindowMaximized;
     g_plr->isFullscreen = state == Qt::WindowFullScreen;
 }
 }  // namespace

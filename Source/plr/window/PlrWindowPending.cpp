@@ -15,7 +15,6 @@ XPL_PENDING void plrCloseOnScreenKeyboard() {}
 XPL_PENDING void plrLaunchAppStore(const std::string&, const std::string&, const std::string&, const std::string&,
                                    bool) {}
 XPL_PENDING void plrCheckEffectUpdate(const std::string&, const std::string&) {}
-XPL_PENDING void plrOnGetShareData(const std::string&, const std::string&) {}
 XPL_PENDING void plrHandleInstallAppCommand() {}
 XPL_PENDING bool plrLaunchQlo(const std::string&) { return false; }
 XPL_PENDING void plrHandleAppLaunchPromotions(std::string) {}

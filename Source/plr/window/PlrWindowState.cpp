@@ -48,8 +48,6 @@ bool plrLeaveMaximized() {
 
 void plrShowExitFullScreenPopup() { plrInvokeRoot("fShowExitFullScreenPopup", Qt::QueuedConnection); }
 
-void PlrBackend::onRestoreClicked() { plrInvokeRoot("fUiShowNormal"); }
-
 void plrApplyCursor(const std::string& name) {
     QWindow* input = g_plr ? g_plr->inputWindow : nullptr;
     if (!input) return;

@@ -43,6 +43,14 @@
             <source>Check for updates</source>
             <translation>Check for updates</translation>
         </message>
+        <message>
+            <source>Android</source>
+            <translation>Android</translation>
+        </message>
+        <message>
+            <source>Unknown image</source>
+            <translation>Unknown image</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -89,6 +97,10 @@
         <message>
             <source>Swap memory to disk</source>
             <translation>Swap memory to disk</translation>
+        </message>
+        <message>
+            <source>Supported app architectures</source>
+            <translation>Supported app architectures</translation>
         </message>
     </context>
     <context>
@@ -382,6 +394,14 @@
         <message>
             <source>Pictures/%1</source>
             <translation>Pictures/%1</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation>Change</translation>
+        </message>
+        <message>
+            <source>Choose the media folder</source>
+            <translation>Choose the media folder</translation>
         </message>
     </context>
     <context>
@@ -723,6 +743,14 @@
             <source>Maximize</source>
             <translation>Maximize</translation>
         </message>
+        <message>
+            <source>Keep on top</source>
+            <translation>Keep on top</translation>
+        </message>
+        <message>
+            <source>Mini player</source>
+            <translation>Mini player</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -1040,6 +1068,26 @@
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
             <translation>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</translation>
         </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
+            <translation>Your PC is out of disk space. Please free up some space to install the APK.</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>Restart required</translation>
+        </message>
+        <message>
+            <source>We recommend restarting %1 because you have been in Airplane mode for an extended period of time.</source>
+            <translation>We recommend restarting %1 because you have been in Airplane mode for an extended period of time.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Restart</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1090,10 +1138,6 @@
             <translation>Add a custom resolution</translation>
         </message>
         <message>
-            <source>Custom resolutions are not available in this version yet.</source>
-            <translation>Custom resolutions are not available in this version yet.</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Add</translation>
         </message>
@@ -1120,6 +1164,30 @@
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
             <translation>Size of the player's own buttons and texts. Takes effect after a restart.</translation>
+        </message>
+        <message>
+            <source>Width and height must be between %1 and %2 pixels.</source>
+            <translation>Width and height must be between %1 and %2 pixels.</translation>
+        </message>
+        <message>
+            <source>%1 × %2 is in the list already.</source>
+            <translation>%1 × %2 is in the list already.</translation>
+        </message>
+        <message>
+            <source>Saved for every instance; choose it above.</source>
+            <translation>Saved for every instance; choose it above.</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
         </message>
     </context>
     <context>
@@ -1427,6 +1495,18 @@
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
             <translation>Free some space on the disk that holds the media folder, then try again.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed: %1 MB freed</source>
+            <translation>Memory trimmed: %1 MB freed</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Airplane mode: on</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Airplane mode: off</translation>
         </message>
     </context>
 </TS>

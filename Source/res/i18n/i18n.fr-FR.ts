@@ -43,6 +43,14 @@
             <source>Check for updates</source>
             <translation>Rechercher des mises à jour</translation>
         </message>
+        <message>
+            <source>Android</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown image</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -89,6 +97,10 @@
         <message>
             <source>Swap memory to disk</source>
             <translation>Échanger la mémoire sur le disque</translation>
+        </message>
+        <message>
+            <source>Supported app architectures</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -382,6 +394,14 @@
         <message>
             <source>Pictures/%1</source>
             <translation>Images/%1</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the media folder</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -723,6 +743,14 @@
             <source>Maximize</source>
             <translation>Agrandir</translation>
         </message>
+        <message>
+            <source>Keep on top</source>
+            <translation>Garder au premier plan</translation>
+        </message>
+        <message>
+            <source>Mini player</source>
+            <translation>Mini-lecteur</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -1040,6 +1068,26 @@
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
             <translation>%1 ne peut pas démarrer en raison de problèmes liés aux graphismes. Cliquez sur « Voir l'article » pour découvrir des solutions possibles.</translation>
         </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>Redémarrage requis</translation>
+        </message>
+        <message>
+            <source>We recommend restarting %1 because you have been in Airplane mode for an extended period of time.</source>
+            <translation>Nous vous recommandons de redémarrer %1, car le mode avion est activé depuis longtemps.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Redémarrer</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1090,10 +1138,6 @@
             <translation>Ajouter une résolution personnalisée</translation>
         </message>
         <message>
-            <source>Custom resolutions are not available in this version yet.</source>
-            <translation>Les résolutions personnalisées ne sont pas encore disponibles dans cette version.</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Ajouter</translation>
         </message>
@@ -1120,6 +1164,30 @@
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
             <translation>Taille des boutons et des textes du lecteur. Prend effet après un redémarrage.</translation>
+        </message>
+        <message>
+            <source>Width and height must be between %1 and %2 pixels.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 × %2 is in the list already.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved for every instance; choose it above.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1427,6 +1495,18 @@
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
             <translation>Libérez de l'espace sur le disque qui contient le dossier multimédia, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed: %1 MB freed</source>
+            <translation>Mémoire réduite : %1 Mo libérés</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Mode avion : activé</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Mode avion : désactivé</translation>
         </message>
     </context>
 </TS>

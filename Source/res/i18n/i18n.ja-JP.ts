@@ -43,6 +43,14 @@
             <source>Check for updates</source>
             <translation>更新を確認</translation>
         </message>
+        <message>
+            <source>Android</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown image</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -89,6 +97,10 @@
         <message>
             <source>Swap memory to disk</source>
             <translation>メモリをディスクにスワップする</translation>
+        </message>
+        <message>
+            <source>Supported app architectures</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -382,6 +394,14 @@
         <message>
             <source>Pictures/%1</source>
             <translation>ピクチャ/%1</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the media folder</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -723,6 +743,14 @@
             <source>Maximize</source>
             <translation>最大化</translation>
         </message>
+        <message>
+            <source>Keep on top</source>
+            <translation>常に手前に表示</translation>
+        </message>
+        <message>
+            <source>Mini player</source>
+            <translation>ミニプレーヤー</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -1040,6 +1068,26 @@
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
             <translation>グラフィックス関連の問題により %1 を起動できません。解決方法については「記事を見る」をクリックしてください。</translation>
         </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>再起動が必要です</translation>
+        </message>
+        <message>
+            <source>We recommend restarting %1 because you have been in Airplane mode for an extended period of time.</source>
+            <translation>機内モードが長時間オンになっていたため、%1 の再起動をおすすめします。</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>再起動</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1090,10 +1138,6 @@
             <translation>カスタム解像度を追加する</translation>
         </message>
         <message>
-            <source>Custom resolutions are not available in this version yet.</source>
-            <translation>このバージョンでは、カスタム解像度はまだ利用できません。</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>追加</translation>
         </message>
@@ -1120,6 +1164,30 @@
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
             <translation>プレイヤー自体のボタンと文字のサイズです。再起動後に反映されます。</translation>
+        </message>
+        <message>
+            <source>Width and height must be between %1 and %2 pixels.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 × %2 is in the list already.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved for every instance; choose it above.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1427,6 +1495,18 @@
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
             <translation>メディア フォルダーがあるディスクの空き領域を増やしてから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Memory trimmed: %1 MB freed</source>
+            <translation>メモリを解放しました: %1 MB</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>機内モード: オン</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>機内モード: オフ</translation>
         </message>
     </context>
 </TS>

@@ -43,6 +43,14 @@
             <source>Check for updates</source>
             <translation>업데이트 확인</translation>
         </message>
+        <message>
+            <source>Android</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown image</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -89,6 +97,10 @@
         <message>
             <source>Swap memory to disk</source>
             <translation>메모리를 디스크로 스왑</translation>
+        </message>
+        <message>
+            <source>Supported app architectures</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -382,6 +394,14 @@
         <message>
             <source>Pictures/%1</source>
             <translation>사진/%1</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the media folder</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -723,6 +743,14 @@
             <source>Maximize</source>
             <translation>최대화</translation>
         </message>
+        <message>
+            <source>Keep on top</source>
+            <translation>항상 위에 표시</translation>
+        </message>
+        <message>
+            <source>Mini player</source>
+            <translation>미니 플레이어</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -1040,6 +1068,26 @@
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
             <translation>그래픽 관련 문제로 %1을(를) 시작할 수 없습니다. 해결 방법은 "문서 보기"를 클릭하세요.</translation>
         </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>다시 시작 필요</translation>
+        </message>
+        <message>
+            <source>We recommend restarting %1 because you have been in Airplane mode for an extended period of time.</source>
+            <translation>비행기 모드를 오랫동안 사용했으므로 %1을(를) 다시 시작하는 것이 좋습니다.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>다시 시작</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1090,10 +1138,6 @@
             <translation>사용자 지정 해상도 추가</translation>
         </message>
         <message>
-            <source>Custom resolutions are not available in this version yet.</source>
-            <translation>이 버전에서는 아직 사용자 지정 해상도를 사용할 수 없습니다.</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>추가</translation>
         </message>
@@ -1120,6 +1164,30 @@
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
             <translation>플레이어 자체 버튼과 텍스트의 크기입니다. 다시 시작한 후 적용됩니다.</translation>
+        </message>
+        <message>
+            <source>Width and height must be between %1 and %2 pixels.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 × %2 is in the list already.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved for every instance; choose it above.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1427,6 +1495,18 @@
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
             <translation>미디어 폴더가 있는 디스크의 공간을 확보한 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed: %1 MB freed</source>
+            <translation>메모리 정리됨: %1MB 확보</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>비행기 모드: 켜짐</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>비행기 모드: 꺼짐</translation>
         </message>
     </context>
 </TS>

@@ -43,6 +43,14 @@
             <source>Check for updates</source>
             <translation>Sprawdź aktualizacje</translation>
         </message>
+        <message>
+            <source>Android</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown image</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -89,6 +97,10 @@
         <message>
             <source>Swap memory to disk</source>
             <translation>Przenoś pamięć na dysk</translation>
+        </message>
+        <message>
+            <source>Supported app architectures</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -382,6 +394,14 @@
         <message>
             <source>Pictures/%1</source>
             <translation>Obrazy/%1</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the media folder</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -723,6 +743,14 @@
             <source>Maximize</source>
             <translation>Maksymalizuj</translation>
         </message>
+        <message>
+            <source>Keep on top</source>
+            <translation>Zawsze na wierzchu</translation>
+        </message>
+        <message>
+            <source>Mini player</source>
+            <translation>Miniodtwarzacz</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -1040,6 +1068,26 @@
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
             <translation>%1 nie może się uruchomić z powodu problemów z grafiką. Kliknij „Wyświetl artykuł”, aby poznać możliwe rozwiązania.</translation>
         </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>Wymagane ponowne uruchomienie</translation>
+        </message>
+        <message>
+            <source>We recommend restarting %1 because you have been in Airplane mode for an extended period of time.</source>
+            <translation>Zalecamy ponowne uruchomienie %1, ponieważ tryb samolotowy był długo włączony.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Uruchom ponownie</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1090,10 +1138,6 @@
             <translation>Dodaj własną rozdzielczość</translation>
         </message>
         <message>
-            <source>Custom resolutions are not available in this version yet.</source>
-            <translation>Własne rozdzielczości nie są jeszcze dostępne w tej wersji.</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Dodaj</translation>
         </message>
@@ -1120,6 +1164,30 @@
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
             <translation>Rozmiar przycisków i tekstów odtwarzacza. Zmiana zadziała po ponownym uruchomieniu.</translation>
+        </message>
+        <message>
+            <source>Width and height must be between %1 and %2 pixels.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 × %2 is in the list already.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved for every instance; choose it above.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1427,6 +1495,18 @@
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
             <translation>Zwolnij trochę miejsca na dysku z folderem multimediów, a następnie spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed: %1 MB freed</source>
+            <translation>Pamięć zwolniona: %1 MB</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Tryb samolotowy: włączony</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Tryb samolotowy: wyłączony</translation>
         </message>
     </context>
 </TS>

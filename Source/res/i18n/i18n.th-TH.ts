@@ -43,6 +43,14 @@
             <source>Check for updates</source>
             <translation>ตรวจสอบการอัปเดต</translation>
         </message>
+        <message>
+            <source>Android</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown image</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -89,6 +97,10 @@
         <message>
             <source>Swap memory to disk</source>
             <translation>สลับหน่วยความจำไปยังดิสก์</translation>
+        </message>
+        <message>
+            <source>Supported app architectures</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -382,6 +394,14 @@
         <message>
             <source>Pictures/%1</source>
             <translation>รูปภาพ/%1</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the media folder</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -723,6 +743,14 @@
             <source>Maximize</source>
             <translation>ขยายใหญ่สุด</translation>
         </message>
+        <message>
+            <source>Keep on top</source>
+            <translation>แสดงไว้บนสุด</translation>
+        </message>
+        <message>
+            <source>Mini player</source>
+            <translation>มินิเพลเยอร์</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -1040,6 +1068,26 @@
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
             <translation>%1 เริ่มทำงานไม่ได้เนื่องจากปัญหาเกี่ยวกับกราฟิก คลิก "ดูบทความ" เพื่อดูวิธีแก้ไขที่เป็นไปได้</translation>
         </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>ต้องรีสตาร์ต</translation>
+        </message>
+        <message>
+            <source>We recommend restarting %1 because you have been in Airplane mode for an extended period of time.</source>
+            <translation>เราแนะนำให้รีสตาร์ต %1 เนื่องจากคุณเปิดโหมดเครื่องบินไว้เป็นเวลานาน</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>รีสตาร์ต</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1090,10 +1138,6 @@
             <translation>เพิ่มความละเอียดที่กำหนดเอง</translation>
         </message>
         <message>
-            <source>Custom resolutions are not available in this version yet.</source>
-            <translation>ความละเอียดที่กำหนดเองยังไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>เพิ่ม</translation>
         </message>
@@ -1120,6 +1164,30 @@
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
             <translation>ขนาดของปุ่มและข้อความของเพลเยอร์ มีผลหลังจากรีสตาร์ท</translation>
+        </message>
+        <message>
+            <source>Width and height must be between %1 and %2 pixels.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 × %2 is in the list already.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved for every instance; choose it above.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1427,6 +1495,18 @@
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
             <translation>เพิ่มพื้นที่ว่างในดิสก์ที่มีโฟลเดอร์สื่อ แล้วลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>Memory trimmed: %1 MB freed</source>
+            <translation>ลดหน่วยความจำแล้ว: คืนพื้นที่ %1 MB</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>โหมดเครื่องบิน: เปิด</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>โหมดเครื่องบิน: ปิด</translation>
         </message>
     </context>
 </TS>

@@ -43,6 +43,14 @@
             <source>Check for updates</source>
             <translation>Güncellemeleri denetle</translation>
         </message>
+        <message>
+            <source>Android</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown image</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -89,6 +97,10 @@
         <message>
             <source>Swap memory to disk</source>
             <translation>Belleği diske takas et</translation>
+        </message>
+        <message>
+            <source>Supported app architectures</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -382,6 +394,14 @@
         <message>
             <source>Pictures/%1</source>
             <translation>Resimler/%1</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the media folder</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -723,6 +743,14 @@
             <source>Maximize</source>
             <translation>Ekranı kapla</translation>
         </message>
+        <message>
+            <source>Keep on top</source>
+            <translation>Üstte tut</translation>
+        </message>
+        <message>
+            <source>Mini player</source>
+            <translation>Mini oynatıcı</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -1040,6 +1068,26 @@
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
             <translation>%1, grafikle ilgili sorunlar nedeniyle başlatılamıyor. Olası çözümler için "Makaleyi görüntüle"ye tıklayın.</translation>
         </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>Yeniden başlatma gerekli</translation>
+        </message>
+        <message>
+            <source>We recommend restarting %1 because you have been in Airplane mode for an extended period of time.</source>
+            <translation>Uçak modu uzun süre açık kaldığı için %1 uygulamasını yeniden başlatmanızı öneririz.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Yeniden başlat</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1090,10 +1138,6 @@
             <translation>Özel çözünürlük ekle</translation>
         </message>
         <message>
-            <source>Custom resolutions are not available in this version yet.</source>
-            <translation>Özel çözünürlükler bu sürümde henüz kullanılamıyor.</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Ekle</translation>
         </message>
@@ -1120,6 +1164,30 @@
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
             <translation>Oynatıcının kendi düğmelerinin ve metinlerinin boyutu. Yeniden başlatmadan sonra geçerli olur.</translation>
+        </message>
+        <message>
+            <source>Width and height must be between %1 and %2 pixels.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 × %2 is in the list already.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved for every instance; choose it above.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1427,6 +1495,18 @@
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
             <translation>Medya klasörünün bulunduğu diskte biraz alan boşaltın ve yeniden deneyin.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed: %1 MB freed</source>
+            <translation>Bellek azaltıldı: %1 MB boşaltıldı</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Uçak modu: açık</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Uçak modu: kapalı</translation>
         </message>
     </context>
 </TS>

@@ -43,6 +43,14 @@
             <source>Check for updates</source>
             <translation>Kiểm tra bản cập nhật</translation>
         </message>
+        <message>
+            <source>Android</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown image</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -89,6 +97,10 @@
         <message>
             <source>Swap memory to disk</source>
             <translation>Hoán đổi bộ nhớ ra đĩa</translation>
+        </message>
+        <message>
+            <source>Supported app architectures</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -382,6 +394,14 @@
         <message>
             <source>Pictures/%1</source>
             <translation>Ảnh/%1</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the media folder</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -723,6 +743,14 @@
             <source>Maximize</source>
             <translation>Phóng to</translation>
         </message>
+        <message>
+            <source>Keep on top</source>
+            <translation>Luôn ở trên cùng</translation>
+        </message>
+        <message>
+            <source>Mini player</source>
+            <translation>Trình phát mini</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -1040,6 +1068,26 @@
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
             <translation>%1 không thể khởi động do sự cố liên quan đến đồ họa. Nhấp "Xem bài viết" để xem các cách khắc phục.</translation>
         </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>Cần khởi động lại</translation>
+        </message>
+        <message>
+            <source>We recommend restarting %1 because you have been in Airplane mode for an extended period of time.</source>
+            <translation>Bạn nên khởi động lại %1 vì đã bật chế độ máy bay trong thời gian dài.</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Khởi động lại</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1090,10 +1138,6 @@
             <translation>Thêm độ phân giải tùy chỉnh</translation>
         </message>
         <message>
-            <source>Custom resolutions are not available in this version yet.</source>
-            <translation>Độ phân giải tùy chỉnh chưa có trong phiên bản này.</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>Thêm</translation>
         </message>
@@ -1120,6 +1164,30 @@
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
             <translation>Kích thước nút và chữ của trình phát. Có hiệu lực sau khi khởi động lại.</translation>
+        </message>
+        <message>
+            <source>Width and height must be between %1 and %2 pixels.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 × %2 is in the list already.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved for every instance; choose it above.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1427,6 +1495,18 @@
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
             <translation>Giải phóng bớt dung lượng trên ổ đĩa chứa thư mục phương tiện rồi thử lại.</translation>
+        </message>
+        <message>
+            <source>Memory trimmed: %1 MB freed</source>
+            <translation>Đã giải phóng bộ nhớ: %1 MB</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>Chế độ máy bay: bật</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>Chế độ máy bay: tắt</translation>
         </message>
     </context>
 </TS>

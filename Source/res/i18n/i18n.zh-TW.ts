@@ -43,6 +43,14 @@
             <source>Check for updates</source>
             <translation>檢查更新</translation>
         </message>
+        <message>
+            <source>Android</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown image</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -89,6 +97,10 @@
         <message>
             <source>Swap memory to disk</source>
             <translation>將記憶體交換至磁碟</translation>
+        </message>
+        <message>
+            <source>Supported app architectures</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -382,6 +394,14 @@
         <message>
             <source>Pictures/%1</source>
             <translation>圖片/%1</translation>
+        </message>
+        <message>
+            <source>Change</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the media folder</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -723,6 +743,14 @@
             <source>Maximize</source>
             <translation>最大化</translation>
         </message>
+        <message>
+            <source>Keep on top</source>
+            <translation>置頂</translation>
+        </message>
+        <message>
+            <source>Mini player</source>
+            <translation>迷你播放器</translation>
+        </message>
     </context>
     <context>
         <name>PlrUserDataSetting</name>
@@ -1040,6 +1068,26 @@
             <source>%1 cannot start because of graphics-related issues. Click on "View article" for possible solutions.</source>
             <translation>由於圖形相關問題，%1 無法啟動。按一下「檢視文章」以瞭解可能的解決方法。</translation>
         </message>
+        <message>
+            <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>需要重新啟動</translation>
+        </message>
+        <message>
+            <source>We recommend restarting %1 because you have been in Airplane mode for an extended period of time.</source>
+            <translation>由於飛航模式已開啟較長時間，建議重新啟動 %1。</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>重新啟動</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1090,10 +1138,6 @@
             <translation>新增自訂解析度</translation>
         </message>
         <message>
-            <source>Custom resolutions are not available in this version yet.</source>
-            <translation>此版本尚不支援自訂解析度。</translation>
-        </message>
-        <message>
             <source>Add</source>
             <translation>新增</translation>
         </message>
@@ -1120,6 +1164,30 @@
         <message>
             <source>Size of the player's own buttons and texts. Takes effect after a restart.</source>
             <translation>播放器本身按鈕和文字的大小。重新啟動後生效。</translation>
+        </message>
+        <message>
+            <source>Width and height must be between %1 and %2 pixels.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 × %2 is in the list already.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved for every instance; choose it above.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1427,6 +1495,18 @@
         <message>
             <source>Free some space on the disk that holds the media folder, then try again.</source>
             <translation>請釋放媒體資料夾所在磁碟的一些空間，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Memory trimmed: %1 MB freed</source>
+            <translation>已清理記憶體：釋放 %1 MB</translation>
+        </message>
+        <message>
+            <source>Airplane mode: on</source>
+            <translation>飛航模式：開</translation>
+        </message>
+        <message>
+            <source>Airplane mode: off</source>
+            <translation>飛航模式：關</translation>
         </message>
     </context>
 </TS>

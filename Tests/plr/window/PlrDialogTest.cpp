@@ -44,7 +44,8 @@ void click(QQuickItem* item) {
 Calls actions() {
     Calls out;
     for (const std::string& c : plrfake::calls())
-        if (c.rfind("editorFocus", 0) != 0 && c.rfind("imapFocus", 0) != 0 && c.rfind("effectActivate", 0) != 0)
+        if (c.rfind("editorFocus", 0) != 0 && c.rfind("imapFocus", 0) != 0 && c.rfind("effectActivate", 0) != 0 &&
+            c.rfind("chargerWarning", 0) != 0)
             out.push_back(c);
     return out;
 }

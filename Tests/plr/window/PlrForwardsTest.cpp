@@ -11,6 +11,11 @@
 void audPlaybackSetDeviceId(uint32_t id) { plrfake::record("audPlaybackSetDeviceId(" + std::to_string(id) + ")"); }
 void audCaptureSetDeviceId(uint32_t id) { plrfake::record("audCaptureSetDeviceId(" + std::to_string(id) + ")"); }
 void camSetDeviceId(const std::string& name) { plrfake::record("camSetDeviceId(" + name + ")"); }
+void effectGetShareData(const std::string& k, const std::string& p) { plrfake::record("effect(" + k + "," + p + ")"); }
+void tmapOnGetShareData(const std::string& k, const std::string& p) { plrfake::record("tmap(" + k + "," + p + ")"); }
+void gfilterOnGetShareData(const std::string& k, const std::string& p) {
+    plrfake::record("gfilter(" + k + "," + p + ")");
+}
 
 namespace {
 
@@ -24,6 +29,14 @@ TEST(PlrForwards, DevicesGoToTheAudioAndCameraModules) {
     EXPECT_EQ(plrfake::calls(),
               (Calls{"audPlaybackSetDeviceId(3)", "audCaptureSetDeviceId(5)", "camSetDeviceId(Caméra intégrée)"}));
     EXPECT_TRUE(plrIsCameraSupported(0, "any"));
+}
+
+TEST(PlrForwards, ShareDataGoesToEffectsThenTextureMapsThenColourFilter) {
+    plrfake::reset();
+    plrOnGetShareData("K7", "com.game");
+    plrOnGetShareData("0", "com.game");
+    EXPECT_EQ(plrfake::calls(), (Calls{"effect(K7,com.game)", "tmap(K7,com.game)", "gfilter(K7,com.game)",
+                                       "effect(0,com.game)", "tmap(0,com.game)", "gfilter(0,com.game)"}));
 }
 
 TEST(PlrForwards, MouseButtonDownOnlyForThePressCodes) {

@@ -59,6 +59,10 @@ inline const std::vector<Row>& rows() {
         {"root", "fShowChargerWarning", 0, Owner::Native},
         {"root", "fToggleEcoMode", 1, Owner::Native},
         {"root", "fShowQuestNotificationWindow", 5, Owner::Native},
+        {"root", "fUiShowFullscreen", 1, Owner::Native},
+        {"root", "fShowSplitScreenOverlay", 1, Owner::Native},
+        {"root", "fShowMemoryTrimmedToast", 1, Owner::Native},
+        {"root", "fShowAirplaneSettingChangedToast", 1, Owner::Native},
         // The top bar.
         {"topbar", "fShowClosePlrMsg", 0, Owner::Native},
         {"topbar", "fToggleTopbarIconAfterBoot", 2, Owner::Native},
@@ -94,8 +98,10 @@ inline const std::vector<Row>& rows() {
         {"sidebar", "fHandleScreenRecordingShortcut", 0, Owner::Native},
         {"sidebar", "fOpenControlsEditorWindow", 1, Owner::Native},
         {"sidebar", "fToggleGameControlsState", 1, Owner::Native},
+        {"sidebar", "fToggleGamepadControlsState", 1, Owner::Native},
         {"sidebar", "fToggleGameControlsVisibility", 1, Owner::Native},
         {"sidebar", "fToggleAirplaneModeSetting", 1, Owner::Native},
+        {"sidebar", "fResizeControlsEditorWindow", 0, Owner::Native},
         // The settings window (g_plr->settingsWindow) and its pages (plrFindSettingsItem).
         {"settingsWindow", "pSettingsItems", -1, Owner::Settings},
         {"settingsWindow", "fAdvanceSettingChangedClbk", 1, Owner::Settings},
@@ -107,6 +113,9 @@ inline const std::vector<Row>& rows() {
         {"advanceSetting", "fAdvanceSettingChangedClbk", 1, Owner::Settings},
         {"deviceProfile", "fDeviceRootSettingChangedClbk", 1, Owner::Settings},
         {"deviceProfile", "fDeviceProfileSettingChangedClbk", 1, Owner::Settings},
+        {"deviceProfile", "fSetDeviceProfile", 1, Owner::Settings},
+        {"deviceProfile", "fDeviceProfileReceiveFailed", 0, Owner::Settings},
+        {"aboutSettings", "fCheckForUpdateCallback", 2, Owner::Settings},
         // Other windows the native side calls into.
         {"diskProgress", "fShowSuccessPrompt", 0, Owner::Disk},
         {"diskProgress", "fShowFailurePrompt", 0, Owner::Disk},

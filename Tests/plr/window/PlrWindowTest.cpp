@@ -234,7 +234,8 @@ TEST_F(PlrWindowTest, GuestViewFollowsResizeMaximiseAndFullScreen) {
         bool maximized, fullscreen;
     };
     for (const Case& c : {Case{"maximised", &QWindow::showMaximized, true, false},
-                          Case{"full screen", &QWindow::showFullScreen, false, true}}) {
+                          // Full screen keeps the maximised flag that leaving it returns to.
+                          Case{"full screen", &QWindow::showFullScreen, true, true}}) {
         SCOPED_TRACE(c.name);
         (g_plr->mainWindow->*c.show)();
         ASSERT_TRUE(

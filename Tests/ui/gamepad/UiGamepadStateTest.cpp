@@ -137,6 +137,25 @@ TEST_F(GamepadState, AnalogRecordOfEveryRead) {
     EXPECT_EQ(a.rightStickY, 0.0f);
 }
 
+TEST_F(GamepadState, AnInjectedStateIsReadAsTheFirstPadsAndBecomesItsPrevious) {
+    {
+        UiGamepadRegistry& r = uiGamepadRegistry();
+        std::lock_guard l(r.mutex);
+        r.pads.clear();
+    }
+    EXPECT_FALSE(uiGamepadInjectState(buttons(0x1000))) << "no pad to take it";
+    {
+        UiGamepadRegistry& r = uiGamepadRegistry();
+        std::lock_guard l(r.mutex);
+        uiGamepadAdd(r, std::make_unique<FakePad>(1));
+    }
+    EXPECT_TRUE(uiGamepadInjectState(buttons(0x1000)));
+    EXPECT_EQ(drainKeys(), (std::vector<KeyEvent>{{P, 172, true, ""}}));
+    ASSERT_EQ(drainStates().size(), 1u);
+    EXPECT_TRUE(uiGamepadInjectState({}));
+    EXPECT_EQ(drainKeys(), (std::vector<KeyEvent>{{R, 172, true, ""}}));
+}
+
 TEST_F(GamepadState, IgnoredStatesYieldNothingAndTheNextComparesAgainstThem) {
     FakePad pad(0);
     for (UiGamepadRawState s : {buttons(0x1000 | 0x0400), buttons(0x1000 | 0x0800)}) {

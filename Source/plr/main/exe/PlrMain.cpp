@@ -188,8 +188,9 @@ void startUp(MainState& s, int confResult) {
 
     cldGetConfUpdates([](int error, QByteArray body) { plrOnConfUpdatesReply(error, body); });
     cldGetCaCode("", [](int error, QByteArray body) { plrOnCaCodeReply(error, body); });
-    cldGetIpv4(g_plr->publicIpv4);
-    cldGetIpv6(g_plr->publicIpv6);
+    // The addresses arrive on the cloud thread; the GUI thread keeps them.
+    cldGetIpv4([](const std::string& a) { plrPostToGui([a] { g_plr->publicIpv4 = a; }); });
+    cldGetIpv6([](const std::string& a) { plrPostToGui([a] { g_plr->publicIpv6 = a; }); });
 
     if (utlGetHypervisorVendor() == "Microsoft Hv" && plrCheckForExistingVpnService()) {
         XLOGE(kLogModule, "FATAL: vpn service found!");

@@ -1,0 +1,192 @@
+// The state the player window, the runtime, the overlay and the editor share
+// through the key-map module, the editor's QML backend, and the posts that
+// carry the runtime's overlay requests to the GUI thread.
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QVariant>
+#include <QWindow>
+
+#include "conf/Conf.h"
+#include "imap/Imap.h"
+#include "kmm/Kmm.h"
+#include "kmm/KmmBackend.h"
+#include "ui/Ui.h"
+#include "xpl/Xlog.h"
+
+namespace {
+
+constexpr int kLogModule = XLOG_MODULE_KMM;
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+// Runs `task` later on the GUI thread, under the module lock, also when the
+// caller is already there.
+template <class Task>
+void post(const char* what, Task task) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        XLOGFD(kLogModule, "{}: no application: dropped", what);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app,
+        [task = std::move(task)]() mutable {
+            Lock lock(g_kmm->lock);
+            task();
+        },
+        Qt::QueuedConnection);
+}
+
+int activeGameControlsState() {
+    Lock lock(g_kmm->lock);
+    const auto it = g_kmm->gameControlsState.find(g_kmm->activePackage);
+    return it == g_kmm->gameControlsState.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+// ---- Gamepad state and key mapping
+
+void kmmSetGamepadConnectedState(bool connected) {
+    QWindow* window;
+    {
+        Lock lock(g_kmm->lock);
+        if (connected == g_kmm->gamepadConnected) return;
+        window = g_kmm->mainWindow;
+    }
+    // The side bar records the choice and writes it back through the backend.
+    if (!connected && window != nullptr) {
+        if (QObject* sidebar = window->findChild<QObject*>(QStringLiteral("sidebar")))
+            QMetaObject::invokeMethod(sidebar, "fToggleGamepadControlsState", Q_ARG(QVariant, QVariant(false)));
+    }
+    {
+        Lock lock(g_kmm->lock);
+        // Only packages seen so far; the one in front keeps what it shows until its next switch.
+        for (auto& [package, state] : g_kmm->gameControlsState)
+            state = !connected ? 0 : package == g_kmm->activePackage ? 3 : 1;
+        g_kmm->gamepadConnected = connected;
+    }
+    if (g_kmm->backend != nullptr) g_kmm->backend->notifyGamepadState();
+}
+
+bool kmmIsGamepadConnected() { return g_kmm->gamepadConnected; }
+
+void kmmSetKeyMappingState(bool on) {
+    imapSetKeyMappingState(on);
+    g_kmm->keyMappingEnabled = on;
+}
+
+// ---- The editor's backend
+
+void kmmInstallOverlayCalls() {
+    ImapOverlayCalls calls;
+    calls.update = kmmPostOverlayUpdate;
+    calls.showCrosshair = kmmPostShowCrosshair;
+    calls.showSmartScrollPopup = kmmPostSmartScrollPopup;
+    imapSetOverlayCalls(calls);
+}
+
+void kmmRegisterBackend() {
+    kmmInstallOverlayCalls();
+    if (g_kmm->backend != nullptr) return;
+    g_kmm->backend = new KmmBackend;
+    uiSetContextProperty(QStringLiteral("kmmBackend"), g_kmm->backend);
+}
+
+void kmmSetClipboardText(const std::string& text) {
+    if (g_kmm->backend != nullptr) g_kmm->backend->setClipboardText(QString::fromStdString(text));
+}
+
+KmmBackend::KmmBackend(QObject* parent) : QObject(parent) {
+    if (QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+                                    ? QGuiApplication::clipboard()
+                                    : nullptr)
+        clipboardText_ = clipboard->text();
+}
+
+void KmmBackend::setClipboardText(const QString& text) {
+    clipboardText_ = text;
+    emit clipboardTextChanged();
+}
+
+bool KmmBackend::gamepadControlsSelected() const {
+    return confGetBool("tvx.enable_gamepad_detection") && activeGameControlsState() == 1;
+}
+
+void KmmBackend::setGamepadControlsSelected(bool selected) {
+    {
+        Lock lock(g_kmm->lock);
+        if (!g_kmm->activePackage.empty()) g_kmm->gameControlsState[g_kmm->activePackage] = selected ? 1 : 0;
+    }
+    emit gamepadControlsSelectedChanged();
+    kmmPostOverlayUpdate();
+}
+
+bool KmmBackend::gamepadConnectedState() const { return g_kmm->gamepadConnected; }
+
+bool KmmBackend::hasGamepadControls() const {
+    Lock lock(g_kmm->lock);
+    return g_kmm->activeCfg.hasSelectedScheme() && g_kmm->activeCfg.selectedScheme().hasGamepadControls;
+}
+
+bool KmmBackend::devModeEnabled() const { return g_kmm->devModeEnabled; }
+
+void KmmBackend::setDevModeEnabled(bool on) {
+    if (g_kmm->devModeEnabled.exchange(on) != on) emit devModeEnabledChanged();
+}
+
+bool KmmBackend::crosshairEnabled() const {
+    Lock lock(g_kmm->lock);
+    return g_kmm->crosshairEnabled;
+}
+
+void KmmBackend::setCrosshairEnabled(bool on) {
+    {
+        Lock lock(g_kmm->lock);
+        if (g_kmm->crosshairEnabled == on) return;
+        g_kmm->crosshairEnabled = on;
+    }
+    emit crosshairEnabledChanged();
+}
+
+void KmmBackend::notifyGamepadState() {
+    emit gamepadConnectedStateChanged();
+    emit gamepadControlsSelectedChanged();
+    emit hasGamepadControlsChanged();
+}
+
+void KmmBackend::isEditing(bool editing) { kmmSetComboCaptureActive(editing); }
+QString KmmBackend::getCurrentCombo() { return kmmGetCurrentCombo(); }
+QString KmmBackend::keyToUnicodeKey(const QString& key) {
+    return QString::fromStdString(kmmKeyDisplayName(key.toStdString()));
+}
+QString KmmBackend::getKeyList(const QString& combination) { return kmmComboToDisplayText(combination); }
+QString KmmBackend::getCrosshairImagePath(const QString& fileName) {
+    return QString::fromStdString(kmmGetCrosshairFolder(fileName.toStdString()));
+}
+void KmmBackend::setKeyMappingState(bool on) { kmmSetKeyMappingState(on); }
+void KmmBackend::kmmEditorClose() {
+    ::kmmEditorClose();
+    kmmSetComboCaptureActive(false);
+}
+
+// ---- Posts to the overlay and relays to the editor
+
+void kmmPostOverlayUpdate() {
+    post(__func__, [] { kmmOverlayRebuild(g_kmm->activeCfg); });
+}
+
+void kmmPostShowCrosshair(bool show) {
+    post(__func__, [show] { kmmOverlayShowCrosshair(show); });
+}
+
+void kmmPostSmartScrollPopup(const std::vector<int>& entries, int index) {
+    post(__func__, [entries, index] { kmmOverlayShowSmartScrollPopup(entries, index); });
+}
+
+void kmmCloseEditor() {
+    if (g_kmm->backend != nullptr) g_kmm->backend->kmmEditorClose();
+}
+void kmmOnControlEdited() { kmmEditorOnSchemeModified(); }
