@@ -514,9 +514,6 @@ void plrUpdateMediaGalleryOnSignOut();
 // ---- Statistics, ads, media folders and disk optimisation (the backend's own helpers) ----
 // The boot promotion's button: its click statistics and action.
 void plrBootPromotionButtonClicked();
-// The local time the ad gates read (tests set another; null restores the system clock).
-void plrSetBackendClock(std::function<QDateTime()> now);
-QDateTime plrBackendNow();
 // Shows a folder, or a file selected in its folder, in the host's file manager
 // without waiting for it (tests set another opener; null restores the desktop's).
 using PlrFolderOpener = std::function<void(const QString& path, bool selectFile)>;

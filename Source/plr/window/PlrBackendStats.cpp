@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 
 #include "cld/Cld.h"
 #include "conf/Conf.h"
@@ -27,16 +26,6 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 constexpr int64_t kSecondsPerDay = 86400;
 const QString kDayFormat = QStringLiteral("dd/MM/yyyy");
 
-struct Clock {
-    std::mutex mutex;
-    std::function<QDateTime()> now;
-};
-
-Clock& backendClock() {
-    static Clock* c = new Clock;
-    return *c;
-}
-
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 std::string printed(double value) {
@@ -51,18 +40,6 @@ QDate configuredDay(const char* key) {
 }
 
 }  // namespace
-
-void plrSetBackendClock(std::function<QDateTime()> now) {
-    Clock& c = backendClock();
-    std::lock_guard lock(c.mutex);
-    c.now = std::move(now);
-}
-
-QDateTime plrBackendNow() {
-    Clock& c = backendClock();
-    std::lock_guard lock(c.mutex);
-    return c.now ? c.now() : QDateTime::currentDateTime();
-}
 
 // ---- The programmatic ad during boot (on the boot-time data reader's worker) ----
 

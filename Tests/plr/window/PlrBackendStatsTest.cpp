@@ -109,7 +109,7 @@ protected:
         g_plr->isWarmup = false;
     }
     void TearDown() override {
-        plrSetBackendClock(nullptr);
+        plrBackendSetClock(nullptr);
         g_plr->programmaticAdRanges.clear();
         g_plr->foregroundPackage.clear();
         g_plr->interstitialAds = nullptr;
@@ -155,7 +155,7 @@ TEST_F(PlrBackendStatsTest, TheProgrammaticAdFollowsThePurchaseAgeTheInstallAgeA
         {"a malformed install date",       0,            0,  60, "2027-03-05", {{0, 1}, {3, 2}}, 1, "garbage",    false},
     };
     // clang-format on
-    plrSetBackendClock([] { return today(); });
+    plrBackendSetClock([] { return today(); });
     const int64_t now = today().toSecsSinceEpoch();
     for (const AdCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +175,7 @@ TEST_F(PlrBackendStatsTest, TheProgrammaticAdFollowsThePurchaseAgeTheInstallAgeA
 }
 
 TEST_F(PlrBackendStatsTest, YesterdaysCountIsResetAndCommittedBeforeTheComparison) {
-    plrSetBackendClock([] { return today(); });
+    plrBackendSetClock([] { return today(); });
     g_plr->programmaticAdRanges = {{0, 1}};
     ASSERT_EQ(confSetString("tvx.programmatic_android_ads_show_date", "09/03/2027"), 0);
     ASSERT_EQ(confSetI32("tvx.programmatic_android_ads_count", 5), 0);
@@ -196,7 +196,7 @@ TEST_F(PlrBackendStatsTest, YesterdaysCountIsResetAndCommittedBeforeTheCompariso
 }
 
 TEST_F(PlrBackendStatsTest, AShownAdLengthensTheBootAndShowsTheSkipButtonOnTheGuiThread) {
-    plrSetBackendClock([] { return today(); });
+    plrBackendSetClock([] { return today(); });
     g_plr->programmaticAdRanges = {{0, 1}};
     QSignalSpy skip(&backend_, &PlrBackend::showProgrammaticAdsSkipBtnChanged);
     QSignalSpy timer(&backend_, &PlrBackend::programmaticAdsSkipBtnTimerMSecsChanged);
@@ -217,7 +217,7 @@ TEST_F(PlrBackendStatsTest, AShownAdLengthensTheBootAndShowsTheSkipButtonOnTheGu
 }
 
 TEST_F(PlrBackendStatsTest, OnlyTheLogLineWhenAdsAreOffOrThePlayerIsHiddenOrWarmingUp) {
-    plrSetBackendClock([] { return today(); });
+    plrBackendSetClock([] { return today(); });
     g_plr->programmaticAdRanges = {{0, 5}};
     for (int gate = 0; gate < 3; ++gate) {
         SCOPED_TRACE(gate);
