@@ -58,10 +58,6 @@ int cldSendMacroStopOnHomeStats(const std::string& m, const std::string& i, cons
     record("macroStopOnHome(" + join({m, i, p, b(on)}) + ")");
     return 0;
 }
-int cldSendMiniModeStats(const std::string& p, bool disablePin) {
-    record("miniMode(" + join({p, b(disablePin)}) + ")");
-    return 0;
-}
 int cldSendWebshopStats(const std::string& e, const std::string& a2, const std::string& a3, const std::string& p) {
     record("webshop(" + join({e, a2, a3, p}) + ")");
     return 0;
@@ -325,7 +321,7 @@ TEST_F(PlrBackendStatsTest, EachStatisticPassesItsTextsToItsSender) {
                                     "setting(performance|fps_slider|Restart now|||||com.example.game)",
                                     "legacyMisc(trouble_signing_in_shown||||||||)",
                                     "macroStopOnHome(Farm \u00e9|Pie64|com.example.game|true)",
-                                    "miniMode(com.example.game|false)",
+                                    "cldSendMiniModeStats(com.example.game,0)",  // the window state tests' fake
                                     "webshop(applicationBrowserLoaded|ApplicationBrowser|{\"sku\":1}|com.example.game)",
                                 }));
 }
