@@ -24,6 +24,9 @@ void* operator new(size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 
+// The camera's host interface, which the player's guest-call handlers bring.
+int plrGetOrientation() { return 0; }
+
 namespace {
 
 QTouchEvent* g_event = nullptr;

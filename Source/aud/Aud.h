@@ -95,6 +95,12 @@ int audPlaybackStop();
 int audPlaybackStream(int bytes);
 void audPlaybackSetDeviceId(uint32_t id);
 
+// The host's output (playback) or input devices as the device ids number them,
+// and the product name of one, for choosing a device by its name. The caps
+// query returns AUD_MM_NOERROR (0) or the system's error code.
+uint32_t audWaveGetNumDevs(bool playback);
+uint32_t audWaveGetDevCaps(bool playback, uint32_t id, std::string* productName);
+
 // Capture: 0 or an errno-like code (19 without a microphone).
 int audCaptureInit();
 int audCaptureConfig(int rate, int bits, int channels, int pcm_buffer_size, int pcm_period_size, int pcm_bps,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Results, with the values the device maps (audMapMmResult).
 enum AudMmResult : uint32_t {
@@ -60,6 +61,9 @@ class AudWaveBackend {
 public:
     virtual ~AudWaveBackend() = default;
     virtual uint32_t outDeviceCount() = 0;
+    // The product name of device `id` (0 up to the count), at most 31 characters as the
+    // system's device list cuts it; AUD_MM_BADDEVICEID when the backend names no devices.
+    virtual uint32_t outGetDevCaps(uint32_t, std::string*) { return AUD_MM_BADDEVICEID; }
     virtual uint32_t outOpen(AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format,
                              AudWaveCallback callback, uintptr_t instance) = 0;
     virtual uint32_t outPrepare(AudWaveHandle, AudWaveHeader*) { return AUD_MM_NOERROR; }
@@ -74,6 +78,7 @@ public:
     }
 
     virtual uint32_t inDeviceCount() = 0;
+    virtual uint32_t inGetDevCaps(uint32_t, std::string*) { return AUD_MM_BADDEVICEID; }
     virtual uint32_t inOpen(AudWaveHandle* handle, uint32_t deviceId, const AudWaveFormat& format,
                             AudWaveCallback callback, uintptr_t instance) = 0;
     virtual uint32_t inPrepare(AudWaveHandle, AudWaveHeader*) { return AUD_MM_NOERROR; }

@@ -11,7 +11,9 @@
 #include <QAudioSource>
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QList>
 #include <QMediaDevices>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -27,6 +29,7 @@
 
 struct AudWaveStream {
     bool output = true;
+    uint32_t deviceId = AUD_WAVE_MAPPER;
     AudWaveFormat format;
     AudWaveCallback callback = nullptr;
     uintptr_t instance = 0;
@@ -47,6 +50,7 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_AUD;
 constexpr auto kTick = std::chrono::milliseconds(5);
+constexpr qsizetype kProductNameChars = 31;
 
 QAudioFormat qtFormat(const AudWaveFormat& f) {
     QAudioFormat q;
@@ -62,8 +66,11 @@ public:
         pump_ = std::thread([this] { run(); });
     }
 
-    uint32_t outDeviceCount() override { return 1; }
-    uint32_t inDeviceCount() override { return 1; }
+    // At least one: without a host device the stream runs on the clock.
+    uint32_t outDeviceCount() override { return std::max<uint32_t>(1, static_cast<uint32_t>(devices(true).size())); }
+    uint32_t inDeviceCount() override { return std::max<uint32_t>(1, static_cast<uint32_t>(devices(false).size())); }
+    uint32_t outGetDevCaps(uint32_t id, std::string* name) override { return caps(true, id, name); }
+    uint32_t inGetDevCaps(uint32_t id, std::string* name) override { return caps(false, id, name); }
 
     uint32_t outOpen(AudWaveHandle* handle, uint32_t id, const AudWaveFormat& format, AudWaveCallback cb,
                      uintptr_t instance) override {
@@ -87,18 +94,46 @@ public:
     uint32_t inClose(AudWaveHandle h) override { return close(h); }
 
 private:
+    static QList<QAudioDevice> devices(bool output) {
+        if (QCoreApplication::instance() == nullptr) return {};
+        return output ? QMediaDevices::audioOutputs() : QMediaDevices::audioInputs();
+    }
+
+    // Ids follow Qt's device list; the name is cut as the system's device
+    // capabilities cut it, so that callers match it as a prefix.
+    static uint32_t caps(bool output, uint32_t id, std::string* name) {
+        const QList<QAudioDevice> list = devices(output);
+        if (id >= static_cast<uint32_t>(list.size())) return AUD_MM_BADDEVICEID;
+        *name = list[static_cast<qsizetype>(id)].description().left(kProductNameChars).toStdString();
+        return AUD_MM_NOERROR;
+    }
+
+    // The device a stream opened with `id` plays on: the listed one, else the
+    // default (a device that went away since its id was chosen).
+    static QAudioDevice pick(bool output, uint32_t id) {
+        if (QCoreApplication::instance() == nullptr) return {};
+        if (id != AUD_WAVE_MAPPER) {
+            const QList<QAudioDevice> list = devices(output);
+            if (id < static_cast<uint32_t>(list.size())) return list[static_cast<qsizetype>(id)];
+            XLOGW(kLogModule, "%s: no %s device %u any more; the default device is used", __func__,
+                  output ? "output" : "input", id);
+        }
+        return output ? QMediaDevices::defaultAudioOutput() : QMediaDevices::defaultAudioInput();
+    }
+
     bool known(AudWaveHandle h) const {
         for (const auto& s : streams_)
             if (s.get() == h) return true;
         return false;
     }
 
-    uint32_t open(AudWaveHandle* handle, bool output, uint32_t, const AudWaveFormat& format, AudWaveCallback cb,
+    uint32_t open(AudWaveHandle* handle, bool output, uint32_t id, const AudWaveFormat& format, AudWaveCallback cb,
                   uintptr_t instance) {
         if (format.rate == 0 || format.channels == 0 || format.bits < 8 || format.bits % 8 != 0)
             return AUD_MM_BADFORMAT;
         auto s = std::make_unique<AudWaveStream>();
         s->output = output;
+        s->deviceId = id;
         s->format = format;
         s->callback = cb;
         s->instance = instance;
@@ -160,9 +195,8 @@ private:
 
     // On the pump thread, without mutex_.
     void attach(AudWaveStream* s) {
-        bool haveApp = QCoreApplication::instance() != nullptr;
+        const QAudioDevice device = pick(s->output, s->deviceId);
         if (s->output) {
-            QAudioDevice device = haveApp ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
             if (!device.isNull() && device.isFormatSupported(qtFormat(s->format))) {
                 s->sink = std::make_unique<QAudioSink>(device, qtFormat(s->format));
                 s->io = s->sink->start();
@@ -170,7 +204,6 @@ private:
             }
             if (!s->sink) logNoDevice(true);
         } else {
-            QAudioDevice device = haveApp ? QMediaDevices::defaultAudioInput() : QAudioDevice();
             if (!device.isNull() && device.isFormatSupported(qtFormat(s->format))) {
                 s->source = std::make_unique<QAudioSource>(device, qtFormat(s->format));
                 s->io = s->source->start();
@@ -330,3 +363,9 @@ AudWaveBackend& audWave() {
 }
 
 bool audWaveJoinRealtime(const char*) { return true; }
+
+uint32_t audWaveGetNumDevs(bool playback) { return playback ? audWave().outDeviceCount() : audWave().inDeviceCount(); }
+
+uint32_t audWaveGetDevCaps(bool playback, uint32_t id, std::string* productName) {
+    return playback ? audWave().outGetDevCaps(id, productName) : audWave().inGetDevCaps(id, productName);
+}

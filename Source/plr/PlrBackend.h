@@ -459,6 +459,8 @@ public:
     virtual void onAppInstalled(const std::string& package);
     // True when the placement takes the launch and shows its next creative over `rect` (screen).
     virtual bool showAd(const std::string& package, QQuickWindow* window, const QRect& rect);
+    // The shown ad's click (its action unless closeOnly), then the refetch and the window's closing.
+    virtual void handleAdClick(bool closeOnly);
 };
 
 // The cloud-gaming account backend (g_plr->lumioBackend).
@@ -487,6 +489,9 @@ void plrChatUpdateLocale(const std::string& locale);
 // The media gallery's record: which tab it shows on opening (0 moments, 1 recordings, 2 screenshots).
 struct PlrMediaGlobal {
     std::atomic<int> openingTab{0};
+    // The gallery's folders (UTF-8), set once when the gallery starts; empty before.
+    std::string recordingsFolder;
+    std::string momentsFolder;
 };
 PlrMediaGlobal& plrMediaGlobal();
 
@@ -508,3 +513,17 @@ bool plrOnboardingIsShowing();
 // Re-reads the audio and camera device lists on a detached thread.
 void plrDevicesRefreshAsync(bool notify);
 void plrUpdateMediaGalleryOnSignOut();
+
+// ---- Statistics, ads, media folders and disk optimisation (the backend's own helpers) ----
+// The boot promotion's button: its click statistics and action.
+void plrBootPromotionButtonClicked();
+// Shows a folder, or a file selected in its folder, in the host's file manager
+// without waiting for it (tests set another opener; null restores the desktop's).
+using PlrFolderOpener = std::function<void(const QString& path, bool selectFile)>;
+void plrSetFolderOpener(PlrFolderOpener open);
+void plrShowInFileManager(const QString& path, bool selectFile);
+// The media gallery's selected tab (0 moments, 1 recordings, 2 screenshots).
+int plrMediaGallerySelectedTab();
+// The translation service's reply (any thread): a picture replaces the screen
+// translation's image, and the window hears whether there is one.
+void plrOnTranslatedImage(int error, const QByteArray& body);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "cam/CamHost.h"
 #include "hcall/HcallHost.h"
 
 namespace {
@@ -11,6 +12,8 @@ std::atomic<bool> g_ready{false};
 void tvxtest::setPlayerReady(bool ready) { g_ready = ready; }
 
 __attribute__((weak)) bool plrIsReadyHcall() { return g_ready; }
+// The camera's host interface, which the player's guest-call handlers bring: the display upright.
+__attribute__((weak)) int plrGetOrientation() { return 0; }
 
 // The least behaviour of the handlers the player builds, for the service alone.
 __attribute__((weak)) int plrGetPropsHcall(uint8_t* props, int len, uint8_t* count) {

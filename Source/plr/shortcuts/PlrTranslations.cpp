@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 #include <QTranslator>
 
+#include "plr/PlrDevicesViewModel.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
@@ -34,6 +35,9 @@ void plrLoadTranslations(const QString& locale) {
         QCoreApplication::removeTranslator(translator);
         QCoreApplication::installTranslator(translator);
         if (QQmlApplicationEngine* engine = uiGetQmlEngine()) engine->retranslate();
+        if (g_plr->microphoneModel) g_plr->microphoneModel->updateAudioDefaultName();
+        if (g_plr->speakerModel) g_plr->speakerModel->updateAudioDefaultName();
+        if (g_plr->cameraModel) g_plr->cameraModel->updateCameraDefaultName();
         if (QObject* page = plrFindSettingsItem(QStringLiteral("shortcutSettings")))
             QMetaObject::invokeMethod(page, "fReloadShortcutsForTranslations", Qt::AutoConnection);
     });

@@ -1,10 +1,7 @@
 // The backend's operations whose modules or themes are not built yet: apps
-// and instances, statistics and ads, media, per-app full screen, chat and
-// browser, devices.
+// and instances, per-app full screen, chat and browser.
 // Each does the least its callers can rely on: it keeps a value where g_plr or
 // the backend has one, answers "no" or "none", and otherwise does nothing.
-#include <QStandardPaths>
-
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "mns/Mns.h"
@@ -34,49 +31,6 @@ XPL_PENDING void PlrBackend::launchDataManagerBinary(const QString&) {}
 XPL_PENDING bool PlrBackend::getInstalledAppsCount() { return false; }
 XPL_PENDING bool PlrBackend::runTarvixServicesNotificationManager() { return false; }
 XPL_PENDING void PlrBackend::openPlayTogetherStore() {}
-
-// ---- Statistics, ads and notification actions ----
-XPL_PENDING void PlrBackend::bootPromotionButtonClicked() {}
-XPL_PENDING void PlrBackend::handleAdsClick(bool) {}
-XPL_PENDING void PlrBackend::onQuestIconClick(const QString&, const QString&) {}
-XPL_PENDING void PlrBackend::sendPopupStats(const QString&, const QString&, const QString&, const QString&,
-                                            const QString&) {}
-XPL_PENDING void PlrBackend::sendInterfaceScalingStat(const QString&) {}
-XPL_PENDING void PlrBackend::onNotificationBarButtonClicked(const QString&) {}
-XPL_PENDING void PlrBackend::sendNotificationBarStats(const QString&, const QString&) {}
-XPL_PENDING void PlrBackend::sendDisplayAdsStats(const QString&, const QString&, const QString&, const QString&,
-                                                 const QString&) {}
-XPL_PENDING void PlrBackend::sendFpsSliderSettingStats(const QString&) {}
-XPL_PENDING void PlrBackend::sendTroubleSigningInBtnStats(const QString&) {}
-XPL_PENDING void PlrBackend::sendMacroStopOnHomeStats(const QString&, bool) {}
-XPL_PENDING void PlrBackend::sendMiniModeStats(bool) {}
-XPL_PENDING void PlrBackend::enableAndroidAds(bool) {}
-XPL_PENDING void PlrBackend::sendWebshopIAPStats(const QString&) {}
-XPL_PENDING void PlrBackend::checkAndroidProgrammaticAds(int, int, bool, int, int) {}
-XPL_PENDING QString PlrBackend::getTimeAfterBootComplete() { return QStringLiteral("0"); }
-XPL_PENDING void PlrBackend::sendAndroidAdsStats(const QString&) {}
-
-// ---- Media folders, screenshots, image translation and disk optimization ----
-XPL_PENDING void PlrBackend::openMediaFolder(const QString&) {}
-XPL_PENDING void PlrBackend::takeScreenshot(const QString&) { takeScreenshot(); }
-XPL_PENDING QString PlrBackend::getMediaFolder() {
-    QString folder = QString::fromStdString(confGetString("tvx.media_folder"));
-    if (!folder.isEmpty()) return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Tarvix");
-}
-XPL_PENDING void PlrBackend::openMediaManager() {}
-XPL_PENDING bool PlrBackend::isDirWritable(const QString&) { return false; }
-XPL_PENDING void PlrBackend::getTranslatedImage() {}
-XPL_PENDING bool PlrBackend::showDiskOptimizationSetting() { return false; }
-XPL_PENDING int PlrBackend::computeOptimizationSpaceRequired() { return 0; }
-XPL_PENDING bool PlrBackend::isOptimizationSpaceAvailable(int) { return false; }
-XPL_PENDING void PlrBackend::launchDiskOptimization(const QString&) {}
-XPL_PENDING void PlrBackend::removeDiskOptimizationOnboarding() { setDiskOptimizationOnboarding(false); }
-XPL_PENDING QString PlrBackend::getDataDrive() { return QString(); }
-XPL_PENDING void PlrBackend::openSystemFolder(const QString&) {}
-XPL_PENDING bool PlrBackend::isMomentsModeAvailable(const std::string&) { return false; }
-XPL_PENDING bool PlrBackend::isDirInInstallationFolder(const QString&) { return false; }
-XPL_PENDING void PlrBackend::openFolderPath(const QUrl&) {}
 
 // ---- Per-app full-screen settings and in-game prompts ----
 XPL_PENDING void PlrBackend::openAppSurvey(const QString&) {}
@@ -127,14 +81,6 @@ XPL_PENDING QObject* PlrBackend::getWebEngineProfile() { return nullptr; }
 XPL_PENDING void PlrBackend::setWebEngineProfile(QQuickWebEngineProfile* profile) { webEngineProfile = profile; }
 XPL_PENDING void PlrBackend::setLocaleInBrowser() {}
 
-// ---- Audio and camera devices ----
-XPL_PENDING void PlrBackend::setSpeakerDevice(int) {}
-XPL_PENDING void PlrBackend::setMicrophoneDevice(int) {}
-XPL_PENDING void PlrBackend::setDeviceModelIndices() {}
-XPL_PENDING void PlrBackend::setCameraDevice(int, const QString&) {}
-XPL_PENDING QString PlrBackend::getCameraDeviceInfo(int) { return QString(); }
-XPL_PENDING bool PlrBackend::isCameraSupported(int, const QString&) { return true; }
-
 // ---- The macro layer's shake and pen entry points ----
 XPL_PENDING void mnsHandleUiShake(int state) {
     if (state == 1) imapShake();
@@ -148,7 +94,6 @@ XPL_PENDING void mnsHandleTabletEvent(const MnsTabletPoint& point) {
 }
 
 // ---- The other modules that the backend's neighbours call ----
-XPL_PENDING void plrDevicesInit() {}
 XPL_PENDING void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig>) {}
 XPL_PENDING void plrOnboardingCloseWindow() {}
 XPL_PENDING void plrOnboardingReloadMetaData() {}

@@ -1,5 +1,5 @@
 // The player's parts that are not built yet: the window calls that only set
-// their record fields or do nothing, the onboarding, the device lists, the game-rule dialog, and the
+// their record fields or do nothing, the onboarding, the game-rule dialog, and the
 // macro layer's UI events (performed at once, without recording or syncing).
 #include "mns/Mns.h"
 #include "plr/PlrBackend.h"
@@ -20,7 +20,6 @@ XPL_PENDING void plrActivateInputWindow() {}
 XPL_PENDING void plrRepositionOverlay() {}
 
 XPL_PENDING bool plrOnboardingIsShowing() { return false; }
-XPL_PENDING void plrDevicesRefreshAsync(bool) {}
 
 XPL_PENDING void mnsHandleUiEvent(const std::string& word) {
     static const char* const kWords[] = {"UiBack", "UiHome", "UiRecentApps", "UiVolumeUp", "UiVolumeDown", "UiShake"};

@@ -70,6 +70,10 @@ void camLibInit(VmmgrMachine* machine, CamCaptureStartedFn onCaptureStarted) {
     coretest::g_cameraCallback = std::move(onCaptureStarted);
     calls().add("camLibInit");
 }
+// The device choice the window's device lists make (the devices themselves are fakes here).
+void camSetDeviceId(const std::string&) {}
+void audPlaybackSetDeviceId(uint32_t) {}
+void audCaptureSetDeviceId(uint32_t) {}
 void hstLibInit(VmmgrMachine* machine) {
     calls().add(machine == coretest::g_deviceMachine ? "hstLibInit" : "hstLibInit (another machine)");
 }

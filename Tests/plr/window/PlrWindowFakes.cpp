@@ -191,8 +191,8 @@ void imgdUpdateScreenPoint(float* x, float* y) {
 void gcallSetVolumeRpc(bool mute, int volume) { record("gcallSetVolume(" + b(mute) + "," + s(volume) + ")"); }
 void gcallSetClipboardTextRpc(const std::string& text) { record("gcallSetClipboardText(" + text + ")"); }
 void gcallSetGamepadStateRpc(bool enabled) { record("gcallSetGamepadState(" + b(enabled) + ")"); }
-void gcallLaunchActivityRpc(const std::string& package, const std::string& activity, const std::string&) {
-    record("gcallLaunchActivity(" + package + "," + activity + ")");
+void gcallLaunchActivityRpc(const std::string& package, const std::string& activity, const std::string& data) {
+    record("gcallLaunchActivity(" + package + "," + activity + "," + data + ")");
 }
 void gcallSetAirplaneModeRpc(bool enable) { record("gcallSetAirplaneMode(" + b(enable) + ")"); }
 void gcallTakeScreenshotRpc() { record("gcallTakeScreenshot()"); }
