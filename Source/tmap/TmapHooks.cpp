@@ -114,12 +114,13 @@ bool rectangleFits(const TmapTex* t, const TmapImageSource* s, const char* opera
     return false;
 }
 
-// The image at the rectangle's size in the texture's channel count; empty (after
-// the error line) when the texture's pixel size cannot be made.
-std::vector<uint8_t> convertForTexture(const uint8_t* pixels, int width, int height, int channels, int toWidth,
-                                       int toHeight, int pixelSize, const char* operation) {
+// The image in the texture's channel count; empty (after the error line) when
+// that cannot be made.
+std::vector<uint8_t> adaptChannels(const uint8_t* pixels, int width, int height, int channels, int pixelSize,
+                                   const char* operation) {
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     if ((channels == 3 || channels == 4) && (pixelSize == 3 || pixelSize == 4))
-        return tmapConvertImage(pixels, width, height, channels, toWidth, toHeight, pixelSize);
+        return tmapConvertChannels(pixels, count, channels, pixelSize);
     XLOGFE(XLOG_MODULE_TMAP, "[{}] error: channels = {} tmapTex->pixelSize = {}", operation, channels, pixelSize);
     return {};
 }
@@ -428,8 +429,13 @@ bool tmapLoadBitmap(TmapContext* context, TmapTex* t, TmapImage* slot, TmapImage
         if (w == s->w && h == s->h && channels == t->pixelSize) {
             g->texSubImage2D(t->target, t->level, s->x, s->y, w, h, upload, kTmapUnsignedByte, pixels.get());
         } else {
-            const std::vector<uint8_t> out =
-                convertForTexture(pixels.get(), w, h, channels, s->w, s->h, t->pixelSize, __func__);
+            std::vector<uint8_t> sized;
+            const uint8_t* data = pixels.get();
+            if (w != s->w || h != s->h) {
+                sized = tmapResize(pixels.get(), w, h, channels, s->w, s->h);
+                data = sized.data();
+            }
+            const std::vector<uint8_t> out = adaptChannels(data, s->w, s->h, channels, t->pixelSize, __func__);
             if (!out.empty())
                 g->texSubImage2D(t->target, t->level, s->x, s->y, s->w, s->h, upload, kTmapUnsignedByte, out.data());
         }
@@ -453,8 +459,13 @@ void tmapLoadMipmap(TmapTex* t, TmapImageSource* s, const uint8_t* pixels, int w
         if (!inside(rx, ry, rw, rh, static_cast<int64_t>(lw), static_cast<int64_t>(lh))) continue;
         XLOGFI(XLOG_MODULE_TMAP, "{}: level:{}, crc:{}, w:{}, h:{}", __func__, level, t->crc, static_cast<int>(lw),
                static_cast<int>(lh));
-        const std::vector<uint8_t> out =
-            convertForTexture(pixels, width, height, channels, rw, rh, t->pixelSize, __func__);
+        std::vector<uint8_t> sized;
+        const uint8_t* data = pixels;
+        if (rw != width || rh != height) {
+            sized = tmapResize(pixels, width, height, channels, rw, rh);
+            data = sized.data();
+        }
+        const std::vector<uint8_t> out = adaptChannels(data, rw, rh, channels, t->pixelSize, __func__);
         if (!out.empty()) g->texSubImage2D(t->target, level, rx, ry, rw, rh, format, type, out.data());
     }
 }
@@ -490,10 +501,13 @@ bool tmapLoadGif(TmapContext* context, TmapTex* t, TmapImage* slot, TmapImageSou
     } else {
         const int fw = static_cast<int>(frame->width), fh = static_cast<int>(frame->height);
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(frame->pixels.get());
-        const std::vector<uint8_t> data =
-            tmapConvertImage(bytes, fw, fh, 4, s->w, s->h, t->pixelSize == 3 ? 3 : 4, slot->flip);
-        if (!data.empty())
-            g->texSubImage2D(t->target, t->level, s->x, s->y, s->w, s->h, upload, kTmapUnsignedByte, data.data());
+        std::vector<uint8_t> data = fw == s->w && fh == s->h
+                                        ? std::vector<uint8_t>(bytes, bytes + frame->pixelCount() * 4)
+                                        : tmapResize(bytes, fw, fh, 4, s->w, s->h);
+        if (slot->flip) tmapFlipRows(data.data(), s->w, s->h, 4);
+        if (t->pixelSize == 3)
+            data = tmapConvertChannels(data.data(), static_cast<size_t>(s->w) * static_cast<size_t>(s->h), 4, 3);
+        g->texSubImage2D(t->target, t->level, s->x, s->y, s->w, s->h, upload, kTmapUnsignedByte, data.data());
     }
     g->bindTexture(t->target, static_cast<unsigned>(previous));
     return true;

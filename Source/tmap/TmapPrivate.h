@@ -118,13 +118,10 @@ bool tmapLoadGif(TmapContext* context, TmapTex* texture, TmapImage* slot, TmapIm
                  const std::string& path);
 
 // ---- pixels (TmapPixels.cpp) ----
-// Interleaved 8-bit pixels (width x height x channels) made into an upload of
-// toWidth x toHeight x toChannels: resized with CImg's linear interpolation
-// when the size differs, mirrored top to bottom when `flip` is set, then 3
-// channels into 4 get an opaque alpha and 4 into 3 lose theirs. Channel counts
-// are 3 or 4; empty for others, for a size that is not positive, or when the
-// memory cannot be had.
-std::vector<uint8_t> tmapConvertImage(const uint8_t* pixels, int width, int height, int channels, int toWidth,
-                                      int toHeight, int toChannels, bool flip = false);
+// Linear resize of interleaved 8-bit pixels, one axis after the other, each
+// sample truncated; sizes must be positive.
+std::vector<uint8_t> tmapResize(const uint8_t* pixels, int width, int height, int channels, int toWidth, int toHeight);
+// `channels` 3 into 4 adds an opaque alpha, 4 into 3 drops it, equal counts copy.
+std::vector<uint8_t> tmapConvertChannels(const uint8_t* pixels, size_t count, int channels, int toChannels);
 // Mirrors the rows in place.
 void tmapFlipRows(uint8_t* pixels, int width, int height, int channels);
