@@ -288,4 +288,21 @@ TEST_F(TmapGifs, GifSlotPlaysIntoTheTextureAsItsFramesChange) {
     EXPECT_EQ(r.level(c, 1), red);
 }
 
+TEST_F(TmapGifs, FrameIsScaledMirroredAndLosesItsAlphaForAnRgbTexture) {
+    static std::atomic<int64_t> now{5000000};
+    tmapSetClock([] { return now.load(); });
+    // Red, green over blue, black, stretched to three columns: the middle one
+    // is the truncated mean of its neighbours; the rows swap.
+    writeGif(spritePath("sa"), 2, 2, 0, {Frame{0, 0, 2, 2, {1, 2, 3, 0}}});
+    const std::vector<uint8_t> game(3 * 2 * 3, 9);
+    writeText(textureMapPath(), images(slot("a", source(crcOf(game, 3, 2, kRgb), 3, 2, 0, 0, 3, 2), true)));
+    writeText(userSpriteMapPath(), images(entry("a", "sa", false, true)));
+    tmapOnActivityDisplayed(kPkg, true);
+    Renderer r;
+    void* c = r.open();
+    r.upload(1, 3, 2, game, kRgb);
+    r.frame({});
+    EXPECT_EQ(r.level(c, 1), (std::vector<uint8_t>{0, 0, 255, 0, 0, 127, 0, 0, 0, 255, 0, 0, 127, 127, 0, 0, 255, 0}));
+}
+
 }  // namespace
