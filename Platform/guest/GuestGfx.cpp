@@ -211,9 +211,7 @@ int GuestGfx::disconnect(int cid) {
 int GuestGfx::write(int cid, std::span<const uint8_t> data) {
     if (cid < 0 || cid >= kCids || !conns_[cid].open) return kClosed;
     Conn& c = conns_[cid];
-    if (c.pipe) return pipeWrite(cid, c, data);
-    c.tx.insert(c.tx.end(), data.begin(), data.end());
-    return 0;
+    return c.pipe ? pipeWrite(cid, c, data) : streamWrite(cid, c, data);
 }
 
 int GuestGfx::flush(int cid) {
@@ -248,21 +246,37 @@ int GuestGfx::waitToken(int cid, Conn& c) {
     return 0;
 }
 
-int GuestGfx::streamFlush(int cid, Conn& c) {
+// Once the host asked, the slot is the guest's until its data command: bytes
+// go there directly, and a full slot goes out as one chunk.
+int GuestGfx::streamWrite(int cid, Conn& c, std::span<const uint8_t> data) {
     std::span<uint8_t> s = slot(cid);
-    size_t sent = 0;
-    while (sent < c.tx.size()) {
-        int rc = waitToken(cid, c);
-        if (rc != 0) return rc;
-        size_t n = std::min(c.tx.size() - sent, s.size());
-        std::memcpy(s.data(), c.tx.data() + sent, n);
-        ++c.answered;
-        rc = ring(cid, kWrite, static_cast<int32_t>(n));
-        if (rc != 0) return rc;
-        sent += n;
+    size_t done = 0;
+    while (done < data.size()) {
+        if (!c.holding) {
+            int rc = waitToken(cid, c);
+            if (rc != 0) return rc;
+            c.holding = true;
+            c.filled = 0;
+        }
+        size_t n = std::min(s.size() - c.filled, data.size() - done);
+        std::memcpy(s.data() + c.filled, data.data() + done, n);
+        c.filled += static_cast<uint32_t>(n);
+        done += n;
+        if (c.filled == s.size()) {
+            int rc = streamFlush(cid, c);
+            if (rc != 0) return rc;
+        }
     }
-    c.tx.clear();
     return 0;
+}
+
+int GuestGfx::streamFlush(int cid, Conn& c) {
+    if (!c.holding) return 0;
+    const uint32_t n = c.filled;
+    c.holding = false;
+    c.filled = 0;
+    ++c.answered;
+    return ring(cid, kWrite, static_cast<int32_t>(n));
 }
 
 int GuestGfx::streamRead(int cid, Conn& c, size_t need) {

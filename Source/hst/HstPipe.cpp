@@ -207,7 +207,17 @@ int hppPeek(HstSocket* s, int len, void** out) {
         XLOGE(kLogModule, "%s: cid %u: a peek of %d bytes is over the cap", __func__, s->cid, len);
         return XERR_INVAL;
     }
-    if (s->readEnd > 0 && s->readEnd == s->readPos) s->readEnd = s->readPos = 0;
+    if (s->readEnd > 0 && s->readEnd == s->readPos) {
+        s->readEnd = s->readPos = 0;
+    } else if (s->readPos > 0 && s->readEnd - s->readPos < len) {
+        // What was handed out is done with (it is valid until this call): the
+        // rest moves to the front, so that the buffer holds only what is in
+        // hand and a stream whose pieces never end at a page's end does not
+        // grow it until the cap ends the connection.
+        std::memmove(s->gatherBuffer, s->gatherBuffer + s->readPos, static_cast<size_t>(s->readEnd - s->readPos));
+        s->readEnd -= s->readPos;
+        s->readPos = 0;
+    }
     int64_t start = nowUs();
     while (s->readEnd - s->readPos < len && !hstSocketDown(s)) {
         uint32_t r = readIndex(s);

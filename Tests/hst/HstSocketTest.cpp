@@ -406,6 +406,31 @@ TEST_F(HstSocketFixture, PipePeekTakesPagesAcrossTheRingsEnd) {
     EXPECT_EQ(word(h, HST_PIPE_READ_INDEX), 63);
 }
 
+// Pieces of 3001 bytes never end where a published page ends, so the host
+// never finds everything handed out: the bytes still in hand move to the front
+// of the gather buffer instead of the buffer growing with the stream.
+TEST_F(HstSocketFixture, PipeGatherBufferStaysSmallOverALongStream) {
+    HstSocketHost* s = open(1, true);
+    ASSERT_NE(s, nullptr);
+    const std::vector<uint8_t> bytes = pattern(8 << 20, 5);
+    auto guest = std::async(std::launch::async, [&] { return driver_.write(1, bytes); });
+    bool same = true;
+    int32_t largest = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        const int n = static_cast<int>(std::min<size_t>(3001, bytes.size() - at));
+        void* p = nullptr;
+        ASSERT_EQ(s->peek(n, &p), 0);
+        ASSERT_EQ(s->recv(n, &p), 0);
+        same = same && std::memcmp(p, bytes.data() + at, static_cast<size_t>(n)) == 0;
+        largest = std::max(largest, s->socket()->gatherCapacity);
+        at += static_cast<size_t>(n);
+    }
+    ASSERT_TRUE(finishes(guest));
+    EXPECT_EQ(guest.get(), 0);
+    EXPECT_TRUE(same);
+    EXPECT_EQ(largest, 0x80000);  // the set-up's buffer, never grown
+}
+
 TEST_F(HstSocketFixture, PipeCloseWaitsForTheRenderersFree) {
     HstSocketHost* s = open(1, true);
     ASSERT_NE(s, nullptr);
