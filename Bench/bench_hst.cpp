@@ -177,7 +177,8 @@ void BM_FrameStream(benchmark::State& state) {
 constexpr int64_t kStreamSizes[] = {1 << 20, 2 << 20, kFrame, 6 << 20, kFrame1080};
 
 BENCHMARK(BM_FrameFloor)->UseRealTime();
-BENCHMARK(BM_PipeFloor)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->UseRealTime();
+// Published page by page, and 64 at a time as the guest's driver does (the floor).
+BENCHMARK(BM_PipeFloor)->Arg(1)->Arg(64)->UseRealTime();
 // A big slot (a 4 MB ring) and a small one (248 KB); with and without the
 // renderer announcing that the guest answers soon.
 BENCHMARK(BM_FramePipe)
@@ -205,9 +206,9 @@ int main(int argc, char** argv) {
     for (const char* run : {"BM_FramePipe/127/0/0/real_time", "BM_FramePipe/127/1/0/real_time",
                             "BM_FramePipe/127/1/131072/real_time", "BM_FramePipe/5/1/131072/real_time"}) {
         reporter.printRatio(run, "BM_FrameFloor/real_time", 2.0);
-        reporter.printRatio(run, "BM_PipeFloor/real_time", 1.5);
+        reporter.printRatio(run, "BM_PipeFloor/64/real_time", 1.5);
     }
-    reporter.printRatio("BM_PipeFloor/real_time", "BM_FrameFloor/real_time", 0);
+    reporter.printRatio("BM_PipeFloor/64/real_time", "BM_FrameFloor/real_time", 0);
     for (int64_t n : kStreamSizes) {
         std::string size = std::to_string(n);
         reporter.printRatio("BM_FrameStream/" + size + "/real_time", "BM_CopyFloor/" + size + "/real_time", 4.0);

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "guest/GuestBus.h"
 
 namespace {
@@ -62,6 +66,14 @@ void st32(uint8_t* at, int32_t v) {
 }
 
 uint32_t pageCountOf(uint32_t slotSize) { return (slotSize - kHeader) / kPage; }
+
+void cpuPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
 
 }  // namespace
 
@@ -387,15 +399,20 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
     return 0;
 }
 
+// The host takes the last pages within microseconds of their publishing: the
+// wait spins first (without the lock, whose cache line the host's read index
+// shares) and sleeps only when the host is slow.
 int GuestGfx::pipeFlush(int cid, Conn& c) {
     uint8_t* h = slot(cid).data();
-    auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto start = std::chrono::steady_clock::now();
+    const auto spinUntil = start + std::chrono::microseconds(200);
+    const auto deadline = start + timeout;
     for (int i = 0;; ++i) {
         uint32_t r = static_cast<uint32_t>(ld32(h + kReadIndex));
         if (r == c.writeIndex || ld8(h + kBatch) == 1) return 0;
-        wakeHostIfSleeping(cid);
-        if (i < 200) {
-            std::this_thread::yield();
+        if (ld8(h + kHostState) == kHostSleeping) wakeHostIfSleeping(cid);
+        if (i % 64 != 63 || std::chrono::steady_clock::now() < spinUntil) {
+            cpuPause();
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(50));
             if (std::chrono::steady_clock::now() > deadline) return kTimedOut;

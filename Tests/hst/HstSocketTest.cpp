@@ -152,6 +152,30 @@ TEST_F(HstSocketFixture, LargeReceiveTakesTheSlotThenOneMoreChunk) {
     EXPECT_EQ(driver_.interrupts(1), before + 2);
 }
 
+// The guest's driver cuts chunks where the slot fills, not where its writes
+// end: two writes of 0x30000 bytes and a flush arrive as 0x40000 and 0x20000.
+TEST_F(HstSocketFixture, GuestStreamChunksFillTheSlotAcrossWrites) {
+    HstSocketHost* s = open(1, false);
+    ASSERT_NE(s, nullptr);
+    const std::vector<uint8_t> data = pattern(0x60000, 4);
+    auto guest = std::async(std::launch::async, [&] {
+        int rc = driver_.write(1, std::span(data).first(0x30000));
+        if (rc == 0) rc = driver_.write(1, std::span(data).subspan(0x30000));
+        return rc == 0 ? driver_.flush(1) : rc;
+    });
+    for (int32_t at : {0, 0x40000}) {
+        SCOPED_TRACE(at);
+        const int32_t chunk = at == 0 ? 0x40000 : 0x20000;
+        void* p = nullptr;
+        ASSERT_EQ(s->peek(chunk, &p), 0);
+        EXPECT_EQ(s->socket()->readEnd, chunk);  // the data command's length
+        ASSERT_EQ(s->recv(chunk, &p), 0);
+        EXPECT_EQ(std::memcmp(p, data.data() + at, static_cast<size_t>(chunk)), 0);
+    }
+    ASSERT_TRUE(finishes(guest));
+    EXPECT_EQ(guest.get(), 0);
+}
+
 TEST_F(HstSocketFixture, StagedFlushTakesOneExchangePerSlot) {
     HstSocketHost* s = open(1, false);
     ASSERT_NE(s, nullptr);
