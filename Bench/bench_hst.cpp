@@ -10,15 +10,12 @@
 #include <thread>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 #include "BenchSupport.h"
 #include "HstTestRenderer.h"
 #include "guest/Guest.h"
 #include "hst/Hst.h"
 #include "hst/HstInt.h"
+#include "xpl/Xspin.h"
 
 namespace {
 
@@ -30,9 +27,7 @@ constexpr uint32_t kRingPages = (HST_BIG_SLOT - HST_PIPE_HEADER) / HST_PIPE_PAGE
 // yield, so that a loaded machine runs the other side meanwhile.
 void spin(int& n) {
     if (++n < 2000) {
-#if defined(__x86_64__) || defined(__i386__)
-        _mm_pause();
-#endif
+        xplCpuPause();
     } else {
         std::this_thread::yield();
     }
@@ -52,9 +47,8 @@ void countFrames(benchmark::State& state, size_t bytes) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
-// A memcpy of one message of range(0) payload bytes.
-void BM_CopyFloor(benchmark::State& state) {
-    std::vector<uint8_t> src = frameMessage(static_cast<size_t>(state.range(0)));
+void copyFrames(benchmark::State& state, size_t payload) {
+    std::vector<uint8_t> src = frameMessage(payload);
     std::vector<uint8_t> dst(src.size());
     for (auto _ : state) {
         std::memcpy(dst.data(), src.data(), src.size());
@@ -64,16 +58,9 @@ void BM_CopyFloor(benchmark::State& state) {
     countFrames(state, src.size());
 }
 
-void BM_FrameFloor(benchmark::State& state) {
-    std::vector<uint8_t> src = frameMessage(kFrame);
-    std::vector<uint8_t> dst(src.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size());
-        benchmark::DoNotOptimize(dst.data());
-        benchmark::ClobberMemory();
-    }
-    countFrames(state, src.size());
-}
+// A memcpy of one message of range(0) payload bytes, and of a 720p frame.
+void BM_CopyFloor(benchmark::State& state) { copyFrames(state, static_cast<size_t>(state.range(0))); }
+void BM_FrameFloor(benchmark::State& state) { copyFrames(state, kFrame); }
 
 // The two-copy pipe: this thread copies the frame into a ring of 4 KiB pages
 // and publishes them range(0) at a time; a reader thread copies every page it

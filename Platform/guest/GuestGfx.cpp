@@ -6,11 +6,8 @@
 #include <cstring>
 #include <thread>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 #include "guest/GuestBus.h"
+#include "xpl/Xspin.h"
 
 namespace {
 
@@ -66,14 +63,6 @@ void st32(uint8_t* at, int32_t v) {
 }
 
 uint32_t pageCountOf(uint32_t slotSize) { return (slotSize - kHeader) / kPage; }
-
-void cpuPause() {
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
 
 }  // namespace
 
@@ -412,7 +401,7 @@ int GuestGfx::pipeFlush(int cid, Conn& c) {
         if (r == c.writeIndex || ld8(h + kBatch) == 1) return 0;
         if (ld8(h + kHostState) == kHostSleeping) wakeHostIfSleeping(cid);
         if (i % 64 != 63 || std::chrono::steady_clock::now() < spinUntil) {
-            cpuPause();
+            xplCpuPause();
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(50));
             if (std::chrono::steady_clock::now() > deadline) return kTimedOut;
