@@ -332,6 +332,9 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
     uint32_t count = pageCountOf(slotSize(cid));
     auto deadline = std::chrono::steady_clock::now() + timeout;
     size_t done = 0;
+    // Pages are published 64 at a time, the first few at once: a host that
+    // polls for them starts taking them while the rest are copied.
+    uint32_t step = 4;
     while (done < data.size()) {
         uint32_t r = static_cast<uint32_t>(ld32(h + kReadIndex));
         if (c.writeIndex - r >= count) {
@@ -361,7 +364,7 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
             if (ld8(h + kGuestState) == kGuestWaitsTake) st8(h + kGuestState, kGuestIdle);
             pipeUnlock(cid);
         }
-        // Fill every free page, then publish them at once.
+        // Fill every free page, publishing them in steps.
         uint32_t w = c.writeIndex;
         while (done < data.size() && w - r < count) {
             uint32_t p = w % count;
@@ -370,9 +373,10 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
             st32(h + kPageLengths + 4 * p, static_cast<int32_t>(n));
             done += n;
             ++w;
-            if ((w - c.writeIndex) % 64 == 0) {
+            if (w - c.writeIndex == step) {
                 st32(h + kWriteIndex, static_cast<int32_t>(w));
                 c.writeIndex = w;
+                step = 64;
                 if (ld8(h + kHostState) == kHostSleeping) wakeHostIfSleeping(cid);
             }
         }
