@@ -132,6 +132,16 @@ void runFrames(benchmark::State& state, int cid, bool pipe, size_t payload, bool
             return;
         }
         std::vector<uint8_t> m = frameMessage(payload);
+        // A few frames first: the first touches of the slot and of the
+        // renderer's buffers (page faults, in a virtual machine a slow exit
+        // each) are no frame's cost, and a slow first run ends the measuring early.
+        for (int i = 0; i < 4; ++i) {
+            if (driver.write(cid, m) != 0 || driver.flush(cid) != 0) {
+                state.SkipWithError("the first frames did not go through");
+                machine.stop();
+                return;
+            }
+        }
         uint64_t commandsBefore = hst().commandCount.load();
         for (auto _ : state) {
             if (driver.write(cid, m) != 0 || driver.flush(cid) != 0) {
