@@ -161,6 +161,9 @@ TEST_F(PlrQmlTest, EveryNameTheNativeSideCallsExistsWithItsArguments) {
             // Web views need Qt WebEngine set up before the application: Tests/plr/browser checks these.
             skipped.insert("browser window (checked by the browser tests)");
             continue;
+        } else if (row.owner == Owner::Chat) {
+            skipped.insert("chat window (checked by the chat tests)");
+            continue;
         } else {
             target = child(row.object);
         }
