@@ -514,4 +514,33 @@ TEST_F(PlrChatXvfb, ScreenshotTheChatPageTalksToThePlayerThroughTheRealWindow) {
     plrChatResetForTest();
 }
 
+TEST_F(PlrChatXvfb, ScreenshotAPageThatCannotLoadShowsTheOfflinePanel) {
+    // A port nobody listens on: the load fails.
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    confSetString("tvx.tarvix_cloud_url", "http://127.0.0.1:" + std::to_string(port));
+    g_plr->mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g_plr->mainWindow));
+    plrChatWindowShow("user_action");
+    QQuickWindow* chat = plrChatState().window.load();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(tvxtest::pumpUntil([chat] { return chat->isVisible() && chat->property("pOffline").toBool(); },
+                                   std::chrono::seconds(60)));
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    plrtest::expectScreenshot(chat, QStringLiteral("chatWindowOffline"));
+    // Its minimise button is the toggle.
+    QObject* minimize = chat->findChild<QObject*>(QStringLiteral("chatMinimizeButton"));
+    ASSERT_NE(minimize, nullptr);
+    QMetaObject::invokeMethod(minimize, "clicked");
+    EXPECT_TRUE(tvxtest::pumpUntil([chat] { return !chat->isVisible(); }));
+    plrChatResetForTest();
+}
+
 }  // namespace
