@@ -2,6 +2,7 @@
 // in-player browser: its home and welcome URLs, user agent and profile.
 #include "plr/PlrAiChat.h"
 
+#include <QtWebChannel/qqmlwebchannel.h>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,7 +11,6 @@
 #include <QQuickWindow>
 #include <QThread>
 #include <QUrl>
-#include <QtWebChannel/qqmlwebchannel.h>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 #include <algorithm>
@@ -60,9 +60,7 @@ void invokeChat(const char* function, const QVariant& a, const QVariant& b = QVa
         QMetaObject::invokeMethod(window, function, Qt::AutoConnection, Q_ARG(QVariant, a), Q_ARG(QVariant, b));
 }
 
-void refitChatWindow(QQuickWindow* window) {
-    invokeChat("fSetChatWindowSize", window->width(), window->height(), 2);
-}
+void refitChatWindow(QQuickWindow* window) { invokeChat("fSetChatWindowSize", window->width(), window->height(), 2); }
 
 bool mainOnTop() { return g_plr->mainWindow && (g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint); }
 
@@ -90,6 +88,17 @@ QString browserUrl(const QString& base) {
 
 QString withoutParams(const QString& url) { return url.section(QLatin1Char('?'), 0, 0); }
 
+// Stores a browser text and emits its signal on the GUI thread, so that QML never
+// reads a property while another thread replaces it.
+void postBrowserText(PlrBackend* backend, QString* field, void (PlrBackend::*changed)(), const QString& text) {
+    plrBackendPost(
+        [backend, field, changed, text] {
+            *field = text;
+            emit(backend->*changed)();
+        },
+        onGui() ? nullptr : backend);
+}
+
 }  // namespace
 
 // ---- Shared helpers ----
@@ -116,9 +125,11 @@ QString plrChatJsCall(const char* function, const QStringList& arguments) {
 bool plrChatLauncherParam(const QString& request, QString* param) {
     // What the page may ask the launcher for, each mapped to the argument we give it.
     static const std::pair<const char*, const char*> known[] = {
-        {"", ""},                      // the launcher's default page
-        {"cloudgames", "-cloudgames"}, {"-cloudgames", "-cloudgames"},
-        {"kelvane", "-kelvane"},       {"-kelvane", "-kelvane"},
+        {"", ""},  // the launcher's default page
+        {"cloudgames", "-cloudgames"},
+        {"-cloudgames", "-cloudgames"},
+        {"kelvane", "-kelvane"},
+        {"-kelvane", "-kelvane"},
     };
     for (const auto& [text, argument] : known)
         if (request == QLatin1String(text)) {
@@ -232,9 +243,9 @@ void plrChatWindowShow(const std::string& source) {
     QQmlEngine* engine = uiGetQmlEngine();
     if (!engine) return;
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/PlrChatWindow.qml")));
-    QVariantMap properties{{QStringLiteral("transientParent"),
-                            QVariant::fromValue(static_cast<QObject*>(g_plr->mainWindow))},
-                           {QStringLiteral("pImageName"), QString::fromStdString(g_plr->instanceName)}};
+    QVariantMap properties{
+        {QStringLiteral("transientParent"), QVariant::fromValue(static_cast<QObject*>(g_plr->mainWindow))},
+        {QStringLiteral("pImageName"), QString::fromStdString(g_plr->instanceName)}};
     if (g_plr->mainWindow && g_plr->mainWindow->screen())
         properties.insert(QStringLiteral("screen"), QVariant::fromValue(g_plr->mainWindow->screen()));
     QObject* object = component.createWithInitialProperties(properties);
@@ -249,9 +260,8 @@ void plrChatWindowShow(const std::string& source) {
     state.window.store(window);
     g_plr->chatWindowHandle = window->winId();
     if (g_plr->plrBackend)
-        QObject::connect(g_plr->plrBackend, &PlrBackend::plrWinPinToTopChanged, window, [window](bool pinned) {
-            window->setFlag(Qt::WindowStaysOnTopHint, pinned && mainOnTop());
-        });
+        QObject::connect(g_plr->plrBackend, &PlrBackend::plrWinPinToTopChanged, window,
+                         [window](bool pinned) { window->setFlag(Qt::WindowStaysOnTopHint, pinned && mainOnTop()); });
     if (g_plr->mainWindow)
         QObject::connect(g_plr->mainWindow, &QWindow::screenChanged, window, [window](QScreen* screen) {
             if (screen) window->setScreen(screen);
@@ -369,32 +379,15 @@ void PlrBackend::closeAllBrowserTabs() {
 }
 
 void PlrBackend::setBrowserHomeUrl(const QString& url) {
-    const QString full = browserUrl(url);
-    plrBackendPost(
-        [this, full] {
-            pBrowserHomeUrl = full;
-            emit browserHomeUrlChanged();
-        },
-        onGui() ? nullptr : this);
+    postBrowserText(this, &pBrowserHomeUrl, &PlrBackend::browserHomeUrlChanged, browserUrl(url));
 }
 
 void PlrBackend::setBrowserWelcomeUrl(const QString& url) {
-    const QString full = browserUrl(url);
-    plrBackendPost(
-        [this, full] {
-            pBrowserWelcomeUrl = full;
-            emit browserWelcomeUrlChanged();
-        },
-        onGui() ? nullptr : this);
+    postBrowserText(this, &pBrowserWelcomeUrl, &PlrBackend::browserWelcomeUrlChanged, browserUrl(url));
 }
 
 void PlrBackend::setBrowserUserAgent(const QString& userAgent) {
-    plrBackendPost(
-        [this, userAgent] {
-            pBrowserUserAgent = userAgent;
-            emit browserUserAgentChanged();
-        },
-        onGui() ? nullptr : this);
+    postBrowserText(this, &pBrowserUserAgent, &PlrBackend::browserUserAgentChanged, userAgent);
 }
 
 void PlrBackend::setLocaleInBrowser() {
@@ -418,8 +411,7 @@ void PlrBackend::setWebEngineProfile(QQuickWebEngineProfile* profile) {
     profile->setOffTheRecord(false);
     const std::string instance = g_plr ? g_plr->instanceName : std::string();
     // One folder per instance: two players never share one browser store.
-    const QString folder =
-        QString::fromStdString((utlDataDir() / "cache" / profileFolderName(instance)).string());
+    const QString folder = QString::fromStdString((utlDataDir() / "cache" / profileFolderName(instance)).string());
     profile->setStorageName(QString::fromStdString(instance));
     profile->setCachePath(folder);
     profile->setPersistentStoragePath(folder);

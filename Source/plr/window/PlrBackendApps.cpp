@@ -171,7 +171,8 @@ void PlrBackend::launchDataManagerBinary(const QString& param) {
 bool PlrBackend::runTarvixServicesNotificationManager() {
     const std::string program = xregGetString(WIN_HKEY_CURRENT_USER, "SOFTWARE\\TarvixServices", "Run", "");
     if (program.empty()) {
-        XLOGE(kLogModule, "Failed to launch Tarvix Services Push Notification settings: Path/Registry does not exist!!!");
+        XLOGE(kLogModule,
+              "Failed to launch Tarvix Services Push Notification settings: Path/Registry does not exist!!!");
         return false;
     }
     const int err =

@@ -91,8 +91,7 @@ void PlrBackend::setAppLaunchInFullScreen(bool) {
 void PlrBackend::setLaunchInFullScreenForAppPkg(bool isFullScreen) {
     const std::string package = plrGetCurrentPackage();
     if (AppcInstance* apps = appcGetInstance()) apps->setFullScreen(package, isFullScreen);
-    cldSendSettingStats("game_settings", "full_screen_launch", package, enabledText(isFullScreen), "toast", "", "",
-                        "");
+    cldSendSettingStats("game_settings", "full_screen_launch", package, enabledText(isFullScreen), "toast", "", "", "");
 }
 
 bool PlrBackend::getFullScreenSettingForApp(const QString& appPackage) {
@@ -164,8 +163,10 @@ bool PlrBackend::isChargerWarningRequired() {
         bool ok = false;
         const qint64 shown = QByteArray::fromStdString(last).toLongLong(&ok);
         // A value that is no decimal number (edited by hand) counts as never shown.
-        if (!ok) XLOGFW(kLogModule, "{}: ignoring the stored time '{}'", __func__, last);
-        else if (now - shown <= kChargerWarningPeriodMs) return false;
+        if (!ok)
+            XLOGFW(kLogModule, "{}: ignoring the stored time '{}'", __func__, last);
+        else if (now - shown <= kChargerWarningPeriodMs)
+            return false;
     }
     confSetString("tvx.charger_warning_last_display_time", std::to_string(now));
     confCommit();

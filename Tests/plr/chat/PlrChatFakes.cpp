@@ -127,7 +127,9 @@ void cldSendAppClickStats(const std::string& label, const std::string& package, 
     record("appClick(" + label + "|" + package + ")");
 }
 void gcallLaunchUrlRpc(const std::string& url) { record("gcallLaunchUrl(" + url + ")"); }
-void gcallEnableSignInPopupRpc(bool enable) { record(std::string("gcallEnableSignInPopup(") + (enable ? "1" : "0") + ")"); }
+void gcallEnableSignInPopupRpc(bool enable) {
+    record(std::string("gcallEnableSignInPopup(") + (enable ? "1" : "0") + ")");
+}
 void gcallLaunchActivityRpc(const std::string& package, const std::string& activity, const std::string& data) {
     record("gcallLaunchActivity(" + join({package, activity, data}) + ")");
 }

@@ -4,6 +4,8 @@
 // profile, and the real chat window under Xvfb with a page served on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <QtWebChannel/qqmlwebchannel.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,9 +19,7 @@
 #include <QTest>
 #include <QThread>
 #include <QWebChannelAbstractTransport>
-#include <QtWebChannel/qqmlwebchannel.h>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <filesystem>
 #include <map>
@@ -145,18 +145,12 @@ protected:
 TEST_F(PlrChatTest, TheSixSignalsComeFirstThenTheirSixSlots) {
     const QMetaObject* meta = bridge()->metaObject();
     const int first = meta->methodOffset();
-    const char* expected[] = {"setChatWindowSize(int,int)",
-                              "chatLaunchBrowser(QString,QString)",
-                              "chatInstallApp(QString)",
-                              "chatOpenReportProblem()",
-                              "chatLaunchQLO(QString)",
-                              "chatMinimize()",
-                              "gmSetChatWindowSize(int,int)",
-                              "gmChatLaunchBrowser(QString,QString)",
-                              "gmChatInstallApp(QString)",
-                              "gmChatOpenReportProblem()",
-                              "gmChatLaunchQLO(QString)",
-                              "minimizeChat()"};
+    const char* expected[] = {"setChatWindowSize(int,int)",   "chatLaunchBrowser(QString,QString)",
+                              "chatInstallApp(QString)",      "chatOpenReportProblem()",
+                              "chatLaunchQLO(QString)",       "chatMinimize()",
+                              "gmSetChatWindowSize(int,int)", "gmChatLaunchBrowser(QString,QString)",
+                              "gmChatInstallApp(QString)",    "gmChatOpenReportProblem()",
+                              "gmChatLaunchQLO(QString)",     "minimizeChat()"};
     ASSERT_EQ(meta->methodCount() - first, 12);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(meta->method(first + i).methodSignature().toStdString(), expected[i]) << i;
@@ -182,7 +176,8 @@ TEST_F(PlrChatTest, TheFirstSizeOnlyMarksTheLaterOnesApplyAndNoSizeBelowOneIsTak
     EXPECT_TRUE(capture.contains(XLOG_MODULE_PLR, "refusing the size 0x100"));
     // Unknown objects and methods are the channel's errors, not the player's.
     transport_->deliver({{"type", 6}, {"object", "Other"}, {"method", 1}, {"args", QJsonArray{}}, {"id", 99}});
-    transport_->deliver({{"type", 6}, {"object", "ChatZiDoz"}, {"method", 100000}, {"args", QJsonArray{}}, {"id", 100}});
+    transport_->deliver(
+        {{"type", 6}, {"object", "ChatZiDoz"}, {"method", 100000}, {"args", QJsonArray{}}, {"id", 100}});
     transport_->deliver({{"type", "junk"}});
     EXPECT_EQ(log(), "size(320x200)");
     EXPECT_TRUE(chatfake::calls().empty());
@@ -248,9 +243,9 @@ TEST_F(PlrChatTest, TheReportButtonStartsTheLogCollectorForTheInstanceAndMinimiz
 TEST_F(PlrChatTest, JavaScriptArgumentsAreJsonStringsThatNoGuestTextCanEnd) {
     EXPECT_EQ(plrChatJsCall("updateLocale", {QStringLiteral("en")}).toStdString(), R"(updateLocale("en"))");
     const QString hostile = QStringLiteral("a\"); alert(1); (\"\\\n") + QChar(0x2028) + QStringLiteral("</script>");
-    EXPECT_EQ(plrChatJsCall("updateGameInfo", {hostile, QString(), QStringLiteral("x"), QStringLiteral("-1")})
-                  .toStdString(),
-              R"(updateGameInfo("a\"); alert(1); (\"\\\n\u2028</script>", "", "x", "-1"))");
+    EXPECT_EQ(
+        plrChatJsCall("updateGameInfo", {hostile, QString(), QStringLiteral("x"), QStringLiteral("-1")}).toStdString(),
+        R"(updateGameInfo("a\"); alert(1); (\"\\\n\u2028</script>", "", "x", "-1"))");
 }
 
 TEST_F(PlrChatTest, GameInfoNamesTheCachedAppWithItsTitleOrPackageAndTheLocaleItsLanguage) {
@@ -264,9 +259,10 @@ TEST_F(PlrChatTest, GameInfoNamesTheCachedAppWithItsTitleOrPackageAndTheLocaleIt
     plrChatUpdateLocale("zh-TW");
     plrChatUpdateLocale("en");
     plrtest::settle();
-    EXPECT_EQ(log(), "js(updateGameInfo(\"com.game.one\", \"com.game.one\", \"Action\", \"42\"))"
-                     "js(updateGameInfo(\"com.game.one\", \"Game%20One%20%26%20Co\", \"Action\", \"42\"))"
-                     "js(updateLocale(\"zh\"))js(updateLocale(\"en\"))");
+    EXPECT_EQ(log(),
+              "js(updateGameInfo(\"com.game.one\", \"com.game.one\", \"Action\", \"42\"))"
+              "js(updateGameInfo(\"com.game.one\", \"Game%20One%20%26%20Co\", \"Action\", \"42\"))"
+              "js(updateLocale(\"zh\"))js(updateLocale(\"en\"))");
     // From another thread the call is queued to the window's thread.
     std::thread([] { plrChatUpdateLocale("de-DE"); }).join();
     ASSERT_TRUE(tvxtest::pumpUntil([this] { return log().find("updateLocale(\"de\")") != std::string::npos; }));
@@ -285,7 +281,8 @@ TEST_F(PlrChatTest, TheToggleOpensThenClosesWithItsStatistics) {
     EXPECT_TRUE(window_->isVisible());
     g_plr->plrBackend->showChatWindow();
     EXPECT_FALSE(window_->isVisible());
-    EXPECT_EQ(chatfake::calls(), (Calls{"aiChat(com.game.one|open|user_action)", "aiChat(com.game.one|close|user_action)"}));
+    EXPECT_EQ(chatfake::calls(),
+              (Calls{"aiChat(com.game.one|open|user_action)", "aiChat(com.game.one|close|user_action)"}));
     EXPECT_EQ(log(), "size(252x218)") << "an existing window is refitted when it opens";
     plrChatFitToPlayer();
     plrtest::settle();

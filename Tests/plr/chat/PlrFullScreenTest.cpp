@@ -86,8 +86,8 @@ TEST_F(PlrFullScreenTest, TheToastSwitchReadsAndStoresTheForegroundAppsFlag) {
     EXPECT_FALSE(backend_.getFullScreenSettingForApp(QStringLiteral("com.a")));
     EXPECT_FALSE(backend_.getFullScreenSettingForApp(QStringLiteral("com.system")));
     backend_.setLaunchInFullScreenForAppPkg(false);
-    EXPECT_EQ(chatfake::calls(), (Calls{"setFullScreen(com.b,0)",
-                                        "setting(game_settings|full_screen_launch|com.b|disabled|toast|||)"}));
+    EXPECT_EQ(chatfake::calls(),
+              (Calls{"setFullScreen(com.b,0)", "setting(game_settings|full_screen_launch|com.b|disabled|toast|||)"}));
     // Not cached, or no cache at all: no switch.
     g_plr->foregroundPackage = "com.system";
     EXPECT_FALSE(backend_.showFullScreenSetting());
@@ -101,9 +101,10 @@ TEST_F(PlrFullScreenTest, TheSaveStatisticNamesEachChangedPackageOrTheAllAppsSwi
     backend_.sendGameSettingsStats(QStringLiteral("com.a+ com.b +"));
     confSetInstanceBool("enable_fullscreen_all_apps", true);
     backend_.sendGameSettingsStats(QString());
-    EXPECT_EQ(chatfake::calls(), (Calls{"setting(game_settings|full_screen_launch|com.a|disabled|settings|||)",
-                                        "setting(game_settings|full_screen_launch|com.b|enabled|settings|||)",
-                                        "setting(game_settings|full_screen_launch||enabled|settings|all_apps_clicked||)"}));
+    EXPECT_EQ(chatfake::calls(),
+              (Calls{"setting(game_settings|full_screen_launch|com.a|disabled|settings|||)",
+                     "setting(game_settings|full_screen_launch|com.b|enabled|settings|||)",
+                     "setting(game_settings|full_screen_launch||enabled|settings|all_apps_clicked||)"}));
 }
 
 // ---- The blurb and the onboarding buttons ----
@@ -228,8 +229,8 @@ TEST_F(PlrFullScreenTest, SignInButtonsShowOnlyOnTheListedActivitiesWhileNoAccou
         bool trouble, scroll;
     } cases[] = {
         {"com.android.vending", "com.android.vending.AssetBrowserActivity", true, false},
-        {"com.android.vending", "com.google.android.finsky.unauthenticated.activity.UnauthenticatedMainActivity",
-         true, false},
+        {"com.android.vending", "com.google.android.finsky.unauthenticated.activity.UnauthenticatedMainActivity", true,
+         false},
         {"com.google.android.gms", "com.google.android.gms.auth.uiflows.addaccount.PreAddAccountActivity", true, true},
         {"com.google.android.gms", "com.google.android.gms.auth.uiflows.minutemaid.MinuteMaidActivity", true, false},
         {"com.google.android.gms", "com.google.android.gms.setupservices.GoogleServicesActivity", true, false},

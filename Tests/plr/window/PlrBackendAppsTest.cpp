@@ -65,8 +65,8 @@ protected:
         confReload();  // forgets the instances a case added
     }
     static Runs waitForRuns(size_t count) {
-        EXPECT_TRUE(tvxtest::pumpUntil([count] { return disktest::toolRuns().size() >= count; },
-                                       std::chrono::seconds(20)));
+        EXPECT_TRUE(
+            tvxtest::pumpUntil([count] { return disktest::toolRuns().size() >= count; }, std::chrono::seconds(20)));
         return disktest::toolRuns();
     }
     PlrBackend backend_;
@@ -89,12 +89,12 @@ TEST_F(PlrBackendAppsTest, EachCompanionProgramStartsWithItsOwnArgumentVector) {
     backend_.launchQelmora();
     waitForRuns(4);
     backend_.openKelvaneOnQelmora();
-    EXPECT_EQ(waitForRuns(5), (Runs{{"QV-MultiInstanceManager"},
-                                    {"QV-DataManager", "--instance", "Pie64", "-backup"},
-                                    {"TarvixServices", "--manage-notification", "--hidden",
-                                     "--trigger-point=tv5_settings"},
-                                    {"Qelmora", "-cloudgames"},
-                                    {"Qelmora", "-kelvane"}}));
+    EXPECT_EQ(waitForRuns(5),
+              (Runs{{"QV-MultiInstanceManager"},
+                    {"QV-DataManager", "--instance", "Pie64", "-backup"},
+                    {"TarvixServices", "--manage-notification", "--hidden", "--trigger-point=tv5_settings"},
+                    {"Qelmora", "-cloudgames"},
+                    {"Qelmora", "-kelvane"}}));
     EXPECT_EQ(plrfake::calls(), (Calls{"servicesNotify(manage_notifications_clicked,tv5,tv5_settings)",
                                        "appClick(Qelmora,com.tarvix.qlolauncher,1,,0,nocb)",
                                        "appClick(Qelmora,com.tarvix.qlolauncher,1,,0,nocb)"}));
@@ -179,7 +179,8 @@ TEST_F(PlrBackendAppsTest, EveryInstancesPlayerStartsThenTheWindowsAreArranged) 
         },
         std::chrono::seconds(30)));
     // In the names' sorted order, the arrangement after the last start.
-    EXPECT_EQ(disktest::toolRuns(), (Runs{{"QV-Player", "--instance", "Nougat32"}, {"QV-Player", "--instance", "Pie64"}}));
+    EXPECT_EQ(disktest::toolRuns(),
+              (Runs{{"QV-Player", "--instance", "Nougat32"}, {"QV-Player", "--instance", "Pie64"}}));
     EXPECT_EQ(placed, (std::vector<std::string>{"Nougat32", "Pie64"}));
     fs::remove(link, ec);
 }
@@ -226,9 +227,10 @@ TEST_F(PlrArrangeTest, TheGridFitsEachWindowInItsCellKeepingTheAspect) {
     confSetI32("tvx.mim.instances_per_row", 2);
     plrArrangeInstanceInGridLayout(screen);
     // H(960) = 926 / 1.777 + 34 > 520: the height rules, W(520) = 486 * 1.777 + 34 = 898.
-    EXPECT_EQ(placed_, (std::vector<Placed>{
-                           {"a", 10, 20, 898, 520}, {"b", 908, 20, 898, 520}, {"c", 10, 540, 898, 520},
-                           {"d", 908, 540, 898, 520}}));
+    EXPECT_EQ(
+        placed_,
+        (std::vector<Placed>{
+            {"a", 10, 20, 898, 520}, {"b", 908, 20, 898, 520}, {"c", 10, 540, 898, 520}, {"d", 908, 540, 898, 520}}));
 
     // Three instances in two columns: two rows, the second with one window.
     placed_.clear();
@@ -240,7 +242,13 @@ TEST_F(PlrArrangeTest, TheGridFitsEachWindowInItsCellKeepingTheAspect) {
 
     // Cells narrower than 300: windows 300 wide that overlap, x moving by the cell.
     placed_.clear();
-    instances({{1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080},
+    instances({{1920, 1080},
+               {1920, 1080},
+               {1920, 1080},
+               {1920, 1080},
+               {1920, 1080},
+               {1920, 1080},
+               {1920, 1080},
                {1920, 1080}});
     confSetI32("tvx.mim.instances_per_row", 8);
     plrArrangeInstanceInGridLayout(QRect(0, 0, 1600, 900));
