@@ -58,7 +58,7 @@ Bytes operator+(Bytes a, const Bytes& b) {
 
 // What the test endpoint decoded: every whole packet and the connection it came on.
 struct Received {
-    const void* socket;
+    const void* connection;
     Bytes bytes;
 };
 
@@ -70,9 +70,9 @@ struct Recorder {
 };
 Recorder g_rec;
 
-bool recordPacket(QLocalSocket* socket, const uint8_t* data, uint32_t len, uint8_t* reply, uint32_t replyLen) {
+bool recordPacket(IpcConnectionInfo* connection, const uint8_t* data, uint32_t len, uint8_t* reply, uint32_t replyLen) {
     std::lock_guard lock(g_rec.mutex);
-    g_rec.packets.push_back({socket, Bytes(data, data + len)});
+    g_rec.packets.push_back({connection, Bytes(data, data + len)});
     if (reply != nullptr && g_rec.fill != 0) std::memset(reply, g_rec.fill, replyLen);
     g_rec.arrived.notify_all();
     return true;
@@ -206,7 +206,7 @@ TEST_F(IpcTest, PacketsAreDecodedWholeWhateverPiecesTheyArriveIn) {
     const std::vector<Bytes> expected = {a, a, b, a, b};
     ASSERT_EQ(got.size(), expected.size());
     for (size_t n = 0; n < got.size(); ++n) EXPECT_EQ(got[n].bytes, expected[n]) << n;
-    EXPECT_EQ(got[2].socket, got[3].socket);  // the coalesced pair shares its connection
+    EXPECT_EQ(got[2].connection, got[3].connection);  // the coalesced pair shares its connection
 }
 
 TEST_F(IpcTest, BadHeadersCloseTheirConnectionAndTheServerGoesOn) {
@@ -262,8 +262,8 @@ TEST_F(IpcTest, AnOpenConnectionIsReusedByTheNextSend) {
     EXPECT_EQ(client_.ipcSendToServer(p.data(), int(p.size()), true), 0);
     std::vector<Received> got = waitPackets(3);
     ASSERT_EQ(got.size(), 3u);
-    EXPECT_EQ(got[0].socket, got[1].socket);
-    EXPECT_EQ(got[1].socket, got[2].socket);
+    EXPECT_EQ(got[0].connection, got[1].connection);
+    EXPECT_EQ(got[1].connection, got[2].connection);
 }
 
 TEST_F(IpcTest, SendsAndReadsThatCannotWorkFail) {
