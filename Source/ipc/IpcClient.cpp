@@ -1,7 +1,7 @@
 // The calling end: every operation runs on the process's one client thread as
 // a blocking queued call, and there connects, writes, reads and closes with
-// plain socket calls. The socket's send time-out bounds both the wait for a
-// full server backlog and each write.
+// plain socket calls on a non-blocking descriptor.
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -120,7 +120,8 @@ int IpcClient::ipcClientInit(const std::string& serverName) {
     return 0;
 }
 
-// Opens the connection: 0, or -1 after logging.
+// Opens the connection: 0, or -1 after logging. The descriptor does not block;
+// only a full backlog is waited for, within the time-out.
 int IpcClient::connect() {
     const char* fn = "ipcSendToServer";
     const char* name = serverName_.c_str();
@@ -133,32 +134,38 @@ int IpcClient::connect() {
         return -1;
     }
     std::memcpy(addr.sun_path, serverPath_.c_str(), serverPath_.size() + 1);
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         XLOGD(kLogModule, "%s: Socket in unconnected state, server: %s, socket error: %s", fn, name,
               socketError(errno).c_str());
         return -1;
     }
-    timeval timeout{IPC_TIMEOUT_MS / 1000, (IPC_TIMEOUT_MS % 1000) * 1000};
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    int rc;
-    do {
-        rc = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    } while (rc != 0 && errno == EINTR);
-    if (rc == 0) {
-        fd_ = fd;
-        return 0;
+    bool waited = false;
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+            if (waited) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+            fd_ = fd;
+            return 0;
+        }
+        int err = errno;
+        if (err == EINTR) continue;
+        if (err == EAGAIN && !waited) {
+            // The server's backlog is full: let the kernel wait for room, up to the time-out.
+            waited = true;
+            timeval timeout{IPC_TIMEOUT_MS / 1000, (IPC_TIMEOUT_MS % 1000) * 1000};
+            setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            continue;
+        }
+        close(fd);
+        if (err == EAGAIN) {
+            XLOGW(kLogModule, "%s: cannot connect to server: %s, socket error: %s", fn, name, socketError(err).c_str());
+        } else {
+            XLOGD(kLogModule, "%s: Socket in unconnected state, server: %s, socket error: %s", fn, name,
+                  socketError(err).c_str());
+        }
+        return -1;
     }
-    int err = errno;
-    close(fd);
-    if (err == EAGAIN) {
-        // The server's backlog stayed full for the whole time-out.
-        XLOGW(kLogModule, "%s: cannot connect to server: %s, socket error: %s", fn, name, socketError(err).c_str());
-    } else {
-        XLOGD(kLogModule, "%s: Socket in unconnected state, server: %s, socket error: %s", fn, name,
-              socketError(err).c_str());
-    }
-    return -1;
 }
 
 int IpcClient::send(const void* data, int len, bool disconnectAfter) {
@@ -185,7 +192,13 @@ int IpcClient::send(const void* data, int len, bool disconnectAfter) {
             ssize_t n = ::send(fd_, bytes + written, size_t(len - written), MSG_NOSIGNAL);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                // Nothing went out for the whole time-out.
+                // The server is not reading: wait for room, each write up to the time-out.
+                pollfd p{fd_, POLLOUT, 0};
+                int ready;
+                do {
+                    ready = poll(&p, 1, IPC_TIMEOUT_MS);
+                } while (ready < 0 && errno == EINTR);
+                if (ready > 0) continue;
                 XLOGW(kLogModule, "%s: ERROR: writing data of size %d to server %s failed, state: %d", fn,
                       len - written, name, kStateConnected);
                 break;
@@ -235,7 +248,7 @@ int IpcClient::read(void* out, int outLen) {
         int ready = poll(&p, 1, msLeft(end));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) break;
-        ssize_t n = recv(fd_, reply.data() + got, reply.size() - got, MSG_DONTWAIT);
+        ssize_t n = recv(fd_, reply.data() + got, reply.size() - got, 0);
         if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
         if (n <= 0) break;  // the server closed before the whole reply
         got += size_t(n);

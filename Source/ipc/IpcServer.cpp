@@ -31,6 +31,8 @@ constexpr int kLogModule = XLOG_MODULE_IPC;
 // Reads per turn of the event loop on one connection, so that a peer that
 // streams without pause cannot starve the other connections.
 constexpr int kReadsPerTurn = 16;
+// Read notifiers kept for later connections.
+constexpr size_t kSpareNotifiers = 16;
 // The socket states the log lines show, in the numbering they have always used.
 constexpr int kStateUnconnected = 0;
 constexpr int kStateConnected = 3;
@@ -62,6 +64,17 @@ bool isStaleSocket(const std::string& path) {
 
 }  // namespace
 
+struct IpcConnectionInfo;
+
+// A read notifier that serves one connection after another: making and
+// registering a new one for each connection that has to wait costs more than
+// the wait.
+class IpcReadNotifier : public QSocketNotifier {
+public:
+    explicit IpcReadNotifier(QObject* parent) : QSocketNotifier(QSocketNotifier::Read, parent) {}
+    IpcConnectionInfo* info = nullptr;  // null while spare
+};
+
 // The server's record of one accepted connection, owned by the server thread
 // from the accept to the close.
 struct IpcConnectionInfo {
@@ -76,7 +89,7 @@ struct IpcConnectionInfo {
     // after its packet (handled once the reply is out, so replies keep order).
     std::vector<uint8_t> out;
     std::vector<uint8_t> held;
-    QSocketNotifier* readable = nullptr;  // made on the first wait for bytes
+    IpcReadNotifier* readable = nullptr;  // taken on the first wait for bytes
     QSocketNotifier* writable = nullptr;  // made on the first wait for room
     bool reading = false;                 // a read of this connection is under way
 
@@ -118,6 +131,8 @@ private:
     std::promise<void> listening_;
     QObject* notifierParent_ = nullptr;
     std::unordered_map<IpcConnectionInfo*, std::unique_ptr<IpcConnectionInfo>> connections_;
+    std::vector<IpcReadNotifier*> spareNotifiers_;
+    uint32_t euid_ = uint32_t(geteuid());
     std::vector<uint8_t> chunk_;  // what one read takes, reused
     std::vector<uint8_t> reply_;
 };
@@ -130,7 +145,7 @@ public:
     explicit IpcLocalServer(IpcServerThread* owner) : owner_(owner) {}
 
 protected:
-    void incomingConnection(quintptr socketDescriptor) override { owner_->handleNewConnection(int(socketDescriptor)); }
+    void incomingConnection(quintptr accepted) override { owner_->handleNewConnection(int(accepted)); }
 
 private:
     IpcServerThread* owner_;
@@ -169,7 +184,7 @@ void IpcServerThread::run() {
 void IpcServerThread::handleNewConnection(int fd) {
     uint32_t uid = 0;
     IpcPeerUidFunction peerUid = g_peerUid.load();
-    if (!peerUid(fd, &uid) || uid != uint32_t(geteuid())) {
+    if (!peerUid(fd, &uid) || uid != euid_) {
         XLOGE(kLogModule, "%s: refusing a peer of uid %u on server %s", "ipcHandleNewConnection", uid, name_.c_str());
         close(fd);
         return;
@@ -193,12 +208,20 @@ void IpcServerThread::destroyConnection(IpcConnectionInfo& info) {
     XLOGD(kLogModule, "%s called for serverName %s info %p bytes %d state %d", "ipcDestroyConnection",
           info.serverName->c_str(), static_cast<void*>(&info), int(info.buffer.size() + info.held.size()),
           kStateConnected);
-    // The notifiers may be the senders of the signal being handled: they go on the next turn.
-    for (QSocketNotifier* n : {info.readable, info.writable}) {
-        if (n == nullptr) continue;
+    // The notifiers may be the senders of the signal being handled: one that
+    // is not kept for the next connection goes on the next turn.
+    if (IpcReadNotifier* n = info.readable) {
         n->setEnabled(false);
-        n->disconnect();
-        n->deleteLater();
+        n->info = nullptr;
+        if (spareNotifiers_.size() < kSpareNotifiers)
+            spareNotifiers_.push_back(n);
+        else
+            n->deleteLater();
+    }
+    if (info.writable != nullptr) {
+        info.writable->setEnabled(false);
+        info.writable->disconnect();
+        info.writable->deleteLater();
     }
     close(info.fd);
     XLOGD(kLogModule, "%s:%d AboutToClose cleaning info %p", "ipcHandleNewConnection", __LINE__,
@@ -208,9 +231,19 @@ void IpcServerThread::destroyConnection(IpcConnectionInfo& info) {
 
 void IpcServerThread::waitForBytes(IpcConnectionInfo& info) {
     if (info.readable == nullptr) {
-        info.readable = new QSocketNotifier(info.fd, QSocketNotifier::Read, notifierParent_);
-        IpcConnectionInfo* p = &info;
-        QObject::connect(info.readable, &QSocketNotifier::activated, info.readable, [this, p] { readCommand(*p); });
+        IpcReadNotifier* n;
+        if (!spareNotifiers_.empty()) {
+            n = spareNotifiers_.back();
+            spareNotifiers_.pop_back();
+        } else {
+            n = new IpcReadNotifier(notifierParent_);
+            QObject::connect(n, &QSocketNotifier::activated, n, [this, n] {
+                if (n->info != nullptr) readCommand(*n->info);
+            });
+        }
+        n->setSocket(info.fd);
+        n->info = &info;
+        info.readable = n;
     }
     info.readable->setEnabled(true);
 }
