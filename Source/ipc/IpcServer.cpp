@@ -134,7 +134,6 @@ private:
     std::vector<IpcReadNotifier*> spareNotifiers_;
     uint32_t euid_ = uint32_t(geteuid());
     std::vector<uint8_t> chunk_;  // what one read takes, reused
-    std::vector<uint8_t> reply_;
 };
 
 namespace {
@@ -387,9 +386,9 @@ bool IpcServerThread::deliver(IpcConnectionInfo& info, const uint8_t* packet) {
     XLOGD(kLogModule, "%s for serverName %s, calling decodeFunction", "ipcReadCommand", info.serverName->c_str());
     uint32_t outLen = info.outLen;
     if (outLen > 0) {
-        reply_.assign(outLen, 0);
-        decode_(&info, packet, info.packetLen, reply_.data(), outLen);
-        info.out.assign(reply_.begin(), reply_.end());
+        std::vector<uint8_t> reply(outLen, 0);
+        decode_(&info, packet, info.packetLen, reply.data(), outLen);
+        info.out = std::move(reply);
     } else {
         decode_(&info, packet, info.packetLen, nullptr, 0);
     }
