@@ -35,7 +35,6 @@ constexpr int kReadsPerTurn = 16;
 constexpr size_t kSpareNotifiers = 16;
 // The socket states the log lines show, in the numbering they have always used.
 constexpr int kStateUnconnected = 0;
-constexpr int kStateConnected = 3;
 
 bool kernelPeerUid(int fd, uint32_t* uid) {
     ucred cred{};
@@ -206,7 +205,7 @@ void IpcServerThread::dropConnection(IpcConnectionInfo& info, const char* reason
 void IpcServerThread::destroyConnection(IpcConnectionInfo& info) {
     XLOGD(kLogModule, "%s called for serverName %s info %p bytes %d state %d", "ipcDestroyConnection",
           info.serverName->c_str(), static_cast<void*>(&info), int(info.buffer.size() + info.held.size()),
-          kStateConnected);
+          kStateUnconnected);
     // The notifiers may be the senders of the signal being handled: one that
     // is not kept for the next connection goes on the next turn.
     if (IpcReadNotifier* n = info.readable) {
