@@ -1,8 +1,9 @@
 // One player-protocol packet sent through the shared client thread and decoded
 // on the server thread, beside a raw local-socket connect, write and read of
 // the same bytes (made on the calling thread, and handed to a worker thread as
-// the client thread is); and the encoder and decoder of a touch packet with ten
-// points beside copying its bytes.
+// the client thread is); how many 16-byte packets a second the server takes
+// from senders that do not wait, beside a raw server; and the encoder and
+// decoder of a touch packet with ten points beside copying its bytes.
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -55,8 +56,43 @@ private:
 
 Handled g_handled;
 
-bool decodeAndCount(QLocalSocket* socket, const uint8_t* p, uint32_t len, uint8_t* reply, uint32_t replyLen) {
-    bool ok = plrDecode(socket, p, len, reply, replyLen);
+// For the throughput runs: counted without a lock, the sender woken only when it waits.
+class Throughput {
+public:
+    void add() {
+        count_.fetch_add(1);
+        if (waiters_.load() > 0) {
+            std::lock_guard lock(mutex_);
+            cv_.notify_all();
+        }
+    }
+    uint64_t count() const { return count_.load(); }
+    void waitFor(uint64_t n) {
+        if (count_.load() >= n) return;
+        waiters_.fetch_add(1);
+        {
+            std::unique_lock lock(mutex_);
+            cv_.wait(lock, [&] { return count_.load() >= n; });
+        }
+        waiters_.fetch_sub(1);
+    }
+
+private:
+    std::atomic<uint64_t> count_{0};
+    std::atomic<int> waiters_{0};
+    std::mutex mutex_;
+    std::condition_variable cv_;
+};
+
+Throughput g_taken;
+
+bool countOnly(IpcConnectionInfo*, const uint8_t*, uint32_t, uint8_t*, uint32_t) {
+    g_taken.add();
+    return true;
+}
+
+bool decodeAndCount(IpcConnectionInfo* connection, const uint8_t* p, uint32_t len, uint8_t* reply, uint32_t replyLen) {
+    bool ok = plrDecode(connection, p, len, reply, replyLen);
     g_handled.add();
     return ok;
 }
@@ -81,7 +117,8 @@ bool readAll(int fd, uint8_t* p, size_t n) {
 // The floor's server: accepts, reads one whole packet by its header, decodes it, closes.
 class RawServer {
 public:
-    explicit RawServer(const std::string& path) : path_(path) {
+    explicit RawServer(const std::string& path, IpcDecodeFunction decode = decodeAndCount)
+        : path_(path), decode_(decode) {
         fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un addr = addressOf(path);
         unlink(path.c_str());
@@ -108,13 +145,14 @@ private:
                 uint32_t len = ipcGetU32(packet.data() + 4);
                 packet.resize(len);
                 if (readAll(c, packet.data() + IPC_HEADER_LEN, len - IPC_HEADER_LEN))
-                    decodeAndCount(nullptr, packet.data(), len, nullptr, 0);
+                    decode_(nullptr, packet.data(), len, nullptr, 0);
             }
             close(c);
         }
     }
 
     std::string path_;
+    IpcDecodeFunction decode_;
     int fd_ = -1;
     std::atomic<bool> stop_{false};
     std::thread thread_;
@@ -258,6 +296,50 @@ void BM_PlrPacketThroughClientThread(benchmark::State& state) {
     ipcServerFini(server);
 }
 
+// A 16-byte packet (one int argument), as the mute and eco-mode calls are.
+const std::vector<uint8_t>& sixteenBytePacket() {
+    static const std::vector<uint8_t> p = encoded(*plrFindIpcCall(PLR_IPC_MUTE_MEDIA), {IpcArg::ofBool(true)});
+    return p;
+}
+
+// Senders that connect, write one 16-byte packet and close, without waiting
+// for the server beyond a window of packets in flight: what one iteration
+// costs is the server's time per packet.
+void serverThroughput(benchmark::State& state, const std::string& path) {
+    constexpr uint64_t kWindow = 32;  // below the listen backlog, so connects never wait for room
+    RawSend packet{addressOf(path), &sixteenBytePacket(), false};
+    uint64_t sent = g_taken.count();
+    for (auto _ : state) {
+        rawSend(&packet);
+        if (!packet.ok) {
+            state.SkipWithError("raw send failed");
+            break;
+        }
+        ++sent;
+        if (sent - g_taken.count() > kWindow) g_taken.waitFor(sent - kWindow / 2);
+    }
+    g_taken.waitFor(sent);
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+void BM_RawServerThroughput16(benchmark::State& state) {
+    std::string path = g_dir + "/raw3.sock";
+    RawServer server(path, countOnly);
+    serverThroughput(state, path);
+}
+
+void BM_IpcServerThroughput16(benchmark::State& state) {
+    IpcServerThread* server = nullptr;
+    if (ipcServerInit(&server, "tvx_plr_tputbench_vrd", countOnly, plrReplyLength) != 0) {
+        state.SkipWithError("the server does not listen");
+        return;
+    }
+    std::string path;
+    xplObjectPath("tvx_plr_tputbench_vrd", ".sock", &path);
+    serverThroughput(state, path);
+    ipcServerFini(server);
+}
+
 class NullClient : public IpcClient {
 public:
     int ipcSendToServer(const void* data, int len, bool) override {
@@ -301,6 +383,8 @@ BENCHMARK(BM_RawLocalSocketPacket)->UseRealTime();
 BENCHMARK(BM_RawLocalSocketPacketHandedOff)->UseRealTime();
 BENCHMARK(BM_RawPacketToIpcServer)->UseRealTime();
 BENCHMARK(BM_PlrPacketThroughClientThread)->UseRealTime();
+BENCHMARK(BM_RawServerThroughput16)->UseRealTime();
+BENCHMARK(BM_IpcServerThroughput16)->UseRealTime();
 BENCHMARK(BM_CopyTouchPacket);
 BENCHMARK(BM_EncodeTouchPacket);
 BENCHMARK(BM_DecodeTouchPacket);
@@ -312,10 +396,13 @@ int main(int argc, char** argv) {
     g_dir = env.dir();
     QCoreApplication app(argc, argv);
     tvxbench::RatioReporter& reporter = env.run();
-    reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacket/real_time", 1.5);
+    reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacket/real_time", 1.4);
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacketHandedOff/real_time", 0);
     reporter.printRatio("BM_RawPacketToIpcServer/real_time", "BM_RawLocalSocketPacket/real_time", 0);
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawPacketToIpcServer/real_time", 0);
+    reporter.printRatio("BM_IpcServerThroughput16/real_time", "BM_RawServerThroughput16/real_time", 0);
+    // 40,000 packets a second or more.
+    reporter.printTime("BM_IpcServerThroughput16/real_time", 25000);
     reporter.printRatio("BM_EncodeTouchPacket", "BM_CopyTouchPacket", 0);
     reporter.printRatio("BM_DecodeTouchPacket", "BM_CopyTouchPacket", 0);
     reporter.printTime("BM_EncodeTouchPacket", 300);

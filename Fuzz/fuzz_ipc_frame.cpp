@@ -48,7 +48,7 @@ uint32_t replyLen(uint32_t opcode) { return opcode == kReplyOpcode ? kReplyLen :
 
 uint8_t replyByte(const std::string& packet, uint32_t k) { return static_cast<uint8_t>(packet.size() + 31 * k); }
 
-bool decode(QLocalSocket*, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t outLen) {
+bool decode(IpcConnectionInfo*, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t outLen) {
     const IpcPacketHeader h = ipcGetHeader(packet);
     if (h.packetLen != len || len < IPC_HEADER_LEN || len > IPC_MAX_PACKET_LEN) std::abort();
     if (outLen != h.outLen || (outLen != 0 && outLen != replyLen(h.opcode))) std::abort();

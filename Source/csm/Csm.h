@@ -11,7 +11,7 @@
 
 #include "csm/client/CsmClient.h"
 
-class QLocalSocket;
+struct IpcConnectionInfo;
 
 enum CsmState : int {
     CSM_STATE_RUNNING = 0,  // runs, no state reported yet
@@ -43,6 +43,6 @@ void csmSetStateCallback(CsmStateCallback callback);
 std::vector<std::pair<std::string, int>> csmGetInstanceStates();
 
 // Decodes call 4000; false for another opcode or a malformed packet.
-bool csmDecode(QLocalSocket* socket, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t replyLen);
+bool csmDecode(IpcConnectionInfo* connection, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t replyLen);
 // The handler of call 4000, on the IPC server thread.
 void csmOnInstanceStateChangedClbk(const char* instance, int state, const char* extraData);

@@ -1,7 +1,7 @@
 #include "csm/Csm.h"
 #include "xpl/Xpl.h"
 
-bool csmDecode(QLocalSocket*, const uint8_t* packet, uint32_t len, uint8_t*, uint32_t) {
+bool csmDecode(IpcConnectionInfo*, const uint8_t* packet, uint32_t len, uint8_t*, uint32_t) {
     constexpr int kLogModule = XLOG_MODULE_CSM;
     if (len < IPC_HEADER_LEN) {
         XLOGE(kLogModule, "%s: invalid bufferLen: %d", __func__, int(len));

@@ -14,13 +14,16 @@
 
 #include "ipc/IpcWire.h"
 
-class QLocalSocket;
 class IpcServerThread;
+// The server's record of one accepted connection; decode functions get it to
+// tell connections apart and never look inside.
+struct IpcConnectionInfo;
 
-// Handles one whole packet (header included). `reply` holds `replyLen` zeroed
-// bytes that go back to the sender whatever the function does, or is null when
-// the packet asked for no reply. True when the packet was understood.
-using IpcDecodeFunction = bool (*)(QLocalSocket* socket, const uint8_t* packet, uint32_t len, uint8_t* reply,
+// Handles one whole packet (header included) that came on `connection`.
+// `reply` holds `replyLen` zeroed bytes that go back to the sender whatever the
+// function does, or is null when the packet asked for no reply. True when the
+// packet was understood.
+using IpcDecodeFunction = bool (*)(IpcConnectionInfo* connection, const uint8_t* packet, uint32_t len, uint8_t* reply,
                                    uint32_t replyLen);
 // The reply length a packet with this opcode may ask for (0: none). A packet
 // asking for any other non-zero length closes its connection.
@@ -45,7 +48,7 @@ void ipcSetPeerUidFunction(IpcPeerUidFunction fn);
 // The client end of one endpoint. Create it, ipcClientInit once, then send
 // (and after a send that keeps the connection open, read its reply). Never
 // call it on the client thread itself. Delete it from any thread once no call
-// on it is pending: the socket is deleted on the client thread.
+// on it is pending; an open connection is closed then.
 class IpcClient {
 public:
     IpcClient() = default;
@@ -53,9 +56,9 @@ public:
     IpcClient(const IpcClient&) = delete;
     IpcClient& operator=(const IpcClient&) = delete;
 
-    // Names the endpoint and creates the socket on the client thread (starting
-    // that thread on the process's first call). Does not connect. 0, or -1
-    // after logging when the name has no endpoint path.
+    // Names the endpoint and starts the client thread on the process's first
+    // call. Does not connect. 0, or -1 after logging when the name has no
+    // endpoint path.
     int ipcClientInit(const std::string& serverName);
     // Connects when needed and writes the whole packet. With `disconnectAfter`
     // the connection is closed afterwards (whatever happened); without, it stays
@@ -65,14 +68,21 @@ public:
     // connection. 0, or -1 (buffer untouched, connection closed) when the reply
     // is not whole within the time-out.
     virtual int ipcReadFromServer(void* out, int outLen);
-    // Closes a connected socket (pending bytes go out first) and waits for it.
-    // 0, or -1 when the close did not complete. Runs on the client thread.
-    int ipcDisconnectFromServer(QLocalSocket* socket);
+    // Closes the connection, if one is open; what was written stays with the
+    // server. 0. Runs on the client thread.
+    int ipcDisconnectFromServer();
 
     const std::string& serverName() const { return serverName_; }
 
 private:
+    int connect();
+    int send(const void* data, int len, bool disconnectAfter);
+    int read(void* out, int outLen);
+
     std::string serverName_;
     std::string serverPath_;
-    QLocalSocket* socket_ = nullptr;  // owned; lives on the client thread
+    bool initialised_ = false;
+    // The connection's descriptor, -1 when none is open. Only the client
+    // thread opens, uses and closes it while a call runs.
+    int fd_ = -1;
 };

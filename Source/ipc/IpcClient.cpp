@@ -1,13 +1,21 @@
-// The calling end: every socket of the process lives on one client thread, and
-// each operation runs there as a blocking queued call.
+// The calling end: every operation runs on the process's one client thread as
+// a blocking queued call, and there connects, writes, reads and closes with
+// plain socket calls on a non-blocking descriptor.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
-#include <QLocalSocket>
-#include <QMetaType>
+#include <QObject>
 #include <QThread>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "ipc/Ipc.h"
 #include "xpl/Xpl.h"
@@ -16,6 +24,9 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_IPC;
 constexpr int64_t kSlowCallNs = 10'000'000;
+// The socket states the log lines show, in the numbering they have always used.
+constexpr int kStateUnconnected = 0;
+constexpr int kStateConnected = 3;
 
 class IpcClientThread : public QThread {
 public:
@@ -32,38 +43,32 @@ protected:
     }
 };
 
-// Lives until the process ends; never stopped, never freed.
+// Live until the process ends; never stopped, never freed. The context object
+// lives on the thread, so calls queued to it run there.
 IpcClientThread* g_clientThread = nullptr;
+QObject* g_clientContext = nullptr;
 std::once_flag g_clientThreadOnce;
 
-IpcClientThread* clientThread() {
+void startClientThread() {
     std::call_once(g_clientThreadOnce, [] {
         g_clientThread = new IpcClientThread;
+        g_clientContext = new QObject;
+        g_clientContext->moveToThread(g_clientThread);
         g_clientThread->start();
     });
-    return g_clientThread;
 }
 
-class Deadline {
-public:
-    explicit Deadline(int ms) : end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms)) {}
-    int left() const {
-        auto d = std::chrono::duration_cast<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now());
-        return d.count() > 0 ? int(d.count()) : 0;
-    }
-
-private:
-    std::chrono::steady_clock::time_point end_;
-};
-
-std::string socketError(const QLocalSocket* s) {
-    return xstrFormat("%d(%s)", int(s->error()), s->errorString().toUtf8().constData());
+int msLeft(std::chrono::steady_clock::time_point end) {
+    auto d = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    return d.count() > 0 ? int(d.count()) : 0;
 }
+
+std::string socketError(int err) { return xstrFormat("%d(%s)", err, std::strerror(err)); }
 
 // Runs `step` on the client thread, the caller waiting; -1 where it cannot run.
 template <typename Step>
-int onClientThread(QLocalSocket* socket, const char* operation, const std::string& server, Step step) {
-    if (socket == nullptr) {
+int onClientThread(bool initialised, const char* operation, const std::string& server, Step step) {
+    if (!initialised) {
         XLOGE(kLogModule, "%s: client for server %s was not initialised", operation, server.c_str());
         return -1;
     }
@@ -77,22 +82,28 @@ int onClientThread(QLocalSocket* socket, const char* operation, const std::strin
     }
     int rc = -1;
     QMetaObject::invokeMethod(
-        socket, [&rc, &step] { rc = step(); }, Qt::BlockingQueuedConnection);
+        g_clientContext, [&rc, &step] { rc = step(); }, Qt::BlockingQueuedConnection);
     return rc;
+}
+
+// True when the server has closed a connection kept open from an earlier send.
+bool closedByPeer(int fd) {
+    pollfd p{fd, POLLRDHUP, 0};
+    return poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 }  // namespace
 
 IpcClient::~IpcClient() {
     XLOGD(kLogModule, "%s called for server: %s", "~IpcClient", serverName_.c_str());
-    if (socket_ != nullptr) socket_->deleteLater();
+    // No call is pending (the caller's rule), so nothing else touches the descriptor.
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
     serverName_.clear();
-    socket_ = nullptr;
 }
 
 int IpcClient::ipcClientInit(const std::string& serverName) {
     XLOGD(kLogModule, "%s called for server: %s", __func__, serverName.c_str());
-    qRegisterMetaType<QLocalSocket::LocalSocketError>("QLocalSocket::LocalSocketError");
     std::string path;
     int rc = xplObjectPath(serverName, ".sock", &path);
     if (rc != 0) {
@@ -102,141 +113,174 @@ int IpcClient::ipcClientInit(const std::string& serverName) {
     }
     serverName_ = serverName;
     serverPath_ = path;
-    if (socket_ != nullptr) socket_->deleteLater();
-    socket_ = new QLocalSocket;
-    socket_->moveToThread(clientThread());
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    startClientThread();
+    initialised_ = true;
+    return 0;
+}
+
+// Opens the connection: 0, or -1 after logging. The descriptor does not block;
+// only a full backlog is waited for, within the time-out.
+int IpcClient::connect() {
+    const char* fn = "ipcSendToServer";
+    const char* name = serverName_.c_str();
+    XLOGD(kLogModule, "%s: connecting to server: %s", fn, name);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (serverPath_.size() >= sizeof addr.sun_path) {
+        XLOGD(kLogModule, "%s: Socket in unconnected state, server: %s, socket error: %s", fn, name,
+              socketError(ENAMETOOLONG).c_str());
+        return -1;
+    }
+    std::memcpy(addr.sun_path, serverPath_.c_str(), serverPath_.size() + 1);
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        XLOGD(kLogModule, "%s: Socket in unconnected state, server: %s, socket error: %s", fn, name,
+              socketError(errno).c_str());
+        return -1;
+    }
+    bool waited = false;
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+            if (waited) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+            fd_ = fd;
+            return 0;
+        }
+        int err = errno;
+        if (err == EINTR) continue;
+        if (err == EAGAIN && !waited) {
+            // The server's backlog is full: let the kernel wait for room, up to the time-out.
+            waited = true;
+            timeval timeout{IPC_TIMEOUT_MS / 1000, (IPC_TIMEOUT_MS % 1000) * 1000};
+            setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            continue;
+        }
+        close(fd);
+        if (err == EAGAIN) {
+            XLOGW(kLogModule, "%s: cannot connect to server: %s, socket error: %s", fn, name, socketError(err).c_str());
+        } else {
+            XLOGD(kLogModule, "%s: Socket in unconnected state, server: %s, socket error: %s", fn, name,
+                  socketError(err).c_str());
+        }
+        return -1;
+    }
+}
+
+int IpcClient::send(const void* data, int len, bool disconnectAfter) {
+    const char* fn = "ipcSendToServer";
+    const char* name = serverName_.c_str();
+    auto start = std::chrono::steady_clock::now();
+    if (len <= 0) {
+        XLOGW(kLogModule, "%s called with invalid data size %d for server %s", fn, len, name);
+        return -1;
+    }
+    int rc = -1;
+    XLOGD(kLogModule, "%s: check if we are already connected to server: %s", fn, name);
+    if (fd_ >= 0 && closedByPeer(fd_)) {
+        XLOGD(kLogModule, "%s: the server closed the open connection, server: %s", fn, name);
+        close(fd_);
+        fd_ = -1;
+    }
+    if (fd_ >= 0 || connect() == 0) {
+        XLOGD(kLogModule, "%s: successfully connected to server: %s, send data of size %d", fn, name, len);
+        const char* bytes = static_cast<const char*>(data);
+        int written = 0;
+        while (written < len) {
+            XLOGD(kLogModule, "%s: writing data of size %d to server %s", fn, len - written, name);
+            ssize_t n = ::send(fd_, bytes + written, size_t(len - written), MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                // The server is not reading: wait for room, each write up to the time-out.
+                pollfd p{fd_, POLLOUT, 0};
+                int ready;
+                do {
+                    ready = poll(&p, 1, IPC_TIMEOUT_MS);
+                } while (ready < 0 && errno == EINTR);
+                if (ready > 0) continue;
+                XLOGW(kLogModule, "%s: ERROR: writing data of size %d to server %s failed, state: %d", fn,
+                      len - written, name, kStateConnected);
+                break;
+            }
+            if (n < 0) {
+                XLOGW(kLogModule, "%s: ERROR: writing data of size %d to server %s failed", fn, len - written, name);
+                break;
+            }
+            written += int(n);
+            if (written == len) {
+                rc = 0;
+                XLOGD(kLogModule, "%s: total data of size %d written successfully for server %s", fn, len, name);
+            }
+        }
+        // A packet cut short must not run into the next one on a reused connection.
+        if (rc != 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+    if (disconnectAfter) ipcDisconnectFromServer();
+    int64_t took =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    if (took > kSlowCallNs)
+        XLOGW(kLogModule, "%s: function took %llu nsecs, err = %d, data size = %d, server = %s", fn,
+              static_cast<unsigned long long>(took), rc, len, name);
+    return rc;
+}
+
+int IpcClient::read(void* out, int outLen) {
+    const char* fn = "ipcReadFromServer";
+    const char* name = serverName_.c_str();
+    if (outLen <= 0) {
+        XLOGE(kLogModule, "%s called with invalid out data size %d for server %s", fn, outLen, name);
+        return -1;
+    }
+    if (fd_ < 0) {
+        XLOGE(kLogModule, "%s: Unconnected state : %s", fn, name);
+        return -1;
+    }
+    XLOGD(kLogModule, "%s: check if we are already connected to server: %s", fn, name);
+    std::vector<uint8_t> reply(static_cast<size_t>(outLen));
+    size_t got = 0;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(IPC_TIMEOUT_MS);
+    while (got < reply.size()) {
+        pollfd p{fd_, POLLIN, 0};
+        int ready = poll(&p, 1, msLeft(end));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        ssize_t n = recv(fd_, reply.data() + got, reply.size() - got, 0);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n <= 0) break;  // the server closed before the whole reply
+        got += size_t(n);
+    }
+    if (got < reply.size()) {
+        // A late reply must not be taken for the answer to a later call.
+        XLOGE(kLogModule, "%s: Unable to read from server: %s", fn, name);
+        close(fd_);
+        fd_ = -1;
+        return -1;
+    }
+    std::memcpy(out, reply.data(), reply.size());
+    ipcDisconnectFromServer();
     return 0;
 }
 
 int IpcClient::ipcSendToServer(const void* data, int len, bool disconnectAfter) {
-    return onClientThread(socket_, __func__, serverName_, [&]() -> int {
-        const char* fn = "ipcSendToServer";
-        const char* name = serverName_.c_str();
-        auto start = std::chrono::steady_clock::now();
-        if (len <= 0) {
-            XLOGW(kLogModule, "%s called with invalid data size %d for server %s", fn, len, name);
-            return -1;
-        }
-        int rc = -1;
-        QLocalSocket* s = socket_;
-        QString path = QString::fromStdString(serverPath_);
-        XLOGD(kLogModule, "%s: check if we are already connected to server: %s", fn, name);
-        if (s->state() == QLocalSocket::ConnectedState && s->fullServerName() != path) {
-            XLOGW(kLogModule, "%s: disconnecting from server: %s, orig server: %s", fn,
-                  s->fullServerName().toUtf8().constData(), name);
-            ipcDisconnectFromServer(s);
-        }
-        bool connected = s->state() == QLocalSocket::ConnectedState;
-        if (!connected) {
-            XLOGD(kLogModule, "%s: connecting to server: %s", fn, name);
-            if (s->state() != QLocalSocket::UnconnectedState) s->abort();
-            s->connectToServer(path, QIODevice::ReadWrite);
-            if (s->state() == QLocalSocket::UnconnectedState) {
-                XLOGD(kLogModule, "%s: Socket in unconnected state, server: %s, socket error: %s", fn, name,
-                      socketError(s).c_str());
-            } else if (!s->waitForConnected(IPC_TIMEOUT_MS)) {
-                XLOGW(kLogModule, "%s: cannot connect to server: %s, socket error: %s", fn, name,
-                      socketError(s).c_str());
-                s->abort();
-            } else {
-                connected = true;
-            }
-        }
-        if (connected) {
-            XLOGD(kLogModule, "%s: successfully connected to server: %s, send data of size %d", fn, name, len);
-            const char* bytes = static_cast<const char*>(data);
-            int written = 0;
-            while (written < len) {
-                XLOGD(kLogModule, "%s: writing data of size %d to server %s", fn, len - written, name);
-                qint64 n = s->write(bytes + written, len - written);
-                if (n < 0) {
-                    XLOGW(kLogModule, "%s: ERROR: writing data of size %d to server %s failed", fn, len - written,
-                          name);
-                    break;
-                }
-                s->flush();
-                // Waiting only while bytes are queued: with nothing left the wait reports failure.
-                Deadline deadline(IPC_TIMEOUT_MS);
-                bool flushed = true;
-                while (flushed && s->bytesToWrite() > 0) flushed = s->waitForBytesWritten(deadline.left());
-                if (!flushed) {
-                    XLOGW(kLogModule, "%s: ERROR: writing data of size %d to server %s failed, state: %d", fn,
-                          len - written, name, int(s->state()));
-                    break;
-                }
-                written += int(n);
-                if (written == len) {
-                    rc = 0;
-                    XLOGD(kLogModule, "%s: total data of size %d written successfully for server %s", fn, len, name);
-                }
-            }
-        }
-        // A packet cut short must not run into the next one on a reused connection.
-        if (rc != 0 && s->state() != QLocalSocket::UnconnectedState) s->abort();
-        if (disconnectAfter) ipcDisconnectFromServer(s);
-        int64_t took =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
-        if (took > kSlowCallNs)
-            XLOGW(kLogModule, "%s: function took %llu nsecs, err = %d, data size = %d, server = %s", fn,
-                  static_cast<unsigned long long>(took), rc, len, name);
-        return rc;
-    });
+    return onClientThread(initialised_, __func__, serverName_, [&] { return send(data, len, disconnectAfter); });
 }
 
 int IpcClient::ipcReadFromServer(void* out, int outLen) {
-    return onClientThread(socket_, __func__, serverName_, [&]() -> int {
-        const char* fn = "ipcReadFromServer";
-        const char* name = serverName_.c_str();
-        QLocalSocket* s = socket_;
-        if (outLen <= 0) {
-            XLOGE(kLogModule, "%s called with invalid out data size %d for server %s", fn, outLen, name);
-            return -1;
-        }
-        if (s->state() != QLocalSocket::ConnectedState) {
-            XLOGE(kLogModule, "%s: Unconnected state : %s", fn, name);
-            return -1;
-        }
-        XLOGD(kLogModule, "%s: check if we are already connected to server: %s", fn, name);
-        if (s->fullServerName() != QString::fromStdString(serverPath_)) {
-            XLOGE(kLogModule, "%s: server mismatch, server: %s, orig server: %s", fn,
-                  s->fullServerName().toUtf8().constData(), name);
-            return -1;
-        }
-        QByteArray reply;
-        Deadline deadline(IPC_TIMEOUT_MS);
-        while (reply.size() < outLen) {
-            if (s->bytesAvailable() == 0 && !s->waitForReadyRead(deadline.left())) break;
-            reply.append(s->read(outLen - reply.size()));
-        }
-        if (reply.size() < outLen) {
-            // A late reply must not be taken for the answer to a later call.
-            XLOGE(kLogModule, "%s: Unable to read from server: %s", fn, name);
-            s->abort();
-            return -1;
-        }
-        std::memcpy(out, reply.constData(), size_t(outLen));
-        ipcDisconnectFromServer(s);
-        return 0;
-    });
+    return onClientThread(initialised_, __func__, serverName_, [&] { return read(out, outLen); });
 }
 
-int IpcClient::ipcDisconnectFromServer(QLocalSocket* socket) {
-    if (socket->state() == QLocalSocket::UnconnectedState) return 0;
-    if (socket->state() != QLocalSocket::ConnectedState) {
-        socket->abort();
-        return 0;
-    }
+int IpcClient::ipcDisconnectFromServer() {
+    if (fd_ < 0) return 0;
     const char* name = serverName_.c_str();
     XLOGD(kLogModule, "%s called for server: %s", __func__, name);
-    XLOGD(kLogModule, "Before disconnectFromServer serverName: %s toWrite: %d state: %d", name,
-          int(socket->bytesToWrite()), int(socket->state()));
-    socket->disconnectFromServer();
-    XLOGD(kLogModule, "After disconnectFromServer serverName: %s toWrite: %d state: %d", name,
-          int(socket->bytesToWrite()), int(socket->state()));
-    if (socket->state() != QLocalSocket::UnconnectedState && !socket->waitForDisconnected(IPC_TIMEOUT_MS)) {
-        XLOGW(kLogModule, "%s: cannot disconnect from server: %s, socket error: %s", __func__, name,
-              socketError(socket).c_str());
-        return -1;
-    }
+    XLOGD(kLogModule, "Before disconnectFromServer serverName: %s toWrite: %d state: %d", name, 0, kStateConnected);
+    // Every byte written is with the server already: closing loses none of them.
+    close(fd_);
+    fd_ = -1;
+    XLOGD(kLogModule, "After disconnectFromServer serverName: %s toWrite: %d state: %d", name, 0, kStateUnconnected);
     return 0;
 }

@@ -1,20 +1,25 @@
-// The serving end: one thread per endpoint, its local server and every accepted
-// socket live on it, so the decode function runs there one packet at a time.
+// The serving end: one thread per endpoint. Its local server only accepts;
+// each accepted descriptor is read at once with plain non-blocking reads, so a
+// sender that writes its packet and closes costs no socket object and no turn
+// of the event loop. A connection gets a notifier only when it has to wait for
+// more bytes (or for room to write a reply). The decode function runs on this
+// thread, one packet at a time.
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QByteArray>
 #include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "ipc/Ipc.h"
@@ -23,6 +28,13 @@
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_IPC;
+// Reads per turn of the event loop on one connection, so that a peer that
+// streams without pause cannot starve the other connections.
+constexpr int kReadsPerTurn = 16;
+// Read notifiers kept for later connections.
+constexpr size_t kSpareNotifiers = 16;
+// The socket states the log lines show, in the numbering they have always used.
+constexpr int kStateUnconnected = 0;
 
 bool kernelPeerUid(int fd, uint32_t* uid) {
     ucred cred{};
@@ -51,17 +63,36 @@ bool isStaleSocket(const std::string& path) {
 
 }  // namespace
 
-// The server's record of one accepted connection. The socket's handlers own it
-// together, so it lives exactly as long as the socket.
+struct IpcConnectionInfo;
+
+// A read notifier that serves one connection after another: making and
+// registering a new one for each connection that has to wait costs more than
+// the wait.
+class IpcReadNotifier : public QSocketNotifier {
+public:
+    explicit IpcReadNotifier(QObject* parent) : QSocketNotifier(QSocketNotifier::Read, parent) {}
+    IpcConnectionInfo* info = nullptr;  // null while spare
+};
+
+// The server's record of one accepted connection, owned by the server thread
+// from the accept to the close.
 struct IpcConnectionInfo {
-    QLocalSocket* socket = nullptr;
-    QByteArray buffer;
+    int fd = -1;
+    // Header and the part of the packet received so far; empty between packets.
+    std::vector<uint8_t> buffer;
     uint32_t opcode = 0;
     uint32_t packetLen = 0;  // 0 while no header has been read
     uint32_t outLen = 0;
     const std::string* serverName = nullptr;
+    // While a reply waits for room: its bytes not yet written, and what came
+    // after its packet (handled once the reply is out, so replies keep order).
+    std::vector<uint8_t> out;
+    std::vector<uint8_t> held;
+    IpcReadNotifier* readable = nullptr;  // taken on the first wait for bytes
+    QSocketNotifier* writable = nullptr;  // made on the first wait for room
+    bool reading = false;                 // a read of this connection is under way
 
-    IpcConnectionInfo(QLocalSocket* s, const std::string* name) : socket(s), serverName(name) {
+    IpcConnectionInfo(int f, const std::string* name) : fd(f), serverName(name) {
         XLOGD(kLogModule, "%s called for serverName %s, packetLen = %u", "IpcConnectionInfo", name->c_str(), packetLen);
     }
 };
@@ -77,30 +108,57 @@ public:
     }
     std::future<void> listening() { return listening_.get_future(); }
 
+    void handleNewConnection(int fd);
+
 protected:
     void run() override;
 
 private:
-    void handleNewConnection(QLocalServer* server);
-    void readCommand(const std::shared_ptr<IpcConnectionInfo>& info);
-    bool takeHeader(IpcConnectionInfo& info);
+    void readCommand(IpcConnectionInfo& info);
+    bool take(IpcConnectionInfo& info, const uint8_t* p, size_t n);
+    bool startPacket(IpcConnectionInfo& info, const uint8_t* header, size_t available);
+    bool deliver(IpcConnectionInfo& info, const uint8_t* packet);
+    bool writeOut(IpcConnectionInfo& info);
+    void onWritable(IpcConnectionInfo& info);
+    void waitForBytes(IpcConnectionInfo& info);
     void dropConnection(IpcConnectionInfo& info, const char* reason);
+    void destroyConnection(IpcConnectionInfo& info);
 
     std::string name_;
     IpcDecodeFunction decode_;
     IpcReplyLenFunction replyLen_;
     std::promise<void> listening_;
+    QObject* notifierParent_ = nullptr;
+    std::unordered_map<IpcConnectionInfo*, std::unique_ptr<IpcConnectionInfo>> connections_;
+    std::vector<IpcReadNotifier*> spareNotifiers_;
+    uint32_t euid_ = uint32_t(geteuid());
+    std::vector<uint8_t> chunk_;  // what one read takes, reused
 };
+
+namespace {
+
+// Hands every accepted descriptor to the server thread instead of wrapping it in a socket.
+class IpcLocalServer : public QLocalServer {
+public:
+    explicit IpcLocalServer(IpcServerThread* owner) : owner_(owner) {}
+
+protected:
+    void incomingConnection(quintptr accepted) override { owner_->handleNewConnection(int(accepted)); }
+
+private:
+    IpcServerThread* owner_;
+};
+
+}  // namespace
 
 void IpcServerThread::run() {
     XLOGD(kLogModule, "IpcServerThread %s called for server: %s", "run", name_.c_str());
     std::string path;
     int rc = xplObjectPath(name_, ".sock", &path);
+    chunk_.resize(IPC_MAX_PACKET_LEN);
     // The folder is this user's alone (0700); the peer check below covers the rest.
-    QLocalServer server;
-    QObject::connect(
-        &server, &QLocalServer::newConnection, &server, [this, &server] { handleNewConnection(&server); },
-        Qt::DirectConnection);
+    IpcLocalServer server(this);
+    notifierParent_ = &server;
     bool ok = rc == 0 && server.listen(QString::fromStdString(path));
     if (!ok && rc == 0 && server.serverError() == QAbstractSocket::AddressInUseError && isStaleSocket(path)) {
         XLOGW(kLogModule, "%s: removing the stale endpoint %s", "run", path.c_str());
@@ -116,68 +174,128 @@ void IpcServerThread::run() {
     chmod(path.c_str(), 0600);
     listening_.set_value();
     exec();
-    // The accepted sockets are the server's children: they go with it.
+    // Closing the endpoint closes every connection still open.
+    while (!connections_.empty()) destroyConnection(*connections_.begin()->second);
     server.close();
 }
 
-void IpcServerThread::handleNewConnection(QLocalServer* server) {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        uint32_t uid = 0;
-        IpcPeerUidFunction peerUid = g_peerUid.load();
-        if (!peerUid(int(socket->socketDescriptor()), &uid) || uid != uint32_t(geteuid())) {
-            XLOGE(kLogModule, "%s: refusing a peer of uid %u on server %s", "ipcHandleNewConnection", uid,
-                  name_.c_str());
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        auto info = std::make_shared<IpcConnectionInfo>(socket, &name_);
-        XLOGD(kLogModule, "%s: New connection received for server %s", "ipcHandleNewConnection", name_.c_str());
-        QObject::connect(
-            socket, &QLocalSocket::readyRead, socket, [this, info] { readCommand(info); }, Qt::DirectConnection);
-        QObject::connect(
-            socket, &QLocalSocket::disconnected, socket,
-            [info] {
-                XLOGD(kLogModule, "%s called for serverName %s info %p bytes %d state %d", "ipcDestroyConnection",
-                      info->serverName->c_str(), static_cast<void*>(info.get()), int(info->socket->bytesAvailable()),
-                      int(info->socket->state()));
-                info->socket->deleteLater();
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            socket, &QLocalSocket::aboutToClose, socket,
-            [info] {
-                XLOGD(kLogModule, "%s:%d AboutToClose cleaning info %p", "ipcHandleNewConnection", __LINE__,
-                      static_cast<void*>(info.get()));
-                info->buffer.clear();
-                info->packetLen = 0;
-            },
-            Qt::DirectConnection);
-        // A small packet is usually there by now: take it without another turn of the loop.
-        if (socket->bytesAvailable() > 0)
-            readCommand(info);
-        else
-            socket->waitForReadyRead(0);
+void IpcServerThread::handleNewConnection(int fd) {
+    uint32_t uid = 0;
+    IpcPeerUidFunction peerUid = g_peerUid.load();
+    if (!peerUid(fd, &uid) || uid != euid_) {
+        XLOGE(kLogModule, "%s: refusing a peer of uid %u on server %s", "ipcHandleNewConnection", uid, name_.c_str());
+        close(fd);
+        return;
     }
+    auto owned = std::make_unique<IpcConnectionInfo>(fd, &name_);
+    IpcConnectionInfo& info = *owned;
+    connections_.emplace(&info, std::move(owned));
+    XLOGD(kLogModule, "%s: New connection received for server %s", "ipcHandleNewConnection", name_.c_str());
+    // A small packet is usually there already, often with the sender's close behind it.
+    readCommand(info);
 }
 
 void IpcServerThread::dropConnection(IpcConnectionInfo& info, const char* reason) {
     XLOGE(kLogModule, "%s for serverName %s, %s: opcode = 0x%x, packetLen = %u, outLen = %u; closing the connection",
           "ipcReadCommand", info.serverName->c_str(), reason, info.opcode, info.packetLen, info.outLen);
-    info.packetLen = 0;
-    info.buffer.clear();
-    info.socket->abort();
+    destroyConnection(info);
+}
+
+// Frees the record; nothing may use `info` afterwards.
+void IpcServerThread::destroyConnection(IpcConnectionInfo& info) {
+    XLOGD(kLogModule, "%s called for serverName %s info %p bytes %d state %d", "ipcDestroyConnection",
+          info.serverName->c_str(), static_cast<void*>(&info), int(info.buffer.size() + info.held.size()),
+          kStateUnconnected);
+    // The notifiers may be the senders of the signal being handled: one that
+    // is not kept for the next connection goes on the next turn.
+    if (IpcReadNotifier* n = info.readable) {
+        n->setEnabled(false);
+        n->info = nullptr;
+        if (spareNotifiers_.size() < kSpareNotifiers)
+            spareNotifiers_.push_back(n);
+        else
+            n->deleteLater();
+    }
+    if (info.writable != nullptr) {
+        info.writable->setEnabled(false);
+        info.writable->disconnect();
+        info.writable->deleteLater();
+    }
+    close(info.fd);
+    XLOGD(kLogModule, "%s:%d AboutToClose cleaning info %p", "ipcHandleNewConnection", __LINE__,
+          static_cast<void*>(&info));
+    connections_.erase(&info);
+}
+
+void IpcServerThread::waitForBytes(IpcConnectionInfo& info) {
+    if (info.readable == nullptr) {
+        IpcReadNotifier* n;
+        if (!spareNotifiers_.empty()) {
+            n = spareNotifiers_.back();
+            spareNotifiers_.pop_back();
+        } else {
+            n = new IpcReadNotifier(notifierParent_);
+            QObject::connect(n, &QSocketNotifier::activated, n, [this, n] {
+                if (n->info != nullptr) readCommand(*n->info);
+            });
+        }
+        n->setSocket(info.fd);
+        n->info = &info;
+        info.readable = n;
+    }
+    info.readable->setEnabled(true);
+}
+
+void IpcServerThread::readCommand(IpcConnectionInfo& info) {
+    XLOGD(kLogModule, "%s called for info %p", "ipcReadCommand", static_cast<void*>(&info));
+    XLOGD(kLogModule, "%s called for serverName %s", "ipcReadCommand", info.serverName->c_str());
+    // A decode function that turns the event loop must not see its own packet's bytes replaced.
+    if (info.reading) {
+        if (info.readable != nullptr) info.readable->setEnabled(false);
+        return;
+    }
+    std::vector<uint8_t> own;
+    std::vector<uint8_t>* chunk = &chunk_;
+    if (chunk_.empty()) {  // another connection's read is under way
+        own.resize(IPC_MAX_PACKET_LEN);
+        chunk = &own;
+    }
+    std::vector<uint8_t> taken;
+    taken.swap(*chunk);
+    info.reading = true;
+    bool open = true;
+    for (int turn = 0; turn < kReadsPerTurn && open; ++turn) {
+        if (!info.out.empty()) break;  // the writable notifier resumes
+        ssize_t got = recv(info.fd, taken.data(), taken.size(), MSG_DONTWAIT);
+        if (got > 0) {
+            open = take(info, taken.data(), size_t(got));
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        info.reading = false;
+        if (got == 0 || errno == ECONNRESET) {
+            destroyConnection(info);  // the peer closed; a packet cut short goes with it
+        } else {
+            dropConnection(info, "read failed");
+        }
+        open = false;
+    }
+    taken.swap(*chunk);
+    if (!open) return;
+    info.reading = false;
+    if (!info.out.empty()) {
+        if (info.readable != nullptr) info.readable->setEnabled(false);
+    } else {
+        // Drained, or the turns are used up and the notifier brings us back for the rest.
+        waitForBytes(info);
+    }
 }
 
 // Reads and checks the header of the next packet; false when the connection was dropped.
-bool IpcServerThread::takeHeader(IpcConnectionInfo& info) {
+bool IpcServerThread::startPacket(IpcConnectionInfo& info, const uint8_t* raw, size_t available) {
     XLOGD(kLogModule, "%s for serverName %s, bytesAvailable = %d", "ipcReadCommand", info.serverName->c_str(),
-          int(info.socket->bytesAvailable()));
-    uint8_t raw[IPC_HEADER_LEN];
-    if (info.socket->read(reinterpret_cast<char*>(raw), IPC_HEADER_LEN) != IPC_HEADER_LEN) {
-        dropConnection(info, "header read failed");
-        return false;
-    }
+          int(available));
     IpcPacketHeader h = ipcGetHeader(raw);
     info.opcode = h.opcode;
     info.packetLen = h.packetLen;
@@ -199,52 +317,125 @@ bool IpcServerThread::takeHeader(IpcConnectionInfo& info) {
         dropConnection(info, "reply length not allowed for the opcode");
         return false;
     }
-    info.buffer.reserve(int(h.packetLen));
-    info.buffer.append(reinterpret_cast<const char*>(raw), IPC_HEADER_LEN);
+    XLOGD(kLogModule, "%s for serverName %s, bytesToRead = %d", "ipcReadCommand", info.serverName->c_str(),
+          int(h.packetLen - IPC_HEADER_LEN));
     return true;
 }
 
-void IpcServerThread::readCommand(const std::shared_ptr<IpcConnectionInfo>& shared) {
-    IpcConnectionInfo& info = *shared;
+// Frames `n` bytes that came on the connection: whole packets are decoded in
+// place, a partial one is kept in the record's buffer. False when the
+// connection was dropped.
+bool IpcServerThread::take(IpcConnectionInfo& info, const uint8_t* p, size_t n) {
     const char* name = info.serverName->c_str();
-    XLOGD(kLogModule, "%s called for info %p", "ipcReadCommand", static_cast<void*>(&info));
-    XLOGD(kLogModule, "%s called for serverName %s", "ipcReadCommand", name);
-    std::vector<uint8_t> reply;
-    while (info.socket->bytesAvailable() > 0) {
-        if (info.packetLen == 0) {
-            if (info.socket->bytesAvailable() < qint64(IPC_HEADER_LEN)) return;  // the rest comes later
-            if (!takeHeader(info)) return;
+    while (n > 0) {
+        if (!info.out.empty()) {
+            info.held.insert(info.held.end(), p, p + n);
+            return true;
         }
-        int missing = int(info.packetLen) - int(info.buffer.size());
-        XLOGD(kLogModule, "%s for serverName %s, bytesToRead = %d", "ipcReadCommand", name, missing);
-        if (missing > 0) {
-            qsizetype had = info.buffer.size();
-            info.buffer.resize(had + missing);
-            qint64 got = info.socket->read(info.buffer.data() + had, missing);
-            if (got < 0) {
-                dropConnection(info, "read failed");
-                return;
+        const uint8_t* packet = nullptr;
+        if (info.buffer.empty()) {
+            if (n < IPC_HEADER_LEN) {
+                info.buffer.assign(p, p + n);
+                return true;
             }
-            info.buffer.resize(had + qsizetype(got));
+            if (!startPacket(info, p, n)) return false;
+            if (n < info.packetLen) {
+                info.buffer.reserve(info.packetLen);
+                info.buffer.assign(p, p + n);
+                XLOGD(kLogModule, "%s for serverName %s, bufferReadSize = %d, packetLen = %u", "ipcReadCommand", name,
+                      int(n), info.packetLen);
+                return true;
+            }
+            packet = p;
+        } else {
+            if (info.packetLen == 0) {
+                size_t k = std::min(size_t(IPC_HEADER_LEN) - info.buffer.size(), n);
+                info.buffer.insert(info.buffer.end(), p, p + k);
+                p += k;
+                n -= k;
+                if (info.buffer.size() < IPC_HEADER_LEN) return true;
+                if (!startPacket(info, info.buffer.data(), IPC_HEADER_LEN + n)) return false;
+                info.buffer.reserve(info.packetLen);
+            }
+            size_t k = std::min(size_t(info.packetLen) - info.buffer.size(), n);
+            info.buffer.insert(info.buffer.end(), p, p + k);
+            p += k;
+            n -= k;
+            if (info.buffer.size() < info.packetLen) {
+                XLOGD(kLogModule, "%s for serverName %s, bufferReadSize = %d, packetLen = %u", "ipcReadCommand", name,
+                      int(info.buffer.size()), info.packetLen);
+                return true;
+            }
+            packet = info.buffer.data();
         }
-        if (uint32_t(info.buffer.size()) != info.packetLen) {
-            XLOGD(kLogModule, "%s for serverName %s, bufferReadSize = %d, packetLen = %u", "ipcReadCommand", name,
-                  int(info.buffer.size()), info.packetLen);
+        const bool inPlace = packet == p;
+        const size_t len = info.packetLen;
+        if (!deliver(info, packet)) return false;
+        if (inPlace) {
+            p += len;
+            n -= len;
+        }
+    }
+    return true;
+}
+
+// Decodes the whole packet and answers it when it asked for a reply; false
+// when the connection was closed.
+bool IpcServerThread::deliver(IpcConnectionInfo& info, const uint8_t* packet) {
+    XLOGD(kLogModule, "%s for serverName %s, calling decodeFunction", "ipcReadCommand", info.serverName->c_str());
+    uint32_t outLen = info.outLen;
+    if (outLen > 0) {
+        std::vector<uint8_t> reply(outLen, 0);
+        decode_(&info, packet, info.packetLen, reply.data(), outLen);
+        info.out = std::move(reply);
+    } else {
+        decode_(&info, packet, info.packetLen, nullptr, 0);
+    }
+    info.packetLen = 0;
+    info.outLen = 0;
+    info.buffer.clear();
+    return outLen == 0 || writeOut(info);
+}
+
+// Writes what the socket takes of the waiting reply; the rest waits for room.
+// False when the connection was closed.
+bool IpcServerThread::writeOut(IpcConnectionInfo& info) {
+    size_t done = 0;
+    while (done < info.out.size()) {
+        ssize_t n = send(info.fd, info.out.data() + done, info.out.size() - done, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0) {
+            done += size_t(n);
             continue;
         }
-        XLOGD(kLogModule, "%s for serverName %s, calling decodeFunction", "ipcReadCommand", name);
-        const uint8_t* packet = reinterpret_cast<const uint8_t*>(info.buffer.constData());
-        if (info.outLen > 0) {
-            reply.assign(info.outLen, 0);
-            decode_(info.socket, packet, info.packetLen, reply.data(), info.outLen);
-            info.socket->write(reinterpret_cast<const char*>(reply.data()), qint64(reply.size()));
-        } else {
-            decode_(info.socket, packet, info.packetLen, nullptr, 0);
-        }
-        info.packetLen = 0;
-        info.outLen = 0;
-        info.buffer.clear();
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        XLOGD(kLogModule, "%s for serverName %s, the peer is gone before its reply: %s", "ipcReadCommand",
+              info.serverName->c_str(), std::strerror(errno));
+        destroyConnection(info);
+        return false;
     }
+    info.out.erase(info.out.begin(), info.out.begin() + ptrdiff_t(done));
+    if (info.out.empty()) return true;
+    if (info.writable == nullptr) {
+        info.writable = new QSocketNotifier(info.fd, QSocketNotifier::Write, notifierParent_);
+        IpcConnectionInfo* p = &info;
+        QObject::connect(info.writable, &QSocketNotifier::activated, info.writable, [this, p] { onWritable(*p); });
+    }
+    info.writable->setEnabled(true);
+    return true;
+}
+
+void IpcServerThread::onWritable(IpcConnectionInfo& info) {
+    if (!writeOut(info) || !info.out.empty()) return;
+    info.writable->setEnabled(false);
+    // What came after the answered packet is handled now, then reading goes on.
+    std::vector<uint8_t> held;
+    held.swap(info.held);
+    info.reading = true;
+    bool open = take(info, held.data(), held.size());
+    if (!open) return;
+    info.reading = false;
+    if (info.out.empty()) readCommand(info);
 }
 
 int ipcServerInit(IpcServerThread** server, const std::string& name, IpcDecodeFunction decode,

@@ -6,13 +6,14 @@
 
 #include <cstdint>
 
-class QLocalSocket;
+struct IpcConnectionInfo;
 
 // Decodes one packet of the player protocol and calls its handler; false for
 // another opcode or a malformed packet, which reaches no handler.
-bool plrDecode(QLocalSocket* socket, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t replyLen);
+bool plrDecode(IpcConnectionInfo* connection, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t replyLen);
 // The endpoint's decode function: the player protocol, then the instance-state call.
-bool plrDecodeAll(QLocalSocket* socket, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t replyLen);
+bool plrDecodeAll(IpcConnectionInfo* connection, const uint8_t* packet, uint32_t len, uint8_t* reply,
+                  uint32_t replyLen);
 // The reply length an opcode of the endpoint may ask for (8 for 2001, else 0).
 uint32_t plrReplyLength(uint32_t opcode);
 

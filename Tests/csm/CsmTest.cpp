@@ -113,7 +113,7 @@ private:
         return map;
     }
     // One endpoint per peer, one decode function for all: the socket's thread tells them apart.
-    static bool record(QLocalSocket* socket, const uint8_t* p, uint32_t len, uint8_t*, uint32_t);
+    static bool record(IpcConnectionInfo* connection, const uint8_t* p, uint32_t len, uint8_t*, uint32_t);
 
     std::string name_;
     IpcServerThread* server_ = nullptr;
@@ -123,7 +123,7 @@ private:
     bool stopping_ = false;
 };
 
-bool Peer::record(QLocalSocket*, const uint8_t* p, uint32_t len, uint8_t*, uint32_t) {
+bool Peer::record(IpcConnectionInfo*, const uint8_t* p, uint32_t len, uint8_t*, uint32_t) {
     IpcArg args[3];
     if (!ipcDecode(p, len, g_csmIpcCall, args, nullptr)) return false;
     std::lock_guard lock(g_seen.mutex);

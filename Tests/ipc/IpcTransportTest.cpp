@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -58,7 +59,7 @@ Bytes operator+(Bytes a, const Bytes& b) {
 
 // What the test endpoint decoded: every whole packet and the connection it came on.
 struct Received {
-    const void* socket;
+    const void* connection;
     Bytes bytes;
 };
 
@@ -66,14 +67,19 @@ struct Recorder {
     std::mutex mutex;
     std::condition_variable arrived;
     std::vector<Received> packets;
-    uint8_t fill = 0;  // non-zero: the decoder fills the reply with it
+    uint8_t fill = 0;   // non-zero: the decoder fills the reply with it
+    bool echo = false;  // the decoder answers with the packet's first argument, twice
 };
 Recorder g_rec;
 
-bool recordPacket(QLocalSocket* socket, const uint8_t* data, uint32_t len, uint8_t* reply, uint32_t replyLen) {
+bool recordPacket(IpcConnectionInfo* connection, const uint8_t* data, uint32_t len, uint8_t* reply, uint32_t replyLen) {
     std::lock_guard lock(g_rec.mutex);
-    g_rec.packets.push_back({socket, Bytes(data, data + len)});
+    g_rec.packets.push_back({connection, Bytes(data, data + len)});
     if (reply != nullptr && g_rec.fill != 0) std::memset(reply, g_rec.fill, replyLen);
+    if (reply != nullptr && g_rec.echo && len >= IPC_HEADER_LEN + 4 && replyLen == 8) {
+        std::memcpy(reply, data + IPC_HEADER_LEN, 4);
+        std::memcpy(reply + 4, data + IPC_HEADER_LEN, 4);
+    }
     g_rec.arrived.notify_all();
     return true;
 }
@@ -118,6 +124,23 @@ public:
         }
         return true;
     }
+    // Reads `n` bytes, or fewer when the server closes or the bound passes.
+    Bytes receive(size_t n) {
+        Bytes out;
+        auto until = std::chrono::steady_clock::now() + kBound;
+        while (out.size() < n) {
+            int left =
+                int(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+                        .count());
+            pollfd p{fd_, POLLIN, 0};
+            if (left <= 0 || poll(&p, 1, left) <= 0) break;
+            uint8_t buf[4096];
+            ssize_t got = read(fd_, buf, std::min(sizeof buf, n - out.size()));
+            if (got <= 0) break;
+            out.insert(out.end(), buf, buf + got);
+        }
+        return out;
+    }
     // True when the server closed the connection within the bound.
     bool closedByServer() {
         auto until = std::chrono::steady_clock::now() + kBound;
@@ -160,6 +183,7 @@ protected:
             std::lock_guard lock(g_rec.mutex);
             g_rec.packets.clear();
             g_rec.fill = 0;
+            g_rec.echo = false;
         }
         path_ = endpointPath(name_);
         ASSERT_EQ(ipcServerInit(&server_, name_, recordPacket, testReplyLen), 0);
@@ -206,7 +230,74 @@ TEST_F(IpcTest, PacketsAreDecodedWholeWhateverPiecesTheyArriveIn) {
     const std::vector<Bytes> expected = {a, a, b, a, b};
     ASSERT_EQ(got.size(), expected.size());
     for (size_t n = 0; n < got.size(); ++n) EXPECT_EQ(got[n].bytes, expected[n]) << n;
-    EXPECT_EQ(got[2].socket, got[3].socket);  // the coalesced pair shares its connection
+    EXPECT_EQ(got[2].connection, got[3].connection);  // the coalesced pair shares its connection
+}
+
+TEST_F(IpcTest, CutShortIdleAndStreamingPeersLeaveTheOthersServed) {
+    const Bytes a = packet(2008, {4, 0, 0, 0, 'a', 'b', 'c', 0});
+    {
+        // The sender closes in the middle of a packet, and in the middle of a header.
+        RawPeer cut(path_);
+        ASSERT_TRUE(cut.send(Bytes(a.begin(), a.begin() + 15)));
+        RawPeer cutHeader(path_);
+        ASSERT_TRUE(cutHeader.send(Bytes(a.begin(), a.begin() + 5)));
+    }
+    RawPeer idle(path_);  // never sends
+    ASSERT_TRUE(idle.connected());
+    RawPeer half(path_);  // sends half a packet and waits
+    ASSERT_TRUE(half.send(Bytes(a.begin(), a.begin() + 14)));
+
+    // A stream of the largest packets, far more than one turn of reads takes.
+    const Bytes big = packet(2030, Bytes(IPC_MAX_PACKET_LEN - IPC_HEADER_LEN, 0x5a));
+    constexpr size_t kBig = 40;
+    std::thread streamer([&] {
+        RawPeer stream(path_);
+        Bytes all;
+        for (size_t n = 0; n < kBig; ++n) all.insert(all.end(), big.begin(), big.end());
+        EXPECT_TRUE(stream.send(all));
+    });
+    EXPECT_EQ(client_.ipcSendToServer(a.data(), int(a.size()), true), 0);
+    streamer.join();
+    std::vector<Received> got = waitPackets(kBig + 1);
+    ASSERT_EQ(got.size(), kBig + 1);
+    size_t bigs = 0;
+    for (const Received& r : got) bigs += r.bytes == big ? 1 : 0;
+    EXPECT_EQ(bigs, kBig);
+
+    // The waiting sender's packet completes after all that.
+    ASSERT_TRUE(half.send(Bytes(a.begin() + 14, a.end())));
+    got = waitPackets(kBig + 2);
+    ASSERT_EQ(got.size(), kBig + 2);
+    EXPECT_EQ(got.back().bytes, a);
+}
+
+TEST_F(IpcTest, RepliesToAPeerThatDoesNotReadThemWaitAndKeepTheirOrder) {
+    {
+        std::lock_guard lock(g_rec.mutex);
+        g_rec.echo = true;
+    }
+    // Far more replies than the socket holds: the server has to wait for room
+    // with packets of this peer still unanswered.
+    constexpr uint32_t kCount = 20000;
+    RawPeer peer(path_);
+    ASSERT_TRUE(peer.connected());
+    std::thread sender([&] {
+        Bytes all;
+        for (uint32_t n = 0; n < kCount; ++n) {
+            Bytes p = packet(kReplyOpcode, {uint8_t(n), uint8_t(n >> 8), 0, 0}, 8);
+            all.insert(all.end(), p.begin(), p.end());
+        }
+        EXPECT_TRUE(peer.send(all));
+    });
+    std::this_thread::sleep_for(100ms);  // the replies pile up meanwhile
+    Bytes replies = peer.receive(size_t(kCount) * 8);
+    sender.join();
+    ASSERT_EQ(replies.size(), size_t(kCount) * 8);
+    for (uint32_t n = 0; n < kCount; ++n) {
+        ASSERT_EQ(ipcGetU32(&replies[n * 8]), n & 0xffff) << n;
+        ASSERT_EQ(ipcGetU32(&replies[n * 8 + 4]), n & 0xffff) << n;
+    }
+    EXPECT_EQ(packetCount(), size_t(kCount));
 }
 
 TEST_F(IpcTest, BadHeadersCloseTheirConnectionAndTheServerGoesOn) {
@@ -262,8 +353,24 @@ TEST_F(IpcTest, AnOpenConnectionIsReusedByTheNextSend) {
     EXPECT_EQ(client_.ipcSendToServer(p.data(), int(p.size()), true), 0);
     std::vector<Received> got = waitPackets(3);
     ASSERT_EQ(got.size(), 3u);
-    EXPECT_EQ(got[0].socket, got[1].socket);
-    EXPECT_EQ(got[1].socket, got[2].socket);
+    EXPECT_EQ(got[0].connection, got[1].connection);
+    EXPECT_EQ(got[1].connection, got[2].connection);
+}
+
+TEST_F(IpcTest, AConnectionTheServerClosedIsNotReused) {
+    tvxtest::LogCapture log;
+    // A header the server refuses, sent on a connection kept open.
+    Bytes refused = header(2017, 12, 8);
+    EXPECT_EQ(client_.ipcSendToServer(refused.data(), int(refused.size()), false), 0);
+    auto until = std::chrono::steady_clock::now() + kBound;
+    while (!log.contains(XLOG_MODULE_IPC, "AboutToClose cleaning info") && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(log.contains(XLOG_MODULE_IPC, "closing the connection"));
+    Bytes p = packet(2017, {});
+    EXPECT_EQ(client_.ipcSendToServer(p.data(), int(p.size()), true), 0);
+    std::vector<Received> got = waitPackets(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].bytes, p);
 }
 
 TEST_F(IpcTest, SendsAndReadsThatCannotWorkFail) {

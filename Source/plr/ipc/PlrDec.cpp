@@ -57,7 +57,7 @@ void dispatch(uint32_t opcode, const IpcArg* a, uint8_t* reply, uint32_t replyLe
 
 }  // namespace
 
-bool plrDecode(QLocalSocket*, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t replyLen) {
+bool plrDecode(IpcConnectionInfo*, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t replyLen) {
     if (len < IPC_HEADER_LEN) {
         XLOGE(kLogModule, "%s: invalid bufferLen: %d", __func__, int(len));
         return false;
@@ -87,8 +87,10 @@ bool plrDecode(QLocalSocket*, const uint8_t* packet, uint32_t len, uint8_t* repl
     return true;
 }
 
-bool plrDecodeAll(QLocalSocket* socket, const uint8_t* packet, uint32_t len, uint8_t* reply, uint32_t replyLen) {
-    if (plrDecode(socket, packet, len, reply, replyLen) || csmDecode(socket, packet, len, reply, replyLen)) return true;
+bool plrDecodeAll(IpcConnectionInfo* connection, const uint8_t* packet, uint32_t len, uint8_t* reply,
+                  uint32_t replyLen) {
+    if (plrDecode(connection, packet, len, reply, replyLen) || csmDecode(connection, packet, len, reply, replyLen))
+        return true;
     XLOGE(kLogModule, "%s: invalid opcode : %d", __func__, len >= 4 ? int(ipcGetU32(packet)) : -1);
     return false;
 }

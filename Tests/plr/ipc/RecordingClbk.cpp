@@ -88,7 +88,7 @@ void plrMnsSyncTouchEventClbk(const uint8_t* p, uint32_t n) { record(__func__, t
 void plrMnsSyncTabletEventClbk(const uint8_t* p) { record(__func__, text(p, 16)); }
 void plrOnLumioAccountSignedOutClbk() { record(__func__); }
 
-bool csmDecode(QLocalSocket*, const uint8_t*, uint32_t len, uint8_t*, uint32_t) {
+bool csmDecode(IpcConnectionInfo*, const uint8_t*, uint32_t len, uint8_t*, uint32_t) {
     record(__func__, int(len));
     return false;
 }

@@ -412,7 +412,7 @@ std::string hex(const uint8_t* p, uint32_t len) {
     return out;
 }
 
-bool recordPacket(QLocalSocket*, const uint8_t* packet, uint32_t len, uint8_t*, uint32_t) {
+bool recordPacket(IpcConnectionInfo*, const uint8_t* packet, uint32_t len, uint8_t*, uint32_t) {
     std::lock_guard lock(g_receivedMutex);
     g_received += hex(packet, len) + "\n";
     if (!g_receivedFile.empty()) tvxtest::writeFile(g_receivedFile, g_received);
