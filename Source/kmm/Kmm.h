@@ -90,6 +90,9 @@ void kmmOnCfgFetched(const std::string& package, bool quiet, int error, const QB
 // and makes the result active. `download` is not changed. 0, or -1 when the
 // package is no longer in front (or its user copy could not be written).
 int kmmMergeAndSetActiveCfg(KmmCfg& download, const std::string& package, bool dropClashingUserSchemes);
+// The merge itself, in memory: `base` takes the download's built-in schemes and
+// cloud time (the key-map text's other tables stay its own).
+void kmmMergeCfg(KmmCfg& base, const KmmCfg& download, bool dropClashingUserSchemes);
 // The text by which the merge recognises equal image lists.
 std::string kmmImagesSignature(const std::vector<KmmSchemeImage>& images);
 

@@ -153,13 +153,7 @@ void kmmOnCfgFetched(const std::string& package, bool quiet, int error, const QB
     if (kmmCfgSaveToFile(*download, kmmEngineCfgPath(package), false) == 0) kmmSetActiveCfg(*download, false);
 }
 
-int kmmMergeAndSetActiveCfg(KmmCfg& download, const std::string& package, bool dropClashing) {
-    if (!kmmIsSafePackageName(package)) {
-        XLOGFE(kLogModule, "{}: refusing the package name \"{}\"", __func__, package);
-        return -1;
-    }
-    Lock lock(g_kmm->lock);
-    KmmCfg base = g_kmm->activeCfg.package == package ? g_kmm->activeCfg : kmmCfgLoadForPackage(package);
+void kmmMergeCfg(KmmCfg& base, const KmmCfg& download, bool dropClashing) {
     base.metaData.cloudUpdateTimeUtc = download.metaData.cloudUpdateTimeUtc;
 
     // The old built-in schemes by image list, and the name selected before.
@@ -215,6 +209,16 @@ int kmmMergeAndSetActiveCfg(KmmCfg& download, const std::string& package, bool d
         base.schemes[0].selected = true;
         base.selectedIndex = 0;
     }
+}
+
+int kmmMergeAndSetActiveCfg(KmmCfg& download, const std::string& package, bool dropClashing) {
+    if (!kmmIsSafePackageName(package)) {
+        XLOGFE(kLogModule, "{}: refusing the package name \"{}\"", __func__, package);
+        return -1;
+    }
+    Lock lock(g_kmm->lock);
+    KmmCfg base = g_kmm->activeCfg.package == package ? g_kmm->activeCfg : kmmCfgLoadForPackage(package);
+    kmmMergeCfg(base, download, dropClashing);
 
     const std::filesystem::path engine = kmmEngineCfgPath(package);
     if (int rc = kmmCfgSaveToFile(download, engine, false); rc != 0)
