@@ -2,7 +2,9 @@
 // texts and skill data) beside its floor, Boost.JSON's parse of the same file.
 // The editor's key-binding texts of that key map both ways beside the bare
 // name lookups; copying and writing a key map of 10 schemes x 300 controls
-// against a share of one 16 ms frame.
+// against a share of one 16 ms frame. A 1 MB key map copied deeply and merged
+// from the cloud into the user's copy, and a foreground switch that falls back
+// from a broken user copy to a 1 MB engine copy and applies it.
 #include <QMetaProperty>
 
 #include <boost/json/parse.hpp>
@@ -232,6 +234,109 @@ void BM_ModelWritersFloor(benchmark::State& state) {
     }
 }
 
+// About 1 MB of file text: schemes of the large key map, built-in and the
+// user's by turns, each with its images.
+KmmCfg oneMegabyteCfg(bool allBuiltIn, const std::string& prefix) {
+    KmmCfg one = kmmCfgLoadForPackage(kPkg);
+    KmmCfg cfg = one;
+    cfg.schemes.clear();
+    for (int s = 0; kmmCfgToText(cfg).size() < (1u << 20); ++s) {
+        KmmScheme scheme = one.schemes[static_cast<size_t>(s % 2)];
+        scheme.name = QString::fromStdString(prefix) + QString::number(s);
+        scheme.builtIn = allBuiltIn || s % 2 == 0;
+        scheme.selected = s == 0;
+        cfg.schemes.push_back(std::move(scheme));
+    }
+    cfg.selectedIndex = 0;
+    return cfg;
+}
+
+size_t g_oneMegabyte = 0;  // the text size of the key map copied and merged
+
+void BM_CopyKeyMap1MB(benchmark::State& state) {
+    KmmCfg cfg = oneMegabyteCfg(false, "S");
+    g_oneMegabyte = kmmCfgToText(cfg).size();
+    for (auto _ : state) {
+        KmmCfg copy = cfg;
+        benchmark::DoNotOptimize(copy);
+    }
+    state.counters["bytes"] = static_cast<double>(g_oneMegabyte);
+}
+
+// The document of the same key map copied as a JSON value: the records' copy
+// against the tree it was read from.
+void BM_CopyJsonValueFloor(benchmark::State& state) {
+    json::value doc = oneMegabyteCfg(false, "S").toJson();
+    for (auto _ : state) {
+        json::value copy = doc;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+
+constexpr const char* kMergePkg = "com.example.merge";
+
+// The download replaces the built-in half of the user's copy: the merge in
+// memory from a copy of the key map in force, as a cloud reply's merge starts.
+void BM_MergeKeyMap1MB(benchmark::State& state) {
+    const KmmCfg user = oneMegabyteCfg(false, "U");
+    const KmmCfg download = oneMegabyteCfg(true, "B");
+    size_t schemes = 0;
+    for (auto _ : state) {
+        KmmCfg base = user;
+        kmmMergeCfg(base, download, false);
+        schemes = base.schemes.size();
+        benchmark::DoNotOptimize(base);
+    }
+    state.counters["schemes"] = static_cast<double>(schemes);
+}
+
+// The whole merge: both copies written (with their fsyncs) and the result applied.
+void BM_MergeSaveAndApply1MB(benchmark::State& state) {
+    KmmCfg user = oneMegabyteCfg(false, "U");
+    user.package = kMergePkg;
+    kmmCfgSaveToFile(user, kmmUserCfgPath(kMergePkg), true);
+    KmmCfg download = oneMegabyteCfg(true, "B");
+    download.package = kMergePkg;
+    kmmOnActivityDisplayed(kMergePkg);
+    int rc = 0;
+    for (auto _ : state) rc |= kmmMergeAndSetActiveCfg(download, kMergePkg, false);
+    if (rc != 0) state.SkipWithError("the merge failed");
+}
+
+// What the whole merge cannot do without: writing the two files.
+void BM_MergeWritesFloor(benchmark::State& state) {
+    KmmCfg user = oneMegabyteCfg(false, "U");
+    KmmCfg download = oneMegabyteCfg(true, "B");
+    for (auto _ : state) {
+        kmmCfgSaveToFile(download, kmmEngineCfgPath(kMergePkg), false);
+        kmmCfgSaveToFile(user, kmmUserCfgPath(kMergePkg), true);
+    }
+}
+
+// Two packages by turns, each with a user copy that does not parse and a 1 MB
+// engine copy: each switch reads both, falls back and applies the selected scheme.
+constexpr const char* kSwitchPkgs[] = {"com.example.switch1", "com.example.switch2"};
+
+void BM_ForegroundSwitchFallback(benchmark::State& state) {
+    KmmCfg engine = oneMegabyteCfg(false, "E");
+    for (const char* p : kSwitchPkgs) {
+        kmmCfgSaveToFile(engine, kmmEngineCfgPath(p), false);
+        std::ofstream(kmmUserCfgPath(p), std::ios::binary)
+            << R"({"MetaData":{"ParserVersion":"17"},"ControlSchemes":[)";
+    }
+    int i = 0;
+    for (auto _ : state) kmmOnActivityDisplayed(kSwitchPkgs[i++ % 2]);
+    state.counters["controls"] = static_cast<double>(kmmCopyActiveCfg().selectedScheme().gameControls.size());
+}
+
+// The same switch's one load that succeeds.
+void BM_LoadEngineCopyFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        KmmCfg cfg = KmmCfg(kSwitchPkgs[0], xjsonReadFromFile(kmmEngineCfgPath(kSwitchPkgs[0])));
+        benchmark::DoNotOptimize(cfg);
+    }
+}
+
 BENCHMARK(BM_BoostParseFileFloor);
 BENCHMARK(BM_LoadKeyMap);
 BENCHMARK(BM_KeyBindingTextsFloor);
@@ -240,6 +345,13 @@ BENCHMARK(BM_KeyBindingWrite);
 BENCHMARK(BM_CopyActiveCfg);
 BENCHMARK(BM_LargeCfgToJson);
 BENCHMARK(BM_ModelWritersFloor);
+BENCHMARK(BM_CopyKeyMap1MB);
+BENCHMARK(BM_CopyJsonValueFloor);
+BENCHMARK(BM_MergeKeyMap1MB);
+BENCHMARK(BM_MergeSaveAndApply1MB);
+BENCHMARK(BM_MergeWritesFloor);
+BENCHMARK(BM_ForegroundSwitchFallback);
+BENCHMARK(BM_LoadEngineCopyFloor);
 
 }  // namespace
 
@@ -260,5 +372,12 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_CopyActiveCfg", 4e6);
     reporter.printTime("BM_LargeCfgToJson", 4e6);
     reporter.printRatio("BM_LargeCfgToJson", "BM_ModelWritersFloor", 0);
+    std::printf("1 MB key map: %zu bytes\n", g_oneMegabyte);
+    reporter.printTime("BM_CopyKeyMap1MB", 3e6);
+    reporter.printRatio("BM_CopyKeyMap1MB", "BM_CopyJsonValueFloor", 0);
+    reporter.printTime("BM_MergeKeyMap1MB", 10e6);
+    reporter.printRatio("BM_MergeSaveAndApply1MB", "BM_MergeWritesFloor", 0);
+    reporter.printTime("BM_ForegroundSwitchFallback", 40e6);
+    reporter.printRatio("BM_ForegroundSwitchFallback", "BM_LoadEngineCopyFloor", 0);
     return 0;
 }

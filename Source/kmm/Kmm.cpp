@@ -91,8 +91,21 @@ std::vector<KmmSchemeImage> loadEffectImages(const std::string& package) {
 }  // namespace
 
 bool kmmIsSafePackageName(const std::string& package) {
-    if (package.empty() || package == "." || package == "..") return false;
-    return package.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    // 255 bytes of file name, less ".cfg".
+    constexpr size_t kMaxLength = 251;
+    if (package.empty() || package.size() > kMaxLength || package.front() == '.' || package.back() == '.') return false;
+    char previous = 0;
+    for (char c : package) {
+        bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!word && (c != '.' || previous == '.')) return false;
+        previous = c;
+    }
+    return true;
+}
+
+bool kmmIsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 std::filesystem::path kmmCfgDir() { return utlDataDir() / "Engine" / "UserData" / "DiderOvozar"; }
@@ -103,7 +116,12 @@ std::filesystem::path kmmUserCfgPath(const std::string& package) {
     return kmmCfgDir() / "UserFiles" / (package + ".cfg");
 }
 
-int64_t kmmParseCloudTime(const QString& qtext) {
+int64_t kmmParseCloudTime(const QString& text) {
+    int64_t seconds = 0;
+    return kmmParseCloudTime(text, &seconds) ? seconds : 0;
+}
+
+bool kmmParseCloudTime(const QString& qtext, int64_t* seconds) {
     std::string s = qtext.toStdString();
     size_t pos = 0;
     int64_t y, mo, d, h, mi, sec;
@@ -111,8 +129,9 @@ int64_t kmmParseCloudTime(const QString& qtext) {
               takeChar(s, pos, '-') && takeNumber(s, pos, 2, &d) && takeChar(s, pos, ' ') &&
               takeNumber(s, pos, 2, &h) && takeChar(s, pos, ':') && takeNumber(s, pos, 2, &mi) &&
               takeChar(s, pos, ':') && takeNumber(s, pos, 2, &sec);
-    if (!ok || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 61) return 0;
-    return daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + sec;
+    if (!ok || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 61) return false;
+    *seconds = daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + sec;
+    return true;
 }
 
 int kmmInit(QWindow* mainWindow, void (*relayout)()) {
@@ -191,8 +210,16 @@ int kmmCfgSaveForPackage(KmmCfg& cfg, const std::string& package) {
         XLOGFE(kLogModule, "{}: refusing the package name \"{}\"", __func__, package);
         return -1;
     }
-    if (kmmCfgSaveToFile(cfg, kmmUserCfgPath(package), true) == 0) return 0;
-    return kmmCfgSaveToFile(cfg, kmmEngineCfgPath(package), true);
+    // The user's schemes never go to the engine copy: the next download
+    // replaces it. A missing UserFiles folder is made inside the key-map folder.
+    const std::filesystem::path user = kmmUserCfgPath(package);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(user.parent_path(), ec) && std::filesystem::is_directory(kmmCfgDir(), ec)) {
+        int rc = xfileMkdir(user.parent_path().string(), 0755);
+        if (rc != 0)
+            XLOGFE(kLogModule, "{}: cannot make {}: {}", __func__, user.parent_path().string(), xerrToString(rc));
+    }
+    return kmmCfgSaveToFile(cfg, user, true);
 }
 
 void kmmApplyActiveScheme() {
@@ -270,8 +297,10 @@ int kmmOnActivityDisplayed(const std::string& package) {
 }
 
 int kmmSetActiveCfg(KmmCfg& cfg, bool save) {
-    if (save) kmmCfgSaveForPackage(cfg, cfg.package);
+    // Saved under the lock: a save racing a cloud merge would otherwise leave
+    // the user copy holding one and the active key map the other.
     Lock lock(g_kmm->lock);
+    int saved = save ? kmmCfgSaveForPackage(cfg, cfg.package) : 0;
     if (cfg.package != g_kmm->activePackage) {
         XLOGFW(kLogModule, "{}: the configuration of {} is not the active package's ({}); not applied", __func__,
                cfg.package, g_kmm->activePackage);
@@ -281,7 +310,7 @@ int kmmSetActiveCfg(KmmCfg& cfg, bool save) {
     KmmCfg previous = std::move(g_kmm->activeCfg);
     g_kmm->activeCfg = std::move(copy);
     kmmApplyActiveScheme();
-    return 0;
+    return saved == 0 ? 0 : -1;
 }
 
 KmmCfg kmmCopyActiveCfg() {
@@ -296,7 +325,10 @@ std::string kmmGetSelectedSchemeName(const std::string& package) {
 
 int kmmSetActiveScheme(const std::string& name) {
     Lock lock(g_kmm->lock);
-    g_kmm->activeCfg.selectScheme(QString::fromStdString(name));
+    if (!g_kmm->activeCfg.selectScheme(QString::fromStdString(name))) {
+        XLOGFE(kLogModule, "{}: {} has no scheme named \"{}\"; nothing changed", __func__, g_kmm->activePackage, name);
+        return -1;
+    }
     return kmmSetActiveCfg(g_kmm->activeCfg, true);
 }
 

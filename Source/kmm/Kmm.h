@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,9 @@ int kmmInit(QWindow* mainWindow, void (*relayout)());
 // cloud for a newer one. A repeated report of the active package does nothing. 0.
 int kmmOnActivityDisplayed(const std::string& package);
 // Saves first when `save` is set; makes a copy active unless its package is not
-// the active one (-1, nothing changed).
+// the active one (-1, nothing changed). A requested save that fails also gives
+// -1, though the copy is made active. The save and the activation happen under
+// the module lock, so the user copy and the active key map never disagree.
 int kmmSetActiveCfg(KmmCfg& cfg, bool save);
 // Posts to the GUI thread, each run there later under the module lock: a
 // rebuild of the overlay from the active key map, the crosshair shown or
@@ -38,7 +41,8 @@ void kmmPostSmartScrollPopup(const std::vector<int>& entries, int index);
 void kmmApplyActiveScheme();
 // The user copy, else the engine copy, else an empty configuration; always of `package`.
 KmmCfg kmmCfgLoadForPackage(const std::string& package);
-// The user copy (stamped), else the engine copy (stamped). 0 or -1.
+// The user copy (stamped), making its UserFiles folder when the key-map folder
+// exists; never the engine copy, which the next download replaces. 0 or -1.
 int kmmCfgSaveForPackage(KmmCfg& cfg, const std::string& package);
 // Replaces the file whole (a crash leaves the old one). Never creates the
 // folder. `stamp` overwrites cfg's parser version first. 0 or -1 (logged).
@@ -46,7 +50,8 @@ int kmmCfgSaveToFile(KmmCfg& cfg, const std::filesystem::path& path, bool stamp)
 KmmCfg kmmCopyActiveCfg();
 // The selected scheme's name of the package's key map on disk, or "".
 std::string kmmGetSelectedSchemeName(const std::string& package);
-// Selects by name in the active key map, saves and applies it.
+// Selects by name in the active key map, saves and applies it. A name that no
+// scheme has changes nothing: -1.
 int kmmSetActiveScheme(const std::string& name);
 // Switches to the first scheme of this name, only while a built-in scheme is selected.
 void kmmSwitchBuiltInScheme(const std::string& name);
@@ -57,17 +62,42 @@ int kmmOnUpgradeEffect(const std::string& package);
 std::filesystem::path kmmCfgDir();
 std::filesystem::path kmmEngineCfgPath(const std::string& package);
 std::filesystem::path kmmUserCfgPath(const std::string& package);
-// Whether the name can be a file name in the key-map folder: not empty, not "."
-// or "..", no '/', '\\' or NUL. Paths are never built from other names.
+// An Android package name: dot-separated, non-empty segments of [A-Za-z0-9_],
+// short enough for "<package>.cfg" to be a file name. Key-map paths are never
+// built from other names.
 bool kmmIsSafePackageName(const std::string& package);
+// One plain file-name component: not empty, not "." or "..", no '/', '\\' or NUL.
+bool kmmIsPlainFileName(const std::string& name);
 // "yyyy-MM-dd HH:mm:ss" as UTC, in seconds since 1970; 0 for a text that is
 // empty or not of that form.
 int64_t kmmParseCloudTime(const QString& text);
+// The same, false for a text that is empty or not of that form.
+bool kmmParseCloudTime(const QString& text, int64_t* seconds);
+
+// --- Key-map updates from the cloud
+
+// The parser version the cloud is asked for.
+inline constexpr int kKmmCloudParserVersion = 17;
+
+// Asks the cloud for a newer key map of the package; the result is the cloud
+// call's (-1 for a package name that is refused). The reply reaches kmmOnCfgFetched.
+int kmmFetchCfgForPackage(const std::string& package, bool quiet, int64_t knownUpdateTime);
+// The reply, on the cloud client's thread: a newer download becomes the engine
+// copy and, when the user has a copy, is merged into it on the GUI thread.
+void kmmOnCfgFetched(const std::string& package, bool quiet, int error, const QByteArray& body);
+// Replaces the built-in schemes of the package's key map by the download's,
+// keeps the user's schemes and carries the selection over; saves both copies
+// and makes the result active. `download` is not changed. 0, or -1 when the
+// package is no longer in front (or its user copy could not be written).
+int kmmMergeAndSetActiveCfg(KmmCfg& download, const std::string& package, bool dropClashingUserSchemes);
+// The merge itself, in memory: `base` takes the download's built-in schemes and
+// cloud time (the key-map text's other tables stay its own).
+void kmmMergeCfg(KmmCfg& base, const KmmCfg& download, bool dropClashingUserSchemes);
+// The text by which the merge recognises equal image lists.
+std::string kmmImagesSignature(const std::vector<KmmSchemeImage>& images);
 
 // --- Not built yet (Source/PENDING.md)
 
-// Asks the cloud for a newer key map of the package; the result is the cloud call's.
-int kmmFetchCfgForPackage(const std::string& package, bool quiet, int64_t knownUpdateTime);
 // The key-controls overlay and the key-map editor, made on the GUI thread.
 void kmmOverlayInit(QWindow* mainWindow, std::function<void()> relayout);
 void kmmEditorInit(QWindow* mainWindow);

@@ -204,7 +204,7 @@ QString kmmMakeUniqueSchemeName(const QStringList& names, const QString& name) {
 
 std::string kmmGetCrosshairFolder(const std::string& fileName) {
     // One plain file-name component: a key map cannot point outside the folders.
-    if (!kmmIsSafePackageName(fileName)) return {};
+    if (!kmmIsPlainFileName(fileName)) return {};
     for (const char* folder : {"Crosshair", "Crosshair_temp"}) {
         const std::filesystem::path path = kmmCfgDir() / folder / fileName;
         if (isFile(path)) return utlPathToUtf8(path);

@@ -346,7 +346,10 @@ json::object KmmCfg::toJson() const {
     return out;
 }
 
-void KmmCfg::selectScheme(const QString& name) {
+bool KmmCfg::selectScheme(const QString& name) {
+    // Clearing every flag for an unknown name would leave a key map with no
+    // controls after the next load.
+    if (std::none_of(schemes.begin(), schemes.end(), [&](const KmmScheme& s) { return s.name == name; })) return false;
     int holder = -1;
     for (size_t i = 0; i < schemes.size(); ++i) {
         KmmScheme& s = schemes[i];
@@ -361,7 +364,8 @@ void KmmCfg::selectScheme(const QString& name) {
             holder = static_cast<int>(i);
         }
     }
-    if (holder >= 0) selectedIndex = holder;
+    selectedIndex = holder;
+    return true;
 }
 
 std::string kmmCfgToText(const KmmCfg& cfg) {

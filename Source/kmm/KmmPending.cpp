@@ -1,9 +1,7 @@
-// Until the cloud update, the overlay and the editor exist: nothing is fetched
-// and nothing is shown.
+// Until the overlay and the editor exist: nothing is shown.
 #include "kmm/Kmm.h"
 #include "xpl/Xpending.h"
 
-XPL_PENDING int kmmFetchCfgForPackage(const std::string&, bool, int64_t) { return 0; }
 XPL_PENDING void kmmOverlayInit(QWindow*, std::function<void()>) {}
 XPL_PENDING void kmmEditorInit(QWindow*) {}
 XPL_PENDING void kmmOverlaySetEnabled(bool, bool) {}

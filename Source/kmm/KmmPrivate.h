@@ -3,12 +3,14 @@
 // exception on the first key that breaks the rules.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -86,8 +88,8 @@ struct KmmCfg {
     const KmmScheme& selectedScheme() const { return schemes[static_cast<size_t>(selectedIndex)]; }
     bool hasSelectedScheme() const { return selectedIndex >= 0 && static_cast<size_t>(selectedIndex) < schemes.size(); }
     // Among schemes of this name the last user scheme wins, else the first;
-    // every other scheme is unselected. No such name: selectedIndex stays.
-    void selectScheme(const QString& name);
+    // every other scheme is unselected. No such name: nothing changes, false.
+    bool selectScheme(const QString& name);
 
     KmmCfgMetaData metaData;
     std::unordered_map<std::string, std::vector<double>> skillData;
@@ -126,3 +128,15 @@ struct KmmGlobal {
 };
 
 extern KmmGlobal* const g_kmm;
+
+// What the module asks of the cloud client, replaceable by tests; null
+// members call the client.
+struct KmmHooks {
+    int (*getPackageCfg)(int parserVersion, const std::string& package, int64_t knownUpdateTime,
+                         std::function<void(int, const QByteArray&)> callback) = nullptr;
+};
+KmmHooks& kmmHooks();
+
+// Runs `task` later on the GUI thread under the module lock, also when the
+// caller is already there; dropped (logged with `what`) without an application.
+void kmmPostToGui(const char* what, std::function<void()> task);

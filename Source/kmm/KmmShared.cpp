@@ -21,24 +21,6 @@ constexpr int kLogModule = XLOG_MODULE_KMM;
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
-// Runs `task` later on the GUI thread, under the module lock, also when the
-// caller is already there.
-template <class Task>
-void post(const char* what, Task task) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) {
-        XLOGFD(kLogModule, "{}: no application: dropped", what);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        app,
-        [task = std::move(task)]() mutable {
-            Lock lock(g_kmm->lock);
-            task();
-        },
-        Qt::QueuedConnection);
-}
-
 int activeGameControlsState() {
     Lock lock(g_kmm->lock);
     const auto it = g_kmm->gameControlsState.find(g_kmm->activePackage);
@@ -46,6 +28,21 @@ int activeGameControlsState() {
 }
 
 }  // namespace
+
+void kmmPostToGui(const char* what, std::function<void()> task) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        XLOGFD(kLogModule, "{}: no application: dropped", what);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app,
+        [task = std::move(task)] {
+            Lock lock(g_kmm->lock);
+            task();
+        },
+        Qt::QueuedConnection);
+}
 
 // ---- Gamepad state and key mapping
 
@@ -174,15 +171,15 @@ void KmmBackend::kmmEditorClose() {
 // ---- Posts to the overlay and relays to the editor
 
 void kmmPostOverlayUpdate() {
-    post(__func__, [] { kmmOverlayRebuild(g_kmm->activeCfg); });
+    kmmPostToGui(__func__, [] { kmmOverlayRebuild(g_kmm->activeCfg); });
 }
 
 void kmmPostShowCrosshair(bool show) {
-    post(__func__, [show] { kmmOverlayShowCrosshair(show); });
+    kmmPostToGui(__func__, [show] { kmmOverlayShowCrosshair(show); });
 }
 
 void kmmPostSmartScrollPopup(const std::vector<int>& entries, int index) {
-    post(__func__, [entries, index] { kmmOverlayShowSmartScrollPopup(entries, index); });
+    kmmPostToGui(__func__, [entries, index] { kmmOverlayShowSmartScrollPopup(entries, index); });
 }
 
 void kmmCloseEditor() {

@@ -236,6 +236,22 @@ ApplicationWindow {
                            "Info", [{ text: qsTr("Open settings"), action: function () { root.fOpenSettingsWindow() } },
                                     { text: qsTr("Later"), color: "secondary" }], "multipleCameras")
     }
+    // The key-map module: the cloud's default controls of the game in front were revised.
+    property var pGameControlsPrompt: null
+    function fShowGameControlsUpdatedInfo(articleKey) {
+        if (pGameControlsPrompt)
+            return
+        // The key comes from the cloud: only a web address is opened.
+        var url = articleKey ? String(articleKey) : ""
+        var button = /^https?:\/\//i.test(url)
+            ? { text: qsTr("Know more"), color: "accent", action: function () { Qt.openUrlExternally(url) } }
+            : { text: qsTr("Okay"), color: "accent" }
+        pGameControlsPrompt = fShowMessageDialog(UiDialogWindow.Simple, qsTr("Game controls updated"),
+                                                 qsTr("The default game controls have been updated. If you have created your own controls, they won't be affected."),
+                                                 "", [button], "gameControlsUpdatedPrompt")
+        if (pGameControlsPrompt)
+            pGameControlsPrompt.closed.connect(function () { root.pGameControlsPrompt = null })
+    }
     function fSetImageName(name) { pImageName = name }
     function fOpenSettingsWindow() {
         if (settingsLoader.item) {

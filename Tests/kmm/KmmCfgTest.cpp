@@ -338,12 +338,13 @@ TEST(KmmCfgFormat, SelectingByName) {
     KmmCfg c = make({{"X", false}, {"x", false}});
     c.selectedIndex = 1;
     c.schemes[1].selected = true;
-    c.selectScheme("Z");  // no such name: all unselected, index kept
-    EXPECT_EQ(c.selectedIndex, 1);
-    EXPECT_FALSE(c.schemes[0].selected || c.schemes[1].selected);
-    c.selectScheme("x");  // names compare case-sensitively
+    EXPECT_FALSE(c.selectScheme("Z"));  // no such name: nothing changes
     EXPECT_EQ(c.selectedIndex, 1);
     EXPECT_FALSE(c.schemes[0].selected);
+    EXPECT_TRUE(c.schemes[1].selected);
+    EXPECT_TRUE(c.selectScheme("X"));  // names compare case-sensitively
+    EXPECT_EQ(c.selectedIndex, 0);
+    EXPECT_FALSE(c.schemes[1].selected);
 }
 
 TEST(KmmCfgFormat, GamepadControlsOfAScheme) {

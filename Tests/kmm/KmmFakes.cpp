@@ -16,7 +16,21 @@ Record& record() {
     return r;
 }
 
-void reset() { record() = Record(); }
+namespace {
+
+int getPackageCfg(int parserVersion, const std::string& package, int64_t knownTime,
+                  std::function<void(int, const QByteArray&)> callback) {
+    record().calls.push_back("cldGetPackageCfgAsync");
+    record().fetches.push_back({package, parserVersion, knownTime, std::move(callback)});
+    return 0;
+}
+
+}  // namespace
+
+void reset() {
+    record() = Record();
+    kmmHooks().getPackageCfg = getPackageCfg;
+}
 
 namespace {
 
@@ -78,10 +92,4 @@ boost::json::value effectResLoadImages(const std::string&) {
 AppcInstance* appcGetInstance() {
     static kmmtest::FakeAppc appc;
     return &appc;
-}
-
-int kmmFetchCfgForPackage(const std::string& package, bool quiet, int64_t knownTime) {
-    record().calls.push_back("kmmFetchCfgForPackage");
-    record().fetches.push_back({package, quiet, knownTime});
-    return 0;
 }

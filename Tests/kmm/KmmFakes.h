@@ -1,7 +1,10 @@
 // Recording fakes of what the key-map module calls in the runtime, image
-// detection, the effect resources, the app cache and the cloud update.
+// detection, the effect resources, the app cache and the cloud client.
 #pragma once
 
+#include <QByteArray>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +25,12 @@ struct ImagesCall {
     int key;
 };
 
+// A key-map request to the cloud client; the test answers through `reply`.
 struct FetchCall {
     std::string package;
-    bool quiet;
+    int parserVersion;
     int64_t knownTime;
+    std::function<void(int, const QByteArray&)> reply;
 };
 
 struct Record {

@@ -12,6 +12,7 @@
 #include <locale>
 #include <thread>
 
+#include "KmmDocs.h"
 #include "KmmFakes.h"
 #include "LogCapture.h"
 #include "TestSupport.h"
@@ -23,50 +24,7 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr const char* kPkg = "com.example.game";
-
-std::string tap(double x, const std::string& key = "A", const std::string& alt = "") {
-    return R"({"Type":"Tap","X":)" + std::to_string(x) + R"(,"Y":1,"Key":")" + key + R"(","Key_alt1":")" + alt + "\"}";
-}
-
-std::string schemeText(const std::string& name, bool builtIn, bool selected, const std::string& controls,
-                       const std::string& images = "") {
-    return R"({"Name":")" + name + R"(","BuiltIn":)" + (builtIn ? "true" : "false") + R"(,"Selected":)" +
-           (selected ? "true" : "false") + R"(,"GameControls":[)" + controls + R"(],"Images":[)" + images + "]}";
-}
-
-std::string image(const std::string& id) { return R"({"ImageId":")" + id + R"(","ImageType":"t"})"; }
-
-std::string cfgText(const std::string& schemes, const std::string& meta = "", const std::string& tail = "") {
-    return R"({"MetaData":{"ParserVersion":"16")" + meta + R"(},"ControlSchemes":[)" + schemes + R"(],"Strings":{})" +
-           tail + "}";
-}
-
-void writeUser(const std::string& text) { tvxtest::writeFile(kmmUserCfgPath(kPkg).string(), text); }
-void writeEngine(const std::string& text) { tvxtest::writeFile(kmmEngineCfgPath(kPkg).string(), text); }
-
-KmmCfg readBack(const fs::path& path) { return KmmCfg(kPkg, xjsonReadFromFile(path)); }
-
-class KmmFiles : public testing::Test {
-protected:
-    void SetUp() override {
-        xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", tvxtest::testRoot() + "/data");
-        std::error_code ec;
-        fs::remove_all(kmmCfgDir(), ec);
-        fs::create_directories(kmmCfgDir() / "UserFiles");
-        kmmtest::reset();
-        kmmtest::record().installedUserApps = {kPkg, "com.other"};
-        std::lock_guard lock(g_kmm->lock);
-        g_kmm->activePackage.clear();
-        g_kmm->activeCfg = KmmCfg();
-        g_kmm->fetchedPackages.clear();
-        g_kmm->gameControlsState.clear();
-        g_kmm->gamepadConnected = false;
-        g_kmm->effectImages.clear();
-        g_kmm->recentDisplay = false;
-    }
-    kmmtest::Record& rec() { return kmmtest::record(); }
-};
+using namespace kmmtest;
 
 TEST_F(KmmFiles, ForegroundSwitchAppliesTheSelectedSchemeOfTheUserCopy) {
     writeEngine(cfgText(schemeText("Engine", true, true, tap(1))));
@@ -87,7 +45,7 @@ TEST_F(KmmFiles, ForegroundSwitchAppliesTheSelectedSchemeOfTheUserCopy) {
 
     // Runtime first, then detection, then the cloud.
     EXPECT_EQ(rec().calls, (std::vector<std::string>{"imapSetSkillData", "imapSetControls",
-                                                     "imgdUpdateTrackedImageInfo", "kmmFetchCfgForPackage"}));
+                                                     "imgdUpdateTrackedImageInfo", "cldGetPackageCfgAsync"}));
     ASSERT_EQ(rec().controls.size(), 1u);
     const auto& models = rec().controls[0].controls;
     ASSERT_EQ(models.size(), 2u);
@@ -108,7 +66,7 @@ TEST_F(KmmFiles, ForegroundSwitchAppliesTheSelectedSchemeOfTheUserCopy) {
 
     ASSERT_EQ(rec().fetches.size(), 1u);
     EXPECT_EQ(rec().fetches[0].package, kPkg);
-    EXPECT_FALSE(rec().fetches[0].quiet);
+    EXPECT_EQ(rec().fetches[0].parserVersion, 17);
     EXPECT_EQ(rec().fetches[0].knownTime, 1714979289);
 }
 
@@ -202,27 +160,40 @@ TEST_F(KmmFiles, GameControlsStateOnForegroundSwitches) {
     EXPECT_EQ(g_kmm->gameControlsState["com.none"], 0);
 }
 
-TEST_F(KmmFiles, SavingStampsAndFallsBackToTheEngineCopy) {
+TEST_F(KmmFiles, SavingStampsAndNeverPutsTheUsersSchemesInTheEngineCopy) {
     KmmCfg cfg(kPkg, json::parse(cfgText(schemeText("Mine", false, true, tap(1)))));
     ASSERT_EQ(kmmCfgSaveForPackage(cfg, kPkg), 0);
     EXPECT_EQ(cfg.metaData.parserVersion, "17");
     EXPECT_EQ(readBack(kmmUserCfgPath(kPkg)).metaData.parserVersion, "17");
     EXPECT_FALSE(fs::exists(kmmEngineCfgPath(kPkg)));
 
-    // Without the UserFiles folder the edits land in the engine copy; no folder is made.
-    tvxtest::LogCapture log;
+    // Without the UserFiles folder it is made: the next download would replace
+    // an engine copy holding the edits.
     fs::remove_all(kmmCfgDir() / "UserFiles");
     cfg.metaData.parserVersion = "9";
     ASSERT_EQ(kmmCfgSaveForPackage(cfg, kPkg), 0);
-    EXPECT_FALSE(fs::exists(kmmCfgDir() / "UserFiles"));
-    EXPECT_EQ(readBack(kmmEngineCfgPath(kPkg)).metaData.parserVersion, "17");
+    EXPECT_EQ(readBack(kmmUserCfgPath(kPkg)).metaData.parserVersion, "17");
+    EXPECT_FALSE(fs::exists(kmmEngineCfgPath(kPkg)));
+
+    // A user copy that cannot be written is a failure, logged, with the engine copy untouched.
+    tvxtest::LogCapture log;
+    writeEngine(cfgText(schemeText("Engine", true, true, tap(1))));
+    fs::remove_all(kmmCfgDir() / "UserFiles");
+    tvxtest::writeFile((kmmCfgDir() / "UserFiles").string(), "a file where the folder belongs");
+    EXPECT_EQ(kmmCfgSaveForPackage(cfg, kPkg), -1);
+    EXPECT_EQ(readBack(kmmEngineCfgPath(kPkg)).schemes.at(0).name, "Engine");
     EXPECT_TRUE(log.contains(
         XLOG_MODULE_KMM, "kmmCfgSaveToFile: failed to write cfg to file: filename " + kmmUserCfgPath(kPkg).string()));
 
-    // Neither folder: -1.
+    // Without the key-map folder nothing is made: -1.
     fs::remove_all(kmmCfgDir());
     EXPECT_EQ(kmmCfgSaveForPackage(cfg, kPkg), -1);
     EXPECT_FALSE(fs::exists(kmmCfgDir()));
+
+    // An activation whose save failed says so, though the key map is in force.
+    g_kmm->activePackage = kPkg;
+    EXPECT_EQ(kmmSetActiveCfg(cfg, true), -1);
+    EXPECT_EQ(kmmCopyActiveCfg().schemes.at(0).name, "Mine");
 
     // Without stamping the version stays.
     fs::create_directories(kmmCfgDir());
@@ -253,13 +224,18 @@ TEST_F(KmmFiles, PackageNamesNeverLeaveTheFolder) {
     const fs::path outside = kmmCfgDir().parent_path() / "evil.cfg";
     tvxtest::writeFile(outside.string(), cfgText(schemeText("Evil", false, true, tap(1))));
     KmmCfg cfg(kPkg, json::parse(cfgText(schemeText("Mine", false, true, tap(1)))));
-    for (const char* name : {"../evil", "..", ".", "", "a/b", "..\\evil", "/tmp/x"}) {
+    const std::string tooLong(252, 'a');
+    for (const char* name : {"../evil", "..", ".", "", "a/b", "..\\evil", "/tmp/x", "com..game", ".com.game",
+                             "com.game.", "com.game-1", "com game", "com.g\xc3\xa9", "com.game\n", tooLong.c_str()}) {
         KmmCfg loaded = kmmCfgLoadForPackage(name);
         EXPECT_TRUE(loaded.schemes.empty()) << name;
         EXPECT_EQ(loaded.package, name);
         EXPECT_EQ(kmmCfgSaveForPackage(cfg, name), -1) << name;
     }
     EXPECT_TRUE(log.contains(XLOG_MODULE_KMM, "refusing the package name"));
+    const std::string longest(251, 'a');
+    for (const char* name : {"com.example.game", "p", "Com_1.x2.Y_", longest.c_str()})
+        EXPECT_TRUE(kmmIsSafePackageName(name)) << name;
     // Nothing was written anywhere but where it belongs.
     EXPECT_EQ(KmmCfg(kPkg, xjsonReadFromFile(outside)).schemes[0].name, "Evil");
     EXPECT_FALSE(fs::exists(kmmCfgDir().parent_path() / "UserFiles"));
@@ -306,6 +282,12 @@ TEST_F(KmmFiles, SchemeSelectionSavesAndApplies) {
 
     kmmSwitchBuiltInScheme("Nothing");
     EXPECT_EQ(kmmCopyActiveCfg().selectedIndex, 1);
+
+    // An unknown name changes nothing, saves nothing and says so.
+    fs::remove(kmmUserCfgPath(kPkg));
+    EXPECT_EQ(kmmSetActiveScheme("Nothing"), -1);
+    EXPECT_TRUE(kmmCopyActiveCfg().schemes.at(1).selected);
+    EXPECT_FALSE(fs::exists(kmmUserCfgPath(kPkg)));
 
     EXPECT_EQ(kmmSetActiveScheme("Mine"), 0);
     KmmCfg active = kmmCopyActiveCfg();

@@ -50,6 +50,7 @@ inline const std::vector<Row>& rows() {
         {"root", "fShowInstallApkFailureMsg", 0, Owner::Native},
         {"root", "fShowMultipleCameraDetectedPrompt", 0, Owner::Native},
         {"root", "fSetImageName", 1, Owner::Native},
+        {"root", "fShowGameControlsUpdatedInfo", 1, Owner::Native},
         {"root", "fOpenMacroManagerWindow", 0, Owner::Native},
         {"root", "fOpenMediaGalleryWindow", 0, Owner::Native},
         {"root", "fOpenSettingsWindow", 0, Owner::Native},

@@ -4,6 +4,7 @@
 // show, and screenshots of them under Xvfb.
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
@@ -40,6 +41,14 @@
 #undef Bool
 #undef None
 #undef Status
+
+// Records the links the QML asks the desktop to open.
+class PlrUrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QString> urls;
+    Q_INVOKABLE void open(const QUrl& url) { urls.push_back(url.toString()); }
+};
 
 namespace {
 
@@ -487,6 +496,41 @@ TEST_F(PlrQmlTest, FullScreenBlurbPointsAtTheFullScreenButtonAndNeverShowsInFull
 
 // --- The real backend's side-bar actions ---
 
+TEST_F(PlrQmlTest, GameControlsUpdatedPromptOnceWithItsButton) {
+    // Where the prompt's button would open a link: recorded instead.
+    PlrUrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    const QString name = QStringLiteral("gameControlsUpdatedPrompt");
+
+    invoke(g_plr->qmlRoot, "fShowGameControlsUpdatedInfo", {QStringLiteral("https://help.example/controls")});
+    QQuickWindow* prompt = waitForWindow(name);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->property("title").toString(), QStringLiteral("Game controls updated"));
+    invoke(g_plr->qmlRoot, "fShowGameControlsUpdatedInfo", {QStringLiteral("https://help.example/other")});
+    plrtest::settle();
+    int shown = 0;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) shown += w->objectName() == name && w->isVisible();
+    EXPECT_EQ(shown, 1) << "not while one is open";
+    EXPECT_EQ(buttonWithText(prompt, QStringLiteral("Okay")), nullptr);
+    click(buttonWithText(prompt, QStringLiteral("Know more")));
+    EXPECT_TRUE(waitGone(name));
+    EXPECT_EQ(recorder.urls, std::vector<QString>{QStringLiteral("https://help.example/controls")});
+
+    // No key, or one that is not a web address: "Okay", and nothing is opened.
+    for (const QString& key : {QString(), QStringLiteral("file:///etc/passwd")}) {
+        invoke(g_plr->qmlRoot, "fShowGameControlsUpdatedInfo", {key});
+        prompt = waitForWindow(name);
+        ASSERT_NE(prompt, nullptr) << key.toStdString();
+        EXPECT_EQ(buttonWithText(prompt, QStringLiteral("Know more")), nullptr) << key.toStdString();
+        click(buttonWithText(prompt, QStringLiteral("Okay")));
+        EXPECT_TRUE(waitGone(name)) << key.toStdString();
+    }
+    EXPECT_EQ(recorder.urls.size(), 1u);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
 TEST_F(PlrQmlTest, BackendActionsReachTheGuestAndTheConfiguration) {
     tvxtest::TempDir dir;
     confSetString("tvx.media_folder", dir.file("Media"));
@@ -637,6 +681,15 @@ TEST_F(PlrQmlTest, ScreenshotFullScreenBlurb) {
     plrtest::expectScreenshot(blurb, scaled("plr_fullscreen_blurb"));
 }
 
+TEST_F(PlrQmlTest, ScreenshotGameControlsUpdatedPrompt) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    invoke(g_plr->qmlRoot, "fShowGameControlsUpdatedInfo", {QStringLiteral("https://help.example/controls")});
+    QQuickWindow* prompt = waitForWindow(QStringLiteral("gameControlsUpdatedPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    pause();
+    plrtest::expectScreenshot(prompt, scaled("plr_game_controls_updated"));
+}
+
 TEST_F(PlrQmlTest, ScreenshotToastAndToolTip) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";
     invoke(g_plr->qmlRoot, "fShowImportSuccessPopup");
@@ -659,3 +712,5 @@ TEST_F(PlrQmlTest, ScreenshotToastAndToolTip) {
 }
 
 }  // namespace
+
+#include "PlrQmlTest.moc"
