@@ -144,9 +144,11 @@ std::string imapKeyBindingText(const ImapKeyBinding& binding, size_t index) {
     return index < binding.size() ? imapKeyComboToString(binding[index]) : std::string();
 }
 
-void imapWriteKeyBinding(json::object& out, const std::string& key, const ImapKeyBinding& binding, bool withAlt) {
+void imapWriteKeyBinding(json::object& out, const std::string& key, const ImapKeyBinding& binding, ImapAltWrite alt) {
     out[key] = imapKeyBindingText(binding, 0);
-    if (withAlt) out[key + "_alt1"] = imapKeyBindingText(binding, 1);
+    if (alt == ImapAltWrite::Never) return;
+    std::string text = imapKeyBindingText(binding, 1);
+    if (alt == ImapAltWrite::Always || !text.empty()) out[key + "_alt1"] = std::move(text);
 }
 
 const char* imapControlTypeName(ImapControlType type) {
@@ -203,7 +205,16 @@ ImapControl::~ImapControl() = default;
 
 json::object ImapControl::toJson() const {
     json::object out;
-    out.reserve(10);  // the members below; a control type reserves for its own
+    writeJson(out, {});
+    return out;
+}
+
+void ImapControl::writeJson(json::object& out, const ImapEntryWrite& how) const { writeShared(out, how, 0); }
+
+void ImapControl::writeShared(json::object& out, const ImapEntryWrite& how, size_t own) const {
+    constexpr size_t kShared = 10;  // the members below
+    out.reserve(out.size() + how.head.size() + kShared + own + how.tail);
+    for (const auto& [key, value] : how.head) out[key] = value;
     out["Tweaks"] = tweaks;
     out["Exclusive"] = exclusive;
     out["ExclusiveDelay"] = exclusiveDelay;
@@ -214,5 +225,4 @@ json::object ImapControl::toJson() const {
     out["StartCondition"] = startCondition;
     out["EnableCondition"] = enableCondition;
     out["ShowOnOverlay"] = showOnOverlay;
-    return out;
 }

@@ -75,8 +75,11 @@ public:
 protected:
     // Guidance only: the copy is a new QObject without parent, name or connections.
     KmmControl(const KmmControl& other);
-    // "$type" and "Type", then `model`'s members, then the guidance keys.
-    boost::json::object entryOf(boost::json::object model) const;
+    // "$type", "Type" and `model`'s members, every set alternate binding among
+    // them, with room for `more` keys after the guidance keys.
+    boost::json::object modelEntry(const ImapControl& model, size_t more = 0) const;
+    // The guidance keys, which end an entry.
+    void writeGuidance(boost::json::object& out) const;
 
     // The property writes. A value equal to the field changes nothing (a NaN
     // equals nothing, -0.0 equals 0.0); otherwise it is stored, the editor is
@@ -124,19 +127,16 @@ private:
     static bool storeText(std::string& field, const QString& value);
 };
 
-// The model's entry, with the alternate bindings that the model's own writer
-// leaves out (written when set, right after the primary key).
-boost::json::object kmmModelJson(const ImapControl& model);
-boost::json::object kmmModelJson(const ImapControlGenericSwipe& model);
-boost::json::object kmmModelJson(const ImapControlSmartScroll& model);
-boost::json::object kmmModelJson(const ImapControlNativeCursor& model);
-
 template <class Model, ImapControlType kType>
 class KmmControlOf : public KmmControl {
 public:
     KmmControlOf() = default;
     explicit KmmControlOf(const boost::json::value& entry) : KmmControl(entry), model(entry) {}
-    boost::json::object toJson() const override { return entryOf(kmmModelJson(model)); }
+    boost::json::object toJson() const override {
+        boost::json::object out = modelEntry(model);
+        writeGuidance(out);
+        return out;
+    }
     ImapControl* imapControl() override { return &model; }
     ImapControlType controlType() const override { return kType; }
 
