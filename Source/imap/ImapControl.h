@@ -44,7 +44,8 @@ ImapKeyBinding kmmReadKeyBindings(const boost::json::value& entry, const std::st
 // Which alternates of a binding a writer adds after `key`: "_alt1" always,
 // only when its text is not empty, or never.
 enum class ImapAltWrite { Always, WhenSet, Never };
-// Writes `key` and, as `alt` says, `key` + "_alt1".
+// Writes `key` and, as `alt` says, `key` + "_alt1"; keys that `out` holds
+// already keep their values.
 void imapWriteKeyBinding(boost::json::object& out, const std::string& key, const ImapKeyBinding& binding,
                          ImapAltWrite alt = ImapAltWrite::Always);
 // The text of one combination of a binding ("" when the binding lacks it).
@@ -169,14 +170,15 @@ struct ImapEntryWrite {
 template <class C>
 void imapWriteMember(boost::json::object& out, const C& control, const ImapMember<C>& m, const ImapEntryWrite& how) {
     if (m.writeIf && !m.writeIf(control)) return;
+    // Each row's key is new to the entry: emplace builds the pair in place.
     if (auto f = std::get_if<double C::*>(&m.field))
-        out[m.key] = control.*(*f);
+        out.emplace(m.key, control.*(*f));
     else if (auto i = std::get_if<int32_t C::*>(&m.field))
-        out[m.key] = control.*(*i);
+        out.emplace(m.key, control.*(*i));
     else if (auto b = std::get_if<bool C::*>(&m.field))
-        out[m.key] = control.*(*b);
+        out.emplace(m.key, control.*(*b));
     else if (auto t = std::get_if<std::string C::*>(&m.field))
-        out[m.key] = control.*(*t);
+        out.emplace(m.key, control.*(*t));
     else
         imapWriteKeyBinding(out, m.key, control.*std::get<ImapKeyBinding C::*>(m.field),
                             m.withAlt           ? ImapAltWrite::Always

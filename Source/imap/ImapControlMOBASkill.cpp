@@ -94,7 +94,7 @@ void ImapControlMOBASkill::writeJson(json::object& out, const ImapEntryWrite& ho
                                             "CancelXOverlayOffset",
                                             "CancelYOverlayOffset",
                                             "CancelShowOnOverlayExpr"});
-    json::array extra;
+    json::array extra(out.storage());
     extra.reserve(extraData.size());
     for (double v : extraData) extra.emplace_back(v);
     out["ExtraData"] = std::move(extra);

@@ -60,7 +60,7 @@ ImapControlScript::ImapControlScript(const json::value& entry) : ImapControl(ent
 void ImapControlScript::writeJson(json::object& out, const ImapEntryWrite& how) const {
     writeShared(out, how, imapMemberKeys(scriptMembers(), how) + 1);
     imapWriteMembers<ImapControlScript>(out, *this, scriptMembers(), how);
-    json::array lines;
+    json::array lines(out.storage());
     lines.reserve(commands.size());
     for (const std::string& line : commands) lines.emplace_back(line);
     out["Commands"] = std::move(lines);

@@ -164,11 +164,9 @@ ImapSmartScrollSwipe::ImapSmartScrollSwipe(const json::value& element) {
     imapReadMembers<C>(*this, element, smartScrollSwipeMembers());
 }
 
-json::object ImapSmartScrollSwipe::toJson(const ImapEntryWrite& how) const {
-    json::object out;
-    out.reserve(imapMemberKeys(smartScrollSwipeMembers(), how));
+void ImapSmartScrollSwipe::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    out.reserve(out.size() + imapMemberKeys(smartScrollSwipeMembers(), how));
     imapWriteMembers<ImapSmartScrollSwipe>(out, *this, smartScrollSwipeMembers(), how);
-    return out;
 }
 
 ImapControlSmartScroll::ImapControlSmartScroll() = default;
@@ -196,10 +194,9 @@ ImapControlSmartScroll::ImapControlSmartScroll(const json::value& entry) : ImapC
 void ImapControlSmartScroll::writeJson(json::object& out, const ImapEntryWrite& how) const {
     writeShared(out, how, imapMemberKeys(smartScrollMembers(), how) + 1);
     imapWriteMembers<ImapControlSmartScroll>(out, *this, smartScrollMembers(), how);
-    json::array list;
+    json::array& list = out["Swipes"].emplace_array();
     list.reserve(swipes.size());
-    for (const ImapSmartScrollSwipe& s : swipes) list.emplace_back(s.toJson(how));
-    out["Swipes"] = std::move(list);
+    for (const ImapSmartScrollSwipe& s : swipes) s.writeJson(list.emplace_back(json::object_kind).get_object(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlSmartScroll::createRt() { return imapMakeRt(ImapControlType::SmartScroll, *this); }

@@ -80,7 +80,8 @@ public:
 // back only when `how` asks for set alternates.
 struct ImapSmartScrollSwipe {
     explicit ImapSmartScrollSwipe(const boost::json::value& element);
-    boost::json::object toJson(const ImapEntryWrite& how = {}) const;
+    // Appends the swipe's keys to `out`.
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const;
 
     double x1 = 0;
     double y1 = 0;

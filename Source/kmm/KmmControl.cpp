@@ -141,13 +141,15 @@ KmmControl::KmmControl(const json::value& entry) { kmmReadMembers(*this, entry, 
 KmmControl::KmmControl(const KmmControl& other)
     : KmmControlBase(), guidanceCategory(other.guidanceCategory), guidance(other.guidance) {}
 
-json::object KmmControl::toJson() const {
-    json::object out;
-    kmmWriteMembers(out, *this, guidanceMembers());
+json::object KmmControl::toJson(json::storage_ptr sp) const {
+    json::object out(std::move(sp));
+    writeJson(out);
     return out;
 }
 
-json::object KmmControl::modelEntry(const ImapControl& model, size_t more) const {
+void KmmControl::writeJson(json::object& out) const { writeGuidance(out); }
+
+void KmmControl::writeModel(json::object& out, const ImapControl& model, size_t more) const {
     // "$type" of each type, made once.
     static const std::array<std::string, kImapControlTypeCount> kTypeTexts = [] {
         std::array<std::string, kImapControlTypeCount> texts;
@@ -160,11 +162,9 @@ json::object KmmControl::modelEntry(const ImapControl& model, size_t more) const
         {"$type", kTypeTexts.at(static_cast<size_t>(i))},
         {"Type", imapControlTypeName(controlType())},
     };
-    json::object out;
     // Written straight into the entry, each key once: saving a large key map
     // must stay well inside a frame.
     model.writeJson(out, {head, guidanceMembers().size() + more, true});
-    return out;
 }
 
 void KmmControl::writeGuidance(json::object& out) const { kmmWriteMembers(out, *this, guidanceMembers()); }
@@ -189,11 +189,10 @@ KmmControlZoomBase::KmmControlZoomBase(const json::value& entry) : KmmControlPoi
     kmmReadMembers(*this, entry, zoomMembers());
 }
 
-json::object KmmControlZoomBase::toJson() const {
-    json::object out = modelEntry(model, zoomMembers().size());
+void KmmControlZoomBase::writeJson(json::object& out) const {
+    writeModel(out, model, zoomMembers().size());
     kmmWriteMembers(out, *this, zoomMembers());
     writeGuidance(out);
-    return out;
 }
 
 // --- factories
