@@ -144,9 +144,11 @@ std::string imapKeyBindingText(const ImapKeyBinding& binding, size_t index) {
     return index < binding.size() ? imapKeyComboToString(binding[index]) : std::string();
 }
 
-void imapWriteKeyBinding(json::object& out, const std::string& key, const ImapKeyBinding& binding, bool withAlt) {
-    out[key] = imapKeyBindingText(binding, 0);
-    if (withAlt) out[key + "_alt1"] = imapKeyBindingText(binding, 1);
+void imapWriteKeyBinding(json::object& out, const std::string& key, const ImapKeyBinding& binding, ImapAltWrite alt) {
+    out.emplace(key, imapKeyBindingText(binding, 0));
+    if (alt == ImapAltWrite::Never) return;
+    std::string text = imapKeyBindingText(binding, 1);
+    if (alt == ImapAltWrite::Always || !text.empty()) out.emplace(key + "_alt1", text);
 }
 
 const char* imapControlTypeName(ImapControlType type) {
@@ -203,16 +205,24 @@ ImapControl::~ImapControl() = default;
 
 json::object ImapControl::toJson() const {
     json::object out;
-    out.reserve(10);  // the members below; a control type reserves for its own
-    out["Tweaks"] = tweaks;
-    out["Exclusive"] = exclusive;
-    out["ExclusiveDelay"] = exclusiveDelay;
-    out["XExpr"] = xExpr;
-    out["YExpr"] = yExpr;
-    out["XOverlayOffset"] = xOverlayOffset;
-    out["YOverlayOffset"] = yOverlayOffset;
-    out["StartCondition"] = startCondition;
-    out["EnableCondition"] = enableCondition;
-    out["ShowOnOverlay"] = showOnOverlay;
+    writeJson(out, {});
     return out;
+}
+
+void ImapControl::writeJson(json::object& out, const ImapEntryWrite& how) const { writeShared(out, how, 0); }
+
+void ImapControl::writeShared(json::object& out, const ImapEntryWrite& how, size_t own) const {
+    constexpr size_t kShared = 10;  // the members below
+    out.reserve(out.size() + how.head.size() + kShared + own + how.tail);
+    for (const auto& [key, value] : how.head) out.emplace(key, value);
+    out.emplace("Tweaks", tweaks);
+    out.emplace("Exclusive", exclusive);
+    out.emplace("ExclusiveDelay", exclusiveDelay);
+    out.emplace("XExpr", xExpr);
+    out.emplace("YExpr", yExpr);
+    out.emplace("XOverlayOffset", xOverlayOffset);
+    out.emplace("YOverlayOffset", yOverlayOffset);
+    out.emplace("StartCondition", startCondition);
+    out.emplace("EnableCondition", enableCondition);
+    out.emplace("ShowOnOverlay", showOnOverlay);
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -40,9 +41,13 @@ inline ImapKeyBinding imapUnboundKeys() { return imapMakeKeyBindings("", ""); }
 // The binding under `key` and `key` + "_alt1" of a control entry (absent: "").
 // A member that is not a string throws.
 ImapKeyBinding kmmReadKeyBindings(const boost::json::value& entry, const std::string& key);
-// Writes `key` and, unless `withAlt` is false, `key` + "_alt1".
+// Which alternates of a binding a writer adds after `key`: "_alt1" always,
+// only when its text is not empty, or never.
+enum class ImapAltWrite { Always, WhenSet, Never };
+// Writes `key` and, as `alt` says, `key` + "_alt1"; keys that `out` holds
+// already keep their values.
 void imapWriteKeyBinding(boost::json::object& out, const std::string& key, const ImapKeyBinding& binding,
-                         bool withAlt = true);
+                         ImapAltWrite alt = ImapAltWrite::Always);
 // The text of one combination of a binding ("" when the binding lacks it).
 std::string imapKeyBindingText(const ImapKeyBinding& binding, size_t index);
 
@@ -152,48 +157,61 @@ void imapReadMembers(C& control, const boost::json::value& entry, std::span<cons
     }
 }
 
+// How a control's writer fills an entry: the caller's keys that lead it, the
+// number of keys the caller adds after the control's own (the table is grown
+// once, for all of them), and whether a binding whose row leaves its alternate
+// out writes it when set (the editor's save keeps every binding it read).
+struct ImapEntryWrite {
+    std::span<const std::pair<std::string_view, std::string_view>> head;
+    size_t tail = 0;
+    bool alternatesSet = false;
+};
+
 template <class C>
-void imapWriteMember(boost::json::object& out, const C& control, const ImapMember<C>& m) {
+void imapWriteMember(boost::json::object& out, const C& control, const ImapMember<C>& m, const ImapEntryWrite& how) {
     if (m.writeIf && !m.writeIf(control)) return;
+    // Each row's key is new to the entry: emplace builds the pair in place.
     if (auto f = std::get_if<double C::*>(&m.field))
-        out[m.key] = control.*(*f);
+        out.emplace(m.key, control.*(*f));
     else if (auto i = std::get_if<int32_t C::*>(&m.field))
-        out[m.key] = control.*(*i);
+        out.emplace(m.key, control.*(*i));
     else if (auto b = std::get_if<bool C::*>(&m.field))
-        out[m.key] = control.*(*b);
+        out.emplace(m.key, control.*(*b));
     else if (auto t = std::get_if<std::string C::*>(&m.field))
-        out[m.key] = control.*(*t);
+        out.emplace(m.key, control.*(*t));
     else
-        imapWriteKeyBinding(out, m.key, control.*std::get<ImapKeyBinding C::*>(m.field), m.withAlt);
+        imapWriteKeyBinding(out, m.key, control.*std::get<ImapKeyBinding C::*>(m.field),
+                            m.withAlt           ? ImapAltWrite::Always
+                            : how.alternatesSet ? ImapAltWrite::WhenSet
+                                                : ImapAltWrite::Never);
 }
 
-// Room for the rows' keys and a few more, so that an entry grows its table once.
+// The most keys the rows write.
 template <class C>
-void imapReserveMembers(boost::json::object& out, std::span<const ImapMember<C>> members) {
-    size_t keys = out.size() + 2;
+size_t imapMemberKeys(std::span<const ImapMember<C>> members, const ImapEntryWrite& how) {
+    size_t keys = 0;
     for (const ImapMember<C>& m : members)
-        keys += std::holds_alternative<ImapKeyBinding C::*>(m.field) && m.withAlt ? 2 : 1;
-    out.reserve(keys);
+        keys += std::holds_alternative<ImapKeyBinding C::*>(m.field) && (m.withAlt || how.alternatesSet) ? 2 : 1;
+    return keys;
 }
 
 // Writes every row, in table order.
 template <class C>
-void imapWriteMembers(boost::json::object& out, const C& control, std::span<const ImapMember<C>> members) {
-    imapReserveMembers(out, members);
-    for (const ImapMember<C>& m : members) imapWriteMember(out, control, m);
+void imapWriteMembers(boost::json::object& out, const C& control, std::span<const ImapMember<C>> members,
+                      const ImapEntryWrite& how) {
+    for (const ImapMember<C>& m : members) imapWriteMember(out, control, m, how);
 }
 // Writes every row in the order of `keys`, which names each row once (the
 // types whose files list the members in another order than they are read).
 template <class C>
 void imapWriteMembers(boost::json::object& out, const C& control, std::span<const ImapMember<C>> members,
-                      std::initializer_list<std::string_view> keys) {
+                      const ImapEntryWrite& how, std::initializer_list<std::string_view> keys) {
     assert(keys.size() == members.size());
-    imapReserveMembers(out, members);
     for (std::string_view key : keys) {
         [[maybe_unused]] bool found = false;
         for (const ImapMember<C>& m : members)
             if (key == m.key) {
-                imapWriteMember(out, control, m);
+                imapWriteMember(out, control, m, how);
                 found = true;
                 break;
             }
@@ -258,8 +276,11 @@ public:
     ImapControl& operator=(const ImapControl&) = default;
     virtual ~ImapControl();
 
-    // The shared keys, every one of them; a subclass appends its own.
-    virtual boost::json::object toJson() const;
+    // The entry: the shared keys, every one of them, then the type's own.
+    boost::json::object toJson() const;
+    // Appends the entry's keys to `out`, after `how`'s head and with room for
+    // its tail; a subclass writes the shared keys through writeShared, then its own.
+    virtual void writeJson(boost::json::object& out, const ImapEntryWrite& how) const;
     // A new runtime object, or null while the runtime has none for the type.
     virtual std::unique_ptr<ImapRt> createRt() = 0;
 
@@ -274,4 +295,9 @@ public:
     std::string startCondition;
     std::string enableCondition;
     bool showOnOverlay = true;  // a control read without the key is not shown
+
+protected:
+    // Grows `out` once for the head, the shared keys, `own` keys of the type
+    // and the tail, then writes the head and the shared keys.
+    void writeShared(boost::json::object& out, const ImapEntryWrite& how, size_t own) const;
 };

@@ -46,10 +46,9 @@ ImapControlDpad::ImapControlDpad(const json::value& entry) : ImapControl(entry) 
     analogType = 0;  // never read
 }
 
-json::object ImapControlDpad::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlDpad>(out, *this, dpadMembers());
-    return out;
+void ImapControlDpad::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(dpadMembers(), how));
+    imapWriteMembers<ImapControlDpad>(out, *this, dpadMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlDpad::createRt() { return imapMakeRt(ImapControlType::Dpad, *this); }

@@ -11,7 +11,7 @@ public:
     // A new pad on W, S, A and D.
     ImapControlDpad();
     explicit ImapControlDpad(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;

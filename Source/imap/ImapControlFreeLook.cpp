@@ -37,10 +37,9 @@ ImapControlFreeLook::ImapControlFreeLook(const json::value& entry) : ImapControl
     imapReadMembers<C>(*this, entry, freeLookMembers());
 }
 
-json::object ImapControlFreeLook::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlFreeLook>(out, *this, freeLookMembers());
-    return out;
+void ImapControlFreeLook::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(freeLookMembers(), how));
+    imapWriteMembers<ImapControlFreeLook>(out, *this, freeLookMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlFreeLook::createRt() { return imapMakeRt(ImapControlType::FreeLook, *this); }

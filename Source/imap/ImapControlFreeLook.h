@@ -9,7 +9,7 @@ public:
     // A new control: V for the mouse look, the arrow keys for the key look.
     ImapControlFreeLook();
     explicit ImapControlFreeLook(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;

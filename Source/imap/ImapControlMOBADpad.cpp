@@ -40,10 +40,9 @@ ImapControlMOBADpad::ImapControlMOBADpad(const json::value& entry) : ImapControl
     imapReadMembers<C>(*this, entry, mOBADpadMembers());
 }
 
-json::object ImapControlMOBADpad::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlMOBADpad>(out, *this, mOBADpadMembers());
-    return out;
+void ImapControlMOBADpad::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(mOBADpadMembers(), how));
+    imapWriteMembers<ImapControlMOBADpad>(out, *this, mOBADpadMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlMOBADpad::createRt() { return imapMakeRt(ImapControlType::MOBADpad, *this); }

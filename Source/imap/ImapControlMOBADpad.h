@@ -12,7 +12,7 @@ public:
     // A new control, its character point unset.
     ImapControlMOBADpad();
     explicit ImapControlMOBADpad(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;

@@ -58,9 +58,9 @@ ImapControlMOBASkill::ImapControlMOBASkill(const json::value& entry) : ImapContr
     extraData = imapGetDoubleList(entry, "ExtraData", {});
 }
 
-json::object ImapControlMOBASkill::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlMOBASkill>(out, *this, mOBASkillMembers(),
+void ImapControlMOBASkill::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(mOBASkillMembers(), how) + 1);
+    imapWriteMembers<ImapControlMOBASkill>(out, *this, mOBASkillMembers(), how,
                                            {"X",
                                             "Y",
                                             "OriginX",
@@ -94,11 +94,10 @@ json::object ImapControlMOBASkill::toJson() const {
                                             "CancelXOverlayOffset",
                                             "CancelYOverlayOffset",
                                             "CancelShowOnOverlayExpr"});
-    json::array extra;
+    json::array extra(out.storage());
     extra.reserve(extraData.size());
     for (double v : extraData) extra.emplace_back(v);
     out["ExtraData"] = std::move(extra);
-    return out;
 }
 
 std::unique_ptr<ImapRt> ImapControlMOBASkill::createRt() { return imapMakeRt(ImapControlType::MOBASkill, *this); }

@@ -14,7 +14,7 @@ class ImapControlMOBASkill : public ImapControl {
 public:
     ImapControlMOBASkill();
     explicit ImapControlMOBASkill(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;

@@ -77,9 +77,9 @@ ImapControlPan::ImapControlPan(const json::value& entry) : ImapControl(entry) {
     crosshairShown = true;
 }
 
-json::object ImapControlPan::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlPan>(out, *this, panMembers(),
+void ImapControlPan::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(panMembers(), how));
+    imapWriteMembers<ImapControlPan>(out, *this, panMembers(), how,
                                      {"X",
                                       "Y",
                                       "LookAroundX",
@@ -127,7 +127,6 @@ json::object ImapControlPan::toJson() const {
                                       "WaitAfterResetTime",
                                       "TapX",
                                       "TapY"});
-    return out;
 }
 
 std::unique_ptr<ImapRt> ImapControlPan::createRt() { return imapMakeRt(ImapControlType::Pan, *this); }

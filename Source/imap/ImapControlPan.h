@@ -13,7 +13,7 @@ public:
     // A new control: F1 starts and stops, Alt suspends.
     ImapControlPan();
     explicit ImapControlPan(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;

@@ -25,10 +25,9 @@ ImapControlScroll::ImapControlScroll(const json::value& entry) : ImapControl(ent
     imapReadMembers<C>(*this, entry, scrollMembers());
 }
 
-json::object ImapControlScroll::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlScroll>(out, *this, scrollMembers());
-    return out;
+void ImapControlScroll::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(scrollMembers(), how));
+    imapWriteMembers<ImapControlScroll>(out, *this, scrollMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlScroll::createRt() { return imapMakeRt(ImapControlType::Scroll, *this); }
@@ -68,10 +67,9 @@ ImapControlZoom::ImapControlZoom(const json::value& entry) : ImapControl(entry) 
     imapReadMembers<C>(*this, entry, zoomMembers());
 }
 
-json::object ImapControlZoom::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlZoom>(out, *this, zoomMembers());
-    return out;
+void ImapControlZoom::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(zoomMembers(), how));
+    imapWriteMembers<ImapControlZoom>(out, *this, zoomMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlZoom::createRt() { return imapMakeRt(ImapControlType::Zoom, *this); }
@@ -105,10 +103,9 @@ ImapControlMouseZoom::ImapControlMouseZoom(const json::value& entry) : ImapContr
     imapReadMembers<C>(*this, entry, mouseZoomMembers());
 }
 
-json::object ImapControlMouseZoom::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlMouseZoom>(out, *this, mouseZoomMembers());
-    return out;
+void ImapControlMouseZoom::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(mouseZoomMembers(), how));
+    imapWriteMembers<ImapControlMouseZoom>(out, *this, mouseZoomMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlMouseZoom::createRt() { return imapMakeRt(ImapControlType::MouseZoom, *this); }
@@ -144,10 +141,9 @@ ImapControlRotate::ImapControlRotate(const json::value& entry) : ImapControl(ent
     imapReadMembers<C>(*this, entry, rotateMembers());
 }
 
-json::object ImapControlRotate::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlRotate>(out, *this, rotateMembers());
-    return out;
+void ImapControlRotate::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(rotateMembers(), how));
+    imapWriteMembers<ImapControlRotate>(out, *this, rotateMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlRotate::createRt() { return imapMakeRt(ImapControlType::Rotate, *this); }
@@ -180,10 +176,9 @@ ImapControlEdgeScroll::ImapControlEdgeScroll(const json::value& entry) : ImapCon
     imapReadMembers<C>(*this, entry, edgeScrollMembers());
 }
 
-json::object ImapControlEdgeScroll::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlEdgeScroll>(out, *this, edgeScrollMembers());
-    return out;
+void ImapControlEdgeScroll::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(edgeScrollMembers(), how));
+    imapWriteMembers<ImapControlEdgeScroll>(out, *this, edgeScrollMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlEdgeScroll::createRt() { return imapMakeRt(ImapControlType::EdgeScroll, *this); }

@@ -10,7 +10,7 @@ class ImapControlScroll : public ImapControl {
 public:
     ImapControlScroll() = default;
     explicit ImapControlScroll(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;
@@ -25,7 +25,7 @@ public:
     // A new control on OemPlus and OemMinus, its fingers unset.
     ImapControlZoom();
     explicit ImapControlZoom(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x1 = -1.0;  // a file entry without the four reads 0
@@ -47,7 +47,7 @@ public:
     // A new control on Ctrl, its fingers unset.
     ImapControlMouseZoom();
     explicit ImapControlMouseZoom(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x1 = -1.0;  // a file entry without the four reads 0
@@ -66,7 +66,7 @@ public:
     // A new control on X and Z, with "Tweaks" 1 (no touch held at the centre).
     ImapControlRotate();
     explicit ImapControlRotate(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;
@@ -83,7 +83,7 @@ class ImapControlEdgeScroll : public ImapControl {
 public:
     ImapControlEdgeScroll() = default;
     explicit ImapControlEdgeScroll(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;

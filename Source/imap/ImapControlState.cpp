@@ -26,10 +26,9 @@ ImapControlState::ImapControlState(const json::value& entry) : ImapControl(entry
     imapReadMembers<C>(*this, entry, stateMembers());
 }
 
-json::object ImapControlState::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlState>(out, *this, stateMembers());
-    return out;
+void ImapControlState::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(stateMembers(), how));
+    imapWriteMembers<ImapControlState>(out, *this, stateMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlState::createRt() { return imapMakeRt(ImapControlType::State, *this); }
@@ -58,14 +57,13 @@ ImapControlScript::ImapControlScript(const json::value& entry) : ImapControl(ent
     commands = imapGetStringList(entry, "Commands");
 }
 
-json::object ImapControlScript::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlScript>(out, *this, scriptMembers());
-    json::array lines;
+void ImapControlScript::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(scriptMembers(), how) + 1);
+    imapWriteMembers<ImapControlScript>(out, *this, scriptMembers(), how);
+    json::array lines(out.storage());
     lines.reserve(commands.size());
     for (const std::string& line : commands) lines.emplace_back(line);
     out["Commands"] = std::move(lines);
-    return out;
 }
 
 std::unique_ptr<ImapRt> ImapControlScript::createRt() { return imapMakeRt(ImapControlType::Script, *this); }
@@ -92,10 +90,9 @@ ImapControlCallback::ImapControlCallback(const json::value& entry) : ImapControl
     imapReadMembers<C>(*this, entry, callbackMembers());
 }
 
-json::object ImapControlCallback::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlCallback>(out, *this, callbackMembers());
-    return out;
+void ImapControlCallback::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(callbackMembers(), how));
+    imapWriteMembers<ImapControlCallback>(out, *this, callbackMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlCallback::createRt() { return imapMakeRt(ImapControlType::Callback, *this); }
@@ -122,10 +119,9 @@ ImapControlAlias::ImapControlAlias(const json::value& entry) : ImapControl(entry
     imapReadMembers<C>(*this, entry, aliasMembers());
 }
 
-json::object ImapControlAlias::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlAlias>(out, *this, aliasMembers());
-    return out;
+void ImapControlAlias::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(aliasMembers(), how));
+    imapWriteMembers<ImapControlAlias>(out, *this, aliasMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlAlias::createRt() { return imapMakeRt(ImapControlType::Alias, *this); }
@@ -149,10 +145,9 @@ ImapControlSendOriginalKeys::ImapControlSendOriginalKeys(const json::value& entr
     imapReadMembers<C>(*this, entry, sendOriginalKeysMembers());
 }
 
-json::object ImapControlSendOriginalKeys::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlSendOriginalKeys>(out, *this, sendOriginalKeysMembers());
-    return out;
+void ImapControlSendOriginalKeys::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(sendOriginalKeysMembers(), how));
+    imapWriteMembers<ImapControlSendOriginalKeys>(out, *this, sendOriginalKeysMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlSendOriginalKeys::createRt() {
@@ -186,10 +181,9 @@ ImapControlLockCursor::ImapControlLockCursor(const json::value& entry) : ImapCon
     imapReadMembers<C>(*this, entry, lockCursorMembers());
 }
 
-json::object ImapControlLockCursor::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlLockCursor>(out, *this, lockCursorMembers());
-    return out;
+void ImapControlLockCursor::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(lockCursorMembers(), how));
+    imapWriteMembers<ImapControlLockCursor>(out, *this, lockCursorMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlLockCursor::createRt() { return imapMakeRt(ImapControlType::LockCursor, *this); }
@@ -218,12 +212,11 @@ ImapControlNativeCursor::ImapControlNativeCursor(const json::value& entry) : Ima
     imapReadMembers<C>(*this, entry, nativeCursorMembers());
 }
 
-json::object ImapControlNativeCursor::toJson() const {
-    json::object out = ImapControl::toJson();
+void ImapControlNativeCursor::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(nativeCursorMembers(), how));
     imapWriteMembers<ImapControlNativeCursor>(
-        out, *this, nativeCursorMembers(),
+        out, *this, nativeCursorMembers(), how,
         {"Key", "RelativeNorm", "LockCursorOnRightMouseButtonPressed", "ShowNativeMousePointer"});
-    return out;
 }
 
 std::unique_ptr<ImapRt> ImapControlNativeCursor::createRt() { return imapMakeRt(ImapControlType::NativeCursor, *this); }
@@ -242,10 +235,9 @@ std::span<const ImapMember<ImapControlRaw>> rawMembers() {
 
 }  // namespace
 
-json::object ImapControlRaw::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlRaw>(out, *this, rawMembers());
-    return out;
+void ImapControlRaw::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(rawMembers(), how));
+    imapWriteMembers<ImapControlRaw>(out, *this, rawMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlRaw::createRt() { return imapMakeRt(ImapControlType::Raw, *this); }

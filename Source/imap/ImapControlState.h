@@ -13,7 +13,7 @@ class ImapControlState : public ImapControl {
 public:
     ImapControlState();
     explicit ImapControlState(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;
@@ -29,7 +29,7 @@ class ImapControlScript : public ImapControl {
 public:
     ImapControlScript();
     explicit ImapControlScript(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;
@@ -43,7 +43,7 @@ class ImapControlCallback : public ImapControl {
 public:
     ImapControlCallback() = default;
     explicit ImapControlCallback(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;
@@ -57,7 +57,7 @@ class ImapControlAlias : public ImapControl {
 public:
     ImapControlAlias();
     explicit ImapControlAlias(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     ImapKeyBinding keyIn;
@@ -69,7 +69,7 @@ class ImapControlSendOriginalKeys : public ImapControl {
 public:
     ImapControlSendOriginalKeys() = default;
     explicit ImapControlSendOriginalKeys(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     std::string comments;
@@ -88,7 +88,7 @@ class ImapControlLockCursor : public ImapControl {
 public:
     ImapControlLockCursor();
     explicit ImapControlLockCursor(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     ImapKeyBinding key;
@@ -100,7 +100,7 @@ class ImapControlNativeCursor : public ImapControl {
 public:
     ImapControlNativeCursor();
     explicit ImapControlNativeCursor(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     bool lockCursorOnRightMouseButtonPressed = false;
@@ -114,7 +114,7 @@ public:
 class ImapControlRaw : public ImapControl {
 public:
     ImapControlRaw();
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     ImapKeyBinding key;

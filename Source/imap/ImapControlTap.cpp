@@ -29,10 +29,9 @@ ImapControlTap::ImapControlTap(const json::value& entry) : ImapControl(entry) {
     imapReadMembers<C>(*this, entry, tapMembers());
 }
 
-json::object ImapControlTap::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlTap>(out, *this, tapMembers());
-    return out;
+void ImapControlTap::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(tapMembers(), how));
+    imapWriteMembers<ImapControlTap>(out, *this, tapMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlTap::createRt() { return imapMakeRt(ImapControlType::Tap, *this); }
@@ -60,11 +59,10 @@ ImapControlTapRepeat::ImapControlTapRepeat(const json::value& entry) : ImapContr
     imapReadMembers<C>(*this, entry, tapRepeatMembers());
 }
 
-json::object ImapControlTapRepeat::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlTapRepeat>(out, *this, tapRepeatMembers(),
+void ImapControlTapRepeat::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(tapRepeatMembers(), how));
+    imapWriteMembers<ImapControlTapRepeat>(out, *this, tapRepeatMembers(), how,
                                            {"X", "Y", "Count", "Delay", "RepeatUntilKeyUp", "Key"});
-    return out;
 }
 
 std::unique_ptr<ImapRt> ImapControlTapRepeat::createRt() { return imapMakeRt(ImapControlType::TapRepeat, *this); }
@@ -97,10 +95,9 @@ ImapControlSwipe::ImapControlSwipe(const json::value& entry) : ImapControl(entry
     imapReadMembers<C>(*this, entry, swipeMembers());
 }
 
-json::object ImapControlSwipe::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlSwipe>(out, *this, swipeMembers());
-    return out;
+void ImapControlSwipe::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(swipeMembers(), how));
+    imapWriteMembers<ImapControlSwipe>(out, *this, swipeMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlSwipe::createRt() { return imapMakeRt(ImapControlType::Swipe, *this); }
@@ -134,10 +131,9 @@ ImapControlGenericSwipe::ImapControlGenericSwipe(const json::value& entry) : Ima
     imapReadMembers<C>(*this, entry, genericSwipeMembers());
 }
 
-json::object ImapControlGenericSwipe::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlGenericSwipe>(out, *this, genericSwipeMembers());
-    return out;
+void ImapControlGenericSwipe::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(genericSwipeMembers(), how));
+    imapWriteMembers<ImapControlGenericSwipe>(out, *this, genericSwipeMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlGenericSwipe::createRt() { return imapMakeRt(ImapControlType::GenericSwipe, *this); }
@@ -168,10 +164,9 @@ ImapSmartScrollSwipe::ImapSmartScrollSwipe(const json::value& element) {
     imapReadMembers<C>(*this, element, smartScrollSwipeMembers());
 }
 
-json::object ImapSmartScrollSwipe::toJson() const {
-    json::object out;
-    imapWriteMembers<ImapSmartScrollSwipe>(out, *this, smartScrollSwipeMembers());
-    return out;
+void ImapSmartScrollSwipe::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    out.reserve(out.size() + imapMemberKeys(smartScrollSwipeMembers(), how));
+    imapWriteMembers<ImapSmartScrollSwipe>(out, *this, smartScrollSwipeMembers(), how);
 }
 
 ImapControlSmartScroll::ImapControlSmartScroll() = default;
@@ -196,14 +191,12 @@ ImapControlSmartScroll::ImapControlSmartScroll(const json::value& entry) : ImapC
     for (const json::value& element : imapGetArray(entry, "Swipes")) swipes.emplace_back(element);
 }
 
-json::object ImapControlSmartScroll::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlSmartScroll>(out, *this, smartScrollMembers());
-    json::array list;
+void ImapControlSmartScroll::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(smartScrollMembers(), how) + 1);
+    imapWriteMembers<ImapControlSmartScroll>(out, *this, smartScrollMembers(), how);
+    json::array& list = out["Swipes"].emplace_array();
     list.reserve(swipes.size());
-    for (const ImapSmartScrollSwipe& s : swipes) list.emplace_back(s.toJson());
-    out["Swipes"] = std::move(list);
-    return out;
+    for (const ImapSmartScrollSwipe& s : swipes) s.writeJson(list.emplace_back(json::object_kind).get_object(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlSmartScroll::createRt() { return imapMakeRt(ImapControlType::SmartScroll, *this); }

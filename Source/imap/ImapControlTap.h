@@ -13,7 +13,7 @@ class ImapControlTap : public ImapControl {
 public:
     ImapControlTap();
     explicit ImapControlTap(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;
@@ -26,7 +26,7 @@ class ImapControlTapRepeat : public ImapControl {
 public:
     ImapControlTapRepeat();
     explicit ImapControlTapRepeat(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;
@@ -42,7 +42,7 @@ class ImapControlSwipe : public ImapControl {
 public:
     ImapControlSwipe();
     explicit ImapControlSwipe(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x1 = 0;
@@ -60,7 +60,7 @@ public:
 class ImapControlGenericSwipe : public ImapControl {
 public:
     explicit ImapControlGenericSwipe(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;
@@ -76,10 +76,12 @@ public:
     ImapKeyBinding diff3;
 };
 
-// One swipe of a SmartScroll control; its alternate combination is not written back.
+// One swipe of a SmartScroll control; its alternate combination is written
+// back only when `how` asks for set alternates.
 struct ImapSmartScrollSwipe {
     explicit ImapSmartScrollSwipe(const boost::json::value& element);
-    boost::json::object toJson() const;
+    // Appends the swipe's keys to `out`.
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const;
 
     double x1 = 0;
     double y1 = 0;
@@ -96,7 +98,7 @@ class ImapControlSmartScroll : public ImapControl {
 public:
     ImapControlSmartScroll();
     explicit ImapControlSmartScroll(const boost::json::value& entry);
-    boost::json::object toJson() const override;
+    void writeJson(boost::json::object& out, const ImapEntryWrite& how) const override;
     std::unique_ptr<ImapRt> createRt() override;
 
     double x = 0;

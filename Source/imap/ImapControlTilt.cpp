@@ -34,10 +34,9 @@ ImapControlTilt::ImapControlTilt(const json::value& entry) : ImapControl(entry) 
     imapReadMembers<C>(*this, entry, tiltMembers());
 }
 
-json::object ImapControlTilt::toJson() const {
-    json::object out = ImapControl::toJson();
-    imapWriteMembers<ImapControlTilt>(out, *this, tiltMembers());
-    return out;
+void ImapControlTilt::writeJson(json::object& out, const ImapEntryWrite& how) const {
+    writeShared(out, how, imapMemberKeys(tiltMembers(), how));
+    imapWriteMembers<ImapControlTilt>(out, *this, tiltMembers(), how);
 }
 
 std::unique_ptr<ImapRt> ImapControlTilt::createRt() { return imapMakeRt(ImapControlType::Tilt, *this); }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "kmm/KmmDocMemory.h"
 #include "kmm/KmmMembers.h"
 #include "kmm/KmmPrivate.h"
 #include "ui/UiKeyNames.h"
@@ -21,8 +22,8 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_KMM;
 
-json::array numbers(const std::vector<float>& values) {
-    json::array out;
+json::array numbers(const std::vector<float>& values, json::storage_ptr sp) {
+    json::array out(std::move(sp));
     out.reserve(values.size());
     for (float v : values) out.emplace_back(static_cast<double>(v));
     return out;
@@ -116,8 +117,8 @@ std::span<const KmmMember<KmmCfgMetaData>> metaDataMembers() {
 
 KmmCfgMetaData::KmmCfgMetaData(const json::value& object) { kmmReadMembers(*this, object, metaDataMembers()); }
 
-json::object KmmCfgMetaData::toJson() const {
-    json::object out;
+json::object KmmCfgMetaData::toJson(json::storage_ptr sp) const {
+    json::object out(std::move(sp));
     kmmWriteMembers(out, *this, metaDataMembers());
     return out;
 }
@@ -150,11 +151,11 @@ KmmSchemeImage::KmmSchemeImage(const json::value& object) {
     vertexRect = finiteFloats(object, "VertexRect");
 }
 
-json::object KmmSchemeImage::toJson() const {
-    json::object out;
+json::object KmmSchemeImage::toJson(json::storage_ptr sp) const {
+    json::object out(std::move(sp));
     kmmWriteMembers(out, *this, imageMembers());
-    out["TextureCoord"] = numbers(textureCoord);
-    out["VertexRect"] = numbers(vertexRect);
+    out["TextureCoord"] = numbers(textureCoord, out.storage());
+    out["VertexRect"] = numbers(vertexRect, out.storage());
     return out;
 }
 
@@ -266,16 +267,16 @@ void KmmScheme::computeHasGamepadControls() {
         }
 }
 
-json::object KmmScheme::toJson() const {
-    json::object out;
+json::object KmmScheme::toJson(json::storage_ptr sp) const {
+    json::object out(std::move(sp));
     kmmWriteMembers(out, *this, schemeMembers());
-    json::array controls;
+    json::array controls(out.storage());
     controls.reserve(gameControls.size());
-    for (const KmmControl* c : gameControls) controls.emplace_back(c->toJson());
+    for (const KmmControl* c : gameControls) controls.emplace_back(c->toJson(out.storage()));
     out["GameControls"] = std::move(controls);
-    json::array list;
+    json::array list(out.storage());
     list.reserve(images.size());
-    for (const KmmSchemeImage& i : images) list.emplace_back(i.toJson());
+    for (const KmmSchemeImage& i : images) list.emplace_back(i.toJson(out.storage()));
     out["Images"] = std::move(list);
     return out;
 }
@@ -317,15 +318,16 @@ KmmCfg::KmmCfg(const std::string& packageName, const json::value& document) {
 }
 
 json::object KmmCfg::toJson() const {
-    json::object out;
-    out["MetaData"] = metaData.toJson();
-    json::array list;
+    json::object out(json::make_shared_resource<KmmDocMemory>());
+    const json::storage_ptr& sp = out.storage();
+    out["MetaData"] = metaData.toJson(sp);
+    json::array list(sp);
     list.reserve(schemes.size());
-    for (const KmmScheme& s : schemes) list.emplace_back(s.toJson());
+    for (const KmmScheme& s : schemes) list.emplace_back(s.toJson(sp));
     out["ControlSchemes"] = std::move(list);
-    json::object groups;
+    json::object groups(sp);
     for (const auto& [group, texts] : strings) {
-        json::object g;
+        json::object g(sp);
         for (const auto& [id, text] : texts) g[id] = text;
         groups[group] = std::move(g);
     }
@@ -335,9 +337,9 @@ json::object KmmCfg::toJson() const {
         std::vector<const std::string*> names;
         for (const auto& kv : skillData) names.push_back(&kv.first);
         std::sort(names.begin(), names.end(), [](auto a, auto b) { return *a < *b; });
-        json::object skills;
+        json::object skills(sp);
         for (const std::string* n : names) {
-            json::array values;
+            json::array values(sp);
             for (double v : skillData.at(*n)) values.emplace_back(v);
             skills[*n] = std::move(values);
         }

@@ -2,6 +2,7 @@
 
 #include <boost/json/array.hpp>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -22,25 +23,6 @@ std::string lowerAscii(std::string text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
-
-// Every member of `model`, each binding key among `keys` followed by its
-// alternate when that is set.
-template <class Binding>
-json::object withAlternates(json::object model, std::initializer_list<Binding> keys) {
-    json::object out;
-    out.reserve(model.size() + keys.size());
-    for (json::key_value_pair& kv : model) {
-        out.emplace(kv.key(), std::move(kv.value()));
-        for (const Binding& b : keys)
-            if (kv.key() == b.first) {
-                std::string alternate = imapKeyBindingText(*b.second, 1);
-                if (!alternate.empty()) out.emplace(std::string(b.first) + "_alt1", std::move(alternate));
-            }
-    }
-    return out;
-}
-
-using Binding = std::pair<const char*, const ImapKeyBinding*>;
 
 // One row per type, in ImapControlType order.
 struct Factory {
@@ -159,51 +141,33 @@ KmmControl::KmmControl(const json::value& entry) { kmmReadMembers(*this, entry, 
 KmmControl::KmmControl(const KmmControl& other)
     : KmmControlBase(), guidanceCategory(other.guidanceCategory), guidance(other.guidance) {}
 
-json::object KmmControl::toJson() const {
-    json::object out;
-    kmmWriteMembers(out, *this, guidanceMembers());
+json::object KmmControl::toJson(json::storage_ptr sp) const {
+    json::object out(std::move(sp));
+    writeJson(out);
     return out;
 }
 
-json::object KmmControl::entryOf(json::object model) const {
-    const char* type = imapControlTypeName(controlType());
-    json::object out;
-    out.reserve(model.size() + 4);
-    out["$type"] = std::string(type) + ", Tarvix";
-    out["Type"] = type;
-    // Moved, not copied: writing a large key map must stay well inside a frame.
-    for (json::key_value_pair& kv : model) out.emplace(kv.key(), std::move(kv.value()));
-    kmmWriteMembers(out, *this, guidanceMembers());
-    return out;
+void KmmControl::writeJson(json::object& out) const { writeGuidance(out); }
+
+void KmmControl::writeModel(json::object& out, const ImapControl& model, size_t more) const {
+    // "$type" of each type, made once.
+    static const std::array<std::string, kImapControlTypeCount> kTypeTexts = [] {
+        std::array<std::string, kImapControlTypeCount> texts;
+        for (int i = 0; i < kImapControlTypeCount; ++i)
+            texts[i] = std::string(imapControlTypeName(static_cast<ImapControlType>(i))) + ", Tarvix";
+        return texts;
+    }();
+    const int i = static_cast<int>(controlType());
+    const std::pair<std::string_view, std::string_view> head[] = {
+        {"$type", kTypeTexts.at(static_cast<size_t>(i))},
+        {"Type", imapControlTypeName(controlType())},
+    };
+    // Written straight into the entry, each key once: saving a large key map
+    // must stay well inside a frame.
+    model.writeJson(out, {head, guidanceMembers().size() + more, true});
 }
 
-// --- model entries
-
-json::object kmmModelJson(const ImapControl& model) { return model.toJson(); }
-
-json::object kmmModelJson(const ImapControlGenericSwipe& m) {
-    return withAlternates<Binding>(m.toJson(), {{"Activate", &m.activate},
-                                                {"Deactivate", &m.deactivate},
-                                                {"Left", &m.left},
-                                                {"Right", &m.right},
-                                                {"Up", &m.up},
-                                                {"Down", &m.down},
-                                                {"Diff1", &m.diff1},
-                                                {"Diff2", &m.diff2},
-                                                {"Diff3", &m.diff3}});
-}
-
-json::object kmmModelJson(const ImapControlSmartScroll& m) {
-    json::object out = m.toJson();
-    json::array& swipes = out.at("Swipes").as_array();
-    for (size_t i = 0; i < swipes.size() && i < m.swipes.size(); ++i)
-        swipes[i] = withAlternates<Binding>(std::move(swipes[i].as_object()), {{"Key", &m.swipes[i].key}});
-    return out;
-}
-
-json::object kmmModelJson(const ImapControlNativeCursor& m) {
-    return withAlternates<Binding>(m.toJson(), {{"Key", &m.key}});
-}
+void KmmControl::writeGuidance(json::object& out) const { kmmWriteMembers(out, *this, guidanceMembers()); }
 
 // --- Zoom
 
@@ -225,10 +189,10 @@ KmmControlZoomBase::KmmControlZoomBase(const json::value& entry) : KmmControlPoi
     kmmReadMembers(*this, entry, zoomMembers());
 }
 
-json::object KmmControlZoomBase::toJson() const {
-    json::object own = model.toJson();
-    kmmWriteMembers(own, *this, zoomMembers());
-    return entryOf(std::move(own));
+void KmmControlZoomBase::writeJson(json::object& out) const {
+    writeModel(out, model, zoomMembers().size());
+    kmmWriteMembers(out, *this, zoomMembers());
+    writeGuidance(out);
 }
 
 // --- factories

@@ -60,9 +60,9 @@ public:
     explicit KmmControl(const boost::json::value& entry);
     ~KmmControl() override = default;
 
-    // The guidance keys; a type class returns the whole entry: "$type", "Type",
-    // the model's keys, then the guidance keys.
-    virtual boost::json::object toJson() const;
+    // The entry: "$type", "Type", the model's keys, then the guidance keys; made
+    // in `sp` (a document's writer passes the resource of the whole document).
+    boost::json::object toJson(boost::json::storage_ptr sp = {}) const;
     // A deep copy, the model included; the caller owns it.
     virtual KmmControl* clone() const = 0;
     // The embedded model; this object keeps it.
@@ -75,8 +75,13 @@ public:
 protected:
     // Guidance only: the copy is a new QObject without parent, name or connections.
     KmmControl(const KmmControl& other);
-    // "$type" and "Type", then `model`'s members, then the guidance keys.
-    boost::json::object entryOf(boost::json::object model) const;
+    // Appends the entry's keys to `out`; the base writes the guidance keys alone.
+    virtual void writeJson(boost::json::object& out) const;
+    // "$type", "Type" and `model`'s members, every set alternate binding among
+    // them, with room for `more` keys after the guidance keys.
+    void writeModel(boost::json::object& out, const ImapControl& model, size_t more = 0) const;
+    // The guidance keys, which end an entry.
+    void writeGuidance(boost::json::object& out) const;
 
     // The property writes. A value equal to the field changes nothing (a NaN
     // equals nothing, -0.0 equals 0.0); otherwise it is stored, the editor is
@@ -124,19 +129,11 @@ private:
     static bool storeText(std::string& field, const QString& value);
 };
 
-// The model's entry, with the alternate bindings that the model's own writer
-// leaves out (written when set, right after the primary key).
-boost::json::object kmmModelJson(const ImapControl& model);
-boost::json::object kmmModelJson(const ImapControlGenericSwipe& model);
-boost::json::object kmmModelJson(const ImapControlSmartScroll& model);
-boost::json::object kmmModelJson(const ImapControlNativeCursor& model);
-
 template <class Model, ImapControlType kType>
 class KmmControlOf : public KmmControl {
 public:
     KmmControlOf() = default;
     explicit KmmControlOf(const boost::json::value& entry) : KmmControl(entry), model(entry) {}
-    boost::json::object toJson() const override { return entryOf(kmmModelJson(model)); }
     ImapControl* imapControl() override { return &model; }
     ImapControlType controlType() const override { return kType; }
 
@@ -144,6 +141,10 @@ public:
 
 protected:
     KmmControlOf(const KmmControlOf&) = default;
+    void writeJson(boost::json::object& out) const override {
+        writeModel(out, model);
+        writeGuidance(out);
+    }
 };
 
 // Zoom and MouseZoom models hold two points and no position: the editor keeps
@@ -169,7 +170,6 @@ class KmmControlZoomBase : public KmmControlPoint<ImapControlZoom, ImapControlTy
 public:
     KmmControlZoomBase() = default;
     explicit KmmControlZoomBase(const boost::json::value& entry);
-    boost::json::object toJson() const override;
 
     double amplitude = 20.0;
     double acceleration = 1.0;
@@ -177,4 +177,5 @@ public:
 
 protected:
     KmmControlZoomBase(const KmmControlZoomBase&) = default;
+    void writeJson(boost::json::object& out) const override;
 };

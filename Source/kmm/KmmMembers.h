@@ -90,7 +90,7 @@ void kmmWriteMembers(boost::json::object& out, const C& record, std::span<const 
         else if (auto d = std::get_if<double C::*>(&m.field))
             out[m.key] = record.*(*d);
         else {
-            boost::json::object map;
+            boost::json::object map(out.storage());
             for (const auto& [key, text] : record.*std::get<std::map<std::string, std::string> C::*>(m.field))
                 map[key] = text;
             out[m.key] = std::move(map);

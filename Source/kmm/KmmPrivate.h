@@ -28,7 +28,7 @@ class KmmBackend;
 struct KmmCfgMetaData {
     KmmCfgMetaData() = default;
     explicit KmmCfgMetaData(const boost::json::value& object);
-    boost::json::object toJson() const;
+    boost::json::object toJson(boost::json::storage_ptr sp = {}) const;
 
     QString parserVersion;
     QString updateVersion;
@@ -41,7 +41,7 @@ struct KmmCfgMetaData {
 struct KmmSchemeImage : ImgdTrackedImageInfo {
     KmmSchemeImage() = default;
     explicit KmmSchemeImage(const boost::json::value& object);
-    boost::json::object toJson() const;
+    boost::json::object toJson(boost::json::storage_ptr sp = {}) const;
 
     std::string matchColorText = "0x0";
     std::string textureCrcText = "-1";
@@ -59,7 +59,7 @@ struct KmmScheme {
     KmmScheme& operator=(KmmScheme&& other) noexcept;
     ~KmmScheme();
 
-    boost::json::object toJson() const;
+    boost::json::object toJson(boost::json::storage_ptr sp = {}) const;
     // Sets hasGamepadControls when a control binds the gamepad; never clears it.
     void computeHasGamepadControls();
 
@@ -82,6 +82,8 @@ struct KmmCfg {
     // Reads a document; throws on one that breaks the rules.
     KmmCfg(const std::string& package, const boost::json::value& document);
 
+    // The document in a memory resource of its own that frees nothing before
+    // the document goes: for writing out, not for long editing.
     boost::json::object toJson() const;
     // Callers check selectedIndex first.
     KmmScheme& selectedScheme() { return schemes[static_cast<size_t>(selectedIndex)]; }
