@@ -13,13 +13,13 @@
 #include "tmap/Tmap.h"
 #include "utl/UtlDirs.h"
 #include "utl/UtlWin.h"
-#include "xpl/Xfile.h"
+#include "xpl/XfileName.h"
 #include "xpl/Xjson.h"
 #include "xpl/Xlog.h"
 
 namespace fs = std::filesystem;
 
-EffectGlobal g_effect;
+EffectGlobal& g_effect = *new EffectGlobal;
 
 namespace {
 
@@ -176,8 +176,8 @@ void effectOnEffectControl(int code, const std::string& name, const std::string&
     gfilterOnActivityDisplayed(package);
     tmapOnActivityDisplayed(package, true);
     if (!xfileIsPlainName(package)) return;
-    const bool hasFolder = isFolder(effectsFolder / fs::u8path(package)) ||
-                           isFolder(effectsFolder / "UserFiles" / fs::u8path(package));
+    const bool hasFolder =
+        isFolder(effectsFolder / fs::u8path(package)) || isFolder(effectsFolder / "UserFiles" / fs::u8path(package));
     if (!hasFolder || effectIsAppFirstLaunch(package)) return;
     QPointer<QObject> root;
     {

@@ -64,13 +64,15 @@ struct EffectGlobal {
     std::string klid;
     std::string sharePackage;
 };
-extern EffectGlobal g_effect;
+extern EffectGlobal& g_effect;  // never freed: threads may still use it at exit
 
 // The installed calls (empty entries until installed).
 EffectConditionCalls effectConditionCalls();
 int (*effectUpgradeCall())(const std::string&);
 
-// Resource files.
+// Resource files. The files are small descriptions; anything larger is not
+// one, and parsing it on the guest-call worker would stall foreground switches.
+inline constexpr std::uintmax_t EFFECT_MAX_FILE_SIZE = 4 * 1024 * 1024;
 int effectResLoadCfg(const std::string& package);
 int effectResLoadEvents(const std::string& package, EffectEventTable& table);
 int effectResLoadEffects(EffectEventTable& table, const std::string& package);

@@ -7,8 +7,7 @@
 
 #include "effect/EffectPrivate.h"
 #include "jup/Jup.h"
-#include "xpl/Xfile.h"
-#include "xpl/Xjson.h"
+#include "xpl/XfileName.h"
 #include "xpl/Xlog.h"
 
 namespace fs = std::filesystem;
@@ -16,10 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLog = XLOG_MODULE_EFFECT;
-
-// The files are small descriptions; anything larger is not one, and parsing it
-// on the guest-call worker would stall foreground switches.
-constexpr std::uintmax_t kMaxFileSize = 4 * 1024 * 1024;
 
 struct JsonRef {
     json_t* value = nullptr;
@@ -41,7 +36,7 @@ fs::path component(const std::string& name) { return fs::u8path(name); }
 json_t* loadJson(const fs::path& path) {
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > kMaxFileSize) {
+    if (!ec && size > EFFECT_MAX_FILE_SIZE) {
         XLOGFE(kLog, "[{}] {} is too large ({} bytes)", "effectResLoadJson", path.string(), size);
         return nullptr;
     }
@@ -274,30 +269,6 @@ int effectResLoadEffectByID(std::unordered_map<std::string, std::unique_ptr<Effe
     }
     effects.emplace(id, std::move(desc));
     return 0;
-}
-
-boost::json::value effectResLoadImages(const std::string& package) {
-    if (!effectResIsEnabled(package)) return nullptr;
-    fs::path base;
-    {
-        std::lock_guard lock(g_effect.mutex);
-        base = g_effect.sharedFolder;
-    }
-    fs::path path;
-    if (effectResFindFile(base, package, "events.cfg", &path) != 0) {
-        XLOGFW(kLog, "[{}] [{}] for pkg [{}] not found!", "effectResLoadImages", "events.cfg", package);
-        return nullptr;
-    }
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    try {
-        if (!ec && size > kMaxFileSize) throw std::length_error("file too large");
-        return xjsonReadFromFile(path);
-    } catch (const std::exception& e) {
-        XLOGFE(kLog, "{} : failed to parse cfg data from effect resource : package {}, error {}", "effectResLoadImages",
-               package, e.what());
-        return nullptr;
-    }
 }
 
 bool effectIsAppFirstLaunch(const std::string& package) {

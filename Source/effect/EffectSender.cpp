@@ -9,8 +9,8 @@
 
 #include "effect/EffectPrivate.h"
 #include "gcall/Gcall.h"
-#include "xpl/XthrPool.h"
 #include "xpl/Xlog.h"
+#include "xpl/XthrPool.h"
 
 namespace {
 
@@ -18,18 +18,22 @@ namespace {
 // about five detection results a second this is close to a minute.
 constexpr int kMaxQueued = 256;
 
-XthrPool g_pool;
+// Never freed: its worker may still wait on it while the process exits.
+XthrPool* g_pool = nullptr;
 std::once_flag g_started;
 std::atomic<int> g_queued{0};
 
 bool enqueue(std::function<void()> task, bool droppable) {
-    std::call_once(g_started, [] { xthrPoolInit(&g_pool, 1); });
+    std::call_once(g_started, [] {
+        g_pool = new XthrPool;
+        xthrPoolInit(g_pool, 1);
+    });
     if (droppable && g_queued.load() >= kMaxQueued) {
         XLOGFW(XLOG_MODULE_EFFECT, "{}: guest not reading, message dropped", "effectSendControl");
         return false;
     }
     ++g_queued;
-    xthrPoolAddTask(&g_pool, [task = std::move(task)] {
+    xthrPoolAddTask(g_pool, [task = std::move(task)] {
         task();
         --g_queued;
     });

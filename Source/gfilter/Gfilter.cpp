@@ -9,6 +9,7 @@
 #include "jup/Jup.h"
 #include "utl/UtlDirs.h"
 #include "xpl/Xfile.h"
+#include "xpl/XfileName.h"
 #include "xpl/Xlog.h"
 
 namespace fs = std::filesystem;

@@ -12,8 +12,8 @@
 #include "jup/Jup.h"
 #include "tmap/TmapPrivate.h"
 #include "utl/UtlDirs.h"
+#include "xpl/XfileName.h"
 #include "xpl/Xjson.h"
-#include "xpl/Xfile.h"
 #include "xpl/Xlog.h"
 
 namespace fs = std::filesystem;

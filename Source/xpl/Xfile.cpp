@@ -134,11 +134,6 @@ int xfileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? 0 : errnoCode();
 }
 
-bool xfileIsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
 int xfileDelete(const std::string& path) {
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return 0;
     return errnoCode();

@@ -33,9 +33,6 @@ int xfileGetHandleSize(XfileHandle* handle, int64_t* size);
 int xfileGetSize(const std::string& path, int64_t* size);
 // 0 when the path exists (file or folder); XERR_NOENT when it does not.
 int xfileExists(const std::string& path);
-// Whether a name from outside (a file, a guest call, a peer) is one plain path
-// component: not empty, not "." or "..", without a separator or NUL.
-bool xfileIsPlainName(const std::string& name);
 // A file that does not exist counts as deleted.
 int xfileDelete(const std::string& path);
 // Forces the file's data to disk.

@@ -124,6 +124,7 @@ void EffectTest::SetUp() {
         g_effect.root = nullptr;
     }
     for (const char* tree : {"Effects", "Share", "KlUsers", "kl_user.cfg"}) fs::remove_all(shared() / tree);
+    fs::create_directories(shared());  // the guest's share exists while it runs
     confSetBool("tvx.feature.kelvane", true);
     confSetString("tvx.media_folder", tvxtest::testRoot() + "/media");
     clearRecords();

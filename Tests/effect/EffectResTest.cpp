@@ -167,8 +167,12 @@ TEST_F(EffectRes, AnOversizedFileIsRefusedUnread) {
 TEST_F(EffectRes, EventDataSwitchesOffOnlyOnFalse) {
     write(builtIn("events.cfg"), R"({"Events":[{"Name":"E"}]})");
     const std::pair<const char*, bool> cases[] = {
-        {R"({"Enabled":false})", false}, {R"({"Enabled":0})", true}, {R"({"Enabled":"false"})", true},
-        {"[false]", true},               {"not json", true},         {"{}", true},
+        {R"({"Enabled":false})", false},
+        {R"({"Enabled":0})", true},
+        {R"({"Enabled":"false"})", true},
+        {"[false]", true},
+        {"not json", true},
+        {"{}", true},
     };
     for (const auto& [text, on] : cases) {
         write(userFiles("event_data.cfg"), text);

@@ -11,7 +11,6 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
-XPL_PENDING void plrCheckEffectUpdate(const std::string&, const std::string&) {}
 XPL_PENDING bool plrCheckAppImagePreference(const std::string&, QQuickWindow*) { return false; }
 XPL_PENDING int plrGetAppImagePreferenceFromCloud() { return 0; }
 XPL_PENDING void plrActivateInputWindow() {}
