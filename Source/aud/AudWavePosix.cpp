@@ -4,7 +4,9 @@
 // and fills input buffers from a Qt Multimedia source. Without a host device a
 // stream runs on the clock instead: output plays into nothing and input records
 // silence, each buffer returned after its own duration, so the guest's periods
-// keep their pace.
+// keep their pace. The pump is a QThread and runs its own events between passes:
+// Qt's sinks and sources keep timers on the thread that made them.
+#include <QAbstractEventDispatcher>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -13,6 +15,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QMediaDevices>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -21,7 +24,6 @@
 #include <list>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "aud/AudInt.h"
@@ -50,6 +52,7 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_AUD;
 constexpr auto kTick = std::chrono::milliseconds(5);
+constexpr auto kRetiredFor = std::chrono::seconds(2);
 constexpr qsizetype kProductNameChars = 31;
 
 QAudioFormat qtFormat(const AudWaveFormat& f) {
@@ -63,7 +66,9 @@ QAudioFormat qtFormat(const AudWaveFormat& f) {
 class AudWaveHost final : public AudWaveBackend {
 public:
     AudWaveHost() {
-        pump_ = std::thread([this] { run(); });
+        pump_ = QThread::create([this] { run(); });
+        pump_->setObjectName(QStringLiteral("AudWavePump"));
+        pump_->start();
     }
 
     // At least one: without a host device the stream runs on the clock.
@@ -299,10 +304,29 @@ private:
         }
     }
 
+    // On the pump thread: a stopped sink or source is kept a while before it is
+    // deleted, because the sound server's thread may still deliver a state
+    // change to it (Qt's PulseAudio sink does not wait for those on deletion).
+    void retire(AudWaveStream* s) {
+        s->io = nullptr;
+        Retired r{std::move(s->sink), std::move(s->source), std::chrono::steady_clock::now()};
+        if (r.sink) r.sink->stop();
+        if (r.source) r.source->stop();
+        if (r.sink || r.source) retired_.push_back(std::move(r));
+    }
+    void bury(std::chrono::steady_clock::time_point now) {
+        while (!retired_.empty() && now - retired_.front().at > kRetiredFor) retired_.pop_front();
+    }
+
     void run() {
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait_for(lock, kTick);
+            lock.unlock();
+            if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
+                events->processEvents(QEventLoop::AllEvents);
+            bury(std::chrono::steady_clock::now());
+            lock.lock();
             std::vector<AudWaveStream*> opening;
             opening.swap(pendingOpen_);
             std::vector<AudWaveStream*> closing;
@@ -310,11 +334,7 @@ private:
             if (!opening.empty() || !closing.empty()) {
                 lock.unlock();
                 for (AudWaveStream* s : opening) attach(s);
-                for (AudWaveStream* s : closing) {
-                    s->io = nullptr;
-                    s->sink.reset();
-                    s->source.reset();
-                }
+                for (AudWaveStream* s : closing) retire(s);
                 lock.lock();
                 for (AudWaveStream* s : closing) streams_.remove_if([s](const auto& p) { return p.get() == s; });
                 if (!closing.empty()) closed_.notify_all();
@@ -342,7 +362,13 @@ private:
     std::vector<AudWaveHeader*> done_;
     bool saidNoOutput_ = false;
     bool saidNoInput_ = false;
-    std::thread pump_;
+    struct Retired {
+        std::unique_ptr<QAudioSink> sink;
+        std::unique_ptr<QAudioSource> source;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::deque<Retired> retired_;  // pump thread only
+    QThread* pump_ = nullptr;      // never stopped or deleted
 };
 
 std::atomic<AudWaveBackend*> g_backend{nullptr};

@@ -79,18 +79,24 @@ void stop(pid_t pid) {
 }
 
 // The tone's share of the signal: its Goertzel power against the whole power.
+// The share of the signal's energy at `frequency`, summed over 100 ms blocks: a
+// gap (an underrun on a loaded machine) breaks the tone's phase, so one window
+// over the whole recording would undercount a tone that is there.
 double toneShare(const std::vector<int16_t>& samples, double frequency, double rate) {
     const double w = 2 * M_PI * frequency / rate;
-    double s1 = 0, s2 = 0, total = 0;
-    for (int16_t v : samples) {
-        const double s = v + 2 * std::cos(w) * s1 - s2;
-        s2 = s1;
-        s1 = s;
-        total += double(v) * v;
+    const size_t block = static_cast<size_t>(rate / 10);
+    double tone = 0, total = 0;
+    for (size_t at = 0; at + block <= samples.size(); at += block) {
+        double s1 = 0, s2 = 0;
+        for (size_t i = at; i < at + block; ++i) {
+            const double s = samples[i] + 2 * std::cos(w) * s1 - s2;
+            s2 = s1;
+            s1 = s;
+            total += double(samples[i]) * samples[i];
+        }
+        tone += 2 * (s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2) / double(block);
     }
-    if (total == 0) return 0;
-    const double power = s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
-    return 2 * power / (samples.size() * total);
+    return total == 0 ? 0 : tone / total;
 }
 
 std::vector<int16_t> readSamples(const std::string& path, size_t skip) {

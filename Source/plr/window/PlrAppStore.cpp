@@ -12,8 +12,6 @@
 #include "xpl/Xpl.h"
 
 namespace {
-constexpr int kLogModule = XLOG_MODULE_PLR;
-
 QVariant text(const std::string& s) { return QVariant(QString::fromStdString(s)); }
 }  // namespace
 

@@ -89,9 +89,11 @@ QWindow* findSettingsWindow() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         for (QWindow* window : QGuiApplication::topLevelWindows())
             if (window->objectName() == name) candidates.append(window);
+    // A shown one first (an old, hidden one may wait for deletion); the pages ask
+    // while the window is being built, before it shows.
     for (QWindow* window : candidates)
         if (window->isVisible()) return window;
-    return nullptr;
+    return candidates.isEmpty() ? nullptr : candidates.front();
 }
 }  // namespace
 

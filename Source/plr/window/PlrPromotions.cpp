@@ -15,7 +15,6 @@
 #include "xpl/Xpl.h"
 
 namespace {
-constexpr int kLogModule = XLOG_MODULE_PLR;
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 

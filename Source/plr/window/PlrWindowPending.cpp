@@ -7,10 +7,6 @@
 #include "win/WinInput.h"
 #include "xpl/Xpl.h"
 
-namespace {
-constexpr int kLogModule = XLOG_MODULE_PLR;
-}
-
 XPL_PENDING bool plrCheckAppImagePreference(const std::string&, QQuickWindow*) { return false; }
 XPL_PENDING int plrGetAppImagePreferenceFromCloud() { return 0; }
 XPL_PENDING void plrActivateInputWindow() {}

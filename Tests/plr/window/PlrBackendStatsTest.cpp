@@ -234,14 +234,14 @@ TEST_F(PlrBackendStatsTest, OnlyTheLogLineWhenAdsAreOffOrThePlayerIsHiddenOrWarm
 
 TEST_F(PlrBackendStatsTest, AdsAndPromotionsReachTheGuestAndTheAdObject) {
     RecordingAds ads;
-    backend_.handleAdsClick(true);  // no ad object yet: nothing to click
+    backend_.handleAdsClick(true);  // no ad object yet: nothing to click, but closing shows the blurb
     g_plr->interstitialAds = &ads;
     backend_.handleAdsClick(false);
     backend_.handleAdsClick(true);
     backend_.enableAndroidAds(true);
     backend_.enableAndroidAds(false);
-    EXPECT_EQ(plrfake::calls(),
-              (Calls{"adClick(0)", "adClick(1)", "gcallEnableAndroidAds(true|)", "gcallEnableAndroidAds(false|)"}));
+    EXPECT_EQ(plrfake::calls(), (Calls{"showFullScreenBlurb()", "adClick(0)", "adClick(1)", "showFullScreenBlurb()",
+                                       "gcallEnableAndroidAds(true|)", "gcallEnableAndroidAds(false|)"}));
 }
 
 TEST_F(PlrBackendStatsTest, NotificationTextsThatAreNotUsableSendNothing) {

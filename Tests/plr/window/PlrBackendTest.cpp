@@ -212,6 +212,15 @@ TEST_F(PlrBackendTest, TheSettingsWindowIsKeptUntilCleared) {
     backend_->setSettingsWindowObject();
     EXPECT_EQ(g_plr->settingsWindow, &second) << "looked up again";
     backend_->clearSettingsWindowObject();
+    // The pages ask while the window is built, before it shows.
+    second.hide();
+    QWindow building(g_plr->mainWindow);
+    building.setObjectName(QStringLiteral("settingsWindow"));
+    first.setObjectName(QString());
+    second.setObjectName(QString());
+    backend_->setSettingsWindowObject();
+    EXPECT_EQ(g_plr->settingsWindow, &building);
+    backend_->clearSettingsWindowObject();
 }
 
 // ---- Navigation and sound ----

@@ -116,7 +116,7 @@ TEST_F(PlrGrmDialogTest, AnErrorRuleOpensTheDescriptiveDialogOnceWithTheTextsOfT
     plrtest::settle();
     EXPECT_EQ(plrfake::callsOf("grmPerformAction"), (Calls{"grmPerformAction(com.not.installed,1,0,rule7,,Error)"}));
     EXPECT_FALSE(g_plr->grmDialogShowing);
-    EXPECT_TRUE(plrfake::callsOf("popupStats").empty());
+    EXPECT_TRUE(plrfake::callsOf("popup(").empty());
     EXPECT_EQ(r.messageType, "Error");
     // After it closed, the next request is shown.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -148,7 +148,7 @@ TEST_F(PlrGrmDialogTest, ThePreferenceWindowSendsItsStatisticsAndPassesItsKindAn
     EXPECT_EQ(d->objectName(), "plrAppImagePreferenceWindow");
     EXPECT_FALSE(d->property("pIsQloInstalled").toBool());
     EXPECT_EQ(d->property("pSelectedOption").toString(), "secondary") << "the manual download without the launcher";
-    EXPECT_EQ(plrfake::callsOf("popupStats"), (Calls{"popupStats(changeAndroidImage,impression,com.game,,)"}));
+    EXPECT_EQ(plrfake::callsOf("popup("), (Calls{"popup(changeAndroidImage|impression|com.game||)"}));
     EXPECT_EQ(r.messageType, "Info") << "the rules engine's record is not written";
     emit buttons(d)[0]->clicked();
     plrtest::settle();
@@ -170,9 +170,9 @@ TEST_F(PlrGrmDialogTest, ThePreferenceWindowSendsItsStatisticsAndPassesItsKindAn
     EXPECT_EQ(d->property("pSelectedOption").toString(), "primary");
     QMetaObject::invokeMethod(d, "fClose");
     plrtest::settle();
-    EXPECT_EQ(plrfake::callsOf("popupStats"),
-              (Calls{"popupStats(upgradeEngineWithChangeAndroidImage,impression,com.game,,)",
-                     "popupStats(upgradeEngineWithChangeAndroidImage,close_clicked,com.game,,)"}));
+    EXPECT_EQ(plrfake::callsOf("popup("),
+              (Calls{"popup(upgradeEngineWithChangeAndroidImage|impression|com.game||)",
+                     "popup(upgradeEngineWithChangeAndroidImage|close_clicked|com.game||)"}));
     EXPECT_TRUE(plrfake::callsOf("grmPerformAction").empty());
     EXPECT_FALSE(g_plr->grmDialogShowing);
 }

@@ -114,10 +114,6 @@ int cldGetUrlAsync(const std::string& url, CldResponseCallback callback) {
 int cldGetExitPopupApps(const std::string& installedApps, CldResponseCallback callback) {
     return add("exitPopupApps", installedApps, std::move(callback));
 }
-void cldSendPopupStats(const std::string& popupType, const std::string& eventType, const std::string& package,
-                       const std::string& url, const std::string& arg1) {
-    plrfake::record("popupStats(" + popupType + "," + eventType + "," + package + "," + url + "," + arg1 + ")");
-}
 void gcallLaunchAppStoreRpc(const std::string& store, const std::string& package, const std::string& extras,
                             const std::string& source) {
     plrfake::record("gcallLaunchAppStore(" + store + "," + package + "," + extras + "," + source + ")");
@@ -162,9 +158,4 @@ void PlrBackend::launchAppStore(const QString& store, const QString& package, co
                                 const QString& source) {
     plrfake::record("backend.launchAppStore(" + store.toStdString() + "," + package.toStdString() + "," +
                     extras.toStdString() + "," + source.toStdString() + ")");
-}
-void PlrBackend::sendPopupStats(const QString& type, const QString& event, const QString& package, const QString&,
-                                const QString&) {
-    plrfake::record("backend.sendPopupStats(" + type.toStdString() + "," + event.toStdString() + "," +
-                    package.toStdString() + ")");
 }

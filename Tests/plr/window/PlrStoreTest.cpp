@@ -242,15 +242,17 @@ TEST_F(PlrStoreTest, ThePopUpsInstallButtonSendsTheGuestCallAndItsStatistics) {
     QQuickWindow* shown = plrqml::waitForWindow(kPopup);
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
-    EXPECT_EQ(plrfake::callsOf("backend.sendPopupStats"), (Calls{"backend.sendPopupStats(fle_gp,impression,com.x.y)"}));
+    EXPECT_EQ(plrfake::callsOf("popup("), (Calls{"popup(fle_gp|impression|com.x.y||)"}));
     QQuickItem* install = uitest::find(shown, QStringLiteral("installButton"));
     ASSERT_NE(install, nullptr);
     QMetaObject::invokeMethod(install, "clicked");
     EXPECT_TRUE(plrqml::waitGone(kPopup));
-    EXPECT_EQ(plrfake::callsOf("backend."),
-              (Calls{"backend.sendPopupStats(fle_gp,impression,com.x.y)",
-                     "backend.launchAppStore(com.android.vending,com.x.y,{\"a\":1},notification)",
-                     "backend.sendPopupStats(fle_gp,install_clicked,com.x.y)"}));
+    Calls seen;
+    for (const std::string& c : plrfake::calls())
+        if (c.rfind("backend.", 0) == 0 || c.rfind("popup(", 0) == 0) seen.push_back(c);
+    EXPECT_EQ(seen, (Calls{"popup(fle_gp|impression|com.x.y||)",
+                           "backend.launchAppStore(com.android.vending,com.x.y,{\"a\":1},notification)",
+                           "popup(fle_gp|install_clicked|com.x.y||)"}));
     EXPECT_EQ(popup(), nullptr);
 }
 
