@@ -1,8 +1,13 @@
-// 720p RGBA frames (3.7 MB) streamed by the simulated guest through a
-// pipe-mode graphics-stream socket into a draining test renderer, beside its
-// floor: a memcpy of the same bytes. Each frame counts once the host has taken
-// all of it from the ring. Frames per second are reported as "fps".
+// RGBA frames streamed by the simulated guest through a graphics-stream socket
+// into a draining test renderer, each counted once the host has taken all of it
+// from the slot. Beside them their floors: a memcpy of the same bytes, and for
+// pipe mode a minimal pipe of two threads and two copies through a ring of the
+// same pages (the copy into the ring and the copy out of it are the design, so
+// that pipe is what pipe mode can at best reach). Frames per second are
+// reported as "fps".
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -10,48 +15,133 @@
 #include "guest/Guest.h"
 #include "hst/Hst.h"
 #include "hst/HstInt.h"
+#include "xpl/Xspin.h"
 
 namespace {
 
 constexpr size_t kFrame = 1280 * 720 * 4;
+constexpr size_t kFrame1080 = 1920 * 1080 * 4;
+constexpr uint32_t kRingPages = (HST_BIG_SLOT - HST_PIPE_HEADER) / HST_PIPE_PAGE;
 
-std::vector<uint8_t> frameMessage() {
-    std::vector<uint8_t> m(kFrame + 4);
-    uint32_t n = kFrame;
+// One wait step of a spinning side: a processor pause, and after a while a
+// yield, so that a loaded machine runs the other side meanwhile.
+void spin(int& n) {
+    if (++n < 2000) {
+        xplCpuPause();
+    } else {
+        std::this_thread::yield();
+    }
+}
+
+// A message as the test renderer frames it: a u32 length, then `payload` bytes.
+std::vector<uint8_t> frameMessage(size_t payload) {
+    std::vector<uint8_t> m(payload + 4);
+    uint32_t n = static_cast<uint32_t>(payload);
     std::memcpy(m.data(), &n, 4);
     for (size_t i = 4; i < m.size(); ++i) m[i] = static_cast<uint8_t>(i * 13);
     return m;
 }
 
-void BM_FrameFloor(benchmark::State& state) {
-    std::vector<uint8_t> src = frameMessage();
+void countFrames(benchmark::State& state, size_t bytes) {
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void copyFrames(benchmark::State& state, size_t payload) {
+    std::vector<uint8_t> src = frameMessage(payload);
     std::vector<uint8_t> dst(src.size());
     for (auto _ : state) {
         std::memcpy(dst.data(), src.data(), src.size());
         benchmark::DoNotOptimize(dst.data());
         benchmark::ClobberMemory();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * src.size()));
+    countFrames(state, src.size());
 }
 
-void BM_FramePipe(benchmark::State& state) {
-    const int cid = static_cast<int>(state.range(0));
+// A memcpy of one message of range(0) payload bytes, and of a 720p frame.
+void BM_CopyFloor(benchmark::State& state) { copyFrames(state, static_cast<size_t>(state.range(0))); }
+void BM_FrameFloor(benchmark::State& state) { copyFrames(state, kFrame); }
+
+// The two-copy pipe: this thread copies the frame into a ring of 4 KiB pages
+// and publishes them range(0) at a time; a reader thread copies every page it
+// finds published into one frame buffer and hands the pages back. A frame
+// counts once the reader took its last page. Both sides spin (yielding after a
+// while); nothing sleeps.
+void BM_PipeFloor(benchmark::State& state) {
+    std::vector<uint8_t> src = frameMessage(kFrame);
+    const size_t frame = src.size();
+    const uint32_t step = static_cast<uint32_t>(state.range(0));
+    std::vector<uint8_t> ring(size_t{kRingPages} * HST_PIPE_PAGE);
+    std::vector<uint8_t> dst(frame);
+    alignas(64) std::atomic<uint32_t> written{0};
+    alignas(64) std::atomic<uint32_t> taken{0};
+    alignas(64) std::atomic<bool> stop{false};
+    std::thread reader([&] {
+        uint32_t r = 0;
+        size_t at = 0;
+        for (;;) {
+            uint32_t w = written.load(std::memory_order_acquire);
+            for (int spins = 0; w == r; w = written.load(std::memory_order_acquire)) {
+                if (stop.load(std::memory_order_relaxed)) return;
+                spin(spins);
+            }
+            for (; r != w; ++r) {
+                size_t n = std::min<size_t>(HST_PIPE_PAGE, frame - at);
+                std::memcpy(dst.data() + at, ring.data() + size_t{r % kRingPages} * HST_PIPE_PAGE, n);
+                at = at + n == frame ? 0 : at + n;
+            }
+            taken.store(r, std::memory_order_release);
+        }
+    });
+    uint32_t w = 0;
+    uint32_t free = 0;  // pages known to be free from the last look at `taken`
+    for (auto _ : state) {
+        for (size_t at = 0; at < frame;) {
+            for (int spins = 0; free == 0; spin(spins)) free = kRingPages - (w - taken.load(std::memory_order_acquire));
+            uint32_t batch = std::min(free, step);
+            for (uint32_t i = 0; i < batch && at < frame; ++i, ++w, --free) {
+                size_t n = std::min<size_t>(HST_PIPE_PAGE, frame - at);
+                std::memcpy(ring.data() + size_t{w % kRingPages} * HST_PIPE_PAGE, src.data() + at, n);
+                at += n;
+            }
+            written.store(w, std::memory_order_release);
+        }
+        for (int spins = 0; taken.load(std::memory_order_acquire) != w;) spin(spins);
+    }
+    stop = true;
+    reader.join();
+    benchmark::DoNotOptimize(dst.data());
+    countFrames(state, frame);
+}
+
+// One device with the guest's driver connected on `cid`, and a draining
+// renderer; runs `frames` until the state ends.
+void runFrames(benchmark::State& state, int cid, bool pipe, size_t payload, bool expectReplies, int drainPiece) {
     GuestMachine machine(TVX_DEVSVC_PATH);
     hstLibInit(&machine);
     machine.start();
     {
         hsttest::TestRenderer renderer;
         renderer.mode = hsttest::RendererMode::Drain;
-        renderer.expectReplies = state.range(1) != 0;
-        renderer.drainPiece = static_cast<int>(state.range(2));
+        renderer.expectReplies = expectReplies;
+        renderer.drainPiece = drainPiece;
         GuestGfx driver;
-        if (driver.open(hst().deviceIndex) != 0 || driver.connect(cid, true) != 0) {
+        if (driver.open(hst().deviceIndex) != 0 || driver.connect(cid, pipe) != 0) {
             state.SkipWithError("the guest's driver did not come up");
             machine.stop();
             return;
         }
-        std::vector<uint8_t> m = frameMessage();
+        std::vector<uint8_t> m = frameMessage(payload);
+        // A few frames first: the first touches of the slot and of the
+        // renderer's buffers (page faults, in a virtual machine a slow exit
+        // each) are no frame's cost, and a slow first run ends the measuring early.
+        for (int i = 0; i < 4; ++i) {
+            if (driver.write(cid, m) != 0 || driver.flush(cid) != 0) {
+                state.SkipWithError("the first frames did not go through");
+                machine.stop();
+                return;
+            }
+        }
         uint64_t commandsBefore = hst().commandCount.load();
         for (auto _ : state) {
             if (driver.write(cid, m) != 0 || driver.flush(cid) != 0) {
@@ -59,9 +149,7 @@ void BM_FramePipe(benchmark::State& state) {
                 break;
             }
         }
-        state.counters["fps"] =
-            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * m.size()));
+        countFrames(state, m.size());
         // Doorbells per frame: how often the host had to be woken.
         state.counters["doorbells"] =
             static_cast<double>(hst().commandCount.load() - commandsBefore) / static_cast<double>(state.iterations());
@@ -70,7 +158,24 @@ void BM_FramePipe(benchmark::State& state) {
     }
 }
 
+// 720p in pipe mode: range(0) the cid, range(1) whether the renderer announces
+// the guest's answer, range(2) the renderer's drain piece (0: whole messages).
+void BM_FramePipe(benchmark::State& state) {
+    runFrames(state, static_cast<int>(state.range(0)), true, kFrame, state.range(1) != 0,
+              static_cast<int>(state.range(2)));
+}
+
+// Stream mode on a big slot: range(0) payload bytes, in one chunk up to the
+// slot's 4 MB and in several above it.
+void BM_FrameStream(benchmark::State& state) {
+    runFrames(state, 127, false, static_cast<size_t>(state.range(0)), true, 0);
+}
+
+constexpr int64_t kStreamSizes[] = {1 << 20, 2 << 20, kFrame, 6 << 20, kFrame1080};
+
 BENCHMARK(BM_FrameFloor)->UseRealTime();
+// Published page by page, and 64 at a time as the guest's driver does (the floor).
+BENCHMARK(BM_PipeFloor)->Arg(1)->Arg(64)->UseRealTime();
 // A big slot (a 4 MB ring) and a small one (248 KB); with and without the
 // renderer announcing that the guest answers soon.
 BENCHMARK(BM_FramePipe)
@@ -79,6 +184,16 @@ BENCHMARK(BM_FramePipe)
     ->Args({127, 1, 0x20000})
     ->Args({5, 1, 0x20000})
     ->UseRealTime();
+BENCHMARK(BM_CopyFloor)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int64_t n : kStreamSizes) b->Arg(n);
+    })
+    ->UseRealTime();
+BENCHMARK(BM_FrameStream)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int64_t n : kStreamSizes) b->Arg(n);
+    })
+    ->UseRealTime();
 
 }  // namespace
 
@@ -86,7 +201,14 @@ int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     tvxbench::RatioReporter& reporter = env.run();
     for (const char* run : {"BM_FramePipe/127/0/0/real_time", "BM_FramePipe/127/1/0/real_time",
-                            "BM_FramePipe/127/1/131072/real_time", "BM_FramePipe/5/1/131072/real_time"})
+                            "BM_FramePipe/127/1/131072/real_time", "BM_FramePipe/5/1/131072/real_time"}) {
         reporter.printRatio(run, "BM_FrameFloor/real_time", 2.0);
+        reporter.printRatio(run, "BM_PipeFloor/64/real_time", 1.5);
+    }
+    reporter.printRatio("BM_PipeFloor/64/real_time", "BM_FrameFloor/real_time", 0);
+    for (int64_t n : kStreamSizes) {
+        std::string size = std::to_string(n);
+        reporter.printRatio("BM_FrameStream/" + size + "/real_time", "BM_CopyFloor/" + size + "/real_time", 4.0);
+    }
     return 0;
 }

@@ -2,8 +2,8 @@
 // write (20 bound textures, 50 switched-on slots) beside the file tests of those
 // slots, which it skips; a still replacement (a 512x512 PNG scaled to 256x256 with its further
 // levels) beside decoding the PNG; the first read of a 100-frame 480x270 GIF
-// beside giflib's decoding alone; one incremental compose beside copying one
-// canvas.
+// beside giflib's decoding alone; one incremental compose, and the first showing
+// of a frame (its decode too), beside copying one canvas.
 #include <gif_lib.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -192,9 +193,15 @@ void BM_CanvasCopy(benchmark::State& state) {
     }
 }
 
+// A frame's pixels are decoded the first time it is shown: one untimed pass over
+// every frame leaves only the compose to measure.
 void BM_GifIncrementalCompose(benchmark::State& state) {
     TmapGif gif;
     gif.init(g_gif);
+    for (uint32_t at = 25; at < static_cast<uint32_t>(gif.totalDuration()); at += 50) {
+        gif.seek(at);
+        gif.currentBitmap();
+    }
     uint32_t pos = 25;  // inside frame 0; every 50 ms on is the next frame
     gif.seek(pos);
     gif.currentBitmap();
@@ -214,6 +221,31 @@ void BM_GifIncrementalCompose(benchmark::State& state) {
     }
 }
 
+// The first showing of each next frame: its decode and its compose.
+void BM_GifFrameFirstShown(benchmark::State& state) {
+    auto gif = std::make_unique<TmapGif>();
+    uint32_t pos = 25;
+    auto restart = [&] {
+        gif = std::make_unique<TmapGif>();
+        gif->init(g_gif);
+        pos = 25;
+        gif->seek(pos);
+        gif->currentBitmap();
+    };
+    restart();
+    for (auto _ : state) {
+        pos += 50;
+        if (pos >= static_cast<uint32_t>(gif->totalDuration())) {
+            state.PauseTiming();
+            restart();
+            state.ResumeTiming();
+            continue;
+        }
+        gif->seek(pos);
+        if (gif->currentBitmap() == nullptr) state.SkipWithError("no frame");
+    }
+}
+
 BENCHMARK(BM_SlotFileTests);
 BENCHMARK(BM_FrameEndNothingPending);
 BENCHMARK(BM_PngDecode);
@@ -222,6 +254,7 @@ BENCHMARK(BM_GifSlurp);
 BENCHMARK(BM_GifFirstRead);
 BENCHMARK(BM_CanvasCopy);
 BENCHMARK(BM_GifIncrementalCompose);
+BENCHMARK(BM_GifFrameFirstShown);
 
 }  // namespace
 
@@ -239,5 +272,6 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_GifFirstRead", 50e6);
     reporter.printRatio("BM_GifIncrementalCompose", "BM_CanvasCopy", 0);
     reporter.printTime("BM_GifIncrementalCompose", 1e6);
+    reporter.printRatio("BM_GifFrameFirstShown", "BM_CanvasCopy", 0);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "guest/GuestBus.h"
+#include "xpl/Xspin.h"
 
 namespace {
 
@@ -211,9 +212,7 @@ int GuestGfx::disconnect(int cid) {
 int GuestGfx::write(int cid, std::span<const uint8_t> data) {
     if (cid < 0 || cid >= kCids || !conns_[cid].open) return kClosed;
     Conn& c = conns_[cid];
-    if (c.pipe) return pipeWrite(cid, c, data);
-    c.tx.insert(c.tx.end(), data.begin(), data.end());
-    return 0;
+    return c.pipe ? pipeWrite(cid, c, data) : streamWrite(cid, c, data);
 }
 
 int GuestGfx::flush(int cid) {
@@ -248,21 +247,37 @@ int GuestGfx::waitToken(int cid, Conn& c) {
     return 0;
 }
 
-int GuestGfx::streamFlush(int cid, Conn& c) {
+// Once the host asked, the slot is the guest's until its data command: bytes
+// go there directly, and a full slot goes out as one chunk.
+int GuestGfx::streamWrite(int cid, Conn& c, std::span<const uint8_t> data) {
     std::span<uint8_t> s = slot(cid);
-    size_t sent = 0;
-    while (sent < c.tx.size()) {
-        int rc = waitToken(cid, c);
-        if (rc != 0) return rc;
-        size_t n = std::min(c.tx.size() - sent, s.size());
-        std::memcpy(s.data(), c.tx.data() + sent, n);
-        ++c.answered;
-        rc = ring(cid, kWrite, static_cast<int32_t>(n));
-        if (rc != 0) return rc;
-        sent += n;
+    size_t done = 0;
+    while (done < data.size()) {
+        if (!c.holding) {
+            int rc = waitToken(cid, c);
+            if (rc != 0) return rc;
+            c.holding = true;
+            c.filled = 0;
+        }
+        size_t n = std::min(s.size() - c.filled, data.size() - done);
+        std::memcpy(s.data() + c.filled, data.data() + done, n);
+        c.filled += static_cast<uint32_t>(n);
+        done += n;
+        if (c.filled == s.size()) {
+            int rc = streamFlush(cid, c);
+            if (rc != 0) return rc;
+        }
     }
-    c.tx.clear();
     return 0;
+}
+
+int GuestGfx::streamFlush(int cid, Conn& c) {
+    if (!c.holding) return 0;
+    const uint32_t n = c.filled;
+    c.holding = false;
+    c.filled = 0;
+    ++c.answered;
+    return ring(cid, kWrite, static_cast<int32_t>(n));
 }
 
 int GuestGfx::streamRead(int cid, Conn& c, size_t need) {
@@ -317,6 +332,9 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
     uint32_t count = pageCountOf(slotSize(cid));
     auto deadline = std::chrono::steady_clock::now() + timeout;
     size_t done = 0;
+    // Pages are published 64 at a time, the first few at once: a host that
+    // polls for them starts taking them while the rest are copied.
+    uint32_t step = 4;
     while (done < data.size()) {
         uint32_t r = static_cast<uint32_t>(ld32(h + kReadIndex));
         if (c.writeIndex - r >= count) {
@@ -346,7 +364,7 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
             if (ld8(h + kGuestState) == kGuestWaitsTake) st8(h + kGuestState, kGuestIdle);
             pipeUnlock(cid);
         }
-        // Fill every free page, then publish them at once.
+        // Fill every free page, publishing them in steps.
         uint32_t w = c.writeIndex;
         while (done < data.size() && w - r < count) {
             uint32_t p = w % count;
@@ -355,9 +373,10 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
             st32(h + kPageLengths + 4 * p, static_cast<int32_t>(n));
             done += n;
             ++w;
-            if ((w - c.writeIndex) % 64 == 0) {
+            if (w - c.writeIndex == step) {
                 st32(h + kWriteIndex, static_cast<int32_t>(w));
                 c.writeIndex = w;
+                step = 64;
                 if (ld8(h + kHostState) == kHostSleeping) wakeHostIfSleeping(cid);
             }
         }
@@ -373,15 +392,20 @@ int GuestGfx::pipeWrite(int cid, Conn& c, std::span<const uint8_t> data) {
     return 0;
 }
 
+// The host takes the last pages within microseconds of their publishing: the
+// wait spins first (without the lock, whose cache line the host's read index
+// shares) and sleeps only when the host is slow.
 int GuestGfx::pipeFlush(int cid, Conn& c) {
     uint8_t* h = slot(cid).data();
-    auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto start = std::chrono::steady_clock::now();
+    const auto spinUntil = start + std::chrono::microseconds(200);
+    const auto deadline = start + timeout;
     for (int i = 0;; ++i) {
         uint32_t r = static_cast<uint32_t>(ld32(h + kReadIndex));
         if (r == c.writeIndex || ld8(h + kBatch) == 1) return 0;
-        wakeHostIfSleeping(cid);
-        if (i < 200) {
-            std::this_thread::yield();
+        if (ld8(h + kHostState) == kHostSleeping) wakeHostIfSleeping(cid);
+        if (i % 64 != 63 || std::chrono::steady_clock::now() < spinUntil) {
+            xplCpuPause();
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(50));
             if (std::chrono::steady_clock::now() > deadline) return kTimedOut;

@@ -2,8 +2,8 @@
 // opens connections by cid, sends its info text, and then offers a byte
 // stream (write, flush, read) over the connection's slot, in stream mode (one
 // chunk per interrupt and doorbell) or pipe mode (a ring of pages with state
-// bytes). Its interrupt handler acknowledges each interrupt and wakes the
-// connection it names. One thread drives a connection at a time.
+// bytes). Either way written bytes are copied once, straight into the slot. Its interrupt handler acknowledges each
+// interrupt and wakes the connection it names. One thread drives a connection at a time.
 #pragma once
 
 #include <chrono>
@@ -43,10 +43,13 @@ public:
     // The close command; its status word (0, or -1 when the cid had no socket).
     int disconnect(int cid);
 
-    // Bytes for the host: stream mode keeps them until flush, pipe mode puts
-    // them into the ring at once (waiting for room). 0, 110 or 104.
+    // Bytes for the host, put into the slot at once. Stream mode waits for the
+    // host to ask for a chunk and sends each chunk the bytes fill, keeping the
+    // last part one until flush (so chunks are cut as if every byte since the
+    // last flush were sent then); pipe mode puts them into the ring (waiting
+    // for room). 0, 110 or 104.
     int write(int cid, std::span<const uint8_t> data);
-    // Stream mode: sends what write kept, one chunk per interrupt. Pipe mode:
+    // Stream mode: sends the part chunk write left in the slot. Pipe mode:
     // waits until the host took every page, waking it when it sleeps.
     int flush(int cid);
     // Exactly out.size() bytes from the host (flushes first). 0, 110 or 104.
@@ -73,13 +76,15 @@ private:
         bool pipe = false;
         uint64_t answered = 0;       // interrupts answered by a data command (stream mode)
         bool awaitingReply = false;  // a read command is out: the next interrupt brings a chunk
-        std::vector<uint8_t> tx;
+        bool holding = false;        // stream: the host asked, and `filled` bytes of its chunk are in the slot
+        uint32_t filled = 0;
         std::deque<uint8_t> rx;
         uint32_t writeIndex = 0;  // pipe: the guest's next page to publish
     };
     static void onInterrupt(void* self);
     void handleInterrupt();
     int waitToken(int cid, Conn& c);
+    int streamWrite(int cid, Conn& c, std::span<const uint8_t> data);
     int streamFlush(int cid, Conn& c);
     int streamRead(int cid, Conn& c, size_t need);
     int pipeWrite(int cid, Conn& c, std::span<const uint8_t> data);

@@ -70,6 +70,9 @@ void serve(RenderSocket* socket, StreamThread* self) {
         rdr::Stream stream(*g().device);
         while (!g().stopping) {
             void* head = nullptr;
+            // In pipe mode the guest's commands follow each other closely: each
+            // wait for them polls briefly before the host thread sleeps.
+            socket->expectReply();
             rc = socket->peekTimed(static_cast<int>(kRenderHeaderBytes), &head, 100000);
             if (rc == kRenderSocketTimedOut) continue;
             if (rc != 0) break;
@@ -80,6 +83,7 @@ void serve(RenderSocket* socket, StreamThread* self) {
                 break;
             }
             void* command = nullptr;
+            socket->expectReply();
             if ((rc = socket->peek(static_cast<int>(length), &command)) != 0) break;
             if ((rc = socket->recv(static_cast<int>(length), &command)) != 0) break;
             if (!stream.execute(static_cast<const uint8_t*>(command), length)) break;

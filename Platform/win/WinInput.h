@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,45 @@ intptr_t winCallNextHookEx(WinHhook hook, int code, uintptr_t wParam, intptr_t l
 bool winDispatchLowLevelKey(uint32_t message, const WinKbdLlHookStruct& key);
 int winHookCount();
 
+// ---- Synthetic input (SendInput) ----
+
+inline constexpr uint32_t WIN_INPUT_MOUSE = 0;
+inline constexpr uint32_t WIN_MOUSEEVENTF_MOVE = 0x0001;
+inline constexpr uint32_t WIN_MOUSEEVENTF_LEFTDOWN = 0x0002;
+inline constexpr uint32_t WIN_MOUSEEVENTF_LEFTUP = 0x0004;
+inline constexpr uint32_t WIN_MOUSEEVENTF_RIGHTDOWN = 0x0008;
+inline constexpr uint32_t WIN_MOUSEEVENTF_RIGHTUP = 0x0010;
+inline constexpr uint32_t WIN_MOUSEEVENTF_MIDDLEDOWN = 0x0020;
+inline constexpr uint32_t WIN_MOUSEEVENTF_MIDDLEUP = 0x0040;
+inline constexpr uint32_t WIN_MOUSEEVENTF_XDOWN = 0x0080;
+inline constexpr uint32_t WIN_MOUSEEVENTF_XUP = 0x0100;
+
+// The records in the system's 64-bit layout; the X button events name their
+// buttons in mouseData (WIN_XBUTTON1, WIN_XBUTTON2, or both).
+struct WinMouseInput {
+    int32_t dx = 0;
+    int32_t dy = 0;
+    uint32_t mouseData = 0;
+    uint32_t dwFlags = 0;
+    uint32_t time = 0;
+    uintptr_t dwExtraInfo = 0;
+};
+struct WinInputRecord {
+    uint32_t type = WIN_INPUT_MOUSE;
+    WinMouseInput mi;
+};
+static_assert(sizeof(WinMouseInput) == 32 && sizeof(WinInputRecord) == 40);
+
+// Injects mouse inputs into the host's input stream, in order, each one's
+// relative move before its buttons (in flag order). On X11 they go through XTest
+// on the display that DISPLAY names, on a connection of their own; other flags
+// (absolute moves, wheels) are not known here and are left out. Gives the
+// number of inputs injected: 0 with WIN_ERROR_INVALID_PARAMETER for a null list
+// or a wrong size, with WIN_ERROR_ACCESS_DENIED when there is no X server with
+// XTest; it stops at the first record that is not a mouse input. Any thread.
+inline constexpr uint32_t WIN_ERROR_ACCESS_DENIED = 5;
+uint32_t winSendInput(uint32_t count, const WinInputRecord* inputs, int size);
+
 // ---- Keyboard layouts (xkbcommon) ----
 
 inline constexpr uint32_t WIN_MAPVK_VK_TO_VSC = 0;
@@ -419,5 +459,10 @@ void winD3DSimulate(const WinD3DSimulation* simulation);
 int winD3DCreateDeviceCalls();
 // Makes the next install of a hook fail with `error` (0: none).
 void winFailNextHook(uint32_t error);
+// While a sink is set, the records of winSendInput go to it, in order, in place
+// of the X server (tests never press buttons on the display they run on). The
+// sink runs on the sending thread and must not send input itself. Empty: none.
+using WinSendInputSink = std::function<void(const WinInputRecord&)>;
+void winSetSendInputSink(WinSendInputSink sink);
 // How often ShowCursor was called.
 int winShowCursorCalls();

@@ -18,6 +18,7 @@ struct AppcAppInfo {
     std::string orientation;
     std::string category;
     bool launchInFullScreen = false;
+    bool isFirstLaunch = false;  // not launched since it was installed
 };
 
 class AppcInstance {
@@ -40,6 +41,11 @@ public:
     virtual void setOrientation(const std::string& package, const std::string& orientation);
     // Reconciles the cache with the app list file the guest names in `json`; -1 when it cannot.
     virtual int syncInstalledApps(const std::string& json);
+    // Each sets the user app's flag (when cached) and saves the cache file.
+    virtual void setFirstLaunch(const std::string& package, bool firstLaunch);
+    virtual void setFullScreen(const std::string& package, bool fullScreen);
+    // Package -> launch in full screen, for every listed user app.
+    virtual void setFullScreenForAll(const std::map<std::string, bool>& fullScreen);
 
 protected:
     std::mutex mutex_;

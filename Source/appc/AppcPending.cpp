@@ -14,5 +14,8 @@ XPL_PENDING void AppcInstance::removePackage(const std::string&) {}
 XPL_PENDING void AppcInstance::setCategory(const std::string&, const std::string&) {}
 XPL_PENDING void AppcInstance::setOrientation(const std::string&, const std::string&) {}
 XPL_PENDING int AppcInstance::syncInstalledApps(const std::string&) { return -1; }
+XPL_PENDING void AppcInstance::setFirstLaunch(const std::string&, bool) {}
+XPL_PENDING void AppcInstance::setFullScreen(const std::string&, bool) {}
+XPL_PENDING void AppcInstance::setFullScreenForAll(const std::map<std::string, bool>&) {}
 
 XPL_PENDING AppcInstance* appcGetInstance() { return nullptr; }

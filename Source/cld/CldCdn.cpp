@@ -26,7 +26,7 @@ std::string acceptedBase(const std::string& base) {
                     !url.hasFragment() && (url.path().isEmpty()) && cldHostMatches(g_cld.cdnHosts, url.host());
     if (!ok) return std::string();
     std::string normal = "https://" + url.host(QUrl::FullyEncoded).toStdString();
-    if (url.port() != -1) normal += ":" + std::to_string(url.port());
+    if (url.port() != -1) normal.append(1, ':').append(std::to_string(url.port()));
     return normal;
 }
 

@@ -76,26 +76,24 @@ size_t gmsgDecode(const GmsgCall& call, const uint8_t* area, size_t size, GmsgDe
     return end(area, c, out);
 }
 
-void gmsgdetail::growText(GmsgDecoded* out, size_t need, size_t slack) {
+gmsgdetail::TextRoom gmsgdetail::growText(GmsgDecoded* out, char* text, size_t used, size_t need, size_t slack) {
     // Whatever follows fits too (its bytes and one NUL per string), so a read
     // grows at most once.
-    const size_t cap = out->textUsed + need + slack + GMSG_MAX_ARGS;
-    char* from = out->text;
+    const size_t cap = used + need + slack + GMSG_MAX_ARGS;
     std::unique_ptr<char[]> fresh;
     char* to = out->large.get();
     if (out->largeCap < cap) {
         fresh = std::make_unique_for_overwrite<char[]>(cap);
         to = fresh.get();
     }
-    if (from != to) {
-        std::memcpy(to, from, out->textUsed);
+    if (text != to) {
+        std::memcpy(to, text, used);
         for (GmsgValue& v : out->args)
-            if (v.kind == GMSG_STR && v.s >= from && v.s < from + out->textUsed) v.s = to + (v.s - from);
+            if (v.kind == GMSG_STR && v.s >= text && v.s < text + used) v.s = to + (v.s - text);
     }
     if (fresh) {
         out->large = std::move(fresh);
         out->largeCap = cap;
     }
-    out->text = to;
-    out->textCap = out->largeCap;
+    return {to, out->largeCap};
 }

@@ -91,9 +91,6 @@ struct GmsgDecoded {
 
     // The strings' copies, each with a NUL after its L bytes: in `small` while
     // they fit, else in `large`, which is kept for the next read.
-    char* text = small;
-    size_t textUsed = 0;
-    size_t textCap = GMSG_INLINE_TEXT;
     std::unique_ptr<char[]> large;
     size_t largeCap = 0;
     char small[GMSG_INLINE_TEXT];
@@ -125,12 +122,17 @@ namespace gmsgdetail {
 
 // Every argument takes at least its 4-byte word, so once those words of all
 // arguments are known to fit, only the string bytes need checking: `slack` is
-// how many string bytes may still come.
+// how many string bytes may still come, and the area holds at least that many
+// bytes past the current string's word. The place of the copies (`text`, the
+// bytes used and the room) is kept here, in locals, rather than in the record:
+// the copies' own stores could otherwise alias it and force a reload per string.
 struct Cursor {
     const uint8_t* at;
-    const uint8_t* end;
     size_t slack;
     uint64_t outTotal;
+    char* text;
+    size_t used;
+    size_t cap;
 };
 
 inline bool begin(int argc, const uint8_t* area, size_t size, GmsgDecoded* out, Cursor* c) {
@@ -139,10 +141,7 @@ inline bool begin(int argc, const uint8_t* area, size_t size, GmsgDecoded* out, 
     out->id = gmsgGetU32(area);
     out->argc = argc;
     out->outTotal = 0;
-    out->text = out->small;
-    out->textUsed = 0;
-    out->textCap = GMSG_INLINE_TEXT;
-    *c = {area + GMSG_HEADER_SIZE, area + size, size - words, 0};
+    *c = {area + GMSG_HEADER_SIZE, size - words, 0, out->small, 0, GMSG_INLINE_TEXT};
     return true;
 }
 
@@ -151,36 +150,42 @@ inline size_t end(const uint8_t* area, const Cursor& c, GmsgDecoded* out) {
     return static_cast<size_t>(c.at - area);
 }
 
-// Copies a string's w bytes. A short one goes in whole 16-byte blocks, fixed
+// A string of up to this many bytes is copied in whole 16-byte blocks, fixed
 // moves in place of a call, where the area and the copies have room for them:
-// the bytes past w are never used (the NUL and the next copy overwrite them).
-inline void copyText(char* to, const uint8_t* from, uint32_t w, size_t readable, size_t writable) {
-    constexpr size_t kBlock = 16;
-    const size_t blocks = (size_t{w} + kBlock - 1) / kBlock * kBlock;
-    if (w <= 8 * kBlock && blocks <= readable && blocks <= writable) [[likely]] {
-        for (size_t k = 0; k < blocks; k += kBlock) std::memcpy(to + k, from + k, kBlock);
-    } else {
-        std::memcpy(to, from, w);
-    }
-}
+// the bytes past its end are never used (the NUL and the next copy overwrite them).
+inline constexpr size_t GMSG_BLOCK = 16;
+inline constexpr size_t GMSG_BLOCK_TEXT = 8 * GMSG_BLOCK;
 
-// Moves the copies so far to `large`, with room for `need` more bytes and for
-// every string that may still follow, and points their values there.
-void growText(GmsgDecoded* out, size_t need, size_t slack);
+// Moves the `used` bytes of copies at `text` to `large`, with room for `need`
+// more bytes and for every string that may still follow, and points their
+// values there. The copies' new place and room.
+struct TextRoom {
+    char* text;
+    size_t cap;
+};
+TextRoom growText(GmsgDecoded* out, char* text, size_t used, size_t need, size_t slack);
 
 template <GmsgKind Kind>
 inline bool readArg(Cursor& c, GmsgValue& v, GmsgDecoded* out) {
     const uint32_t w = gmsgGetU32(c.at);
     c.at += 4;
     if constexpr (Kind == GMSG_STR) {
-        if (w > c.slack) return false;
+        char* copy = c.text + c.used;
+        // Room to read whole blocks (the slack) and to write them and the NUL.
+        if (w <= GMSG_BLOCK_TEXT && c.slack >= GMSG_BLOCK_TEXT && c.cap - c.used > GMSG_BLOCK_TEXT) [[likely]] {
+            for (size_t k = 0; k < w; k += GMSG_BLOCK) std::memcpy(copy + k, c.at + k, GMSG_BLOCK);
+        } else {
+            if (w > c.slack) return false;
+            if (c.cap - c.used <= w) {
+                const TextRoom room = growText(out, c.text, c.used, size_t{w} + 1, c.slack - w);
+                c.text = room.text;
+                c.cap = room.cap;
+                copy = c.text + c.used;
+            }
+            std::memcpy(copy, c.at, w);
+        }
         c.slack -= w;
-        const size_t need = size_t{w} + 1;
-        if (out->textCap - out->textUsed < need) [[unlikely]]
-            growText(out, need, c.slack);
-        char* copy = out->text + out->textUsed;
-        copyText(copy, c.at, w, static_cast<size_t>(c.end - c.at), out->textCap - out->textUsed);
-        out->textUsed += need;
+        c.used += size_t{w} + 1;
         // The value ends at its first NUL or after all L bytes: the copy is
         // its own, which the guest cannot change.
         copy[w] = 0;

@@ -75,7 +75,9 @@ int hcallOnRequest(int, void* request, uint32_t, void* response, uint32_t*) {
                : HCALL_STATUS_MALFORMED;
 }
 
-bool hcallDecode(const uint8_t* request, size_t size, uint8_t* response) {
+namespace {
+
+bool decodeInto(GmsgDecoded& d, const uint8_t* request, size_t size, uint8_t* response) {
     uint32_t id = 0;
     if (!gmsgPeekId(request, size, &id)) {
         XLOGE(kLog, "%s: invalid bufferLen: %d", "hcallDecode", static_cast<int>(size));
@@ -86,7 +88,6 @@ bool hcallDecode(const uint8_t* request, size_t size, uint8_t* response) {
         XLOGE(kLog, "%s: invalid opcode: %d", "hcallDecode", static_cast<int>(id));
         return false;
     }
-    GmsgDecoded d;
     if (hcallReader(id)(request, size, &d) == 0) {
         XLOGE(kLog, "%s: %s: an argument lies past the end of the request", "hcallDecode", row->call.name);
         return false;
@@ -100,6 +101,25 @@ bool hcallDecode(const uint8_t* request, size_t size, uint8_t* response) {
     storeResult(id, d, result, response);
     XLOGD(kLog, "%s returning (%d)\n", row->call.name, id == HCALL_IsAppLaunchAllowed ? (result ? 1 : 0) : result);
     return true;
+}
+
+}  // namespace
+
+bool hcallDecode(const uint8_t* request, size_t size, uint8_t* response) {
+    // One record per thread, read into again by every request: a new one would
+    // initialise its ten values each time. A request decoded while another is
+    // in hand on the same thread (no handler does that) gets a record of its own.
+    thread_local GmsgDecoded t_record;
+    thread_local bool t_busy = false;
+    if (t_busy) [[unlikely]] {
+        GmsgDecoded own;
+        return decodeInto(own, request, size, response);
+    }
+    struct Busy {
+        Busy() { t_busy = true; }
+        ~Busy() { t_busy = false; }
+    } busy;
+    return decodeInto(t_record, request, size, response);
 }
 
 void hcallPost(std::function<void()> task) {

@@ -5,12 +5,9 @@
 #include <cstdlib>
 #include <thread>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 #include "hst/HstInt.h"
 #include "xpl/Xpl.h"
+#include "xpl/Xspin.h"
 
 namespace {
 
@@ -23,14 +20,6 @@ constexpr int64_t kPeekPollUs = 30;
 
 enum HostState : uint8_t { HOST_IDLE = 0, HOST_FILLING = 1, HOST_SLEEPING = 2, HOST_MORE = 3 };
 enum GuestState : uint8_t { GUEST_BUSY = 1, GUEST_WAITS_TAKE = 2, GUEST_WAITS_DATA = 3 };
-
-void cpuPause() {
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
 
 int64_t nowUs() {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -101,7 +90,7 @@ bool hppPipeLock(HstSocket* s) {
         }
         if (hstSocketDown(s)) return false;
         if (i < kSpins)
-            cpuPause();
+            xplCpuPause();
         else
             std::this_thread::yield();
     }
@@ -175,7 +164,7 @@ int hppFlush(HstSocket* s) {
     int64_t start = nowUs();
     while (hstLoad8(header(s) + HST_PIPE_BATCH) == 1 && !hstSocketDown(s)) {
         if (s->replyExpected && nowUs() - start < kFlushPollUs) {
-            cpuPause();
+            xplCpuPause();
             if (guestState(s) == GUEST_WAITS_DATA) {
                 int rc = wakeGuest(s, GUEST_BUSY);
                 if (rc != 0) return rc;
@@ -207,7 +196,17 @@ int hppPeek(HstSocket* s, int len, void** out) {
         XLOGE(kLogModule, "%s: cid %u: a peek of %d bytes is over the cap", __func__, s->cid, len);
         return XERR_INVAL;
     }
-    if (s->readEnd > 0 && s->readEnd == s->readPos) s->readEnd = s->readPos = 0;
+    if (s->readEnd > 0 && s->readEnd == s->readPos) {
+        s->readEnd = s->readPos = 0;
+    } else if (s->readPos > 0 && s->readEnd - s->readPos < len) {
+        // What was handed out is done with (it is valid until this call): the
+        // rest moves to the front, so that the buffer holds only what is in
+        // hand and a stream whose pieces never end at a page's end does not
+        // grow it until the cap ends the connection.
+        std::memmove(s->gatherBuffer, s->gatherBuffer + s->readPos, static_cast<size_t>(s->readEnd - s->readPos));
+        s->readEnd -= s->readPos;
+        s->readPos = 0;
+    }
     int64_t start = nowUs();
     while (s->readEnd - s->readPos < len && !hstSocketDown(s)) {
         uint32_t r = readIndex(s);
@@ -242,7 +241,7 @@ int hppPeek(HstSocket* s, int len, void** out) {
                 rc = wakeGuest(s, 0);
                 if (rc != 0) return rc;
             }
-            cpuPause();
+            xplCpuPause();
             continue;
         }
         if (!hppPipeLock(s)) break;

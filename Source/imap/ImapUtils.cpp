@@ -8,6 +8,7 @@
 
 #include "imap/ImapRuntime.h"
 #include "ui/UiGamepad.h"
+#include "win/WinInput.h"
 
 void ImapUtils::registerKeys(ImapRt* runtime, const ImapKeyBinding& bindings) {
     for (const ImapKeyCombo& combo : bindings)
@@ -39,6 +40,14 @@ void ImapUtils::mouseButtonInput(int key, uint32_t& flags, uint32_t& data) {
         case 134: flags = IMAP_MOUSE_XUP, data = 2; break;
         default: break;
     }
+}
+
+void imapSendHostMouseInput(uint32_t flags, uint32_t data) {
+    WinInputRecord input;  // a mouse input without movement, time or extra info
+    input.mi.mouseData = data;
+    input.mi.dwFlags = flags;
+    // A host that refuses synthetic input leaves nothing to undo here.
+    winSendInput(1, &input, static_cast<int>(sizeof input));
 }
 
 void ImapUtils::releaseHostMouseButtons(const std::set<int>& keys) {

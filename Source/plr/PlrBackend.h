@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct PlrAdsConfig;
 class PlrExitPromotionViewModel;
@@ -508,6 +510,8 @@ void plrOnboardingOnAppInstalled(const std::string& package);
 // Posts the closing of the interstitial ad's window and drops it.
 void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig> ads);
 void plrOnboardingCloseWindow();
+// Marks the onboarding on screen never to be shown again and sends its statistic.
+void plrOnboardingDoNotShowAgain(bool doNotShow);
 void plrOnboardingReloadMetaData();
 bool plrOnboardingIsShowing();
 // Re-reads the audio and camera device lists on a detached thread.
@@ -524,6 +528,25 @@ void plrSetFolderOpener(PlrFolderOpener open);
 void plrShowInFileManager(const QString& path, bool selectFile);
 // The media gallery's selected tab (0 moments, 1 recordings, 2 screenshots).
 int plrMediaGallerySelectedTab();
+// ---- Apps, instances, per-app full screen and the browser URLs (the backend's own helpers) ----
+struct PlrLayout;
+// Resizes one instance's window and brings it to the front; false when its player cannot be reached.
+using PlrArrangePlacer = std::function<bool(const std::string& instance, int x, int y, int width, int height)>;
+// For tests: replaces the resize and bring-to-front over the players' endpoints (empty restores it).
+void plrSetArrangePlacer(PlrArrangePlacer placer);
+// The pause between two player starts: "tvx.mim.batch_operation_interval", at least 1000 ms.
+int plrBatchPauseMs();
+// Every configured instance's window in a grid, or cascaded, on the available
+// area `screen` (read on the GUI thread); `layout` is this player's frame.
+void plrArrangeInstanceInGridLayout(const QRect& screen);
+void plrArrangeInstanceInCascadeLayout(const QRect& screen, const PlrLayout& layout);
+// The sidebar's one-time full-screen prompt, or the first-launch chat; any thread.
+void plrShowFullScreenBlurb();
+// The app survey page of the package.
+QString plrAppSurveyUrl(const std::string& package);
+// `base` followed by "&key=value" for each pair, every value percent-encoded.
+QString plrAppendUrlParams(const std::string& base, const std::vector<std::pair<std::string, std::string>>& params);
+
 // The translation service's reply (any thread): a picture replaces the screen
 // translation's image, and the window hears whether there is one.
 void plrOnTranslatedImage(int error, const QByteArray& body);

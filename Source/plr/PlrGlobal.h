@@ -185,7 +185,8 @@ struct PlrGlobal {
     std::shared_ptr<PlrAdsConfig> ads;
     std::vector<std::shared_ptr<PlrBannerAd>> bannerAds;
     int32_t bannerAdIndex = -1;
-    std::unordered_map<std::string, std::string> appNameCache;
+    std::unordered_map<std::string, std::string> appNameCache;  // package -> title from the boot-time data
+    std::mutex appNameCacheMutex;  // the boot-time data reader writes, the guest-call worker reads
     std::unordered_map<std::string, std::string> userAgentRules;
     std::mutex userAgentRulesMutex;  // the boot-time data reader writes, the browser's requests read
     std::unique_lock<XmutexNamed> displayAdsLock;

@@ -97,6 +97,17 @@ Rectangle {
         var p = fGlobalPoint(mediaFolderBtn, 0, mediaFolderBtn.height / 2)
         pMediaSavedPopup.fOpen(p.x - pMediaSavedPopup.width - 2, p.y - pMediaSavedPopup.height / 2)
     }
+    // The one-time hint at the full-screen button, shown on an app's first launch.
+    function fShowFullScreenBlurbPrompt() {
+        if (pMediaSavedPopup || pFullScreen)
+            return
+        pMediaSavedPopup = mediaSavedComponent.createObject(null, { transientParent: fMain(), text: qsTr("Play in full screen from here.") })
+        if (!pMediaSavedPopup)
+            return
+        pMediaSavedPopup.closed.connect(function () { sidebar.pMediaSavedPopup = null })
+        var p = fGlobalPoint(fullScreenBtn, 0, fullScreenBtn.height / 2)
+        pMediaSavedPopup.fOpen(p.x - pMediaSavedPopup.width - 2, p.y - pMediaSavedPopup.height / 2)
+    }
     function fRequestMuteUnmute() {
         var backend = fBackend()
         if (backend)

@@ -3,7 +3,10 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "xpl/Xlog.h"
 
@@ -39,6 +42,30 @@ bool covers(const GifImageDesc& c, const GifImageDesc& p) {
 bool usableMap(const ColorMapObject* map) {
     return map != nullptr && map->Colors != nullptr && map->BitsPerPixel >= 1 && map->BitsPerPixel <= 8 &&
            map->ColorCount == (1 << map->BitsPerPixel);
+}
+
+int readMemory(GifFileType* file, GifByteType* out, int length) {
+    auto* reader = static_cast<TmapGif::MemoryReader*>(file->UserData);
+    if (reader == nullptr || length <= 0 || reader->at >= reader->size) return 0;
+    const size_t n = std::min(static_cast<size_t>(length), reader->size - reader->at);
+    std::memcpy(out, reader->data + reader->at, n);
+    reader->at += n;
+    return static_cast<int>(n);
+}
+
+bool readWhole(const std::string& path, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    try {
+        bytes.resize(static_cast<size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
 }
 
 }  // namespace
@@ -86,8 +113,15 @@ bool TmapGif::init(const std::string& path) {
         gifFile_ = nullptr;
     }
     totalDuration_ = -1;
+    frames_.clear();
+    path_ = path;
+    if (!readWhole(path, bytes_)) {
+        XLOGFE(XLOG_MODULE_TMAP, "{} DGifOpenFileName {} failed", __func__, path);
+        return false;
+    }
+    MemoryReader reader{bytes_.data(), bytes_.size(), 0};
     int error = 0;
-    GifFileType* file = DGifOpenFileName(path.c_str(), &error);
+    GifFileType* file = DGifOpen(&reader, readMemory, &error);
     if (file != nullptr && (file->SWidth > kTmapGifMaxSide || file->SHeight > kTmapGifMaxSide)) {
         // The screen descriptor is read first: the canvases are sized from it.
         XLOGFE(XLOG_MODULE_TMAP, "{}: {}: screen {}x{} above {}", __func__, path, file->SWidth, file->SHeight,
@@ -95,12 +129,97 @@ bool TmapGif::init(const std::string& path) {
         DGifCloseFile(file, &error);
         return false;
     }
-    if (file == nullptr || DGifSlurp(file) != GIF_OK) {
+    if (file == nullptr || !readRecords(file, reader)) {
         XLOGFE(XLOG_MODULE_TMAP, "{} DGifOpenFileName {} failed", __func__, path);
         if (file != nullptr) DGifCloseFile(file, &error);
+        frames_.clear();
         return false;
     }
+    file->UserData = nullptr;  // the reader was this call's
     gifFile_ = file;
+    return true;
+}
+
+// Every record of the file as giflib's slurp keeps it (descriptors, colour maps,
+// extension blocks, in its checks and order), each frame's compressed pixels
+// stepped over without decoding: a player shows one frame at a time, and the
+// first shown should not wait for all of them.
+bool TmapGif::readRecords(GifFileType* file, MemoryReader& reader) {
+    file->ExtensionBlocks = nullptr;
+    file->ExtensionBlockCount = 0;
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    do {
+        if (DGifGetRecordType(file, &type) == GIF_ERROR) return false;
+        if (type == IMAGE_DESC_RECORD_TYPE) {
+            const size_t descriptorAt = reader.at;
+            if (DGifGetImageDesc(file) == GIF_ERROR) return false;
+            SavedImage& image = file->SavedImages[file->ImageCount - 1];
+            if (image.ImageDesc.Width <= 0 || image.ImageDesc.Height <= 0 ||
+                image.ImageDesc.Width > INT_MAX / image.ImageDesc.Height)
+                return false;
+            int codeSize = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetCode(file, &codeSize, &block) == GIF_ERROR) return false;
+            while (block != nullptr)
+                if (DGifGetCodeNext(file, &block) == GIF_ERROR) return false;
+            if (file->ExtensionBlocks != nullptr) {
+                image.ExtensionBlocks = file->ExtensionBlocks;
+                image.ExtensionBlockCount = file->ExtensionBlockCount;
+                file->ExtensionBlocks = nullptr;
+                file->ExtensionBlockCount = 0;
+            }
+            frames_.push_back(FrameRecord{descriptorAt, false});
+        } else if (type == EXTENSION_RECORD_TYPE) {
+            int function = 0;
+            GifByteType* data = nullptr;
+            if (DGifGetExtension(file, &function, &data) == GIF_ERROR) return false;
+            if (data != nullptr && GifAddExtensionBlock(&file->ExtensionBlockCount, &file->ExtensionBlocks, function,
+                                                        data[0], &data[1]) == GIF_ERROR)
+                return false;
+            for (;;) {
+                if (DGifGetExtensionNext(file, &data) == GIF_ERROR) return false;
+                if (data == nullptr) break;
+                if (GifAddExtensionBlock(&file->ExtensionBlockCount, &file->ExtensionBlocks, CONTINUE_EXT_FUNC_CODE,
+                                         data[0], &data[1]) == GIF_ERROR)
+                    return false;
+            }
+        }
+    } while (type != TERMINATE_RECORD_TYPE);
+    return file->ImageCount > 0;
+}
+
+// Decodes a frame's pixels the first time it is drawn, on a second reader of the
+// same bytes placed at its descriptor. A frame that does not decode draws nothing.
+bool TmapGif::decodeFrame(int frame) {
+    SavedImage& image = gifFile_->SavedImages[frame];
+    if (image.RasterBits != nullptr) return true;
+    if (frame >= static_cast<int>(frames_.size()) || frames_[frame].failed) return false;
+    frames_[frame].failed = true;  // until it has decoded
+    MemoryReader reader{bytes_.data(), bytes_.size(), 0};
+    int error = 0;
+    GifFileType* file = DGifOpen(&reader, readMemory, &error);
+    reader.at = frames_[frame].descriptorAt;
+    const int width = image.ImageDesc.Width, height = image.ImageDesc.Height;
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+    auto* raster = file != nullptr ? static_cast<GifByteType*>(std::malloc(size)) : nullptr;
+    bool ok = raster != nullptr && DGifGetImageDesc(file) != GIF_ERROR && file->Image.Width == width &&
+              file->Image.Height == height;
+    if (ok && file->Image.Interlace) {
+        static constexpr int kOffset[] = {0, 4, 2, 1}, kJump[] = {8, 8, 4, 2};
+        for (int pass = 0; ok && pass < 4; ++pass)
+            for (int y = kOffset[pass]; ok && y < height; y += kJump[pass])
+                ok = DGifGetLine(file, raster + static_cast<size_t>(y) * width, width) != GIF_ERROR;
+    } else if (ok) {
+        ok = DGifGetLine(file, raster, static_cast<int>(size)) != GIF_ERROR;
+    }
+    if (file != nullptr) DGifCloseFile(file, &error);
+    if (!ok) {
+        std::free(raster);
+        XLOGFE(XLOG_MODULE_TMAP, "{}: {}: frame {} does not decode", __func__, path_, frame);
+        return false;
+    }
+    image.RasterBits = raster;  // giflib frees it with the file
+    frames_[frame].failed = false;
     return true;
 }
 
@@ -292,6 +411,7 @@ void TmapGif::dispose(int previous, int current, uint32_t background) {
 
 void TmapGif::drawFrame(int frame) {
     const SavedImage& f = gifFile_->SavedImages[frame];
+    if (f.RasterBits == nullptr && !decodeFrame(frame)) return;
     const GifImageDesc& d = f.ImageDesc;
     const ExtensionBlock* control = controlBlock(f);
     const int transparent = control != nullptr && (control->Bytes[0] & 1) != 0 ? control->Bytes[3] : -1;

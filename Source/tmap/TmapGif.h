@@ -1,11 +1,13 @@
-// The player of an animated GIF texture: the whole file decoded with giflib,
-// frames composed on a canvas by their disposal methods, the play position
-// moved by the time between frame ends.
+// The player of an animated GIF texture: the file's records read with giflib
+// at once, each frame's pixels decoded when it is first drawn, frames composed
+// on a canvas by their disposal methods, the play position moved by the time
+// between frame ends.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct GifFileType;
 
@@ -41,7 +43,8 @@ public:
     TmapGif(const TmapGif&) = delete;
     TmapGif& operator=(const TmapGif&) = delete;
 
-    // Opens and decodes the whole file; false after an error line.
+    // Reads the whole file's records; false after an error line. Frames are
+    // decoded when first drawn.
     bool init(const std::string& path);
     // Moves the play position by `elapsedUs` (as unsigned 32-bit); true when the
     // frame changed. More than a second does not advance.
@@ -72,7 +75,21 @@ public:
 
     static constexpr uint32_t kUnset = 0xFFFFFFFFu;
 
+    // The file's bytes as giflib reads them, from `at`.
+    struct MemoryReader {
+        const uint8_t* data;
+        size_t size;
+        size_t at;
+    };
+
 private:
+    struct FrameRecord {
+        size_t descriptorAt;  // offset of the image descriptor in the file
+        bool failed;          // its pixels did not decode (logged once)
+    };
+    bool readRecords(GifFileType* file, MemoryReader& reader);
+    bool decodeFrame(int frame);
+
     void computeTotals();
     bool locate(uint32_t pos);
     bool render();
@@ -80,6 +97,9 @@ private:
     void drawFrame(int frame);
 
     GifFileType* gifFile_ = nullptr;
+    std::string path_;
+    std::vector<uint8_t> bytes_;
+    std::vector<FrameRecord> frames_;
     int totalDuration_ = -1;
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <cstring>
+#include <iterator>
 
 #include "ui/Ui.h"
 #include "ui/UiInput.h"
@@ -20,6 +21,14 @@ constexpr uintptr_t kMouseButtonBits =
     WIN_MK_LBUTTON | WIN_MK_RBUTTON | WIN_MK_MBUTTON | WIN_MK_XBUTTON1 | WIN_MK_XBUTTON2;
 constexpr uint32_t kRawMouseOnFlags = WIN_RIDEV_NOLEGACY | WIN_RIDEV_INPUTSINK | WIN_RIDEV_CAPTUREMOUSE;
 
+// A window's rectangle as the mouse messages last read it. A child's follows
+// its parents' places, and a child gets no message when its top-level moves, so
+// every window's move, size or destroy message forgets them all.
+struct UiRectEntry {
+    WinHwnd hwnd = 0;
+    WinRect rect;
+};
+
 struct UiInputGlobal {
     UiKeyCallback key = nullptr;
     UiMouseCallback mouse = nullptr;
@@ -30,6 +39,8 @@ struct UiInputGlobal {
     WinHhook hook = 0;
     UiNativeEventFilter* filter = nullptr;
     UiRawMouseState raw;
+    UiRectEntry rects[4];  // GUI thread only, like every message
+    size_t nextRect = 0;
 };
 UiInputGlobal g_input;
 
@@ -49,10 +60,20 @@ void setPercentages(UiMouseEvent& e, const WinRect& rect) {
     e.percentY = percentOf(e.windowY, rect.bottom - rect.top);
 }
 
+// A window whose rectangle cannot be read gives an empty one, and is asked
+// again at its next message.
 WinRect windowRect(WinHwnd hwnd) {
+    if (hwnd != 0)
+        for (const UiRectEntry& e : g_input.rects)
+            if (e.hwnd == hwnd) return e.rect;
     WinRect rect;
-    if (!winGetWindowRect(hwnd, &rect)) rect = WinRect{};
+    if (!winGetWindowRect(hwnd, &rect)) return WinRect{};
+    if (hwnd != 0) g_input.rects[g_input.nextRect++ % std::size(g_input.rects)] = {hwnd, rect};
     return rect;
+}
+
+void forgetWindowRects() {
+    for (UiRectEntry& e : g_input.rects) e.hwnd = 0;
 }
 
 bool isButtonDown(uint32_t m) {
@@ -293,6 +314,10 @@ bool UiNativeEventFilter::nativeEventFilter(const QByteArray& eventType, void* m
         case WIN_WM_ACTIVATEAPP:
             if (g_input.appActivation != nullptr) g_input.appActivation(msg.hwnd, msg.wParam != 0);
             return false;
+        case WIN_WM_MOVE:
+        case WIN_WM_SIZE:
+        case WIN_WM_WINDOWPOSCHANGED:
+        case WIN_WM_DESTROY: forgetWindowRects(); return false;
         case WIN_WM_QUERYENDSESSION: uiSetOsShuttingDown(true); return false;
         case WIN_WM_ENDSESSION:
             // A session end that was cancelled: the program goes on running.

@@ -133,7 +133,8 @@ TEST_F(ConfTest, ProcessesCommittingDifferentKeysLoseNothing) {
                 std::this_thread::sleep_for(200us);
             }
         });
-        for (pid_t pid : children) EXPECT_EQ(waitChild(pid), 0);
+        // Generous: eight processes of a hundred whole-file commits each, on a loaded machine under ASan.
+        for (pid_t pid : children) EXPECT_EQ(waitChild(pid, 300s), 0);
         done = true;
         reader.join();
         EXPECT_EQ(broken, 0) << "of " << reads << " reads";

@@ -211,6 +211,46 @@ TEST(GuestMsgTest, EveryHostRowReadsAlikeBothWays) {
     }
 }
 
+// Short strings are copied in whole 16-byte blocks only where the area and the
+// copies have room for them: lengths at the block edges, areas that end right
+// after the message or a few bytes later, and copies that fill the record's own
+// room part-way through a request, read into one record again and again.
+TEST(GuestMsgTest, StringsAtTheEdgesOfTheBlockCopy) {
+    GmsgDecoded reused;
+    const size_t lengths[] = {0, 1, 15, 16, 17, 63, 126, 127, 128, 129, 200};
+    for (size_t length : lengths) {
+        const std::string middle(length, 'm');
+        const std::vector<GmsgArg> args = {gmsgStr("pkg"), gmsgStr(middle), gmsgStr("last")};
+        for (size_t tail = 0; tail <= 160; tail += tail < 24 || tail > 120 ? 1 : 8) {
+            Bytes area = encode(HCALL_OnActivityDisplayed, args);
+            const size_t n = area.size();
+            area.resize(n + tail, 'x');  // no NUL past the message
+            ASSERT_EQ(decode(hcallRow(HCALL_OnActivityDisplayed)->call, area.data(), area.size(), &reused), n)
+                << length << " " << tail;
+            EXPECT_EQ(std::string(reused.args[0].s), "pkg");
+            EXPECT_EQ(std::string(reused.args[1].s), middle) << length << " " << tail;
+            EXPECT_EQ(reused.args[1].size, length + 1);
+            EXPECT_EQ(std::string(reused.args[2].s), "last") << length << " " << tail;
+        }
+    }
+    // Seven strings of one length: the copies outgrow the record at the n-th.
+    for (size_t length : {60, 70, 71, 72, 73, 100, 140}) {
+        const std::string t(length, 't');
+        const std::vector<GmsgArg> args = {gmsgStr(t), gmsgStr(t), gmsgStr(t),     gmsgInt(-3),     gmsgStr(t),
+                                           gmsgStr(t), gmsgStr(t), gmsgBool(true), gmsgBool(false), gmsgStr(t)};
+        Bytes area = encode(HCALL_OnAppInstalled, args);
+        area.resize(kHcalArea, 0);
+        ASSERT_GT(decode(hcallRow(HCALL_OnAppInstalled)->call, area.data(), area.size(), &reused), 0u) << length;
+        std::fill(area.begin(), area.end(), 0xFF);
+        for (size_t k = 0; k < args.size(); ++k) {
+            if (args[k].kind == GMSG_STR)
+                EXPECT_EQ(std::string(reused.args[k].s), t) << length << " " << k;
+            else
+                EXPECT_EQ(reused.args[k].i, args[k].i) << length << " " << k;
+        }
+    }
+}
+
 TEST(GuestMsgTest, HostStringsStopAtTheirFirstNul) {
     const std::string text("ab\0cd", 5);
     EXPECT_EQ(encode(HCALL_OnAppUninstalled, {gmsgStr(text)}),

@@ -61,6 +61,12 @@ bool plrIsAppLaunchAllowedHcall(const std::string& package, bool) { return packa
 void plrOnGoogleLoginCompletedHcall(const std::string& emailId) { g_rec.add("login " + emailId); }
 void plrSetClipboardTextHcall(const std::string&) { throw std::runtime_error("clipboard gone"); }
 int plrGetPropsHcall(uint8_t* props, int len, uint8_t* count) {
+    if (len == 5) {  // decodes a request of its own before it answers
+        std::vector<uint8_t> area(HCALL_AREA_SIZE, 0), reply(HCALL_AREA_SIZE, 0);
+        const std::string inner = gmsgEncodeToString(HCALL_OnAppUninstalled, std::vector{gmsgStr("inner")});
+        std::memcpy(area.data(), inner.data(), inner.size());
+        return hcallDecode(area.data(), area.size(), reply.data()) ? 5 : -5;
+    }
     static const char kText[] = "ro.a=1";
     const int need = sizeof kText;
     std::memcpy(count, &need, 4);
@@ -190,6 +196,21 @@ TEST_F(HcallTest, RepliesOfTheSpecialLayouts) {
     EXPECT_EQ(i32At(0), 0);
     EXPECT_EQ(response[4], kFill);
     ASSERT_TRUE(g_rec.waitFor(1));
+}
+
+// Each request is read into the same record again: a short one after one that
+// outgrew the record's own room, and a request decoded inside a handler, which
+// must leave the outer request's values (its reply's place) as they were.
+TEST_F(HcallTest, EveryRequestIsReadAfresh) {
+    const std::string big(3000, 'p');
+    ASSERT_TRUE(call(HCALL_OnAppUninstalled, {gmsgStr(big)}));
+    ASSERT_TRUE(call(HCALL_OnAppUninstalled, {gmsgStr("abc")}));
+    ASSERT_TRUE(call(HCALL_OnAppUninstalled, {gmsgStr("")}));
+    ASSERT_TRUE(call(HCALL_GetProps, {gmsgOut(16), gmsgInt(5), gmsgOut(4)}));
+    EXPECT_EQ(i32At(20), 5);  // after the out-areas of GetProps, not the inner call's
+    ASSERT_TRUE(g_rec.waitFor(4));
+    EXPECT_EQ(g_rec.calls,
+              (std::vector<std::string>{"uninstalled " + big, "uninstalled abc", "uninstalled ", "uninstalled inner"}));
 }
 
 TEST_F(HcallTest, SyncCallsOvertakePostedOnesWhichRunInOrder) {

@@ -152,6 +152,30 @@ TEST_F(HstSocketFixture, LargeReceiveTakesTheSlotThenOneMoreChunk) {
     EXPECT_EQ(driver_.interrupts(1), before + 2);
 }
 
+// The guest's driver cuts chunks where the slot fills, not where its writes
+// end: two writes of 0x30000 bytes and a flush arrive as 0x40000 and 0x20000.
+TEST_F(HstSocketFixture, GuestStreamChunksFillTheSlotAcrossWrites) {
+    HstSocketHost* s = open(1, false);
+    ASSERT_NE(s, nullptr);
+    const std::vector<uint8_t> data = pattern(0x60000, 4);
+    auto guest = std::async(std::launch::async, [&] {
+        int rc = driver_.write(1, std::span(data).first(0x30000));
+        if (rc == 0) rc = driver_.write(1, std::span(data).subspan(0x30000));
+        return rc == 0 ? driver_.flush(1) : rc;
+    });
+    for (int32_t at : {0, 0x40000}) {
+        SCOPED_TRACE(at);
+        const int32_t chunk = at == 0 ? 0x40000 : 0x20000;
+        void* p = nullptr;
+        ASSERT_EQ(s->peek(chunk, &p), 0);
+        EXPECT_EQ(s->socket()->readEnd, chunk);  // the data command's length
+        ASSERT_EQ(s->recv(chunk, &p), 0);
+        EXPECT_EQ(std::memcmp(p, data.data() + at, static_cast<size_t>(chunk)), 0);
+    }
+    ASSERT_TRUE(finishes(guest));
+    EXPECT_EQ(guest.get(), 0);
+}
+
 TEST_F(HstSocketFixture, StagedFlushTakesOneExchangePerSlot) {
     HstSocketHost* s = open(1, false);
     ASSERT_NE(s, nullptr);
@@ -404,6 +428,31 @@ TEST_F(HstSocketFixture, PipePeekTakesPagesAcrossTheRingsEnd) {
     want.insert(want.end(), c.begin(), c.end());
     EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(p), static_cast<uint8_t*>(p) + 4111), want);
     EXPECT_EQ(word(h, HST_PIPE_READ_INDEX), 63);
+}
+
+// Pieces of 3001 bytes never end where a published page ends, so the host
+// never finds everything handed out: the bytes still in hand move to the front
+// of the gather buffer instead of the buffer growing with the stream.
+TEST_F(HstSocketFixture, PipeGatherBufferStaysSmallOverALongStream) {
+    HstSocketHost* s = open(1, true);
+    ASSERT_NE(s, nullptr);
+    const std::vector<uint8_t> bytes = pattern(8 << 20, 5);
+    auto guest = std::async(std::launch::async, [&] { return driver_.write(1, bytes); });
+    bool same = true;
+    int32_t largest = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        const int n = static_cast<int>(std::min<size_t>(3001, bytes.size() - at));
+        void* p = nullptr;
+        ASSERT_EQ(s->peek(n, &p), 0);
+        ASSERT_EQ(s->recv(n, &p), 0);
+        same = same && std::memcmp(p, bytes.data() + at, static_cast<size_t>(n)) == 0;
+        largest = std::max(largest, s->socket()->gatherCapacity);
+        at += static_cast<size_t>(n);
+    }
+    ASSERT_TRUE(finishes(guest));
+    EXPECT_EQ(guest.get(), 0);
+    EXPECT_TRUE(same);
+    EXPECT_EQ(largest, 0x80000);  // the set-up's buffer, never grown
 }
 
 TEST_F(HstSocketFixture, PipeCloseWaitsForTheRenderersFree) {

@@ -123,8 +123,15 @@ private:
         changed_.notify_all();
     }
 
+    // Pipe mode: the guest's next bytes follow at once, so every wait for them
+    // first polls briefly instead of sleeping.
+    void announce(HstSocketHost* s) {
+        if (expectReplies) s->expectReply();
+    }
+
     int serveOne(HstSocketHost* s, SocketRecord* rec) {
         void* p = nullptr;
+        announce(s);
         int rc = s->peek(4, &p);
         if (rc != 0) return rc;
         uint32_t length;
@@ -136,9 +143,11 @@ private:
         // A message within the slot's chunk is peeked whole first; a stream
         // socket refuses a peek over its slot (22), and takes it by recv.
         if (total <= 0x400000) {
+            announce(s);
             rc = s->peek(total, &p);
             if (rc != 0 && rc != 22) return rc;
         }
+        announce(s);
         rc = s->recv(total, &p);
         if (rc != 0) return rc;
         uint64_t taken = 0;
@@ -150,22 +159,23 @@ private:
         if (mode == RendererMode::Echo) {
             std::vector<uint8_t> copy(static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + total);
             rc = s->allocCopy(copy.data(), total);
+            announce(s);
             if (rc == 0) rc = s->flush();
         } else if (mode == RendererMode::Count) {
             uint32_t reply[2] = {4, static_cast<uint32_t>(taken)};
             rc = s->allocCopy(reply, sizeof reply);
+            announce(s);
             if (rc == 0) rc = s->flush();
         }
-        if (rc == 0 && expectReplies) s->expectReply();
         return rc;
     }
 
     // A pipe-mode drain that takes each message in pieces, as a streaming
-    // consumer does, telling the socket before each that more follows at once.
+    // consumer does.
     int drainInPieces(HstSocketHost* s, SocketRecord* rec, int total) {
         for (int taken = 0; taken < total;) {
             int n = std::min(drainPiece, total - taken);
-            if (expectReplies) s->expectReply();
+            announce(s);
             void* p = nullptr;
             int rc = s->recv(n, &p);
             if (rc != 0) return rc;

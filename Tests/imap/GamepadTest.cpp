@@ -166,6 +166,9 @@ TEST_F(GamepadTest, GamepadMouseModeMovesThePointerAndPressesHostButtons) {
     analog(0, s);
     EXPECT_EQ(cursor(), (std::array<int, 2>{548, 496})) << "int(0.5 x 8), stick up moves up";
     EXPECT_TRUE(log_.contains(XLOG_MODULE_IMAP, "prev (548, 500) cur (548, 496)"));
+    // A and B press and release the host's left and right buttons: SendInput's
+    // mouse records reach the input layer with flags 0x2, 0x4, 0x8, 0x10 and no
+    // movement, data, time or extra info (the sink of PointerTest.cpp).
     clearCalls();
     key(1, UI_KEY_GAMEPAD_A, kPad);
     key(2, UI_KEY_GAMEPAD_A, kPad);

@@ -1,6 +1,6 @@
 // What left the runtime for the guest's call service, the player window and
 // the host's input, each with whether the input-map lock was held while it was
-// made. The gcall and host-input fakes of PointerTest.cpp record here.
+// made. The gcall fakes and the host-input sink of PointerTest.cpp record here.
 #pragma once
 
 #include <initializer_list>

@@ -20,6 +20,7 @@
 #include "imap/ImapRtScroll.h"
 #include "imap/ImapUtils.h"
 #include "ui/UiInput.h"
+#include "win/WinInput.h"
 #include "xpl/Xreg.h"
 
 void gcallSendMouseDataRpc(int action, int x, int y, int extra) {
@@ -27,9 +28,21 @@ void gcallSendMouseDataRpc(int action, int x, int y, int extra) {
 }
 void gcallEnableNativeMouseRpc(bool enable, bool flag) { imaptest::record(imaptest::fmt("native", {enable, flag})); }
 void gcallshowNativeMousePointerRpc(bool show) { imaptest::record(imaptest::fmt("pointer", {show})); }
-void imapSendHostMouseInput(uint32_t flags, uint32_t data) {
-    imaptest::record(imaptest::fmt("hostInput", {static_cast<int>(flags), static_cast<int>(data)}));
-}
+// The host's input goes to the recorder for the whole program, never to a display
+// the tests run on: "hostInput(flags,data)" for a mouse input without movement,
+// time or extra info, every field otherwise.
+const bool g_hostInputRecorded = [] {
+    winSetSendInputSink([](const WinInputRecord& in) {
+        const WinMouseInput& m = in.mi;
+        const auto flags = static_cast<int>(m.dwFlags), data = static_cast<int>(m.mouseData);
+        if (in.type == WIN_INPUT_MOUSE && m.dx == 0 && m.dy == 0 && m.time == 0 && m.dwExtraInfo == 0)
+            imaptest::record(imaptest::fmt("hostInput", {flags, data}));
+        else
+            imaptest::record(imaptest::fmt("hostInput", {static_cast<int>(in.type), m.dx, m.dy, data, flags,
+                                                         static_cast<int>(m.time), static_cast<int>(m.dwExtraInfo)}));
+    });
+    return true;
+}();
 
 namespace imaptest {
 namespace {

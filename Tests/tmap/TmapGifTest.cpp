@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "LogCapture.h"
 #include "TmapFixture.h"
@@ -20,6 +23,7 @@ struct Frame {
     int delay = 10;  // hundredths
     int disposal = 0;
     int transparent = -1;
+    bool interlace = false;
 };
 
 // Colours 0 black, 1 red, 2 green, 3 blue, the rest grey.
@@ -51,7 +55,7 @@ void writeGif(const fs::path& path, int sw, int sh, int background, const std::v
         si->ImageDesc.Top = fr.top;
         si->ImageDesc.Width = fr.w;
         si->ImageDesc.Height = fr.h;
-        si->ImageDesc.Interlace = false;
+        si->ImageDesc.Interlace = fr.interlace;
         si->ImageDesc.ColorMap = nullptr;
         si->RasterBits = static_cast<GifByteType*>(std::malloc(fr.raster.size()));
         std::memcpy(si->RasterBits, fr.raster.data(), fr.raster.size());
@@ -176,6 +180,59 @@ TEST_F(TmapGifs, DamagedRecordsAreNotReadPastTheirEnds) {
     EXPECT_EQ(canvas(npot), (std::vector<uint32_t>{0, 0}));
 }
 
+TEST_F(TmapGifs, FramesDecodeWhenFirstShownAsGiflibReadsThem) {
+    // Rows of distinct colours, one frame interlaced over every pass.
+    std::vector<uint8_t> rows, cols;
+    for (uint8_t y = 0; y < 9; ++y) rows.insert(rows.end(), {static_cast<uint8_t>(y % 4), 7});
+    for (uint8_t y = 0; y < 9; ++y) cols.insert(cols.end(), {3, static_cast<uint8_t>(9 - y)});
+    writeGif(file("rows.gif"), 2, 9, 0,
+             {Frame{0, 0, 2, 9, rows, 10, 0, -1, true}, Frame{0, 0, 2, 9, cols}, Frame{0, 0, 2, 9, rows}});
+    int error = 0;
+    GifFileType* whole = DGifOpenFileName(file("rows.gif").c_str(), &error);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(DGifSlurp(whole), GIF_OK);
+    TmapGif g;
+    ASSERT_TRUE(g.init(file("rows.gif").string()));
+    for (int frame : {0, 1, 2, 1}) {
+        g.seek(100u * static_cast<uint32_t>(frame) + 10);  // 100 ms a frame
+        std::vector<uint32_t> expected;
+        for (int i = 0; i < 18; ++i) {
+            const GifColorType& c = kColours[whole->SavedImages[frame].RasterBits[i]];
+            expected.push_back(0xFF000000u | c.Blue << 16 | c.Green << 8 | c.Red);
+        }
+        EXPECT_EQ(canvas(g), expected) << "frame " << frame;
+    }
+    DGifCloseFile(whole, &error);
+}
+
+TEST_F(TmapGifs, FrameWhosePixelsDoNotDecodeDrawsNothing) {
+    // The second frame's picture ends at once (clear code, then end code at
+    // nine bits): its records read, its pixels do not.
+    writeGif(file("cut.gif"), 2, 1, 0, {full(2, 1, 1), full(2, 1, 2)});
+    std::ifstream in(file("cut.gif"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string descriptor("\x2C\0\0\0\0\x02\0\x01\0\0", 10);
+    const size_t second = bytes.rfind(descriptor);
+    ASSERT_NE(second, std::string::npos);
+    bytes.replace(second + descriptor.size(), bytes.size() - 1 - (second + descriptor.size()),
+                  std::string("\x08\x03\x00\x03\x02\x00", 6));
+    writeText(file("cut.gif"), bytes);
+
+    tvxtest::LogCapture log;
+    TmapGif g;
+    ASSERT_TRUE(g.init(file("cut.gif").string()));
+    EXPECT_EQ(canvas(g), (std::vector<uint32_t>{kRed, kRed}));
+    g.seek(110);
+    EXPECT_EQ(canvas(g), (std::vector<uint32_t>{kRed, kRed})) << "the canvas stays as it was";
+    EXPECT_EQ(g.composedFrame(), 1);
+    g.seek(10);
+    g.seek(110);
+    EXPECT_EQ(canvas(g), (std::vector<uint32_t>{kRed, kRed}));
+    const std::string line = "decodeFrame: " + file("cut.gif").string() + ": frame 1 does not decode";
+    const std::vector<std::string> texts = log.texts(XLOG_MODULE_TMAP);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), line), 1) << "logged once";
+}
+
 TEST_F(TmapGifs, FilesThatPlayNothing) {
     // No frames: giflib refuses the file; the player has no total to wrap
     // into and composes nothing.
@@ -229,6 +286,23 @@ TEST_F(TmapGifs, GifSlotPlaysIntoTheTextureAsItsFramesChange) {
     EXPECT_EQ(r.level(c, 1), green);
     r.frame({1});  // plays 50 ms: 205 wraps to 5, frame 0 again
     EXPECT_EQ(r.level(c, 1), red);
+}
+
+TEST_F(TmapGifs, FrameIsScaledMirroredAndLosesItsAlphaForAnRgbTexture) {
+    static std::atomic<int64_t> now{5000000};
+    tmapSetClock([] { return now.load(); });
+    // Red, green over blue, black, stretched to three columns: the middle one
+    // is the truncated mean of its neighbours; the rows swap.
+    writeGif(spritePath("sa"), 2, 2, 0, {Frame{0, 0, 2, 2, {1, 2, 3, 0}}});
+    const std::vector<uint8_t> game(3 * 2 * 3, 9);
+    writeText(textureMapPath(), images(slot("a", source(crcOf(game, 3, 2, kRgb), 3, 2, 0, 0, 3, 2), true)));
+    writeText(userSpriteMapPath(), images(entry("a", "sa", false, true)));
+    tmapOnActivityDisplayed(kPkg, true);
+    Renderer r;
+    void* c = r.open();
+    r.upload(1, 3, 2, game, kRgb);
+    r.frame({});
+    EXPECT_EQ(r.level(c, 1), (std::vector<uint8_t>{0, 0, 255, 0, 0, 127, 0, 0, 0, 255, 0, 0, 127, 127, 0, 0, 255, 0}));
 }
 
 }  // namespace

@@ -91,6 +91,16 @@ TEST_F(TmapHooks, ScalingAndChannelsFollowTheTexture) {
     r.upload(8, 2, 2, rgb, kRgb);
     r.frame({});
     EXPECT_EQ(r.level(c2, 8), (std::vector<uint8_t>{5, 6, 7, 9, 9, 9, 1, 2, 3, 9, 9, 9}));
+
+    // Shrinking steps by the ratio from the first pixel: every second one of four.
+    resetModule();
+    writePng(spritePath("sa"), 4, 1, 3, {0, 0, 0, 100, 100, 100, 200, 200, 200, 40, 40, 40});
+    std::vector<uint8_t> two(2 * 3, 9);
+    mapOne(source(crcOf(two, 2, 1, kRgb), 2, 1, 0, 0, 2, 1));
+    void* c3 = r.open(kPkg, 3);
+    r.upload(6, 2, 1, two, kRgb);
+    r.frame({});
+    EXPECT_EQ(r.level(c3, 6), (std::vector<uint8_t>{0, 0, 0, 200, 200, 200}));
 }
 
 TEST_F(TmapHooks, FurtherLevelsGetTheImageScaledIntoTheirRectangle) {

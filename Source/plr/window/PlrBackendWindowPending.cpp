@@ -1,10 +1,8 @@
-// What the window state and split-screen ads ask of the chat window, the
-// interstitial ad and the banner ads, which are not built yet: with no such
-// window there is nothing to hide, fit, pin or take away.
+// What the window state and split-screen ads ask of the interstitial ad and
+// the banner ads, which are not built yet: with no such window there is
+// nothing to hide, pin or take away.
 #include "plr/PlrBackend.h"
 #include "xpl/Xpending.h"
 
-XPL_PENDING void plrChatWindowHide() {}
-XPL_PENDING void plrChatFitToPlayer() {}
 XPL_PENDING void plrInterstitialAdSetStayOnTop(InterstitialAds*, bool) {}
 XPL_PENDING void plrAdsHideBannerAds() {}

@@ -21,6 +21,7 @@
 #include "gr/Gr.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
+#include "plr/PlrAiChat.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
@@ -258,6 +259,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrImeInit();
     plrSetWindowIcon();
     qmlRegisterType<PlrExitPromotionViewModel>("ExitPromotionViewModel", 1, 0, "ExitPromotionViewModel");
+    qmlRegisterType<PlrChatZiDoz>("PlrChatZiDoz", 1, 0, "ChatZiDoz");
     if (!g_plr->uiBackend) g_plr->uiBackend = new UiBackend(nullptr, QStringLiteral("Tarvix"));
     if (!g_plr->plrBackend) g_plr->plrBackend = new PlrBackend();
     if (!g_plr->adsBackend) g_plr->adsBackend = std::make_shared<PlrAdsBackend>();

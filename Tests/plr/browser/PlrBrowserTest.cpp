@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 
+#include "DiskTools.h"
 #include "PlrQmlContract.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
@@ -91,7 +92,11 @@ private:
 
 class PlrBrowserXvfb : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { plrtest::startWindow(); }
+    static void SetUpTestSuite() {
+        // The backend keeps each tab's profile in the data folder.
+        disktest::dataDir();
+        plrtest::startWindow();
+    }
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
     }

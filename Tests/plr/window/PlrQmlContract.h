@@ -15,6 +15,7 @@ enum class Owner {
     Settings,  // the settings window and its pages: checked once the real window replaces the stub
     Disk,      // the repair progress window (qrc:/PlrDataDiskCorruptionProgress.qml): checked when it exists
     Browser,   // the in-player browser window (qrc:/PlrBrowserWindow.qml): checked by the browser tests
+    Chat,      // the chat window (qrc:/PlrChatWindow.qml): checked by the chat tests
 };
 
 struct Row {
@@ -82,6 +83,7 @@ inline const std::vector<Row>& rows() {
         {"sidebar", "fUpdateMacroBtnEnabled", 1, Owner::Native},
         {"sidebar", "fOpenVolumePopup", 1, Owner::Native},
         {"sidebar", "fShowMediaSavedPopup", 1, Owner::Native},
+        {"sidebar", "fShowFullScreenBlurbPrompt", 0, Owner::Native},
         {"sidebar", "pCurrentVolumeLevel", -1, Owner::Native},
         {"sidebar", "pMaxVolumeLevel", -1, Owner::Native},
         {"sidebar", "fGetVolumeBtnEnabled", 0, Owner::Native},
@@ -130,6 +132,9 @@ inline const std::vector<Row>& rows() {
         {"browser", "fCreateHomeTab", 1, Owner::Browser},
         {"browser", "fCloseAllTabs", 0, Owner::Browser},
         {"browser", "fSetLoacleInHomeTabs", 0, Owner::Browser},
+        // The chat window (qrc:/PlrChatWindow.qml): checked by the chat tests.
+        {"chat", "fSetChatWindowSize", 2, Owner::Chat},
+        {"chat", "fRunJavaScriptMethod", 1, Owner::Chat},
     };
     return table;
 }

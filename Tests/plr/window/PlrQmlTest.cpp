@@ -161,6 +161,9 @@ TEST_F(PlrQmlTest, EveryNameTheNativeSideCallsExistsWithItsArguments) {
             // Web views need Qt WebEngine set up before the application: Tests/plr/browser checks these.
             skipped.insert("browser window (checked by the browser tests)");
             continue;
+        } else if (row.owner == Owner::Chat) {
+            skipped.insert("chat window (checked by the chat tests)");
+            continue;
         } else {
             target = child(row.object);
         }
@@ -466,6 +469,22 @@ TEST_F(PlrQmlTest, MediaSavedPopupOncePointingAtTheMediaButton) {
     g_plr->mainWindow->setProperty("pFullScreen", false);
 }
 
+TEST_F(PlrQmlTest, FullScreenBlurbPointsAtTheFullScreenButtonAndNeverShowsInFullScreen) {
+    QObject* sidebar = child("sidebar");
+    invoke(sidebar, "fShowFullScreenBlurbPrompt");
+    QQuickWindow* popup = waitForWindow(QStringLiteral("mediaSavedPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->property("text").toString(), QStringLiteral("Play in full screen from here."));
+    const QPoint button = item("fullScreenButton")->mapToGlobal(QPointF(0, 0)).toPoint();
+    EXPECT_LE(popup->x() + popup->width(), button.x() + 20) << "left of the button";
+    EXPECT_TRUE(waitGone(QStringLiteral("mediaSavedPopup")));
+    g_plr->mainWindow->setProperty("pFullScreen", true);
+    invoke(sidebar, "fShowFullScreenBlurbPrompt");
+    plrtest::settle();
+    EXPECT_EQ(shownWindow(QStringLiteral("mediaSavedPopup")), nullptr);
+    g_plr->mainWindow->setProperty("pFullScreen", false);
+}
+
 // --- The real backend's side-bar actions ---
 
 TEST_F(PlrQmlTest, BackendActionsReachTheGuestAndTheConfiguration) {
@@ -607,6 +626,15 @@ TEST_F(PlrQmlTest, ScreenshotClosePromptAndMediaSavedPopup) {
     ASSERT_NE(saved, nullptr);
     pause();
     plrtest::expectScreenshot(saved, scaled("plr_media_saved_popup"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotFullScreenBlurb) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    invoke(child("sidebar"), "fShowFullScreenBlurbPrompt");
+    QQuickWindow* blurb = waitForWindow(QStringLiteral("mediaSavedPopup"));
+    ASSERT_NE(blurb, nullptr);
+    pause();
+    plrtest::expectScreenshot(blurb, scaled("plr_fullscreen_blurb"));
 }
 
 TEST_F(PlrQmlTest, ScreenshotToastAndToolTip) {

@@ -2,9 +2,14 @@
 // registered callbacks.
 #include <gtest/gtest.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QWindow>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "InputTestSupport.h"
 #include "LogCapture.h"
@@ -368,6 +373,77 @@ TEST_F(UiInputFilter, AWindowWithoutARectangleGivesZeroPercentages) {
     EXPECT_EQ(last().mouse.screenX, 10);
     EXPECT_EQ(last().mouse.percentX, 0);
     EXPECT_EQ(last().mouse.percentY, 0);
+}
+
+// Sees every message first and lets each pass: which windows got which message.
+class MessageWatch : public QAbstractNativeEventFilter {
+public:
+    MessageWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~MessageWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+        const auto* msg = static_cast<const WinMsg*>(message);
+        seen_.emplace_back(msg->hwnd, msg->message);
+        return false;
+    }
+    // Runs the event loop until `hwnd` got `message` (a window's geometry
+    // events come through it), within a generous bound.
+    bool waitFor(WinHwnd hwnd, uint32_t message) {
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            for (const auto& [h, m] : seen_)
+                if (h == hwnd && m == message) return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        return false;
+    }
+    std::vector<std::pair<WinHwnd, uint32_t>> seen_;
+};
+
+// The filter keeps a window's rectangle between its mouse messages. A child
+// gets no message when its top-level moves, yet its rectangle moves with it.
+TEST_F(UiInputFilter, RectanglesFollowTheWindowAndItsParents) {
+    QWindow child(window_.get());
+    child.setGeometry(10, 20, 100, 80);
+    child.create();
+    const auto childHwnd = static_cast<WinHwnd>(child.winId());
+    // A hidden window's geometry events wait for it to be shown.
+    window_->show();
+    child.show();
+    QDeadlineTimer shown(10000);
+    while (!(window_->isExposed() && child.isExposed()) && !shown.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(window_->isExposed() && child.isExposed());
+    auto moveIn = [&](WinHwnd hwnd) {
+        recorded().clear();
+        WinMsg msg;
+        msg.hwnd = hwnd;
+        msg.message = WIN_WM_MOUSEMOVE;
+        msg.lParam = point(5, 4);
+        winDispatchMessage(msg);
+        return recorded().empty() ? UiMouseEvent{} : recorded().back().mouse;
+    };
+    UiMouseEvent e = moveIn(childHwnd);
+    EXPECT_EQ(e.screenX, 100 + 10 + 5);
+    EXPECT_EQ(e.screenY, 50 + 20 + 4);
+    EXPECT_FLOAT_EQ(e.percentX, 5.0f);
+    EXPECT_EQ(moveIn(hwnd_).screenX, 100 + 5);
+
+    MessageWatch watch;
+    window_->setPosition(300, 200);
+    ASSERT_TRUE(watch.waitFor(hwnd_, WIN_WM_MOVE));
+    for (const auto& [h, m] : watch.seen_) EXPECT_FALSE(h == childHwnd && m == WIN_WM_MOVE);
+    e = moveIn(childHwnd);
+    EXPECT_EQ(e.screenX, 300 + 10 + 5);
+    EXPECT_EQ(e.screenY, 200 + 20 + 4);
+    EXPECT_EQ(moveIn(hwnd_).screenX, 300 + 5);
+
+    // A new size of the child: its percentages follow.
+    child.resize(200, 40);
+    ASSERT_TRUE(watch.waitFor(childHwnd, WIN_WM_SIZE));
+    e = moveIn(childHwnd);
+    EXPECT_FLOAT_EQ(e.percentX, 2.5f);
+    EXPECT_FLOAT_EQ(e.percentY, 10.0f);
+    EXPECT_EQ(e.screenX, 300 + 10 + 5);
 }
 
 TEST_F(UiInputFilter, OtherMessagesAndEventTypesPassUntouched) {
