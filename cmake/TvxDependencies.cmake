@@ -77,6 +77,19 @@ if(NOT TARGET tvx::brotlienc AND (TVX_BUILD_TESTS OR TVX_BUILD_BENCH))
   target_link_libraries(tvx::brotlienc INTERFACE PkgConfig::TVX_BROTLIENC)
 endif()
 
+# Jansson as tvx::jansson: the effect resource files.
+if(NOT TARGET tvx::jansson)
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(TVX_JANSSON QUIET IMPORTED_TARGET GLOBAL jansson)
+  endif()
+  if(NOT TVX_JANSSON_FOUND)
+    message(FATAL_ERROR "Jansson not found: install the Debian package libjansson-dev (scripts/setup does)")
+  endif()
+  add_library(tvx::jansson INTERFACE IMPORTED GLOBAL)
+  target_link_libraries(tvx::jansson INTERFACE PkgConfig::TVX_JANSSON)
+endif()
+
 # Qml and Quick: the player's QML windows.
 if(NOT TARGET Qt6::Quick)
   tvx_require_package(Qt6 qt6-declarative-dev COMPONENTS Qml Quick)

@@ -9,6 +9,7 @@
 #include "jup/Jup.h"
 #include "utl/UtlDirs.h"
 #include "xpl/Xfile.h"
+#include "xpl/XfileName.h"
 #include "xpl/Xlog.h"
 
 namespace fs = std::filesystem;
@@ -33,10 +34,7 @@ constexpr Param kParams[8] = {{"hueAdjustment", 0.0f}, {"red", 1.0f},      {"gre
 
 // Names from share data and from the guest become path components; one that
 // holds a separator or is a dot name would reach outside its folder.
-bool isPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
+bool isPlainName(const std::string& name) { return xfileIsPlainName(name); }
 
 bool isFile(const fs::path& path) {
     std::error_code ec;

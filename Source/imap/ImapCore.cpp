@@ -8,6 +8,7 @@
 
 #include "conf/Conf.h"
 #include "imap/ImapControlScroll.h"
+#include "imap/ImapExpr.h"
 #include "imap/ImapRtTap.h"
 #include "imap/ImapRuntime.h"
 #include "ui/UiKeyNames.h"
@@ -65,6 +66,7 @@ void imapInitState(int32_t fbWidth, int32_t fbHeight, bool imageDetection, bool 
 void imapInit() {
     imapInitState(confGetInstanceI32("fb_width"), confGetInstanceI32("fb_height"),
                   confGetBool("tvx.enable_image_detection"), confGetBool("tvx.enable_gamepad_detection"));
+    imapInstallEffectCalls();
     // std::thread raises the system error for an unavailable resource itself.
     std::thread([] {
         for (;;) imapTimerStep();

@@ -95,6 +95,8 @@ void imapRegisterPositionNames(const std::vector<ImapExprTerm>& terms);
 ImapExprNode* imapCreateExprTree(const std::string& expression);
 bool imapEvalCondition(const ImapExprNode* tree, const ImapTagMap& tags);
 void imapFreeExprTree(ImapExprNode* tree);
+// Hands the three calls above to the effect module.
+void imapInstallEffectCalls();
 
 // Numbers of key-map texts, read in the C locale whatever the process locale
 // is (std::stod and std::stoi rules otherwise: leading blanks, longest numeric

@@ -142,6 +142,7 @@ int kmmInit(QWindow* mainWindow, void (*relayout)()) {
         g_kmm->keyMappingEnabled = confGetInstanceBool("game_controls_enabled");
     }
     kmmInstallOverlayCalls();
+    effectSetUpgradeCall(kmmOnUpgradeEffect);
     // The editor hands controls to QML in QVariants, by type name.
     kmmRegisterControlTypes();
     QCoreApplication* app = QCoreApplication::instance();

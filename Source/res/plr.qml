@@ -289,6 +289,7 @@ ApplicationWindow {
     function fShowAdsInfoPrompt(showBootAdsInfo) {}
     function fShowInterstitialAdsInfo(enable) {}
     function fShowCheckEffectUpgrade() {}
+    function fShowEffectUpgradeFinished() {}
     function fGameRoomViewerPublish(eventType, name) {}
     function fGameRoomChatPublish(sender, eventType, eventValue, shareUrl) {}
     function fTranslatedImageResponse(ok) {

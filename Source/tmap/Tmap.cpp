@@ -12,6 +12,7 @@
 #include "jup/Jup.h"
 #include "tmap/TmapPrivate.h"
 #include "utl/UtlDirs.h"
+#include "xpl/XfileName.h"
 #include "xpl/Xjson.h"
 #include "xpl/Xlog.h"
 
@@ -80,10 +81,7 @@ uint32_t tmapParseCrc(const std::string& text) {
     return value;
 }
 
-bool tmapIsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
+bool tmapIsPlainName(const std::string& name) { return xfileIsPlainName(name); }
 
 bool tmapHasUserFiles(const std::string& package) {
     if (!tmapIsPlainName(package)) return false;

@@ -6,6 +6,7 @@
 #include "RuntimeFixture.h"
 #include "effect/Effect.h"
 #include "imap/ImapControlState.h"
+#include "imap/ImapExpr.h"
 #include "imap/ImapRtMove.h"
 #include "imap/ImapRtPan.h"
 #include "imap/ImapRtState.h"
@@ -17,6 +18,7 @@ namespace {
 
 int g_overlayPosts = 0;
 std::unordered_map<std::string, EffectTagPoint> g_effectTags;
+EffectConditionCalls g_effectConditions;
 
 }  // namespace
 }  // namespace imaptest
@@ -24,6 +26,7 @@ std::unordered_map<std::string, EffectTagPoint> g_effectTags;
 void effectUpdateDetectedInfo(const std::unordered_map<std::string, EffectTagPoint>& tags) {
     imaptest::g_effectTags = tags;
 }
+void effectSetConditionCalls(const EffectConditionCalls& calls) { imaptest::g_effectConditions = calls; }
 
 namespace imaptest {
 namespace {
@@ -434,6 +437,20 @@ TEST_F(ConditionsTest, CallbackPositionsAreRecomputed) {
     EXPECT_DOUBLE_EQ(r->y, 40);
     imapSetHorizontalInsetPercent(10);
     EXPECT_DOUBLE_EQ(r->x, 55);
+}
+
+// The effects reach the condition language only through the installed calls.
+TEST(EffectConditionCalls, InstalledCallsParseEvaluateAndFree) {
+    imapExprInitOperators();
+    imapInstallEffectCalls();
+    const EffectConditionCalls c = g_effectConditions;
+    ASSERT_TRUE(c.create && c.evaluate && c.destroy);
+    void* tree = c.create("kill && !dead");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(c.evaluate(tree, {{"kill", {1, 2}}}));
+    EXPECT_FALSE(c.evaluate(tree, {{"kill", {}}, {"dead", {}}}));
+    EXPECT_FALSE(c.evaluate(tree, {}));
+    c.destroy(tree);
 }
 
 }  // namespace

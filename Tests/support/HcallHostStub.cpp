@@ -38,6 +38,7 @@ __attribute__((weak)) void plrOnOrientationChangedHcall(int) {}
 __attribute__((weak)) void plrOnTextEditModeChangedHcall(bool) {}
 __attribute__((weak)) void plrOnActivityDisplayedHcall(const std::string&, const std::string&, const std::string&) {}
 __attribute__((weak)) void plrOnAppUninstalledHcall(const std::string&) {}
+__attribute__((weak)) void plrOnEffectControl(int, const std::string&, const std::string&) {}
 __attribute__((weak)) void plrSetClipboardTextHcall(const std::string&) {}
 __attribute__((weak)) void plrOnVolumeChangedHcall(bool, int) {}
 __attribute__((weak)) void plrSetAppConfigDbParamsHcall(const std::string&, bool, bool, const std::string&, bool) {}

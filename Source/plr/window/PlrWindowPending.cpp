@@ -7,7 +7,6 @@
 #include "win/WinInput.h"
 #include "xpl/Xpl.h"
 
-XPL_PENDING void plrCheckEffectUpdate(const std::string&, const std::string&) {}
 XPL_PENDING bool plrCheckAppImagePreference(const std::string&, QQuickWindow*) { return false; }
 XPL_PENDING int plrGetAppImagePreferenceFromCloud() { return 0; }
 XPL_PENDING void plrActivateInputWindow() {}

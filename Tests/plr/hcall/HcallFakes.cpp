@@ -172,7 +172,13 @@ int effectInit(QObject*) {
     record(__func__);
     return 0;
 }
-void effectOnActivityDisplayed(const std::string& package, bool force) { record(__func__, package, force); }
+int effectOnActivityDisplayed(const std::string& package, bool force) {
+    record(__func__, package, force);
+    return 0;
+}
+void effectOnEffectControl(int code, const std::string& name, const std::string& data) {
+    record(__func__, code, name, data);
+}
 void gfilterOnActivityDisplayed(const std::string& package) { record(__func__, package); }
 void tmapOnActivityDisplayed(const std::string& package, bool force) { record(__func__, package, force); }
 

@@ -16,6 +16,9 @@ void tmapOnGetShareData(const std::string& k, const std::string& p) { plrfake::r
 void gfilterOnGetShareData(const std::string& k, const std::string& p) {
     plrfake::record("gfilter(" + k + "," + p + ")");
 }
+void effectCheckUpdate(const std::string& uid, const std::string& token) {
+    plrfake::record("effectCheckUpdate(" + uid + "," + token + ")");
+}
 
 namespace {
 
@@ -37,6 +40,12 @@ TEST(PlrForwards, ShareDataGoesToEffectsThenTextureMapsThenColourFilter) {
     plrOnGetShareData("0", "com.game");
     EXPECT_EQ(plrfake::calls(), (Calls{"effect(K7,com.game)", "tmap(K7,com.game)", "gfilter(K7,com.game)",
                                        "effect(0,com.game)", "tmap(0,com.game)", "gfilter(0,com.game)"}));
+}
+
+TEST(PlrForwards, EffectUpdateHandsTheAccountToTheEffects) {
+    plrfake::reset();
+    plrCheckEffectUpdate("u1", "tok");
+    EXPECT_EQ(plrfake::calls(), (Calls{"effectCheckUpdate(u1,tok)"}));
 }
 
 TEST(PlrForwards, MouseButtonDownOnlyForThePressCodes) {

@@ -42,6 +42,8 @@ inline const std::vector<Row>& rows() {
         {"root", "fShowSignInScrollBtn", 1, Owner::Native},
         {"root", "fShowTroubleSigningInBtn", 1, Owner::Native},
         {"root", "fShowInterstitialAdsInfo", 1, Owner::Native},
+        {"root", "fShowCheckEffectUpgrade", 0, Owner::Native},
+        {"root", "fShowEffectUpgradeFinished", 0, Owner::Native},
         {"root", "fShowImportSuccessPopup", 0, Owner::Native},
         {"root", "fShowPartialImportFailedPopup", 0, Owner::Native},
         {"root", "fShowAllImportFailedPopup", 0, Owner::Native},
