@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -137,7 +138,21 @@ TEST_F(PlrBrowserXvfb, TheRuleOfTheHostIsTheUserAgentThePageServerSees) {
         << browser()->height() << " guest " << guest.x() << "," << guest.y() << " " << guest.width() << "x"
         << guest.height();
 
-    for (int i = 0; i < 100; ++i) {
+    // The server answering is not the page shown: wait until the view has drawn the second page.
+    auto shows = [&](const QString& title) {
+        std::vector<QQuickItem*> items{browser()->contentItem()};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            if (QByteArray(item->metaObject()->className()).contains("WebEngineView") && item->isVisible() &&
+                item->property("title").toString() == title && !item->property("loading").toBool())
+                return true;
+            for (QQuickItem* child : item->childItems()) items.push_back(child);
+        }
+        return false;
+    };
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return shows(QStringLiteral("Page /plain")); }, std::chrono::seconds(60)));
+    for (int i = 0; i < 50; ++i) {
         QCoreApplication::processEvents();
         QThread::msleep(20);
     }
