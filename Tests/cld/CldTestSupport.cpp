@@ -153,10 +153,7 @@ public:
         if (cldInit("Pie64_2", false) != 0) std::abort();
     }
     void TearDown() override {
-        // The stop waits a second for the client's thread; on a loaded machine its end
-        // can take longer, and the process must not exit under it. Each further call
-        // waits again and returns at once when the thread has ended.
-        for (int i = 0; i < 30; ++i) cldDeinit();
+        cldDeinit();
         // The server ends with its input.
         close(g_server->stdinFd);
         int status = 0;
