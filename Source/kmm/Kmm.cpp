@@ -103,11 +103,6 @@ bool kmmIsSafePackageName(const std::string& package) {
     return true;
 }
 
-bool kmmIsPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
 std::filesystem::path kmmCfgDir() { return utlDataDir() / "Engine" / "UserData" / "DiderOvozar"; }
 
 std::filesystem::path kmmEngineCfgPath(const std::string& package) { return kmmCfgDir() / (package + ".cfg"); }

@@ -66,8 +66,6 @@ std::filesystem::path kmmUserCfgPath(const std::string& package);
 // short enough for "<package>.cfg" to be a file name. Key-map paths are never
 // built from other names.
 bool kmmIsSafePackageName(const std::string& package);
-// One plain file-name component: not empty, not "." or "..", no '/', '\\' or NUL.
-bool kmmIsPlainFileName(const std::string& name);
 // "yyyy-MM-dd HH:mm:ss" as UTC, in seconds since 1970; 0 for a text that is
 // empty or not of that form.
 int64_t kmmParseCloudTime(const QString& text);

@@ -14,6 +14,7 @@
 #include "ui/UiKeyNames.h"
 #include "utl/UtlDirs.h"
 #include "win/WinInput.h"
+#include "xpl/XfileName.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ QString kmmMakeUniqueSchemeName(const QStringList& names, const QString& name) {
 
 std::string kmmGetCrosshairFolder(const std::string& fileName) {
     // One plain file-name component: a key map cannot point outside the folders.
-    if (!kmmIsPlainFileName(fileName)) return {};
+    if (!xfileIsPlainName(fileName)) return {};
     for (const char* folder : {"Crosshair", "Crosshair_temp"}) {
         const std::filesystem::path path = kmmCfgDir() / folder / fileName;
         if (isFile(path)) return utlPathToUtf8(path);
