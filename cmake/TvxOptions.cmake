@@ -39,6 +39,11 @@ endif()
 set(TVX_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND TVX_WARNING_FLAGS -Wshadow=local)  # GCC only; clang (the fuzz build) has no such option
+  # GCC 12 at -O3 (Release) reports overlapping copies inside libstdc++'s own
+  # string code: false positives, fixed in GCC 13.
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND TVX_WARNING_FLAGS $<$<CONFIG:Release>:-Wno-restrict>)
+  endif()
 endif()
 if(TVX_WERROR)
   list(APPEND TVX_WARNING_FLAGS -Werror)
