@@ -102,10 +102,41 @@ void GuestGfx::handleInterrupt() {
     }
     int32_t cid = ld32(control_.data() + kInterruptCid);
     guestMmioWrite(device_, kRegAcknowledge, 4, static_cast<uint32_t>(cid));
-    std::lock_guard lock(mutex_);
-    if (cid >= 0 && cid < kCids) ++irqs_[cid];
+    std::unique_lock lock(mutex_);
+    if (cid >= 0 && cid < kCids) {
+        ++irqs_[cid];
+        // A writer's whole chunks go out from here, on the vCPU the request
+        // came to, as a guest's driver answers in its interrupt path: the
+        // writer is not woken for each one.
+        sendPendingChunks(cid, conns_[cid], lock);
+    }
     --handling_;
     changed_.notify_all();
+}
+
+// With mutex_ held: answers every request of the host not answered yet with
+// the next whole chunk, unless the other side is sending one already (it then
+// sees the request when it is done).
+void GuestGfx::sendPendingChunks(int cid, Conn& c, std::unique_lock<std::mutex>& lock) {
+    const size_t chunk = slotSize(cid);
+    while (c.chunksLeft != 0 && !c.sending && irqs_[cid] > c.answered) {
+        const uint8_t* src = c.chunks;
+        c.sending = true;
+        lock.unlock();
+        std::memcpy(slot(cid).data(), src, chunk);
+        int rc = ring(cid, kWrite, static_cast<int32_t>(chunk));
+        lock.lock();
+        c.sending = false;
+        ++c.answered;
+        if (rc != 0) {
+            c.chunkError = rc;
+            c.chunksLeft = 0;
+        } else {
+            c.chunks += chunk;
+            c.chunksLeft -= chunk;
+        }
+        changed_.notify_all();
+    }
 }
 
 // An interrupt the host raised before now is counted once the line is low and
@@ -253,6 +284,13 @@ int GuestGfx::streamWrite(int cid, Conn& c, std::span<const uint8_t> data) {
     std::span<uint8_t> s = slot(cid);
     size_t done = 0;
     while (done < data.size()) {
+        if (!c.holding && data.size() - done >= s.size()) {
+            size_t sent = 0;
+            int rc = sendChunks(cid, c, data.subspan(done, (data.size() - done) / s.size() * s.size()), &sent);
+            done += sent;
+            if (rc != 0) return rc;
+            continue;
+        }
         if (!c.holding) {
             int rc = waitToken(cid, c);
             if (rc != 0) return rc;
@@ -269,6 +307,33 @@ int GuestGfx::streamWrite(int cid, Conn& c, std::span<const uint8_t> data) {
         }
     }
     return 0;
+}
+
+// Whole chunks, one per request of the host: each from the interrupt handler
+// when the request comes while this waits, from here when it came before.
+int GuestGfx::sendChunks(int cid, Conn& c, std::span<const uint8_t> data, size_t* sent) {
+    std::unique_lock lock(mutex_);
+    c.chunks = data.data();
+    c.chunksLeft = data.size();
+    c.chunkError = 0;
+    for (;;) {
+        sendPendingChunks(cid, c, lock);
+        if (c.chunksLeft == 0) break;
+        const size_t left = c.chunksLeft;
+        bool moved = changed_.wait_for(lock, timeout, [&] {
+            return c.chunksLeft != left || (!c.sending && irqs_[cid] > c.answered);
+        });
+        if (!moved) {
+            changed_.wait(lock, [&] { return !c.sending; });  // a chunk being copied is sent whole
+            if (c.chunksLeft != 0) {
+                c.chunksLeft = 0;
+                *sent = static_cast<size_t>(c.chunks - data.data());
+                return kTimedOut;
+            }
+        }
+    }
+    *sent = static_cast<size_t>(c.chunks - data.data());
+    return c.chunkError;
 }
 
 int GuestGfx::streamFlush(int cid, Conn& c) {

@@ -80,11 +80,20 @@ private:
         uint32_t filled = 0;
         std::deque<uint8_t> rx;
         uint32_t writeIndex = 0;  // pipe: the guest's next page to publish
+        // Stream: whole chunks of a write still to go, sent by whichever of the
+        // writer and the interrupt handler first sees the host's request
+        // (guarded by mutex_, as is `answered` while chunksLeft is not 0).
+        const uint8_t* chunks = nullptr;
+        size_t chunksLeft = 0;
+        bool sending = false;  // one of them is copying a chunk
+        int chunkError = 0;
     };
     static void onInterrupt(void* self);
     void handleInterrupt();
     int waitToken(int cid, Conn& c);
     int streamWrite(int cid, Conn& c, std::span<const uint8_t> data);
+    int sendChunks(int cid, Conn& c, std::span<const uint8_t> data, size_t* sent);
+    void sendPendingChunks(int cid, Conn& c, std::unique_lock<std::mutex>& lock);
     int streamFlush(int cid, Conn& c);
     int streamRead(int cid, Conn& c, size_t need);
     int pipeWrite(int cid, Conn& c, std::span<const uint8_t> data);
