@@ -78,6 +78,7 @@ struct DevsvcGlobal {
     bool stopping = false;
     bool overlap = false;
     unsigned nextVcpu = 0;
+    int callerAccesses = 0;  // accesses running on their callers' threads
     // Filled before the vCPUs start and cleared after they stopped, so the
     // vCPU threads read them without the mutex.
     std::vector<std::unique_ptr<Device>> devices;
@@ -294,6 +295,18 @@ void vcpuLoop(Vcpu* v, int id) {
 int onVcpu(int vcpu, std::function<int()> access) {
     if (t_vcpu >= 0) return access();
     DevsvcGlobal& g = devsvc();
+    if (vcpu == DEVSVC_ON_CALLER) {
+        {
+            std::lock_guard lock(g.mutex);
+            if (!g.active) return kNoDev;
+            ++g.callerAccesses;
+        }
+        int rc = access();
+        std::lock_guard lock(g.mutex);
+        --g.callerAccesses;
+        g.changed.notify_all();
+        return rc;
+    }
     auto task = std::make_shared<Task>();
     task->run = std::move(access);
     std::future<int> done = task->done.get_future();
@@ -427,6 +440,10 @@ void devsvcRelease() {
     }
     if (g.delivery.joinable()) g.delivery.join();
     for (auto& v : g.vcpus) v->thread.join();
+    {
+        std::unique_lock lock(g.mutex);
+        g.changed.wait(lock, [&] { return g.callerAccesses == 0; });
+    }
     for (auto& d : g.devices)
         if (d->desc.kind == VMMGR_DEVICE_PCI && d->desc.release != nullptr) d->desc.release(d->index);
     std::lock_guard lock(g.mutex);

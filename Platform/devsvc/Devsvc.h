@@ -13,6 +13,7 @@
 #include "vmmgr/VmmgrDevice.h"
 
 #define DEVSVC_EXPORT extern "C" __attribute__((visibility("default")))
+#define DEVSVC_ON_CALLER (-2)
 
 // Read by the next init; they stay until changed.
 struct DevsvcSwitches {
@@ -31,7 +32,9 @@ DEVSVC_EXPORT void devsvcSetSwitches(const DevsvcSwitches* switches);
 DEVSVC_EXPORT void devsvcGetSwitches(DevsvcSwitches* switches);
 
 // The guest's accesses, each run to completion on a vCPU thread (vcpu < 0: the
-// next in turn). Results: 0, the device's refusal, 22 for an access no device
+// next in turn), or with DEVSVC_ON_CALLER on the calling thread, which then
+// stands for the vCPU its guest code runs on (a trapped access is handled
+// there, with no hand-over); release waits for those too. Results: 0, the device's refusal, 22 for an access no device
 // window takes, 19 when no devices run. Reads give the low `size` bytes.
 DEVSVC_EXPORT int devsvcMmioRead(uint64_t device, int64_t offset, uint32_t size, uint64_t* value, int vcpu);
 DEVSVC_EXPORT int devsvcMmioWrite(uint64_t device, int64_t offset, uint32_t size, uint64_t value, int vcpu);

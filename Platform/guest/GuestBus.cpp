@@ -2,6 +2,8 @@
 
 #include "devsvc/Devsvc.h"
 
+static_assert(GUEST_ON_CALLER == DEVSVC_ON_CALLER);
+
 namespace {
 
 constexpr uint32_t kLineStatus = 5;

@@ -18,8 +18,10 @@ struct GuestSwitches {
 void guestSetSwitches(const GuestSwitches& switches);
 GuestSwitches guestSwitches();
 
-// vcpu < 0: the next vCPU in turn. 0, or the refusal (22 for an access no
-// device takes, 19 when no devices run).
+// vcpu < 0: the next vCPU in turn; GUEST_ON_CALLER: on the calling thread, as
+// the access of guest code that runs on a vCPU itself. 0, or the refusal (22
+// for an access no device takes, 19 when no devices run).
+inline constexpr int GUEST_ON_CALLER = -2;
 int guestMmioRead(uint64_t device, int64_t offset, uint32_t size, uint64_t* value, int vcpu = -1);
 int guestMmioWrite(uint64_t device, int64_t offset, uint32_t size, uint64_t value, int vcpu = -1);
 int guestPioRead(uint16_t port, uint32_t size, uint32_t* value, int vcpu = -1);

@@ -177,7 +177,8 @@ int GuestGfx::ring(int cid, int32_t command, int32_t length) {
         st32(entry, command);
         st32(entry + kEntryLength, length);
     }
-    return guestMmioWrite(device_, kRegDoorbell, 4, static_cast<uint32_t>(cid));
+    // The doorbell traps on the vCPU the ringing code runs on.
+    return guestMmioWrite(device_, kRegDoorbell, 4, static_cast<uint32_t>(cid), GUEST_ON_CALLER);
 }
 
 int32_t GuestGfx::status(int cid) const { return ld32(control_.data() + kEntry * cid + kEntryStatus); }
@@ -320,9 +321,8 @@ int GuestGfx::sendChunks(int cid, Conn& c, std::span<const uint8_t> data, size_t
         sendPendingChunks(cid, c, lock);
         if (c.chunksLeft == 0) break;
         const size_t left = c.chunksLeft;
-        bool moved = changed_.wait_for(lock, timeout, [&] {
-            return c.chunksLeft != left || (!c.sending && irqs_[cid] > c.answered);
-        });
+        bool moved = changed_.wait_for(lock, timeout,
+                                       [&] { return c.chunksLeft != left || (!c.sending && irqs_[cid] > c.answered); });
         if (!moved) {
             changed_.wait(lock, [&] { return !c.sending; });  // a chunk being copied is sent whole
             if (c.chunksLeft != 0) {

@@ -42,6 +42,7 @@ struct Probe {
     uint32_t size = 0;
     unsigned char written[8] = {};
     std::vector<uint64_t> released;
+    int insideAtRelease = -1;  // register calls still running at the last release
     uint16_t port = 0;
     uint32_t portValue = 0;
     int probes = 0;
@@ -64,6 +65,7 @@ void resetProbe() {
     g_probe.size = 0;
     std::memset(g_probe.written, 0, sizeof g_probe.written);
     g_probe.released.clear();
+    g_probe.insideAtRelease = -1;
     g_probe.port = 0;
     g_probe.portValue = 0;
     g_probe.probes = 0;
@@ -118,6 +120,7 @@ void probeMapped(int region, void** hostAddress) {
 void probeRelease(uint64_t value) {
     std::lock_guard lock(g_probe.mutex);
     g_probe.released.push_back(value);
+    g_probe.insideAtRelease = g_probe.inside.load();
 }
 
 int portRead(uint16_t port, uint32_t* value, uint32_t size) {
@@ -509,6 +512,29 @@ TEST_F(DeviceModelTest, AccessesRunOnTheServiceVcpuThreads) {
     ASSERT_EQ(guestPioRead(0x60, 1, &port, 1), 0);
     std::lock_guard lock(g_probe.mutex);
     EXPECT_EQ(g_probe.vcpus, std::set<int>{1});
+}
+
+// Guest code that stands for a vCPU itself has its accesses handled on its own
+// thread; a stop releases the devices only once such an access has returned.
+TEST_F(DeviceModelTest, AnAccessOnTheCallerRunsThereAndStopWaitsForIt) {
+    startThree();
+    ASSERT_EQ(guestMmioWrite(0, 40, 4, 7, GUEST_ON_CALLER), 0);
+    {
+        std::lock_guard lock(g_probe.mutex);
+        EXPECT_EQ(g_probe.threads, std::set{std::this_thread::get_id()});
+        EXPECT_EQ(g_probe.vcpus, std::set<int>{-1});
+    }
+    g_probe.meetTimeout = 300ms;  // no second caller comes: the access ends after this
+    std::thread access([] {
+        uint64_t value;
+        EXPECT_EQ(guestMmioRead(0, kMeetOffset, 4, &value, GUEST_ON_CALLER), 0);
+    });
+    while (g_probe.inside.load() == 0) std::this_thread::yield();
+    machine().stop();
+    access.join();
+    std::lock_guard lock(g_probe.mutex);
+    EXPECT_EQ(g_probe.released.size(), 2u);
+    EXPECT_EQ(g_probe.insideAtRelease, 0) << "no device is released under a running access";
 }
 
 class OverlapTest : public DeviceModelTest, public testing::WithParamInterface<bool> {};
