@@ -166,7 +166,9 @@ void BM_FramePipe(benchmark::State& state) {
 }
 
 // Stream mode on a big slot: range(0) payload bytes, in one chunk up to the
-// slot's 4 MB and in several above it.
+// slot's 4 MB and in several above it. Up to 4 MB the draining renderer reads
+// the bytes where they are in the slot; above it each chunk is copied out into
+// its gather buffer, so a frame costs two copies, one after the other.
 void BM_FrameStream(benchmark::State& state) {
     runFrames(state, 127, false, static_cast<size_t>(state.range(0)), true, 0);
 }
@@ -176,8 +178,13 @@ constexpr int64_t kStreamSizes[] = {1 << 20, 2 << 20, kFrame, 6 << 20, kFrame108
 BENCHMARK(BM_FrameFloor)->UseRealTime();
 // Published page by page, and 64 at a time as the guest's driver does (the floor).
 BENCHMARK(BM_PipeFloor)->Arg(1)->Arg(64)->UseRealTime();
-// A big slot (a 4 MB ring) and a small one (248 KB); with and without the
-// renderer announcing that the guest answers soon.
+// The goal row is 127/1/131072: 720p on the big slot (a 4 MB ring) with the
+// renderer announcing the guest's answer before every peek and draining in
+// pieces, against the two-copy floor. The others are kept for comparison: a
+// renderer that never announces (127/0/0, the host sleeps between frames by
+// design), one that announces but takes whole messages (127/1/0), and the
+// small slot's 248 KB ring, which the guest fills fifteen times a frame
+// (5/1/131072).
 BENCHMARK(BM_FramePipe)
     ->Args({127, 0, 0})
     ->Args({127, 1, 0})
@@ -200,10 +207,11 @@ BENCHMARK(BM_FrameStream)
 int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     tvxbench::RatioReporter& reporter = env.run();
+    const std::string goal = "BM_FramePipe/127/1/131072/real_time";
     for (const char* run : {"BM_FramePipe/127/0/0/real_time", "BM_FramePipe/127/1/0/real_time",
                             "BM_FramePipe/127/1/131072/real_time", "BM_FramePipe/5/1/131072/real_time"}) {
         reporter.printRatio(run, "BM_FrameFloor/real_time", 2.0);
-        reporter.printRatio(run, "BM_PipeFloor/64/real_time", 1.5);
+        reporter.printRatio(run, "BM_PipeFloor/64/real_time", run == goal ? 1.5 : 0);
     }
     reporter.printRatio("BM_PipeFloor/64/real_time", "BM_FrameFloor/real_time", 0);
     for (int64_t n : kStreamSizes) {

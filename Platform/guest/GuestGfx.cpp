@@ -6,6 +6,10 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "guest/GuestBus.h"
 #include "xpl/Xspin.h"
 
@@ -63,6 +67,42 @@ void st32(uint8_t* at, int32_t v) {
 }
 
 uint32_t pageCountOf(uint32_t slotSize) { return (slotSize - kHeader) / kPage; }
+
+// Stream-mode bytes into the slot. A message larger than the slot the host
+// copies out chunk by chunk on its own processor, whose cached copies of the
+// slot every cached store of the next chunk would first have to invalidate:
+// such chunks (`outward`) go with streaming stores straight past the caches,
+// ordered before the doorbell by the fence at the end. A smaller message the
+// host may read where it is, so it stays in the cache.
+constexpr size_t kStreamStores = 0x10000;
+
+void copyToSlot(uint8_t* dst, const uint8_t* src, size_t n, bool outward) {
+#if defined(__SSE2__)
+    if (outward && n >= kStreamStores) {
+        size_t head = (16 - reinterpret_cast<uintptr_t>(dst) % 16) % 16;
+        std::memcpy(dst, src, head);
+        size_t at = head;
+        for (; at + 64 <= n; at += 64) {
+            const auto* from = reinterpret_cast<const __m128i*>(src + at);
+            auto* to = reinterpret_cast<__m128i*>(dst + at);
+            __m128i a = _mm_loadu_si128(from);
+            __m128i b = _mm_loadu_si128(from + 1);
+            __m128i c = _mm_loadu_si128(from + 2);
+            __m128i d = _mm_loadu_si128(from + 3);
+            _mm_stream_si128(to, a);
+            _mm_stream_si128(to + 1, b);
+            _mm_stream_si128(to + 2, c);
+            _mm_stream_si128(to + 3, d);
+        }
+        std::memcpy(dst + at, src + at, n - at);
+        _mm_sfence();
+        return;
+    }
+#else
+    (void)outward;
+#endif
+    std::memcpy(dst, src, n);
+}
 
 }  // namespace
 
@@ -123,7 +163,7 @@ void GuestGfx::sendPendingChunks(int cid, Conn& c, std::unique_lock<std::mutex>&
         const uint8_t* src = c.chunks;
         c.sending = true;
         lock.unlock();
-        std::memcpy(slot(cid).data(), src, chunk);
+        copyToSlot(slot(cid).data(), src, chunk, true);
         int rc = ring(cid, kWrite, static_cast<int32_t>(chunk));
         lock.lock();
         c.sending = false;
@@ -299,7 +339,7 @@ int GuestGfx::streamWrite(int cid, Conn& c, std::span<const uint8_t> data) {
             c.filled = 0;
         }
         size_t n = std::min(s.size() - c.filled, data.size() - done);
-        std::memcpy(s.data() + c.filled, data.data() + done, n);
+        copyToSlot(s.data() + c.filled, data.data() + done, n, data.size() > s.size());
         c.filled += static_cast<uint32_t>(n);
         done += n;
         if (c.filled == s.size()) {
