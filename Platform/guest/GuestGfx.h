@@ -3,7 +3,10 @@
 // stream (write, flush, read) over the connection's slot, in stream mode (one
 // chunk per interrupt and doorbell) or pipe mode (a ring of pages with state
 // bytes). Either way written bytes are copied once, straight into the slot. Its interrupt handler acknowledges each
-// interrupt and wakes the connection it names. One thread drives a connection at a time.
+// interrupt and wakes the connection it names; in stream mode it also sends
+// the whole chunks of a write in progress, so the writer is not woken for each.
+// Doorbells are handled on the ringing thread (GUEST_ON_CALLER), as the trapped
+// write of guest code running on a vCPU. One thread drives a connection at a time.
 #pragma once
 
 #include <chrono>
