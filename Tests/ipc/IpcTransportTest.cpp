@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -473,6 +474,33 @@ TEST_F(IpcTest, CallsWaitWhileTheClientThreadIsBusyAndAllRunAfter) {
     close(peer);
     close(listener);
     unlink(endpointPath(slowName).c_str());
+}
+
+// Connections that queue while the server is busy are all served, however
+// many the server takes in one turn.
+TEST_F(IpcTest, ConnectionsQueuedWhileTheServerIsBusyAreAllServed) {
+    constexpr int kQueued = 40;
+    Bytes first = packet(2017, {});
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    {
+        // The decoder of the first packet waits for this lock, so the others queue up.
+        std::unique_lock hold(g_rec.mutex);
+        RawPeer starter(path_);
+        ASSERT_TRUE(starter.connected());
+        ASSERT_TRUE(starter.send(first));
+        std::this_thread::sleep_for(50ms);
+        for (int n = 0; n < kQueued; ++n) {
+            peers.push_back(std::make_unique<RawPeer>(path_));
+            ASSERT_TRUE(peers.back()->connected()) << n;
+            ASSERT_TRUE(peers.back()->send(packet(2011, {uint8_t(n), 0, 0, 0}))) << n;
+        }
+    }
+    peers.clear();  // each sender closes after its packet
+    std::vector<Received> got = waitPackets(kQueued + 1);
+    ASSERT_EQ(got.size(), size_t(kQueued + 1));
+    std::set<int> seen;
+    for (size_t n = 1; n < got.size(); ++n) seen.insert(got[n].bytes[12]);
+    EXPECT_EQ(seen.size(), size_t(kQueued));
 }
 
 TEST_F(IpcTest, AfterFiniTheEndpointIsGone) {
