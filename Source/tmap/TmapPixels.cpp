@@ -1,73 +1,58 @@
-// Scaling and channel changes of replacement images.
-#include <algorithm>
+// Scaling, mirroring and channel changes of replacement images with CImg: the
+// module's one unit that compiles it (display off, no OpenMP, no file formats).
+#include <CImg.h>
+
 #include <cstring>
+#include <new>
 
 #include "tmap/TmapPrivate.h"
+#include "xpl/Xlog.h"
 
 namespace {
 
-// Sample positions along one axis: whole step and fraction per output sample.
-// Enlarging spreads the ends over the ends; shrinking steps by the ratio from
-// the first sample.
-void axisSteps(int from, int to, std::vector<size_t>& step, std::vector<double>& frac) {
-    step.assign(static_cast<size_t>(to), 0);
-    frac.assign(static_cast<size_t>(to), 0.0);
-    const double f = to > from ? (to > 1 ? (from - 1.0) / (to - 1) : 0.0) : static_cast<double>(from) / to;
-    double curr = 0, old = 0;
-    for (int k = 0; k < to; ++k) {
-        step[k] = static_cast<size_t>(curr) - static_cast<size_t>(old);
-        frac[k] = curr - static_cast<double>(static_cast<size_t>(curr));
-        old = curr;
-        curr = std::min(from - 1.0, curr + f);
-    }
-}
+using Image = cimg_library::CImg<uint8_t>;
 
-// Resizes along one axis: `lines` lines of `from` samples, `stride` bytes apart
-// between samples of a line and `lineStride` between lines, into `out`, laid out
-// the same way with `to` samples.
-void resizeAxis(const uint8_t* in, uint8_t* out, int from, int to, size_t lines, size_t inSample, size_t outSample,
-                size_t inLine, size_t outLine, int channels) {
-    std::vector<size_t> step;
-    std::vector<double> frac;
-    axisSteps(from, to, step, frac);
-    for (size_t l = 0; l < lines; ++l)
-        for (int c = 0; c < channels; ++c) {
-            const uint8_t* s = in + l * inLine + c;
-            const uint8_t* last = s + (from - 1) * inSample;
-            uint8_t* d = out + l * outLine + c;
-            for (int k = 0; k < to; ++k) {
-                s += step[k] * inSample;
-                const double a = frac[k];
-                const double v1 = *s, v2 = s < last ? s[inSample] : v1;
-                d[k * outSample] = static_cast<uint8_t>((1 - a) * v1 + a * v2);
-            }
-        }
-}
+constexpr int kLinear = 3;  // CImg's linear interpolation
 
 }  // namespace
 
-std::vector<uint8_t> tmapResize(const uint8_t* pixels, int width, int height, int channels, int toWidth, int toHeight) {
-    const size_t ch = static_cast<size_t>(channels);
-    std::vector<uint8_t> wide(static_cast<size_t>(toWidth) * height * ch);
-    if (toWidth == width)
-        std::memcpy(wide.data(), pixels, wide.size());
-    else
-        resizeAxis(pixels, wide.data(), width, toWidth, static_cast<size_t>(height), ch, ch, width * ch, toWidth * ch,
-                   channels);
-    if (toHeight == height) return wide;
-    std::vector<uint8_t> out(static_cast<size_t>(toWidth) * toHeight * ch);
-    // Columns are the lines now: samples one row apart, lines one pixel apart.
-    resizeAxis(wide.data(), out.data(), height, toHeight, static_cast<size_t>(toWidth), toWidth * ch, toWidth * ch, ch,
-               ch, channels);
-    return out;
-}
+TmapConverter::TmapConverter(const uint8_t* pixels, int width, int height, int channels)
+    : pixels_(pixels), width_(width), height_(height), channels_(channels) {}
 
-std::vector<uint8_t> tmapConvertChannels(const uint8_t* pixels, size_t count, int channels, int toChannels) {
-    std::vector<uint8_t> out(count * static_cast<size_t>(toChannels), 255);
-    const int copy = std::min(channels, toChannels);
-    for (size_t i = 0; i < count; ++i)
-        std::memcpy(&out[i * toChannels], &pixels[i * channels], static_cast<size_t>(copy));
-    return out;
+TmapConverter::~TmapConverter() = default;
+
+std::vector<uint8_t> TmapConverter::convert(int toWidth, int toHeight, int toChannels, bool flip) {
+    try {
+        if (planar_.empty()) {
+            // The interleaved buffer read as channels x width x height, made planar.
+            const Image interleaved(pixels_, static_cast<unsigned>(channels_), static_cast<unsigned>(width_),
+                                    static_cast<unsigned>(height_), 1, true);
+            const Image planar = interleaved.get_permute_axes("yzcx");
+            planar_.assign(planar.data(), planar.data() + planar.size());
+        }
+        Image img(planar_.data(), static_cast<unsigned>(width_), static_cast<unsigned>(height_), 1,
+                  static_cast<unsigned>(channels_), true);
+        Image work;
+        if (toWidth != width_ || toHeight != height_)
+            work = img.get_resize(toWidth, toHeight, 1, channels_, kLinear);
+        else
+            work = img;
+        if (flip) work.mirror('y');
+        if (toChannels == 4 && channels_ == 3) {
+            Image opaque(static_cast<unsigned>(toWidth), static_cast<unsigned>(toHeight), 1, 4, 255);
+            opaque.draw_image(0, 0, 0, 0, work);
+            work.swap(opaque);
+        } else if (toChannels == 3 && channels_ == 4) {
+            work.channels(0, 2);
+        }
+        const Image out = work.get_permute_axes("cxyz");
+        return std::vector<uint8_t>(out.data(), out.data() + out.size());
+    } catch (const cimg_library::CImgException& e) {
+        XLOGFE(XLOG_MODULE_TMAP, "{}: {}x{} into {}x{}: {}", __func__, width_, height_, toWidth, toHeight, e.what());
+    } catch (const std::bad_alloc&) {
+        XLOGFE(XLOG_MODULE_TMAP, "{}: no memory for {}x{} into {}x{}", __func__, width_, height_, toWidth, toHeight);
+    }
+    return {};
 }
 
 void tmapFlipRows(uint8_t* pixels, int width, int height, int channels) {

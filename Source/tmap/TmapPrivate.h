@@ -16,6 +16,7 @@
 
 struct GrGlFuncs;
 struct GrTexHooks;
+class TmapConverter;
 
 inline constexpr unsigned kTmapTexture2D = 0x0DE1;
 inline constexpr unsigned kTmapRgb = 0x1907;
@@ -111,17 +112,33 @@ void tmapSetClock(int64_t (*now)());
 
 bool tmapLoadBitmap(TmapContext* context, TmapTex* texture, TmapImage* slot, TmapImageSource* source, int name,
                     const std::string& path);
-void tmapLoadMipmap(TmapTex* texture, TmapImageSource* source, const uint8_t* pixels, int width, int height,
+void tmapLoadMipmap(TmapTex* texture, TmapImageSource* source, TmapConverter& image, int width, int height,
                     int channels, unsigned format, unsigned type);
 void tmapRestoreTexture(int name, TmapTex* texture, TmapContext* context);
 bool tmapLoadGif(TmapContext* context, TmapTex* texture, TmapImage* slot, TmapImageSource* source, int name,
                  const std::string& path);
 
 // ---- pixels (TmapPixels.cpp) ----
-// Linear resize of interleaved 8-bit pixels, one axis after the other, each
-// sample truncated; sizes must be positive.
-std::vector<uint8_t> tmapResize(const uint8_t* pixels, int width, int height, int channels, int toWidth, int toHeight);
-// `channels` 3 into 4 adds an opaque alpha, 4 into 3 drops it, equal counts copy.
-std::vector<uint8_t> tmapConvertChannels(const uint8_t* pixels, size_t count, int channels, int toChannels);
-// Mirrors the rows in place.
+// Converts one decoded image (interleaved 8-bit, 3 or 4 channels, borrowed for
+// the converter's life) for each size it is written at. CImg's linear
+// interpolation: linear along an axis that grows, its moving average along one
+// that shrinks, axis by axis, each sample truncated.
+class TmapConverter {
+public:
+    TmapConverter(const uint8_t* pixels, int width, int height, int channels);
+    ~TmapConverter();
+    TmapConverter(const TmapConverter&) = delete;
+    TmapConverter& operator=(const TmapConverter&) = delete;
+
+    // Interleaved pixels of toWidth x toHeight (positive), mirrored top to
+    // bottom when `flip`, in `toChannels` (3 into 4 adds an opaque alpha, 4
+    // into 3 drops it). Empty after an error line when memory runs out.
+    std::vector<uint8_t> convert(int toWidth, int toHeight, int toChannels, bool flip = false);
+
+private:
+    const uint8_t* pixels_;
+    int width_, height_, channels_;
+    std::vector<uint8_t> planar_;  // made at the first conversion
+};
+// Mirrors the rows of interleaved pixels in place.
 void tmapFlipRows(uint8_t* pixels, int width, int height, int channels);
