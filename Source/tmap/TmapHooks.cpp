@@ -122,6 +122,20 @@ bool channelsFit(int channels, int pixelSize, const char* operation) {
     return false;
 }
 
+// Where a further level gets the image: the level's size and the source's
+// rectangle scaled to it, truncated. False when the level is skipped.
+struct MipRect {
+    int levelWidth, levelHeight, x, y, w, h;
+};
+bool mipRect(const TmapTex* t, const TmapImageSource* s, int level, MipRect& out) {
+    const double f = std::pow(2.0, static_cast<double>(t->level) - level);
+    const double lw = std::trunc(t->savedWidth * f), lh = std::trunc(t->savedHeight * f);
+    if (lw <= 0 || lh <= 0 || lw > kTmapMaxSide || lh > kTmapMaxSide) return false;
+    out = {static_cast<int>(lw),       static_cast<int>(lh),       static_cast<int>(s->x * f),
+           static_cast<int>(s->y * f), static_cast<int>(s->w * f), static_cast<int>(s->h * f)};
+    return inside(out.x, out.y, out.w, out.h, out.levelWidth, out.levelHeight);
+}
+
 // ---- the hooks ----
 
 void onRendererInit(GrGlFuncs* table) {
@@ -424,6 +438,14 @@ bool tmapLoadBitmap(TmapContext* context, TmapTex* t, TmapImage* slot, TmapImage
     g->bindTexture(t->target, static_cast<unsigned>(name));
     if (takeSavedCopy(g, t) && rectangleFits(t, s, __func__)) {
         TmapConverter image(pixels.get(), w, h, channels);
+        // Every size this write needs, shrunk in one pass over the image.
+        std::vector<std::pair<int, int>> sizes;
+        if (w != s->w || h != s->h) sizes.emplace_back(s->w, s->h);
+        for (int level : t->levels) {
+            MipRect r;
+            if (mipRect(t, s, level, r)) sizes.emplace_back(r.w, r.h);
+        }
+        image.prepare(sizes);
         if (w == s->w && h == s->h && channels == t->pixelSize) {
             g->texSubImage2D(t->target, t->level, s->x, s->y, w, h, upload, kTmapUnsignedByte, pixels.get());
         } else if (channelsFit(channels, t->pixelSize, __func__)) {
@@ -443,17 +465,13 @@ void tmapLoadMipmap(TmapTex* t, TmapImageSource* s, TmapConverter& image, int, i
     const GrGlFuncs* g = gl(__func__);
     if (g == nullptr) return;
     for (int level : t->levels) {
-        const double f = std::pow(2.0, static_cast<double>(t->level) - level);
-        const double lw = std::trunc(t->savedWidth * f), lh = std::trunc(t->savedHeight * f);
-        if (lw <= 0 || lh <= 0 || lw > kTmapMaxSide || lh > kTmapMaxSide) continue;
-        const int rx = static_cast<int>(s->x * f), ry = static_cast<int>(s->y * f);
-        const int rw = static_cast<int>(s->w * f), rh = static_cast<int>(s->h * f);
-        if (!inside(rx, ry, rw, rh, static_cast<int64_t>(lw), static_cast<int64_t>(lh))) continue;
-        XLOGFI(XLOG_MODULE_TMAP, "{}: level:{}, crc:{}, w:{}, h:{}", __func__, level, t->crc, static_cast<int>(lw),
-               static_cast<int>(lh));
+        MipRect r;
+        if (!mipRect(t, s, level, r)) continue;
+        XLOGFI(XLOG_MODULE_TMAP, "{}: level:{}, crc:{}, w:{}, h:{}", __func__, level, t->crc, r.levelWidth,
+               r.levelHeight);
         if (!channelsFit(channels, t->pixelSize, __func__)) continue;
-        const std::vector<uint8_t> out = image.convert(rw, rh, t->pixelSize);
-        if (!out.empty()) g->texSubImage2D(t->target, level, rx, ry, rw, rh, format, type, out.data());
+        const std::vector<uint8_t> out = image.convert(r.w, r.h, t->pixelSize);
+        if (!out.empty()) g->texSubImage2D(t->target, level, r.x, r.y, r.w, r.h, format, type, out.data());
     }
 }
 

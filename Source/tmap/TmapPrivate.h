@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tmap/TmapGif.h"
@@ -119,10 +120,10 @@ bool tmapLoadGif(TmapContext* context, TmapTex* texture, TmapImage* slot, TmapIm
                  const std::string& path);
 
 // ---- pixels (TmapPixels.cpp) ----
-// Converts one decoded image (interleaved 8-bit, 3 or 4 channels, borrowed for
-// the converter's life) for each size it is written at. CImg's linear
-// interpolation: linear along an axis that grows, its moving average along one
-// that shrinks, axis by axis, each sample truncated.
+// A decoded image (interleaved 8-bit, borrowed for the converter's life)
+// converted for each size it is written at, with the bytes of CImg's linear
+// interpolation: linear along an axis that grows, CImg's moving average along
+// one that shrinks, x before y, each pass truncated.
 class TmapConverter {
 public:
     TmapConverter(const uint8_t* pixels, int width, int height, int channels);
@@ -130,15 +131,30 @@ public:
     TmapConverter(const TmapConverter&) = delete;
     TmapConverter& operator=(const TmapConverter&) = delete;
 
+    // Shrinks the image to every one of `sizes` that is nowhere larger than it,
+    // in one pass over its rows, for `convert` to take up.
+    void prepare(const std::vector<std::pair<int, int>>& sizes);
     // Interleaved pixels of toWidth x toHeight (positive), mirrored top to
     // bottom when `flip`, in `toChannels` (3 into 4 adds an opaque alpha, 4
-    // into 3 drops it). Empty after an error line when memory runs out.
+    // into 3 drops it). Empty after an error line when memory runs out, and
+    // for an image above kTmapMaxSide a side.
     std::vector<uint8_t> convert(int toWidth, int toHeight, int toChannels, bool flip = false);
 
 private:
+    struct Shrunk {
+        int width, height;
+        std::vector<uint8_t> pixels;  // interleaved, the image's channels
+    };
     const uint8_t* pixels_;
     int width_, height_, channels_;
-    std::vector<uint8_t> planar_;  // made at the first conversion
+    std::vector<Shrunk> shrunk_;
 };
+// CImg's own conversion, step by step: the planar image ("yzcx"), resized
+// with linear interpolation when the size differs, mirrored, its channels
+// changed, interleaved again ("cxyz"). What TmapConverter gives where it
+// grows an axis; its tests compare the shrinking path with it. Empty after an
+// error line when memory runs out.
+std::vector<uint8_t> tmapConvertCImg(const uint8_t* pixels, int width, int height, int channels, int toWidth,
+                                     int toHeight, int toChannels, bool flip);
 // Mirrors the rows of interleaved pixels in place.
 void tmapFlipRows(uint8_t* pixels, int width, int height, int channels);

@@ -4,6 +4,7 @@
 // shrinking one, x before y, each pass truncated).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tmap/TmapPrivate.h"
@@ -111,6 +112,61 @@ TEST(TmapPixels, OneImageConvertsForEverySize) {
     EXPECT_EQ(image.convert(2, 1, 3), (std::vector<uint8_t>{1, 1, 1, 0, 0, 0}));
     EXPECT_EQ(image.convert(1, 1, 3), (std::vector<uint8_t>{1, 1, 1}));
     EXPECT_EQ(image.convert(4, 1, 4), (std::vector<uint8_t>{1, 1, 1, 255, 2, 2, 2, 255, 0, 0, 0, 255, 1, 1, 1, 255}));
+}
+
+// Pixels from a fixed sequence, the extremes included.
+std::vector<uint8_t> noise(size_t n, uint32_t seed) {
+    std::vector<uint8_t> out(n);
+    for (uint8_t& v : out) {
+        seed = seed * 1664525u + 1013904223u;
+        v = (seed >> 24) < 16 ? 255 : (seed >> 24) < 32 ? 0 : static_cast<uint8_t>(seed >> 16);
+    }
+    return out;
+}
+
+TEST(TmapPixels, ShrinkingGivesWhatCImgGives) {
+    // Whole and broken ratios, chains of levels whose ratios divide one another
+    // or do not, a side kept, and the largest sums (8192 samples of 255 into one).
+    struct Chain {
+        int w, h;
+        std::vector<std::pair<int, int>> sizes;
+    };
+    const std::vector<Chain> chains = {
+        {64, 64, {{32, 32}, {16, 16}, {8, 8}, {4, 4}, {2, 2}, {1, 1}}},
+        {60, 45, {{30, 22}, {15, 11}, {7, 5}, {3, 2}, {1, 1}}},
+        {97, 13, {{50, 13}, {97, 7}, {12, 12}, {5, 1}, {96, 13}}},
+        {48, 48, {{24, 16}, {16, 24}, {8, 8}, {6, 6}, {48, 1}, {1, 48}}},
+        {8192, 2, {{1, 1}, {3, 2}, {4096, 1}}},
+        {1, 300, {{1, 299}, {1, 7}}},
+    };
+    int n = 0;
+    for (const Chain& chain : chains)
+        for (int channels : {3, 4})
+            for (bool flip : {false, true}) {
+                std::vector<uint8_t> pixels =
+                    noise(static_cast<size_t>(chain.w) * chain.h * channels, static_cast<uint32_t>(++n));
+                if (chain.w == 8192) std::fill(pixels.begin(), pixels.begin() + 8192 * channels, 255);
+                const int toChannels = 7 - channels;
+                TmapConverter image(pixels.data(), chain.w, chain.h, channels);
+                image.prepare(chain.sizes);
+                for (const auto& [w, h] : chain.sizes)
+                    ASSERT_EQ(image.convert(w, h, toChannels, flip),
+                              tmapConvertCImg(pixels.data(), chain.w, chain.h, channels, w, h, toChannels, flip))
+                        << chain.w << "x" << chain.h << " into " << w << "x" << h << ", " << channels << " channels";
+                // Without preparing, and in the image's own channels.
+                TmapConverter alone(pixels.data(), chain.w, chain.h, channels);
+                const auto [w, h] = chain.sizes.back();
+                EXPECT_EQ(alone.convert(w, h, channels, flip),
+                          tmapConvertCImg(pixels.data(), chain.w, chain.h, channels, w, h, channels, flip));
+            }
+}
+
+TEST(TmapPixels, GrowingIsCImgsOwn) {
+    const std::vector<uint8_t> pixels = noise(5 * 3 * 4, 9);
+    TmapConverter image(pixels.data(), 5, 3, 4);
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{11, 3}, {5, 8}, {9, 2}, {2, 9}, {40, 40}})
+        EXPECT_EQ(image.convert(w, h, 3, true), tmapConvertCImg(pixels.data(), 5, 3, 4, w, h, 3, true))
+            << w << "x" << h;
 }
 
 }  // namespace
