@@ -11,11 +11,15 @@
 
 namespace {
 
+// Width, height and channels.
+struct Shape {
+    int w, h, channels;
+};
 struct Case {
     const char* what;
-    int w, h, channels;
+    Shape from;
     std::vector<uint8_t> pixels;
-    int toW, toH, toChannels;
+    Shape to;
     bool flip;
     std::vector<uint8_t> expected;
 };
@@ -31,76 +35,71 @@ const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
         // 2 into 5: positions 0, 1/4, 1/2, 3/4, 1; 12.5, 17.5, 213.75... truncated.
         {"enlarging is linear with the ends kept",
-         2,
-         1,
-         3,
+         {2, 1, 3},
          {0, 10, 200, 100, 20, 255},
-         5,
-         1,
-         3,
+         {5, 1, 3},
          false,
          {0, 10, 200, 25, 12, 213, 50, 15, 227, 75, 17, 241, 100, 20, 255}},
         // Pairs averaged, not every second sample taken.
-        {"halving averages pairs", 4, 1, 3, rgb({0, 100, 200, 40}), 2, 1, 3, false, rgb({50, 120})},
+        {"halving averages pairs", {4, 1, 3}, rgb({0, 100, 200, 40}), {2, 1, 3}, false, rgb({50, 120})},
         // 3 into 2: thirds of the source per output, (2a + b) / 3 and (b + 2c) / 3.
         {"shrinking by another ratio weighs the overlap",
-         3,
-         1,
-         3,
+         {3, 1, 3},
          {30, 0, 9, 31, 100, 10, 255, 200, 11},
-         2,
-         1,
-         3,
+         {2, 1, 3},
          false,
          {30, 33, 9, 180, 166, 10}},
         // 5 into 2: weights 2, 2, 1 and 1, 2, 2 of five.
-        {"shrinking five into two", 5, 1, 3, rgb({10, 20, 30, 40, 50}), 2, 1, 3, false, rgb({18, 42})},
+        {"shrinking five into two", {5, 1, 3}, rgb({10, 20, 30, 40, 50}), {2, 1, 3}, false, rgb({18, 42})},
         // Red rows {0, 1} and {1, 2} into three columns give {0, 0, 1} and
         // {1, 1, 2} (0.5 and 1.5 truncated); their means give {0, 0, 1}. Without
         // the truncation between the passes the middle would be 1.
         {"x is scaled and truncated before y",
-         2,
-         2,
-         3,
+         {2, 2, 3},
          rgb({0, 1, 1, 2}),
-         3,
-         1,
-         3,
+         {3, 1, 3},
          false,
          {0, 1, 254, 0, 1, 253, 1, 2, 253}},
-        {"growing along y, shrinking along x", 2, 2, 3, rgb({0, 100, 200, 100}), 1, 3, 3, false, rgb({50, 100, 150})},
-        {"one column grows by repeating it", 1, 1, 3, {7, 8, 9}, 2, 2, 3, false, {7, 8, 9, 7, 8, 9, 7, 8, 9, 7, 8, 9}},
+        {"growing along y, shrinking along x",
+         {2, 2, 3},
+         rgb({0, 100, 200, 100}),
+         {1, 3, 3},
+         false,
+         rgb({50, 100, 150})},
+        {"one column grows by repeating it",
+         {1, 1, 3},
+         {7, 8, 9},
+         {2, 2, 3},
+         false,
+         {7, 8, 9, 7, 8, 9, 7, 8, 9, 7, 8, 9}},
         {"RGB into RGBA gets an opaque alpha",
-         2,
-         1,
-         3,
+         {2, 1, 3},
          {1, 2, 3, 4, 5, 6},
-         2,
-         1,
-         4,
+         {2, 1, 4},
          false,
          {1, 2, 3, 255, 4, 5, 6, 255}},
-        {"RGBA into RGB loses its alpha", 2, 1, 4, {1, 2, 3, 4, 5, 6, 7, 8}, 2, 1, 3, false, {1, 2, 3, 5, 6, 7}},
+        {"RGBA into RGB loses its alpha", {2, 1, 4}, {1, 2, 3, 4, 5, 6, 7, 8}, {2, 1, 3}, false, {1, 2, 3, 5, 6, 7}},
         // Rows 10 and 20 into 10, 15, 20, mirrored.
         {"scaled and mirrored",
-         1,
-         2,
-         4,
+         {1, 2, 4},
          {10, 11, 12, 13, 20, 21, 22, 23},
-         1,
-         3,
-         4,
+         {1, 3, 4},
          true,
          {20, 21, 22, 23, 15, 16, 17, 18, 10, 11, 12, 13}},
-        {"mirroring alone", 1, 2, 3, {1, 2, 3, 4, 5, 6}, 1, 2, 4, true, {4, 5, 6, 255, 1, 2, 3, 255}},
+        {"mirroring alone", {1, 2, 3}, {1, 2, 3, 4, 5, 6}, {1, 2, 4}, true, {4, 5, 6, 255, 1, 2, 3, 255}},
     };
     return table;
 }
 
 TEST(TmapPixels, ConversionsGiveCImgsBytes) {
     for (const Case& k : cases()) {
-        TmapConverter image(k.pixels.data(), k.w, k.h, k.channels);
-        EXPECT_EQ(image.convert(k.toW, k.toH, k.toChannels, k.flip), k.expected) << k.what;
+        TmapConverter image(k.pixels.data(), k.from.w, k.from.h, k.from.channels);
+        EXPECT_EQ(image.convert(k.to.w, k.to.h, k.to.channels, k.flip), k.expected) << k.what;
+        // CImg's own steps agree.
+        EXPECT_EQ(tmapConvertCImg(k.pixels.data(), k.from.w, k.from.h, k.from.channels, k.to.w, k.to.h, k.to.channels,
+                                  k.flip),
+                  k.expected)
+            << k.what;
     }
 }
 
@@ -109,9 +108,12 @@ TEST(TmapPixels, OneImageConvertsForEverySize) {
     // 4 into 1 is the mean of all four (1), while 4 into 2 (1, 0) into 1 would be 0.
     const std::vector<uint8_t> pixels = {1, 1, 1, 2, 2, 2, 0, 0, 0, 1, 1, 1};
     TmapConverter image(pixels.data(), 4, 1, 3);
+    image.prepare({{2, 1}, {1, 1}});
     EXPECT_EQ(image.convert(2, 1, 3), (std::vector<uint8_t>{1, 1, 1, 0, 0, 0}));
     EXPECT_EQ(image.convert(1, 1, 3), (std::vector<uint8_t>{1, 1, 1}));
     EXPECT_EQ(image.convert(4, 1, 4), (std::vector<uint8_t>{1, 1, 1, 255, 2, 2, 2, 255, 0, 0, 0, 255, 1, 1, 1, 255}));
+    // A size taken is made again when asked for again.
+    EXPECT_EQ(image.convert(2, 1, 3), (std::vector<uint8_t>{1, 1, 1, 0, 0, 0}));
 }
 
 // Pixels from a fixed sequence, the extremes included.
