@@ -98,11 +98,28 @@ struct Job {
     }
 };
 
+// out[i] = the sum of the k pixels from pixel i * k of `in`, per channel.
+template <uint32_t CH, typename T>
+void addUp(const T* __restrict in, uint32_t* __restrict out, uint32_t pixels, uint32_t k, uint32_t ch) {
+    if (CH != 0) ch = CH;
+    if (k == 2) {
+        for (uint32_t i = 0; i < pixels; ++i)
+            for (uint32_t c = 0; c < ch; ++c) out[i * ch + c] = in[2 * i * ch + c] + in[(2 * i + 1) * ch + c];
+        return;
+    }
+    for (uint32_t i = 0; i < pixels; ++i)
+        for (uint32_t c = 0; c < ch; ++c) {
+            uint32_t sum = 0;
+            for (uint32_t s = 0; s < k; ++s) sum += in[(i * k + s) * ch + c];
+            out[i * ch + c] = sum;
+        }
+}
+
 // Makes every job from the rows of the image; CH is the channel count, or 0
-// when it is only known at run time.
+// when it is only known at run time. `sums` and `spare` hold a row each.
 template <uint32_t CH>
 void shrinkRows(const uint8_t* pixels, uint32_t fromW, uint32_t fromH, std::vector<Job>& jobs,
-                std::vector<uint32_t>& sums) {
+                std::vector<uint32_t>& sums, std::vector<uint32_t>& spare) {
     const uint32_t ch = CH != 0 ? CH : static_cast<uint32_t>(jobs.front().row.size() / jobs.front().width);
     const size_t rowLength = size_t{fromW} * ch;
     for (uint32_t y = 0; y < fromH; ++y) {
@@ -115,26 +132,15 @@ void shrinkRows(const uint8_t* pixels, uint32_t fromW, uint32_t fromH, std::vect
                 std::copy(src, src + rowLength, row);
             } else if (j.ratio != 0) {
                 if (sumsRatio != 0 && j.ratio % sumsRatio == 0) {
-                    // In place: output i reads sums at i * k and after.
-                    const uint32_t k = j.ratio / sumsRatio;
-                    for (uint32_t i = 0; i < j.width; ++i)
-                        for (uint32_t c = 0; c < ch; ++c) {
-                            uint32_t sum = 0;
-                            for (uint32_t s = 0; s < k; ++s) sum += sums[(i * k + s) * ch + c];
-                            sums[i * ch + c] = sum;
-                        }
+                    addUp<CH>(sums.data(), spare.data(), j.width, j.ratio / sumsRatio, ch);
+                    sums.swap(spare);
                 } else {
-                    const uint32_t r = j.ratio;
-                    for (uint32_t i = 0; i < j.width; ++i)
-                        for (uint32_t c = 0; c < ch; ++c) {
-                            uint32_t sum = 0;
-                            for (uint32_t s = 0; s < r; ++s) sum += src[(i * r + s) * ch + c];
-                            sums[i * ch + c] = sum;
-                        }
+                    addUp<CH>(src, sums.data(), j.width, j.ratio, ch);
                 }
                 sumsRatio = j.ratio;
                 const Divider div = j.xDiv;
-                for (uint32_t i = 0; i < n; ++i) row[i] = div(sums[i]);
+                const uint32_t* sum = sums.data();
+                for (uint32_t i = 0; i < n; ++i) row[i] = div(sum[i]);
             } else {
                 uint32_t acc[4] = {};
                 uint32_t* dst = row;
@@ -198,13 +204,13 @@ void TmapConverter::prepare(const std::vector<std::pair<int, int>>& sizes) {
         std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
             return (a.ratio == 0 ? UINT32_MAX : a.ratio) < (b.ratio == 0 ? UINT32_MAX : b.ratio);
         });
-        std::vector<uint32_t> sums(size_t{fromW} * ch);
+        std::vector<uint32_t> sums(size_t{fromW} * ch), spare(sums.size());
         if (ch == 3)
-            shrinkRows<3>(pixels_, fromW, fromH, jobs, sums);
+            shrinkRows<3>(pixels_, fromW, fromH, jobs, sums, spare);
         else if (ch == 4)
-            shrinkRows<4>(pixels_, fromW, fromH, jobs, sums);
+            shrinkRows<4>(pixels_, fromW, fromH, jobs, sums, spare);
         else
-            shrinkRows<0>(pixels_, fromW, fromH, jobs, sums);
+            shrinkRows<0>(pixels_, fromW, fromH, jobs, sums, spare);
         for (Job& j : jobs)
             shrunk_.push_back({static_cast<int>(j.width), static_cast<int>(j.height), std::move(j.out)});
     } catch (const std::bad_alloc&) {
