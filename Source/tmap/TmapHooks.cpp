@@ -438,14 +438,15 @@ bool tmapLoadBitmap(TmapContext* context, TmapTex* t, TmapImage* slot, TmapImage
     g->bindTexture(t->target, static_cast<unsigned>(name));
     if (takeSavedCopy(g, t) && rectangleFits(t, s, __func__)) {
         TmapConverter image(pixels.get(), w, h, channels);
-        // Every size this write needs, shrunk in one pass over the image.
+        // Every size this write needs, shrunk in one pass over the image (nothing
+        // is written into a texture of another pixel size).
         std::vector<std::pair<int, int>> sizes;
         if (w != s->w || h != s->h) sizes.emplace_back(s->w, s->h);
         for (int level : t->levels) {
             MipRect r;
             if (mipRect(t, s, level, r)) sizes.emplace_back(r.w, r.h);
         }
-        image.prepare(sizes);
+        if (t->pixelSize == 3 || t->pixelSize == 4) image.prepare(sizes);
         if (w == s->w && h == s->h && channels == t->pixelSize) {
             g->texSubImage2D(t->target, t->level, s->x, s->y, w, h, upload, kTmapUnsignedByte, pixels.get());
         } else if (channelsFit(channels, t->pixelSize, __func__)) {

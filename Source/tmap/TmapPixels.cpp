@@ -9,7 +9,7 @@
 // quotient of such a sum is the integer quotient (never within a float's
 // rounding of the next integer). Every size is made in one pass over the rows,
 // and a size whose ratio is a multiple of another's adds up that one's sums.
-// Growing an axis stays with CImg.
+// A size that grows either axis is CImg's own conversion.
 #include <CImg.h>
 
 #include <algorithm>
