@@ -189,7 +189,8 @@ void TmapConverter::prepare(const std::vector<std::pair<int, int>>& sizes) {
     const auto ch = static_cast<uint32_t>(channels_);
     std::vector<Job> jobs;
     try {
-        for (const auto& [w, h] : sizes) {
+        for (const auto& size : sizes) {
+            const int w = size.first, h = size.second;
             if (w <= 0 || h <= 0 || w > width_ || h > height_) continue;
             const bool known = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
                 return j.width == static_cast<uint32_t>(w) && j.height == static_cast<uint32_t>(h);
