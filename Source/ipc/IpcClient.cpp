@@ -1,24 +1,35 @@
-// The calling end: every operation runs on the process's one client thread as
-// a blocking queued call, and there connects, writes, reads and closes with
+// The calling end: every operation runs on the process's one client thread
+// while the caller waits, and there connects, writes, reads and closes with
 // plain socket calls on a non-blocking descriptor.
+//
+// The hand-off is a queue of calls that live on their callers' stacks, and a
+// futex word each way. Both ends spin for a short, bounded while before they
+// sleep (only where the process may run on more than one processor), because
+// a call is over in microseconds and a wake-up through the kernel costs about
+// as much as the call itself.
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QObject>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
 #include "ipc/Ipc.h"
 #include "xpl/Xpl.h"
+#include "xpl/Xspin.h"
 
 namespace {
 
@@ -27,6 +38,62 @@ constexpr int64_t kSlowCallNs = 10'000'000;
 // The socket states the log lines show, in the numbering they have always used.
 constexpr int kStateUnconnected = 0;
 constexpr int kStateConnected = 3;
+// How long the caller spins for its call to finish, and the client thread for
+// the next call, before sleeping: about one call, and one round trip of a
+// caller that sends packet after packet.
+constexpr auto kCallerSpin = std::chrono::microseconds(50);
+constexpr auto kIdleSpin = std::chrono::microseconds(50);
+// Pauses between two looks at the clock, and looks between two yields of the
+// processor (so a spinner never holds a processor another thread of the
+// transport needs for long).
+constexpr int kPausesPerLook = 16;
+constexpr int kLooksPerYield = 4;
+
+void futexWait(std::atomic<uint32_t>* word, uint32_t expected) {
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(word), FUTEX_WAIT_PRIVATE, expected, nullptr, nullptr, 0);
+}
+
+void futexWakeAll(std::atomic<uint32_t>* word) {
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+}
+
+// Spinning only pays where the caller, the client thread and the server the
+// call wakes can each have a processor; with fewer, a spinner holds back the
+// very thread it waits for.
+bool maySpin() {
+    static const bool multi = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        return sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) >= 3;
+    }();
+    return multi;
+}
+
+// Spins until `done` holds or `limit` has passed; true when it held.
+template <typename Done>
+bool spinUntil(std::chrono::microseconds limit, Done done) {
+    if (!maySpin()) return done();
+    auto end = std::chrono::steady_clock::now() + limit;
+    for (int look = 1;; ++look) {
+        for (int n = 0; n < kPausesPerLook; ++n) {
+            if (done()) return true;
+            xplCpuPause();
+        }
+        if (std::chrono::steady_clock::now() >= end) return done();
+        if (look % kLooksPerYield == 0) sched_yield();
+    }
+}
+
+// One call handed to the client thread; it lives on the caller's stack until
+// its state is done, and the client thread touches it no more after that.
+struct ClientCall {
+    enum : uint32_t { kQueued, kCallerSleeps, kDone };
+    int (*run)(void*);
+    void* arg;
+    int rc = -1;
+    ClientCall* next = nullptr;
+    std::atomic<uint32_t> state{kQueued};
+};
 
 class IpcClientThread : public QThread {
 public:
@@ -36,24 +103,74 @@ public:
               static_cast<void*>(QThread::currentThread()));
     }
 
+    // Runs `call` here, in the order calls arrive, and returns once it has run.
+    void call(ClientCall* c) {
+        {
+            std::lock_guard lock(mutex_);
+            (tail_ != nullptr ? tail_->next : head_) = c;
+            tail_ = c;
+        }
+        posted_.fetch_add(1);
+        if (sleeping_.load()) futexWakeAll(&posted_);
+        if (spinUntil(kCallerSpin, [c] { return c->state.load(std::memory_order_acquire) == ClientCall::kDone; }))
+            return;
+        uint32_t queued = ClientCall::kQueued;
+        if (!c->state.compare_exchange_strong(queued, ClientCall::kCallerSleeps)) return;  // done meanwhile
+        while (c->state.load(std::memory_order_acquire) != ClientCall::kDone)
+            futexWait(&c->state, ClientCall::kCallerSleeps);
+    }
+
 protected:
+    // The thread's loop serves the queue alone: no socket or other object of
+    // the transport lives on it, so it has no Qt events to wait for.
     void run() override {
         XLOGD(kLogModule, "%s: IpcClientThread run method called", "run");
-        exec();
+        for (;;) {
+            uint32_t seen = posted_.load();
+            ClientCall* c = take();
+            if (c == nullptr) {
+                waitForCall(seen);
+                continue;
+            }
+            c->rc = c->run(c->arg);
+            if (c->state.exchange(ClientCall::kDone, std::memory_order_acq_rel) == ClientCall::kCallerSleeps)
+                futexWakeAll(&c->state);
+        }
     }
+
+private:
+    ClientCall* take() {
+        std::lock_guard lock(mutex_);
+        ClientCall* c = head_;
+        if (c != nullptr) {
+            head_ = c->next;
+            if (head_ == nullptr) tail_ = nullptr;
+        }
+        return c;
+    }
+
+    void waitForCall(uint32_t seen) {
+        if (spinUntil(kIdleSpin, [this, seen] { return posted_.load(std::memory_order_relaxed) != seen; })) return;
+        sleeping_.store(true);
+        // A call queued after `seen` was read changed the word: the wait returns at once.
+        if (posted_.load() == seen) futexWait(&posted_, seen);
+        sleeping_.store(false);
+    }
+
+    std::mutex mutex_;
+    ClientCall* head_ = nullptr;
+    ClientCall* tail_ = nullptr;
+    std::atomic<uint32_t> posted_{0};  // bumped by every call queued; the thread sleeps on it
+    std::atomic<bool> sleeping_{false};
 };
 
-// Live until the process ends; never stopped, never freed. The context object
-// lives on the thread, so calls queued to it run there.
+// Live until the process ends; never stopped, never freed.
 IpcClientThread* g_clientThread = nullptr;
-QObject* g_clientContext = nullptr;
 std::once_flag g_clientThreadOnce;
 
 void startClientThread() {
     std::call_once(g_clientThreadOnce, [] {
         g_clientThread = new IpcClientThread;
-        g_clientContext = new QObject;
-        g_clientContext->moveToThread(g_clientThread);
         g_clientThread->start();
     });
 }
@@ -67,7 +184,7 @@ std::string socketError(int err) { return xstrFormat("%d(%s)", err, std::strerro
 
 // Runs `step` on the client thread, the caller waiting; -1 where it cannot run.
 template <typename Step>
-int onClientThread(bool initialised, const char* operation, const std::string& server, Step step) {
+int onClientThread(bool initialised, const char* operation, const std::string& server, Step& step) {
     if (!initialised) {
         XLOGE(kLogModule, "%s: client for server %s was not initialised", operation, server.c_str());
         return -1;
@@ -80,10 +197,9 @@ int onClientThread(bool initialised, const char* operation, const std::string& s
         XLOGE(kLogModule, "%s: called on the client thread itself, server %s", operation, server.c_str());
         return -1;
     }
-    int rc = -1;
-    QMetaObject::invokeMethod(
-        g_clientContext, [&rc, &step] { rc = step(); }, Qt::BlockingQueuedConnection);
-    return rc;
+    ClientCall c{[](void* s) { return (*static_cast<Step*>(s))(); }, &step};
+    g_clientThread->call(&c);
+    return c.rc;
 }
 
 // True when the server has closed a connection kept open from an earlier send.
@@ -244,14 +360,19 @@ int IpcClient::read(void* out, int outLen) {
     size_t got = 0;
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(IPC_TIMEOUT_MS);
     while (got < reply.size()) {
+        // The reply is often there already: poll only when it is not.
+        ssize_t n = recv(fd_, reply.data() + got, reply.size() - got, 0);
+        if (n > 0) {
+            got += size_t(n);
+            continue;
+        }
+        if (n == 0) break;  // the server closed before the whole reply
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) break;
         pollfd p{fd_, POLLIN, 0};
         int ready = poll(&p, 1, msLeft(end));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) break;
-        ssize_t n = recv(fd_, reply.data() + got, reply.size() - got, 0);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-        if (n <= 0) break;  // the server closed before the whole reply
-        got += size_t(n);
     }
     if (got < reply.size()) {
         // A late reply must not be taken for the answer to a later call.
@@ -266,11 +387,13 @@ int IpcClient::read(void* out, int outLen) {
 }
 
 int IpcClient::ipcSendToServer(const void* data, int len, bool disconnectAfter) {
-    return onClientThread(initialised_, __func__, serverName_, [&] { return send(data, len, disconnectAfter); });
+    auto step = [&] { return send(data, len, disconnectAfter); };
+    return onClientThread(initialised_, __func__, serverName_, step);
 }
 
 int IpcClient::ipcReadFromServer(void* out, int outLen) {
-    return onClientThread(initialised_, __func__, serverName_, [&] { return read(out, outLen); });
+    auto step = [&] { return read(out, outLen); };
+    return onClientThread(initialised_, __func__, serverName_, step);
 }
 
 int IpcClient::ipcDisconnectFromServer() {

@@ -4,6 +4,7 @@
 // of the event loop. A connection gets a notifier only when it has to wait for
 // more bytes (or for room to write a reply). The decode function runs on this
 // thread, one packet at a time.
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -31,6 +32,9 @@ constexpr int kLogModule = XLOG_MODULE_IPC;
 // Reads per turn of the event loop on one connection, so that a peer that
 // streams without pause cannot starve the other connections.
 constexpr int kReadsPerTurn = 16;
+// Connections accepted per turn of the event loop, so that a crowd of senders
+// cannot starve the connections that wait for more bytes.
+constexpr int kAcceptsPerTurn = 16;
 // Read notifiers kept for later connections.
 constexpr size_t kSpareNotifiers = 16;
 // The socket states the log lines show, in the numbering they have always used.
@@ -143,7 +147,19 @@ public:
     explicit IpcLocalServer(IpcServerThread* owner) : owner_(owner) {}
 
 protected:
-    void incomingConnection(quintptr accepted) override { owner_->handleNewConnection(int(accepted)); }
+    // Connections that queued meanwhile are taken in the same turn: a turn of
+    // the event loop costs more than the look at the backlog.
+    void incomingConnection(quintptr accepted) override {
+        owner_->handleNewConnection(int(accepted));
+        int listener = int(socketDescriptor());
+        for (int n = 1; n < kAcceptsPerTurn && listener >= 0; ++n) {
+            pollfd p{listener, POLLIN, 0};
+            if (poll(&p, 1, 0) <= 0 || (p.revents & POLLIN) == 0) return;
+            int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) return;  // the server's own accept reports what is wrong
+            owner_->handleNewConnection(fd);
+        }
+    }
 
 private:
     IpcServerThread* owner_;

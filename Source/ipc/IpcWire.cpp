@@ -201,9 +201,12 @@ int ipcCallRpc(IpcClient* client, int module, const char* encoder, const IpcCall
     } else if (client == nullptr) {
         XLOGE(module, "%s: no client, opcode = %u", encoder, call.opcode);
     } else {
-        std::unique_ptr<uint8_t[]> packet(new uint8_t[len]);
-        ipcEncode(call, a, 0, packet.get());
-        rc = client->ipcSendToServer(packet.get(), int(len), true);
+        // Most calls are a few dozen bytes: those need no allocation.
+        uint8_t small[256];
+        std::unique_ptr<uint8_t[]> large(len > sizeof small ? new uint8_t[len] : nullptr);
+        uint8_t* packet = large != nullptr ? large.get() : small;
+        ipcEncode(call, a, 0, packet);
+        rc = client->ipcSendToServer(packet, int(len), true);
         if (rc == -1) XLOGE(module, "%s: ipcSendToServer command failed, opcode = %d", encoder, int(call.opcode));
     }
     if (trace) XLOGD(module, "returning from %s(%s)\n", encoder, argText.c_str());

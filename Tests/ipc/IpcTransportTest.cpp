@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -422,6 +423,84 @@ TEST_F(IpcTest, EightThreadsSendAtOnce) {
         seen.insert({r.bytes[12], r.bytes[16]});
     }
     EXPECT_EQ(seen.size(), size_t(kThreads * kEach));
+}
+
+// Calls made while the client thread waits for a late reply queue behind it
+// and all run once it is in, their callers asleep meanwhile.
+TEST_F(IpcTest, CallsWaitWhileTheClientThreadIsBusyAndAllRunAfter) {
+    const std::string slowName = "tvx_test_slow_vrd";
+    int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr = unixAddress(endpointPath(slowName));
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+
+    IpcClient slow;
+    ASSERT_EQ(slow.ipcClientInit(slowName), 0);
+    Bytes ask = packet(kReplyOpcode, {}, 8);
+    ASSERT_EQ(slow.ipcSendToServer(ask.data(), int(ask.size()), false), 0);
+    std::atomic<int> readRc{1};
+    uint8_t reply[8] = {};
+    std::thread reader([&] { readRc = slow.ipcReadFromServer(reply, sizeof reply); });
+    std::this_thread::sleep_for(50ms);  // the read is under way on the client thread
+
+    constexpr int kCallers = 4;
+    std::atomic<int> done{0}, failures{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < kCallers; ++t) {
+        callers.emplace_back([&, t] {
+            Bytes p = packet(2011, {uint8_t(t), 0, 0, 0});
+            if (client_.ipcSendToServer(p.data(), int(p.size()), true) != 0) ++failures;
+            ++done;
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(done.load(), 0);
+    EXPECT_EQ(packetCount(), 0u);
+    EXPECT_EQ(readRc.load(), 1);
+
+    int peer = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    ASSERT_GE(peer, 0);
+    Bytes got(ask.size());
+    ASSERT_EQ(recv(peer, got.data(), got.size(), MSG_WAITALL), ssize_t(got.size()));
+    EXPECT_EQ(got, ask);
+    const uint8_t answer[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_EQ(send(peer, answer, sizeof answer, MSG_NOSIGNAL), ssize_t(sizeof answer));
+    reader.join();
+    for (auto& t : callers) t.join();
+    EXPECT_EQ(readRc.load(), 0);
+    EXPECT_EQ(Bytes(reply, reply + 8), Bytes(answer, answer + 8));
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(waitPackets(kCallers).size(), size_t(kCallers));
+    close(peer);
+    close(listener);
+    unlink(endpointPath(slowName).c_str());
+}
+
+// Connections that queue while the server is busy are all served, however
+// many the server takes in one turn.
+TEST_F(IpcTest, ConnectionsQueuedWhileTheServerIsBusyAreAllServed) {
+    constexpr int kQueued = 40;
+    Bytes first = packet(2017, {});
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    {
+        // The decoder of the first packet waits for this lock, so the others queue up.
+        std::unique_lock hold(g_rec.mutex);
+        RawPeer starter(path_);
+        ASSERT_TRUE(starter.connected());
+        ASSERT_TRUE(starter.send(first));
+        std::this_thread::sleep_for(50ms);
+        for (int n = 0; n < kQueued; ++n) {
+            peers.push_back(std::make_unique<RawPeer>(path_));
+            ASSERT_TRUE(peers.back()->connected()) << n;
+            ASSERT_TRUE(peers.back()->send(packet(2011, {uint8_t(n), 0, 0, 0}))) << n;
+        }
+    }
+    peers.clear();  // each sender closes after its packet
+    std::vector<Received> got = waitPackets(kQueued + 1);
+    ASSERT_EQ(got.size(), size_t(kQueued + 1));
+    std::set<int> seen;
+    for (size_t n = 1; n < got.size(); ++n) seen.insert(got[n].bytes[12]);
+    EXPECT_EQ(seen.size(), size_t(kQueued));
 }
 
 TEST_F(IpcTest, AfterFiniTheEndpointIsGone) {

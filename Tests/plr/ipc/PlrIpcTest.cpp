@@ -54,6 +54,11 @@ const std::vector<Golden>& goldens() {
          "plrLaunchAppClbk(\"com.a\", \"desk\")"},
         {[](IpcClient* c) { plrLaunchUrlRpc(c, "abc"); },
          hex("d8 07 00 00  14 00 00 00  00 00 00 00  04 00 00 00  61 62 63 00"), "plrLaunchUrlClbk(\"abc\")"},
+        // The largest packet built without an allocation, and the smallest built with one.
+        {[](IpcClient* c) { plrLaunchUrlRpc(c, std::string(239, 'u').c_str()); },
+         pkt(2008, {str(std::string(239, 'u'))}), "plrLaunchUrlClbk(\"" + std::string(239, 'u') + "\")"},
+        {[](IpcClient* c) { plrLaunchUrlRpc(c, std::string(240, 'v').c_str()); },
+         pkt(2008, {str(std::string(240, 'v'))}), "plrLaunchUrlClbk(\"" + std::string(240, 'v') + "\")"},
         {[](IpcClient* c) { plrUninstallAppRpc(c, "com.a"); }, pkt(2009, {str("com.a")}),
          "plrUninstallAppClbk(\"com.a\")"},
         {[](IpcClient* c) { plrInstallApkRpc(c, "/t/a.apk", true, "id1", "bridge", "com.a", ""); },
