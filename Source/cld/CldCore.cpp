@@ -22,15 +22,21 @@
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
-CldGlobal g_cld;
+CldGlobal& g_cld = *new CldGlobal;
 
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_CLD;
 constexpr auto kDeinitWait = std::chrono::milliseconds(1000);
 constexpr auto kManagerWait = std::chrono::seconds(10);
+constexpr auto kCdnFetchDelay = std::chrono::milliseconds(100);
 
-std::promise<QNetworkAccessManager*>* g_managerReady = nullptr;
+// On the client's thread after a callback has returned, and before it cleans up: a thread that
+// the stop has given up on ends with the process, touching nothing that is being torn down.
+void stopIfLeftBehind() {
+    if (!g_cld.leftBehind.load()) return;
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
 
 enum class Kind { Get, GetDecoded, PostForm, PostHeaders, PostJson, Multipart, NoReply };
 
@@ -141,6 +147,7 @@ void finish(const std::shared_ptr<Job>& job, QNetworkReply* reply) {
             if (job->callback) job->callback(0, body);
         }
     }
+    stopIfLeftBehind();
     job->request.reset();
     job->form.reset();
     reply->deleteLater();
@@ -205,8 +212,9 @@ void CldThread::run() {
     auto* manager = new QNetworkAccessManager;  // no parent: it belongs to this thread
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     g_cld.networkManager.store(manager);
-    if (g_managerReady != nullptr) g_managerReady->set_value(manager);
+    managerMade_->set_value();
     exec();
+    stopIfLeftBehind();
     // Stopped: what is still outstanding is abandoned unhandled, and no transfer
     // may go on working while the process ends around it.
     for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>()) {
@@ -283,11 +291,12 @@ int cldInit(const std::string& vmName, bool warmBoot) {
             XLOGE(kLogModule, "%s: no CA certificate could be read from %s", __func__, caFile.c_str());
     }
 
-    std::promise<QNetworkAccessManager*> ready;
-    std::future<QNetworkAccessManager*> made = ready.get_future();
-    g_managerReady = &ready;
+    auto managerMade = std::make_shared<std::promise<void>>();
+    std::future<void> made = managerMade->get_future();
     g_cld.stopped.store(false);
-    auto* thread = new CldThread;
+    g_cld.stopCalled.store(false);
+    g_cld.leftBehind.store(false);
+    auto* thread = new CldThread(std::move(managerMade));
     thread->setObjectName(QStringLiteral("CldThread"));
     // Qt's plain dispatcher writes its wake-up only once until the thread runs again; the GLib one
     // makes a system call for every request posted while the thread is busy.
@@ -296,31 +305,54 @@ int cldInit(const std::string& vmName, bool warmBoot) {
     thread->start(QThread::InheritPriority);
     // Requests made right after start-up need the manager to exist.
     const bool started = made.wait_for(kManagerWait) == std::future_status::ready;
-    g_managerReady = nullptr;
     if (!started) {
         XLOGE(kLogModule, "%s: the cloud thread did not start", __func__);
         return -1;
     }
 
     g_cld.gpuName = utlGetPrimaryGpu();
+    {
+        std::lock_guard lock(g_cld.cdnFetchMutex);
+        g_cld.cdnFetch = CldCdnFetch::Waiting;
+    }
+    // The fetch waits out its delay on the stop's signal: a stop within the delay calls it off, so
+    // the worker reads nothing once cldDeinit has returned.
     std::thread([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::unique_lock lock(g_cld.cdnFetchMutex);
+        if (g_cld.cdnFetchCv.wait_for(lock, kCdnFetchDelay, [] { return g_cld.cdnFetch != CldCdnFetch::Waiting; }))
+            return;
+        g_cld.cdnFetch = CldCdnFetch::Running;
+        lock.unlock();
         cldGetCDNCachedApis();
+        lock.lock();
+        g_cld.cdnFetch = CldCdnFetch::Over;
+        lock.unlock();
+        g_cld.cdnFetchCv.notify_all();
     }).detach();
     return 0;
 }
 
 void cldDeinit() {
+    if (g_cld.stopCalled.exchange(true)) return;
+    // One bound for the start-up fetch and the requests: the fetch being made is a request too.
+    const auto deadline = std::chrono::steady_clock::now() + kDeinitWait;
+    {
+        std::unique_lock lock(g_cld.cdnFetchMutex);
+        if (g_cld.cdnFetch == CldCdnFetch::Waiting) g_cld.cdnFetch = CldCdnFetch::Over;
+        g_cld.cdnFetchCv.notify_all();
+        g_cld.cdnFetchCv.wait_until(lock, deadline, [] { return g_cld.cdnFetch == CldCdnFetch::Over; });
+    }
     {
         std::unique_lock lock(g_cld.pendingMutex);
-        g_cld.pendingCv.wait_for(lock, kDeinitWait, [] { return g_cld.pendingCount == 0; });
+        g_cld.pendingCv.wait_until(lock, deadline, [] { return g_cld.pendingCount == 0; });
         g_cld.stopped.store(true);
         if (g_cld.thread != nullptr) g_cld.thread->quit();
     }
     // Until its loop has ended and the abandoned transfers are aborted (bounded:
     // a callback that blocks must not hold up the exit).
-    if (g_cld.thread != nullptr && QThread::currentThread() != g_cld.thread)
-        g_cld.thread->wait(QDeadlineTimer(kDeinitWait.count()));
+    if (g_cld.thread != nullptr && QThread::currentThread() != g_cld.thread &&
+        !g_cld.thread->wait(QDeadlineTimer(kDeinitWait.count())))
+        g_cld.leftBehind.store(true);
 }
 
 int cldGetLastHttpStatusCode() { return g_cld.lastHttpStatus.load(); }
@@ -447,6 +479,7 @@ int cldDownloadFile(const std::string& url, const std::string& filePath, CldDown
             XLOGE(kLogModule, "Could not open %s for writing: %s", filePath.c_str(),
                   file->errorString().toUtf8().constData());
             if (callback) callback(-1, 0, 0);
+            stopIfLeftBehind();
             cldEndRequest();
             return;
         }
@@ -468,7 +501,9 @@ int cldDownloadFile(const std::string& url, const std::string& filePath, CldDown
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                          [callback, reply, failed](qint64 received, qint64 total) {
                              if (*failed || !callback) return;
-                             if (callback(115, total, received)) {
+                             const bool abort = callback(115, total, received);
+                             stopIfLeftBehind();
+                             if (abort) {
                                  *failed = true;
                                  reply->abort();
                              }
@@ -482,6 +517,7 @@ int cldDownloadFile(const std::string& url, const std::string& filePath, CldDown
             } else if (callback) {
                 callback(0, file->size(), file->size());
             }
+            stopIfLeftBehind();
             reply->deleteLater();
             cldEndRequest();
         });

@@ -15,7 +15,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <future>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -28,12 +30,21 @@ class QNetworkAccessManager;
 
 class CldThread : public QThread {
 public:
-    CldThread() = default;
+    // `managerMade` is set once the network manager exists; the thread keeps its own share of it,
+    // so a start that cldInit gave up waiting for still has something to report to.
+    explicit CldThread(std::shared_ptr<std::promise<void>> managerMade) : managerMade_(std::move(managerMade)) {}
     ~CldThread() override;
 
 protected:
     void run() override;
+
+private:
+    std::shared_ptr<std::promise<void>> managerMade_;
 };
+
+// Where the start-up fetch of the CDN list is: waiting out its delay, making the request, or over
+// (made, or called off by the stop).
+enum class CldCdnFetch { Waiting, Running, Over };
 
 struct CldGlobal {
     CldThread* thread = nullptr;
@@ -62,9 +73,19 @@ struct CldGlobal {
     QStringList cdnHosts;
     QList<QSslCertificate> extraCa;
     std::atomic<bool> stopped{false};
+    // cldDeinit has begun: a further call returns at once.
+    std::atomic<bool> stopCalled{false};
+    // The stop gave up waiting for the thread: its caller goes on to end the process, so the
+    // thread touches nothing more once its current callback returns.
+    std::atomic<bool> leftBehind{false};
+    std::mutex cdnFetchMutex;
+    std::condition_variable cdnFetchCv;
+    CldCdnFetch cdnFetch = CldCdnFetch::Over;
 };
 
-extern CldGlobal g_cld;
+// Never destroyed: the client's thread and the start-up worker may still read it while the
+// process ends around them.
+extern CldGlobal& g_cld;
 
 // The client runs: started and not stopped. Senders do nothing otherwise; before
 // the start not even the configuration may be there to read.

@@ -1,6 +1,7 @@
 // Requests through the client's thread to the loopback server: what goes on
 // the wire, what each kind of failure hands the callback, the CDN rewrite end
 // to end, downloads and the stop.
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -363,19 +364,65 @@ TEST(CldNetDeathTest, DeinitWithNothingPendingReturnsAtOnceAndLaterRequestsAreRe
         testing::ExitedWithCode(0), "");
 }
 
-TEST(CldNetDeathTest, DeinitAbandonsARequestThatNeverEndsAfterOneSecond) {
+TEST(CldNetDeathTest, DeinitAbandonsARequestThatNeverEndsAfterOneSecondAndASecondStopReturnsAtOnce) {
     EXPECT_EXIT(
         {
             setRule("/hang", {200, "", {}, 0, "hang"});
             Reply reply;
             cldGetUrlAsync(url("/hang"), reply.callback());
             waitRequestTo(0, "/hang");
-            const auto t0 = std::chrono::steady_clock::now();
+            auto t0 = std::chrono::steady_clock::now();
             cldDeinit();
             const auto waited = std::chrono::steady_clock::now() - t0;
             const bool ok =
                 waited >= std::chrono::milliseconds(1000) && waited < std::chrono::seconds(10) && reply.calls() == 0;
-            std::_Exit(ok ? 0 : 1);
+            // The abandoned request stays counted: a second stop must not wait for it again, nor
+            // trip over the thread that has ended meanwhile.
+            const bool ended = g_cld.thread->wait(QDeadlineTimer(20000));
+            t0 = std::chrono::steady_clock::now();
+            cldDeinit();
+            cldDeinit();
+            const bool quick = std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(500);
+            std::exit(ok && ended && quick ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(CldNetDeathTest, AStopWithinTheCdnListDelayCallsTheFetchOff) {
+    EXPECT_EXIT(
+        {
+            // The start-up worker must read nothing once the stop has returned: the process may be ending.
+            // (Under load the fetch may have been made before the stop; it then is an ordinary request.)
+            tvxtest::LogCapture log;
+            cldDeinit();
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            const bool calledOff = !log.contains(XLOG_MODULE_CLD, "/get_cdn_cached_apis dropped");
+            std::exit(calledOff ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(CldNetDeathTest, AThreadTheStopGaveUpOnTouchesNothingMoreAndTheProcessExitsCleanly) {
+    EXPECT_EXIT(
+        {
+            std::promise<void> entered;
+            std::promise<void> release;
+            std::shared_future<void> released = release.get_future().share();
+            cldGetUrlAsync(url("/blocked"), [&entered, released](int, const QByteArray&) {
+                entered.set_value();
+                released.wait();
+            });
+            const bool inCallback =
+                entered.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+            const auto t0 = std::chrono::steady_clock::now();
+            cldDeinit();
+            const bool bounded = std::chrono::steady_clock::now() - t0 < std::chrono::seconds(10);
+            // The callback returns while the caller is already on its way out: the thread must not go
+            // on to its clean-up (Qt's state is being torn down under it at exit).
+            release.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const bool stayed = !g_cld.thread->isFinished();
+            std::exit(inCallback && bounded && stayed ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
