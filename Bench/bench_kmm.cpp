@@ -216,7 +216,7 @@ void BM_CopyActiveCfg(benchmark::State& state) {
 void BM_LargeCfgToJson(benchmark::State& state) {
     KmmCfg cfg = largeCfg();
     for (auto _ : state) {
-        json::object o = cfg.toJson();
+        KmmDoc o = cfg.toJson();
         benchmark::DoNotOptimize(o);
     }
 }
@@ -266,7 +266,8 @@ void BM_CopyKeyMap1MB(benchmark::State& state) {
 // The document of the same key map copied as a JSON value: the records' copy
 // against the tree it was read from.
 void BM_CopyJsonValueFloor(benchmark::State& state) {
-    json::value doc = oneMegabyteCfg(false, "S").toJson();
+    // In the default memory, as the records' copy is.
+    const json::value doc(oneMegabyteCfg(false, "S").toJson().root(), json::storage_ptr());
     for (auto _ : state) {
         json::value copy = doc;
         benchmark::DoNotOptimize(copy);

@@ -121,12 +121,39 @@ ImapKeyCombo imapParseKeyCombo(const std::string& text) {
     }
 }
 
+namespace {
+
+// The size of imapKeyComboToString's text of `combo`.
+size_t comboTextSize(const ImapKeyCombo& combo) {
+    size_t size = 0;
+    for (UiKeyCode code : combo) {
+        size += (size != 0 ? 3 : 0) + uiKeyNameView(code).size();
+    }
+    return size;
+}
+
+// imapKeyComboToString's text into an empty `out` (a std::string, or the
+// entry's own string so that the text is made in place).
+template <class String>
+void writeComboText(String& out, const ImapKeyCombo& combo, size_t size) {
+    out.reserve(size);
+    for (UiKeyCode code : combo) {
+        if (!out.empty()) out.append(" + ");
+        out.append(uiKeyNameView(code));
+    }
+}
+
+// Adds `key` with the text of `combo` unless `out` holds the key already.
+void emplaceComboText(json::object& out, std::string_view key, const ImapKeyCombo* combo, size_t size) {
+    auto [at, added] = out.emplace(key, json::string_kind);
+    if (added && combo) writeComboText(at->value().get_string(), *combo, size);
+}
+
+}  // namespace
+
 std::string imapKeyComboToString(const ImapKeyCombo& combo) {
     std::string out;
-    for (UiKeyCode code : combo) {
-        if (!out.empty()) out += " + ";
-        out += uiKeyNameFromCode(code);
-    }
+    writeComboText(out, combo, comboTextSize(combo));
     return out;
 }
 
@@ -144,11 +171,22 @@ std::string imapKeyBindingText(const ImapKeyBinding& binding, size_t index) {
     return index < binding.size() ? imapKeyComboToString(binding[index]) : std::string();
 }
 
-void imapWriteKeyBinding(json::object& out, const std::string& key, const ImapKeyBinding& binding, ImapAltWrite alt) {
-    out.emplace(key, imapKeyBindingText(binding, 0));
+void imapWriteKeyBinding(json::object& out, std::string_view key, const ImapKeyBinding& binding, ImapAltWrite alt) {
+    const ImapKeyCombo* primary = binding.empty() ? nullptr : &binding[0];
+    emplaceComboText(out, key, primary, primary ? comboTextSize(*primary) : 0);
     if (alt == ImapAltWrite::Never) return;
-    std::string text = imapKeyBindingText(binding, 1);
-    if (alt == ImapAltWrite::Always || !text.empty()) out.emplace(key + "_alt1", text);
+    const ImapKeyCombo* alternate = binding.size() < 2 ? nullptr : &binding[1];
+    const size_t size = alternate ? comboTextSize(*alternate) : 0;
+    if (alt == ImapAltWrite::WhenSet && size == 0) return;
+    constexpr std::string_view kAlt = "_alt1";
+    char name[64];
+    if (key.size() + kAlt.size() <= sizeof name) {
+        key.copy(name, key.size());
+        kAlt.copy(name + key.size(), kAlt.size());
+        emplaceComboText(out, {name, key.size() + kAlt.size()}, alternate, size);
+    } else {
+        emplaceComboText(out, std::string(key) + std::string(kAlt), alternate, size);
+    }
 }
 
 const char* imapControlTypeName(ImapControlType type) {

@@ -46,7 +46,7 @@ ImapKeyBinding kmmReadKeyBindings(const boost::json::value& entry, const std::st
 enum class ImapAltWrite { Always, WhenSet, Never };
 // Writes `key` and, as `alt` says, `key` + "_alt1"; keys that `out` holds
 // already keep their values.
-void imapWriteKeyBinding(boost::json::object& out, const std::string& key, const ImapKeyBinding& binding,
+void imapWriteKeyBinding(boost::json::object& out, std::string_view key, const ImapKeyBinding& binding,
                          ImapAltWrite alt = ImapAltWrite::Always);
 // The text of one combination of a binding ("" when the binding lacks it).
 std::string imapKeyBindingText(const ImapKeyBinding& binding, size_t index);
@@ -78,7 +78,7 @@ const boost::json::array& imapGetArray(const boost::json::value& entry, const st
 template <class C>
 struct ImapMember {
     using Field = std::variant<double C::*, int32_t C::*, bool C::*, std::string C::*, ImapKeyBinding C::*>;
-    const char* key;
+    std::string_view key;  // of a literal: its length is known once
     Field field;
     bool required = false;
     double number = 0;      // read default of a double, int or bool member
@@ -144,16 +144,17 @@ template <class C>
 void imapReadMembers(C& control, const boost::json::value& entry, std::span<const ImapMember<C>> members) {
     for (const ImapMember<C>& m : members) {
         if (!m.read) continue;
+        const std::string key(m.key);
         if (auto f = std::get_if<double C::*>(&m.field))
-            control.*(*f) = m.required ? imapGetDouble(entry, m.key) : imapGetDouble(entry, m.key, m.number);
+            control.*(*f) = m.required ? imapGetDouble(entry, key) : imapGetDouble(entry, key, m.number);
         else if (auto i = std::get_if<int32_t C::*>(&m.field))
-            control.*(*i) = imapGetInt32(entry, m.key, static_cast<int64_t>(m.number));
+            control.*(*i) = imapGetInt32(entry, key, static_cast<int64_t>(m.number));
         else if (auto b = std::get_if<bool C::*>(&m.field))
-            control.*(*b) = imapGetBool(entry, m.key, m.defaultOf ? m.defaultOf(control) : m.number != 0);
+            control.*(*b) = imapGetBool(entry, key, m.defaultOf ? m.defaultOf(control) : m.number != 0);
         else if (auto t = std::get_if<std::string C::*>(&m.field))
-            control.*(*t) = imapGetString(entry, m.key, m.text);
+            control.*(*t) = imapGetString(entry, key, m.text);
         else
-            control.*std::get<ImapKeyBinding C::*>(m.field) = kmmReadKeyBindings(entry, m.key);
+            control.*std::get<ImapKeyBinding C::*>(m.field) = kmmReadKeyBindings(entry, key);
     }
 }
 

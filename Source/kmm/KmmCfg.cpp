@@ -119,6 +119,7 @@ KmmCfgMetaData::KmmCfgMetaData(const json::value& object) { kmmReadMembers(*this
 
 json::object KmmCfgMetaData::toJson(json::storage_ptr sp) const {
     json::object out(std::move(sp));
+    out.reserve(metaDataMembers().size());
     kmmWriteMembers(out, *this, metaDataMembers());
     return out;
 }
@@ -153,9 +154,10 @@ KmmSchemeImage::KmmSchemeImage(const json::value& object) {
 
 json::object KmmSchemeImage::toJson(json::storage_ptr sp) const {
     json::object out(std::move(sp));
+    out.reserve(imageMembers().size() + 2);
     kmmWriteMembers(out, *this, imageMembers());
-    out["TextureCoord"] = numbers(textureCoord, out.storage());
-    out["VertexRect"] = numbers(vertexRect, out.storage());
+    out.emplace("TextureCoord", numbers(textureCoord, out.storage()));
+    out.emplace("VertexRect", numbers(vertexRect, out.storage()));
     return out;
 }
 
@@ -269,15 +271,16 @@ void KmmScheme::computeHasGamepadControls() {
 
 json::object KmmScheme::toJson(json::storage_ptr sp) const {
     json::object out(std::move(sp));
+    out.reserve(schemeMembers().size() + 2);
     kmmWriteMembers(out, *this, schemeMembers());
     json::array controls(out.storage());
     controls.reserve(gameControls.size());
     for (const KmmControl* c : gameControls) controls.emplace_back(c->toJson(out.storage()));
-    out["GameControls"] = std::move(controls);
+    out.emplace("GameControls", std::move(controls));
     json::array list(out.storage());
     list.reserve(images.size());
     for (const KmmSchemeImage& i : images) list.emplace_back(i.toJson(out.storage()));
-    out["Images"] = std::move(list);
+    out.emplace("Images", std::move(list));
     return out;
 }
 
@@ -317,35 +320,42 @@ KmmCfg::KmmCfg(const std::string& packageName, const json::value& document) {
     }
 }
 
-json::object KmmCfg::toJson() const {
-    json::object out(json::make_shared_resource<KmmDocMemory>());
-    const json::storage_ptr& sp = out.storage();
-    out["MetaData"] = metaData.toJson(sp);
+KmmDoc KmmCfg::toJson() const {
+    KmmDoc doc;
+    json::object& out = doc.root().as_object();
+    const json::storage_ptr& sp = doc.storage();
+    out.reserve(4);
+    out.emplace("MetaData", metaData.toJson(sp));
     json::array list(sp);
     list.reserve(schemes.size());
     for (const KmmScheme& s : schemes) list.emplace_back(s.toJson(sp));
-    out["ControlSchemes"] = std::move(list);
+    out.emplace("ControlSchemes", std::move(list));
     json::object groups(sp);
+    groups.reserve(strings.size());
     for (const auto& [group, texts] : strings) {
         json::object g(sp);
-        for (const auto& [id, text] : texts) g[id] = text;
-        groups[group] = std::move(g);
+        g.reserve(texts.size());
+        for (const auto& [id, text] : texts) g.emplace(id, text);  // a map's keys are distinct
+        groups.emplace(group, std::move(g));
     }
-    out["Strings"] = std::move(groups);
+    out.emplace("Strings", std::move(groups));
     if (!skillData.empty()) {
         // In name order, so that an unchanged file is written back unchanged.
         std::vector<const std::string*> names;
         for (const auto& kv : skillData) names.push_back(&kv.first);
         std::sort(names.begin(), names.end(), [](auto a, auto b) { return *a < *b; });
         json::object skills(sp);
+        skills.reserve(names.size());
         for (const std::string* n : names) {
+            const std::vector<double>& data = skillData.at(*n);
             json::array values(sp);
-            for (double v : skillData.at(*n)) values.emplace_back(v);
-            skills[*n] = std::move(values);
+            values.reserve(data.size());
+            for (double v : data) values.emplace_back(v);
+            skills.emplace(*n, std::move(values));
         }
-        out["SkillData"] = std::move(skills);
+        out.emplace("SkillData", std::move(skills));
     }
-    return out;
+    return doc;
 }
 
 bool KmmCfg::selectScheme(const QString& name) {
@@ -372,6 +382,6 @@ bool KmmCfg::selectScheme(const QString& name) {
 
 std::string kmmCfgToText(const KmmCfg& cfg) {
     std::ostringstream text;
-    xjsonWritePretty(cfg.toJson(), text);
+    xjsonWritePretty(cfg.toJson().root(), text);
     return text.str();
 }

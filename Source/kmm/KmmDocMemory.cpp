@@ -1,5 +1,6 @@
 #include "kmm/KmmDocMemory.h"
 
+#include <cstdint>
 #include <mutex>
 #include <new>
 
@@ -30,38 +31,43 @@ std::size_t KmmDocMemory::cachedBlocks() {
     return c.blocks.size();
 }
 
+KmmDoc::KmmDoc() : memory_(std::make_unique<KmmDocMemory>()), root_(boost::json::object_kind, memory_.get()) {}
+
 void* KmmDocMemory::do_allocate(std::size_t size, std::size_t align) {
-    void* at = next_;
-    if (next_ == nullptr || std::align(align, size, at, left_) == nullptr) {
-        Block b;
-        // A request that would waste much of a block gets one of its own.
-        if (size + align > kBlockSize / 4) {
-            b.size = size + align;
-            b.data.reset(new std::byte[b.size]);
-        } else {
-            b.size = kBlockSize;
-            Cache& c = cache();
-            std::lock_guard hold(c.mutex);
-            if (!c.blocks.empty()) {
-                b.data = std::move(c.blocks.back());
-                c.blocks.pop_back();
-            }
-        }
-        if (!b.data) b.data.reset(new std::byte[b.size]);
-        blocks_.push_back(std::move(b));
-        const Block& last = blocks_.back();
-        if (last.size != kBlockSize) {
-            // Kept out of the bump area: the current block goes on serving small pieces.
-            at = last.data.get();
-            std::size_t room = last.size;
-            return std::align(align, size, at, room);
-        }
-        next_ = last.data.get();
-        left_ = last.size;
-        at = next_;
-        std::align(align, size, at, left_);
+    // Most pieces fit the current block; `align` is a power of two.
+    const auto at = (reinterpret_cast<std::uintptr_t>(next_) + align - 1) & ~(align - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(end_);
+    if (next_ != nullptr && at <= end && size <= end - at) {
+        next_ = reinterpret_cast<std::byte*>(at + size);
+        return reinterpret_cast<void*>(at);
     }
+    return allocateInNewBlock(size, align);
+}
+
+void* KmmDocMemory::allocateInNewBlock(std::size_t size, std::size_t align) {
+    Block b;
+    // A request that would waste much of a block gets one of its own.
+    if (size + align > kBlockSize / 4) {
+        b.size = size + align;
+        b.data.reset(new std::byte[b.size]);
+    } else {
+        b.size = kBlockSize;
+        Cache& c = cache();
+        std::lock_guard hold(c.mutex);
+        if (!c.blocks.empty()) {
+            b.data = std::move(c.blocks.back());
+            c.blocks.pop_back();
+        }
+    }
+    if (!b.data) b.data.reset(new std::byte[b.size]);
+    blocks_.push_back(std::move(b));
+    const Block& last = blocks_.back();
+    void* at = last.data.get();
+    std::size_t room = last.size;
+    // A piece of its own is kept out of the bump area: the current block goes on serving small pieces.
+    if (last.size != kBlockSize) return std::align(align, size, at, room);
+    std::align(align, size, at, room);
     next_ = static_cast<std::byte*>(at) + size;
-    left_ -= size;
+    end_ = last.data.get() + last.size;
     return at;
 }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <boost/json/memory_resource.hpp>
+#include <boost/json/value.hpp>
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // Blocks come from a small process-wide cache and go back to it when the
@@ -29,6 +31,8 @@ public:
 
 private:
     void* do_allocate(std::size_t size, std::size_t align) override;
+    // A new block, then the piece from it.
+    void* allocateInNewBlock(std::size_t size, std::size_t align);
     void do_deallocate(void*, std::size_t, std::size_t) override {}
     bool do_is_equal(const boost::json::memory_resource& other) const noexcept override { return this == &other; }
 
@@ -37,6 +41,32 @@ private:
         std::size_t size = 0;
     };
     std::vector<Block> blocks_;
-    std::byte* next_ = nullptr;
-    std::size_t left_ = 0;
+    std::byte* next_ = nullptr;  // the free rest of the current block
+    std::byte* end_ = nullptr;
+};
+
+// Nothing to give back piece by piece: values in it need no walk to be freed.
+template <>
+struct boost::json::is_deallocate_trivial<KmmDocMemory> : std::true_type {};
+
+// A written document with the memory it lives in, dropped together. Every value
+// takes the memory by plain pointer, so writing counts no references and the
+// tree is not walked when it goes. A part taken out of the tree (moved or copy
+// constructed) still lives in this memory: copy it into memory of its own,
+// `json::value(part, {})`, if it must outlive the document.
+class KmmDoc {
+public:
+    KmmDoc();
+    KmmDoc(KmmDoc&&) noexcept = default;
+    // The target's values would be left in memory it had already dropped.
+    KmmDoc& operator=(KmmDoc&&) = delete;
+
+    const boost::json::storage_ptr& storage() const { return root_.storage(); }
+    // An object.
+    boost::json::value& root() { return root_; }
+    const boost::json::value& root() const { return root_; }
+
+private:
+    std::unique_ptr<KmmDocMemory> memory_;  // before root_: it goes after the tree
+    boost::json::value root_;
 };

@@ -4,6 +4,7 @@
 // records stay with their record's code.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <boost/json/object.hpp>
@@ -15,6 +16,8 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 #include "xpl/Xjson.h"
@@ -75,25 +78,35 @@ void kmmReadMembers(C& record, const boost::json::value& object, std::span<const
     }
 }
 
+// Sets `key`: added in place when new (the rows' usual case), else replaced.
+template <class T>
+void kmmPut(boost::json::object& out, std::string_view key, T&& value) {
+    auto [at, added] = out.emplace(key, std::forward<T>(value));
+    if (!added) at->value() = boost::json::value(std::forward<T>(value), out.storage());
+}
+
 // Every row in table order; a map's members in ascending key order.
 template <class C>
 void kmmWriteMembers(boost::json::object& out, const C& record, std::span<const KmmMember<C>> members) {
     for (const KmmMember<C>& m : members) {
-        if (auto q = std::get_if<QString C::*>(&m.field))
-            out[m.key] = (record.*(*q)).toStdString();
-        else if (auto s = std::get_if<std::string C::*>(&m.field))
-            out[m.key] = record.*(*s);
-        else if (auto b = std::get_if<bool C::*>(&m.field))
-            out[m.key] = record.*(*b);
-        else if (auto i = std::get_if<int C::*>(&m.field))
-            out[m.key] = record.*(*i);
-        else if (auto d = std::get_if<double C::*>(&m.field))
-            out[m.key] = record.*(*d);
-        else {
+        if (auto q = std::get_if<QString C::*>(&m.field)) {
+            const QByteArray text = (record.*(*q)).toUtf8();
+            kmmPut(out, m.key, boost::json::string_view(text.constData(), static_cast<size_t>(text.size())));
+        } else if (auto s = std::get_if<std::string C::*>(&m.field)) {
+            kmmPut(out, m.key, boost::json::string_view(record.*(*s)));
+        } else if (auto b = std::get_if<bool C::*>(&m.field)) {
+            kmmPut(out, m.key, record.*(*b));
+        } else if (auto i = std::get_if<int C::*>(&m.field)) {
+            kmmPut(out, m.key, record.*(*i));
+        } else if (auto d = std::get_if<double C::*>(&m.field)) {
+            kmmPut(out, m.key, record.*(*d));
+        } else {
+            const std::map<std::string, std::string>& texts =
+                record.*std::get<std::map<std::string, std::string> C::*>(m.field);
             boost::json::object map(out.storage());
-            for (const auto& [key, text] : record.*std::get<std::map<std::string, std::string> C::*>(m.field))
-                map[key] = text;
-            out[m.key] = std::move(map);
+            map.reserve(texts.size());
+            for (const auto& [key, text] : texts) map.emplace(key, text);  // distinct keys
+            kmmPut(out, m.key, std::move(map));
         }
     }
 }

@@ -20,6 +20,7 @@
 
 #include "imgd/Imgd.h"
 #include "kmm/KmmControl.h"
+#include "kmm/KmmDocMemory.h"
 #include "ui/UiKeyCode.h"
 
 class QWindow;
@@ -82,9 +83,9 @@ struct KmmCfg {
     // Reads a document; throws on one that breaks the rules.
     KmmCfg(const std::string& package, const boost::json::value& document);
 
-    // The document in a memory resource of its own that frees nothing before
-    // the document goes: for writing out, not for long editing.
-    boost::json::object toJson() const;
+    // The document in memory of its own that frees nothing before the document
+    // goes: for writing out, not for long editing.
+    KmmDoc toJson() const;
     // Callers check selectedIndex first.
     KmmScheme& selectedScheme() { return schemes[static_cast<size_t>(selectedIndex)]; }
     const KmmScheme& selectedScheme() const { return schemes[static_cast<size_t>(selectedIndex)]; }

@@ -79,7 +79,9 @@ UiKeyCode uiKeyCodeFromName(const std::string& name) {
     return it == codes.end() ? UI_KEY_UNDEFINED : it->second;
 }
 
-std::string uiKeyNameFromCode(int code) {
+std::string uiKeyNameFromCode(int code) { return std::string(uiKeyNameView(code)); }
+
+std::string_view uiKeyNameView(int code) {
     if (code < 0 || code >= UI_KEY_COUNT) return "Undefined";
     return tables().names[code];
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ui/UiKeyCode.h"
 #include "ui/UiKeys.h"
@@ -12,6 +13,8 @@
 UiKeyCode uiKeyCodeFromName(const std::string& name);
 // The code's name; "Undefined" for a value outside 0..233.
 std::string uiKeyNameFromCode(int code);
+// The same name without a copy; it stays valid while the program runs.
+std::string_view uiKeyNameView(int code);
 // What the user sees for a key: the character a layout key types, the
 // translation of a named key, otherwise the name itself.
 std::string uiKeyDisplayName(int code);

@@ -64,6 +64,49 @@ TEST(KeyCombo, JoinTable) {
         EXPECT_EQ(imapParseKeyCombo(imapKeyComboToString(c)), c);
 }
 
+// The binding writer makes its texts in the entry itself: the same texts as the
+// join, the alternate as each mode asks, keys already there left as they are.
+TEST(KeyCombo, BindingWriterTable) {
+    const std::string longKey(70, 'K');  // "_alt1" made past any fixed buffer
+    struct Case {
+        std::string before;  // the entry's keys before the write
+        std::string key;
+        ImapKeyBinding binding;
+        ImapAltWrite alt;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"{}",
+         "Key",
+         {combo({7, 46}), combo({148})},
+         ImapAltWrite::Always,
+         R"({"Key":"Ctrl + A","Key_alt1":"GamepadA"})"},
+        {"{}", "Key", {combo({46, 0}), combo({0, 46})}, ImapAltWrite::Always, R"({"Key":"A + ","Key_alt1":"A"})"},
+        {"{}", "Key", {combo({46}), combo({0})}, ImapAltWrite::Always, R"({"Key":"A","Key_alt1":""})"},
+        {"{}", "Key", {combo({46}), combo({0})}, ImapAltWrite::WhenSet, R"({"Key":"A"})"},
+        {"{}", "Key", {combo({46}), combo({0, 0})}, ImapAltWrite::WhenSet, R"({"Key":"A"})"},
+        {"{}", "Key", {combo({46}), combo({0, 47})}, ImapAltWrite::WhenSet, R"({"Key":"A","Key_alt1":"B"})"},
+        {"{}", "Key", {combo({46}), combo({1})}, ImapAltWrite::Never, R"({"Key":"A"})"},
+        {"{}", "Key", {}, ImapAltWrite::Always, R"({"Key":"","Key_alt1":""})"},
+        {"{}", "Key", {combo({46})}, ImapAltWrite::WhenSet, R"({"Key":"A"})"},
+        {R"({"Key":7,"Key_alt1":"X"})",
+         "Key",
+         {combo({46}), combo({47})},
+         ImapAltWrite::Always,
+         R"({"Key":7,"Key_alt1":"X"})"},
+        {"{}",
+         longKey,
+         {combo({46}), combo({47})},
+         ImapAltWrite::Always,
+         R"({")" + longKey + R"(":"A",")" + longKey + R"(_alt1":"B"})"},
+    };
+    for (const Case& c : cases) {
+        json::object out = json::parse(c.before).as_object();
+        imapWriteKeyBinding(out, c.key, c.binding, c.alt);
+        EXPECT_EQ(pretty(out), prettyOf(c.after)) << c.after;
+    }
+}
+
 TEST(ControlBase, DefaultsOnReadDifferFromANewControl) {
     ImapControlTap read(json::parse(R"({"X":1,"Y":2})"));
     EXPECT_FALSE(read.showOnOverlay);

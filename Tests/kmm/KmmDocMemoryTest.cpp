@@ -5,12 +5,14 @@
 #include <boost/json/serialize.hpp>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 #include "kmm/KmmDocMemory.h"
 #include "kmm/KmmPrivate.h"
+#include "xpl/Xjson.h"
 
 namespace json = boost::json;
 
@@ -58,15 +60,36 @@ TEST(KmmDocMemory, BlocksReturnToABoundedCacheAndServeTheNextDocument) {
     KmmCfg cfg("com.example.game", json::parse(text));
     json::object copy;
     {
-        json::object first = cfg.toJson();
+        KmmDoc first = cfg.toJson();
         EXPECT_LT(KmmDocMemory::cachedBlocks(), KmmDocMemory::kCachedBlocks);  // lent to `first`
         EXPECT_EQ(kmmCfgToText(cfg), text);
         // A document copied out to the default memory outlives its blocks.
-        copy = first;
+        copy = first.root().as_object();
         EXPECT_NE(copy.storage().get(), first.storage().get());
     }
     EXPECT_EQ(KmmDocMemory::cachedBlocks(), KmmDocMemory::kCachedBlocks);
-    EXPECT_EQ(json::serialize(copy), json::serialize(cfg.toJson()));
+    EXPECT_EQ(json::serialize(copy), json::serialize(cfg.toJson().root()));
+}
+
+// Every value of a written document takes its memory by plain pointer (no
+// count to keep, no walk when it goes), and a document moved keeps its tree.
+TEST(KmmDocMemory, DocumentValuesLiveInItsOwnMemoryAndMoveWithIt) {
+    const std::string text = tvxtest::readFile(std::string(KMM_TEST_DATA) + "/every-type.cfg");
+    KmmCfg cfg("com.example.game", json::parse(text));
+    KmmDoc doc = cfg.toJson();
+    EXPECT_FALSE(doc.storage().is_shared());
+    EXPECT_TRUE(doc.storage().is_deallocate_trivial());
+    const json::value& control =
+        doc.root().as_object().at("ControlSchemes").as_array().at(0).as_object().at("GameControls").as_array().at(0);
+    EXPECT_EQ(control.storage().get(), doc.storage().get());
+
+    KmmDoc moved = std::move(doc);
+    EXPECT_EQ(
+        &moved.root().as_object().at("ControlSchemes").as_array().at(0).as_object().at("GameControls").as_array().at(0),
+        &control);
+    std::ostringstream written;
+    xjsonWritePretty(moved.root(), written);
+    EXPECT_EQ(written.str(), text);
 }
 
 }  // namespace
