@@ -1,0 +1,45 @@
+// Without the web module the player runs on: the browser and the chat window say
+// in a toast that they cannot open, and a profile handed to the backend stays as
+// it is.
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+
+#include "DiskTools.h"
+#include "InstallDir.h"
+#include "LogCapture.h"
+#include "PlrQmlSupport.h"
+#include "PlrWindowFixture.h"
+#include "QtTestSupport.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrWeb.h"
+#include "plr/PlrWindow.h"
+#include "utl/UtlDirs.h"
+
+namespace {
+
+TEST(PlrWebMissing, TheBrowserAndTheChatWindowSayTheyCannotOpen) {
+    disktest::dataDir();
+    testInstallDir();
+    plrtest::startWindow();
+    g_plr->mainWindow->show();
+    tvxtest::LogCapture log;
+    plrWebStartLoading((utlDataDir() / "no-such-folder" / kPlrWebModuleName).string());
+    EXPECT_EQ(plrWebApi(), nullptr);
+    EXPECT_TRUE(log.contains(XLOG_MODULE_XLIB, "no-such-folder/QV-PlayerWeb.so")) << "the loader's reason is logged";
+    EXPECT_EQ(plrWebApi(), nullptr) << "and stays so";
+
+    plrShowBrowserWindow(true);
+    EXPECT_EQ(g_plr->browserWindow, nullptr);
+    EXPECT_TRUE(plrqml::toastShown(QStringLiteral("The browser cannot open")));
+    plrChatWindowShow("test");
+    EXPECT_EQ(g_plr->chatWindowHandle, 0u);
+    EXPECT_TRUE(plrqml::toastShown(QStringLiteral("The chat window cannot open")));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "no web module: the browser cannot open"));
+
+    QObject profile;
+    g_plr->plrBackend->setWebEngineProfile(&profile);
+    EXPECT_EQ(g_plr->plrBackend->getWebEngineProfile(), nullptr);
+}
+
+}  // namespace
