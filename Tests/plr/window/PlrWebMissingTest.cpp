@@ -3,6 +3,7 @@
 // it is.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 #include "DiskTools.h"
@@ -14,17 +15,22 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrWeb.h"
 #include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
 #include "utl/UtlDirs.h"
 
 namespace {
 
-TEST(PlrWebMissing, TheBrowserAndTheChatWindowSayTheyCannotOpen) {
+void startWithoutModule() {
     disktest::dataDir();
     testInstallDir();
     plrtest::startWindow();
     g_plr->mainWindow->show();
-    tvxtest::LogCapture log;
     plrWebStartLoading((utlDataDir() / "no-such-folder" / kPlrWebModuleName).string());
+}
+
+TEST(PlrWebMissing, TheBrowserAndTheChatWindowSayTheyCannotOpen) {
+    tvxtest::LogCapture log;
+    startWithoutModule();
     EXPECT_EQ(plrWebApi(), nullptr);
     EXPECT_TRUE(log.contains(XLOG_MODULE_XLIB, "no-such-folder/QV-PlayerWeb.so")) << "the loader's reason is logged";
     EXPECT_EQ(plrWebApi(), nullptr) << "and stays so";
@@ -40,6 +46,17 @@ TEST(PlrWebMissing, TheBrowserAndTheChatWindowSayTheyCannotOpen) {
     QObject profile;
     g_plr->plrBackend->setWebEngineProfile(&profile);
     EXPECT_EQ(g_plr->plrBackend->getWebEngineProfile(), nullptr);
+}
+
+TEST(PlrWebMissing, ScreenshotTheBrowserCannotOpen) {
+    startWithoutModule();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    plrShowBrowserWindow(true);
+    ASSERT_TRUE(plrqml::toastShown(QStringLiteral("The browser cannot open")));
+    QQuickWindow* toast = plrqml::shownWindow(QStringLiteral("plrToast"));
+    ASSERT_NE(toast, nullptr);
+    plrtest::settle();
+    plrtest::expectScreenshot(toast, QStringLiteral("plr_toast_no_web_module_%1x").arg(plrGetQtScaleFactor()));
 }
 
 }  // namespace
