@@ -105,3 +105,26 @@ endif()
 if(NOT COMMAND qt_add_lrelease)
   tvx_require_package(Qt6 qt6-l10n-tools COMPONENTS LinguistTools)
 endif()
+
+# CImg as tvx::cimg: the header only, which scripts/setup takes out of Debian's
+# cimg-dev package into a cache folder (the package itself would pull in all of
+# OpenCV). Only that folder is searched, so an installed copy elsewhere is never
+# picked up by chance.
+if(NOT TARGET tvx::cimg)
+  if(DEFINED ENV{TVX_DEPS_DIR})
+    set(_tvx_deps "$ENV{TVX_DEPS_DIR}")
+  elseif(DEFINED ENV{XDG_CACHE_HOME})
+    set(_tvx_deps "$ENV{XDG_CACHE_HOME}/tvx-deps")
+  else()
+    set(_tvx_deps "$ENV{HOME}/.cache/tvx-deps")
+  endif()
+  set(TVX_CIMG_DIR "${_tvx_deps}/cimg/usr/include" CACHE PATH "Folder holding CImg.h (filled by scripts/setup)")
+  if(NOT EXISTS "${TVX_CIMG_DIR}/CImg.h")
+    message(FATAL_ERROR "CImg.h not found in ${TVX_CIMG_DIR}: run scripts/setup, which takes it from cimg-dev")
+  endif()
+  add_library(tvx::cimg INTERFACE IMPORTED GLOBAL)
+  target_include_directories(tvx::cimg INTERFACE "${TVX_CIMG_DIR}")
+  # No display, no OpenMP (cimg_use_openmp stays undefined and -fopenmp off), no
+  # image-file libraries, no console messages.
+  target_compile_definitions(tvx::cimg INTERFACE cimg_display=0 cimg_verbosity=0)
+endif()

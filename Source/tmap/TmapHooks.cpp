@@ -114,15 +114,26 @@ bool rectangleFits(const TmapTex* t, const TmapImageSource* s, const char* opera
     return false;
 }
 
-// The image in the texture's channel count; empty (after the error line) when
-// that cannot be made.
-std::vector<uint8_t> adaptChannels(const uint8_t* pixels, int width, int height, int channels, int pixelSize,
-                                   const char* operation) {
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    if ((channels == 3 || channels == 4) && (pixelSize == 3 || pixelSize == 4))
-        return tmapConvertChannels(pixels, count, channels, pixelSize);
+// Whether an image of `channels` can be written into a texture of `pixelSize`;
+// the error line when not.
+bool channelsFit(int channels, int pixelSize, const char* operation) {
+    if ((channels == 3 || channels == 4) && (pixelSize == 3 || pixelSize == 4)) return true;
     XLOGFE(XLOG_MODULE_TMAP, "[{}] error: channels = {} tmapTex->pixelSize = {}", operation, channels, pixelSize);
-    return {};
+    return false;
+}
+
+// Where a further level gets the image: the level's size and the source's
+// rectangle scaled to it, truncated. False when the level is skipped.
+struct MipRect {
+    int levelWidth, levelHeight, x, y, w, h;
+};
+bool mipRect(const TmapTex* t, const TmapImageSource* s, int level, MipRect& out) {
+    const double f = std::pow(2.0, static_cast<double>(t->level) - level);
+    const double lw = std::trunc(t->savedWidth * f), lh = std::trunc(t->savedHeight * f);
+    if (lw <= 0 || lh <= 0 || lw > kTmapMaxSide || lh > kTmapMaxSide) return false;
+    out = {static_cast<int>(lw),       static_cast<int>(lh),       static_cast<int>(s->x * f),
+           static_cast<int>(s->y * f), static_cast<int>(s->w * f), static_cast<int>(s->h * f)};
+    return inside(out.x, out.y, out.w, out.h, out.levelWidth, out.levelHeight);
 }
 
 // ---- the hooks ----
@@ -426,47 +437,42 @@ bool tmapLoadBitmap(TmapContext* context, TmapTex* t, TmapImage* slot, TmapImage
     const int previous = boundTexture(context->contextHandle);
     g->bindTexture(t->target, static_cast<unsigned>(name));
     if (takeSavedCopy(g, t) && rectangleFits(t, s, __func__)) {
+        TmapConverter image(pixels.get(), w, h, channels);
+        // Every size this write needs, shrunk in one pass over the image (nothing
+        // is written into a texture of another pixel size).
+        std::vector<std::pair<int, int>> sizes;
+        if (w != s->w || h != s->h) sizes.emplace_back(s->w, s->h);
+        for (int level : t->levels) {
+            MipRect r;
+            if (mipRect(t, s, level, r)) sizes.emplace_back(r.w, r.h);
+        }
+        if (t->pixelSize == 3 || t->pixelSize == 4) image.prepare(sizes);
         if (w == s->w && h == s->h && channels == t->pixelSize) {
             g->texSubImage2D(t->target, t->level, s->x, s->y, w, h, upload, kTmapUnsignedByte, pixels.get());
-        } else {
-            std::vector<uint8_t> sized;
-            const uint8_t* data = pixels.get();
-            if (w != s->w || h != s->h) {
-                sized = tmapResize(pixels.get(), w, h, channels, s->w, s->h);
-                data = sized.data();
-            }
-            const std::vector<uint8_t> out = adaptChannels(data, s->w, s->h, channels, t->pixelSize, __func__);
+        } else if (channelsFit(channels, t->pixelSize, __func__)) {
+            const std::vector<uint8_t> out = image.convert(s->w, s->h, t->pixelSize);
             if (!out.empty())
                 g->texSubImage2D(t->target, t->level, s->x, s->y, s->w, s->h, upload, kTmapUnsignedByte, out.data());
         }
-        tmapLoadMipmap(t, s, pixels.get(), w, h, channels, upload, kTmapUnsignedByte);
+        tmapLoadMipmap(t, s, image, w, h, channels, upload, kTmapUnsignedByte);
     }
     g->bindTexture(t->target, static_cast<unsigned>(previous));
     s->pending = false;
     return true;
 }
 
-void tmapLoadMipmap(TmapTex* t, TmapImageSource* s, const uint8_t* pixels, int width, int height, int channels,
-                    unsigned format, unsigned type) {
+void tmapLoadMipmap(TmapTex* t, TmapImageSource* s, TmapConverter& image, int, int, int channels, unsigned format,
+                    unsigned type) {
     const GrGlFuncs* g = gl(__func__);
     if (g == nullptr) return;
     for (int level : t->levels) {
-        const double f = std::pow(2.0, static_cast<double>(t->level) - level);
-        const double lw = std::trunc(t->savedWidth * f), lh = std::trunc(t->savedHeight * f);
-        if (lw <= 0 || lh <= 0 || lw > kTmapMaxSide || lh > kTmapMaxSide) continue;
-        const int rx = static_cast<int>(s->x * f), ry = static_cast<int>(s->y * f);
-        const int rw = static_cast<int>(s->w * f), rh = static_cast<int>(s->h * f);
-        if (!inside(rx, ry, rw, rh, static_cast<int64_t>(lw), static_cast<int64_t>(lh))) continue;
-        XLOGFI(XLOG_MODULE_TMAP, "{}: level:{}, crc:{}, w:{}, h:{}", __func__, level, t->crc, static_cast<int>(lw),
-               static_cast<int>(lh));
-        std::vector<uint8_t> sized;
-        const uint8_t* data = pixels;
-        if (rw != width || rh != height) {
-            sized = tmapResize(pixels, width, height, channels, rw, rh);
-            data = sized.data();
-        }
-        const std::vector<uint8_t> out = adaptChannels(data, rw, rh, channels, t->pixelSize, __func__);
-        if (!out.empty()) g->texSubImage2D(t->target, level, rx, ry, rw, rh, format, type, out.data());
+        MipRect r;
+        if (!mipRect(t, s, level, r)) continue;
+        XLOGFI(XLOG_MODULE_TMAP, "{}: level:{}, crc:{}, w:{}, h:{}", __func__, level, t->crc, r.levelWidth,
+               r.levelHeight);
+        if (!channelsFit(channels, t->pixelSize, __func__)) continue;
+        const std::vector<uint8_t> out = image.convert(r.w, r.h, t->pixelSize);
+        if (!out.empty()) g->texSubImage2D(t->target, level, r.x, r.y, r.w, r.h, format, type, out.data());
     }
 }
 
@@ -499,15 +505,11 @@ bool tmapLoadGif(TmapContext* context, TmapTex* t, TmapImage* slot, TmapImageSou
         g->texSubImage2D(t->target, t->level, s->x, s->y, s->w, s->h, kTmapRgba, kTmapUnsignedByte,
                          frame->pixels.get());
     } else {
-        const int fw = static_cast<int>(frame->width), fh = static_cast<int>(frame->height);
-        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(frame->pixels.get());
-        std::vector<uint8_t> data = fw == s->w && fh == s->h
-                                        ? std::vector<uint8_t>(bytes, bytes + frame->pixelCount() * 4)
-                                        : tmapResize(bytes, fw, fh, 4, s->w, s->h);
-        if (slot->flip) tmapFlipRows(data.data(), s->w, s->h, 4);
-        if (t->pixelSize == 3)
-            data = tmapConvertChannels(data.data(), static_cast<size_t>(s->w) * static_cast<size_t>(s->h), 4, 3);
-        g->texSubImage2D(t->target, t->level, s->x, s->y, s->w, s->h, upload, kTmapUnsignedByte, data.data());
+        TmapConverter image(reinterpret_cast<const uint8_t*>(frame->pixels.get()), static_cast<int>(frame->width),
+                            static_cast<int>(frame->height), 4);
+        const std::vector<uint8_t> data = image.convert(s->w, s->h, t->pixelSize == 3 ? 3 : 4, slot->flip);
+        if (!data.empty())
+            g->texSubImage2D(t->target, t->level, s->x, s->y, s->w, s->h, upload, kTmapUnsignedByte, data.data());
     }
     g->bindTexture(t->target, static_cast<unsigned>(previous));
     return true;

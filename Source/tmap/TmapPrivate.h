@@ -10,12 +10,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tmap/TmapGif.h"
 
 struct GrGlFuncs;
 struct GrTexHooks;
+class TmapConverter;
 
 inline constexpr unsigned kTmapTexture2D = 0x0DE1;
 inline constexpr unsigned kTmapRgb = 0x1907;
@@ -111,17 +113,48 @@ void tmapSetClock(int64_t (*now)());
 
 bool tmapLoadBitmap(TmapContext* context, TmapTex* texture, TmapImage* slot, TmapImageSource* source, int name,
                     const std::string& path);
-void tmapLoadMipmap(TmapTex* texture, TmapImageSource* source, const uint8_t* pixels, int width, int height,
+void tmapLoadMipmap(TmapTex* texture, TmapImageSource* source, TmapConverter& image, int width, int height,
                     int channels, unsigned format, unsigned type);
 void tmapRestoreTexture(int name, TmapTex* texture, TmapContext* context);
 bool tmapLoadGif(TmapContext* context, TmapTex* texture, TmapImage* slot, TmapImageSource* source, int name,
                  const std::string& path);
 
 // ---- pixels (TmapPixels.cpp) ----
-// Linear resize of interleaved 8-bit pixels, one axis after the other, each
-// sample truncated; sizes must be positive.
-std::vector<uint8_t> tmapResize(const uint8_t* pixels, int width, int height, int channels, int toWidth, int toHeight);
-// `channels` 3 into 4 adds an opaque alpha, 4 into 3 drops it, equal counts copy.
-std::vector<uint8_t> tmapConvertChannels(const uint8_t* pixels, size_t count, int channels, int toChannels);
-// Mirrors the rows in place.
+// A decoded image (interleaved 8-bit, borrowed for the converter's life)
+// converted for each size it is written at, with the bytes of CImg's linear
+// interpolation: linear along an axis that grows, CImg's moving average along
+// one that shrinks, x before y, each pass truncated.
+class TmapConverter {
+public:
+    TmapConverter(const uint8_t* pixels, int width, int height, int channels);
+    ~TmapConverter();
+    TmapConverter(const TmapConverter&) = delete;
+    TmapConverter& operator=(const TmapConverter&) = delete;
+
+    // Shrinks the image to every one of `sizes` that is nowhere larger than it,
+    // in one pass over its rows, for `convert` to take up.
+    void prepare(const std::vector<std::pair<int, int>>& sizes);
+    // Interleaved pixels of toWidth x toHeight (positive), mirrored top to
+    // bottom when `flip`, in `toChannels` (3 into 4 adds an opaque alpha, 4
+    // into 3 drops it). Empty after an error line when memory runs out, and
+    // for an image above kTmapMaxSide a side.
+    std::vector<uint8_t> convert(int toWidth, int toHeight, int toChannels, bool flip = false);
+
+private:
+    struct Shrunk {
+        int width, height;
+        std::vector<uint8_t> pixels;  // interleaved, the image's channels
+    };
+    const uint8_t* pixels_;
+    int width_, height_, channels_;
+    std::vector<Shrunk> shrunk_;
+};
+// CImg's own conversion, step by step: the planar image ("yzcx"), resized
+// with linear interpolation when the size differs, mirrored, its channels
+// changed, interleaved again ("cxyz"). What TmapConverter gives where it
+// grows an axis; its tests compare the shrinking path with it. Empty after an
+// error line when memory runs out.
+std::vector<uint8_t> tmapConvertCImg(const uint8_t* pixels, int width, int height, int channels, int toWidth,
+                                     int toHeight, int toChannels, bool flip);
+// Mirrors the rows of interleaved pixels in place.
 void tmapFlipRows(uint8_t* pixels, int width, int height, int channels);

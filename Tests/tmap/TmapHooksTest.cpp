@@ -92,7 +92,7 @@ TEST_F(TmapHooks, ScalingAndChannelsFollowTheTexture) {
     r.frame({});
     EXPECT_EQ(r.level(c2, 8), (std::vector<uint8_t>{5, 6, 7, 9, 9, 9, 1, 2, 3, 9, 9, 9}));
 
-    // Shrinking steps by the ratio from the first pixel: every second one of four.
+    // Shrinking averages: each of two pixels is the mean of two of the four.
     resetModule();
     writePng(spritePath("sa"), 4, 1, 3, {0, 0, 0, 100, 100, 100, 200, 200, 200, 40, 40, 40});
     std::vector<uint8_t> two(2 * 3, 9);
@@ -100,7 +100,7 @@ TEST_F(TmapHooks, ScalingAndChannelsFollowTheTexture) {
     void* c3 = r.open(kPkg, 3);
     r.upload(6, 2, 1, two, kRgb);
     r.frame({});
-    EXPECT_EQ(r.level(c3, 6), (std::vector<uint8_t>{0, 0, 0, 200, 200, 200}));
+    EXPECT_EQ(r.level(c3, 6), (std::vector<uint8_t>{50, 50, 50, 120, 120, 120}));
 }
 
 TEST_F(TmapHooks, FurtherLevelsGetTheImageScaledIntoTheirRectangle) {
@@ -374,7 +374,10 @@ TEST_F(TmapHooks, ReplacedTextureIsWhatTheNextFrameShows) {
     r.guest.frameEnd();
     r.run();
     const std::vector<uint8_t> shown = r.picture();
-    EXPECT_EQ(shown, composed(game, kW, 16, 16, 32, 32, tmapConvertChannels(sprite.data(), 32 * 32, 3, 4)));
+    std::vector<uint8_t> opaque;
+    for (size_t i = 0; i < sprite.size(); i += 3)
+        opaque.insert(opaque.end(), {sprite[i], sprite[i + 1], sprite[i + 2], 255});
+    EXPECT_EQ(shown, composed(game, kW, 16, 16, 32, 32, opaque));
     fs::create_directories(TVX_SCREENSHOT_DIR);
     ASSERT_NE(stbi_write_png(TVX_SCREENSHOT_DIR "/tmap_replaced.png", kW, kH, 4, shown.data(), kW * 4), 0);
 }

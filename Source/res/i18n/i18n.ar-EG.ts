@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>صورة نظام غير معروفة</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>معماريات التطبيقات المدعومة</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>التنزيل تلقائيًا باستخدام Qelmora (مستحسن)</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>التنزيل يدويًا من صفحة التنزيل</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>الكاميرا</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>هذا الجهاز غير مدعوم</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>تحذير بشأن الأداء</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>يقتصر %1 حاليًا على استخدام نواة معالج واحدة على جهاز الكمبيوتر. اقرأ الأسئلة الشائعة التي تشرح كيفية حل هذه المشكلة.</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>قراءة الأسئلة الشائعة</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>جارٍ بدء تشغيل Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>علامة تبويب جديدة</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>إغلاق علامة التبويب</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>للأمام</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>إعادة التحميل</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>لا توجد علامة تبويب مفتوحة</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>تصغير</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>لا يوجد اتصال بالإنترنت</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>يُرجى التحقق من اتصالك بالإنترنت</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>إعادة المحاولة</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>لا تتوفر صلاحيات الجذر في هذا الإصدار.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>الافتراضي في Windows</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>نافذة Fle المنبثقة</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>التثبيت من Google Play</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>ستتم إعادة توجيهك إلى Google Play، سجّل الدخول بحساب Google الذي تريده للتنزيل</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>تغيير</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>اختيار مجلد الوسائط</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>الإعدادات</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>العب بملء الشاشة من هنا.</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>نفدت مساحة القرص على جهاز الكمبيوتر. يُرجى تحرير بعض المساحة لتثبيت ملف APK.</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>فتح</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>إعادة التشغيل</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>عدم الإظهار مرة أخرى</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>يجب أن يكون العرض والارتفاع بين %1 و%2 بكسل.</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>الدقة %1 × %2 موجودة في القائمة بالفعل.</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>تُحفَظ لكل النُسخ؛ اخترها من الأعلى.</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>العرض</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>الارتفاع</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>حذف</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>وضع الطيران: متوقف</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>معرفة المزيد</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>حسنًا</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>تم تحديث عناصر تحكم اللعبة</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>تم تحديث عناصر تحكم اللعبة الافتراضية. لن تتأثر عناصر التحكم التي أنشأتها بنفسك.</translation>
         </message>
     </context>
 </TS>

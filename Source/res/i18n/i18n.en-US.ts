@@ -104,6 +104,21 @@
         </message>
     </context>
     <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>Download automatically with Qelmora (recommended)</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>Download manually from the download page</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAudioSetting</name>
         <message>
             <source>Devices</source>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>Camera</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>This device is not supported</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>Performance warning</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>Read FAQ</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>Starting Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>New tab</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>Close tab</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Forward</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Reload</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>No tab is open</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimize</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>No Internet</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>Please check your internet connection</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Try again</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>Root access is not offered in this edition.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows default</translation>
         </message>
     </context>
     <context>
@@ -319,6 +406,25 @@
         <message>
             <source>Automatic</source>
             <translation>Automatic</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>Fle popup</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>Install from Google Play</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>You will be redirected to Google Play, sign in with your desired Google account to download</translation>
         </message>
     </context>
     <context>
@@ -708,6 +814,10 @@
             <source>Settings</source>
             <translation>Settings</translation>
         </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>Play in full screen from here.</translation>
+        </message>
     </context>
     <context>
         <name>PlrTopBar</name>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>Restart</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Do not show again</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>Airplane mode: off</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>Know more</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Okay</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>Game controls updated</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>The default game controls have been updated. If you have created your own controls, they won't be affected.</translation>
         </message>
     </context>
 </TS>

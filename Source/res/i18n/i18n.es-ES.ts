@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>Imagen desconocida</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>Arquitecturas de aplicaciones compatibles</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>Descargar automáticamente con Qelmora (recomendado)</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>Descargar manualmente desde la página de descargas</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>Cámara</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>Este dispositivo no es compatible</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>Advertencia de rendimiento</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>Actualmente, %1 solo puede usar 1 núcleo de CPU de tu PC. Lee las preguntas frecuentes, donde se explica cómo solucionarlo.</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>Leer las preguntas frecuentes</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>Iniciando Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>Nueva pestaña</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>Cerrar pestaña</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Volver a cargar</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>No hay ninguna pestaña abierta</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>Sin conexión a Internet</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>Comprueba tu conexión a Internet</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Reintentar</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>El acceso root no se ofrece en esta edición.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>Predeterminado de Windows</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>Ventana emergente de Fle</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>Instalar desde Google Play</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>Se te redirigirá a Google Play. Inicia sesión con la cuenta de Google que quieras para descargar</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Cambiar</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>Elegir la carpeta multimedia</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>Juega en pantalla completa desde aquí.</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>Tu PC se ha quedado sin espacio en disco. Libera algo de espacio para instalar el APK.</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Abrir</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>Reiniciar</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>No volver a mostrar</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>El ancho y el alto deben estar entre %1 y %2 píxeles.</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 ya está en la lista.</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>Se guarda para todas las instancias; elígela arriba.</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>Ancho</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>Alto</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>Modo avión: desactivado</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>Controles del juego actualizados</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>Se han actualizado los controles predeterminados del juego. Si has creado tus propios controles, no se verán afectados.</translation>
         </message>
     </context>
 </TS>

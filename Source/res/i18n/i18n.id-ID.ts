@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>Image tidak dikenal</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>Arsitektur aplikasi yang didukung</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>Unduh otomatis dengan Qelmora (disarankan)</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>Unduh manual dari halaman unduhan</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>Kamera</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>Perangkat ini tidak didukung</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>Peringatan performa</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>%1 saat ini hanya dapat menggunakan 1 inti CPU di PC Anda. Baca FAQ yang menjelaskan cara mengatasinya.</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>Baca FAQ</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>Memulai Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>Tab baru</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>Tutup tab</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Kembali</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Maju</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Muat ulang</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>Tidak ada tab yang terbuka</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>Perkecil</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>Tidak ada koneksi internet</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>Periksa koneksi internet Anda</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Coba lagi</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>Akses root tidak tersedia di edisi ini.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>Default Windows</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>Pop-up Fle</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>Pasang dari Google Play</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>Anda akan dialihkan ke Google Play. Login dengan akun Google pilihan Anda untuk mengunduh</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Ubah</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>Pilih folder media</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>Pengaturan</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>Main dalam layar penuh dari sini.</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>Ruang disk PC Anda habis. Kosongkan sebagian ruang untuk memasang APK.</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Buka</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>Mulai ulang</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Jangan tampilkan lagi</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>Lebar dan tinggi harus antara %1 dan %2 piksel.</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 sudah ada dalam daftar.</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>Disimpan untuk semua instans; pilih di atas.</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>Lebar</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>Tinggi</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Hapus</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>Mode pesawat: mati</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>Selengkapnya</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Oke</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>Kontrol game diperbarui</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>Kontrol game default telah diperbarui. Jika Anda telah membuat kontrol sendiri, kontrol tersebut tidak akan terpengaruh.</translation>
         </message>
     </context>
 </TS>

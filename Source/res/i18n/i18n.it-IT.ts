@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>Immagine sconosciuta</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>Architetture delle app supportate</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>Scarica automaticamente con Qelmora (consigliato)</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>Scarica manualmente dalla pagina di download</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>Fotocamera</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>Questo dispositivo non è supportato</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>Avviso sulle prestazioni</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>%1 è attualmente limitato a 1 core della CPU sul tuo PC. Leggi le FAQ che spiegano come risolvere il problema.</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>Leggi le FAQ</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>Avvio di Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>Nuova scheda</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>Chiudi scheda</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Indietro</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Avanti</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Ricarica</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>Nessuna scheda aperta</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>Riduci a icona</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>Nessuna connessione a Internet</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>Controlla la connessione a Internet</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Riprova</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>L'accesso root non è disponibile in questa edizione.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>Predefinito di Windows</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>Popup Fle</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>Installa da Google Play</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>Verrai reindirizzato a Google Play: accedi con l'account Google che preferisci per scaricare</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Cambia</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>Scegli la cartella multimediale</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>Gioca a schermo intero da qui.</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>Il tuo PC ha esaurito lo spazio su disco. Libera un po' di spazio per installare l'APK.</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Apri</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>Riavvia</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Non mostrare più</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>Larghezza e altezza devono essere comprese tra %1 e %2 pixel.</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 è già nell'elenco.</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>Salvata per tutte le istanze; sceglila qui sopra.</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>Larghezza</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>Altezza</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Elimina</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>Modalità aereo: disattivata</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>Scopri di più</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>Controlli di gioco aggiornati</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>I controlli di gioco predefiniti sono stati aggiornati. Se hai creato controlli personalizzati, non verranno modificati.</translation>
         </message>
     </context>
 </TS>

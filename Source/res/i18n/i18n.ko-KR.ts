@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>알 수 없는 이미지</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>지원되는 앱 아키텍처</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>Qelmora로 자동 다운로드(권장)</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>다운로드 페이지에서 직접 다운로드</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>카메라</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>이 장치는 지원되지 않습니다</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>성능 경고</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>%1이(가) 현재 PC에서 CPU 코어 1개만 사용하도록 제한되어 있습니다. 해결 방법은 FAQ를 읽어 보세요.</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>FAQ 읽기</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>Android를 시작하는 중…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>새 탭</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>탭 닫기</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>앞으로</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>새로고침</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>열려 있는 탭이 없습니다</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>최소화</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>인터넷 연결 없음</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>인터넷 연결을 확인하세요</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>다시 시도</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>이 에디션에서는 루트 액세스를 제공하지 않습니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows 기본값</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>Fle 팝업</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>Google Play에서 설치</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>Google Play로 이동합니다. 다운로드하려면 원하는 Google 계정으로 로그인하세요</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>변경</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>미디어 폴더 선택</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>설정</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>여기에서 전체 화면으로 플레이할 수 있습니다.</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>PC의 디스크 공간이 부족합니다. APK를 설치하려면 공간을 확보하세요.</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>열기</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>다시 시작</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>다시 표시 안 함</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>너비와 높이는 %1~%2픽셀 사이여야 합니다.</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2은(는) 이미 목록에 있습니다.</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>모든 인스턴스에 저장됩니다. 위에서 선택하세요.</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>너비</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>높이</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>삭제</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>비행기 모드: 꺼짐</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>자세히 보기</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>게임 컨트롤 업데이트됨</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>기본 게임 컨트롤이 업데이트되었습니다. 직접 만든 컨트롤에는 영향을 주지 않습니다.</translation>
         </message>
     </context>
 </TS>

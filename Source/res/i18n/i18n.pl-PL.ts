@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>Nieznany obraz</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>Obsługiwane architektury aplikacji</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>Pobierz automatycznie za pomocą Qelmora (zalecane)</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>Pobierz ręcznie ze strony pobierania</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>Kamera</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>To urządzenie nie jest obsługiwane</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>Ostrzeżenie o wydajności</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>%1 może obecnie używać tylko 1 rdzenia procesora na tym komputerze. Przeczytaj FAQ, w którym wyjaśniono, jak to rozwiązać.</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>Przeczytaj FAQ</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>Uruchamianie systemu Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>Nowa karta</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>Zamknij kartę</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Wstecz</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Dalej</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Załaduj ponownie</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>Brak otwartych kart</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimalizuj</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>Brak internetu</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>Sprawdź połączenie z internetem</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Spróbuj ponownie</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>Dostęp root nie jest dostępny w tej edycji.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>Domyślne systemu Windows</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>Okno podręczne Fle</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>Zainstaluj z Google Play</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>Nastąpi przekierowanie do Google Play. Zaloguj się na wybrane konto Google, aby pobrać</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Zmień</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>Wybierz folder multimediów</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>Ustawienia</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>Stąd zagrasz na pełnym ekranie.</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>Na komputerze zabrakło miejsca na dysku. Zwolnij trochę miejsca, aby zainstalować plik APK.</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Otwórz</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>Uruchom ponownie</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Nie pokazuj ponownie</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>Szerokość i wysokość muszą wynosić od %1 do %2 pikseli.</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 jest już na liście.</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>Zapisywana dla wszystkich instancji; wybierz ją powyżej.</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>Szerokość</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>Wysokość</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Usuń</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>Tryb samolotowy: wyłączony</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>Więcej informacji</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>Zaktualizowano sterowanie w grze</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>Domyślne sterowanie w grze zostało zaktualizowane. Jeśli utworzono własne sterowanie, nie ulegnie ono zmianie.</translation>
         </message>
     </context>
 </TS>

@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>อิมเมจที่ไม่รู้จัก</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>สถาปัตยกรรมแอปที่รองรับ</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>ดาวน์โหลดอัตโนมัติด้วย Qelmora (แนะนำ)</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>ดาวน์โหลดด้วยตนเองจากหน้าดาวน์โหลด</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>กล้อง</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>ไม่รองรับอุปกรณ์นี้</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>คำเตือนด้านประสิทธิภาพ</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>ขณะนี้ %1 ถูกจำกัดให้ใช้ CPU ได้เพียง 1 คอร์บนพีซีของคุณ อ่านคำถามที่พบบ่อยซึ่งอธิบายวิธีแก้ไขปัญหานี้</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>อ่านคำถามที่พบบ่อย</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>กำลังเริ่ม Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>แท็บใหม่</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>ปิดแท็บ</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>ย้อนกลับ</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>ไปข้างหน้า</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>โหลดซ้ำ</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>ไม่มีแท็บที่เปิดอยู่</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>ย่อ</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>ไม่มีอินเทอร์เน็ต</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ต</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>ลองอีกครั้ง</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>รุ่นนี้ไม่มีสิทธิ์ root</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>ค่าเริ่มต้นของ Windows</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>ป๊อปอัป Fle</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>ติดตั้งจาก Google Play</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>ระบบจะนำคุณไปยัง Google Play ลงชื่อเข้าใช้ด้วยบัญชี Google ที่ต้องการเพื่อดาวน์โหลด</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>เปลี่ยน</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>เลือกโฟลเดอร์สื่อ</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>การตั้งค่า</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>เล่นแบบเต็มหน้าจอได้จากที่นี่</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>พื้นที่ดิสก์ในพีซีของคุณเต็มแล้ว โปรดเพิ่มพื้นที่ว่างเพื่อติดตั้ง APK</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>เปิด</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>รีสตาร์ต</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>ไม่ต้องแสดงอีก</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>ความกว้างและความสูงต้องอยู่ระหว่าง %1 ถึง %2 พิกเซล</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 มีอยู่ในรายการแล้ว</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>บันทึกไว้สำหรับทุกอินสแตนซ์ เลือกได้จากด้านบน</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>ความกว้าง</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>ความสูง</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>ลบ</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>โหมดเครื่องบิน: ปิด</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>ดูเพิ่มเติม</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>ตกลง</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>อัปเดตการควบคุมเกมแล้ว</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>อัปเดตการควบคุมเกมเริ่มต้นแล้ว หากคุณสร้างการควบคุมของคุณเอง การควบคุมเหล่านั้นจะไม่ได้รับผลกระทบ</translation>
         </message>
     </context>
 </TS>

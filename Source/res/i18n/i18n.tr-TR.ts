@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>Bilinmeyen görüntü</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>Desteklenen uygulama mimarileri</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>Qelmora ile otomatik olarak indir (önerilen)</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>İndirme sayfasından elle indir</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>Kamera</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>Bu cihaz desteklenmiyor</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>Performans uyarısı</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>%1 şu anda bilgisayarınızda yalnızca 1 CPU çekirdeği kullanabiliyor. Bunun nasıl çözüleceğini açıklayan SSS'yi okuyun.</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>SSS'yi oku</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>Android başlatılıyor…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>Yeni sekme</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>Sekmeyi kapat</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Geri</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>İleri</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Yeniden yükle</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>Açık sekme yok</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>Simge durumuna küçült</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>İnternet bağlantısı yok</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>Lütfen internet bağlantınızı kontrol edin</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Yeniden dene</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>Root erişimi bu sürümde sunulmuyor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows varsayılanı</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>Fle açılır penceresi</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>Google Play'den yükle</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>Google Play'e yönlendirileceksiniz. İndirmek için istediğiniz Google hesabıyla oturum açın</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Değiştir</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>Medya klasörünü seç</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>Ayarlar</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>Buradan tam ekran oynayın.</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>Bilgisayarınızda disk alanı kalmadı. APK'yı yüklemek için lütfen biraz alan boşaltın.</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Aç</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>Yeniden başlat</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Bir daha gösterme</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>Genişlik ve yükseklik %1 ile %2 piksel arasında olmalıdır.</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 zaten listede.</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>Tüm örnekler için kaydedilir; yukarıdan seçin.</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>Genişlik</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>Yükseklik</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Sil</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>Uçak modu: kapalı</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>Daha fazlasını öğren</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>Oyun kontrolleri güncellendi</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>Varsayılan oyun kontrolleri güncellendi. Kendi kontrollerinizi oluşturduysanız bunlar etkilenmez.</translation>
         </message>
     </context>
 </TS>

@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>Ảnh hệ thống không xác định</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>Kiến trúc ứng dụng được hỗ trợ</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>Tự động tải xuống bằng Qelmora (khuyên dùng)</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>Tải xuống thủ công từ trang tải xuống</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>Máy ảnh</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>Thiết bị này không được hỗ trợ</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>Cảnh báo hiệu năng</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>%1 hiện chỉ được dùng 1 lõi CPU trên máy tính của bạn. Hãy đọc Câu hỏi thường gặp để biết cách khắc phục.</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>Đọc Câu hỏi thường gặp</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>Đang khởi động Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>Thẻ mới</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>Đóng thẻ</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Quay lại</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Tiến</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Tải lại</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>Không có thẻ nào đang mở</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>Thu nhỏ</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>Không có Internet</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>Vui lòng kiểm tra kết nối Internet</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Thử lại</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>Phiên bản này không cung cấp quyền root.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>Mặc định của Windows</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>Cửa sổ bật lên Fle</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>Cài đặt từ Google Play</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>Bạn sẽ được chuyển đến Google Play, hãy đăng nhập bằng tài khoản Google mong muốn để tải xuống</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>Thay đổi</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>Chọn thư mục phương tiện</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>Cài đặt</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>Chơi toàn màn hình từ đây.</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>Máy tính của bạn đã hết dung lượng đĩa. Vui lòng giải phóng bớt dung lượng để cài đặt APK.</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Mở</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>Khởi động lại</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>Không hiển thị lại</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>Chiều rộng và chiều cao phải nằm trong khoảng %1 đến %2 pixel.</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 đã có trong danh sách.</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>Được lưu cho mọi phiên bản; hãy chọn ở phía trên.</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>Chiều rộng</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>Chiều cao</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Xóa</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>Chế độ máy bay: tắt</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>Tìm hiểu thêm</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Đồng ý</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>Đã cập nhật điều khiển trò chơi</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>Điều khiển trò chơi mặc định đã được cập nhật. Nếu bạn đã tạo điều khiển riêng, chúng sẽ không bị ảnh hưởng.</translation>
         </message>
     </context>
 </TS>

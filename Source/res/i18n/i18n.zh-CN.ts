@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>未知镜像</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>支持的应用架构</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>使用 Qelmora 自动下载（推荐）</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>从下载页面手动下载</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>摄像头</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>不支持此设备</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>性能警告</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>%1 目前在您的电脑上只能使用 1 个 CPU 核心。请阅读常见问题，了解如何解决此问题。</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>阅读常见问题</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>正在启动 Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>新标签页</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>关闭标签页</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>前进</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>重新加载</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>没有打开的标签页</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>无网络连接</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>请检查您的网络连接</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>重试</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>此版本不提供 Root 权限。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows 默认</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>Fle 弹出窗口</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>从 Google Play 安装</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>您将被转到 Google Play，请使用您想用的 Google 账号登录以下载</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>更改</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>选择媒体文件夹</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>设置</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>从这里全屏游玩。</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>您的电脑磁盘空间已用完。请释放一些空间以安装 APK。</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>打开</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>重新启动</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>不再显示</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>宽度和高度必须介于 %1 到 %2 像素之间。</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 已在列表中。</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>已为所有实例保存；请在上方选择。</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>宽度</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>高度</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>删除</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>飞行模式：关</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>了解更多</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>好的</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>游戏操作已更新</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>默认游戏操作已更新。如果您创建了自己的操作，它们不会受到影响。</translation>
         </message>
     </context>
 </TS>

@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>Android</source>
-            <translation type="unfinished" />
+            <translation>Android</translation>
         </message>
         <message>
             <source>Unknown image</source>
-            <translation type="unfinished" />
+            <translation>未知的映像檔</translation>
         </message>
     </context>
     <context>
@@ -100,7 +100,22 @@
         </message>
         <message>
             <source>Supported app architectures</source>
-            <translation type="unfinished" />
+            <translation>支援的應用程式架構</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAppImagePreferenceWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Download automatically with Qelmora (recommended)</source>
+            <translation>使用 Qelmora 自動下載（建議）</translation>
+        </message>
+        <message>
+            <source>Download manually from the download page</source>
+            <translation>從下載頁面手動下載</translation>
         </message>
     </context>
     <context>
@@ -137,12 +152,77 @@
             <source>Camera</source>
             <translation>相機</translation>
         </message>
+        <message>
+            <source>This device is not supported</source>
+            <translation>不支援此裝置</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBackend</name>
+        <message>
+            <source>Performance warning</source>
+            <translation>效能警告</translation>
+        </message>
+        <message>
+            <source>%1 is currently limited to using 1 CPU core on your PC. Read the FAQ that explains how to resolve this.</source>
+            <translation>%1 目前在您的電腦上只能使用 1 個 CPU 核心。請閱讀常見問題，瞭解如何解決此問題。</translation>
+        </message>
+        <message>
+            <source>Read FAQ</source>
+            <translation>閱讀常見問題</translation>
+        </message>
     </context>
     <context>
         <name>PlrBootScreen</name>
         <message>
             <source>Starting Android…</source>
             <translation>正在啟動 Android…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrBrowserWindow</name>
+        <message>
+            <source>New tab</source>
+            <translation>新分頁</translation>
+        </message>
+        <message>
+            <source>Close tab</source>
+            <translation>關閉分頁</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>前進</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>重新載入</translation>
+        </message>
+        <message>
+            <source>No tab is open</source>
+            <translation>沒有開啟的分頁</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChatWindow</name>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>No Internet</source>
+            <translation>沒有網路連線</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection</source>
+            <translation>請檢查您的網路連線</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>再試一次</translation>
         </message>
     </context>
     <context>
@@ -229,6 +309,13 @@
         <message>
             <source>Root access is not offered in this edition.</source>
             <translation>此版本不提供 Root 權限。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrDevicesViewModel</name>
+        <message>
+            <source>Windows default</source>
+            <translation>Windows 預設</translation>
         </message>
     </context>
     <context>
@@ -322,6 +409,25 @@
         </message>
     </context>
     <context>
+        <name>PlrLaunchAppWindow</name>
+        <message>
+            <source>Fle popup</source>
+            <translation>Fle 快顯視窗</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Install from Google Play</source>
+            <translation>從 Google Play 安裝</translation>
+        </message>
+        <message>
+            <source>You will be redirected to Google Play, sign in with your desired Google account to download</source>
+            <translation>系統會將您導向 Google Play，請使用您要的 Google 帳戶登入以下載</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -397,11 +503,11 @@
         </message>
         <message>
             <source>Change</source>
-            <translation type="unfinished" />
+            <translation>變更</translation>
         </message>
         <message>
             <source>Choose the media folder</source>
-            <translation type="unfinished" />
+            <translation>選擇媒體資料夾</translation>
         </message>
     </context>
     <context>
@@ -707,6 +813,10 @@
         <message>
             <source>Settings</source>
             <translation>設定</translation>
+        </message>
+        <message>
+            <source>Play in full screen from here.</source>
+            <translation>從這裡以全螢幕遊玩。</translation>
         </message>
     </context>
     <context>
@@ -1070,11 +1180,11 @@
         </message>
         <message>
             <source>Your PC is out of disk space. Please free up some space to install the APK.</source>
-            <translation type="unfinished" />
+            <translation>您的電腦磁碟空間已用完。請釋放一些空間以安裝 APK。</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>開啟</translation>
         </message>
         <message>
             <source>Restart required</source>
@@ -1087,6 +1197,10 @@
         <message>
             <source>Restart</source>
             <translation>重新啟動</translation>
+        </message>
+        <message>
+            <source>Do not show again</source>
+            <translation>不再顯示</translation>
         </message>
     </context>
     <context>
@@ -1167,27 +1281,27 @@
         </message>
         <message>
             <source>Width and height must be between %1 and %2 pixels.</source>
-            <translation type="unfinished" />
+            <translation>寬度和高度必須介於 %1 到 %2 像素之間。</translation>
         </message>
         <message>
             <source>%1 × %2 is in the list already.</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 已在清單中。</translation>
         </message>
         <message>
             <source>Saved for every instance; choose it above.</source>
-            <translation type="unfinished" />
+            <translation>已為所有執行個體儲存；請在上方選擇。</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>寬度</translation>
         </message>
         <message>
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>高度</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>刪除</translation>
         </message>
     </context>
     <context>
@@ -1507,6 +1621,22 @@
         <message>
             <source>Airplane mode: off</source>
             <translation>飛航模式：關</translation>
+        </message>
+        <message>
+            <source>Know more</source>
+            <translation>瞭解更多</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>好</translation>
+        </message>
+        <message>
+            <source>Game controls updated</source>
+            <translation>遊戲操作已更新</translation>
+        </message>
+        <message>
+            <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
+            <translation>預設遊戲操作已更新。如果您已建立自己的操作，將不會受到影響。</translation>
         </message>
     </context>
 </TS>
