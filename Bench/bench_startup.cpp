@@ -3,7 +3,9 @@
 // empty window (the floor); and process start to the state Ready on the
 // simulated guest (reported on its own); and, in a running player at the home
 // screen, an XTest click until the guest's touch dot shows under the pointer in
-// the window (p50 and p99 reported).
+// the window (p50 and p99 reported). Beside the medians it reports the worst
+// run's ratio (each run against the floor's median) and the resident memory of
+// the player at Ready against the floor's after its first frame.
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,6 +36,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 std::string g_self;
+// Per benchmark: each run's seconds, and the resident memory (kB) it was measured with.
+std::map<std::string, std::vector<double>> g_seconds;
+std::map<std::string, std::vector<double>> g_rssKb;
 std::string g_data;
 Display* g_display = nullptr;
 
@@ -79,13 +85,28 @@ size_t countReady() {
     return n;
 }
 
+// VmRSS of a running process in kB; 0 when it cannot be read.
+double residentKb(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr);
+    return 0;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 void endProcess(XprocHandle& h) {
     xprocKill(&h, 137);
     unsigned code = 0;
     xprocWait(&h, &code, 10000);
 }
 
-void runWindow(benchmark::State& state, std::vector<std::string> argv, const char* title) {
+void runWindow(benchmark::State& state, std::vector<std::string> argv, const char* title, const char* key) {
     for (auto _ : state) {
         XprocHandle h;
         const auto start = Clock::now();
@@ -95,20 +116,25 @@ void runWindow(benchmark::State& state, std::vector<std::string> argv, const cha
         }
         const bool shown = waitFirstFrame(title, start + 60s);
         const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        const double rss = residentKb(h.pid);
         endProcess(h);
         if (!shown) {
             state.SkipWithError("no first frame");
             break;
         }
         state.SetIterationTime(elapsed);
+        g_seconds[key].push_back(elapsed);
+        g_rssKb[key].push_back(rss);
     }
 }
 
 void BM_PlayerStartToFirstFrame(benchmark::State& state) {
-    runWindow(state, {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"}, "Pie64");
+    runWindow(state, {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"}, "Pie64", "player");
 }
 
-void BM_FloorQtQuickStartToFirstFrame(benchmark::State& state) { runWindow(state, {g_self, "--floor"}, "floor"); }
+void BM_FloorQtQuickStartToFirstFrame(benchmark::State& state) {
+    runWindow(state, {g_self, "--floor"}, "floor", "floor");
+}
 
 void BM_PlayerStartToReady(benchmark::State& state) {
     for (auto _ : state) {
@@ -122,12 +148,15 @@ void BM_PlayerStartToReady(benchmark::State& state) {
         bool ready = false;
         while (!(ready = countReady() > before) && Clock::now() < start + 90s) std::this_thread::sleep_for(5ms);
         const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        const double rss = residentKb(h.pid);
         endProcess(h);
         if (!ready) {
             state.SkipWithError("the player did not become Ready");
             break;
         }
         state.SetIterationTime(elapsed);
+        g_seconds["ready"].push_back(elapsed);
+        g_rssKb["ready"].push_back(rss);
     }
 }
 
@@ -197,7 +226,7 @@ void BM_ClickToDot(benchmark::State& state) {
 
 BENCHMARK(BM_FloorQtQuickStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayerStartToReady)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerStartToReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickToDot)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // The floor: a bare Qt Quick program with one empty window.
@@ -238,11 +267,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ERROR OCCURRED: the installer failed\n");
         return 1;
     }
-    tvxbench::RatioReporter& reporter = env.run();
-    reporter.printRatio("BM_PlayerStartToFirstFrame/iterations:5/manual_time",
-                        "BM_FloorQtQuickStartToFirstFrame/iterations:5/manual_time", 2.0);
-    const double ready = reporter.timeOf("BM_PlayerStartToReady/iterations:2/manual_time");
-    if (ready > 0) std::printf("start to Ready: %.0f ms\n", ready);
+    env.run();
+    const auto verdict = [](double ratio, double target) { return ratio <= target ? "ok" : "OVER"; };
+    constexpr double kTarget = 1.7;
+    const double floorS = median(g_seconds["floor"]), playerS = median(g_seconds["player"]);
+    if (floorS > 0 && playerS > 0) {
+        double worst = 0;
+        for (double s : g_seconds["player"]) worst = std::max(worst, s / floorS);
+        std::printf(
+            "start to first frame: player %.0f ms, floor %.0f ms (medians of %zu): ratio %.2f %s, "
+            "worst run %.2f %s (target <= %.2f)\n",
+            playerS * 1000, floorS * 1000, g_seconds["player"].size(), playerS / floorS,
+            verdict(playerS / floorS, kTarget), worst, verdict(worst, kTarget), kTarget);
+    }
+    if (const double ready = median(g_seconds["ready"]); ready > 0)
+        std::printf("start to Ready: %.0f ms (median of %zu)\n", ready * 1000, g_seconds["ready"].size());
+    const double floorKb = median(g_rssKb["floor"]), readyKb = median(g_rssKb["ready"]);
+    if (floorKb > 0 && readyKb > 0)
+        std::printf(
+            "resident memory: player at Ready %.0f MB, floor after its first frame %.0f MB: ratio %.2f %s "
+            "(target <= %.2f)\n",
+            readyKb / 1024, floorKb / 1024, readyKb / floorKb, verdict(readyKb / floorKb, kTarget), kTarget);
     if (!g_clickMs.empty()) {
         std::sort(g_clickMs.begin(), g_clickMs.end());
         const auto at = [](double q) { return g_clickMs[static_cast<size_t>(q * double(g_clickMs.size() - 1))]; };

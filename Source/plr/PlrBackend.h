@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -21,7 +22,6 @@ struct PlrAdsConfig;
 class PlrExitPromotionViewModel;
 class InterstitialAds;
 class QQmlWebChannel;
-class QQuickWebEngineProfile;
 class QQuickWindow;
 class QRect;
 Q_MOC_INCLUDE("plr/PlrExitPromotionViewModel.h")
@@ -307,7 +307,8 @@ public:
     Q_INVOKABLE void closeAllBrowserTabs();
     Q_INVOKABLE void openFolderPath(const QUrl& folderPath);
     Q_INVOKABLE QObject* getWebEngineProfile();
-    Q_INVOKABLE void setWebEngineProfile(QQuickWebEngineProfile* profile);
+    // `profile` is a WebEngineProfile; the web module configures it.
+    Q_INVOKABLE void setWebEngineProfile(QObject* profile);
     // The in-player browser's home and welcome pages for the current locale.
     Q_INVOKABLE virtual void setLocaleInBrowser();
     Q_INVOKABLE void openPlayTogetherStore();
@@ -351,7 +352,7 @@ private:
     QString pBrowserHomeUrl;
     QString pBrowserWelcomeUrl;
     QString pBrowserUserAgent;
-    QQuickWebEngineProfile* webEngineProfile = nullptr;  // not owned
+    QPointer<QObject> webEngineProfile;  // not owned
     bool pShowProgrammaticAdsSkipBtn = false;
     int pProgrammaticAdsSkipBtnTimerMSecs = 25000;
     int bootDuration = -1;

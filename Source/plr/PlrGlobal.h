@@ -33,7 +33,6 @@ class UiBackend;
 class PlrLsgBackend;
 class PlrInputWindow;
 class MediaGalleryBackend;
-class PlrWebUrlRequestInterceptor;
 class PlrDevicesViewModel;
 class PlrExitPromotionViewModel;
 class PlrGameSettingModel;
@@ -89,7 +88,7 @@ struct PlrGlobal {
     PlrWindowHandle browserWindowHandle = 0;
     PlrWindowHandle chatWindowHandle = 0;  // 0 while there is no chat window
     std::string browserPackage = "com.tarvix.plrbrowser";
-    PlrWebUrlRequestInterceptor* urlInterceptor = nullptr;
+    QObject* urlInterceptor = nullptr;  // the web module's request interceptor
     PlrBootPromotionState* bootPromotions = nullptr;
     std::mutex bootPromotionsMutex;
     int32_t guestFrameWidth = 0;

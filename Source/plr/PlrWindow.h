@@ -152,8 +152,11 @@ QObject* plrFindSettingsItem(const QString& objectName);
 // Guest volume, clipboard and child windows.
 void plrOpenVolumePopup();
 void plrMuteBrowserAudio(bool mute);
-// GUI thread: shows (made on the first show) or hides the in-player browser.
+// GUI thread: shows (made on the first show) or hides the in-player browser; without
+// the web module it says in a toast that it cannot open.
 void plrShowBrowserWindow(bool show);
+// GUI thread: the main window's toast for a window that cannot open.
+void plrShowCannotOpen(const QString& text);
 // GUI thread: the browser over the guest view (in full screen or maximised: the main
 // window less the guest view's insets).
 void plrBrowserWindowReposition();

@@ -11,7 +11,6 @@
 #include <QQuickWindow>
 #include <QThread>
 #include <QUrl>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 #include <algorithm>
 #include <string>
@@ -23,6 +22,7 @@
 #include "mns/Mns.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrWeb.h"
 #include "plr/PlrWebUrlRequestInterceptor.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
@@ -235,6 +235,11 @@ void plrChatWindowShow(const std::string& source) {
         return;
     }
     if (!g_plr) return;
+    if (!plrWebApi()) {
+        XLOGE(kLogModule, "%s: no web module: the chat window cannot open", __func__);
+        plrShowCannotOpen(QCoreApplication::translate("PlrChat", "The chat window cannot open"));
+        return;
+    }
     // The bridge first: the window's web-channel binding reads it while it is built.
     if (!state.bridge) {
         state.bridge = new PlrChatZiDoz();
@@ -403,21 +408,25 @@ void PlrBackend::setLocaleInBrowser() {
 
 QObject* PlrBackend::getWebEngineProfile() { return webEngineProfile; }
 
-void PlrBackend::setWebEngineProfile(QQuickWebEngineProfile* profile) {
+void PlrBackend::setWebEngineProfile(QObject* profile) {
     XLOGI(kLogModule, "set web engine profile");
     if (!profile) return;
-    const QString language = g_plr && g_plr->uiBackend ? g_plr->uiBackend->getPreferredLocaleWeighted() : QString();
-    if (!language.isEmpty()) profile->setHttpAcceptLanguage(language);
-    profile->setOffTheRecord(false);
+    const PlrWebApi* web = plrWebApi();
+    if (!web) {
+        XLOGE(kLogModule, "%s: no web module: the profile stays as it is", __func__);
+        return;
+    }
+    PlrWebProfileSettings settings;
+    settings.acceptLanguage = g_plr && g_plr->uiBackend ? g_plr->uiBackend->getPreferredLocaleWeighted() : QString();
     const std::string instance = g_plr ? g_plr->instanceName : std::string();
     // One folder per instance: two players never share one browser store.
-    const QString folder = QString::fromStdString((utlDataDir() / "cache" / profileFolderName(instance)).string());
-    profile->setStorageName(QString::fromStdString(instance));
-    profile->setCachePath(folder);
-    profile->setPersistentStoragePath(folder);
-    profile->setHttpCacheType(QQuickWebEngineProfile::DiskHttpCache);
-    profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::AllowPersistentCookies);
-    profile->setHttpUserAgent(pBrowserUserAgent);
-    if (g_plr && g_plr->urlInterceptor) profile->setUrlRequestInterceptor(g_plr->urlInterceptor);
+    settings.folder = QString::fromStdString((utlDataDir() / "cache" / profileFolderName(instance)).string());
+    settings.storageName = QString::fromStdString(instance);
+    settings.userAgent = pBrowserUserAgent;
+    settings.interceptor = g_plr ? g_plr->urlInterceptor : nullptr;
+    if (!web->configureProfile(profile, settings)) {
+        XLOGE(kLogModule, "%s: %s is not a web profile", __func__, profile->metaObject()->className());
+        return;
+    }
     webEngineProfile = profile;
 }

@@ -1,16 +1,17 @@
 // The in-player browser: a top-level QML window laid exactly over the guest view,
 // created on its first show and then only hidden and shown, and the per-host
 // User-Agent of its requests.
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QUrl>
-#include <QWebEngineUrlRequestInfo>
 
 #include <cmath>
 #include <mutex>
 
 #include "plr/PlrBackend.h"
+#include "plr/PlrWeb.h"
 #include "plr/PlrWebUrlRequestInterceptor.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
@@ -40,17 +41,12 @@ void plrSetUserAgentRules(std::unordered_map<std::string, std::string> rules) {
     g_plr->userAgentRules = std::move(rules);
 }
 
-void PlrWebUrlRequestInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info) {
-    if (!g_plr) return;
-    const std::string host = info.requestUrl().host(QUrl::FullyDecoded).toStdString();
+std::string plrBrowserAgentForHost(const std::string& host) {
+    if (!g_plr) return {};
     const std::string fallback =
         g_plr->plrBackend ? g_plr->plrBackend->property("pBrowserUserAgent").toString().toStdString() : "";
-    std::string agent;
-    {
-        std::lock_guard<std::mutex> lock(g_plr->userAgentRulesMutex);
-        agent = plrUserAgentForHost(host, g_plr->userAgentRules, fallback);
-    }
-    if (!agent.empty()) info.setHttpHeader("User-Agent", QByteArray::fromStdString(agent));
+    std::lock_guard<std::mutex> lock(g_plr->userAgentRulesMutex);
+    return plrUserAgentForHost(host, g_plr->userAgentRules, fallback);
 }
 
 void plrBrowserWindowFollowOnTop(bool follow) {
@@ -89,6 +85,10 @@ void plrBrowserWindowReposition() {
     browser->setHeight(int((rect.bottom - rect.top - bottom - top) / r));
 }
 
+void plrShowCannotOpen(const QString& text) {
+    if (g_plr && g_plr->mainWindow) QMetaObject::invokeMethod(g_plr->mainWindow, "fShowToast", Q_ARG(QVariant, text));
+}
+
 void plrShowBrowserWindow(bool show) {
     if (!g_plr) return;
     QWindow* browser = g_plr->browserWindow;
@@ -107,6 +107,11 @@ void plrShowBrowserWindow(bool show) {
         return;
     }
     if (!show) return;
+    if (!plrWebApi()) {
+        XLOGE(kLogModule, "%s: no web module: the browser cannot open", __func__);
+        plrShowCannotOpen(QCoreApplication::translate("PlrBrowser", "The browser cannot open"));
+        return;
+    }
     QQmlEngine* engine = uiGetQmlEngine();
     if (!engine) return;
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/PlrBrowserWindow.qml")));

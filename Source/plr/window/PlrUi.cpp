@@ -25,6 +25,7 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
+#include "plr/PlrWeb.h"
 #include "plr/PlrWebUrlRequestInterceptor.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrGeometry.h"
@@ -311,7 +312,8 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     grSetFirstFrameHandler(onFirstGuestFrame);
     plrRepositionChildWindows();
     plrUpdateTabletMode();
-    if (!g_plr->urlInterceptor) g_plr->urlInterceptor = new PlrWebUrlRequestInterceptor();
+    if (!g_plr->urlInterceptor)
+        if (const PlrWebApi* web = plrWebApi()) g_plr->urlInterceptor = web->makeInterceptor(plrBrowserAgentForHost);
     return 0;
 }
 

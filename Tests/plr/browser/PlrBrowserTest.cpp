@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QThread>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 #include <map>
@@ -20,15 +21,18 @@
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrWeb.h"
 #include "plr/PlrWebUrlRequestInterceptor.h"
 #include "plr/PlrWindow.h"
 
 namespace {
 
-// Qt WebEngine wants its set-up before the application exists.
+// Qt WebEngine wants its set-up before the application exists; the player's
+// web module, which the backend calls, comes from the product folder.
 const bool kWebEngineReady = [] {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
     QtWebEngineQuick::initialize();
+    plrWebStartLoading(std::string(TVX_PRODUCT_DIR) + "/" + kPlrWebModuleName);
     return true;
 }();
 
@@ -120,7 +124,8 @@ TEST_F(PlrBrowserXvfb, TheRuleOfTheHostIsTheUserAgentThePageServerSees) {
     auto* profile = browser()->findChild<QQuickWebEngineProfile*>(QStringLiteral("browserProfile"));
     ASSERT_NE(profile, nullptr);
     // The player backend installs the interceptor on the profile; here the test does.
-    profile->setUrlRequestInterceptor(g_plr->urlInterceptor);
+    ASSERT_NE(plrWebApi(), nullptr);
+    profile->setUrlRequestInterceptor(qobject_cast<QWebEngineUrlRequestInterceptor*>(g_plr->urlInterceptor));
     QMetaObject::invokeMethod(browser(), "fGo", Q_ARG(QVariant, base + "/ruled"));
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return !server.agent("/ruled").empty(); }, std::chrono::seconds(60)));
     EXPECT_EQ(server.agent("/ruled"), "TvxRule/1.0");

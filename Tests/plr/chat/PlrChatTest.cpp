@@ -36,6 +36,7 @@
 #include "plr/PlrAiChat.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrWeb.h"
 #include "ui/Ui.h"
 #include "ui/UiLinks.h"
 #include "utl/UtlDirs.h"
@@ -44,10 +45,12 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// Qt WebEngine wants its set-up before the application exists.
+// Qt WebEngine wants its set-up before the application exists; the player's
+// web module, which the backend calls, comes from the product folder.
 const bool kWebEngineReady = [] {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
     QtWebEngineQuick::initialize();
+    plrWebStartLoading(std::string(TVX_PRODUCT_DIR) + "/" + kPlrWebModuleName);
     return true;
 }();
 
@@ -389,6 +392,11 @@ TEST_F(PlrChatTest, EachInstancesProfileKeepsItsOwnFolderAndTheBackendsUserAgent
         folders[instance] = profile->cachePath().toStdString();
     }
     g_plr->instanceName = "Pie64";
+    QObject notAProfile;
+    backend.setWebEngineProfile(&notAProfile);
+    EXPECT_EQ(backend.getWebEngineProfile(), profiles.back().get()) << "only a web profile is taken";
+    profiles.pop_back();
+    EXPECT_EQ(backend.getWebEngineProfile(), nullptr) << "a profile that is gone is not kept";
     const std::string cache = (utlDataDir() / "cache").string();
     EXPECT_EQ(folders["Pie64"], cache + "/Pie64");
     EXPECT_EQ(folders["Nougat32"], cache + "/Nougat32");

@@ -66,6 +66,7 @@ inline const std::vector<Row>& rows() {
         {"root", "fUiShowFullscreen", 1, Owner::Native},
         {"root", "fShowSplitScreenOverlay", 1, Owner::Native},
         {"root", "fShowMemoryTrimmedToast", 1, Owner::Native},
+        {"root", "fShowToast", 1, Owner::Native},
         {"root", "fShowAirplaneSettingChangedToast", 1, Owner::Native},
         {"root", "fShowFlePopup", 5, Owner::Native},
         {"root", "fCloseFlePopup", 0, Owner::Native},

@@ -1,6 +1,5 @@
 // The player process: main turns the command line into a running player of one
 // instance, runs the Qt event loop and tears the player down in a fixed order.
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QApplication>
 #include <QDateTime>
 #include <QQuickStyle>
@@ -36,6 +35,7 @@
 #include "plr/PlrLaunch.h"
 #include "plr/PlrMain.h"
 #include "plr/PlrStop.h"
+#include "plr/PlrWeb.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "tmap/Tmap.h"
@@ -176,7 +176,7 @@ void startUp(MainState& s, int confResult) {
 
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-pinch --disable-renderer-accessibility");
     qputenv("QTWEBENGINE_REMOTE_DEBUGGING", QByteArray::fromStdString(plrCmdLineValue("debugPort")));
-    QtWebEngineQuick::initialize();
+    if (const PlrWebApi* web = plrWebApi()) web->initialize();
 
     confSetString("tvx.launcher_guid", utlGetQelmoraGuid());
     xlogSetLevels(confGetString("tvx.log_levels"));
@@ -375,6 +375,13 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("QV-Player"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(plrProductVersion()));
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Qt WebEngine's libraries load while the next steps run, but only once the
+    // application object exists: loaded before it, they hook part of the engine's
+    // set-up into its constructor, and a load that overlapped the constructor
+    // would run that part on the loading thread.
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    plrWebStartLoading(utlPathToUtf8(self.parent_path() / kPlrWebModuleName));
 
     MainState s;
     plrInstallStopSignals([&s](int signal) { plrOnStopSignal(signal, s.coreThread.joinable()); });
@@ -383,6 +390,7 @@ int main(int argc, char** argv) {
         QApplication::exec();
         tearDown(s);
     }
+    plrWebApi();  // a load still under way ends before the libraries go
     app.reset();
     plrReleaseInstanceLocks(s.locks);
     return s.result;
