@@ -180,6 +180,13 @@
         </message>
     </context>
     <context>
+        <name>PlrBrowser</name>
+        <message>
+            <source>The browser cannot open</source>
+            <translation>No se puede abrir el navegador</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrBrowserWindow</name>
         <message>
             <source>New tab</source>
@@ -204,6 +211,13 @@
         <message>
             <source>No tab is open</source>
             <translation>No hay ninguna pestaña abierta</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChat</name>
+        <message>
+            <source>The chat window cannot open</source>
+            <translation>No se puede abrir la ventana del chat</translation>
         </message>
     </context>
     <context>

@@ -180,6 +180,13 @@
         </message>
     </context>
     <context>
+        <name>PlrBrowser</name>
+        <message>
+            <source>The browser cannot open</source>
+            <translation>Impossible d'ouvrir le navigateur</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrBrowserWindow</name>
         <message>
             <source>New tab</source>
@@ -204,6 +211,13 @@
         <message>
             <source>No tab is open</source>
             <translation>Aucun onglet n'est ouvert</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChat</name>
+        <message>
+            <source>The chat window cannot open</source>
+            <translation>Impossible d'ouvrir la fenêtre de discussion</translation>
         </message>
     </context>
     <context>

@@ -180,6 +180,13 @@
         </message>
     </context>
     <context>
+        <name>PlrBrowser</name>
+        <message>
+            <source>The browser cannot open</source>
+            <translation>브라우저를 열 수 없습니다</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrBrowserWindow</name>
         <message>
             <source>New tab</source>
@@ -204,6 +211,13 @@
         <message>
             <source>No tab is open</source>
             <translation>열려 있는 탭이 없습니다</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChat</name>
+        <message>
+            <source>The chat window cannot open</source>
+            <translation>채팅 창을 열 수 없습니다</translation>
         </message>
     </context>
     <context>

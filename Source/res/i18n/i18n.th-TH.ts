@@ -180,6 +180,13 @@
         </message>
     </context>
     <context>
+        <name>PlrBrowser</name>
+        <message>
+            <source>The browser cannot open</source>
+            <translation>ไม่สามารถเปิดเบราว์เซอร์ได้</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrBrowserWindow</name>
         <message>
             <source>New tab</source>
@@ -204,6 +211,13 @@
         <message>
             <source>No tab is open</source>
             <translation>ไม่มีแท็บที่เปิดอยู่</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChat</name>
+        <message>
+            <source>The chat window cannot open</source>
+            <translation>ไม่สามารถเปิดหน้าต่างแชทได้</translation>
         </message>
     </context>
     <context>

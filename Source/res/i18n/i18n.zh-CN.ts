@@ -180,6 +180,13 @@
         </message>
     </context>
     <context>
+        <name>PlrBrowser</name>
+        <message>
+            <source>The browser cannot open</source>
+            <translation>无法打开浏览器</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrBrowserWindow</name>
         <message>
             <source>New tab</source>
@@ -204,6 +211,13 @@
         <message>
             <source>No tab is open</source>
             <translation>没有打开的标签页</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrChat</name>
+        <message>
+            <source>The chat window cannot open</source>
+            <translation>无法打开聊天窗口</translation>
         </message>
     </context>
     <context>

@@ -57,6 +57,8 @@ TEST_F(TranslationsTest, ScreenshotPlayerInJapanese) {
     plrtest::settle();
     QTest::qWait(300);
     plrtest::expectScreenshot(main, QStringLiteral("plr_window_ja-JP"));
+    // Hidden again, so that its render thread is not drawing while the process exits.
+    main->hide();
     plrLoadTranslations(QStringLiteral("en-US"));
     plrtest::settle();
 }
