@@ -50,6 +50,18 @@ inline const std::string& dataDir() {
     return dir;
 }
 
+// Adding a variable to the environment while another thread reads it can crash
+// that thread (the table is reallocated): the fixture's variables are all in
+// place before the first test starts a thread.
+class VboxEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        dataDir();
+        setenv("TVX_TOOL_LOG", (tvxtest::testRoot() + "/tools.log").c_str(), 1);
+    }
+};
+inline const bool kVboxEnvironmentAdded = (testing::AddGlobalTestEnvironment(new VboxEnvironment), true);
+
 inline std::string engineDir() { return dataDir() + "/Engine"; }
 inline std::string instanceDir(const std::string& name) { return engineDir() + "/" + name; }
 inline std::string machineFile(const std::string& name) { return instanceDir(name) + "/" + name + ".kvrt"; }
