@@ -105,6 +105,8 @@ protected:
         g_plr->isWarmup = false;
     }
     void TearDown() override {
+        // Calls queued for the guest land in this test's record, not the next one's.
+        EXPECT_TRUE(plrBackendGuestCallsFlushed(10000));
         plrBackendSetClock(nullptr);
         g_plr->programmaticAdRanges.clear();
         g_plr->foregroundPackage.clear();
@@ -240,8 +242,16 @@ TEST_F(PlrBackendStatsTest, AdsAndPromotionsReachTheGuestAndTheAdObject) {
     backend_.handleAdsClick(true);
     backend_.enableAndroidAds(true);
     backend_.enableAndroidAds(false);
-    EXPECT_EQ(plrfake::calls(), (Calls{"showFullScreenBlurb()", "adClick(0)", "adClick(1)", "showFullScreenBlurb()",
-                                       "gcallEnableAndroidAds(true|)", "gcallEnableAndroidAds(false|)"}));
+    // The split-screen codes go out on the sender thread, so they are checked apart;
+    // with no ads backend only the stop is sent.
+    ASSERT_TRUE(plrBackendGuestCallsFlushed(10000));
+    const Calls splitCodes = plrfake::callsOf("gcallCommonCommand(");
+    Calls others;
+    for (const std::string& c : plrfake::calls())
+        if (c.rfind("gcallCommonCommand(", 0) != 0) others.push_back(c);
+    EXPECT_EQ(others, (Calls{"showFullScreenBlurb()", "adClick(0)", "adClick(1)", "showFullScreenBlurb()",
+                             "gcallEnableAndroidAds(true|)", "gcallEnableAndroidAds(false|)"}));
+    EXPECT_EQ(splitCodes, Calls{"gcallCommonCommand(3,,)"});
 }
 
 TEST_F(PlrBackendStatsTest, NotificationTextsThatAreNotUsableSendNothing) {

@@ -22,13 +22,15 @@
 
 namespace plrfake {
 namespace {
+// Never freed: the backend's detached sender thread may still record a guest
+// call while static objects go at exit.
 std::mutex& mutex() {
-    static std::mutex m;
-    return m;
+    static std::mutex* m = new std::mutex;
+    return *m;
 }
 std::vector<std::string>& log() {
-    static std::vector<std::string> l;
-    return l;
+    static std::vector<std::string>* l = new std::vector<std::string>;
+    return *l;
 }
 std::string args(std::initializer_list<std::string> parts) {
     std::string out;
