@@ -5,11 +5,22 @@
 // screen, an XTest click until the guest's touch dot shows under the pointer in
 // the window (p50 and p99 reported). Beside the medians it reports the worst
 // run's ratio (each run against the floor's median) and the resident memory of
-// the player at Ready against the floor's after its first frame.
+// the player at Ready against the floor's after its first frame: at the Ready
+// line itself, and once the Ready steps have run (they end with the effect
+// set-up, after the working-set trim the default memory mode asks for). The
+// guest asks for the time while it boots and waits up to 3 s for a time server:
+// the bench answers on the loopback's port 123 when it may bind there.
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -76,14 +87,61 @@ std::string readLog() {
     return text.str();
 }
 
-size_t countReady() {
+size_t countLines(const char* text) {
     const std::string log = readLog();
     size_t n = 0;
-    for (size_t at = log.find("Player state: ready"); at != std::string::npos;
-         at = log.find("Player state: ready", at + 1))
-        ++n;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
     return n;
 }
+size_t countReady() { return countLines("Player state: ready"); }
+// The last of the steps the first Ready runs.
+size_t countReadySteps() { return countLines("Initializing effect ..."); }
+
+// A time server on 127.0.0.1:123 that answers every request with the host's clock.
+class TimeServer {
+public:
+    bool start() {
+        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(123);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return false;
+        thread_ = std::thread([this] { serve(); });
+        return true;
+    }
+    ~TimeServer() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+private:
+    void serve() {
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            unsigned char in[68];
+            sockaddr_in from{};
+            socklen_t fromLength = sizeof from;
+            const ssize_t n = ::recvfrom(fd_, in, sizeof in, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+            if (n < 48) continue;
+            unsigned char out[48] = {0x24, 1};  // version 4, server; stratum 1
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            const uint64_t ms = uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+            const uint32_t seconds = uint32_t(ms / 1000 + 2208988800u);
+            const uint32_t fraction = uint32_t(((ms % 1000) << 32) / 1000);
+            for (int at : {32, 40}) {
+                for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(seconds >> (24 - 8 * i));
+                for (int i = 0; i < 4; ++i) out[at + 4 + i] = uint8_t(fraction >> (24 - 8 * i));
+            }
+            ::sendto(fd_, out, sizeof out, 0, reinterpret_cast<sockaddr*>(&from), fromLength);
+        }
+    }
+    int fd_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 // VmRSS of a running process in kB; 0 when it cannot be read.
 double residentKb(int pid) {
@@ -138,7 +196,7 @@ void BM_FloorQtQuickStartToFirstFrame(benchmark::State& state) {
 
 void BM_PlayerStartToReady(benchmark::State& state) {
     for (auto _ : state) {
-        const size_t before = countReady();
+        const size_t before = countReady(), stepsBefore = countReadySteps();
         XprocHandle h;
         const auto start = Clock::now();
         if (xprocCreate(&h, {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"}) != 0) {
@@ -149,6 +207,9 @@ void BM_PlayerStartToReady(benchmark::State& state) {
         while (!(ready = countReady() > before) && Clock::now() < start + 90s) std::this_thread::sleep_for(5ms);
         const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         const double rss = residentKb(h.pid);
+        const auto stepsBound = Clock::now() + 10s;
+        while (ready && countReadySteps() <= stepsBefore && Clock::now() < stepsBound) std::this_thread::sleep_for(5ms);
+        const double rssAfterSteps = residentKb(h.pid);
         endProcess(h);
         if (!ready) {
             state.SkipWithError("the player did not become Ready");
@@ -157,6 +218,7 @@ void BM_PlayerStartToReady(benchmark::State& state) {
         state.SetIterationTime(elapsed);
         g_seconds["ready"].push_back(elapsed);
         g_rssKb["ready"].push_back(rss);
+        g_rssKb["readySteps"].push_back(rssAfterSteps);
     }
 }
 
@@ -267,6 +329,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ERROR OCCURRED: the installer failed\n");
         return 1;
     }
+    TimeServer timeServer;
+    const bool timeServed = timeServer.start();
+    if (timeServed) std::ofstream(g_data + "/tarvix.conf", std::ios::app) << "tvx.feature.ntp_server=\"127.0.0.1\"\n";
     env.run();
     const auto verdict = [](double ratio, double target) { return ratio <= target ? "ok" : "OVER"; };
     constexpr double kTarget = 1.7;
@@ -281,13 +346,19 @@ int main(int argc, char** argv) {
             verdict(playerS / floorS, kTarget), worst, verdict(worst, kTarget), kTarget);
     }
     if (const double ready = median(g_seconds["ready"]); ready > 0)
-        std::printf("start to Ready: %.0f ms (median of %zu)\n", ready * 1000, g_seconds["ready"].size());
-    const double floorKb = median(g_rssKb["floor"]), readyKb = median(g_rssKb["ready"]);
+        std::printf("start to Ready: %.0f ms (median of %zu; %s) %s (target <= 2000 ms)\n", ready * 1000,
+                    g_seconds["ready"].size(),
+                    timeServed ? "the bench's time server answered the guest"
+                               : "no time server: port 123 could not be bound, the guest's time call waits 3 s",
+                    verdict(ready, 2.0));
+    const double floorKb = median(g_rssKb["floor"]), readyKb = median(g_rssKb["ready"]),
+                 stepsKb = median(g_rssKb["readySteps"]);
     if (floorKb > 0 && readyKb > 0)
         std::printf(
-            "resident memory: player at Ready %.0f MB, floor after its first frame %.0f MB: ratio %.2f %s "
-            "(target <= %.2f)\n",
-            readyKb / 1024, floorKb / 1024, readyKb / floorKb, verdict(readyKb / floorKb, kTarget), kTarget);
+            "resident memory: player at the Ready line %.0f MB (ratio %.2f %s), after the Ready steps %.0f MB "
+            "(ratio %.2f %s); floor after its first frame %.0f MB (target <= %.2f)\n",
+            readyKb / 1024, readyKb / floorKb, verdict(readyKb / floorKb, kTarget), stepsKb / 1024, stepsKb / floorKb,
+            verdict(stepsKb / floorKb, kTarget), floorKb / 1024, kTarget);
     if (!g_clickMs.empty()) {
         std::sort(g_clickMs.begin(), g_clickMs.end());
         const auto at = [](double q) { return g_clickMs[static_cast<size_t>(q * double(g_clickMs.size() - 1))]; };
