@@ -714,7 +714,7 @@ void vmmgrGlueRelease(VboxObject* object) { release(object); }
 
 // ---- events
 
-int vmmgrGlueEventLoop(VmmgrGlueVm* vm) {
+int vmmgrGlueEventLoop(VmmgrGlueVm* vm, const std::atomic<bool>* poweredDown) {
     VboxObject* source = nullptr;
     VboxRc rc = api().consoleGetEventSource(vm->console, &source);
     if (VBOX_FAILED(rc) || source == nullptr) {
@@ -745,13 +745,21 @@ int vmmgrGlueEventLoop(VmmgrGlueVm* vm) {
     int result = 0;
     for (;;) {
         VboxObject* event = nullptr;
-        rc = api().eventSourceGetEvent(source, listener, -1, &event);
+        rc = api().eventSourceGetEvent(source, listener, poweredDown ? kVmmgrGluePoweredDownPollMs : -1, &event);
         if (VBOX_FAILED(rc)) {
             XLOGW(kLogModule, "GetEvent failed. Err = 0x%x, event = %p\n", hex(rc), static_cast<void*>(event));
             release(event);
             continue;
         }
-        if (event == nullptr) continue;
+        if (event == nullptr) {
+            // A stop that powered the machine off before this loop listened: no
+            // state change will come.
+            if (poweredDown == nullptr || !poweredDown->load()) continue;
+            XLOGI(kLogModule, "The machine was powered off before the event loop listened");
+            XLOGI(kLogModule, "Exited event loop.");
+            api().eventSourceUnregisterListener(source, listener);
+            break;
+        }
         int code = vmmgrGlueProcessEvent(event);
         rc = api().eventSourceEventProcessed(source, listener, event);
         if (VBOX_FAILED(rc)) XLOGW(kLogModule, "Failed to mark event as processed. Err = 0x%x\n", hex(rc));

@@ -3,6 +3,7 @@
 // API's status and returns 0, -1 or a named XERR code; none throws.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -92,8 +93,12 @@ void vmmgrGlueRelease(VboxObject* object);
 
 // Follows the machine on the calling thread until it powers off (0), the host
 // runs out of memory (XERR_NOMEM) or disk (XERR_NOSPC), or its run aborts
-// (VMMGR_GLUE_MACHINE_ABORTED); -1 when the loop cannot be set up.
-int vmmgrGlueEventLoop(VmmgrGlueVm* vm);
+// (VMMGR_GLUE_MACHINE_ABORTED); -1 when the loop cannot be set up. With
+// `poweredDown`, a power-down completed before the listener was registered (its
+// event went to no one) also ends the loop with 0: the flag is looked at while
+// no event comes, every `kVmmgrGluePoweredDownPollMs`.
+constexpr int32_t kVmmgrGluePoweredDownPollMs = 200;
+int vmmgrGlueEventLoop(VmmgrGlueVm* vm, const std::atomic<bool>* poweredDown = nullptr);
 // 0 or XERR_AGAIN: go on; XERR_SHUTDOWN, XERR_NOMEM, XERR_NOSPC, VMMGR_GLUE_MACHINE_ABORTED: stop.
 int vmmgrGlueProcessEvent(VboxObject* event);
 int vmmgrWaitForCompletion(VboxObject* progress);

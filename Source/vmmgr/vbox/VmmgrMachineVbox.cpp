@@ -85,6 +85,7 @@ int VmmgrMachineVbox::start() {
         XPL_THROW(kLogModule, VmmgrMachineStartFailedNeedsPlusMode);
     }
     configureMachine(false);
+    poweredDown_ = false;
     if (utlLoadDriver(kDriverService) != 0) XPL_THROW(kLogModule, VmmgrMachineDriverLoadFailed);
     bool ssse3 = utlIsSsse3Supported();
     confSetBool("tvx.status.ssse3_available", ssse3);
@@ -123,11 +124,12 @@ int VmmgrMachineVbox::start() {
 
 int VmmgrMachineVbox::stop() {
     if (vmmgrGluePowerDownMachine(vm_) != 0) XPL_THROW(kLogModule, VmmgrMachineStopFailed);
+    poweredDown_ = true;
     return 0;
 }
 
 int VmmgrMachineVbox::waitForFinish() {
-    int rc = vmmgrGlueEventLoop(vm_);
+    int rc = vmmgrGlueEventLoop(vm_, &poweredDown_);
     if (rc == 0 || rc == XERR_NOMEM || rc == XERR_NOSPC) return rc;
     if (rc == VMMGR_GLUE_MACHINE_ABORTED)
         XLOGFE(kLogModule, "{}: the machine {} stopped without a power-down", __func__, instance_);

@@ -2,6 +2,7 @@
 // and machine objects, and the operations that make, copy and remove instances.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,6 +77,9 @@ private:
     std::string instance_;
     VmmgrGlueVm* vm_ = nullptr;
     VmmgrInterruptFn interrupt_ = nullptr;  // set by the device-service library
+    // Set once a stop has powered the machine off: the event loop then ends
+    // even when it began listening after the power-off's event.
+    std::atomic<bool> poweredDown_{false};
 };
 
 // Module-level entries: each acts only when the image of its (first) name runs

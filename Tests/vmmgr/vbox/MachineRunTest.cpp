@@ -2,6 +2,9 @@
 // devices on the device-service stand-in and the simulated guest.
 #include <atomic>
 #include <functional>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include "HstTestRenderer.h"
 #include "VboxFixture.h"
@@ -298,6 +301,23 @@ TEST_F(MachineRunTest, DiskFullAndLowMemoryReachTheCoreThreadWhichMayResume) {
     EXPECT_EQ(waitWhile([] { vboxSimRaiseRuntimeError("Nougat32", "HostMemoryLow", true); }), XERR_NOMEM);
     EXPECT_EQ(machine_->resume(), 0);
     EXPECT_EQ(waitWhile([this] { machine_->stop(); }), 0);
+}
+
+// A stop can power the machine off after its start and before the core
+// thread's loop listens (the player's stop request between the two): the
+// loop that comes late must still end, not wait for an event already gone.
+TEST_F(MachineRunTest, AStopBeforeTheLoopListensStillEndsTheLoop) {
+    ASSERT_EQ(machine_->start(), 0);
+    EXPECT_EQ(machine_->stop(), 0);
+    EXPECT_EQ(machine("Nougat32").state, VBOX_STATE_POWERED_OFF);
+    auto done = std::make_shared<std::promise<int>>();
+    std::future<int> result = done->get_future();
+    // Detached: a loop that never ends must not hold the case.
+    std::thread([this, done] { done->set_value(machine_->waitForFinish()); }).detach();
+    ASSERT_EQ(result.wait_for(kLong), std::future_status::ready) << "the late loop waits for ever";
+    EXPECT_EQ(result.get(), 0);
+    EXPECT_TRUE(logged("The machine was powered off before the event loop listened"));
+    EXPECT_EQ(machine("Nougat32").listeners, 0) << "its listener is unregistered";
 }
 
 TEST_F(MachineRunTest, AnAbortedRunEndsTheWaitWithAnError) {
