@@ -243,7 +243,12 @@ int GuestGfx::connect(int cid, bool pipe, std::string_view name, std::chrono::mi
 int GuestGfx::connectRaw(int cid, std::string_view info, bool expectPipe, std::chrono::milliseconds wait) {
     if (cid < 0 || cid >= kCids || slot(cid).empty()) return kInval;
     Conn& c = conns_[cid];
-    c = Conn{};
+    {
+        // The interrupt handler looks at the record under the lock, also for
+        // a late interrupt of the cid's earlier socket.
+        std::lock_guard lock(mutex_);
+        c = Conn{};
+    }
     // The cid's earlier socket may have raised just before its close, with the
     // handler's call still on its way: counted after the baseline, it would pass
     // for the new socket's first request (and a pipe header would be read before
