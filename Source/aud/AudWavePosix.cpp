@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <list>
@@ -183,11 +184,33 @@ private:
         std::unique_lock lock(mutex_);
         if (!known(h)) return AUD_MM_INVALHANDLE;
         if (!h->buffers.empty()) return AUD_MM_STILLPLAYING;
+        if (stopped_) {
+            // No pump any more (the process is ending): its Qt objects stay where they are.
+            streams_.remove_if([h](const auto& p) { return p.get() == h; });
+            return AUD_MM_NOERROR;
+        }
         pendingClose_.push_back(h);
         wake_.notify_one();
         // The Qt objects belong to the pump thread; wait until it dropped them.
-        closed_.wait(lock, [&] { return !known(h); });
+        closed_.wait(lock, [&] { return !known(h) || stopped_; });
+        if (known(h)) streams_.remove_if([h](const auto& p) { return p.get() == h; });
         return AUD_MM_NOERROR;
+    }
+
+    // At exit, before Qt Multimedia's own globals go (the handler is registered
+    // after they are made): the pump stops every sink and source and ends
+    // without deleting them, so that nothing it holds reaches a sound-server
+    // connection that is being torn down. Bounded: a pump stuck in the sound
+    // server is left behind.
+    void stopAtExit() {
+        std::unique_lock lock(mutex_);
+        stopping_ = true;
+        wake_.notify_all();
+        closed_.wait_for(lock, std::chrono::seconds(2), [&] { return stopped_; });
+    }
+    static void registerExitStop() {
+        static std::once_flag once;
+        std::call_once(once, [] { std::atexit([] { static_cast<AudWaveHost&>(audWaveHostBackend()).stopAtExit(); }); });
     }
 
     void logNoDevice(bool output) {
@@ -206,6 +229,7 @@ private:
                 s->sink = std::make_unique<QAudioSink>(device, qtFormat(s->format));
                 s->io = s->sink->start();
                 if (s->io == nullptr) s->sink.reset();
+                registerExitStop();
             }
             if (!s->sink) logNoDevice(true);
         } else {
@@ -213,6 +237,7 @@ private:
                 s->source = std::make_unique<QAudioSource>(device, qtFormat(s->format));
                 s->io = s->source->start();
                 if (s->io == nullptr) s->source.reset();
+                registerExitStop();
             }
             if (!s->source) logNoDevice(false);
         }
@@ -314,6 +339,20 @@ private:
         if (r.source) r.source->stop();
         if (r.sink || r.source) retired_.push_back(std::move(r));
     }
+    // On the pump thread, with mutex_ held, at exit: every sink and source
+    // stopped and left undeleted.
+    void halt() {
+        for (auto& st : streams_) {
+            st->io = nullptr;
+            if (st->sink) st->sink.release()->stop();
+            if (st->source) st->source.release()->stop();
+        }
+        for (Retired& r : retired_) {
+            (void)r.sink.release();
+            (void)r.source.release();
+        }
+        retired_.clear();
+    }
     void bury(std::chrono::steady_clock::time_point now) {
         while (!retired_.empty() && now - retired_.front().at > kRetiredFor) retired_.pop_front();
     }
@@ -322,6 +361,12 @@ private:
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait_for(lock, kTick);
+            if (stopping_) {
+                halt();
+                stopped_ = true;
+                closed_.notify_all();
+                return;
+            }
             lock.unlock();
             if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
                 events->processEvents(QEventLoop::AllEvents);
@@ -360,6 +405,8 @@ private:
     std::vector<AudWaveStream*> pendingOpen_;
     std::vector<AudWaveStream*> pendingClose_;
     std::vector<AudWaveHeader*> done_;
+    bool stopping_ = false;  // the process is ending
+    bool stopped_ = false;   // the pump has ended
     bool saidNoOutput_ = false;
     bool saidNoInput_ = false;
     struct Retired {
