@@ -2,7 +2,6 @@
 // that fake it still link the rest of the module.
 #include <exception>
 #include <stdexcept>
-#include <system_error>
 
 #include "effect/EffectPrivate.h"
 #include "xpl/Xjson.h"
@@ -22,10 +21,8 @@ boost::json::value effectResLoadImages(const std::string& package) {
         XLOGFW(XLOG_MODULE_EFFECT, "[{}] [{}] for pkg [{}] not found!", "effectResLoadImages", "events.cfg", package);
         return nullptr;
     }
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
     try {
-        if (!ec && size > EFFECT_MAX_FILE_SIZE) throw std::length_error("file too large");
+        if (!effectResIsReadable(path, "effectResLoadImages")) throw std::length_error("not a readable file");
         return xjsonReadFromFile(path);
     } catch (const std::exception& e) {
         XLOGFE(XLOG_MODULE_EFFECT, "{} : failed to parse cfg data from effect resource : package {}, error {}",

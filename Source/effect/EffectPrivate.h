@@ -73,6 +73,10 @@ int (*effectUpgradeCall())(const std::string&);
 // Resource files. The files are small descriptions; anything larger is not
 // one, and parsing it on the guest-call worker would stall foreground switches.
 inline constexpr std::uintmax_t EFFECT_MAX_FILE_SIZE = 4 * 1024 * 1024;
+// Whether the file may be parsed: a regular file (the guest writes in the
+// folder; a pipe or device there would block the reader) of at most
+// EFFECT_MAX_FILE_SIZE bytes. Logs the refusal under `operation`.
+bool effectResIsReadable(const std::filesystem::path& path, const char* operation);
 int effectResLoadCfg(const std::string& package);
 int effectResLoadEvents(const std::string& package, EffectEventTable& table);
 int effectResLoadEffects(EffectEventTable& table, const std::string& package);

@@ -34,15 +34,10 @@ fs::path component(const std::string& name) { return fs::u8path(name); }
 
 // Parses a file; null after a logged error.
 json_t* loadJson(const fs::path& path) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > EFFECT_MAX_FILE_SIZE) {
-        XLOGFE(kLog, "[{}] {} is too large ({} bytes)", "effectResLoadJson", path.string(), size);
-        return nullptr;
-    }
+    if (!effectResIsReadable(path, "effectResLoadJson")) return nullptr;
     json_error_t error{};
     json_t* root = json_load_file(path.string().c_str(), 0, &error);
-    if (root == nullptr) XLOGFE(kLog, "[{}] Parse json failed with [{}]", "effectResLoadJson", error.text);
+    if (root == nullptr) XLOGFE(kLog, "Parse json failed with [{}]", error.text);
     return root;
 }
 
@@ -54,7 +49,7 @@ json_t* loadJsonUserFirst(const std::string& package, const std::string& file) {
     }
     fs::path path;
     if (effectResFindFile(base, package, file, &path) != 0) return nullptr;
-    XLOGFI(kLog, "[{}] Try to load json file [{}]", "effectResLoadJsonUserFirst", path.string());
+    XLOGFI(kLog, "Try to load json file [{}]", path.string());
     return loadJson(path);
 }
 
@@ -149,6 +144,21 @@ int loadEffectForEvent(EffectEvent& event, json_t* document, const std::string& 
 
 }  // namespace
 
+bool effectResIsReadable(const fs::path& path, const char* operation) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(status)) {
+        XLOGFE(kLog, "[{}] {} is not a regular file", operation, path.string());
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > EFFECT_MAX_FILE_SIZE) {
+        XLOGFE(kLog, "[{}] {} is too large ({} bytes)", operation, path.string(), ec ? 0 : size);
+        return false;
+    }
+    return true;
+}
+
 int effectResFindFile(const fs::path& base, const std::string& package, const std::string& file, fs::path* found) {
     if (base.empty()) return 2;  // before start-up: no shared folder yet
     if (!xfileIsPlainName(package)) {
@@ -195,7 +205,7 @@ int effectResLoadCfg(const std::string& package) {
     g_effect.playing = nullptr;
     g_effect.events.clear();
     if (!effectResIsEnabled(package)) {
-        XLOGFI(kLog, "[{}] Effect for [{}] disabled!", "effectResLoadCfg", package);
+        XLOGFI(kLog, "Effect for [{}] disabled!", package);
         return 0;
     }
     return effectResLoadEvents(package, g_effect.events);

@@ -1,6 +1,14 @@
 // The resource files: which copy counts, and what loads from malformed ones.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+
 #include "EffectFixture.h"
 #include "LogCapture.h"
 #include "jup/Jup.h"
@@ -162,6 +170,58 @@ TEST_F(EffectRes, AnOversizedFileIsRefusedUnread) {
     EXPECT_EQ(effectResLoadCfg(kPkg), 22);
     EXPECT_TRUE(g_effect.events.empty());
     EXPECT_TRUE(log.contains(XLOG_MODULE_EFFECT, "is too large"));
+}
+
+TEST_F(EffectRes, ASpecialFileInPlaceOfADescriptionIsRefusedWithoutWaiting) {
+    // The guest writes in the shared folder: a pipe named like a file must not
+    // hold up the load, which runs on the guest-call worker.
+    const fs::path pipe = builtIn("events.cfg");
+    fs::create_directories(pipe.parent_path());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    write(userFiles("event_data.cfg"), "{}");
+    tvxtest::LogCapture log;
+    auto load = std::async(std::launch::async, [] {
+        std::lock_guard lock(g_effect.mutex);
+        return effectResLoadCfg(kPkg);
+    });
+    auto images = std::async(std::launch::async, [] { return effectResLoadImages(kPkg); });
+    const bool returned = load.wait_for(std::chrono::seconds(10)) == std::future_status::ready &&
+                          images.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // Unblock the readers so that the test can end: each open for writing lets
+    // the readers that wait in theirs read an end of file.
+    for (int i = 0; i < 400 && !returned; ++i) {
+        const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) close(fd);
+        if (load.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready &&
+            images.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready)
+            break;
+    }
+    EXPECT_TRUE(returned) << "a reader waited on the pipe";
+    EXPECT_EQ(load.get(), 22);
+    EXPECT_TRUE(images.get().is_null());
+    EXPECT_TRUE(log.contains(XLOG_MODULE_EFFECT, "is not a regular file"));
+}
+
+TEST_F(EffectRes, LoadLinesReadAsTheyStand) {
+    const auto has = [](const tvxtest::LogCapture& log, const std::string& line) {
+        const auto texts = log.texts(XLOG_MODULE_EFFECT);
+        return std::find(texts.begin(), texts.end(), line) != texts.end();
+    };
+    write(builtIn("events.cfg"), "{\"Events\":[");
+    {
+        tvxtest::LogCapture log;
+        std::lock_guard lock(g_effect.mutex);
+        effectResLoadCfg(kPkg);
+        EXPECT_TRUE(has(log, "Try to load json file [" + builtIn("events.cfg").string() + "]"));
+        const auto texts = log.texts(XLOG_MODULE_EFFECT);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [](const std::string& t) { return t.rfind("Parse json failed with [", 0) == 0; }));
+    }
+    write(userFiles("event_data.cfg"), R"({"Enabled":false})");
+    tvxtest::LogCapture log;
+    std::lock_guard lock(g_effect.mutex);
+    effectResLoadCfg(kPkg);
+    EXPECT_TRUE(has(log, "Effect for [com.tarvix.game] disabled!"));
 }
 
 TEST_F(EffectRes, EventDataSwitchesOffOnlyOnFalse) {
