@@ -28,11 +28,14 @@
 namespace {
 
 // Qt WebEngine wants its set-up before the application exists; the player's
-// web module, which the backend calls, comes from the product folder.
+// web module, which the backend calls, comes from the product folder. It is
+// loaded to the end here: a case that never asks for it would otherwise let the
+// process exit while the load still ran its libraries' set-up.
 const bool kWebEngineReady = [] {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
     QtWebEngineQuick::initialize();
     plrWebStartLoading(std::string(TVX_PRODUCT_DIR) + "/" + kPlrWebModuleName);
+    (void)plrWebApi();
     return true;
 }();
 
