@@ -309,7 +309,14 @@ void HstSocketHost::free() {
     HstSocket* s = socket_;
     HstGlobal& gl = g();
     const bool live = hold();  // no guest memory to tell once the device is released
-    if (!s->closed) {
+    bool closed;
+    {
+        // The guest's close sets the flag and signals the socket under this lock:
+        // taking it here lets a close that has begun finish before the socket goes.
+        std::lock_guard table(gl.tableMutex);
+        closed = s->closed;
+    }
+    if (!closed) {
         if (s->closeHook) s->closeHook(s->cid);
         if (live && s->lengthWord != nullptr && !s->broken) {
             hstStore32(s->lengthWord, 0);
