@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +26,7 @@
 #include "conf/Conf.h"
 #include "gmsg/HcallCalls.h"
 #include "guest/Guest.h"
+#include "hcall/Hcall.h"
 #include "plr/PlrCmdLine.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
@@ -132,6 +135,7 @@ protected:
         plrfake::clearCalls();
     }
     void TearDown() override {
+        drainWorker();
         guest_.stop();
         plrSetFilePicker(nullptr);
         plrSetUrlOpener({});
@@ -144,6 +148,21 @@ protected:
         g_plr->uiBackend = nullptr;
         plrfake::g_appCache = nullptr;
         log_.reset();
+    }
+
+    // The handlers' tasks still queued on the guest-call worker (the boot's last
+    // steps, say) run before the fixture's objects go: the worker is one thread,
+    // so a marker task ends after them; twice, for tasks those tasks posted.
+    static void drainWorker() {
+        for (int round = 0; round < 2; ++round) {
+            auto done = std::make_shared<std::promise<void>>();
+            std::future<void> ran = done->get_future();
+            hcallPost([done] { done->set_value(); });
+            EXPECT_TRUE(tvxtest::pumpUntil(
+                [&ran] { return ran.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                std::chrono::seconds(20)))
+                << "the guest-call worker did not run its queue";
+        }
     }
 
     tvxtest::TempDir dir_;
