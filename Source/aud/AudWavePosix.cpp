@@ -184,16 +184,14 @@ private:
         std::unique_lock lock(mutex_);
         if (!known(h)) return AUD_MM_INVALHANDLE;
         if (!h->buffers.empty()) return AUD_MM_STILLPLAYING;
-        if (stopped_) {
-            // No pump any more (the process is ending): its Qt objects stay where they are.
-            streams_.remove_if([h](const auto& p) { return p.get() == h; });
-            return AUD_MM_NOERROR;
+        if (!stopped_) {
+            pendingClose_.push_back(h);
+            wake_.notify_one();
+            // The Qt objects belong to the pump thread; wait until it dropped them.
+            closed_.wait(lock, [&] { return !known(h) || stopped_; });
         }
-        pendingClose_.push_back(h);
-        wake_.notify_one();
-        // The Qt objects belong to the pump thread; wait until it dropped them.
-        closed_.wait(lock, [&] { return !known(h) || stopped_; });
-        if (known(h)) streams_.remove_if([h](const auto& p) { return p.get() == h; });
+        // With no pump any more (the process is ending) its Qt objects stay where they are.
+        streams_.remove_if([h](const auto& p) { return p.get() == h; });
         return AUD_MM_NOERROR;
     }
 
