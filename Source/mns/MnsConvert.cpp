@@ -5,11 +5,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <atomic>
+
 #include "mns/MnsJson.h"
 #include "xpl/Xpl.h"
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_MNS;
+
+std::atomic<int64_t> g_maxEvents{MNS_PREVIOUS_MAX_EVENTS};
+std::atomic<int64_t> g_maxRuns{MNS_PREVIOUS_MAX_EVENTS};
 
 // The form export writes: the settings object without "Name", "Events", and
 // "MacroSchemaVersion".
@@ -60,13 +65,19 @@ bool addSeconds(const QJsonObject& config, const char* key, const char* function
 // One loop or one source run more. Runs of sources without events cost time,
 // not memory: they are bounded too.
 bool spend(MnsPreviousSources& sources) {
-    if (++sources.runs <= MNS_PREVIOUS_MAX_WORK) return true;
+    const int64_t limit = g_maxRuns;
+    if (++sources.runs <= limit) return true;
     XLOGE(kLogModule, "%s: Not a valid merged macro: more than %lld loops and source runs", "mnsUnifyPreviousMerged",
-          static_cast<long long>(MNS_PREVIOUS_MAX_WORK));
+          static_cast<long long>(limit));
     return false;
 }
 
 }  // namespace
+
+void mnsSetFlattenLimits(int64_t events, int64_t runs) {
+    g_maxEvents = events > 0 ? events : MNS_PREVIOUS_MAX_EVENTS;
+    g_maxRuns = runs > 0 ? runs : MNS_PREVIOUS_MAX_EVENTS;
+}
 
 std::unique_ptr<MnsMacro> mnsConvertMacroFileText(const QByteArray& bytes, const QString& name,
                                                   const MnsShortcutCheck& isShortcutFree) {
@@ -217,13 +228,15 @@ bool mnsUnifyPreviousSingle(const QJsonObject& source, MnsMacro& target, double 
         if (!mnsCheckPreviousEvents(element, checked)) return false;
         double timestamp = 0;
         if (!mnsJsonDouble(checked, "Timestamp", kFn, __LINE__, &timestamp)) return false;
-        checked.insert("Timestamp",
-                       static_cast<qint64>(mnsTruncToInt64(timestamp / acceleration + static_cast<double>(offset))));
         std::unique_ptr<MnsInputEvent> e = mnsConvertJsonObjToEvent(checked);
         if (!e) return false;
-        if (target.events.size() >= static_cast<size_t>(MNS_PREVIOUS_MAX_WORK)) {
+        // Set on the event rather than written back into the object: the same
+        // time without copying every event's object.
+        e->timestamp = mnsTruncToInt64(timestamp / acceleration + static_cast<double>(offset));
+        const int64_t limit = g_maxEvents;
+        if (static_cast<int64_t>(target.events.size()) >= limit) {
             XLOGE(kLogModule, "%s: Not a valid merged macro: more than %lld events", kFn,
-                  static_cast<long long>(MNS_PREVIOUS_MAX_WORK));
+                  static_cast<long long>(limit));
             return false;
         }
         target.events.push_back(std::move(e));

@@ -34,7 +34,9 @@ std::unique_ptr<MnsMacro> mnsConvertMacroFileText(const QByteArray& bytes, const
 // loops and source runs), past which a file is refused rather than exhaust
 // memory or time.
 inline constexpr int MNS_PREVIOUS_MAX_DEPTH = 8;
-inline constexpr int64_t MNS_PREVIOUS_MAX_WORK = 5'000'000;
+inline constexpr int64_t MNS_PREVIOUS_MAX_EVENTS = 5'000'000;
+// Tests: other limits of events and of loops plus runs (0 restores both).
+void mnsSetFlattenLimits(int64_t events, int64_t runs);
 
 // One conversion's sources by name (a later one replaces an earlier one) and
 // where flattening stands: the merged sources being flattened, outermost

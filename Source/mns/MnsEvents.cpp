@@ -26,21 +26,31 @@ constexpr std::array<const char*, 8> kGamepadKeys = {
 };
 // clang-format on
 
-QJsonObject eventObject(int64_t timestamp, const QString& type) {
+// Keys and constant texts as Latin-1 views: no string is made for them.
+using L1 = QLatin1String;
+
+QJsonObject eventObject(int64_t timestamp, const QJsonValue& type) {
     QJsonObject o;
-    o.insert("Timestamp", static_cast<qint64>(timestamp));
-    o.insert("EventType", type);
+    o.insert(L1("EventType"), type);
+    o.insert(L1("Timestamp"), static_cast<qint64>(timestamp));
     return o;
 }
 
-QString qtext(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
-std::string mnsMouseEventName(int type) {
+const char* mouseName(int type) {
     const int i = type - kFirstMouseType;
     return i >= 0 && i < static_cast<int>(kMouseNames.size()) ? kMouseNames[static_cast<size_t>(i)] : "";
 }
+
+template <size_t N>
+int indexIn(const std::array<const char*, N>& names, QStringView text) {
+    for (size_t i = 0; i < N; ++i)
+        if (text == L1(names[i])) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+std::string mnsMouseEventName(int type) { return mouseName(type); }
 
 int mnsMouseEventType(const std::string& name) {
     for (size_t i = 0; i < kMouseNames.size(); ++i)
@@ -61,50 +71,53 @@ int mnsUiEventType(const std::string& name) {
 QJsonObject MnsInputEvent::toJson() const { return {}; }
 
 QJsonObject MnsKeyEvent::toJson() const {
-    QJsonObject o = eventObject(timestamp, action == 1 ? QStringLiteral("KeyDown") : QStringLiteral("KeyUp"));
-    o.insert("KeyName", qtext(uiKeyNameFromCode(keyCode)));
+    QJsonObject o = eventObject(timestamp, action == 1 ? L1("KeyDown") : L1("KeyUp"));
+    const std::string_view name = uiKeyNameView(keyCode);
+    o.insert(L1("KeyName"), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     return o;
 }
 
 QJsonObject MnsMouseEvent::toJson() const {
-    QJsonObject o = eventObject(timestamp, qtext(mnsMouseEventName(type)));
-    o.insert("X", x);
-    o.insert("Y", y);
-    o.insert("Delta", delta);
+    QJsonObject o;
+    o.insert(L1("Delta"), delta);
+    o.insert(L1("EventType"), L1(mouseName(type)));
+    o.insert(L1("Timestamp"), static_cast<qint64>(timestamp));
+    o.insert(L1("X"), x);
+    o.insert(L1("Y"), y);
     return o;
 }
 
 QJsonObject MnsImeEvent::toJson() const {
-    QJsonObject o = eventObject(timestamp, QStringLiteral("IME"));
-    o.insert("Msg", qtext(text));
+    QJsonObject o = eventObject(timestamp, L1("IME"));
+    o.insert(L1("Msg"), QString::fromStdString(text));
     return o;
 }
 
-QJsonObject MnsUiEvent::toJson() const { return eventObject(timestamp, qtext(name)); }
+QJsonObject MnsUiEvent::toJson() const { return eventObject(timestamp, QString::fromStdString(name)); }
 
 QJsonObject MnsUiVolumeSetEvent::toJson() const {
-    QJsonObject o = eventObject(timestamp, QStringLiteral("UiVolumeSet"));
-    o.insert("Mute", mute);
-    o.insert("Level", level);
-    o.insert("MaxLevel", maxLevel);
+    QJsonObject o = eventObject(timestamp, L1("UiVolumeSet"));
+    o.insert(L1("Mute"), mute);
+    o.insert(L1("Level"), level);
+    o.insert(L1("MaxLevel"), maxLevel);
     return o;
 }
 
 QJsonObject MnsGamepadAnalogEvent::toJson() const {
-    QJsonObject o = eventObject(timestamp, QStringLiteral("GamepadAnalog"));
+    QJsonObject o = eventObject(timestamp, L1("GamepadAnalog"));
     const std::array<int, 8> values = {packetNumber, buttons,    leftTrigger, rightTrigger,
                                        leftStickX,   leftStickY, rightStickX, rightStickY};
-    for (size_t i = 0; i < values.size(); ++i) o.insert(QLatin1String(kGamepadKeys[i]), values[i]);
+    for (size_t i = 0; i < values.size(); ++i) o.insert(L1(kGamepadKeys[i]), values[i]);
     return o;
 }
 
 std::unique_ptr<MnsInputEvent> mnsConvertJsonObjToEvent(const QJsonObject& object) {
     static constexpr const char* kFn = "mnsConvertJsonObjToEvent";
-    QString typeText;
-    if (!mnsJsonString(object, "EventType", kFn, __LINE__, &typeText)) return nullptr;
-    const std::string type = typeText.toStdString();
+    QString type;
+    if (!mnsJsonString(object, "EventType", kFn, __LINE__, &type)) return nullptr;
     std::unique_ptr<MnsInputEvent> event;
-    if (type == "KeyUp" || type == "KeyDown") {
+    int index = -1;
+    if (type == L1("KeyUp") || type == L1("KeyDown")) {
         QString keyName;
         if (!mnsJsonString(object, "KeyName", kFn, __LINE__, &keyName)) return nullptr;
         const std::string name = keyName.toStdString();
@@ -113,21 +126,21 @@ std::unique_ptr<MnsInputEvent> mnsConvertJsonObjToEvent(const QJsonObject& objec
             XLOGE(kLogModule, "Invalid key name found %s", name.c_str());
             return nullptr;
         }
-        event = std::make_unique<MnsKeyEvent>(0, code, type == "KeyDown" ? 1 : 2);
-    } else if (type == "IME") {
+        event = std::make_unique<MnsKeyEvent>(0, code, type == L1("KeyDown") ? 1 : 2);
+    } else if (type == L1("IME")) {
         QString msg;
         if (!mnsJsonString(object, "Msg", kFn, __LINE__, &msg)) return nullptr;
         event = std::make_unique<MnsImeEvent>(0, msg.toStdString());
-    } else if (type == "UiVolumeSet") {
+    } else if (type == L1("UiVolumeSet")) {
         auto e = std::make_unique<MnsUiVolumeSetEvent>();
         if (!mnsJsonBool(object, "Mute", kFn, __LINE__, &e->mute) ||
             !mnsJsonRounded(object, "Level", kFn, __LINE__, &e->level) ||
             !mnsJsonRounded(object, "MaxLevel", kFn, __LINE__, &e->maxLevel))
             return nullptr;
         event = std::move(e);
-    } else if (mnsUiEventName(mnsUiEventType(type)) == type) {
-        event = std::make_unique<MnsUiEvent>(0, type);
-    } else if (type == "GamepadAnalog") {
+    } else if ((index = indexIn(kUiNames, type)) >= 0) {
+        event = std::make_unique<MnsUiEvent>(0, kUiNames[static_cast<size_t>(index)]);
+    } else if (type == L1("GamepadAnalog")) {
         auto e = std::make_unique<MnsGamepadAnalogEvent>();
         const std::array<int*, 8> fields = {&e->packetNumber, &e->buttons,    &e->leftTrigger, &e->rightTrigger,
                                             &e->leftStickX,   &e->leftStickY, &e->rightStickX, &e->rightStickY};
@@ -135,13 +148,13 @@ std::unique_ptr<MnsInputEvent> mnsConvertJsonObjToEvent(const QJsonObject& objec
             if (!mnsJsonRounded(object, kGamepadKeys[i], kFn, __LINE__, fields[i])) return nullptr;
         event = std::move(e);
     } else {
-        const int mouseType = mnsMouseEventType(type);
-        if (mouseType == 0) {
-            XLOGFE(kLogModule, "Invalid mouse event found {}", type);
+        index = indexIn(kMouseNames, type);
+        if (index < 0) {
+            XLOGFE(kLogModule, "Invalid mouse event found {}", type.toStdString());
             return nullptr;
         }
         auto e = std::make_unique<MnsMouseEvent>();
-        e->type = mouseType;
+        e->type = kFirstMouseType + index;
         if (!mnsJsonDouble(object, "X", kFn, __LINE__, &e->x) || !mnsJsonDouble(object, "Y", kFn, __LINE__, &e->y) ||
             !mnsJsonRounded(object, "Delta", kFn, __LINE__, &e->delta))
             return nullptr;

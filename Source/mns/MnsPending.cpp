@@ -1,7 +1,6 @@
 // Until the macro module lands these keep no macro state.
 #include "imap/Imap.h"
 #include "mns/Mns.h"
-#include "mns/MnsEvents.h"
 #include "ui/UiInput.h"
 #include "xpl/Xpl.h"
 
@@ -42,13 +41,3 @@ XPL_PENDING void mnsHandleImeEvent(const std::string& line) { imapHandleEventIme
 XPL_PENDING bool mnsIsMacroPlaying() { return false; }
 XPL_PENDING void mnsOnSyncPaused() {}
 XPL_PENDING void mnsSetSelfInstanceDisplayName(const QString&) {}
-
-// No macro list yet: the named macro's own event file with default settings,
-// as a plain macro (no merge steps to expand).
-XPL_PENDING std::unique_ptr<MnsMacro> mnsUnifyMacro(const QString& macroName) {
-    xplPendingNotice(kLogModule, "mns", __func__);
-    auto macro = std::make_unique<MnsMacro>();
-    macro->settings->name = macroName;
-    macro->events = mnsLoadMacroEvents(macroName.toStdString());
-    return macro;
-}
