@@ -37,6 +37,8 @@ void addPanControl(const Installation& install) {
     ASSERT_NE(at, std::string::npos) << path;
     cfg.insert(at + list.size(), R"({"Type": "Pan", "X": 50, "Y": 50, "KeyStartStop": "F1"},)");
     std::ofstream(path, std::ios::trunc) << cfg;
+    // The input map's debug lines tell the Pan's start and stop.
+    std::ofstream(install.data() + "/tarvix.conf", std::ios::app) << "tvx.log_levels=\"IMAP:D\"\n";
 }
 
 class Keyboard {
@@ -125,14 +127,14 @@ TEST(PlayerThreads, InputPanAndSettingsRepliesFromBootToStop) {
 
     // Pan: started (raw mouse, the cursor hidden and confined), the mouse moved, stopped.
     keys.tap(XK_F1);
-    EXPECT_TRUE(install.waitLog("Transitioning to state active...", 20s)) << "the Pan control did not start";
+    EXPECT_TRUE(install.waitLog("called ImapRtPan::start", 20s)) << "the Pan control did not start";
     for (int k = 1; k <= 10; ++k) {
         XTestFakeMotionEvent(display, DefaultScreen(display), rx + 8 * k, ry + 4 * k, CurrentTime);
         XFlush(display);
         std::this_thread::sleep_for(20ms);
     }
     keys.tap(XK_F1);
-    EXPECT_TRUE(install.waitLog("Transitioning to state inactive...", 20s)) << "the Pan control did not stop";
+    EXPECT_TRUE(install.waitLog("called ImapRtPan::stop", 20s)) << "the Pan control did not stop";
 
     // The settings window, closed just after the player asked the guest for a
     // setting it shows: the guest's answer comes around the close.

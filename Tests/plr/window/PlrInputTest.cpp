@@ -339,6 +339,7 @@ TEST_F(PlrInputTest, TheInputMapsCursorCallsRunOnTheGuiThreadInOrder) {
 // the window reads it: the reads take the lock too (a torn copy shows under ASan
 // and TSan otherwise).
 TEST_F(PlrInputTest, TheForegroundAppIsReadUnderTheStateLockWhileTheWorkerChangesIt) {
+    g_plr->foregroundPackage = "com.example.another.long.package";
     std::atomic<bool> stop{false};
     std::thread worker([&stop] {
         for (int i = 0; !stop; ++i) {
@@ -348,7 +349,7 @@ TEST_F(PlrInputTest, TheForegroundAppIsReadUnderTheStateLockWhileTheWorkerChange
         }
     });
     for (int i = 0; i < 3000; ++i) {
-        plrfake::clearCalls();
+        plrfake::clear();
         plrOnMouseEvent(input, UI_MOUSE_LBUTTON_DOWN, UiMouseEvent{}, 0);
         plrOnMouseEvent(input, UI_MOUSE_LBUTTON_UP, UiMouseEvent{}, 0);
     }
