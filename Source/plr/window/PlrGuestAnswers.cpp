@@ -2,6 +2,7 @@
 // end with a message when the answer does not come: the guest protocol has no
 // time limit, and a guest that never answers would leave the user in silence.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QVariant>
@@ -65,7 +66,8 @@ void expire(PlrGuestWait kind, const std::string& key, uint64_t id) {
         if (it->second.empty()) w.open.erase(it);
     }
     XLOGFW(kLogModule, "{}: no answer of the guest to the {} of {}", __func__, kindName(kind), key);
-    if (g_plr && g_plr->mainWindow)
+    // The window the wait began under may have gone since (a restart of the UI).
+    if (g_plr && g_plr->mainWindow && QGuiApplication::topLevelWindows().contains(g_plr->mainWindow))
         QMetaObject::invokeMethod(g_plr->mainWindow, "fShowToast",
                                   Q_ARG(QVariant, timeoutText(kind, QString::fromStdString(shown))));
 }
