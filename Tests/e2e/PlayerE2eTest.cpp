@@ -649,10 +649,21 @@ TEST_F(PlayerE2e, TheGuestAnswersScreenshotVolumeAndInstalls) {
     grabScreen(d, "player_screenshot_saved.png");
     EXPECT_THAT(install_.log(), testing::Not(testing::HasSubstr("no answer of the guest")));
 
+    // Each step goes from the level the pop-up shows, which follows the guest's report.
     XSetInputFocus(d, p.main(), RevertToParent, CurrentTime);
+    const std::string reported = "hcallOnVolumeChangedClbk : mute = 0, volume = ";
+    auto reports = [&] {
+        std::vector<int> levels;
+        const std::string log = install_.log();
+        for (size_t at = log.find(reported); at != std::string::npos; at = log.find(reported, at + 1))
+            levels.push_back(std::atoi(log.c_str() + at + reported.size()));
+        return levels;
+    };
     typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_Up);
+    ASSERT_TRUE(waitUntil([&] { return reports().size() == 1; })) << install_.log();
     typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_Up);
-    EXPECT_TRUE(install_.waitLog("hcallOnVolumeChangedClbk : mute = 0, volume = 9", 20s)) << install_.log();
+    ASSERT_TRUE(waitUntil([&] { return reports().size() == 2; })) << install_.log();
+    EXPECT_EQ(reports()[1], reports()[0] + 1) << "the second step starts where the guest's report left the pop-up";
     std::this_thread::sleep_for(300ms);
     grabScreen(d, "player_volume_up.png");
 
