@@ -1,6 +1,8 @@
 // The guest agent library: the engine stand-in loads it at power-up for a
 // machine whose extra data names it, and the simulated guest boots on the
-// machine's devices until the engine stops it or the guest powers off.
+// machine's devices until the engine stops it or the guest powers off. The
+// settings text names the machine's shared folders and the guest's storage
+// ("<share>=<host path>" and "storage=<host path>" lines).
 #include <memory>
 #include <mutex>
 
@@ -13,12 +15,15 @@ std::mutex g_mutex;
 std::unique_ptr<GuestBoot> g_boot;
 }  // namespace
 
-GUEST_AGENT_EXPORT int guestAgentStart(const char* /*machine*/, void (*powerOff)(void*), void* context) {
+GUEST_AGENT_EXPORT int guestAgentStart(const char* /*machine*/, const char* settings, void (*powerOff)(void*),
+                                       void* context) {
     std::lock_guard lock(g_mutex);
     if (g_boot) g_boot->stop();
-    g_boot = std::make_unique<GuestBoot>([powerOff, context] {
-        if (powerOff != nullptr) powerOff(context);
-    });
+    g_boot = std::make_unique<GuestBoot>(
+        [powerOff, context] {
+            if (powerOff != nullptr) powerOff(context);
+        },
+        guestParseFolders(settings != nullptr ? settings : ""));
     g_boot->start();
     return 0;
 }

@@ -6,9 +6,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "gmsg/GcallCalls.h"
 #include "gmsg/HcallCalls.h"
@@ -30,6 +33,7 @@ constexpr uint32_t kTouchFree = 0x7FFFFFFF;
 constexpr int kDotRadius = 14;
 constexpr size_t kMaxDots = 32;
 constexpr const char* kLauncherPackage = "com.tarvix.launcher";
+constexpr int kMaxVolume = 15;
 
 constexpr uint32_t kTileColors[] = {0x34A853, 0x4285F4, 0xEA4335, 0xFBBC05, 0x9C27B0, 0x00ACC1, 0xFF7043, 0x5C6BC0};
 constexpr const char* kTileNames[] = {"Play Store", "Browser", "Camera", "Gallery",
@@ -58,9 +62,55 @@ private:
 
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
+int statusBarHeight(int height) { return std::max(24, height / 24); }
+
 }  // namespace
 
 uint32_t guestHomeTileColor(int index) { return kTileColors[index % kTileCount]; }
+
+void guestHomeTileRect(int width, int height, int index, int rect[4]) {
+    const int cols = 4;
+    const int tile = std::min(width / 8, height / 6);
+    const int gapX = (width - cols * tile) / (cols + 1);
+    const int top = statusBarHeight(height) + height / 30 + height / 6 + height / 20;
+    const int gapY = tile / 2;
+    rect[0] = gapX + (index % cols) * (tile + gapX);
+    rect[1] = top + (index / cols) * (tile + gapY);
+    rect[2] = tile;
+    rect[3] = tile;
+}
+
+std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation, const std::string& clock,
+                                      const std::vector<GuestTouchDot>& dots) {
+    const int turns = orientation & 3;
+    if (turns == 0) return guestDrawHomeScreen(fbWidth, fbHeight, clock, dots);
+    const bool side = turns % 2 == 1;
+    const int w = side ? fbHeight : fbWidth, h = side ? fbWidth : fbHeight;
+    std::vector<uint8_t> shown = guestDrawHomeScreen(w, h, clock, dots);
+    const QImage upright(shown.data(), w, h, w * 4, QImage::Format_RGBA8888);
+    const QImage turned =
+        upright.transformed(QTransform().rotate(90.0 * turns)).convertToFormat(QImage::Format_RGBA8888);
+    std::vector<uint8_t> rgba(static_cast<size_t>(fbWidth) * fbHeight * 4);
+    for (int y = 0; y < fbHeight && y < turned.height(); ++y)
+        std::memcpy(&rgba[static_cast<size_t>(y) * fbWidth * 4], turned.constScanLine(y),
+                    static_cast<size_t>(std::min(fbWidth, turned.width())) * 4);
+    return rgba;
+}
+
+GuestTouchDot guestShownPoint(int fbWidth, int fbHeight, int orientation, int x, int y) {
+    // The host maps a point of the shown picture into the frame by the turn;
+    // this is its inverse, in the shown picture's pixels.
+    const int turns = orientation & 3;
+    const bool side = turns % 2 == 1;
+    const int w = side ? fbHeight : fbWidth, h = side ? fbWidth : fbHeight;
+    const int64_t m = 0x8000, fx = x, fy = y;
+    switch (turns) {
+        case 1: return {static_cast<int>(fy * w / m), static_cast<int>((m - fx) * h / m)};
+        case 2: return {static_cast<int>((m - fx) * w / m), static_cast<int>((m - fy) * h / m)};
+        case 3: return {static_cast<int>((m - fy) * w / m), static_cast<int>(fx * h / m)};
+        default: return {static_cast<int>(fx * w / m), static_cast<int>(fy * h / m)};
+    }
+}
 
 std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::string& clock,
                                          const std::vector<GuestTouchDot>& dots) {
@@ -73,7 +123,7 @@ std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::strin
     p.fillRect(image.rect(), wallpaper);
 
     // Status bar with the small clock.
-    const int bar = std::max(24, height / 24);
+    const int bar = statusBarHeight(height);
     p.fillRect(0, 0, width, bar, QColor(0, 0, 0, 90));
     QFont small;
     small.setPixelSize(bar * 2 / 3);
@@ -89,17 +139,18 @@ std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::strin
     p.drawText(QRect(0, bar + height / 30, width, height / 6), Qt::AlignCenter, QString::fromStdString(clock));
 
     // Two rows of four tiles, then the dock.
-    const int cols = 4, rows = 2;
-    const int tile = std::min(width / 8, height / 6);
-    const int gapX = (width - cols * tile) / (cols + 1);
-    const int top = bar + height / 30 + height / 6 + height / 20;
+    int first[4];
+    guestHomeTileRect(width, height, 0, first);
+    const int tile = first[2];
+    const int gapX = first[0];
     const int gapY = tile / 2;
     QFont label;
     label.setPixelSize(std::max(10, tile / 7));
     p.setFont(label);
-    for (int i = 0; i < cols * rows; ++i) {
-        const int x = gapX + (i % cols) * (tile + gapX);
-        const int y = top + (i / cols) * (tile + gapY);
+    for (int i = 0; i < kTileCount; ++i) {
+        int r[4];
+        guestHomeTileRect(width, height, i, r);
+        const int x = r[0], y = r[1];
         QPainterPath path;
         path.addRoundedRect(QRectF(x, y, tile, tile), tile / 5.0, tile / 5.0);
         p.fillPath(path, rgb(guestHomeTileColor(i)));
@@ -167,6 +218,16 @@ std::vector<uint8_t> GuestBoot::lastFrame(int* width, int* height) const {
     return lastFrame_;
 }
 
+int GuestBoot::orientation() const {
+    std::lock_guard lock(mutex_);
+    return orientation_;
+}
+
+int GuestBoot::volume() const {
+    std::lock_guard lock(mutex_);
+    return volume_;
+}
+
 std::string GuestBoot::stage() const {
     std::lock_guard lock(mutex_);
     return stage_;
@@ -187,8 +248,7 @@ void GuestBoot::setStage(const std::string& stage) {
 
 bool GuestBoot::sleepFor(std::chrono::milliseconds wait) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, wait,
-                      [this] { return stopping_ || redraw_ || shutdownAsked_ || !pendingAnswers_.empty(); });
+    changed_.wait_for(lock, wait, [this] { return stopping_ || redraw_ || shutdownAsked_ || !hostCalls_.empty(); });
     return !stopping_;
 }
 
@@ -225,25 +285,17 @@ void GuestBoot::run() {
     });
     GuestHcall hcall;
     GuestGcall gcall;
-    // A setting the host applies is answered with its completion call (status 0) from
-    // the boot thread, which owns the "hcal" client.
-    auto answerSetting = [this](const GuestGcallMessage& m) {
-        uint32_t answer = 0;
-        switch (m.opcode) {
-            case GCALL_SetDeviceProfile:
-            case GCALL_SetCustomDeviceProfile: answer = HCALL_OnSetDeviceProfileCompleted; break;
-            case GCALL_SetLocale: answer = HCALL_OnSetLocaleCompleted; break;
-            case GCALL_RootDevice: answer = HCALL_OnRootDeviceCompleted; break;
-            case GCALL_EnableInputDebugging: answer = HCALL_OnEnableInputDebuggingCompleted; break;
-            case GCALL_EnableAdb: answer = HCALL_OnEnableAdbCompleted; break;
-            case GCALL_ClearAppData: answer = HCALL_OnClearAppDataCompleted; break;
-            default: return;
+    // The host's calls wait for the launcher's loop, which answers them with
+    // its own calls on "hcal" (one request at a time, from this thread).
+    auto queueHostCall = [this](const GuestGcallMessage& m) {
+        if (!m.known) return;
+        {
+            std::lock_guard lock(mutex_);
+            hostCalls_.push_back(m);
         }
-        std::lock_guard lock(mutex_);
-        pendingAnswers_.push_back(answer);
         changed_.notify_all();
     };
-    if (inp.connect() != 0 || hcall.connect(vmsg) != 0 || gcall.start(vmsg, answerSetting) != 0) {
+    if (inp.connect() != 0 || hcall.connect(vmsg) != 0 || gcall.start(vmsg, queueHostCall) != 0) {
         setStage("failed");
         return;
     }
@@ -272,7 +324,7 @@ void GuestBoot::run() {
         height = 720;
     }
     call(HCALL_GetTimeInfo, {gmsgOut(8), gmsgOut(64), gmsgInt(64)});
-    call(HCALL_InitVolume, {gmsgBool(false), gmsgInt(7), gmsgInt(15)});
+    call(HCALL_InitVolume, {gmsgBool(false), gmsgInt(7), gmsgInt(kMaxVolume)});
     call(HCALL_InitImeStatus, {gmsgStr("com.android.inputmethod.latin/.LatinIME")});
     call(HCALL_InitInputDebuggingStatus, {gmsgBool(false), gmsgBool(false)});
     call(HCALL_OnOrientationChanged, {gmsgInt(0)});
@@ -297,7 +349,7 @@ void GuestBoot::run() {
     std::vector<GuestTouchDot> dots;
     auto draw = [&] {
         const std::string clock = QTime::currentTime().toString("HH:mm").toStdString();
-        std::vector<uint8_t> rgba = guestDrawHomeScreen(width, height, clock, dots);
+        std::vector<uint8_t> rgba = guestDrawDisplay(width, height, orientation(), clock, dots);
         if (streaming && render.showImage(rgba.data(), width, height, kLauncherPackage) == 0) ++frames_;
         std::lock_guard lock(mutex_);
         lastFrame_ = std::move(rgba);
@@ -313,18 +365,24 @@ void GuestBoot::run() {
     // The launcher runs until the host stops the machine or asks for a shutdown.
     while (sleepFor(1s)) {
         std::vector<GuestTouchDot> touches;
-        std::vector<uint32_t> answers;
+        std::vector<GuestGcallMessage> hostCalls;
         bool shutdown = false;
         {
             std::lock_guard lock(mutex_);
             touches.swap(pendingTouches_);
-            answers.swap(pendingAnswers_);
+            hostCalls.swap(hostCalls_);
             redraw_ = false;
             shutdown = shutdownAsked_;
         }
         if (shutdown) break;
-        for (uint32_t id : answers) call(id, {gmsgInt(0)});
-        for (const GuestTouchDot& t : touches) dots.push_back({t.x * width / 0x8000, t.y * height / 0x8000});
+        for (const GuestGcallMessage& m : hostCalls) {
+            const int before = orientation();
+            answer(m, hcall, width, height, dots);
+            // The dots were placed on the picture of the earlier orientation.
+            if (orientation() != before) dots.clear();
+        }
+        const int turned = orientation();
+        for (const GuestTouchDot& t : touches) dots.push_back(guestShownPoint(width, height, turned, t.x, t.y));
         if (dots.size() > kMaxDots) dots.erase(dots.begin(), dots.end() - kMaxDots);
         draw();
         touches_ += touches.size();
@@ -341,5 +399,105 @@ void GuestBoot::run() {
     if (shutdownAsked) {
         setStage("shutdown");
         if (powerOff_) powerOff_();
+    }
+}
+
+void GuestBoot::answer(const GuestGcallMessage& m, GuestHcall& hcall, int width, int height,
+                       const std::vector<GuestTouchDot>& dots) {
+    auto call = [&](uint32_t id, std::initializer_list<GmsgArg> args) {
+        uint32_t status = 0;
+        const std::vector<GmsgArg> list(args);
+        hcall.call(id, list, &status);
+    };
+    auto text = [&](size_t k) { return k < m.texts.size() ? m.texts[k] : std::string(); };
+    auto number = [&](size_t k) { return k < m.args.size() ? m.args[k].i : 0; };
+    namespace fs = std::filesystem;
+    switch (m.opcode) {
+        // A setting the host applies is answered with its completion call, status 0.
+        case GCALL_SetDeviceProfile:
+        case GCALL_SetCustomDeviceProfile: call(HCALL_OnSetDeviceProfileCompleted, {gmsgInt(0)}); break;
+        case GCALL_SetLocale: call(HCALL_OnSetLocaleCompleted, {gmsgInt(0)}); break;
+        case GCALL_RootDevice: call(HCALL_OnRootDeviceCompleted, {gmsgInt(0)}); break;
+        case GCALL_EnableInputDebugging: call(HCALL_OnEnableInputDebuggingCompleted, {gmsgInt(0)}); break;
+        case GCALL_EnableAdb: call(HCALL_OnEnableAdbCompleted, {gmsgInt(0)}); break;
+        case GCALL_ClearAppData: call(HCALL_OnClearAppDataCompleted, {gmsgInt(0)}); break;
+        case GCALL_SetVolume: {
+            // The guest's steps are 0 to 15; it reports what it applied.
+            const bool mute = number(0) != 0;
+            const int volume = std::clamp(number(1), 0, kMaxVolume);
+            {
+                std::lock_guard lock(mutex_);
+                muted_ = mute;
+                volume_ = volume;
+            }
+            call(HCALL_OnVolumeChanged, {gmsgBool(mute), gmsgInt(volume)});
+            break;
+        }
+        case GCALL_SetPreferredOrientation: {
+            const int orientation = number(0);
+            if (orientation < 0 || orientation > 3) break;
+            {
+                std::lock_guard lock(mutex_);
+                orientation_ = orientation;
+            }
+            call(HCALL_OnOrientationChanged, {gmsgInt(orientation)});
+            break;
+        }
+        case GCALL_TakeScreenshot: {
+            // The display as the user sees it, into the shared folder; the host moves it on.
+            if (folders_.shared.empty()) break;
+            const int turns = orientation();
+            const int w = turns % 2 == 1 ? height : width, h = turns % 2 == 1 ? width : height;
+            const QDateTime now = QDateTime::currentDateTime();
+            const std::string name = "Screenshot_" + now.toString("yyyyMMdd-HHmmss-zzz").toStdString() + ".png";
+            const std::vector<uint8_t> rgba = guestDrawHomeScreen(w, h, now.toString("HH:mm").toStdString(), dots);
+            if (guestWritePng((fs::path(folders_.shared) / name).string(), rgba, w, h))
+                call(HCALL_OnScreenshotSaved, {gmsgStr(guestSharedPath(name))});
+            break;
+        }
+        case GCALL_InstallApk: {
+            const std::string file = text(0), attempt = text(1), source = text(2);
+            GuestApkCheck apk;
+            if (folders_.shared.empty() || !guestIsPlainName(file)) {
+                apk.status = kGuestInstallFailedInvalidApk;
+                apk.error = "INSTALL_FAILED_INVALID_URI";
+            } else {
+                apk = guestCheckApk((fs::path(folders_.shared) / file).string());
+            }
+            if (apk.status == 0)
+                call(HCALL_OnAppInstalled, {gmsgStr(apk.package), gmsgStr(apk.package + ".MainActivity"),
+                                            gmsgStr(apk.label), gmsgInt(1), gmsgStr("1.0"), gmsgStr(""),
+                                            gmsgStr(source), gmsgBool(false), gmsgBool(false), gmsgStr(attempt)});
+            call(HCALL_OnInstallApkCompleted, {gmsgInt(apk.status), gmsgStr(guestSharedPath(file)), gmsgStr(apk.error),
+                                               gmsgStr(attempt), gmsgStr(apk.package)});
+            break;
+        }
+        case GCALL_InstallStudioApkZip: {
+            // An unpacked app archive: installed when its folder holds an APK.
+            const std::string file = text(0), attempt = text(1), package = text(3);
+            std::error_code ec;
+            bool found = false;
+            if (!folders_.shared.empty() && guestIsPlainName(file))
+                for (fs::recursive_directory_iterator it(folders_.shared, ec), end; !ec && it != end && !found;
+                     it.increment(ec))
+                    found = it->path().filename() == file && it->path().parent_path().filename() == "VododeRud";
+            call(HCALL_OnInstallApkCompleted,
+                 {gmsgInt(found ? 0 : kGuestInstallFailedInvalidApk), gmsgStr(file),
+                  gmsgStr(found ? "" : "INSTALL_FAILED_INVALID_APK"), gmsgStr(attempt), gmsgStr(package)});
+            break;
+        }
+        case GCALL_ImportFiles: {
+            // "" is an import the user cancelled: nothing to take, nothing to say.
+            const std::string folder = text(0);
+            if (folder.empty()) break;
+            int status = 1;
+            if (!folders_.shared.empty() && guestIsPlainName(folder))
+                status = guestImportFolder(
+                    (fs::path(folders_.shared) / folder).string(),
+                    folders_.storage.empty() ? std::string() : (fs::path(folders_.storage) / "Media").string());
+            call(HCALL_OnImportFilesCompleted, {gmsgInt(status), gmsgStr(folder)});
+            break;
+        }
+        default: break;
     }
 }

@@ -16,6 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "guest/GuestApps.h"
+#include "guest/GuestCall.h"
+
 struct GuestTouchDot {
     int x = 0;
     int y = 0;
@@ -27,6 +30,18 @@ std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::strin
                                          const std::vector<GuestTouchDot>& dots);
 // The colour of the i-th app tile (0xRRGGBB), as drawn.
 uint32_t guestHomeTileColor(int index);
+// The i-th tile's rectangle (x, y, width, height) on a home screen of that size.
+void guestHomeTileRect(int width, int height, int index, int rect[4]);
+
+// The display's frame buffer (fbWidth x fbHeight, RGBA) in an orientation
+// (0-3, quarter turns): the home screen is drawn upright at the shown size
+// (the frame's sides swapped in orientations 1 and 3) and turned clockwise into
+// the frame buffer, which the host turns back when it shows it. `dots` are in
+// the shown picture's pixels.
+std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation, const std::string& clock,
+                                      const std::vector<GuestTouchDot>& dots);
+// A touch of the frame buffer (0..0x7FFF each way) as a point of the shown picture.
+GuestTouchDot guestShownPoint(int fbWidth, int fbHeight, int orientation, int x, int y);
 
 // The "key=value" lines of the guest properties: the value of `key`, or "".
 std::string guestPropValue(const std::string& props, const std::string& key);
@@ -37,7 +52,8 @@ public:
     // boot's own thread, never from a vCPU.
     using PowerOff = std::function<void()>;
 
-    explicit GuestBoot(PowerOff powerOff) : powerOff_(std::move(powerOff)) {}
+    explicit GuestBoot(PowerOff powerOff, GuestFolders folders = {})
+        : powerOff_(std::move(powerOff)), folders_(std::move(folders)) {}
     ~GuestBoot() { stop(); }
     GuestBoot(const GuestBoot&) = delete;
     GuestBoot& operator=(const GuestBoot&) = delete;
@@ -55,13 +71,21 @@ public:
     bool waitStage(const std::string& stage, std::chrono::milliseconds timeout) const;
     // The launcher's latest screen (RGBA) and its size, also without a stream.
     std::vector<uint8_t> lastFrame(int* width, int* height) const;
+    // The display's orientation (0-3) and the volume (0-15) as last set by the host.
+    int orientation() const;
+    int volume() const;
 
 private:
     void run();
+    // One host call, on the boot's thread, answered with the guest's own calls.
+    // width x height: the frame buffer; dots: those of the shown picture.
+    void answer(const GuestGcallMessage& m, GuestHcall& hcall, int width, int height,
+                const std::vector<GuestTouchDot>& dots);
     void setStage(const std::string& stage);
     bool sleepFor(std::chrono::milliseconds wait);  // false once stopping
 
     PowerOff powerOff_;
+    GuestFolders folders_;
     std::thread thread_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
@@ -70,7 +94,10 @@ private:
     bool shutdownAsked_ = false;
     std::string stage_ = "kernel";
     std::vector<GuestTouchDot> pendingTouches_;  // in 0..0x7FFF
-    std::vector<uint32_t> pendingAnswers_;       // guest-to-host calls that answer a setting
+    std::vector<GuestGcallMessage> hostCalls_;   // read, not answered yet
+    int orientation_ = 0;
+    bool muted_ = false;
+    int volume_ = 7;
     std::vector<uint8_t> lastFrame_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;

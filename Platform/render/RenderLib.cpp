@@ -48,6 +48,8 @@ struct RenderGlobal {
     std::list<StreamThread> streams;
     int active = 0;
     RenderSimState state{};
+    // The display's orientation, read by the presenting stream thread.
+    std::atomic<int> orientation{0};
     // Readback asked for before start.
     int readback[4] = {0, 0, 0, 0};
 };
@@ -123,7 +125,14 @@ int start(void* window, int x, int y, int width, int height, int kind, int prefe
     r.presenter = std::move(presenter);
     if (r.presenter) {
         rdr::X11Presenter* p = r.presenter.get();
-        r.device->setPresenter([p](const uint32_t* pixels, int w, int h) { p->present(pixels, w, h); });
+        r.device->setPresenter([p](const uint32_t* pixels, int w, int h) {
+            const int orientation = g().orientation;
+            if (orientation == 0) return p->present(pixels, w, h);
+            std::vector<uint32_t> shown;
+            int sw = 0, sh = 0;
+            rdr::turnFrame(pixels, w, h, orientation, &shown, &sw, &sh);
+            p->present(shown.data(), sw, sh);
+        });
     }
     r.device->setVsync(r.state.vsync);
     r.device->setFpsDisplay(r.state.fpsDisplay);
@@ -168,6 +177,7 @@ void setDisplayTransform(float xScale, float yScale, int orientation) {
     g().state.xScale = xScale;
     g().state.yScale = yScale;
     g().state.orientation = orientation;
+    g().orientation = orientation;
     RLOG(XLOG_LEVEL_D, "%s: %f %f %d", __func__, xScale, yScale, orientation);
 }
 

@@ -158,6 +158,24 @@ void followWindow(X11Presenter::State* s) {
 
 }  // namespace
 
+void turnFrame(const uint32_t* src, int sw, int sh, int orientation, std::vector<uint32_t>* dst, int* dw, int* dh) {
+    const int turns = orientation & 3;
+    const bool side = turns % 2 == 1;
+    const int w = side ? sh : sw, h = side ? sw : sh;
+    dst->resize(static_cast<size_t>(w) * h);
+    // The shown point (x, y) is the frame's point the input map sends for it.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int fx = x, fy = y;
+            if (turns == 1) fx = sw - 1 - y, fy = x;
+            if (turns == 2) fx = sw - 1 - x, fy = sh - 1 - y;
+            if (turns == 3) fx = y, fy = sh - 1 - x;
+            (*dst)[static_cast<size_t>(y) * w + x] = src[static_cast<size_t>(fy) * sw + fx];
+        }
+    *dw = w;
+    *dh = h;
+}
+
 void scaleFrame(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh) {
     if (sw < 1 || sh < 1 || dw < 1 || dh < 1) return;
     if (sw == dw && sh == dh) {

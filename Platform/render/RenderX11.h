@@ -34,4 +34,9 @@ private:
 // Scales a frame to w x h (bilinear; a copy at the same size). For the tests too.
 void scaleFrame(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh);
 
+// The frame buffer as the guest's display shows it in an orientation (0-3):
+// turned back by that many quarter turns anticlockwise, so a guest drawing
+// turned clockwise reads upright. The result's sides are swapped in 1 and 3.
+void turnFrame(const uint32_t* src, int sw, int sh, int orientation, std::vector<uint32_t>* dst, int* dw, int* dh);
+
 }  // namespace rdr

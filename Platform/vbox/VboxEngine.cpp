@@ -332,7 +332,7 @@ void (*startAgent(const Settings& s, const std::shared_ptr<MachineData>& m))() {
     auto it = s.extraData.find("TvxSim/GuestAgent");
     if (it == s.extraData.end() || it->second.isEmpty()) return nullptr;
     void* library = ::dlopen(QFile::encodeName(it->second).constData(), RTLD_NOW | RTLD_LOCAL);
-    using StartFn = int (*)(const char* machine, void (*powerOff)(void*), void* context);
+    using StartFn = int (*)(const char* machine, const char* settings, void (*powerOff)(void*), void* context);
     auto start = library != nullptr ? reinterpret_cast<StartFn>(::dlsym(library, "guestAgentStart")) : nullptr;
     auto stop = library != nullptr ? reinterpret_cast<void (*)()>(::dlsym(library, "guestAgentStop")) : nullptr;
     if (start == nullptr || stop == nullptr) {
@@ -352,7 +352,12 @@ void (*startAgent(const Settings& s, const std::shared_ptr<MachineData>& m))() {
         *slot = m;
         context = slot;
     }
-    return start(s.name.toUtf8().constData(), guestPowerOff, context) == 0 ? stop : nullptr;
+    // What the guest mounts: its shared folders, and its own storage beside the machine file.
+    QString settings;
+    for (const SharedFolder& f : s.sharedFolders) settings += f.name + "=" + f.hostPath + "\n";
+    settings += "storage=" + QFileInfo(m->file).absolutePath() + "/GuestStorage\n";
+    return start(s.name.toUtf8().constData(), settings.toUtf8().constData(), guestPowerOff, context) == 0 ? stop
+                                                                                                          : nullptr;
 }
 
 // With the lock held: a running machine ends Aborted when its lock goes.

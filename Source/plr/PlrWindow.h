@@ -6,6 +6,7 @@
 
 #include <boost/json/fwd.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -116,6 +117,17 @@ void plrImeMoveCandidateWindow(PlrWindowHandle window, int x, int y);
 // Offers the Android image the package needs; true when it needs another one.
 bool plrCheckAppImagePreference(const std::string& package, QQuickWindow* parent);
 int plrGetAppImagePreferenceFromCloud();
+
+// Flows that wait for the guest's answer. Any thread: the wait starts (the
+// sender may still wait for the guest's buffer) and, without an answer within
+// the kind's bound, ends with a toast on the main window naming `shownName`.
+enum class PlrGuestWait { Screenshot = 0, Install = 1, Import = 2 };
+void plrAwaitGuestAnswer(PlrGuestWait kind, const std::string& key, const std::string& shownName = {});
+// The guest answered the oldest wait of that kind and key; nothing when none waits.
+void plrGuestAnswered(PlrGuestWait kind, const std::string& key);
+// The bound of a kind (30 s for a screenshot, 5 min for an install, 2 min for an import).
+void plrSetGuestAnswerTimeout(PlrGuestWait kind, std::chrono::milliseconds timeout);
+size_t plrGuestAnswersAwaited();
 
 // GUI thread: activates the input window over the guest display.
 void plrActivateInputWindow();

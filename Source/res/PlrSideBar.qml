@@ -2,7 +2,7 @@
 // before they run the same actions as its buttons.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import UiFolderDialog 1.0
 
 Rectangle {
     id: sidebar
@@ -152,7 +152,8 @@ Rectangle {
     function fToggleGameControlsVisibility(isVisible) { pGameControlsVisible = isVisible }
     function fToggleAirplaneModeSetting(enable) { pAirplaneMode = enable }
 
-    FileDialog {
+    // A window of its own above the player, which takes the keyboard while it is open.
+    UiFileDialog {
         id: apkDialog
         objectName: "installApkFileDialog"
         title: qsTr("Choose an APK file")

@@ -92,6 +92,7 @@ int uiInit() {
     qmlRegisterType<UiSettingElementModel>("SettingElementModel", 1, 0, "SettingElementModel");
     qmlRegisterType<UiSettingElementModelList>("SettingElementModelList", 1, 0, "SettingElementModelList");
     qmlRegisterType<UiFolderDialog>("UiFolderDialog", 1, 0, "UiFolderDialog");
+    qmlRegisterType<UiFileDialog>("UiFolderDialog", 1, 0, "UiFileDialog");
     qmlRegisterType<UiHelper>("UiHelper", 1, 0, "UiHelper");
     qmlRegisterType<UiLiveImage>("UiLiveImage", 1, 0, "UiLiveImage");
     qmlRegisterType<UiLaunchAppWindow>("UiLaunchAppWindow", 1, 0, "UiLaunchAppWindow");

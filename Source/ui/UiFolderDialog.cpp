@@ -34,6 +34,7 @@ public:
             d->setFileMode(o->fileMode() == QFileDialogOptions::Directory ? QFileDialog::Directory
                                                                           : QFileDialog::ExistingFile);
             d->setOption(QFileDialog::ShowDirsOnly, o->fileMode() == QFileDialogOptions::Directory);
+            if (!o->nameFilters().isEmpty()) d->setNameFilters(o->nameFilters());
             if (o->isLabelExplicitlySet(QFileDialogOptions::Accept))
                 d->setLabelText(QFileDialog::Accept, o->labelText(QFileDialogOptions::Accept));
             if (o->isLabelExplicitlySet(QFileDialogOptions::Reject))
@@ -44,7 +45,12 @@ public:
         d->setWindowModality(modality);
         d->winId();
         if (parent != nullptr && d->windowHandle() != nullptr) d->windowHandle()->setTransientParent(parent);
+        // A window of its own above the player, with the keyboard: typed paths
+        // must not reach the window behind it (nor the guest shown there).
         d->show();
+        d->raise();
+        d->activateWindow();
+        if (d->windowHandle() != nullptr) d->windowHandle()->requestActivate();
         return true;
     }
     void hide() override {
@@ -253,6 +259,47 @@ void UiFolderDialog::onDialogCreated(QPlatformDialogHelper* dialog) {
 }
 
 void UiFolderDialog::onDialogShow(QPlatformDialogHelper* dialog) {
+    options_->setWindowTitle(title());
+    if (auto* file = qobject_cast<QPlatformFileDialogHelper*>(dialog)) file->setOptions(options_);
+}
+
+UiFileDialog::UiFileDialog(QObject* parent)
+    : UiFolderDialogBase(QPlatformTheme::FileDialog, parent), options_(QFileDialogOptions::create()) {
+    options_->setFileMode(QFileDialogOptions::ExistingFile);
+    options_->setAcceptMode(QFileDialogOptions::AcceptOpen);
+}
+
+void UiFileDialog::setNameFilters(const QStringList& filters) {
+    if (filters == options_->nameFilters()) return;
+    options_->setNameFilters(filters);
+    emit nameFiltersChanged();
+}
+
+void UiFileDialog::setCurrentFolder(const QUrl& folder) {
+    if (folder == options_->initialDirectory()) return;
+    options_->setInitialDirectory(folder);
+    if (auto* file = qobject_cast<QPlatformFileDialogHelper*>(nativeDialog())) file->setDirectory(folder);
+    emit currentFolderChanged();
+}
+
+void UiFileDialog::accept() {
+    QUrl chosen;
+    if (auto* file = qobject_cast<QPlatformFileDialogHelper*>(nativeDialog())) {
+        const QList<QUrl> selected = file->selectedFiles();
+        if (!selected.isEmpty()) chosen = selected.first();
+    }
+    if (chosen != selectedFile_) {
+        selectedFile_ = chosen;
+        emit selectedFileChanged();
+    }
+    done(Accepted);
+}
+
+void UiFileDialog::onDialogCreated(QPlatformDialogHelper* dialog) {
+    if (auto* file = qobject_cast<QPlatformFileDialogHelper*>(dialog)) file->setOptions(options_);
+}
+
+void UiFileDialog::onDialogShow(QPlatformDialogHelper* dialog) {
     options_->setWindowTitle(title());
     if (auto* file = qobject_cast<QPlatformFileDialogHelper*>(dialog)) file->setOptions(options_);
 }

@@ -10,6 +10,7 @@
 #include <QQmlParserStatus>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWindow>
 
@@ -151,4 +152,38 @@ private:
 
     QUrl folder_;
     QSharedPointer<QFileDialogOptions> options_;
+};
+
+// A picker of one existing file on the same native dialog: QML sets `nameFilters`, calls `open` and on
+// `accepted` reads `selectedFile`.
+class UiFileDialog : public UiFolderDialogBase {
+    Q_OBJECT
+    Q_PROPERTY(QStringList nameFilters READ nameFilters WRITE setNameFilters NOTIFY nameFiltersChanged)
+    Q_PROPERTY(QUrl currentFolder READ currentFolder WRITE setCurrentFolder NOTIFY currentFolderChanged)
+    Q_PROPERTY(QUrl selectedFile READ selectedFile NOTIFY selectedFileChanged)
+public:
+    explicit UiFileDialog(QObject* parent = nullptr);
+
+    QStringList nameFilters() const { return options_->nameFilters(); }
+    void setNameFilters(const QStringList& filters);
+    QUrl currentFolder() const { return options_->initialDirectory(); }
+    void setCurrentFolder(const QUrl& folder);
+    QUrl selectedFile() const { return selectedFile_; }
+
+signals:
+    void nameFiltersChanged();
+    void currentFolderChanged();
+    void selectedFileChanged();
+
+public slots:
+    // Takes the first selected file (empty when none), then done(1).
+    void accept() override;
+
+protected:
+    void onDialogCreated(QPlatformDialogHelper* dialog) override;
+    void onDialogShow(QPlatformDialogHelper* dialog) override;
+
+private:
+    QSharedPointer<QFileDialogOptions> options_;
+    QUrl selectedFile_;
 };

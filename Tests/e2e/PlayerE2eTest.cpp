@@ -17,6 +17,7 @@
 #include "GuiTestSupport.h"
 #include "PlayerRun.h"
 #include "PrivateXServer.h"
+#include "ZipWriter.h"
 #include "guest/GuestBoot.h"
 #include "xpl/Xmutex.h"
 
@@ -139,6 +140,126 @@ int homeScreenMatch(const std::vector<uint8_t>& seen, int w, int h) {
     return total == 0 ? 0 : static_cast<int>(same * 100 / total);
 }
 
+// Keys as XTest types them: the modifiers down first, up last.
+void typeKeys(Display* d, std::initializer_list<KeySym> modifiers, KeySym key) {
+    for (KeySym m : modifiers) XTestFakeKeyEvent(d, XKeysymToKeycode(d, m), True, CurrentTime);
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, key), True, CurrentTime);
+    XFlush(d);
+    std::this_thread::sleep_for(80ms);
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, key), False, CurrentTime);
+    for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m)
+        XTestFakeKeyEvent(d, XKeysymToKeycode(d, *m), False, CurrentTime);
+    XFlush(d);
+    std::this_thread::sleep_for(80ms);
+}
+
+// The pointer to (x, y) of `w`.
+void pointerTo(Display* d, Window w, int x, int y) {
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
+    XFlush(d);
+}
+
+// A left click at (x, y) of `w`.
+void clickAt(Display* d, Window w, int x, int y) {
+    pointerTo(d, w, x, y);
+    std::this_thread::sleep_for(50ms);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XFlush(d);
+    std::this_thread::sleep_for(50ms);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+}
+
+// The touch dot's red (0xFF3030), told apart from the Camera tile's (0xEA4335).
+bool isDotPixel(const std::vector<uint8_t>& rgba, int w, int x, int y) {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+    return p[0] >= 0xF0 && p[1] <= 0x40 && p[2] <= 0x40;
+}
+
+template <typename F>
+bool waitUntil(F&& done, std::chrono::milliseconds bound = 20s) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+// The top-level windows in stacking order, bottom first.
+std::vector<Window> stacking(Display* d) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    std::vector<Window> out;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n) == 0) return out;
+    out.assign(children, children + n);
+    if (children != nullptr) XFree(children);
+    return out;
+}
+
+bool isMapped(Display* d, Window w) {
+    XWindowAttributes a;
+    return w != 0 && XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable;
+}
+
+// The whole screen into the screenshot folder.
+void grabScreen(Display* d, const char* png) {
+    XWindowAttributes a;
+    XGetWindowAttributes(d, DefaultRootWindow(d), &a);
+    grab(d, DefaultRootWindow(d), a.width, a.height, png);
+}
+
+// A player on its own display, booted to the launcher, with a home folder of
+// its own (pictures, desktop entries).
+class BootedPlayer {
+public:
+    explicit BootedPlayer(Installation& install, std::vector<std::string> env = {})
+        : install_(install), server_("1920x1200x24"), home_(install.data() + "/home") {
+        std::filesystem::create_directories(home_);
+        env.push_back("DISPLAY=" + server_.display());
+        env.push_back("QT_QPA_PLATFORM=xcb");
+        env.push_back("HOME=" + home_);
+        player_ = std::make_unique<Player>(std::vector<std::string>{"--instance", "Pie64"}, env);
+    }
+    ~BootedPlayer() {
+        if (display_ != nullptr) XCloseDisplay(display_);
+    }
+    // Waits for the launcher and finds the windows; false when it did not come.
+    bool boot() {
+        if (server_.display().empty() || !install_.waitLog(" Pie64 [Ready] ") ||
+            !install_.waitLog("GCALL_CC_OnActivityDisplayed(1), com.tarvix.launcher"))
+            return false;
+        std::this_thread::sleep_for(1000ms);
+        display_ = XOpenDisplay(server_.display().c_str());
+        if (display_ == nullptr) return false;
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        main_ = tvxtest::findWindowByTitle(display_, DefaultRootWindow(display_), "Pie64");
+        XSetInputFocus(display_, main_, RevertToParent, CurrentTime);
+        XSync(display_, False);
+        return main_ != 0 && view() != 0;
+    }
+    Display* display() const { return display_; }
+    Window main() const { return main_; }
+    Window view() const { return guestView(display_, main_); }
+    const std::string& home() const { return home_; }
+    const std::string& displayName() const { return server_.display(); }
+    int stop() {
+        if (!requestStop("Pie64")) return -1;
+        return player_->waitExit();
+    }
+
+private:
+    Installation& install_;
+    tvxtest::PrivateXServer server_;
+    std::string home_;
+    std::unique_ptr<Player> player_;
+    Display* display_ = nullptr;
+    Window main_ = 0;
+};
+
 class PlayerE2e : public testing::Test {
 protected:
     Installation install_;
@@ -190,8 +311,9 @@ TEST_F(PlayerE2e, BootsToTheHomeScreenInsideTheRenderRectangleAndStopsOverIpc) {
 }
 
 // Resized, maximised, full screen and restored: the guest view keeps to the
-// render rectangle (letterboxed in the two full states) and the renderer scales
-// the whole guest screen into it.
+// render rectangle, letterboxed to the guest's aspect in every size (a window
+// manager that keeps no aspect, or none), and the renderer scales the whole
+// guest screen into it.
 TEST_F(PlayerE2e, TheGuestViewFollowsTheWindowAndShowsTheWholeGuestScreen) {
     tvxtest::PrivateXServer server("1920x1200x24");
     ASSERT_FALSE(server.display().empty());
@@ -219,6 +341,8 @@ TEST_F(PlayerE2e, TheGuestViewFollowsTheWindowAndShowsTheWholeGuestScreen) {
     const std::vector<Step> steps = {
         {"resized_960x560", {}, 100, 100, 960, 560},
         {"resized_1600x900", {}, 50, 50, 1600, 900},
+        {"resized_tall_800x900", {}, 50, 50, 800, 900},
+        {"resized_wide_1800x600", {}, 50, 50, 1800, 600},
         {"maximised", {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}, 0, 0, 1920, 1200},
         {"full_screen", {"_NET_WM_STATE_FULLSCREEN"}, 0, 0, 1920, 1200},
         {"restored", {}, 100, 100, 960, 560},
@@ -227,7 +351,7 @@ TEST_F(PlayerE2e, TheGuestViewFollowsTheWindowAndShowsTheWholeGuestScreen) {
         SCOPED_TRACE(step.name);
         wmPlace(display, main, step.states, step.x, step.y, step.w, step.h);
         Rect want{left, top, step.w - left - right, step.h - top - bottom};
-        if (!step.states.empty()) {  // letterboxed
+        {  // letterboxed in every size: the window manager keeps no aspect here
             if (float(want.h) * aspect > float(want.w)) {
                 const int h = int(float(want.w) / aspect);
                 want.y += (want.h - h) / 2;
@@ -430,11 +554,7 @@ TEST_F(PlayerE2e, AClickADragAndTheWheelTouchTheGuestUnderThePointer) {
     ASSERT_EQ(a.height, kFbHeight);
     XSetInputFocus(display, main, RevertToParent, CurrentTime);
     auto moveTo = [&](int x, int y) {
-        int rx = 0, ry = 0;
-        Window child = 0;
-        XTranslateCoordinates(display, view, DefaultRootWindow(display), x, y, &rx, &ry, &child);
-        XTestFakeMotionEvent(display, DefaultScreen(display), rx, ry, CurrentTime);
-        XFlush(display);
+        pointerTo(display, view, x, y);
         std::this_thread::sleep_for(20ms);
     };
     auto button = [&](unsigned b, bool down) {
@@ -496,6 +616,190 @@ TEST_F(PlayerE2e, AClickADragAndTheWheelTouchTheGuestUnderThePointer) {
 
     ASSERT_TRUE(requestStop("Pie64"));
     EXPECT_EQ(player.waitExit(), 0);
+}
+
+// The flows that wait for the guest end with its answer: a screenshot lands in
+// the media folder with its pop-up, the volume keys move the guest's volume
+// and the pop-up follows its report, and an APK installs while a file that is
+// no APK ends with the failure message.
+TEST_F(PlayerE2e, TheGuestAnswersScreenshotVolumeAndInstalls) {
+    BootedPlayer p(install_);
+    ASSERT_TRUE(p.boot()) << install_.log();
+    Display* d = p.display();
+
+    auto mappedWindows = [&] {
+        const std::vector<Window> all = stacking(d);
+        return std::count_if(all.begin(), all.end(), [&](Window w) { return isMapped(d, w); });
+    };
+    const auto before = mappedWindows();
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_S);
+    const std::string media = p.home() + "/Pictures/Tarvix";
+    auto pngs = [&] {
+        std::vector<std::string> found;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(media, ec))
+            if (e.path().extension() == ".png") found.push_back(e.path().string());
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return pngs().size() == 1; })) << install_.log();
+    const QImage shot(QString::fromStdString(pngs()[0]));
+    EXPECT_EQ(shot.size(), QSize(kFbWidth, kFbHeight)) << "the guest's display";
+    EXPECT_TRUE(waitUntil([&] { return mappedWindows() > before; }, 3s)) << "the pop-up beside the media button";
+    std::this_thread::sleep_for(300ms);
+    grabScreen(d, "player_screenshot_saved.png");
+    EXPECT_THAT(install_.log(), testing::Not(testing::HasSubstr("no answer of the guest")));
+
+    // Each step goes from the level the pop-up shows, which follows the guest's report.
+    XSetInputFocus(d, p.main(), RevertToParent, CurrentTime);
+    const std::string reported = "hcallOnVolumeChangedClbk : mute = 0, volume = ";
+    auto reports = [&] {
+        std::vector<int> levels;
+        const std::string log = install_.log();
+        for (size_t at = log.find(reported); at != std::string::npos; at = log.find(reported, at + 1))
+            levels.push_back(std::atoi(log.c_str() + at + reported.size()));
+        return levels;
+    };
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_Up);
+    ASSERT_TRUE(waitUntil([&] { return reports().size() == 1; })) << install_.log();
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_Up);
+    ASSERT_TRUE(waitUntil([&] { return reports().size() == 2; })) << install_.log();
+    EXPECT_EQ(reports()[1], reports()[0] + 1) << "the second step starts where the guest's report left the pop-up";
+    std::this_thread::sleep_for(300ms);
+    grabScreen(d, "player_volume_up.png");
+
+    // An APK the guest takes, then an 8-byte file it refuses; both through a second start's handover.
+    tvxtest::ZipWriter apk;
+    apk.add("AndroidManifest.xml", "<manifest package=\"com.example.game\"/>");
+    apk.write(install_.data() + "/game.apk");
+    tvxtest::writeFile(install_.data() + "/broken.apk", "01234567");
+    for (const char* file : {"game.apk", "broken.apk"}) {
+        Player handover({"--instance", "Pie64", "--cmd", "installApk", "--filepath", install_.data() + "/" + file},
+                        {"DISPLAY=" + p.displayName(), "QT_QPA_PLATFORM=xcb", "HOME=" + p.home()});
+        EXPECT_EQ(handover.waitExit(), 114);
+    }
+    EXPECT_TRUE(install_.waitLog("status = 0, apkFileName = /mnt/shared/TvxSharedFolder/Tvx-", 30s)) << install_.log();
+    EXPECT_TRUE(install_.waitLog("broken.apk errorString = INSTALL_FAILED_INVALID_APK", 30s)) << install_.log();
+    EXPECT_TRUE(waitUntil([&] {
+        return isMapped(d, tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Installation error"));
+    })) << "the failure message";
+    std::this_thread::sleep_for(500ms);
+    grabScreen(d, "player_install_failed.png");
+    EXPECT_EQ(p.stop(), 0);
+}
+
+// Rotated, the guest's home screen stands upright in the portrait window, and
+// a click on a tile's picture lands on that tile.
+TEST_F(PlayerE2e, AfterRotateTheHomeScreenIsUprightAndAClickLandsOnTheTileShown) {
+    BootedPlayer p(install_);
+    ASSERT_TRUE(p.boot()) << install_.log();
+    Display* d = p.display();
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_4);
+    Rect view;
+    ASSERT_TRUE(waitUntil([&] {
+        view = rectOf(d, p.view());
+        return view.h > view.w && view.w > 0;
+    })) << install_.log();
+    ASSERT_TRUE(install_.waitLog("hcallOnOrientationChangedClbk : orientation = 1", 20s)) << install_.log();
+    std::this_thread::sleep_for(1500ms);
+    view = rectOf(d, p.view());
+    // Camera, the third tile, where the upright portrait picture (720 x 1280, scaled into the view) shows it.
+    auto shownAt = [&](int index, double fx, double fy, int* x, int* y) {
+        int r[4];
+        guestHomeTileRect(kFbHeight, kFbWidth, index, r);
+        *x = static_cast<int>((r[0] + r[2] * fx) * view.w / kFbHeight);
+        *y = static_cast<int>((r[1] + r[3] * fy) * view.h / kFbWidth);
+    };
+    int cx = 0, cy = 0;
+    shownAt(2, 0.5, 0.5, &cx, &cy);
+    ASSERT_FALSE(isDotPixel(grab(d, p.view(), view.w, view.h, nullptr), view.w, cx, cy));
+    XSetInputFocus(d, p.main(), RevertToParent, CurrentTime);
+    clickAt(d, p.view(), cx, cy);
+    std::vector<uint8_t> seen;
+    EXPECT_TRUE(waitUntil([&] {
+        seen = grab(d, p.view(), view.w, view.h, nullptr);
+        return isDotPixel(seen, view.w, cx, cy);
+    })) << "the touch dot on the Camera tile";
+    grab(d, p.main(), rectOf(d, p.main()).w, rectOf(d, p.main()).h, "player_rotated_click.png");
+    // The upright picture: another tile shows its own colour at its own place.
+    int fx = 0, fy = 0;
+    shownAt(5, 0.2, 0.5, &fx, &fy);
+    const uint8_t* px = &seen[(static_cast<size_t>(fy) * view.w + fx) * 4];
+    const uint32_t colour = guestHomeTileColor(5);
+    EXPECT_NEAR(px[0], int(colour >> 16), 40);
+    EXPECT_NEAR(px[1], int((colour >> 8) & 0xFF), 40);
+    EXPECT_NEAR(px[2], int(colour & 0xFF), 40);
+    EXPECT_EQ(p.stop(), 0);
+}
+
+// The APK picker is a window of its own above the player with the keyboard
+// while it is open: a "4" typed there taps no tile. The settings window closed,
+// the first click on the guest view reaches the guest.
+TEST_F(PlayerE2e, TheFilePickerTakesTheKeyboardAndAClickAfterTheSettingsReachesTheGuest) {
+    BootedPlayer p(install_);
+    ASSERT_TRUE(p.boot()) << install_.log();
+    Display* d = p.display();
+    const Rect view = rectOf(d, p.view());
+    ASSERT_EQ(view.w, kFbWidth);
+
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_B);
+    Window picker = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        picker = tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Choose an APK file");
+        return isMapped(d, picker);
+    })) << "a top-level picker";
+    std::this_thread::sleep_for(700ms);
+    const std::vector<Window> order = stacking(d);
+    const auto pickerAt = std::find(order.begin(), order.end(), picker);
+    const auto mainAt = std::find(order.begin(), order.end(), p.main());
+    ASSERT_NE(pickerAt, order.end()) << "the picker is a top-level window";
+    EXPECT_GT(pickerAt, mainAt) << "above the player";
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    EXPECT_EQ(focus, picker) << "the picker has the keyboard";
+    typeKeys(d, {}, XK_4);  // the launcher's key map taps tile 4 with it
+    std::this_thread::sleep_for(1000ms);
+    grabScreen(d, "player_apk_picker.png");
+    int tile4[4];
+    guestHomeTileRect(kFbWidth, kFbHeight, 3, tile4);
+    const std::vector<uint8_t> seen = grab(d, p.view(), view.w, view.h, nullptr);
+    EXPECT_FALSE(isDotPixel(seen, view.w, tile4[0] + tile4[2] / 2, tile4[1] + tile4[3] / 2)) << "no touch on tile 4";
+    typeKeys(d, {}, XK_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !isMapped(d, picker); })) << "Esc closes the picker";
+
+    // Settings opened and closed (as a window manager closes it), then a click on the guest view.
+    XSetInputFocus(d, p.main(), RevertToParent, CurrentTime);
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_I);
+    Window settings = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        settings = tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Settings");
+        return isMapped(d, settings);
+    })) << install_.log();
+    std::this_thread::sleep_for(700ms);
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = settings;
+    close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, settings, False, NoEventMask, &close);
+    XFlush(d);
+    ASSERT_TRUE(waitUntil([&] { return !isMapped(d, settings); }));
+    XSetInputFocus(d, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(d, False);
+    std::this_thread::sleep_for(500ms);
+    clickAt(d, p.view(), 640, 600);
+    std::vector<uint8_t> after;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            after = grab(d, p.view(), view.w, view.h, nullptr);
+            return isDotPixel(after, view.w, 640, 600);
+        },
+        10s))
+        << "the first click reached the guest";
+    grab(d, p.view(), view.w, view.h, "player_click_after_settings.png");
+    EXPECT_EQ(p.stop(), 0);
 }
 
 struct ExitCase {

@@ -7,16 +7,23 @@
 #include <stb/stb_image_write.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QTransform>
 
 #include <filesystem>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "TestSupport.h"
+#include "ZipWriter.h"
+#include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "guest/GuestBoot.h"
 #include "guest/GuestMachine.h"
@@ -40,6 +47,10 @@ struct Calls {
     std::vector<std::string> all() {
         std::lock_guard lock(mutex);
         return list;
+    }
+    void clear() {
+        std::lock_guard lock(mutex);
+        list.clear();
     }
 };
 Calls g_calls;
@@ -71,6 +82,23 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string&,
 }
 void plrRemoveBootScreenOnAdShownHcall(bool flag) {
     g_calls.add(std::string("boot screen removed ") + (flag ? "1" : "0"));
+}
+// The guest's answers to the host's calls.
+void plrOnVolumeChangedHcall(bool mute, int volume) {
+    g_calls.add("volume changed " + std::to_string(mute) + " " + std::to_string(volume));
+}
+void plrOnScreenshotSavedHcall(const std::string& filename) { g_calls.add("screenshot " + filename); }
+void plrOnInstallApkCompletedHcall(int status, const std::string& apk, const std::string& error,
+                                   const std::string& attempt, const std::string& package) {
+    g_calls.add("install " + std::to_string(status) + " " + apk + " [" + error + "] " + attempt + " " + package);
+}
+void plrOnAppInstalledHcall(const std::string& package, const std::string& activity, const std::string& label, int,
+                            const std::string&, const std::string&, const std::string& source, bool, bool,
+                            const std::string& attempt) {
+    g_calls.add("installed " + package + " " + activity + " " + label + " " + source + " " + attempt);
+}
+void plrOnImportFilesCompletedHcall(int status, const std::string& folder) {
+    g_calls.add("imported " + std::to_string(status) + " " + folder);
 }
 
 namespace {
@@ -137,10 +165,170 @@ TEST(GuestBoot, BootsInOrderDrawsTheLauncherATouchAndShutsDown) {
     machine.stop();
 }
 
+// A booted guest on the host's services, with its folders in a temporary one.
+class GuestAnswers : public testing::Test {
+protected:
+    // The service's own step after an install reads the configuration.
+    static void SetUpTestSuite() {
+        static tvxtest::TempDir conf;
+        tvxtest::writeFile(conf.file("tarvix.conf"), "");
+        ASSERT_EQ(confInit(conf.file("tarvix.conf"), false, false), 0);
+        confSetBool("tvx.create_desktop_shortcuts", false);
+    }
+    void SetUp() override {
+        guiApp();
+        g_calls.clear();
+        std::filesystem::create_directories(shared());
+        std::filesystem::create_directories(TVX_SCREENSHOT_DIR);
+        vmsgLibInit(&machine_);
+        inpInit();
+        hcallInit();
+        gcallInit();
+        vmsgInitRegisteredServices();
+        ASSERT_EQ(machine_.start(), 0);
+        boot_ = std::make_unique<GuestBoot>([] {}, GuestFolders{shared(), storage()});
+        boot_->start();
+        ASSERT_TRUE(boot_->waitStage("home", 20s)) << boot_->stage();
+        for (int i = 0; i < 100 && !has("displayed com.tarvix.launcher"); ++i) std::this_thread::sleep_for(20ms);
+    }
+    void TearDown() override {
+        boot_->stop();
+        machine_.stop();
+    }
+    std::string shared() const { return dir_.file("SharedFolder"); }
+    std::string storage() const { return dir_.file("GuestStorage"); }
+    static bool has(const std::string& call) {
+        const std::vector<std::string> all = g_calls.all();
+        return std::find(all.begin(), all.end(), call) != all.end();
+    }
+    // The calls that start with `prefix`, once `count` of them came (or 5 s passed).
+    static std::vector<std::string> waitCalls(const std::string& prefix, size_t count) {
+        std::vector<std::string> found;
+        for (int i = 0; i < 250; ++i) {
+            found.clear();
+            for (const std::string& c : g_calls.all())
+                if (c.rfind(prefix, 0) == 0) found.push_back(c);
+            if (found.size() >= count) break;
+            std::this_thread::sleep_for(20ms);
+        }
+        return found;
+    }
+
+    tvxtest::TempDir dir_;
+    GuestMachine machine_{TVX_DEVSVC_PATH};
+    std::unique_ptr<GuestBoot> boot_;
+};
+
+TEST_F(GuestAnswers, AVolumeIsAppliedAndReportedWithinTheGuestsSteps) {
+    gcallSetVolumeRpc(false, 9);
+    gcallSetVolumeRpc(true, 40);
+    gcallSetVolumeRpc(false, -3);
+    EXPECT_THAT(waitCalls("volume changed", 3),
+                ElementsAre("volume changed 0 9", "volume changed 1 15", "volume changed 0 0"));
+    EXPECT_EQ(boot_->volume(), 0);
+}
+
+// Rotated, the launcher draws its screen upright for a portrait display into
+// the landscape frame buffer, turned as the host turns it back; a touch the
+// host maps from the shown picture lands where it was shown.
+TEST_F(GuestAnswers, ARotatedHomeScreenIsDrawnUprightAndTouchedWhereShown) {
+    gcallSetPreferredOrientationRpc(1);
+    EXPECT_THAT(waitCalls("orientation 1", 1), ElementsAre("orientation 1"));
+    EXPECT_EQ(boot_->orientation(), 1);
+    // The Camera tile's centre in the shown picture (360 x 640), in percent.
+    int r[4];
+    guestHomeTileRect(360, 640, 2, r);
+    const double px = (r[0] + r[2] / 2.0) / 360.0, py = (r[1] + r[3] / 2.0) / 640.0;
+    // The host's mapping for orientation 1: x' = 100 - y, y' = x.
+    int32_t table[16][2];
+    for (auto& slot : table) slot[0] = slot[1] = 0x7FFFFFFF;
+    table[0][0] = static_cast<int32_t>((1.0 - py) * 0x7FFF);
+    table[0][1] = static_cast<int32_t>(px * 0x7FFF);
+    const uint64_t before = boot_->touches();
+    ASSERT_EQ(inpSendTouchPoints(table), 0);
+    for (int i = 0; i < 200 && boot_->touches() <= before; ++i) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(50ms);
+    int width = 0, height = 0;
+    std::vector<uint8_t> frame = boot_->lastFrame(&width, &height);
+    ASSERT_EQ(width, 640) << "the frame buffer keeps its size";
+    ASSERT_EQ(height, 360);
+    const QImage fb(frame.data(), width, height, width * 4, QImage::Format_RGBA8888);
+    const QImage shown = fb.transformed(QTransform().rotate(-90)).convertToFormat(QImage::Format_RGBA8888);
+    ASSERT_EQ(shown.size(), QSize(360, 640));
+    shown.save(TVX_SCREENSHOT_DIR "/guest_portrait_touch.png");
+    // The dot's red, not the Camera tile's own (0xEA4335).
+    const QRgb centre = shown.pixel(int(px * 360), int(py * 640));
+    EXPECT_TRUE(qRed(centre) >= 0xF8 && qGreen(centre) <= 0x40 && qBlue(centre) <= 0x40)
+        << "the dot on the Camera tile";
+    // The other tiles show their own colours upright.
+    int other[4];
+    guestHomeTileRect(360, 640, 5, other);
+    const QRgb tile = shown.pixel(other[0] + 3, other[1] + other[3] / 2);
+    EXPECT_EQ(tile & 0xFFFFFF, guestHomeTileColor(5));
+}
+
+TEST_F(GuestAnswers, AScreenshotIsAPngOfTheShownDisplayInTheSharedFolder) {
+    gcallTakeScreenshotRpc();
+    const std::vector<std::string> saved = waitCalls("screenshot ", 1);
+    ASSERT_EQ(saved.size(), 1u);
+    const std::string prefix = "screenshot /mnt/shared/TvxSharedFolder/Screenshot_";
+    ASSERT_EQ(saved[0].rfind(prefix, 0), 0u) << saved[0];
+    const std::string name = saved[0].substr(saved[0].rfind('/') + 1);
+    const std::string bytes = tvxtest::readFile(shared() + "/" + name);
+    ASSERT_GE(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    const QImage image(QString::fromStdString(shared() + "/" + name));
+    EXPECT_EQ(image.size(), QSize(640, 360));
+}
+
+TEST_F(GuestAnswers, AnApkInstallsOnlyAsAZipHoldingItsManifest) {
+    tvxtest::ZipWriter apk;
+    apk.add("AndroidManifest.xml", "<manifest package=\"com.example.game\"/>");
+    apk.add("classes.dex", "dex");
+    apk.write(shared() + "/Tvx-12game.apk");
+    tvxtest::ZipWriter noManifest;
+    noManifest.add("classes.dex", "dex");
+    noManifest.write(shared() + "/Tvx-13nomanifest.apk");
+    tvxtest::writeFile(shared() + "/Tvx-14eight.apk", "01234567");
+
+    gcallInstallApkRpc("Tvx-12game.apk", "a1", "sidebar_install_apk");
+    gcallInstallApkRpc("Tvx-13nomanifest.apk", "a2", "apk_dragdrop");
+    gcallInstallApkRpc("Tvx-14eight.apk", "a3", "apk_dragdrop");
+    gcallInstallApkRpc("Tvx-15missing.apk", "a4", "apk_dragdrop");
+    gcallInstallApkRpc("../Tvx-12game.apk", "a5", "apk_dragdrop");
+    const std::string root = "/mnt/shared/TvxSharedFolder/";
+    EXPECT_THAT(waitCalls("install ", 5),
+                ElementsAre("install 0 " + root + "Tvx-12game.apk [] a1 com.example.game",
+                            "install -2 " + root + "Tvx-13nomanifest.apk [INSTALL_FAILED_INVALID_APK] a2 ",
+                            "install -2 " + root + "Tvx-14eight.apk [INSTALL_FAILED_INVALID_APK] a3 ",
+                            "install -2 " + root + "Tvx-15missing.apk [INSTALL_FAILED_INVALID_APK] a4 ",
+                            "install -2 " + root + "../Tvx-12game.apk [INSTALL_FAILED_INVALID_URI] a5 "));
+    EXPECT_THAT(waitCalls("installed ", 1),
+                ElementsAre("installed com.example.game com.example.game.MainActivity Game sidebar_install_apk a1"));
+}
+
+TEST_F(GuestAnswers, ImportedFilesAreStoredAndAnswered) {
+    std::filesystem::create_directories(shared() + "/Tvx-77");
+    tvxtest::writeFile(shared() + "/Tvx-77/a.png", "png");
+    tvxtest::writeFile(shared() + "/Tvx-77/b.txt", "text");
+    gcallImportFilesRpc("Tvx-77");
+    gcallImportFilesRpc("");  // a cancelled pick: nothing to answer
+    gcallImportFilesRpc("Tvx-78");
+    EXPECT_THAT(waitCalls("imported ", 2), ElementsAre("imported 0 Tvx-77", "imported 1 Tvx-78"));
+    EXPECT_EQ(tvxtest::readFile(storage() + "/Media/a.png"), "png");
+    EXPECT_EQ(tvxtest::readFile(storage() + "/Media/b.txt"), "text");
+}
+
 TEST(GuestBoot, WithoutDevicesTheBootFails) {
     GuestBoot boot({});
     boot.start();
     EXPECT_TRUE(boot.waitStage("failed", 10s)) << boot.stage();
+}
+
+TEST(GuestBoot, TheAgentsSettingsNameItsFolders) {
+    const GuestFolders f = guestParseFolders("Documents=/d\nTvxSharedFolder=/x/Shared Folder\nstorage=/s\nbad\n");
+    EXPECT_EQ(f.shared, "/x/Shared Folder");
+    EXPECT_EQ(f.storage, "/s");
 }
 
 TEST(GuestBoot, PropertyValuesAreReadByWholeKey) {

@@ -131,6 +131,7 @@ void PlrBackend::takeScreenshot(const QString& mediaFolder) {
         confCommit();
     }
     makeFolder(folder);
+    plrAwaitGuestAnswer(PlrGuestWait::Screenshot, "");
     gcallTakeScreenshotRpc();
 }
 

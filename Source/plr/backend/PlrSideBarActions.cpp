@@ -28,6 +28,7 @@ void PlrBackend::takeScreenshot() {
         XLOGFE(kLogModule, "{}: media folder {} cannot be made: {}", __func__, folder.string(), ec.message());
         return;
     }
+    plrAwaitGuestAnswer(PlrGuestWait::Screenshot, "");
     std::thread([] { gcallTakeScreenshotRpc(); }).detach();
 }
 

@@ -160,6 +160,7 @@ void plrInstallApk(const std::string& apkPath, bool initedFromBridge, const std:
         std::lock_guard lock(g_plr->apkInstallRequestsMutex);
         g_plr->apkInstallRequests[entry] = {apkPath, initedFromBridge};
     }
+    plrAwaitGuestAnswer(PlrGuestWait::Install, entry, plrFileNameComponent(apkPath));
     if (studioExport)
         gcallInstallStudioApkZipRpc(entry, attemptId, source, package);
     else
@@ -203,6 +204,7 @@ void plrImportFilesToGuest(const std::vector<std::string>& files) {
             return;
         }
     }
+    plrAwaitGuestAnswer(PlrGuestWait::Import, name);
     gcallImportFilesRpc(name);
 }
 

@@ -26,7 +26,7 @@ QRect plrGeoRenderRect(const PlrLayout& l, int windowW, int windowH, double dpr,
     int x = left;
     int y = top;
     const float a = l.displayAspect;
-    if (l.maximized || l.fullscreen) {
+    auto letterbox = [&] {
         if (static_cast<float>(h) * a > static_cast<float>(w)) {
             const int newH = static_cast<int>(static_cast<float>(w) / a);
             y += (h - newH) / 2;
@@ -36,8 +36,12 @@ QRect plrGeoRenderRect(const PlrLayout& l, int windowW, int windowH, double dpr,
             x += (w - newW) / 2;
             w = newW;
         }
+    };
+    if (l.maximized || l.fullscreen) {
+        letterbox();
         if (w == screenW && h == screenH && windows7) h -= 1;
     } else if (a > 0) {
+        const int availW = w, availH = h;
         const int gw = l.guestFrameWidth;
         const int gh = l.guestFrameHeight;
         bool snapped = false;
@@ -58,6 +62,16 @@ QRect plrGeoRenderRect(const PlrLayout& l, int windowW, int windowH, double dpr,
         if (std::abs(gw - w) <= 1) {
             w = gw;
             if (!snapped) h = static_cast<int>(static_cast<float>(gw) / a);
+        }
+        // A window without the guest's aspect (a window manager that does not
+        // keep it, or none) shows the whole picture letterboxed, never stretched.
+        if (w > availW + 1 || h > availH + 1 || std::abs(static_cast<float>(h) * a - static_cast<float>(w)) > 1.5f) {
+            w = availW;
+            h = availH;
+            letterbox();
+        } else {
+            x += (availW - w) / 2;
+            y += (availH - h) / 2;
         }
     }
     return QRect(x, y, w, h);

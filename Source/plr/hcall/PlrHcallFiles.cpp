@@ -162,6 +162,7 @@ void runImport(const std::string& mimeType, bool multiple) {
     }
     const QString target = QString::fromStdString(staging.string()) + QDir::separator();
     for (const QString& file : chosen) QFile::copy(file, target + QFileInfo(file).fileName());
+    plrAwaitGuestAnswer(PlrGuestWait::Import, *name);
     gcallImportFilesRpc(*name);
 }
 
@@ -203,6 +204,7 @@ void plrOnStartImportFilesClickedHcall(const std::string& mimeType, bool multipl
 }
 
 void plrOnImportFilesCompletedHcall(int status, const std::string& folder) {
+    plrGuestAnswered(PlrGuestWait::Import, folder);
     const char* toast = status == 0    ? "fShowImportSuccessPopup"
                         : status == 11 ? "fShowPartialImportFailedPopup"
                                        : "fShowAllImportFailedPopup";
@@ -238,6 +240,7 @@ void plrExportFilesHcall(const std::string& folder) {
 }
 
 void plrOnScreenshotSavedHcall(const std::string& filename) {
+    plrGuestAnswered(PlrGuestWait::Screenshot, "");
     size_t slash = filename.rfind('/');
     std::string name = slash == std::string::npos ? filename : filename.substr(slash + 1);
     if (!plrIsPlainName(name)) {

@@ -144,6 +144,7 @@ void extractArchive(const std::string& fileName, const std::string& attemptId, c
 void plrOnInstallApkCompletedHcall(int status, const std::string& apkFileName, const std::string& errorString,
                                    const std::string& attemptId, const std::string& packageName) {
     const std::string fileName = lastComponent(apkFileName);
+    plrGuestAnswered(PlrGuestWait::Install, fileName);
     if (plrIsPlainName(fileName)) {
         std::error_code ec;
         fs::path target = plrSharedFolderDir() / fs::u8path(fileName);

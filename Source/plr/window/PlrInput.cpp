@@ -50,6 +50,14 @@ void inputWindowRect(int out[4]) {
     out[3] = r.bottom;
 }
 
+// The guest's input stopped with the main window's activation (GUI thread).
+bool g_guestFocusOff = false;
+
+void setGuestFocus(bool focused) {
+    g_guestFocusOff = !focused;
+    imapSetWindowFocus(focused);
+}
+
 // Gamepad counts are read on the enumerating thread; the registry of pads is
 // the toolkit's, which reports only presence here.
 int countGamepads(bool present) { return present ? 1 : 0; }
@@ -144,8 +152,15 @@ bool plrOnMouseEvent(UiWindowHandle window, UiMouseEventType type, const UiMouse
         return true;
     if (window != 0 && window == g_plr->inputWindowHandle) {
         plrUsageStatsOnInput();
-        if (type == UI_MOUSE_LBUTTON_DOWN || type == UI_MOUSE_RBUTTON_DOWN)
+        if (type == UI_MOUSE_LBUTTON_DOWN || type == UI_MOUSE_RBUTTON_DOWN) {
             qstUpdateClickForPackage(plrGetCurrentPackage());
+            // The click that activates the window is the guest's too: its input
+            // comes back before the press, not with the activation after it.
+            if (g_guestFocusOff) {
+                setGuestFocus(true);
+                if (g_plr->mainWindow) g_plr->mainWindow->requestActivate();
+            }
+        }
         if (type == UI_MOUSE_LBUTTON_DOWN) {
             const UiWindowRect r = uiGetWindowRect(g_plr->inputWindowHandle);
             const int w = r.right - r.left, h = r.bottom - r.top;
@@ -217,7 +232,7 @@ void plrOnWindowActivate(UiWindowHandle window, bool active) {
             keepFocus = mnsIsPlayingOrSyncing() || (lsgIsStreaming() && !g_plr->isMinimized);
         }
         if (!keepFocus) {
-            imapSetWindowFocus(active);
+            setGuestFocus(active);
             if (plrGetState() == Ready) effectOnWindowActivate(active);
         }
     }

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <thread>
@@ -169,6 +170,8 @@ TEST_F(PlrInputTest, EscapeLeavesFullScreenOrReleasesTheCursorLock) {
 }
 
 TEST_F(PlrInputTest, MouseEventsOfTheGuestViewAndTheFrame) {
+    plrOnWindowActivate(main, true);
+    plrfake::reset();
     UiMouseEvent e;
     const UiWindowRect r = uiGetWindowRect(input);
     e.screenX = r.left + (r.right - r.left) / 2;
@@ -241,6 +244,28 @@ TEST_F(PlrInputTest, WindowActivation) {
     backend_.setProperty("pSettingWindowInitializing", true);
     plrOnWindowActivate(main, true);
     EXPECT_TRUE(plrfake::calls().empty());
+    backend_.setProperty("pSettingWindowInitializing", false);
+}
+
+// Back from another window (the settings window closed): the click that
+// activates the player is already the guest's, not swallowed by the activation.
+TEST_F(PlrInputTest, TheClickThatActivatesTheWindowReachesTheGuest) {
+    plrfake::knobs().macroPlaying = false;
+    plrOnWindowActivate(main, false);
+    plrfake::reset();
+    UiMouseEvent e;
+    EXPECT_FALSE(plrOnMouseEvent(input, UI_MOUSE_LBUTTON_DOWN, e, 0));
+    const Calls calls = plrfake::calls();
+    const auto focus = std::find(calls.begin(), calls.end(), "imapFocus(1)");
+    const auto press = std::find(calls.begin(), calls.end(), "macroMouse(4,0)");
+    ASSERT_NE(focus, calls.end()) << "the guest's input is back for the press";
+    ASSERT_NE(press, calls.end());
+    EXPECT_LT(focus, press);
+    // Once active, further clicks change nothing of the focus.
+    plrOnWindowActivate(main, true);
+    plrfake::reset();
+    plrOnMouseEvent(input, UI_MOUSE_LBUTTON_DOWN, e, 0);
+    EXPECT_TRUE(plrfake::callsOf("imapFocus").empty());
 }
 
 TEST_F(PlrInputTest, GamepadKeysAndAnalogState) {

@@ -34,6 +34,7 @@
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
+#include "ui/UiFolderDialog.h"
 
 // Last: Xlib's macros would clash with Qt's names.
 #include <X11/Xlib.h>
@@ -54,6 +55,40 @@ namespace {
 
 using Calls = std::vector<std::string>;
 using plrcontract::Owner;
+
+// The native file picker as the tests script it: what it was told, the pick it answers.
+class ScriptedFilePicker : public QPlatformFileDialogHelper {
+public:
+    int shows = 0;
+    QWindow* shownParent = nullptr;
+    Qt::WindowFlags shownFlags;
+    QList<QUrl> selected;
+    void exec() override {}
+    bool show(Qt::WindowFlags flags, Qt::WindowModality, QWindow* parent) override {
+        ++shows;
+        shownFlags = flags;
+        shownParent = parent;
+        return true;
+    }
+    void hide() override {}
+    bool defaultNameFilterDisables() const override { return false; }
+    void setDirectory(const QUrl&) override {}
+    QUrl directory() const override { return {}; }
+    void selectFile(const QUrl& file) override { selected = {file}; }
+    QList<QUrl> selectedFiles() const override { return selected; }
+    void setFilter() override {}
+    void selectNameFilter(const QString&) override {}
+    QString selectedNameFilter() const override { return {}; }
+};
+
+// Scripts the pickers while it lives; `last` is the one made last.
+struct ScriptedPickers {
+    ScriptedFilePicker* last = nullptr;
+    ScriptedPickers() {
+        uiSetNativeDialogFactory([this](int) -> QPlatformDialogHelper* { return last = new ScriptedFilePicker(); });
+    }
+    ~ScriptedPickers() { uiSetNativeDialogFactory({}); }
+};
 
 bool onXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -297,19 +332,24 @@ TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsThePickedFile) {
     tvxtest::TempDir dir;
     tvxtest::writeFile(dir.file("game.apk"), "PK");
     const QUrl apk = QUrl::fromLocalFile(QString::fromStdString(dir.file("game.apk")));
+    ScriptedPickers pickers;
     click(item("installApkButton"));
-    auto* picker = child("installApkFileDialog");
+    auto* picker = qobject_cast<UiFileDialog*>(child("installApkFileDialog"));
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return picker->property("visible").toBool(); }));
-    // The user's pick, scripted on the picker's own implementation.
-    QObject* impl = nullptr;
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-        for (QObject* o : window->findChildren<QObject*>())
-            if (!impl && o->inherits("QQuickFileDialogImpl")) impl = o;
-    ASSERT_NE(impl, nullptr);
-    impl->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(dir.path())));
-    ASSERT_TRUE(impl->setProperty("selectedFile", apk));
-    ASSERT_TRUE(QMetaObject::invokeMethod(impl, "accept"));
+    // The platform's own picker, a window of its own over the player (never a
+    // scene item, which the guest view would cover and whose keys reach the guest).
+    ASSERT_NE(pickers.last, nullptr);
+    EXPECT_EQ(pickers.last->shows, 1);
+    EXPECT_EQ(pickers.last->shownParent, g_plr->mainWindow);
+    EXPECT_TRUE(pickers.last->shownFlags & Qt::Dialog);
+    ASSERT_TRUE(pickers.last->options());
+    EXPECT_EQ(pickers.last->options()->windowTitle(), QStringLiteral("Choose an APK file"));
+    EXPECT_EQ(pickers.last->options()->nameFilters(), QStringList{QStringLiteral("Android apps (*.apk *.xapk)")});
+    EXPECT_EQ(pickers.last->options()->fileMode(), QFileDialogOptions::ExistingFile);
+    // The user's pick.
+    pickers.last->selectFile(apk);
+    emit pickers.last->accept();
     EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("installApkFromFile").empty(); }));
     EXPECT_EQ(plrfake::callsOf("installApkFromFile"), Calls{"installApkFromFile(" + dir.file("game.apk") + ")"});
     // The real backend installs it on a worker with the side bar as the source.
@@ -403,6 +443,43 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
 }
 
 // --- What the handlers show ---
+
+// A flow whose guest never answers ends with a message after its bound; an
+// answered one says nothing more.
+TEST_F(PlrQmlTest, AFlowTheGuestNeverAnswersEndsWithAMessage) {
+    tvxtest::LogCapture log;
+    using namespace std::chrono_literals;
+    struct Case {
+        PlrGuestWait kind;
+        std::string key, shown;
+        QString text;
+    };
+    const Case cases[] = {
+        {PlrGuestWait::Screenshot, "", "", QStringLiteral("The screenshot was not taken: Android did not answer.")},
+        {PlrGuestWait::Install, "Tvx-5game.apk", "game.apk",
+         QStringLiteral("Android did not finish installing game.apk.")},
+        {PlrGuestWait::Import, "Tvx-6", "", QStringLiteral("Android did not finish importing the files.")},
+    };
+    for (const Case& c : cases) {
+        plrSetGuestAnswerTimeout(c.kind, 100ms);
+        plrAwaitGuestAnswer(c.kind, c.key, c.shown);
+        EXPECT_TRUE(toastShown(c.text)) << c.text.toStdString();
+    }
+    EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "no answer of the guest to the install of Tvx-5game.apk"));
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return toasts().empty(); }));
+    // Answered within the bound (another key's answer does not count): no message.
+    plrAwaitGuestAnswer(PlrGuestWait::Install, "Tvx-7a.apk", "a.apk");
+    plrGuestAnswered(PlrGuestWait::Install, "Tvx-8b.apk");
+    plrGuestAnswered(PlrGuestWait::Install, "Tvx-7a.apk");
+    EXPECT_EQ(plrGuestAnswersAwaited(), 0u);
+    QThread::msleep(150);
+    plrtest::settle();
+    EXPECT_TRUE(toasts().empty());
+    plrSetGuestAnswerTimeout(PlrGuestWait::Screenshot, 30s);
+    plrSetGuestAnswerTimeout(PlrGuestWait::Install, 5min);
+    plrSetGuestAnswerTimeout(PlrGuestWait::Import, 2min);
+}
 
 TEST_F(PlrQmlTest, HandlersShowTheirToastsAndDialogs) {
     tvxtest::LogCapture log;
@@ -610,6 +687,7 @@ TEST_F(PlrQmlTest, XvfbClicksOnTheBars) {
     // (The pointer's own moves reach the editor's mouse path too.)
     EXPECT_TRUE(tvxtest::pumpUntil([] { return plrfake::callsOf("takeScreenshot") == Calls{"takeScreenshot()"}; }));
 
+    ScriptedPickers pickers;
     pointer.click(item("installApkButton"));
     QObject* picker = child("installApkFileDialog");
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return picker->property("visible").toBool(); }));
