@@ -317,6 +317,13 @@ void clipAndRaster(const Pipeline& p, const Vertex& a, const Vertex& b, const Ve
         }
         poly.swap(next);
     }
+    // An intersection with a far vertex carries that vertex's rounding error (it can land far outside
+    // the margin and is never tested again): every vertex is held in the rectangle, so the fixed-point
+    // edge products of the rasteriser stay in range.
+    for (Vertex& v : poly) {
+        v.x = std::clamp(v.x, bounds[0], bounds[1]);
+        v.y = std::clamp(v.y, bounds[2], bounds[3]);
+    }
     for (size_t i = 2; i < poly.size(); ++i) rasterTriangle(p, &poly[0], &poly[i - 1], &poly[i]);
 }
 

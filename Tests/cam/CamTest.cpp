@@ -10,6 +10,8 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +30,9 @@ using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 
 std::atomic<int> g_orientation{0};
+// Runs inside a frame's conversion (the device asks for the orientation there) while armed.
+std::atomic<bool> g_hookArmed{false};
+std::function<void()> g_duringConversion;
 
 namespace {
 
@@ -413,7 +418,27 @@ TEST_F(CamDeviceTest, TurnedDisplayWithATallStream) {
     guest_.stopStreaming();
 }
 
+// The guest's enqueue, on its vCPU thread, never waits for the GUI thread's conversion of a frame.
+TEST_F(CamDeviceTest, EnqueueDoesNotWaitForAFrameBeingConverted) {
+    std::future<int> enqueue;
+    bool inTime = false;
+    g_duringConversion = [&] {
+        enqueue = std::async(std::launch::async, [this] { return guest_.write(0x20, 1); });
+        inTime = enqueue.wait_for(2s) == std::future_status::ready;
+    };
+    g_hookArmed = true;
+    guest_.startStreaming(640, 480, CAM_CONTROL_IRQ_ENABLE, false);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return enqueue.valid() && guest_.slotWord(0) == 1; }, 5s));
+    EXPECT_TRUE(inTime);
+    EXPECT_EQ(enqueue.get(), 0);
+    g_hookArmed = false;
+    guest_.stopStreaming();
+}
+
 }  // namespace
 
 // The player's display orientation, which the device asks for: upright unless a test turns it.
-int plrGetOrientation() { return g_orientation.load(); }
+int plrGetOrientation() {
+    if (g_hookArmed.exchange(false)) g_duringConversion();
+    return g_orientation.load();
+}
