@@ -311,15 +311,17 @@ void clipAndRaster(const Pipeline& p, const Vertex& a, const Vertex& b, const Ve
                 Vertex m;
                 m.x = s.x + (e.x - s.x) * t;
                 m.y = s.y + (e.y - s.y) * t;
+                // With a far end the sum loses the bound itself: the crossing lies on it.
+                (side < 2 ? m.x : m.y) = bounds[side];
                 for (int k = 0; k < kAttrs; ++k) m.a[k] = s.a[k] + (e.a[k] - s.a[k]) * t;
                 next.push_back(m);
             }
         }
         poly.swap(next);
     }
-    // An intersection with a far vertex carries that vertex's rounding error (it can land far outside
-    // the margin and is never tested again): every vertex is held in the rectangle, so the fixed-point
-    // edge products of the rasteriser stay in range.
+    // A crossing's other coordinate carries the far vertex's rounding error too, and a side already
+    // clipped never tests it again: every vertex is held in the rectangle, so the fixed-point edge
+    // products of the rasteriser stay in range.
     for (Vertex& v : poly) {
         v.x = std::clamp(v.x, bounds[0], bounds[1]);
         v.y = std::clamp(v.y, bounds[2], bounds[3]);

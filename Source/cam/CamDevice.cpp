@@ -21,6 +21,7 @@
 #include "cam/CamHost.h"
 #include "conf/Conf.h"
 #include "vmmgr/Vmmgr.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {

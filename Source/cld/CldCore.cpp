@@ -105,8 +105,8 @@ void prepare(QNetworkRequest& request) {
 // that what names the user, the machine and the instance, and any credential, never reaches a
 // host outside the product's own (or, for a credential, the host it was given for).
 constexpr int kMaxRedirects = 50;
-constexpr const char* kPrivateHeaders[] = {"x_email",         "x_google_aid", "x_machine_id", "x_version_machine_id",
-                                           "vmname",          "x_android_image", "x_android_id", "x_session_id",
+constexpr const char* kPrivateHeaders[] = {"x_email",      "x_google_aid",    "x_machine_id", "x_version_machine_id",
+                                           "vmname",       "x_android_image", "x_android_id", "x_session_id",
                                            "Authorization"};
 
 bool webScheme(const QUrl& url) { return url.scheme() == "https" || url.scheme() == "http"; }
