@@ -435,6 +435,25 @@ TEST_F(CamDeviceTest, EnqueueDoesNotWaitForAFrameBeingConverted) {
     guest_.stopStreaming();
 }
 
+// The release gives the guest memory back only after a frame being written into a slot is done,
+// and that slot is then not completed.
+TEST_F(CamDeviceTest, ReleaseWaitsForAFrameBeingWritten) {
+    std::future<void> release;
+    bool waited = false;
+    g_duringConversion = [&] {
+        release = std::async(std::launch::async, [] { camPciRelease(0); });
+        waited = release.wait_for(300ms) == std::future_status::timeout;
+    };
+    g_hookArmed = true;
+    guest_.startStreaming(640, 480, CAM_CONTROL_IRQ_ENABLE, false);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return release.valid(); }, 5s));
+    ASSERT_EQ(release.wait_for(5s), std::future_status::ready);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(guest_.slotWord(0), 0u);
+    EXPECT_EQ(guest_.read(0x08) & 1, 0u) << "no completion in the status register";
+    g_hookArmed = false;
+}
+
 }  // namespace
 
 // The player's display orientation, which the device asks for: upright unless a test turns it.
