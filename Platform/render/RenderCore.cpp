@@ -311,11 +311,20 @@ void clipAndRaster(const Pipeline& p, const Vertex& a, const Vertex& b, const Ve
                 Vertex m;
                 m.x = s.x + (e.x - s.x) * t;
                 m.y = s.y + (e.y - s.y) * t;
+                // With a far end the sum loses the bound itself: the crossing lies on it.
+                (side < 2 ? m.x : m.y) = bounds[side];
                 for (int k = 0; k < kAttrs; ++k) m.a[k] = s.a[k] + (e.a[k] - s.a[k]) * t;
                 next.push_back(m);
             }
         }
         poly.swap(next);
+    }
+    // A crossing's other coordinate carries the far vertex's rounding error too, and a side already
+    // clipped never tests it again: every vertex is held in the rectangle, so the fixed-point edge
+    // products of the rasteriser stay in range.
+    for (Vertex& v : poly) {
+        v.x = std::clamp(v.x, bounds[0], bounds[1]);
+        v.y = std::clamp(v.y, bounds[2], bounds[3]);
     }
     for (size_t i = 2; i < poly.size(); ++i) rasterTriangle(p, &poly[0], &poly[i - 1], &poly[i]);
 }

@@ -210,8 +210,7 @@ int acceptStreamSocket(HstSocketHost* host) {
     RenderGlobal& r = g();
     std::lock_guard lock(r.mutex);
     if (!r.started || r.stopping || host == nullptr) return -1;
-    // The device's socket object has the operations of RenderSocket in its slot order.
-    auto* socket = reinterpret_cast<RenderSocket*>(host);
+    RenderSocket* socket = host;
     for (auto it = r.streams.begin(); it != r.streams.end();) {  // reap finished threads
         if (it->done) {
             it->thread.join();

@@ -1,7 +1,6 @@
-// One graphics-stream connection as the renderer drives it: the 14 operations of
-// the device's socket object, in its slot order, as virtual functions without a
-// destructor among them. The device's object has this layout, so the renderer
-// takes the pointer it is handed as one of these.
+// One graphics-stream connection as the renderer drives it: the device's socket
+// interface itself, so the renderer calls the operations of the object it is
+// handed through their own declaration.
 //
 // Results: 0 success, 104 the guest closed the connection, 110 a timed peek ran
 // out, -1 allocCopy found no memory. A peek never asks the guest for more than
@@ -9,28 +8,9 @@
 // before it receives it.
 #pragma once
 
-#include <cstdint>
+#include "hst/HstSocketHost.h"
 
-class RenderSocket {
-public:
-    virtual int recv(int len, void** out) = 0;
-    virtual int peek(int len, void** out) = 0;
-    virtual int peekTimed(int len, void** out, int64_t timeoutUs) = 0;
-    virtual int allocCopy(const void* src, int len) = 0;
-    virtual int recvCopy(void* dst, int len) = 0;
-    virtual int flush() = 0;
-    virtual void* alloc(int len) = 0;
-    virtual void free() = 0;
-    virtual void freeRecvBuffer() = 0;
-    virtual void freeSendBuffer() = 0;
-    virtual int handshake() = 0;
-    virtual const char* info() = 0;
-    virtual void statistics(uint64_t* allocated, uint64_t* received, uint64_t* commands) = 0;
-    virtual void expectReply() = 0;
-
-protected:
-    ~RenderSocket() = default;
-};
+using RenderSocket = HstSocketHost;
 
 inline constexpr int kRenderSocketClosed = 104;
 inline constexpr int kRenderSocketTimedOut = 110;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "cam/CamHost.h"
 #include "conf/Conf.h"
 #include "vmmgr/Vmmgr.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -50,6 +52,11 @@ struct CamCaptureBuffer {
 
 struct CamGlobal {
     std::recursive_mutex mutex;  // the queue, the capture objects, capturing, the pointers, the stream size
+    // A frame is being written into a slot outside the lock: the release waits for it before it gives
+    // the guest memory back. `epoch` counts the queue's clears, so a frame taken before one completes nothing.
+    std::condition_variable_any converted;
+    bool converting = false;
+    uint64_t epoch = 0;
     uint64_t deviceIndex = UINT64_MAX;
     std::deque<CamCaptureBuffer> queue;
     std::string cameraName;
@@ -112,6 +119,7 @@ void camUpdateControlRegister(uint32_t v) {
             // another size, would otherwise fill them at the old offsets.
             std::lock_guard lock(g.mutex);
             g.queue.clear();
+            ++g.epoch;
         }
         g.control = v;
     } else if (!(old & CAM_CONTROL_STREAMING) && (v & CAM_CONTROL_STREAMING)) {
@@ -196,8 +204,15 @@ void camStopCamera() {
 
 void camCaptureTick() {
     CamGlobal& g = cam();
-    std::lock_guard lock(g.mutex);
-    if (g.capture != nullptr && g.capture->isReadyForCapture()) g.capture->capture();
+    XPL_ASSERT_GUI_THREAD();
+    // The capture objects are made and deleted on this thread only; the frame it hands on is converted
+    // without the lock, so that the guest's enqueue never waits for a conversion.
+    CamCapture* capture;
+    {
+        std::lock_guard lock(g.mutex);
+        capture = g.capture.get();
+    }
+    if (capture != nullptr && capture->isReadyForCapture()) capture->capture();
 }
 
 void camStartStep(int width, int height, int fps) {
@@ -273,6 +288,32 @@ QImage frameImage(QVideoFrame& frame) {
     return {};
 }
 
+// The frame, turned and sized for a w x h stream, into the record's slot; false when it cannot be read.
+bool convertInto(const QVideoFrame& frame, const CamCaptureBuffer& record, unsigned w, unsigned h) {
+    QVideoFrame mapped(frame);
+    if (!mapped.map(QVideoFrame::ReadOnly)) return false;  // the slot stays waiting
+    QImage image = frameImage(mapped);
+    if (image.isNull()) {
+        mapped.unmap();
+        return false;
+    }
+    if (cam().mirror.load() != 0) image = image.mirrored(true, false);
+    if (plrGetOrientation() != 0) {
+        // A stream taller than wide has no narrower cut: it turns whole.
+        const auto cut = static_cast<unsigned>(std::min<uint64_t>(w, uint64_t{h} * h / w));
+        image = image.copy(static_cast<int>((w - cut) / 2), 0, static_cast<int>(cut), static_cast<int>(h))
+                    .transformed(QTransform().rotate(270), Qt::FastTransformation)
+                    .scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    // A camera that delivers another size still fills exactly the stream's frame.
+    if (image.width() != static_cast<int>(w) || image.height() != static_cast<int>(h))
+        image = image.scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    camConvertToYuyv(image.constBits(), image.width(), image.height(), record.destination, false);
+    mapped.unmap();
+    return true;
+}
+
 }  // namespace
 
 uint32_t camSlotSize(int width, int height) {
@@ -326,6 +367,7 @@ void camLibInit(VmmgrMachine* machine, CamCaptureStartedFn onCaptureStarted) {
     g.streamWidth = 0;
     g.streamHeight = 0;
     g.released = false;
+    ++g.epoch;
     g.deviceIndex = vmmgrAppendDevice(*machine, desc);
     g.machine = machine;
     g.cameraName = confGetInstanceString("camera_device");
@@ -384,9 +426,11 @@ void camPciRelease(uint64_t value) {
     void* frameBuffer;
     {
         // No frame may land in memory that is given back.
-        std::lock_guard lock(g.mutex);
+        std::unique_lock lock(g.mutex);
         g.released = true;
         g.queue.clear();
+        ++g.epoch;
+        g.converted.wait(lock, [&g] { return !g.converting; });
         controlPage = g.controlPage;
         frameBuffer = g.frameBuffer;
         g.controlPage = nullptr;
@@ -526,38 +570,30 @@ QSize camGetMaxResolution(const CamDeviceInfo& camera) {
 
 void camOnImageAvailable(int, const QVideoFrame& frame) {
     CamGlobal& g = cam();
+    CamCaptureBuffer record;
+    uint64_t epoch;
+    unsigned w, h;
+    {
+        std::lock_guard lock(g.mutex);
+        if (!g.capturing) return;
+        XLOGD(kLogModule, "%s: frame height %d width %d format %d", __func__, frame.height(), frame.width(),
+              static_cast<int>(frame.pixelFormat()));
+        if (g.queue.empty() || g.released) return;
+        record = g.queue.front();
+        g.queue.pop_front();
+        epoch = g.epoch;
+        w = static_cast<unsigned>(g.streamWidth);
+        h = static_cast<unsigned>(g.streamHeight);
+        g.converting = true;
+    }
+    // The slot's memory stays mapped until `converting` is cleared: the release waits for it.
+    const bool filled = convertInto(frame, record, w, h);
     std::lock_guard lock(g.mutex);
-    if (!g.capturing) return;
-    XLOGD(kLogModule, "%s: frame height %d width %d format %d", __func__, frame.height(), frame.width(),
-          static_cast<int>(frame.pixelFormat()));
-    if (g.queue.empty() || g.released) return;
-    const CamCaptureBuffer record = g.queue.front();
-    g.queue.pop_front();
-    QVideoFrame mapped(frame);
-    if (!mapped.map(QVideoFrame::ReadOnly)) return;  // the slot stays waiting
-    QImage image = frameImage(mapped);
-    if (image.isNull()) {
-        mapped.unmap();
-        return;
-    }
-    if (g.mirror.load() != 0) image = image.mirrored(true, false);
-    const unsigned w = static_cast<unsigned>(g.streamWidth);
-    const unsigned h = static_cast<unsigned>(g.streamHeight);
-    if (plrGetOrientation() != 0) {
-        // A stream taller than wide has no narrower cut: it turns whole.
-        const auto cut = static_cast<unsigned>(std::min<uint64_t>(w, uint64_t{h} * h / w));
-        image = image.copy(static_cast<int>((w - cut) / 2), 0, static_cast<int>(cut), static_cast<int>(h))
-                    .transformed(QTransform().rotate(270), Qt::FastTransformation)
-                    .scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    }
-    // A camera that delivers another size still fills exactly the stream's frame.
-    if (image.width() != static_cast<int>(w) || image.height() != static_cast<int>(h))
-        image = image.scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    camConvertToYuyv(image.constBits(), image.width(), image.height(), record.destination, false);
+    g.converting = false;
+    g.converted.notify_all();
+    if (!filled || g.released || g.epoch != epoch) return;
     XLOGD(kLogModule, "%s: Completing I/O for capture slot %d", __func__, record.slot);
     putU32(record.statusWord, 1);
     g.status.fetch_or(1);
     camUpdateInterrupt();
-    mapped.unmap();
 }

@@ -50,6 +50,11 @@ struct Job {
     std::vector<CldMultipartField> fields;
     CldResponseCallback callback;
     CldHeadersCallback headersCallback;
+    // Where the request was first sent, and the redirects followed since.
+    QUrl origin;
+    int redirects = 0;
+    // A redirect by 301, 302 or 303 asks the next hop by GET, without the body.
+    bool asGet = false;
 };
 
 QByteArray utf8(const std::string& s) {
@@ -96,6 +101,65 @@ void prepare(QNetworkRequest& request) {
     request.setSslConfiguration(ssl);
 }
 
+// Qt copies every header of a request onto each redirect hop; the client follows them itself, so
+// that what names the user, the machine and the instance, and any credential, never reaches a
+// host outside the product's own (or, for a credential, the host it was given for).
+constexpr int kMaxRedirects = 50;
+constexpr const char* kPrivateHeaders[] = {"x_email",      "x_google_aid",    "x_machine_id", "x_version_machine_id",
+                                           "vmname",       "x_android_image", "x_android_id", "x_session_id",
+                                           "Authorization"};
+
+bool webScheme(const QUrl& url) { return url.scheme() == "https" || url.scheme() == "http"; }
+
+// A URL out of a reply may name anything: only the web is fetched, never a local file into the caller's folders.
+bool refusedScheme(const QUrl& url) {
+    if (webScheme(url)) return false;
+    XLOGE(kLogModule, "Cloud request refused: %s is not an http or https URL", cldLogUrl(url).toUtf8().constData());
+    return true;
+}
+
+// The request as it goes on the wire: redirects come back to the client.
+QNetworkRequest sendable(const QNetworkRequest& request) {
+    QNetworkRequest sent(request);
+    sent.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return sent;
+}
+
+struct Refusal {
+    QNetworkReply::NetworkError code = QNetworkReply::NoError;
+    QString text;
+};
+
+enum class Hop { None, Follow, Refused };
+
+// A redirect answer: the next hop in `request` (its URL, and the private headers gone when it leaves
+// the trusted hosts), or why it is not followed. No redirect: Hop::None.
+Hop nextHop(QNetworkReply* reply, QNetworkRequest& request, const QUrl& origin, int& redirects, Refusal* refusal) {
+    if (reply->error() != QNetworkReply::NoError) return Hop::None;
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (!target.isValid()) return Hop::None;
+    const QUrl from = reply->url();
+    const QUrl next = from.resolved(target);
+    if (++redirects > kMaxRedirects) {
+        *refusal = {QNetworkReply::TooManyRedirectsError, QStringLiteral("too many redirects")};
+        return Hop::Refused;
+    }
+    // As Qt's "no less safe" rule: never from an encrypted connection to a plain one.
+    if (!webScheme(next) || (from.scheme() == "https" && next.scheme() != "https")) {
+        *refusal = {QNetworkReply::InsecureRedirectError,
+                    QStringLiteral("redirect to %1 refused").arg(cldLogUrl(next))};
+        return Hop::Refused;
+    }
+    const bool trusted = cldIsOwnHost(next) || (next.host().compare(origin.host(), Qt::CaseInsensitive) == 0 &&
+                                                next.port(-1) == origin.port(-1));
+    if (!trusted)
+        for (const char* name : kPrivateHeaders) request.setRawHeader(name, QByteArray());  // null: removed
+    XLOGD(kLogModule, "redirect from %s to %s", cldLogUrl(from).toUtf8().constData(),
+          cldLogUrl(next).toUtf8().constData());
+    request.setUrl(next);
+    return Hop::Follow;
+}
+
 QHttpMultiPart* buildMultipart(Job& job) {
     auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QByteArray boundary = multipart->boundary();
@@ -119,15 +183,47 @@ QHttpMultiPart* buildMultipart(Job& job) {
     return multipart;
 }
 
+void start(const std::shared_ptr<Job>& job);
+
+void done(const std::shared_ptr<Job>& job, QNetworkReply* reply) {
+    stopIfLeftBehind();
+    job->request.reset();
+    job->form.reset();
+    if (reply != nullptr) reply->deleteLater();
+    cldEndRequest();
+}
+
+// A request that ends without an answer: its callbacks get the failure.
+void fail(const std::shared_ptr<Job>& job, QNetworkReply::NetworkError code, const QString& text) {
+    const bool isGet = job->kind == Kind::Get || job->kind == Kind::GetDecoded;
+    logFailure(text, job->request->url());
+    if (job->callback) job->callback(isGet ? static_cast<int>(code) : -1, QByteArray());
+    if (job->headersCallback) job->headersCallback(-1, {});
+}
+
 void finish(const std::shared_ptr<Job>& job, QNetworkReply* reply) {
+    Refusal refusal;
+    switch (nextHop(reply, *job->request, job->origin, job->redirects, &refusal)) {
+        case Hop::Follow: {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status != 307 && status != 308) job->asGet = true;
+            reply->deleteLater();
+            start(job);
+            return;
+        }
+        case Hop::Refused:
+            if (job->kind != Kind::NoReply)
+                g_cld.lastHttpStatus.store(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+            fail(job, refusal.code, refusal.text);
+            done(job, reply);
+            return;
+        case Hop::None: break;
+    }
     if (job->kind != Kind::NoReply)
         g_cld.lastHttpStatus.store(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
-    const bool isGet = job->kind == Kind::Get || job->kind == Kind::GetDecoded;
     const QUrl url = job->request->url();
     if (reply->error() != QNetworkReply::NoError) {
-        logFailure(reply->errorString(), url);
-        if (job->callback) job->callback(isGet ? static_cast<int>(reply->error()) : -1, QByteArray());
-        if (job->headersCallback) job->headersCallback(-1, {});
+        fail(job, reply->error(), reply->errorString());
     } else if (job->callback || job->headersCallback) {
         QByteArray body = reply->readAll();
         bool decoded = true;
@@ -147,29 +243,36 @@ void finish(const std::shared_ptr<Job>& job, QNetworkReply* reply) {
             if (job->callback) job->callback(0, body);
         }
     }
-    stopIfLeftBehind();
-    job->request.reset();
-    job->form.reset();
-    reply->deleteLater();
-    cldEndRequest();
+    done(job, reply);
 }
 
 void start(const std::shared_ptr<Job>& job) {
     QNetworkAccessManager* manager = g_cld.networkManager.load();
-    prepare(*job->request);
+    if (refusedScheme(job->request->url())) {
+        fail(job, QNetworkReply::ProtocolUnknownError, QStringLiteral("not an http or https URL"));
+        done(job, nullptr);
+        return;
+    }
+    if (job->origin.isEmpty()) job->origin = job->request->url();
+    const bool multipartPost = job->kind == Kind::Multipart && !job->asGet;
+    QHttpMultiPart* multipart = multipartPost ? buildMultipart(*job) : nullptr;  // sets the content type
+    QNetworkRequest sent = sendable(*job->request);
+    prepare(sent);
     QNetworkReply* reply = nullptr;
-    switch (job->kind) {
-        case Kind::Get:
-        case Kind::GetDecoded: reply = manager->get(*job->request); break;
-        case Kind::PostForm:
-        case Kind::PostHeaders: reply = manager->post(*job->request, cldFormEncode(*job->form)); break;
-        case Kind::PostJson:
-        case Kind::NoReply: reply = manager->post(*job->request, job->body); break;
-        case Kind::Multipart: {
-            QHttpMultiPart* multipart = buildMultipart(*job);
-            reply = manager->post(*job->request, multipart);
-            multipart->setParent(reply);
-            break;
+    if (job->asGet) {
+        reply = manager->get(sent);
+    } else {
+        switch (job->kind) {
+            case Kind::Get:
+            case Kind::GetDecoded: reply = manager->get(sent); break;
+            case Kind::PostForm:
+            case Kind::PostHeaders: reply = manager->post(sent, cldFormEncode(*job->form)); break;
+            case Kind::PostJson:
+            case Kind::NoReply: reply = manager->post(sent, job->body); break;
+            case Kind::Multipart:
+                reply = manager->post(sent, multipart);
+                multipart->setParent(reply);
+                break;
         }
     }
     QObject::connect(reply, &QNetworkReply::finished, reply, [job, reply] { finish(job, reply); });
@@ -470,57 +573,94 @@ void cldSendPostNoReply(QNetworkRequest* request, std::string body) {
     dispatch(std::move(job), true);
 }
 
-int cldDownloadFile(const std::string& url, const std::string& filePath, CldDownloadCallback callback) {
-    auto request = std::shared_ptr<QNetworkRequest>(cldNewRequest(url));
-    cldBeginRequest();
-    const bool queued = onThread(__func__, request->url(), [request, filePath, callback] {
-        auto file = std::make_shared<QFile>(QString::fromStdString(filePath));
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            XLOGE(kLogModule, "Could not open %s for writing: %s", filePath.c_str(),
-                  file->errorString().toUtf8().constData());
-            if (callback) callback(-1, 0, 0);
-            stopIfLeftBehind();
-            cldEndRequest();
+namespace {
+
+// One download, hop by hop: a redirect's own body never reaches the file.
+struct Download {
+    QNetworkRequest request;
+    QUrl origin;
+    int redirects = 0;
+    std::shared_ptr<QFile> file;
+    CldDownloadCallback callback;
+    bool failed = false;
+};
+
+void endDownload(QNetworkReply* reply) {
+    stopIfLeftBehind();
+    if (reply != nullptr) reply->deleteLater();
+    cldEndRequest();
+}
+
+void fetchDownload(const std::shared_ptr<Download>& d) {
+    QNetworkRequest sent = sendable(d->request);
+    prepare(sent);
+    QNetworkReply* reply = g_cld.networkManager.load()->get(sent);
+    auto redirect = [reply] { return reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid(); };
+    auto drain = [d, reply, redirect] {
+        const QByteArray data = reply->readAll();
+        if (d->failed || data.isEmpty() || redirect()) return;
+        if (d->file->write(data) != data.size()) {
+            // A file that misses bytes is no download.
+            XLOGE(kLogModule, "Could not write %s: %s", d->file->fileName().toUtf8().constData(),
+                  d->file->errorString().toUtf8().constData());
+            d->failed = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [d, reply, redirect](qint64 received, qint64 total) {
+                         if (d->failed || !d->callback || redirect()) return;
+                         const bool abort = d->callback(115, total, received);
+                         stopIfLeftBehind();
+                         if (abort) {
+                             d->failed = true;
+                             reply->abort();
+                         }
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [d, reply, drain] {
+        Refusal refusal;
+        const Hop hop = d->failed ? Hop::None : nextHop(reply, d->request, d->origin, d->redirects, &refusal);
+        if (hop == Hop::Follow) {
+            reply->deleteLater();
+            fetchDownload(d);
             return;
         }
-        prepare(*request);
-        QNetworkReply* reply = g_cld.networkManager.load()->get(*request);
-        auto failed = std::make_shared<bool>(false);
-        auto drain = [file, reply, failed] {
-            const QByteArray data = reply->readAll();
-            if (*failed || data.isEmpty()) return;
-            if (file->write(data) != data.size()) {
-                // A file that misses bytes is no download.
-                XLOGE(kLogModule, "Could not write %s: %s", file->fileName().toUtf8().constData(),
-                      file->errorString().toUtf8().constData());
-                *failed = true;
-                reply->abort();
-            }
-        };
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                         [callback, reply, failed](qint64 received, qint64 total) {
-                             if (*failed || !callback) return;
-                             const bool abort = callback(115, total, received);
-                             stopIfLeftBehind();
-                             if (abort) {
-                                 *failed = true;
-                                 reply->abort();
-                             }
-                         });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [request, file, reply, failed, callback, drain] {
-            if (reply->error() == QNetworkReply::NoError) drain();
-            file->close();
-            if (reply->error() != QNetworkReply::NoError || *failed) {
-                logFailure(reply->errorString(), request->url());
-                if (callback) callback(-1, 0, 0);
-            } else if (callback) {
-                callback(0, file->size(), file->size());
-            }
-            stopIfLeftBehind();
-            reply->deleteLater();
-            cldEndRequest();
-        });
+        if (hop == Hop::None && reply->error() == QNetworkReply::NoError) drain();
+        d->file->close();
+        if (hop == Hop::Refused || reply->error() != QNetworkReply::NoError || d->failed) {
+            logFailure(hop == Hop::Refused ? refusal.text : reply->errorString(), d->request.url());
+            if (d->callback) d->callback(-1, 0, 0);
+        } else if (d->callback) {
+            d->callback(0, d->file->size(), d->file->size());
+        }
+        endDownload(reply);
+    });
+}
+
+}  // namespace
+
+int cldDownloadFile(const std::string& url, const std::string& filePath, CldDownloadCallback callback) {
+    auto d = std::make_shared<Download>();
+    d->request = *std::unique_ptr<QNetworkRequest>(cldNewRequest(url));
+    d->origin = d->request.url();
+    d->callback = std::move(callback);
+    cldBeginRequest();
+    const bool queued = onThread(__func__, d->origin, [d, filePath] {
+        if (refusedScheme(d->origin)) {
+            if (d->callback) d->callback(-1, 0, 0);
+            endDownload(nullptr);
+            return;
+        }
+        d->file = std::make_shared<QFile>(QString::fromStdString(filePath));
+        if (!d->file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            XLOGE(kLogModule, "Could not open %s for writing: %s", filePath.c_str(),
+                  d->file->errorString().toUtf8().constData());
+            if (d->callback) d->callback(-1, 0, 0);
+            endDownload(nullptr);
+            return;
+        }
+        fetchDownload(d);
     });
     return queued ? 0 : -1;
 }

@@ -117,7 +117,7 @@ int connectCid(uint32_t cid, uint8_t* entry) {
         return XERR_INVAL;
     }
     auto* s = new (std::nothrow) HstSocket;
-    auto* host = s != nullptr ? new (std::nothrow) HstSocketHost(s) : nullptr;
+    auto* host = s != nullptr ? new (std::nothrow) HstDeviceSocket(s) : nullptr;
     if (host == nullptr) {
         delete s;
         XLOGE(kLogModule, "%s: no memory for the socket of cid %u", __func__, cid);

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "hst/HstSocketHost.h"
+
 class VmmgrMachine;
 struct HstSocket;
 
@@ -74,46 +76,31 @@ int hstPciWrite(int64_t offset, const void* value, uint32_t size);
 // Closes every open connection, then hands the guest memory back.
 void hstPciRelease(uint64_t value);
 
-// One graphics-stream connection as the renderer library drives it, from one
-// thread at a time. Results: 0; 104 once the connection is closed (by the
-// guest, or by the host after a protocol error of the guest); 110 when a timed
-// peek ran out; -1 from allocCopy without memory; 22 for a negative length.
-// free() ends the connection and deletes this object.
-class HstSocketHost final {
+// The device's side of one connection: the renderer's operations on the socket's state.
+class HstDeviceSocket final : public HstSocketHost {
 public:
-    explicit HstSocketHost(HstSocket* socket) : socket_(socket) {}
-    HstSocketHost(const HstSocketHost&) = delete;
-    HstSocketHost& operator=(const HstSocketHost&) = delete;
+    explicit HstDeviceSocket(HstSocket* socket) : socket_(socket) {}
 
-    // Hands out the next len received bytes (made available by a peek) and consumes them.
-    virtual int recv(int len, void** out);
-    // At least len received bytes at *out, not consumed.
-    virtual int peek(int len, void** out);
-    // timeoutUs -1: no limit (stream mode only; pipe mode ignores it).
-    virtual int peekTimed(int len, void** out, int64_t timeoutUs);
-    virtual int allocCopy(const void* src, int len);
-    virtual int recvCopy(void* dst, int len);
-    // Delivers everything allocated since the last flush to the guest.
-    virtual int flush();
-    // Space for len bytes to send.
-    virtual void* alloc(int len);
-    virtual void free();
-    virtual void freeRecvBuffer();
-    virtual void freeSendBuffer();
-    // Once after accept: takes the guest's info text and chooses the mode.
-    virtual int handshake();
-    virtual const char* info();
-    // Device-wide counters; a non-null `commands` also resets the command count.
-    virtual void statistics(uint64_t* allocated, uint64_t* received, uint64_t* commands);
-    // Pipe mode: the guest answers soon, so the next peek polls briefly before sleeping.
-    virtual void expectReply();
+    int recv(int len, void** out) override;
+    int peek(int len, void** out) override;
+    int peekTimed(int len, void** out, int64_t timeoutUs) override;
+    int allocCopy(const void* src, int len) override;
+    int recvCopy(void* dst, int len) override;
+    int flush() override;
+    void* alloc(int len) override;
+    void free() override;
+    void freeRecvBuffer() override;
+    void freeSendBuffer() override;
+    int handshake() override;
+    const char* info() override;
+    void statistics(uint64_t* allocated, uint64_t* received, uint64_t* commands) override;
+    void expectReply() override;
 
     HstSocket* socket() const { return socket_; }
 
-protected:
-    ~HstSocketHost() = default;  // through free() only
-
 private:
+    ~HstDeviceSocket() = default;  // through free() only
+
     bool hold();  // false once the device is released
     void letGo();
 

@@ -229,7 +229,7 @@ void hstPipeFreeHandOver(HstSocket* s) {
 // counted before `released` is read, and the device's release sets `released`
 // before it waits for the count to fall to zero, so one of the two always sees
 // the other. Once released, every call fails and lets go.
-bool HstSocketHost::hold() {
+bool HstDeviceSocket::hold() {
     if (!holding_) {
         holding_ = true;
         g().slotHolds.fetch_add(1);
@@ -239,13 +239,13 @@ bool HstSocketHost::hold() {
     return false;
 }
 
-void HstSocketHost::letGo() {
+void HstDeviceSocket::letGo() {
     if (!holding_) return;
     holding_ = false;
     g().slotHolds.fetch_sub(1);
 }
 
-int HstSocketHost::recv(int len, void** out) {
+int HstDeviceSocket::recv(int len, void** out) {
     HstSocket* s = socket_;
     XLOGD(kLogModule, "%s: socket %p, len %d\n", "hstRecv", static_cast<void*>(s), len);
     if (len < 0) return badLength(__func__, len);
@@ -256,9 +256,9 @@ int HstSocketHost::recv(int len, void** out) {
     return s->pipeMode ? hppRecv(s, len, out) : streamRecv(s, len, out);
 }
 
-int HstSocketHost::peek(int len, void** out) { return peekTimed(len, out, -1); }
+int HstDeviceSocket::peek(int len, void** out) { return peekTimed(len, out, -1); }
 
-int HstSocketHost::peekTimed(int len, void** out, int64_t timeoutUs) {
+int HstDeviceSocket::peekTimed(int len, void** out, int64_t timeoutUs) {
     HstSocket* s = socket_;
     if (len < 0) return badLength(__func__, len);
     if (!hold()) return XERR_CONNRESET;
@@ -267,7 +267,7 @@ int HstSocketHost::peekTimed(int len, void** out, int64_t timeoutUs) {
     return streamPeek(s, len, out, timeoutUs);
 }
 
-int HstSocketHost::allocCopy(const void* src, int len) {
+int HstDeviceSocket::allocCopy(const void* src, int len) {
     XLOGD(kLogModule, "%s: socket %p, len %d\n", "hstAllocCopy", static_cast<void*>(socket_), len);
     void* p = alloc(len);
     if (p == nullptr) return -1;
@@ -275,7 +275,7 @@ int HstSocketHost::allocCopy(const void* src, int len) {
     return 0;
 }
 
-int HstSocketHost::recvCopy(void* dst, int len) {
+int HstDeviceSocket::recvCopy(void* dst, int len) {
     XLOGD(kLogModule, "%s: socket %p, len %d\n", "hstRecvCopy", static_cast<void*>(socket_), len);
     void* p = nullptr;
     int rc = recv(len, &p);
@@ -285,14 +285,14 @@ int HstSocketHost::recvCopy(void* dst, int len) {
     return 0;
 }
 
-int HstSocketHost::flush() {
+int HstDeviceSocket::flush() {
     HstSocket* s = socket_;
     if (!hold()) return XERR_CONNRESET;
     if (s->pipeMode) return hppFlush(s);
     return streamFlush(s);
 }
 
-void* HstSocketHost::alloc(int len) {
+void* HstDeviceSocket::alloc(int len) {
     HstSocket* s = socket_;
     XLOGD(kLogModule, "%s: socket %p, len %d\n", "hstAlloc", static_cast<void*>(s), len);
     if (len < 0) {
@@ -305,7 +305,7 @@ void* HstSocketHost::alloc(int len) {
     return streamAlloc(s, len);
 }
 
-void HstSocketHost::free() {
+void HstDeviceSocket::free() {
     HstSocket* s = socket_;
     HstGlobal& gl = g();
     const bool live = hold();  // no guest memory to tell once the device is released
@@ -336,11 +336,11 @@ void HstSocketHost::free() {
     if (s->pipeMode) hstPipeFreeHandOver(s);
     delete s;
     // Only this object's own type ever reaches here (the renderer derives none).
-    this->~HstSocketHost();
+    this->~HstDeviceSocket();
     ::operator delete(static_cast<void*>(this));
 }
 
-void HstSocketHost::freeRecvBuffer() {
+void HstDeviceSocket::freeRecvBuffer() {
     HstSocket* s = socket_;
     if (s->pipeMode) return;
     std::free(s->gatherBuffer);
@@ -348,14 +348,14 @@ void HstSocketHost::freeRecvBuffer() {
     s->gatherCapacity = 0;
 }
 
-void HstSocketHost::freeSendBuffer() {
+void HstDeviceSocket::freeSendBuffer() {
     HstSocket* s = socket_;
     std::free(s->stagedBuffer);
     s->stagedBuffer = nullptr;
     s->stagedLength = s->stagedCapacity = 0;
 }
 
-int HstSocketHost::handshake() {
+int HstDeviceSocket::handshake() {
     HstSocket* s = socket_;
     if (!hold()) return XERR_CONNRESET;
     void* p = nullptr;
@@ -377,15 +377,15 @@ int HstSocketHost::handshake() {
     return rc;
 }
 
-const char* HstSocketHost::info() { return socket_->info; }
+const char* HstDeviceSocket::info() { return socket_->info; }
 
-void HstSocketHost::statistics(uint64_t* allocated, uint64_t* received, uint64_t* commands) {
+void HstDeviceSocket::statistics(uint64_t* allocated, uint64_t* received, uint64_t* commands) {
     HstGlobal& gl = g();
     if (allocated != nullptr) *allocated = gl.bytesAllocated.load(std::memory_order_relaxed);
     if (received != nullptr) *received = gl.bytesReceived.load(std::memory_order_relaxed);
     if (commands != nullptr) *commands = gl.commandCount.exchange(0, std::memory_order_relaxed);
 }
 
-void HstSocketHost::expectReply() {
+void HstDeviceSocket::expectReply() {
     if (socket_->pipeMode) socket_->replyExpected = true;
 }

@@ -10,6 +10,8 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +30,9 @@ using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 
 std::atomic<int> g_orientation{0};
+// Runs inside a frame's conversion (the device asks for the orientation there) while armed.
+std::atomic<bool> g_hookArmed{false};
+std::function<void()> g_duringConversion;
 
 namespace {
 
@@ -413,7 +418,46 @@ TEST_F(CamDeviceTest, TurnedDisplayWithATallStream) {
     guest_.stopStreaming();
 }
 
+// The guest's enqueue, on its vCPU thread, never waits for the GUI thread's conversion of a frame.
+TEST_F(CamDeviceTest, EnqueueDoesNotWaitForAFrameBeingConverted) {
+    std::future<int> enqueue;
+    bool inTime = false;
+    g_duringConversion = [&] {
+        enqueue = std::async(std::launch::async, [this] { return guest_.write(0x20, 1); });
+        inTime = enqueue.wait_for(2s) == std::future_status::ready;
+    };
+    g_hookArmed = true;
+    guest_.startStreaming(640, 480, CAM_CONTROL_IRQ_ENABLE, false);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return enqueue.valid() && guest_.slotWord(0) == 1; }, 5s));
+    EXPECT_TRUE(inTime);
+    EXPECT_EQ(enqueue.get(), 0);
+    g_hookArmed = false;
+    guest_.stopStreaming();
+}
+
+// The release gives the guest memory back only after a frame being written into a slot is done,
+// and that slot is then not completed.
+TEST_F(CamDeviceTest, ReleaseWaitsForAFrameBeingWritten) {
+    std::future<void> release;
+    bool waited = false;
+    g_duringConversion = [&] {
+        release = std::async(std::launch::async, [] { camPciRelease(0); });
+        waited = release.wait_for(300ms) == std::future_status::timeout;
+    };
+    g_hookArmed = true;
+    guest_.startStreaming(640, 480, CAM_CONTROL_IRQ_ENABLE, false);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return release.valid(); }, 5s));
+    ASSERT_EQ(release.wait_for(5s), std::future_status::ready);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(guest_.slotWord(0), 0u);
+    EXPECT_EQ(guest_.read(0x08) & 1, 0u) << "no completion in the status register";
+    g_hookArmed = false;
+}
+
 }  // namespace
 
 // The player's display orientation, which the device asks for: upright unless a test turns it.
-int plrGetOrientation() { return g_orientation.load(); }
+int plrGetOrientation() {
+    if (g_hookArmed.exchange(false)) g_duringConversion();
+    return g_orientation.load();
+}

@@ -344,6 +344,131 @@ TEST(CldNet, DownloadCancelledOrUnwritableReportsFailure) {
     clearRules();
 }
 
+// Redirects are followed hop by hop: what names the user, the machine and the
+// instance, and any credential, goes no further than the product's own hosts
+// (a credential also to the host it was given for).
+TEST(CldNet, RedirectsKeepPrivateHeadersToTheOwnHosts) {
+    const char* kPrivate[] = {"x_email",         "x_google_aid", "x_machine_id", "x_version_machine_id", "vmname",
+                              "x_android_image", "x_android_id", "x_session_id", "Authorization"};
+    auto moved = [](int status, const std::string& to) { return Rule{status, "moved", {{"Location", to}}}; };
+    setRule("/away", moved(302, foreignBase() + "/landed"));
+    setRule("/home", moved(301, cdnBase() + "/landed"));
+    setRule("/twice", moved(302, url("/away")));
+    setRule("/keep", moved(307, foreignBase() + "/landed"));
+    setRule("/relative", moved(308, "/landed"));
+    setRule("/foreign-same", moved(302, foreignBase() + "/landed"));
+    setRule("/foreign-back", moved(302, url("/landed")));
+    setRule("/landed", {200, "there"});
+    struct Case {
+        const char* name;
+        std::string url;
+        bool post;
+        const char* method;  // of the last hop
+        bool kept;           // the private headers reach the last hop
+    } cases[] = {
+        {"own to foreign", url("/away"), false, "GET", false},
+        {"own to own (CDN host)", url("/home"), false, "GET", true},
+        {"two hops, the last foreign", url("/twice"), false, "GET", false},
+        {"302 of a POST asks by GET", url("/away"), true, "GET", false},
+        {"307 keeps the POST and its body", url("/keep"), true, "POST", false},
+        {"relative 308 stays on its host", url("/relative"), true, "POST", true},
+        {"foreign host to itself keeps its credential", foreignBase() + "/foreign-same", false, "GET", true},
+        {"foreign to own", foreignBase() + "/foreign-back", false, "GET", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = requests().size();
+        Reply reply;
+        QNetworkRequest* request = cldSetInstanceHeaders(QString::fromStdString(c.url));
+        request->setRawHeader("Authorization", "Bearer tok-1");
+        if (c.post) {
+            auto* form = new QUrlQuery;
+            cldFormAdd(form, "k", "v");
+            cldSendPostForm(request, form, reply.callback());
+        } else {
+            cldSendGetDirect(request, reply.callback());
+        }
+        ASSERT_TRUE(reply.wait());
+        EXPECT_EQ(reply.error(), 0);
+        EXPECT_EQ(reply.body(), "there");
+        const Recorded r = waitRequestTo(before, "/landed");
+        EXPECT_EQ(r.method, c.method);
+        EXPECT_EQ(r.body, std::string(c.method) == "POST" ? QByteArray("k=v") : QByteArray());
+        EXPECT_EQ(r.header("x_oem"), "vrd");
+        const bool foreignStart = c.url.rfind(foreignBase(), 0) == 0;
+        for (const char* h : kPrivate) {
+            // A request to a foreign host never had the identity, only its credential.
+            const bool sent = c.kept && (!foreignStart || std::string(h) == "Authorization");
+            EXPECT_EQ(r.header(h).has_value(), sent) << h;
+        }
+    }
+    clearRules();
+}
+
+// Only the web is fetched: a URL of another scheme, first or by redirect, ends
+// in a failure; so does a redirect to plain http and a redirect loop.
+TEST(CldNet, RedirectsAndUrlsOutsideTheWebAreRefused) {
+    tvxtest::TempDir dir;
+    const std::string secret = dir.file("secret.txt");
+    tvxtest::writeFile(secret, "local file");
+    const std::string fileUrl = QUrl::fromLocalFile(QString::fromStdString(secret)).toString().toStdString();
+    setRule("/to-file", {302, "moved", {{"Location", fileUrl}}});
+    setRule("/to-http", {302, "moved", {{"Location", "http://127.0.0.1:" + std::to_string(port()) + "/landed"}}});
+    setRule("/loop", {302, "moved", {{"Location", "/loop"}}});
+    struct Case {
+        const char* name;
+        std::string url;
+        int error;
+    } cases[] = {
+        {"file URL", fileUrl, QNetworkReply::ProtocolUnknownError},
+        {"data URL", "data:text/plain,hello", QNetworkReply::ProtocolUnknownError},
+        {"redirect to a file", url("/to-file"), QNetworkReply::InsecureRedirectError},
+        {"redirect to plain http", url("/to-http"), QNetworkReply::InsecureRedirectError},
+        {"redirect loop", url("/loop"), QNetworkReply::TooManyRedirectsError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reply reply;
+        cldGetUrlAsync(c.url, reply.callback());
+        ASSERT_TRUE(reply.wait());
+        EXPECT_EQ(reply.error(), c.error);
+        EXPECT_TRUE(reply.body().isEmpty());
+        EXPECT_EQ(reply.calls(), 1);
+    }
+    std::promise<int> done;
+    const std::string target = dir.file("copy.bin");
+    cldDownloadFile(fileUrl, target, [&](int status, qint64, qint64) {
+        if (status != 115) done.set_value(status);
+        return false;
+    });
+    auto f = done.get_future();
+    ASSERT_EQ(f.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_EQ(f.get(), -1);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    clearRules();
+}
+
+// A redirected download holds only the last hop's body, and its private headers stay home.
+TEST(CldNet, DownloadFollowsRedirectsWithoutTheirBodies) {
+    tvxtest::TempDir dir;
+    setRule("/dl", {302, "redirect body", {{"Location", foreignBase() + "/payload"}}});
+    setRule("/payload", {200, "payload"});
+    const size_t before = requests().size();
+    std::promise<int> done;
+    cldDownloadFile(url("/dl"), dir.file("d.bin"), [&](int status, qint64, qint64) {
+        if (status != 115) done.set_value(status);
+        return false;
+    });
+    auto f = done.get_future();
+    ASSERT_EQ(f.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_EQ(f.get(), 0);
+    EXPECT_EQ(tvxtest::readFile(dir.file("d.bin")), "payload");
+    const Recorded r = waitRequestTo(before, "/payload");
+    EXPECT_FALSE(r.header("x_email").has_value());
+    EXPECT_FALSE(r.header("x_machine_id").has_value());
+    clearRules();
+}
+
 // The stop ends the client's thread, so each case runs in a child process of its own.
 TEST(CldNetDeathTest, DeinitWithNothingPendingReturnsAtOnceAndLaterRequestsAreRefused) {
     EXPECT_EXIT(

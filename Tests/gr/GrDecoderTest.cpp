@@ -247,4 +247,31 @@ TEST_F(GrDecoder, RefusedGlCallsChangeNothingAndTheStreamGoesOn) {
     }
 }
 
+// Corners far outside the frame: clipping against them leaves rounding errors as
+// large as the frame is small, and the rasteriser still fills exactly what the
+// triangle covers.
+TEST_F(GrDecoder, FarTrianglesFillWhatTheyCover) {
+    struct Case {
+        const char* what;
+        float verts[6];
+        uint32_t expected;  // every pixel
+    } cases[] = {
+        {"around the frame", {-1e30f, -1e30f, 1e30f, -1e30f, 0, 1e30f}, 0xFFFFFFFFu},
+        {"around it, wound the other way", {0, 1e30f, 1e30f, -1e30f, -1e30f, -1e30f}, 0xFFFFFFFFu},
+        {"beside the frame", {2, -1e30f, 1e30f, -1e30f, 1e30f, 1e30f}, 0xFF0000FFu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rdr::Device d(8, 8, &host_, &tex_);
+        rdr::Stream s(d);
+        ASSERT_TRUE(feed(s, setup()));
+        ASSERT_TRUE(feed(s, encode([&](GuestRender& g) {
+                             g.bindBuffer(kArray, 1);
+                             g.bufferData(kArray, c.verts, sizeof c.verts, 0x88E4);
+                             g.drawArrays(4, 0, 3);
+                         })));
+        EXPECT_TRUE(allOf(d, c.expected));
+    }
+}
+
 }  // namespace

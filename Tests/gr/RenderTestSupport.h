@@ -94,7 +94,7 @@ public:
     }
     // Reads the renderer made past what the guest sent.
     int violations() const { return violations_; }
-    HstSocketHost* host() { return reinterpret_cast<HstSocketHost*>(static_cast<RenderSocket*>(this)); }
+    HstSocketHost* host() { return this; }
 
     // RenderSocket
     int peekTimed(int len, void** out, int64_t timeoutUs) override {

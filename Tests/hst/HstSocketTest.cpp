@@ -12,6 +12,9 @@ std::mutex g_acceptMutex;
 std::condition_variable g_acceptChanged;
 std::vector<HstSocketHost*> g_accepted;
 
+// The device's state behind a socket it handed out.
+HstSocket* stateOf(HstSocketHost* s) { return static_cast<HstDeviceSocket*>(s)->socket(); }
+
 int acceptManual(HstSocketHost* s) {
     std::lock_guard lock(g_acceptMutex);
     g_accepted.push_back(s);
@@ -168,7 +171,7 @@ TEST_F(HstSocketFixture, GuestStreamChunksFillTheSlotAcrossWrites) {
         const int32_t chunk = at == 0 ? 0x40000 : 0x20000;
         void* p = nullptr;
         ASSERT_EQ(s->peek(chunk, &p), 0);
-        EXPECT_EQ(s->socket()->readEnd, chunk);  // the data command's length
+        EXPECT_EQ(stateOf(s)->readEnd, chunk);  // the data command's length
         ASSERT_EQ(s->recv(chunk, &p), 0);
         EXPECT_EQ(std::memcmp(p, data.data() + at, static_cast<size_t>(chunk)), 0);
     }
@@ -446,7 +449,7 @@ TEST_F(HstSocketFixture, PipeGatherBufferStaysSmallOverALongStream) {
         ASSERT_EQ(s->peek(n, &p), 0);
         ASSERT_EQ(s->recv(n, &p), 0);
         same = same && std::memcmp(p, bytes.data() + at, static_cast<size_t>(n)) == 0;
-        largest = std::max(largest, s->socket()->gatherCapacity);
+        largest = std::max(largest, stateOf(s)->gatherCapacity);
         at += static_cast<size_t>(n);
     }
     ASSERT_TRUE(finishes(guest));
@@ -601,9 +604,9 @@ TEST_F(HstSocketFixture, ExpectReplyLastsOnePipePeek) {
     ASSERT_NE(stream, nullptr);
     ASSERT_NE(pipe, nullptr);
     stream->expectReply();
-    EXPECT_FALSE(stream->socket()->replyExpected);
+    EXPECT_FALSE(stateOf(stream)->replyExpected);
     pipe->expectReply();
-    EXPECT_TRUE(pipe->socket()->replyExpected);
+    EXPECT_TRUE(stateOf(pipe)->replyExpected);
     uint8_t* h = header(2);
     std::memcpy(h + 8192, "wxyz", 4);
     hstStore32(h + HST_PIPE_PAGE_LENGTHS, 4);
@@ -611,7 +614,7 @@ TEST_F(HstSocketFixture, ExpectReplyLastsOnePipePeek) {
     void* p = nullptr;
     ASSERT_EQ(pipe->peek(4, &p), 0);
     EXPECT_EQ(std::memcmp(p, "wxyz", 4), 0);
-    EXPECT_FALSE(pipe->socket()->replyExpected);
+    EXPECT_FALSE(stateOf(pipe)->replyExpected);
 }
 
 }  // namespace
