@@ -289,6 +289,13 @@ bool onThread(const char* what, const QUrl& url, Work&& work) {
         cldEndRequest();
         return false;
     }
+    // A path on an empty base address (no cloud configured) names no server: not made.
+    if (url.scheme().isEmpty() || url.host().isEmpty()) {
+        XLOGD(kLogModule, "%s: no cloud address configured, request to %s not made", what,
+              cldLogUrl(url).toUtf8().constData());
+        cldEndRequest();
+        return false;
+    }
     QMetaObject::invokeMethod(manager, std::forward<Work>(work), Qt::AutoConnection);
     return true;
 }
@@ -370,6 +377,9 @@ int cldInit(const std::string& vmName, bool warmBoot) {
     g_cld.imageName = cldImageName(vmName);
     g_cld.baseUrl = QString::fromStdString(confGetString("tvx.tarvix_cloud_url"));
     g_cld.serviceUrl = QUrl(g_cld.baseUrl, QUrl::TolerantMode);
+    if (g_cld.baseUrl.isEmpty())
+        XLOGI(kLogModule, "%s: the cloud is not configured (tvx.tarvix_cloud_url is empty): its requests are not made",
+              __func__);
 
     QString cdn = QString::fromStdString(confGetString("tvx.tarvix_cdn_url"));
     while (cdn.endsWith('/')) cdn.chop(1);

@@ -35,6 +35,9 @@ struct PlrCmdLineExit {
 
 // The 21 options, in their order, then the parser's help and version options, on `parser`.
 void plrCmdLineAddOptions(QCommandLineParser& parser);
+// The --help text: the same options, each with its line; with `withQtOptions` (--help-all) also
+// the options of Qt's application object, as the parser's own --help-all lists them.
+std::string plrCmdLineHelpText(bool withQtOptions);
 // Parses `args` (program name first) into `parser`, which holds the options.
 // A malformed command line is logged and whatever parsed is kept; `exit`, when
 // given, says whether the process should print and end instead (the error

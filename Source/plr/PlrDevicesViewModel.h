@@ -1,5 +1,5 @@
 // The host speakers, microphones and cameras that the devices settings page
-// offers, each list headed by "Windows default", and the choice behind the
+// offers, each list headed by "System default", and the choice behind the
 // virtual audio and camera devices: a configured device name selects its row,
 // and the row's device is handed to the audio and camera modules. The lists
 // follow devices that come and go and a changed default device.
@@ -79,7 +79,7 @@ public:
     QString selectedAudioName() const { return selectedAudioName_; }
     QString selectedCameraName() const { return selectedCameraName_; }
 
-    // Rebuild the rows from the device source: "Windows default" with the
+    // Rebuild the rows from the device source: "System default" with the
     // default device, then the host's devices in the source's order (audio
     // names unique, every camera listed).
     void populateAudioDevices(bool isOutput);

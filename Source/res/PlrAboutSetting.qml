@@ -37,8 +37,10 @@ UiSettingPage {
         objectName: "checkForUpdate"
         text: qsTr("Updates")
         pDescription: page.pUpdateText
-        pPendingTip: page.fIsPlayer() && typeof plrBackend.checkForUpdate === "function" ? ""
-                     : qsTr("Checking for updates is not available in this version yet.")
+        pPendingTip: !page.fIsPlayer() || typeof plrBackend.checkForUpdate !== "function"
+                     ? qsTr("Checking for updates is not available in this version yet.")
+                     : uiBackend.confGetString("tvx.tarvix_cloud_url") === ""
+                       ? qsTr("Checking for updates needs the product's cloud, and no cloud address is configured.") : ""
         UiButton {
             text: qsTr("Check for updates")
             pColor: UiTheme.buttons.colors.outline

@@ -39,7 +39,8 @@ UiSettingPage {
     UiSettingRow {
         objectName: "abiList"
         text: qsTr("Supported app architectures")
-        pDescription: qsTranslate("QObject", uiBackend.getAbiList())
+        readonly property string pAbis: qsTranslate("QObject", uiBackend.getAbiList())
+        pDescription: pAbis !== "" ? pAbis : qsTr("Not reported for this instance")
     }
     UiSettingHeading { text: qsTr("Android debug bridge") }
     UiSettingToggle {

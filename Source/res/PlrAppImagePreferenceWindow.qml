@@ -36,7 +36,7 @@ UiDialogWindow {
 
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.pCompositing ? "transparent" : UiTheme.dialogs.colors.accent.background
     width: card.width + 2 * container.pShadowMargin
     height: card.height + 2 * container.pShadowMargin
     pCheckBoxState: checkBox.checked

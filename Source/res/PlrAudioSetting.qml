@@ -1,5 +1,5 @@
 // Devices: speaker, microphone and camera, and the tap sound of the guest. The device rows list
-// the player's device models ("Windows default" first); a choice is stored by the device's name
+// the player's device models ("System default" first); a choice is stored by the device's name
 // (empty for the default) and handed to the virtual devices when the user saves.
 import QtQuick
 
@@ -65,7 +65,7 @@ UiSettingPage {
         objectName: "speaker_device"
         pKey: "tvx.speaker_device"
         text: qsTr("Speaker")
-        pOptions: [{ text: qsTr("Windows default"), value: "" }]
+        pOptions: [{ text: qsTr("System default"), value: "" }]
         pPendingTip: page.pHasDeviceModels ? "" : qsTr("Choosing a device is not available in this version yet.")
     }
     UiSettingCombo {
@@ -73,7 +73,7 @@ UiSettingPage {
         objectName: "microphone_device"
         pKey: "tvx.microphone_device"
         text: qsTr("Microphone")
-        pOptions: [{ text: qsTr("Windows default"), value: "" }]
+        pOptions: [{ text: qsTr("System default"), value: "" }]
         pPendingTip: page.pHasDeviceModels ? "" : qsTr("Choosing a device is not available in this version yet.")
     }
     UiSettingToggle {
@@ -88,7 +88,7 @@ UiSettingPage {
         pKey: "camera_device"; pInstance: true
         text: qsTr("Camera")
         pDescription: page.pCameraUnsupported ? qsTr("This device is not supported") : ""
-        pOptions: [{ text: qsTr("Windows default"), value: "" }]
+        pOptions: [{ text: qsTr("System default"), value: "" }]
         pPendingTip: page.pHasDeviceModels ? "" : qsTr("Choosing a device is not available in this version yet.")
         onActivated: function(value) {
             if (page.pHasDeviceModels)

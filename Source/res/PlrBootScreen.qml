@@ -6,6 +6,25 @@ import QtQuick
 Rectangle {
     id: boot
     property real pProgress: 0
+    // The bar paces itself: the time since the boot screen showed over 1.1 times the boot's expected
+    // duration (the backend's, 30 s without one), full only when that time has passed.
+    property real pStartedMs: 0
+    function fBootDurationMs() {
+        var duration = typeof plrBackend !== "undefined" && plrBackend && typeof plrBackend.getBootDuration === "function"
+                       ? plrBackend.getBootDuration() : 0
+        return duration > 0 ? duration : 30000
+    }
+    function fAdvance() {
+        if (pStartedMs <= 0)
+            pStartedMs = Date.now()
+        pProgress = Math.min(1, (Date.now() - pStartedMs) / (1.1 * fBootDurationMs()))
+    }
+    Timer {
+        objectName: "bootProgressTimer"
+        interval: 200; repeat: true; triggeredOnStart: true
+        running: boot.visible && boot.pProgress < 1
+        onTriggered: boot.fAdvance()
+    }
     property string pPromotionImage: ""
     property string pPromotionButtonText: ""
     property string pPromotionMessage: ""

@@ -60,7 +60,7 @@ Window {
     title: qsTr("Minor repair in progress")
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.pCompositing ? "transparent" : UiTheme.colors.primary70
     width: 320
     height: container.implicitHeight
 

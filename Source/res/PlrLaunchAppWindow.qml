@@ -28,7 +28,7 @@ UiLaunchAppWindow {
 
     flags: Qt.Window | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.pCompositing ? "transparent" : UiTheme.colors.primary80
     title: qsTr("Fle popup")
     width: pContentWidth + 2 * container.pShadowMargin
     height: column.implicitHeight + 2 * container.pShadowMargin

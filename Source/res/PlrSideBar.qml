@@ -45,12 +45,13 @@ Rectangle {
     // --- Tests the shortcuts run before their action (true: the action may run) ---
     function fGetVolumeBtnEnabled() { return volumeBtn.enabled }
     function fGetInstallApkBtnEnabled() { return installApkBtn.enabled }
-    function fGetMacroBtnEnabled() { return macroBtn.enabled }
+    // No buttons here for the macro recorder, the location provider, the instance manager and sync,
+    // but their shortcuts run (the windows not built say so): a key the player owns never reaches the game.
+    function fGetMacroBtnEnabled() { return true }
     function fGetOpenMediaFolderBtnEnabled() { return mediaFolderBtn.enabled }
-    // No button: the location provider, the instance manager and sync are separate programs not built here.
-    function fGetLocationBtnEnabled() { return false }
-    function fGetMimBtnEnabled() { return false }
-    function fGetSyncBtnEnabled() { return false }
+    function fGetLocationBtnEnabled() { return true }
+    function fGetMimBtnEnabled() { return true }
+    function fGetSyncBtnEnabled() { return true }
     function fGetRotateBtnEnabled() { return rotateBtn.enabled }
     function fGetShakeBtnEnabled() { return shakeBtn.enabled }
     function fGetScreenshotBtnEnabled() { return screenshotBtn.enabled }
@@ -84,8 +85,10 @@ Rectangle {
             pVolumePopup.closed.connect(function () { sidebar.pVolumePopup = null })
         }
         var p = fGlobalPoint(volumeBtn, 0, volumeBtn.height / 2)
+        // Centred on the button, but never over the top bar's buttons above the side bar.
+        var top = fGlobalPoint(sidebar, 0, 0).y + 2
         pVolumePopup.fOpen(p.x - pVolumePopup.width + 2 * pVolumePopup.pShadowMargin - 4,
-                           p.y - pVolumePopup.height / 2 + pVolumePopup.pShadowMargin, startTimer)
+                           Math.max(top, p.y - pVolumePopup.height / 2 + pVolumePopup.pShadowMargin), startTimer)
     }
     function fShowMediaSavedPopup(popupMsg) {
         if (pMediaSavedPopup || pFullScreen)

@@ -17,6 +17,7 @@ Rectangle {
     property string pFeedbackPackage: ""
     property string pFeedbackAppLabel: ""
     property var pClosePrompt: null
+    property var pHelpMenu: null
     property bool pMiniPlayer: false
     property bool pPinnedToTop: false
     signal miniPlayerClicked()
@@ -56,6 +57,71 @@ Rectangle {
     function fCloseAllPopups() {
         if (pClosePrompt)
             pClosePrompt.close()
+        if (pHelpMenu)
+            pHelpMenu.close()
+    }
+    // The help button's menu below it: the help pages and the problem report.
+    function fOpenHelpMenu(button) {
+        if (pHelpMenu) {
+            pHelpMenu.close()
+            return
+        }
+        pHelpMenu = helpMenuComponent.createObject(null, { transientParent: Window.window })
+        if (!pHelpMenu)
+            return
+        pHelpMenu.closing.connect(function () { topbar.pHelpMenu = null })
+        var p = button.mapToGlobal(button.width, button.height)
+        pHelpMenu.x = Math.round(p.x - pHelpMenu.width + pHelpMenu.pShadowMargin)
+        pHelpMenu.y = Math.round(p.y + 2 - pHelpMenu.pShadowMargin)
+        pHelpMenu.show()
+        pHelpMenu.requestActivate()
+    }
+    function fOpenHelp() {
+        if (typeof uiBackend !== "undefined" && uiBackend)
+            uiBackend.openHelpArticle("player_help")
+    }
+    // The log collector gathers the logs of this instance and sends the report.
+    function fReportProblem() {
+        if (typeof uiBackend === "undefined" || !uiBackend)
+            return
+        var instance = typeof plrBackend !== "undefined" && plrBackend ? plrBackend.getVmName() : uiBackend.confGetInstance()
+        uiBackend.runLogCollector("-instance=" + instance)
+        Window.window.fShowToast(qsTr("Collecting a problem report…"))
+    }
+    Component {
+        id: helpMenuComponent
+        UiWindowedPopup {
+            id: menu
+            objectName: "helpMenu"
+            component Entry: Rectangle {
+                id: entry
+                property alias text: label.text
+                signal activated()
+                width: 200; height: 32; radius: 6
+                color: area.containsMouse ? UiTheme.colors.primary70 : "transparent"
+                Text {
+                    id: label
+                    anchors.left: parent.left; anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    font: UiTheme.fonts.bodyMedium
+                    color: UiTheme.colors.primary10
+                }
+                MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: entry.activated() }
+            }
+            Column {
+                padding: 4
+                Entry {
+                    objectName: "helpEntry"
+                    text: qsTr("Help")
+                    onActivated: { menu.close(); menu.destroy(); topbar.fOpenHelp() }
+                }
+                Entry {
+                    objectName: "reportProblemEntry"
+                    text: qsTr("Report a problem")
+                    onActivated: { menu.close(); menu.destroy(); topbar.fReportProblem() }
+                }
+            }
+        }
     }
 
     Rectangle {
@@ -86,9 +152,10 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         BarButton {
+            id: helpButton
             objectName: "helpButton"
             asset: "Help"; pToolTipText: qsTr("Help")
-            onClicked: if (typeof uiBackend !== "undefined" && uiBackend) uiBackend.openHelpArticle("player_help")
+            onClicked: topbar.fOpenHelpMenu(helpButton)
         }
         BarButton {
             objectName: "pinButton"

@@ -7,7 +7,7 @@ Window {
     property string pText: qsTr("Loading")
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.pCompositing ? "transparent" : UiTheme.colors.primary70
     width: container.implicitWidth
     height: container.implicitHeight
 

@@ -33,7 +33,7 @@ UiDialogWindow {
 
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
-    color: "transparent"
+    color: UiTheme.pCompositing ? "transparent" : dialog.color
     width: dialog.width + 2 * container.pShadowMargin
     height: dialog.height + 2 * container.pShadowMargin
     pCheckBoxState: dialog.pCheckBoxChecked

@@ -74,5 +74,7 @@ UiSettingPage {
         objectName: "enable_fps_display"
         pKey: "enable_fps_display"; pInstance: true
         text: qsTr("Display FPS during gameplay")
+        // The renderer of this platform counts the frames in its log but draws no counter.
+        pPendingTip: qsTr("The frame-rate counter is not drawn on this platform yet.")
     }
 }

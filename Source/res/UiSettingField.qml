@@ -1,4 +1,4 @@
-// A text field bound to a string key; the text is recorded when editing finishes and it changed.
+// A text field bound to a string key; the text is recorded as it is typed (Save follows at once).
 import QtQuick
 
 UiSettingRow {
@@ -19,12 +19,15 @@ UiSettingRow {
         id: field
         width: 220
         Accessible.name: root.text
-        onEditingFinished: {
-            if (root.pKey === "" || readOnly || text === root.pLoaded) return
-            if (root.pInstance) uiBackend.confSetInstanceString(root.pKey, text)
-            else uiBackend.confSetString(root.pKey, text)
-            root.pLoaded = text
-            root.fNotify()
-        }
+        onTextEdited: root.fRecord()
+        onEditingFinished: root.fRecord()
+    }
+    // pLoaded: the text last loaded or recorded.
+    function fRecord() {
+        if (pKey === "" || field.readOnly || field.text === pLoaded) return
+        if (pInstance) uiBackend.confSetInstanceString(pKey, field.text)
+        else uiBackend.confSetString(pKey, field.text)
+        pLoaded = field.text
+        fNotify()
     }
 }

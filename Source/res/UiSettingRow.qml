@@ -1,6 +1,6 @@
 // One setting of a settings page: its label and description on the left, its control on the right.
-// A row whose feature is not built yet gets pPendingTip: the control stays disabled and the tip
-// explains why while the row is hovered.
+// A row whose feature is not built yet gets pPendingTip: the control stays disabled and the tip,
+// shown under the description, says why.
 import QtQuick
 import UiToolTipControl 1.0
 import QtQuick.Controls
@@ -33,9 +33,9 @@ Item {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        opacity: root.pAvailable ? 1 : 0.5
         Text {
             width: parent.width
+            opacity: root.pAvailable ? 1 : 0.5
             text: root.text
             font: UiTheme.fonts.bodyLarge
             color: UiTheme.colors.primary10
@@ -44,9 +44,19 @@ Item {
         Text {
             width: parent.width
             visible: text !== ""
+            opacity: root.pAvailable ? 1 : 0.5
             text: root.pDescription
             font: UiTheme.fonts.bodySmall
             color: UiTheme.colors.primary30
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            objectName: "pendingReason"
+            width: parent.width
+            visible: !root.pAvailable
+            text: root.pPendingTip
+            font: UiTheme.fonts.bodySmall
+            color: UiTheme.colors.warning
             wrapMode: Text.WordWrap
         }
     }
@@ -58,7 +68,4 @@ Item {
         height: childrenRect.height
         enabled: root.pAvailable
     }
-    HoverHandler { id: hover }
-    UiToolTip.visible: hover.hovered && !root.pAvailable
-    UiToolTip.text: root.pPendingTip
 }

@@ -15,6 +15,8 @@ UiQuickWindow {
     property int pCurrentIndex: 0
     property bool pModified: false
     property bool pRestartNeeded: false
+    // After every save, once the pages ran their after-commit steps: the opener applies what it shows.
+    signal saved()
     readonly property var pElements: pSettingsItems ? pSettingsItems.pSettingElements : []
     // Instance and global keys that take effect only at the player's next start.
     readonly property var pRestartInstanceKeys: ["fb_width", "fb_height", "dpi", "graphics_engine", "graphics_renderer",
@@ -79,6 +81,7 @@ UiQuickWindow {
         }
         if (gpuChanged) uiBackend.runForceGpu(uiBackend.confGetBool("tvx.prefer_dedicated_gpu") ? "1" : "0")
         fCallPages("fAfterCommit")
+        saved()
         pRestartNeeded = pRestartNeeded || restart
         fRefreshModified()
         toast.fShow(pRestartNeeded ? qsTr("Changes saved. Restart %1 to apply them.").arg(uiBackend.productName)

@@ -4,7 +4,8 @@ import QtQuick
 Item {
     id: root
     default property alias content: area.data
-    property bool pShadowVisible: true
+    // Without a compositing manager the room around the area would stay black: no shadow there.
+    property bool pShadowVisible: UiTheme.pCompositing
     readonly property int pGlowRadius: 5
     readonly property int pCornerRadius: 10
     readonly property int pShadowMargin: pShadowVisible ? pGlowRadius + pCornerRadius : 0

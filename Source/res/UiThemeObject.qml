@@ -3,6 +3,9 @@ import QtQuick
 
 QtObject {
     id: theme
+    // Whether a compositing manager shows the windows' transparent parts; the toolkit sets it at start.
+    // Without one, pop-ups and dialogs drop their shadow room and fill their window.
+    property bool pCompositing: true
 
     // Inline components cannot see the ids of this file: their defaults are literal theme values.
     component ButtonState: QtObject {

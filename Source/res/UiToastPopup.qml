@@ -26,14 +26,14 @@ Window {
     }
 
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
-    color: "transparent"
+    color: UiTheme.pCompositing ? "transparent" : strip.color
     width: strip.implicitWidth
     height: strip.implicitHeight
 
     Timer {
         id: closeTimer
         interval: 2000
-        onTriggered: root.fClosePopup()
+        onTriggered: if (root) root.fClosePopup()  // null once the window is being destroyed
     }
     Rectangle {
         id: strip

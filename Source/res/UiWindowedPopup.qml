@@ -5,11 +5,13 @@ import QtQuick.Window
 Window {
     id: root
     default property alias content: area.data
-    readonly property int pShadowMargin: 15
+    // Without a compositing manager the transparent room around the area would stay black:
+    // no shadow there, and the window is the area's colour.
+    readonly property int pShadowMargin: UiTheme.pCompositing ? 15 : 0
     property alias pColor: area.color
 
     flags: Qt.Popup | Qt.FramelessWindowHint
-    color: "transparent"
+    color: UiTheme.pCompositing ? "transparent" : area.color
     width: area.implicitWidth + 2 * pShadowMargin
     height: area.implicitHeight + 2 * pShadowMargin
 
@@ -20,6 +22,7 @@ Window {
         }
     }
     UiDropShadowEffect {
+        visible: UiTheme.pCompositing
         anchors.fill: area
     }
     Rectangle {

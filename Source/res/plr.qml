@@ -16,7 +16,9 @@ ApplicationWindow {
     readonly property int pTopBarHeight: 32
     readonly property int pSideBarWidth: 32
     property bool pFullScreen: false
-    property bool pSideBarVisible: true
+    // The user's "show_sidebar" setting; the mini player hides the bar whatever it says.
+    property bool pSideBarEnabled: true
+    readonly property bool pSideBarVisible: pSideBarEnabled && !pMiniPlayer
     property bool pBooting: true
     property bool pCursorLocked: false
     property bool pRawMode: false
@@ -46,10 +48,13 @@ ApplicationWindow {
     onPRightChanged: fPublishLayout()
     onPBottomChanged: fPublishLayout()
     onPMinimumWidthChanged: fPublishLayout()
-    Component.onCompleted: fPublishLayout()
+    Component.onCompleted: {
+        fApplyWindowPreferences()
+        fPublishLayout()
+    }
     function fBackend() { return typeof plrBackend !== "undefined" && plrBackend ? plrBackend : null }
     onPSideBarVisibleChanged: if (fBackend()) fBackend().onSidebarVisibilityChanged()
-    onVisibilityChanged: {
+    onVisibilityChanged: function (visibility) {
         if (visibility !== Window.Hidden && fBackend())
             fBackend().setWindowMinimizedState(visibility === Window.Minimized)
     }
@@ -62,14 +67,31 @@ ApplicationWindow {
         else
             player ? player.onMaximizeClicked() : fUiShowMaximized()
     }
-    function fSetPinToTop(pin) {
+    // `persist`: the user's choice (the top bar's pin), kept as the instance's "pin_to_top";
+    // the mini player's own pin is not.
+    function fSetPinToTop(pin, persist) {
         pPinnedToTop = pin
         root.flags = pin ? (root.flags | Qt.WindowStaysOnTopHint) : (root.flags & ~Qt.WindowStaysOnTopHint)
         var settings = fUiSettingsBackend()
-        if (settings && typeof settings.confSetInstanceBool === "function")
+        if (persist && settings && settings.confGetInstanceBool("pin_to_top") !== pin) {
+            // Changes the settings window holds pending go with its own save, not with this one.
+            var othersPending = settings.confIsModified()
             settings.confSetInstanceBool("pin_to_top", pin)
+            if (!othersPending)
+                settings.confCommit()
+        }
         if (fBackend())
             fBackend().setPinToTop(pin)
+    }
+    // The window follows the saved "show_sidebar" and "pin_to_top": at start and after a save.
+    function fApplyWindowPreferences() {
+        var settings = fUiSettingsBackend()
+        if (!settings)
+            return
+        pSideBarEnabled = settings.confGetInstanceBool("show_sidebar")
+        var pin = settings.confGetInstanceBool("pin_to_top")
+        if (!pMiniPlayer && pin !== pPinnedToTop)
+            fSetPinToTop(pin, false)
     }
     function fToggleMiniPlayer() {
         if (pFullScreen)
@@ -79,15 +101,14 @@ ApplicationWindow {
                 fBackend() ? fBackend().onRestoreClicked() : fUiShowNormal()
             pGeometryBeforeMiniPlayer = Qt.rect(root.x, root.y, root.width, root.height)
             pMiniPlayer = true
-            pSideBarVisible = false
-            fSetPinToTop(true)
+            fSetPinToTop(true, false)
             // After the restore and the side bar's departure have reached the window.
             Qt.callLater(function () { if (root.fBackend()) root.fBackend().resizeToMiniPlayer() })
             return
         }
         pMiniPlayer = false
-        pSideBarVisible = true
-        fSetPinToTop(false)
+        var settings = fUiSettingsBackend()
+        fSetPinToTop(settings ? settings.confGetInstanceBool("pin_to_top") : false, false)
         var g = pGeometryBeforeMiniPlayer
         if (g.width > 0 && g.height > 0) {
             root.x = g.x; root.y = g.y; root.width = g.width; root.height = g.height
@@ -126,6 +147,18 @@ ApplicationWindow {
         return dialog
     }
     function fUiSettingsBackend() { return typeof uiBackend !== "undefined" && uiBackend ? uiBackend : null }
+    // A help or cloud page that could not be opened: an address without a scheme is a page of the
+    // product's cloud, whose address is not configured; any other found no program to open it.
+    function fShowLinkNotOpened(address) {
+        fShowToast(/^[A-Za-z][A-Za-z0-9+.-]*:/.test(address)
+                   ? qsTr("No program was found to open %1").arg(address)
+                   : qsTr("This page is on the product's cloud, and no cloud address is configured."))
+    }
+    Connections {
+        target: root.fUiSettingsBackend()
+        ignoreUnknownSignals: true
+        function onLinkNotOpened(address) { root.fShowLinkNotOpened(address) }
+    }
     function fTr(text) { return qsTranslate("QObject", text) }
 
     // --- Called by the program by name ---
@@ -381,7 +414,7 @@ ApplicationWindow {
         pPinnedToTop: root.pPinnedToTop
         onMaximizeClicked: root.fToggleMaximized()
         onMiniPlayerClicked: root.fToggleMiniPlayer()
-        onPinClicked: root.fSetPinToTop(!root.pPinnedToTop)
+        onPinClicked: root.fSetPinToTop(!root.pPinnedToTop, true)
         onCloseClicked: root.close()
         DragHandler {
             target: null
@@ -411,7 +444,6 @@ ApplicationWindow {
         visible: root.pBooting
         x: root.pLeft; y: root.pTop
         width: root.width - root.pLeft - root.pRight; height: root.height - root.pTop - root.pBottom
-        pProgress: 0.45
     }
     Window {
         id: splitScreenOverlay
@@ -457,5 +489,6 @@ ApplicationWindow {
             if (settingsLoader.item && !settingsLoader.item.visible)
                 Qt.callLater(root.fSettingsWindowGone)
         }
+        function onSaved() { root.fApplyWindowPreferences() }
     }
 }

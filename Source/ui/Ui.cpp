@@ -103,6 +103,7 @@ int uiInit() {
     uiLogComponentErrors("UiMessageDialog.qml", g_ui->messageDialogComponent);
     g_ui->themeComponent = new QQmlComponent(g_ui->engine, QUrl(QStringLiteral("qrc:/UiThemeObject.qml")));
     uiLogComponentErrors("UiThemeObject.qml", g_ui->themeComponent);
+    if (QObject* theme = uiGetTheme()) theme->setProperty("pCompositing", uiHasCompositor());
     uiSetContextProperty(QStringLiteral("UiTheme"), uiGetTheme());
     return 0;
 }

@@ -47,6 +47,9 @@ void uiSetContextProperty(const QString& name, QObject* object);
 // The theme object, made on the first call and kept for the process; null when it cannot be made.
 QObject* uiGetTheme();
 
+// Whether a compositing manager shows the windows' transparent parts (the theme's "pCompositing").
+bool uiHasCompositor();
+
 // Chooses Qt Quick's graphics API from a renderer name; call before the first Quick window.
 void uiSetQtRenderer(const std::string& name);
 

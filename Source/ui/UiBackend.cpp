@@ -15,6 +15,7 @@
 #include "conf/Conf.h"
 #include "ipc/Ipc.h"
 #include "ui/Ui.h"
+#include "ui/UiLinks.h"
 #include "ui/UiNative.h"
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
@@ -38,6 +39,7 @@ UiBackend::UiBackend(QObject* parent, const QString& name) : QObject(parent), na
     const int err = client->ipcClientInit(utlGetObjectName("launcher_bridge"));
     if (err != 0) XLOGE(kLogModule, "Ui IPC client init failed: err %d", err);
     qmlRegisterType<UiAndroidImageTrait>("UiAndroidImageTrait", 1, 0, "UiAndroidImageTrait");
+    connect(uiLinkNotifier(), &UiLinkNotifier::notOpened, this, &UiBackend::linkNotOpened);
 }
 
 QString UiBackend::osVersion() const { return qt(utlGetOsVersion()); }

@@ -65,6 +65,8 @@ public:
 
 signals:
     void flickableMovingChanged();
+    // A link of the slots below (or of other code) could not be opened: `address` without its query.
+    void linkNotOpened(const QString& address);
 
 public slots:
     // Configuration. Global slots take whole keys ("tvx.locale"), the instance slots the bare

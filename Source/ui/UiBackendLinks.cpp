@@ -44,12 +44,25 @@ std::string programPath(const char* name) { return utlPathToUtf8(utlInstallDir()
 
 void uiSetUrlOpener(UiUrlOpener opener) { openerOverride() = std::move(opener); }
 
+UiLinkNotifier* uiLinkNotifier() {
+    static auto* notifier = new UiLinkNotifier();
+    return notifier;
+}
+
 void uiOpenUrl(const QUrl& url) {
     auto open = [url] {
-        if (openerOverride())
+        if (url.scheme().isEmpty()) {
+            XLOGW(kLogModule, "%s: not opened: %s names no server (no cloud address is configured)", "uiOpenUrl",
+                  url.path().toUtf8().constData());
+            emit uiLinkNotifier()->notOpened(url.toString(QUrl::RemoveQuery));
+            return;
+        }
+        if (openerOverride()) {
             openerOverride()(url);
-        else if (!QDesktopServices::openUrl(url))
-            XLOGW(kLogModule, "%s: no handler for %s", __func__, url.scheme().toUtf8().constData());
+        } else if (!QDesktopServices::openUrl(url)) {
+            XLOGW(kLogModule, "%s: no handler for %s", "uiOpenUrl", url.scheme().toUtf8().constData());
+            emit uiLinkNotifier()->notOpened(url.toString(QUrl::RemoveQuery));
+        }
     };
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr || QThread::currentThread() == app->thread())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -12,8 +13,18 @@ using UiUrlOpener = std::function<void(const QUrl&)>;
 
 // Replaces the opener (QDesktopServices::openUrl); an empty one restores it.
 void uiSetUrlOpener(UiUrlOpener opener);
-// Hands `url` to the opener on the GUI thread (queued when called from another thread).
+// Hands `url` to the opener on the GUI thread (queued when called from another thread). An
+// address without a scheme (a path on an empty cloud address) is not handed on; it and one the
+// desktop has no handler for are told through uiLinkNotifier.
 void uiOpenUrl(const QUrl& url);
+
+// Tells of links that could not be opened (GUI thread); every UiBackend passes it on to QML.
+class UiLinkNotifier : public QObject {
+    Q_OBJECT
+signals:
+    void notOpened(const QString& address);
+};
+UiLinkNotifier* uiLinkNotifier();
 
 // The help-article address for `article` from the configuration.
 QUrl uiHelpArticleUrl(const QString& article);

@@ -227,6 +227,28 @@ TEST(CldNet, PostWithoutReplyIsSent) {
     EXPECT_EQ(waitRequestTo(before, "/notify").body, "{\"data\":[]}");
 }
 
+// Without a cloud address the API paths name no server: nothing is made, no failure is logged,
+// while the full addresses of other services still go out.
+TEST(CldNet, PathsOnAnEmptyBaseAreNotMade) {
+    const QString saved = g_cld.baseUrl;
+    g_cld.baseUrl.clear();
+    tvxtest::LogCapture log;
+    const size_t before = requests().size();
+    Reply conf, page;
+    EXPECT_EQ(cldGetConfUpdates(conf.callback()), -1);
+    EXPECT_EQ(cldGetUrlAsync("/tv3/help_articles", page.callback()), -1);
+    cldSendMiscStats("", "t", "", "", "", "", "", "", "", "");
+    Reply direct;
+    EXPECT_EQ(cldGetUrlAsync(url("/direct"), direct.callback()), 0);
+    ASSERT_TRUE(direct.wait());
+    g_cld.baseUrl = saved;
+    EXPECT_EQ(conf.calls() + page.calls(), 0);
+    std::vector<std::string> paths;
+    for (size_t i = before; i < requests().size(); ++i) paths.push_back(requests()[i].path());
+    EXPECT_THAT(paths, ElementsAre("/direct"));
+    for (const auto& line : log.lines(XLOG_MODULE_CLD)) EXPECT_GT(line.level, XLOG_LEVEL_W) << line.text;
+}
+
 TEST(CldNet, FollowUpFromACallbackStartsAtOnce) {
     std::promise<std::pair<int, int>> seen;
     Reply second;

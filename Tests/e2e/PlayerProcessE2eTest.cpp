@@ -46,6 +46,16 @@ TEST_F(PlayerProcess, HelpVersionAndBadOptionsPrintAndExitWithoutStarting) {
     EXPECT_EQ(help.code, 0);
     EXPECT_THAT(help.out, HasSubstr("--instance <instance>"));
     EXPECT_THAT(help.out, HasSubstr("--version"));
+    // Each option with its line, not its name again; Qt's own options only with --help-all.
+    EXPECT_THAT(help.out, testing::ContainsRegex("--instance <instance> +Name of the instance to run"));
+    EXPECT_THAT(help.out, testing::ContainsRegex("--hidden +Run without showing the player window"));
+    EXPECT_THAT(help.out, testing::Not(testing::ContainsRegex("--cmd <cmd> +cmd\n")));
+    EXPECT_THAT(help.out, testing::Not(HasSubstr("--platform")));
+    const Outcome all = runPlayer("--help-all");
+    EXPECT_EQ(all.code, 0);
+    EXPECT_THAT(all.out, testing::ContainsRegex("--instance <instance> +Name of the instance to run"));
+    EXPECT_THAT(all.out, HasSubstr("--platform <platformName[:options]>"));
+    EXPECT_THAT(all.out, HasSubstr("--qwindowgeometry <geometry>"));
 
     const Outcome version = runPlayer("--version");
     EXPECT_EQ(version.code, 0);

@@ -147,8 +147,9 @@ TEST(UiScreenshot, SettingsWindowPages) {
     tvxtest::LogCapture log;
     std::unique_ptr<QQuickWindow> window = shownSettingsWindow();
     ASSERT_TRUE(window);
-    for (auto [index, name] : {std::pair{0, "settings_performance"}, std::pair{2, "settings_graphics"},
-                               std::pair{6, "settings_preferences"}, std::pair{8, "settings_shortcuts"}}) {
+    for (auto [index, name] :
+         {std::pair{0, "settings_performance"}, std::pair{2, "settings_graphics"}, std::pair{6, "settings_preferences"},
+          std::pair{8, "settings_shortcuts"}, std::pair{9, "settings_user_data"}, std::pair{11, "settings_about"}}) {
         window->setProperty("pCurrentIndex", index);
         if (index == 6) {
             // Down to the media folder and its picker button at the page's end.

@@ -420,6 +420,56 @@ TEST_F(SettingsWindowTest, AChangeOnEachPageReachesTheFileOnSave) {
     EXPECT_TRUE(uitest::problems(log).empty()) << uitest::problems(log).front();
 }
 
+// Save follows the typing: no Enter or focus change is needed.
+TEST_F(SettingsWindowTest, TypedTextEnablesSaveAtOnce) {
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QQuickItem* save = find(window_.get(), QStringLiteral("settingsSaveButton"));
+    openSection(7);
+    QQuickItem* field = uitest::items(find(pageAt(7), QStringLiteral("device_custom_brand")), "QQuickTextField").at(0);
+    field->forceActiveFocus();
+    for (char c : std::string("Zeta")) QTest::keyClick(window_.get(), c);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return save->isEnabled(); }));
+    EXPECT_EQ(backend_.confGetInstanceString(QStringLiteral("device_custom_brand")), QStringLiteral("Zeta"));
+    click(save);
+    EXPECT_TRUE(conf_->has("tvx.instance.Pie64.device_custom_brand=\"Zeta\"")) << conf_->text();
+}
+
+// A row whose feature is missing says why under its description, not only in a tooltip.
+TEST_F(SettingsWindowTest, RowsThatCannotWorkSayWhy) {
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    struct Case {
+        int section;
+        const char* row;
+        const char* reason;  // empty: the row works
+    };
+    const Case cases[] = {
+        {9, "diskCleanup", "Disk compaction is not available in this version yet."},
+        {9, "backupRestore", "Backup and restore are not available in this version yet."},
+        {0, "enable_fps_display", "The frame-rate counter is not drawn on this platform yet."},
+        {11, "checkForUpdate", "Checking for updates is not available in this version yet."},
+        {0, "enable_vsync", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        openSection(c.section);
+        QQuickItem* row = find(pageAt(c.section), QString::fromLatin1(c.row));
+        ASSERT_TRUE(row);
+        QQuickItem* reason = find(row, QStringLiteral("pendingReason"));
+        ASSERT_TRUE(reason);
+        EXPECT_EQ(reason->isVisible(), *c.reason != '\0');
+        if (*c.reason) {
+            EXPECT_EQ(reason->property("text").toString(), QString::fromUtf8(c.reason));
+        }
+    }
+    // The instance's architectures, or that none were reported.
+    openSection(10);
+    QQuickItem* abis = find(pageAt(10), QStringLiteral("abiList"));
+    ASSERT_TRUE(abis);
+    EXPECT_EQ(abis->property("pDescription").toString(), QStringLiteral("Not reported for this instance"));
+}
+
 TEST_F(SettingsWindowTest, DiscardAndCloseRestoreThePage) {
     const SettingsConf& conf = *conf_;
     window_->show();

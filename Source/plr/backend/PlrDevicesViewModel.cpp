@@ -30,7 +30,7 @@ constexpr const char* kSpeakerKey = "tvx.speaker_device";
 constexpr const char* kMicrophoneKey = "tvx.microphone_device";
 constexpr const char* kCameraKey = "camera_device";
 
-QString defaultName() { return QCoreApplication::translate("PlrDevicesViewModel", "Windows default"); }
+QString defaultName() { return QCoreApplication::translate("PlrDevicesViewModel", "System default"); }
 
 bool onGuiThread() {
     QCoreApplication* app = QCoreApplication::instance();

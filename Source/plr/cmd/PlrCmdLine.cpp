@@ -1,6 +1,7 @@
 // The player's command line: its options, the two special first arguments
 // (a toast activation and a product URL carrying JSON), and the copy of the
 // argument list that may be written to logs and statistics.
+#include <QtCore/private/qcoreapplication_p.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -21,16 +22,34 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 struct OptionRow {
     const char* name;
     bool takesValue;
+    const char* help;  // the --help line
 };
 
 // Registration order is part of the interface: help texts and tools list them so.
 constexpr OptionRow kOptions[] = {
-    {"cmd", true},        {"filepath", true},  {"hidden", false},   {"instance", true},
-    {"package", true},    {"query", true},     {"store", true},     {"extras", true},
-    {"url", true},        {"warmup", false},   {"appname", true},   {"launchedFromDct", false},
-    {"uid", true},        {"token", true},     {"source", true},    {"csid", true},
-    {"bridge", false},    {"attemptId", true}, {"debugPort", true}, {"restarted", false},
-    {"apkZipPath", true},
+    {"cmd", true,
+     "Action for the instance: installApp, searchApp, launchApp, launchAppWithQlo, launchUrl, installApk, "
+     "uninstallApp, updateEffect or callAffiliateTrackingForPackage."},
+    {"filepath", true, "installApk: the APK file to install."},
+    {"hidden", false, "Run without showing the player window."},
+    {"instance", true, "Name of the instance to run (the first configured one when not given)."},
+    {"package", true, "App package the action is for."},
+    {"query", true, "searchApp: the text to search the store for."},
+    {"store", true, "installApp, searchApp: package of the app store to use."},
+    {"extras", true, "installApp: extra data for the store (JSON)."},
+    {"url", true, "launchUrl: the address to open in Android."},
+    {"warmup", false, "Start the instance in advance, without showing it."},
+    {"appname", true, "installApp: name of the app, for the generated extras."},
+    {"launchedFromDct", false, "Started by the disk-compaction tool: skip its check."},
+    {"uid", true, "updateEffect: id of the effect."},
+    {"token", true, "updateEffect: access token (never logged)."},
+    {"source", true, "Who asked for the action, for statistics."},
+    {"csid", true, "launchApp, installApp: id of the shared data to fetch."},
+    {"bridge", false, "installApk: the request came through the launcher bridge."},
+    {"attemptId", true, "Id of the install attempt, for statistics."},
+    {"debugPort", true, "Port for the remote debugging of the web views."},
+    {"restarted", false, "The player restarted itself."},
+    {"apkZipPath", true, "installApk: archive that holds the APK."},
 };
 static_assert(std::size(kOptions) == 21);
 
@@ -157,12 +176,32 @@ std::string joined(const std::vector<std::string>& args, bool blankAfterEach) {
 }  // namespace
 
 void plrCmdLineAddOptions(QCommandLineParser& parser) {
+    // Registered under their names alone; the help prints them with their lines (plrCmdLineHelpText).
     for (const OptionRow& row : kOptions) {
         QString name = QString::fromLatin1(row.name);
         parser.addOption(row.takesValue ? QCommandLineOption(name, name, name) : QCommandLineOption(name, name));
     }
     parser.addHelpOption();
     parser.addVersionOption();
+}
+
+std::string plrCmdLineHelpText(bool withQtOptions) {
+    QCommandLineParser help;
+    for (const OptionRow& row : kOptions) {
+        QString name = QString::fromLatin1(row.name);
+        QString text = QString::fromLatin1(row.help);
+        help.addOption(row.takesValue ? QCommandLineOption(name, text, name) : QCommandLineOption(name, text));
+    }
+    help.addHelpOption();
+    help.addVersionOption();
+    // What the parser's own --help-all adds: the options that Qt's application object reads.
+    if (withQtOptions && QCoreApplication::instance() != nullptr) {
+        QList<QCommandLineOption> qtOptions;
+        static_cast<QCoreApplicationPrivate*>(QObjectPrivate::get(QCoreApplication::instance()))
+            ->addQtOptions(&qtOptions);
+        help.addOptions(qtOptions);
+    }
+    return help.helpText().toStdString();
 }
 
 PlrCmdLineForm plrCmdLineParse(QCommandLineParser& parser, const QStringList& args, PlrCmdLineExit* exit) {
@@ -195,8 +234,10 @@ PlrCmdLineForm plrCmdLineParse(QCommandLineParser& parser, const QStringList& ar
             true, 0,
             (program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n')).toStdString(),
             false};
-    } else if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-        *exit = {true, 0, parser.helpText().toStdString(), false};
+    } else if (parser.isSet(QStringLiteral("help-all"))) {
+        *exit = {true, 0, plrCmdLineHelpText(true), false};
+    } else if (parser.isSet(QStringLiteral("help"))) {
+        *exit = {true, 0, plrCmdLineHelpText(false), false};
     }
     return PlrCmdLineForm::Options;
 }

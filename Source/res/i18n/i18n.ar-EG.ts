@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>صورة نظام غير معروفة</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>يتطلب التحقق من التحديثات سحابة المنتج، ولم يتم تكوين عنوان للسحابة.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>معماريات التطبيقات المدعومة</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>لم يُبلَّغ عنها لهذه النسخة</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>مكبّر الصوت</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>الافتراضي في Windows</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>اختيار جهاز غير متاح في هذا الإصدار بعد.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>هذا الجهاز غير مدعوم</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>الافتراضي للنظام</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>الافتراضي في Windows</translation>
+            <source>System default</source>
+            <translation>الافتراضي للنظام</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>المشغّل المصغّر</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>جارٍ جمع تقرير المشكلة…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>الإبلاغ عن مشكلة</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>عرض عدد الإطارات في الثانية أثناء اللعب</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>لا يُعرض عداد معدل الإطارات على هذا النظام بعد.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>تم تحديث عناصر تحكم اللعبة الافتراضية. لن تتأثر عناصر التحكم التي أنشأتها بنفسك.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>لم يُعثر على برنامج لفتح %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>هذه الصفحة على سحابة المنتج، ولم يتم تكوين عنوان للسحابة.</translation>
         </message>
     </context>
 </TS>

@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Unbekanntes Image</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>Die Suche nach Updates braucht die Cloud des Produkts, und es ist keine Cloud-Adresse eingerichtet.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Unterstützte App-Architekturen</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>Für diese Instanz nicht gemeldet</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Lautsprecher</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Windows-Standard</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>Die Geräteauswahl ist in dieser Version noch nicht verfügbar.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>Dieses Gerät wird nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Systemstandard</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Windows-Standard</translation>
+            <source>System default</source>
+            <translation>Systemstandard</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Miniplayer</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Problembericht wird gesammelt…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Problem melden</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>FPS während des Spielens anzeigen</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>Der Bildratenzähler wird auf dieser Plattform noch nicht angezeigt.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>Die Standard-Spielsteuerung wurde aktualisiert. Wenn Sie eine eigene Steuerung erstellt haben, bleibt diese unverändert.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>Es wurde kein Programm zum Öffnen von %1 gefunden</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>Diese Seite liegt in der Cloud des Produkts, und es ist keine Cloud-Adresse eingerichtet.</translation>
         </message>
     </context>
 </TS>

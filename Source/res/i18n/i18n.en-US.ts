@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Unknown image</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>Checking for updates needs the product's cloud, and no cloud address is configured.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Supported app architectures</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>Not reported for this instance</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Speaker</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Windows default</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>Choosing a device is not available in this version yet.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>This device is not supported</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>System default</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Windows default</translation>
+            <source>System default</source>
+            <translation>System default</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Mini player</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Collecting a problem report…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Report a problem</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>Display FPS during gameplay</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>The frame-rate counter is not drawn on this platform yet.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>The default game controls have been updated. If you have created your own controls, they won't be affected.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>No program was found to open %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>This page is on the product's cloud, and no cloud address is configured.</translation>
         </message>
     </context>
 </TS>

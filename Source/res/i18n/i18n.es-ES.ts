@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Imagen desconocida</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>Buscar actualizaciones necesita la nube del producto y no hay ninguna dirección de nube configurada.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Arquitecturas de aplicaciones compatibles</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>No informado para esta instancia</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Altavoz</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Predeterminado de Windows</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>La elección de dispositivo aún no está disponible en esta versión.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>Este dispositivo no es compatible</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Predeterminado del sistema</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Predeterminado de Windows</translation>
+            <source>System default</source>
+            <translation>Predeterminado del sistema</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Minirreproductor</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Recopilando un informe del problema…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Informar de un problema</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>Mostrar los FPS durante el juego</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>El contador de fotogramas aún no se muestra en esta plataforma.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>Se han actualizado los controles predeterminados del juego. Si has creado tus propios controles, no se verán afectados.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>No se encontró ningún programa para abrir %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>Esta página está en la nube del producto y no hay ninguna dirección de nube configurada.</translation>
         </message>
     </context>
 </TS>

@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Image inconnue</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>La recherche de mises à jour nécessite le cloud du produit, et aucune adresse de cloud n'est configurée.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Architectures d'applications prises en charge</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>Non signalé pour cette instance</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Haut-parleur</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Par défaut de Windows</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>Le choix d'un périphérique n'est pas encore disponible dans cette version.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>Cet appareil n'est pas pris en charge</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Par défaut du système</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Par défaut de Windows</translation>
+            <source>System default</source>
+            <translation>Par défaut du système</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Mini-lecteur</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Collecte d'un rapport de problème…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Signaler un problème</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>Afficher les FPS pendant le jeu</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>Le compteur d'images par seconde n'est pas encore affiché sur cette plateforme.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>Les commandes de jeu par défaut ont été mises à jour. Si vous avez créé vos propres commandes, elles ne sont pas concernées.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>Aucun programme n'a été trouvé pour ouvrir %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>Cette page se trouve sur le cloud du produit, et aucune adresse de cloud n'est configurée.</translation>
         </message>
     </context>
 </TS>

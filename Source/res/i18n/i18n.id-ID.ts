@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Image tidak dikenal</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>Pemeriksaan pembaruan memerlukan cloud produk, dan tidak ada alamat cloud yang dikonfigurasi.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Arsitektur aplikasi yang didukung</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>Tidak dilaporkan untuk instans ini</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Speaker</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Default Windows</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>Pemilihan perangkat belum tersedia di versi ini.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>Perangkat ini tidak didukung</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Default sistem</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Default Windows</translation>
+            <source>System default</source>
+            <translation>Default sistem</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Pemutar mini</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Mengumpulkan laporan masalah…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Laporkan masalah</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>Tampilkan FPS saat bermain</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>Penghitung laju bingkai belum ditampilkan di platform ini.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>Kontrol game default telah diperbarui. Jika Anda telah membuat kontrol sendiri, kontrol tersebut tidak akan terpengaruh.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>Tidak ditemukan program untuk membuka %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>Halaman ini ada di cloud produk, dan tidak ada alamat cloud yang dikonfigurasi.</translation>
         </message>
     </context>
 </TS>

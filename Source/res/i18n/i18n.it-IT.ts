@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Immagine sconosciuta</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>La ricerca di aggiornamenti richiede il cloud del prodotto e non è configurato alcun indirizzo cloud.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Architetture delle app supportate</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>Non segnalato per questa istanza</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Altoparlante</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Predefinito di Windows</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>La scelta del dispositivo non è ancora disponibile in questa versione.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>Questo dispositivo non è supportato</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Predefinito di sistema</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Predefinito di Windows</translation>
+            <source>System default</source>
+            <translation>Predefinito di sistema</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Mini player</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Raccolta di una segnalazione del problema…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Segnala un problema</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>Mostra gli FPS durante il gioco</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>Il contatore dei fotogrammi non viene ancora mostrato su questa piattaforma.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>I controlli di gioco predefiniti sono stati aggiornati. Se hai creato controlli personalizzati, non verranno modificati.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>Nessun programma trovato per aprire %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>Questa pagina si trova nel cloud del prodotto e non è configurato alcun indirizzo cloud.</translation>
         </message>
     </context>
 </TS>

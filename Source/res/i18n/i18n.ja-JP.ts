@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>不明なイメージ</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>更新の確認には製品のクラウドが必要ですが、クラウドのアドレスが設定されていません。</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>対応するアプリのアーキテクチャ</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>このインスタンスでは報告されていません</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>スピーカー</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Windows の既定</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>このバージョンでは、デバイスの選択はまだ利用できません。</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>このデバイスはサポートされていません</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>システムの既定</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Windows の既定</translation>
+            <source>System default</source>
+            <translation>システムの既定</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>ミニプレーヤー</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>問題のレポートを収集しています…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>問題を報告する</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>プレイ中に FPS を表示する</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>このプラットフォームではフレームレートのカウンターはまだ表示されません。</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>既定のゲーム コントロールが更新されました。独自に作成したコントロールには影響しません。</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>%1 を開くプログラムが見つかりませんでした</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>このページは製品のクラウド上にありますが、クラウドのアドレスが設定されていません。</translation>
         </message>
     </context>
 </TS>

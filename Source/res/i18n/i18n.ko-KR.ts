@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>알 수 없는 이미지</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>업데이트를 확인하려면 제품 클라우드가 필요하지만 클라우드 주소가 설정되어 있지 않습니다.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>지원되는 앱 아키텍처</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>이 인스턴스에 대해 보고되지 않음</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>스피커</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Windows 기본값</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>이 버전에서는 아직 장치를 선택할 수 없습니다.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>이 장치는 지원되지 않습니다</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>시스템 기본값</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Windows 기본값</translation>
+            <source>System default</source>
+            <translation>시스템 기본값</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>미니 플레이어</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>문제 보고서를 수집하는 중…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>문제 보고</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>게임 중 FPS 표시</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>이 플랫폼에서는 아직 프레임 속도 표시가 나타나지 않습니다.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>기본 게임 컨트롤이 업데이트되었습니다. 직접 만든 컨트롤에는 영향을 주지 않습니다.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>%1을(를) 열 프로그램을 찾지 못했습니다</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>이 페이지는 제품 클라우드에 있지만 클라우드 주소가 설정되어 있지 않습니다.</translation>
         </message>
     </context>
 </TS>

@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Nieznany obraz</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>Sprawdzanie aktualizacji wymaga chmury produktu, a nie skonfigurowano adresu chmury.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Obsługiwane architektury aplikacji</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>Nie zgłoszono dla tej instancji</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Głośnik</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Domyślne systemu Windows</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>Wybór urządzenia nie jest jeszcze dostępny w tej wersji.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>To urządzenie nie jest obsługiwane</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Domyślne systemowe</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Domyślne systemu Windows</translation>
+            <source>System default</source>
+            <translation>Domyślne systemowe</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Miniodtwarzacz</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Zbieranie raportu o problemie…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Zgłoś problem</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>Wyświetlaj FPS podczas gry</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>Licznik klatek nie jest jeszcze wyświetlany na tej platformie.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>Domyślne sterowanie w grze zostało zaktualizowane. Jeśli utworzono własne sterowanie, nie ulegnie ono zmianie.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>Nie znaleziono programu do otwarcia %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>Ta strona jest w chmurze produktu, a nie skonfigurowano adresu chmury.</translation>
         </message>
     </context>
 </TS>

@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Imagem desconhecida</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>A verificação de atualizações precisa da nuvem do produto, e nenhum endereço de nuvem está configurado.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Arquiteturas de apps compatíveis</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>Não informado para esta instância</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Alto-falante</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Padrão do Windows</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>A escolha de dispositivo ainda não está disponível nesta versão.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>Este dispositivo não é compatível</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Padrão do sistema</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Padrão do Windows</translation>
+            <source>System default</source>
+            <translation>Padrão do sistema</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Miniplayer</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Coletando um relatório do problema…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Relatar um problema</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>Mostrar o FPS durante o jogo</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>O contador de quadros ainda não é exibido nesta plataforma.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>Os controles padrão do jogo foram atualizados. Se você criou seus próprios controles, eles não serão afetados.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>Nenhum programa foi encontrado para abrir %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>Esta página está na nuvem do produto, e nenhum endereço de nuvem está configurado.</translation>
         </message>
     </context>
 </TS>

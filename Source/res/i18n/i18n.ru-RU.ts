@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Неизвестный образ</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>Для проверки обновлений нужно облако продукта, а адрес облака не настроен.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Поддерживаемые архитектуры приложений</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>Не сообщается для этого экземпляра</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Динамик</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>По умолчанию в Windows</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>Выбор устройства пока недоступен в этой версии.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>Это устройство не поддерживается</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Системное по умолчанию</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>По умолчанию в Windows</translation>
+            <source>System default</source>
+            <translation>Системное по умолчанию</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Мини-плеер</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Сбор отчёта о проблеме…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Сообщить о проблеме</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>Показывать FPS во время игры</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>Счётчик кадров на этой платформе пока не отображается.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>Стандартное игровое управление обновлено. Если вы создали собственное управление, оно не изменится.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>Не найдена программа, чтобы открыть %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>Эта страница находится в облаке продукта, а адрес облака не настроен.</translation>
         </message>
     </context>
 </TS>

@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>อิมเมจที่ไม่รู้จัก</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>การตรวจหาอัปเดตต้องใช้คลาวด์ของผลิตภัณฑ์ และยังไม่ได้กำหนดที่อยู่คลาวด์</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>สถาปัตยกรรมแอปที่รองรับ</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>ไม่ได้รายงานสำหรับอินสแตนซ์นี้</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>ลำโพง</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>ค่าเริ่มต้นของ Windows</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>การเลือกอุปกรณ์ยังไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>ไม่รองรับอุปกรณ์นี้</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>ค่าเริ่มต้นของระบบ</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>ค่าเริ่มต้นของ Windows</translation>
+            <source>System default</source>
+            <translation>ค่าเริ่มต้นของระบบ</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>มินิเพลเยอร์</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>กำลังรวบรวมรายงานปัญหา…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>รายงานปัญหา</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>แสดง FPS ระหว่างเล่นเกม</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>ตัวนับอัตราเฟรมยังไม่แสดงบนแพลตฟอร์มนี้</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>อัปเดตการควบคุมเกมเริ่มต้นแล้ว หากคุณสร้างการควบคุมของคุณเอง การควบคุมเหล่านั้นจะไม่ได้รับผลกระทบ</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>ไม่พบโปรแกรมสำหรับเปิด %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>หน้านี้อยู่บนคลาวด์ของผลิตภัณฑ์ และยังไม่ได้กำหนดที่อยู่คลาวด์</translation>
         </message>
     </context>
 </TS>

@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Bilinmeyen görüntü</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>Güncellemeleri denetlemek için ürünün bulutu gerekir ve bir bulut adresi yapılandırılmamış.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Desteklenen uygulama mimarileri</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>Bu örnek için bildirilmedi</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Hoparlör</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Windows varsayılanı</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>Aygıt seçimi bu sürümde henüz kullanılamıyor.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>Bu cihaz desteklenmiyor</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Sistem varsayılanı</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Windows varsayılanı</translation>
+            <source>System default</source>
+            <translation>Sistem varsayılanı</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Mini oynatıcı</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Sorun raporu toplanıyor…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Sorun bildir</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>Oyun sırasında FPS'yi göster</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>Kare hızı sayacı bu platformda henüz gösterilmiyor.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>Varsayılan oyun kontrolleri güncellendi. Kendi kontrollerinizi oluşturduysanız bunlar etkilenmez.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>%1 açacak bir program bulunamadı</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>Bu sayfa ürünün bulutunda ve bir bulut adresi yapılandırılmamış.</translation>
         </message>
     </context>
 </TS>

@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>Ảnh hệ thống không xác định</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>Kiểm tra cập nhật cần đám mây của sản phẩm, và chưa có địa chỉ đám mây nào được cấu hình.</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>Kiến trúc ứng dụng được hỗ trợ</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>Chưa được báo cáo cho phiên bản này</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>Loa</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Mặc định của Windows</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>Tính năng chọn thiết bị chưa có trong phiên bản này.</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>Thiết bị này không được hỗ trợ</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>Mặc định hệ thống</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Mặc định của Windows</translation>
+            <source>System default</source>
+            <translation>Mặc định hệ thống</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>Trình phát mini</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>Đang thu thập báo cáo sự cố…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>Báo cáo sự cố</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>Hiển thị FPS khi chơi</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>Bộ đếm tốc độ khung hình chưa được hiển thị trên nền tảng này.</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>Điều khiển trò chơi mặc định đã được cập nhật. Nếu bạn đã tạo điều khiển riêng, chúng sẽ không bị ảnh hưởng.</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>Không tìm thấy chương trình để mở %1</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>Trang này nằm trên đám mây của sản phẩm, và chưa có địa chỉ đám mây nào được cấu hình.</translation>
         </message>
     </context>
 </TS>

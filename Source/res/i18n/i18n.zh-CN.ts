@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>未知镜像</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>检查更新需要产品的云服务，但尚未配置云地址。</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>支持的应用架构</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>此实例未报告</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>扬声器</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Windows 默认</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>此版本尚不支持选择设备。</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>不支持此设备</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>系统默认</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Windows 默认</translation>
+            <source>System default</source>
+            <translation>系统默认</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>迷你播放器</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>正在收集问题报告…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>报告问题</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>游戏时显示帧率</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>此平台上尚不显示帧率计数器。</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>默认游戏操作已更新。如果您创建了自己的操作，它们不会受到影响。</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>未找到可打开 %1 的程序</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>此页面位于产品的云服务上，但尚未配置云地址。</translation>
         </message>
     </context>
 </TS>

@@ -51,6 +51,10 @@
             <source>Unknown image</source>
             <translation>未知的映像檔</translation>
         </message>
+        <message>
+            <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
+            <translation>檢查更新需要產品的雲端服務，但尚未設定雲端位址。</translation>
+        </message>
     </context>
     <context>
         <name>PlrAdvancedSetting</name>
@@ -102,6 +106,10 @@
             <source>Supported app architectures</source>
             <translation>支援的應用程式架構</translation>
         </message>
+        <message>
+            <source>Not reported for this instance</source>
+            <translation>此執行個體未回報</translation>
+        </message>
     </context>
     <context>
         <name>PlrAppImagePreferenceWindow</name>
@@ -133,10 +141,6 @@
             <translation>喇叭</translation>
         </message>
         <message>
-            <source>Windows default</source>
-            <translation>Windows 預設</translation>
-        </message>
-        <message>
             <source>Choosing a device is not available in this version yet.</source>
             <translation>此版本尚不支援選擇裝置。</translation>
         </message>
@@ -155,6 +159,10 @@
         <message>
             <source>This device is not supported</source>
             <translation>不支援此裝置</translation>
+        </message>
+        <message>
+            <source>System default</source>
+            <translation>系統預設</translation>
         </message>
     </context>
     <context>
@@ -328,8 +336,8 @@
     <context>
         <name>PlrDevicesViewModel</name>
         <message>
-            <source>Windows default</source>
-            <translation>Windows 預設</translation>
+            <source>System default</source>
+            <translation>系統預設</translation>
         </message>
     </context>
     <context>
@@ -874,6 +882,14 @@
         <message>
             <source>Mini player</source>
             <translation>迷你播放器</translation>
+        </message>
+        <message>
+            <source>Collecting a problem report…</source>
+            <translation>正在收集問題報告…</translation>
+        </message>
+        <message>
+            <source>Report a problem</source>
+            <translation>回報問題</translation>
         </message>
     </context>
     <context>
@@ -1481,6 +1497,10 @@
             <source>Display FPS during gameplay</source>
             <translation>遊戲時顯示 FPS</translation>
         </message>
+        <message>
+            <source>The frame-rate counter is not drawn on this platform yet.</source>
+            <translation>此平台上尚不顯示影格率計數器。</translation>
+        </message>
     </context>
     <context>
         <name>UiSettingCombo</name>
@@ -1651,6 +1671,14 @@
         <message>
             <source>The default game controls have been updated. If you have created your own controls, they won't be affected.</source>
             <translation>預設遊戲操作已更新。如果您已建立自己的操作，將不會受到影響。</translation>
+        </message>
+        <message>
+            <source>No program was found to open %1</source>
+            <translation>找不到可開啟 %1 的程式</translation>
+        </message>
+        <message>
+            <source>This page is on the product's cloud, and no cloud address is configured.</source>
+            <translation>此頁面位於產品的雲端服務上，但尚未設定雲端位址。</translation>
         </message>
     </context>
 </TS>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "PlrQmlSupport.h"
 #include "ShortcutFixture.h"
 #include "gr/Gr.h"
 #include "ui/UiKeyNames.h"
@@ -136,12 +137,37 @@ TEST_F(ShortcutTest, ActionsAndTheirTestsOnTheRealBars) {
     EXPECT_FALSE(press(UI_KEY_DOWN, C | S));
     EXPECT_TRUE(press(UI_KEY_2, C | S));  // go back has no button test
     setBooting(false);
-    // The location provider, instance manager and sync windows have no button: their tests say no.
-    for (int key : {UI_KEY_K, UI_KEY_8, UI_KEY_9}) EXPECT_FALSE(press(key, C | S)) << key;
     // Pause-macros only while a macro plays.
     EXPECT_FALSE(press(UI_KEY_U, C | S));
     scfake::knobs().macroPlaying = true;
     EXPECT_TRUE(press(UI_KEY_U, C | S));
+}
+
+// Shortcuts of windows and programs without a side-bar button still take their key (it never
+// reaches the game) and run: the windows not built say so.
+TEST_F(ShortcutTest, ShortcutsWithoutAButtonTakeTheirKey) {
+    struct Case {
+        int key;
+        const char* toast;
+        const char* call;
+    };
+    const Case cases[] = {
+        {UI_KEY_7, "The macro recorder is not available in this version", nullptr},
+        {UI_KEY_9, "Instance sync is not available in this version", nullptr},
+        {UI_KEY_8, nullptr, "launchMultiInstanceManager()"},
+        {UI_KEY_K, nullptr, "openLocationProvider()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        scfake::clear();
+        EXPECT_TRUE(press(c.key, C | S));
+        if (c.toast) {
+            EXPECT_TRUE(plrqml::toastShown(QString::fromUtf8(c.toast)));
+        }
+        if (c.call) {
+            EXPECT_EQ(scfake::calls(), (std::vector<std::string>{c.call}));
+        }
+    }
 }
 
 TEST_F(ShortcutTest, ModifiersMatchExactlyAndStateGatesTheActions) {
@@ -166,12 +192,14 @@ TEST_F(ShortcutTest, FirstEnabledItemOfACombinationRuns) {
     bind("go_home", "Ctrl + Q");
     EXPECT_TRUE(press(UI_KEY_Q, C));
     EXPECT_EQ(scfake::calls(), (std::vector<std::string>{"onBackClicked()"}));
-    // The instance manager's test says no: the next item with the combination runs.
-    bind("open_mim", "Ctrl + J");
+    // Rotate's test says no while the guest boots: the next item with the combination runs.
+    bind("rotate", "Ctrl + J");
     bind("open_recent_apps", "Ctrl + J");
+    setBooting(true);
     scfake::clear();
     EXPECT_TRUE(press(UI_KEY_J, C));
     EXPECT_EQ(scfake::calls(), (std::vector<std::string>{"onRecentAppsClicked()"}));
+    setBooting(false);
     // An emptied field switches its shortcut off.
     bind("go_back", "");
     bind("go_home", "");

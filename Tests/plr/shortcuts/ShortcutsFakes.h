@@ -56,6 +56,9 @@ public slots:
     void onBackClicked() { record("onBackClicked()"); }
     void onHomeClicked() { record("onHomeClicked()"); }
     void onRecentAppsClicked() { record("onRecentAppsClicked()"); }
+    // Found by name before the backend's own: no program or guest call from a test.
+    void launchMultiInstanceManager() { record("launchMultiInstanceManager()"); }
+    void openLocationProvider() { record("openLocationProvider()"); }
 };
 
 }  // namespace scfake

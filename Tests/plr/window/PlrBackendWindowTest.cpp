@@ -659,7 +659,7 @@ TEST_F(PlrBackendWindowTest, ScreenshotFullScreenAndMiniPlayer) {
     plrtest::expectScreenshot(g_plr->mainWindow, scaled("plr_full_screen"));
     backend_->setFullScreen(false);
     ASSERT_TRUE(tvxtest::pumpUntil([] { return !g_plr->isFullscreen; }));
-    g_plr->mainWindow->setProperty("pSideBarVisible", false);
+    g_plr->mainWindow->setProperty("pSideBarEnabled", false);
     backend_->resizeToMiniPlayer();
     const QRect mini = plrGeoMiniPlayer(16.0 / 9.0, false, screen->devicePixelRatio(), screen->geometry(),
                                         screen->availableGeometry());
@@ -667,7 +667,7 @@ TEST_F(PlrBackendWindowTest, ScreenshotFullScreenAndMiniPlayer) {
     std::this_thread::sleep_for(300ms);
     plrtest::settle();
     plrtest::expectScreenshot(g_plr->mainWindow, scaled("plr_mini_player"));
-    g_plr->mainWindow->setProperty("pSideBarVisible", true);
+    g_plr->mainWindow->setProperty("pSideBarEnabled", true);
     g_plr->mainWindow->setProperty("pBooting", true);
 }
 

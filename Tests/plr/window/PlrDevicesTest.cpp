@@ -151,7 +151,7 @@ protected:
 };
 
 TEST_F(PlrDevicesTest, RowsStartWithTheDefaultAndListEachAudioNameOnceAndEveryCamera) {
-    const QString def = QStringLiteral("Windows default");
+    const QString def = QStringLiteral("System default");
     EXPECT_EQ(names(speakers_, 0),
               (std::vector<QString>{def, "Speakers (Realtek High Definition Audio)", "Headset Earphone"}));
     EXPECT_EQ(names(microphones_, 0), (std::vector<QString>{def, "Microphone Array", "Headset Microphone"}));
@@ -219,7 +219,7 @@ TEST_F(PlrDevicesTest, SelectionsFollowTheConfiguredName) {
         EXPECT_EQ(speakers_.selectedAudioName(), QString::fromUtf8(c.name));
     }
     EXPECT_EQ(audio.size(), 4) << "every selection emits";
-    // The default camera chosen by name is its own row, not "Windows default".
+    // The default camera chosen by name is its own row, not "System default".
     for (const Case& c : {Case{"Integrated Camera", 1}, Case{"USB Camera", 2}, Case{"", 0}, Case{"Gone", 0}}) {
         cameras_.selectCameraDevice(c.name);
         EXPECT_EQ(cameras_.selectedCameraIndex(), c.row) << c.name;
@@ -312,14 +312,14 @@ TEST_F(PlrDevicesTest, TheBackendAppliesTheSavedChoiceAndReportsTheCamera) {
     plrfake::clear();
     backend_.setSpeakerDevice(2);
     backend_.setMicrophoneDevice(2);
-    backend_.setCameraDevice(0, QStringLiteral("Windows default"));
+    backend_.setCameraDevice(0, QStringLiteral("System default"));
     EXPECT_EQ(speakers_.selectedIndex(), 2);
     EXPECT_EQ(microphones_.selectedIndex(), 2);
     EXPECT_EQ(cameras_.selectedCameraIndex(), 2);
     // The camera module gets the description; the statistic the name the user saw.
     EXPECT_EQ(plrfake::calls(),
               (Calls{"audPlaybackSetDeviceId(0)", "audCaptureSetDeviceId(0)", "camSetDeviceId(Integrated Camera)",
-                     "cameraStats(camera_selected||Windows default|)"}));
+                     "cameraStats(camera_selected||System default|)"}));
     EXPECT_EQ(backend_.getCameraDeviceInfo(3), QStringLiteral("USB Camera"));
     EXPECT_TRUE(backend_.isCameraSupported(1, QStringLiteral("Integrated Camera")));
     // A discard puts the configured names back without switching anything.
@@ -339,8 +339,8 @@ TEST_F(PlrDevicesTest, ANewLanguageRenamesTheDefaultRowsInPlace) {
     cameras_.setData(cameras_.index(0), QStringLiteral("old"), 1);
     speakers_.updateAudioDefaultName();
     cameras_.updateCameraDefaultName();
-    EXPECT_EQ(speakers_.data(speakers_.index(0), 0).toString(), QStringLiteral("Windows default"));
-    EXPECT_EQ(cameras_.data(cameras_.index(0), 1).toString(), QStringLiteral("Windows default"));
+    EXPECT_EQ(speakers_.data(speakers_.index(0), 0).toString(), QStringLiteral("System default"));
+    EXPECT_EQ(cameras_.data(cameras_.index(0), 1).toString(), QStringLiteral("System default"));
     ASSERT_EQ(audio.size(), 2);
     EXPECT_EQ(audio[1][2].value<QList<int>>(), QList<int>{0});
     ASSERT_EQ(camera.size(), 2);

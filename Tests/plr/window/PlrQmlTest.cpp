@@ -4,6 +4,7 @@
 // show, and screenshots of them under Xvfb.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <set>
 
+#include "DiskTools.h"
 #include "LogCapture.h"
 #include "PlrQmlContract.h"
 #include "PlrQmlSupport.h"
@@ -35,6 +37,7 @@
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiFolderDialog.h"
+#include "ui/UiLinks.h"
 
 // Last: Xlib's macros would clash with Qt's names.
 #include <X11/Xlib.h>
@@ -418,16 +421,15 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     QObject* sidebar = child("sidebar");
     EXPECT_TRUE(sidebar->property("pAirplaneMode").toBool());
     EXPECT_TRUE(toastShown(QStringLiteral("Memory trimmed")));
-    // Unbuilt modules: their buttons are disabled and their tests say no; the others say yes.
+    // Unbuilt modules: their buttons are disabled, but every test says yes, so that their
+    // shortcuts take the key and say what is missing.
     EXPECT_FALSE(item("recordButton")->isEnabled());
     EXPECT_FALSE(item("macroButton")->isEnabled());
-    const std::set<std::string> no = {"fGetMacroBtnEnabled", "fGetLocationBtnEnabled", "fGetMimBtnEnabled",
-                                      "fGetSyncBtnEnabled"};
     for (const plrcontract::Row& row : plrcontract::rows()) {
         if (std::string(row.object) != "sidebar" || std::string(row.member).rfind("fGet", 0) != 0) continue;
         QVariant answer;
         ASSERT_TRUE(QMetaObject::invokeMethod(sidebar, row.member, Q_RETURN_ARG(QVariant, answer)));
-        EXPECT_EQ(answer.toBool(), no.count(row.member) == 0) << row.member;
+        EXPECT_TRUE(answer.toBool()) << row.member;
     }
     // While the guest boots the guest's buttons are off.
     g_plr->mainWindow->setProperty("pBooting", true);
@@ -633,6 +635,102 @@ TEST_F(PlrQmlTest, BackendActionsReachTheGuestAndTheConfiguration) {
     confSetString("tvx.media_folder", "");
 }
 
+// The window shows what the preferences page saved; the top bar's pin is the same saved choice.
+TEST_F(PlrQmlTest, SideBarAndPinFollowTheSavedPreferences) {
+    QObject* root = g_plr->qmlRoot;
+    QQuickItem* bar = item("sidebar");
+    ASSERT_TRUE(bar->isVisible());
+    // Saved in the settings window: the bar goes, the guest view takes its room.
+    invoke(root, "fOpenSettingsWindow");
+    QObject* settings = nullptr;
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return (settings = root->property("pSettingsWindow").value<QObject*>()); }));
+    ASSERT_EQ(confSetInstanceBool("show_sidebar", false), 0);
+    invoke(settings, "fSaveChanges");
+    EXPECT_FALSE(confIsModified());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(root->property("pRight").toInt(), 1);
+    // The mini player's own pin and side-bar state are not the user's.
+    invoke(root, "fToggleMiniPlayer");
+    invoke(root, "fToggleMiniPlayer");
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(confGetInstanceBool("pin_to_top"));
+    EXPECT_FALSE(g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint);
+    // The pin is written and committed at once, unless the settings window holds changes of its own.
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    click(item("pinButton"));
+    EXPECT_TRUE(confGetInstanceBool("pin_to_top"));
+    EXPECT_FALSE(confIsModified());
+    EXPECT_TRUE(g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint);
+    ASSERT_EQ(confSetInstanceBool("enable_vsync", true), 0);
+    click(item("pinButton"));
+    EXPECT_FALSE(confGetInstanceBool("pin_to_top"));
+    EXPECT_TRUE(confIsModified());
+    confDiscard();
+    // A start with the saved choices applies them.
+    invoke(root, "fApplyWindowPreferences");
+    EXPECT_TRUE(root->property("pPinnedToTop").toBool());
+    ASSERT_EQ(confSetInstanceBool("show_sidebar", true), 0);
+    ASSERT_EQ(confSetInstanceBool("pin_to_top", false), 0);
+    ASSERT_EQ(confCommit(), 0);
+    invoke(root, "fApplyWindowPreferences");
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(root->property("pPinnedToTop").toBool());
+}
+
+// The boot bar paces itself by the boot's expected duration (30 s here): full after 1.1 times it.
+TEST_F(PlrQmlTest, BootProgressFollowsTheElapsedTime) {
+    QObject* boot = child("bootScreen");
+    ASSERT_NE(boot, nullptr);
+    const struct {
+        qint64 elapsedMs;
+        double progress;
+    } cases[] = {{0, 0.0}, {16500, 0.5}, {29700, 0.9}, {33000, 1.0}, {90000, 1.0}};
+    for (const auto& c : cases) {
+        boot->setProperty("pStartedMs", double(QDateTime::currentMSecsSinceEpoch() - c.elapsedMs));
+        invoke(boot, "fAdvance");
+        EXPECT_NEAR(boot->property("pProgress").toDouble(), c.progress, 0.01) << c.elapsedMs;
+    }
+    // Shown, it moves on by itself.
+    boot->setProperty("pStartedMs", double(QDateTime::currentMSecsSinceEpoch() - 3300));
+    g_plr->mainWindow->setProperty("pBooting", true);
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return boot->property("pProgress").toDouble() > 0.1; }));
+    g_plr->mainWindow->setProperty("pBooting", false);
+}
+
+// The help button's menu: the help pages, and the problem report by the log collector. A page of
+// an unconfigured cloud says so instead of opening nothing.
+TEST_F(PlrQmlTest, HelpMenuOpensHelpAndReportsAProblem) {
+    std::vector<QUrl> opened;
+    uiSetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
+    ASSERT_EQ(confSetString("tvx.tarvix_cloud_url", ""), 0);
+    click(item("helpButton"));
+    QQuickWindow* menu = waitForWindow(QStringLiteral("helpMenu"));
+    ASSERT_NE(menu, nullptr);
+    click(menu->findChild<QQuickItem*>(QStringLiteral("helpEntry")));
+    EXPECT_TRUE(toastShown(QStringLiteral("This page is on the product's cloud, and no cloud address is configured.")));
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(confSetString("tvx.tarvix_cloud_url", "https://cloud.example.com"), 0);
+    click(item("helpButton"));
+    menu = waitForWindow(QStringLiteral("helpMenu"));
+    ASSERT_NE(menu, nullptr);
+    click(menu->findChild<QQuickItem*>(QStringLiteral("helpEntry")));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].toString(QUrl::RemoveQuery), QStringLiteral("https://cloud.example.com/tv3/help_articles"));
+    confDiscard();
+    uiSetUrlOpener({});
+
+    disktest::installTool("QV-LogCollector");
+    disktest::resetTools();
+    click(item("helpButton"));
+    menu = waitForWindow(QStringLiteral("helpMenu"));
+    ASSERT_NE(menu, nullptr);
+    click(menu->findChild<QQuickItem*>(QStringLiteral("reportProblemEntry")));
+    EXPECT_TRUE(toastShown(QStringLiteral("Collecting a problem report…")));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return disktest::toolRuns().size() == 1; }));
+    EXPECT_EQ(disktest::toolRuns()[0],
+              (std::vector<std::string>{"QV-LogCollector", "-instance=" + g_plr->instanceName}));
+}
+
 // --- Real X input: XTest clicks on the bars (run by the plr_window_clicks_xvfb entry) ---
 
 class XPointer {
@@ -733,6 +831,21 @@ TEST_F(PlrQmlTest, ScreenshotSideBarAndVolumePopup) {
     ASSERT_NE(popup, nullptr);
     pause();
     plrtest::expectScreenshot(popup, scaled("plr_volume_popup"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotHelpMenuAndTheWindowWithoutSideBar) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    invoke(child("topbar"), "fOpenHelpMenu", {QVariant::fromValue<QObject*>(item("helpButton"))});
+    QQuickWindow* menu = waitForWindow(QStringLiteral("helpMenu"));
+    ASSERT_NE(menu, nullptr);
+    pause();
+    plrtest::expectScreenshot(menu, scaled("plr_help_menu"));
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    g_plr->mainWindow->setProperty("pSideBarEnabled", false);
+    pause();
+    plrtest::expectScreenshot(g_plr->mainWindow, scaled("plr_without_sidebar"));
+    g_plr->mainWindow->setProperty("pSideBarEnabled", true);
 }
 
 TEST_F(PlrQmlTest, ScreenshotClosePromptAndMediaSavedPopup) {
