@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "qst/Qst.h"
+#include "ui/UiGamepad.h"
 #include "ui/UiKeys.h"
 #include "ui/UiNative.h"
 #include "win/WinInput.h"
@@ -49,9 +51,9 @@ void inputWindowRect(int out[4]) {
     out[3] = r.bottom;
 }
 
-// Gamepad counts are read on the enumerating thread; the registry of pads is
-// the toolkit's, which reports only presence here.
-int countGamepads(bool present) { return present ? 1 : 0; }
+// Read on the enumerating thread, which holds the registry while it reports;
+// a report of presence counts at least one pad.
+int countGamepads(bool present) { return present ? std::max(uiGamepadCount(), 1) : 0; }
 }  // namespace
 
 bool plrIsChildQuickWindowActive() {
