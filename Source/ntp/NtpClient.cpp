@@ -36,6 +36,13 @@ struct NtpGlobal {
     bool ready = false;
     // A request made before the thread started waits on this for it.
     std::condition_variable started;
+    // The exchange begun with the process answers the guest's first request, so
+    // that its boot does not wait for a server that is not there.
+    enum class Early { None, Pending, Answered, Failed, Used } early = Early::None;
+    QDateTime earlyTime;
+    std::chrono::steady_clock::time_point earlyAt;
+    std::chrono::steady_clock::time_point earlyDeadline;
+    std::condition_variable earlyDone;
 };
 
 NtpGlobal& ntp() {
@@ -63,6 +70,52 @@ void onResult(int code, const QDateTime& time) {
     if (g.pending == nullptr || g.ready) return;
     g.pending->set_value(time);
     g.ready = true;
+}
+
+void onEarlyResult(int code, const QDateTime& time) {
+    XLOGFI(kLogModule, "get callback from ntp {}", code);
+    NtpGlobal& g = ntp();
+    {
+        std::lock_guard lock(g.mutex);
+        if (g.early != NtpGlobal::Early::Pending) return;
+        g.early = code == 0 ? NtpGlobal::Early::Answered : NtpGlobal::Early::Failed;
+        g.earlyTime = time;
+        g.earlyAt = std::chrono::steady_clock::now();
+    }
+    g.earlyDone.notify_all();
+}
+
+void postExchange(QObject* anchor, NtpResultHandler handler) {
+    QMetaObject::invokeMethod(
+        anchor,
+        [handler = std::move(handler)] {
+            NtpGlobal& n = ntp();
+            if (n.client == nullptr) n.client = new NtpClient;
+            ntpGetDateTime(n.client, handler);
+        },
+        Qt::QueuedConnection);
+}
+
+// Fills the guest's areas from `time`, or with time 0 and an empty zone when
+// no time came.
+void writeAnswer(const QDateTime* time, uint64_t* msecsUtc, char* timeZone, size_t length) {
+    std::memset(timeZone, 0, length);
+    if (time == nullptr) {
+        XLOGI(kLogModule, "set zero time due to NTP timeout");
+        return;
+    }
+    *msecsUtc = static_cast<uint64_t>(time->toMSecsSinceEpoch());
+    const std::string id = time->timeZone().id().toStdString();
+    const size_t need = id.size() + 1;
+    if (need > length) {
+        XLOGW(kLogModule, "len = %d is greater than tzlen = %d, returning  default timeZoneID", static_cast<int>(need),
+              static_cast<int>(length));
+        // An area too short for the default as well stays empty.
+        if (sizeof kDefaultTimeZone <= length) std::memcpy(timeZone, kDefaultTimeZone, sizeof kDefaultTimeZone);
+        return;
+    }
+    std::memcpy(timeZone, id.c_str(), need);
+    XLOGI(kLogModule, "tzbuf = %s, len = %d, timeZoneID = %s", timeZone, static_cast<int>(need), id.c_str());
 }
 
 }  // namespace
@@ -171,6 +224,19 @@ int ntpInit() {
     return 0;
 }
 
+void ntpStartEarly() {
+    ntpInit();
+    NtpGlobal& g = ntp();
+    {
+        std::lock_guard lock(g.mutex);
+        if (g.early != NtpGlobal::Early::None) return;
+        g.early = NtpGlobal::Early::Pending;
+        g.earlyDeadline = std::chrono::steady_clock::now() + kWait;
+    }
+    XLOGI(kLogModule, "%s: asking the time server ahead of the guest", __func__);
+    postExchange(g.anchor.load(), onEarlyResult);
+}
+
 void ntpFini() {
     if (NtpThread* thread = ntp().thread.load()) thread->quit();
 }
@@ -185,6 +251,25 @@ void ntpGetTime(uint64_t* msecsUtc, char* timeZone, int timeZoneLength) {
         return;
     }
     const size_t length = static_cast<size_t>(timeZoneLength);
+    {
+        std::unique_lock lock(g.mutex);
+        if (g.early != NtpGlobal::Early::None && g.early != NtpGlobal::Early::Used) {
+            // Within the start-up exchange's own limit: a new exchange would
+            // replace its socket and drop a reply still on its way.
+            g.earlyDone.wait_until(lock, g.earlyDeadline, [&g] { return g.early != NtpGlobal::Early::Pending; });
+            const bool answered = g.early == NtpGlobal::Early::Answered;
+            const QDateTime time = answered
+                                       ? g.earlyTime.addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                  std::chrono::steady_clock::now() - g.earlyAt)
+                                                                  .count())
+                                       : QDateTime();
+            g.early = NtpGlobal::Early::Used;
+            lock.unlock();
+            XLOGFI(kLogModule, "status for future: {}", answered ? 0 : 1);
+            writeAnswer(answered ? &time : nullptr, msecsUtc, timeZone, length);
+            return;
+        }
+    }
     // The guest asks early in its boot, often before main has started the
     // thread: the request waits for it within the same limit.
     const auto deadline = std::chrono::steady_clock::now() + kWait;
@@ -199,34 +284,13 @@ void ntpGetTime(uint64_t* msecsUtc, char* timeZone, int timeZoneLength) {
         g.started.wait_until(lock, deadline, [&g] { return g.anchor.load() != nullptr; });
         anchor = g.anchor.load();
     }
-    if (anchor != nullptr) {
-        QMetaObject::invokeMethod(
-            anchor,
-            [] {
-                NtpGlobal& n = ntp();
-                if (n.client == nullptr) n.client = new NtpClient;
-                ntpGetDateTime(n.client, onResult);
-            },
-            Qt::QueuedConnection);
-    }
+    if (anchor != nullptr) postExchange(anchor, onResult);
     const std::future_status status = future.wait_until(deadline);
     XLOGFI(kLogModule, "status for future: {}", static_cast<int>(status));
-    std::memset(timeZone, 0, length);
     if (status != std::future_status::ready) {
-        XLOGI(kLogModule, "set zero time due to NTP timeout");
+        writeAnswer(nullptr, msecsUtc, timeZone, length);
         return;
     }
     const QDateTime time = future.get();
-    *msecsUtc = static_cast<uint64_t>(time.toMSecsSinceEpoch());
-    const std::string id = time.timeZone().id().toStdString();
-    const size_t need = id.size() + 1;
-    if (need > length) {
-        XLOGW(kLogModule, "len = %d is greater than tzlen = %d, returning  default timeZoneID", static_cast<int>(need),
-              timeZoneLength);
-        // An area too short for the default as well stays empty.
-        if (sizeof kDefaultTimeZone <= length) std::memcpy(timeZone, kDefaultTimeZone, sizeof kDefaultTimeZone);
-        return;
-    }
-    std::memcpy(timeZone, id.c_str(), need);
-    XLOGI(kLogModule, "tzbuf = %s, len = %d, timeZoneID = %s", timeZone, static_cast<int>(need), id.c_str());
+    writeAnswer(&time, msecsUtc, timeZone, length);
 }

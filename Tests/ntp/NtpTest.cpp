@@ -327,6 +327,44 @@ TEST_F(NtpTest, AServerThatCannotBeResolvedEndsByTheTimeLimit) {
     EXPECT_TRUE(log.contains(kNtp, "get callback from ntp -1"));
 }
 
+// The exchange begun with the process serves the guest's first request; the
+// next request asks anew.
+TEST_F(NtpTest, TheFirstRequestTakesTheStartUpAnswer) {
+    ScriptedServer server({{48, kHalfSecond}});
+    ntpSetServerPort(server.port());
+    ntpStartEarly();
+    for (int i = 0; i < 200 && server.requests().empty(); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(server.requests().size(), 1u);
+    std::this_thread::sleep_for(100ms);
+    const auto start = std::chrono::steady_clock::now();
+    Answer first = ask(64);
+    const int64_t since = sinceMs(start) + 100;
+    EXPECT_EQ(server.requests().size(), 1u) << "no second exchange for the first request";
+    // The server's time moved on by what passed since its answer.
+    EXPECT_GE(first.ms, 600u);
+    EXPECT_LE(first.ms, 500u + static_cast<uint64_t>(since) + 3000u);
+    EXPECT_EQ(zoneText(first), QTimeZone::systemTimeZoneId().toStdString());
+    Answer second = ask(64);
+    EXPECT_EQ(second.ms, 500u);
+    EXPECT_EQ(server.requests().size(), 2u);
+    ntpSetServerPort(NTP_SERVER_PORT);
+}
+
+// No server to be had: the guest's first request learns it at once instead of
+// waiting out a limit of its own.
+TEST_F(NtpTest, AFailedStartUpExchangeAnswersZeroAtOnce) {
+    confSetString("tvx.feature.ntp_server", "");
+    tvxtest::LogCapture log;
+    ntpStartEarly();
+    for (int i = 0; i < 200 && !log.contains(kNtp, "get callback from ntp -1"); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(log.contains(kNtp, "get callback from ntp -1"));
+    Answer a = ask(64);
+    EXPECT_LT(a.tookMs, 1000);
+    EXPECT_EQ(a.ms, 0u);
+    EXPECT_EQ(zoneText(a), "");
+    EXPECT_TRUE(log.contains(kNtp, "set zero time due to NTP timeout"));
+}
+
 // chronyd serving its own clock on a free loopback port, in a folder of its own.
 class Chronyd {
 public:

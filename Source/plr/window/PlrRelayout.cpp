@@ -6,7 +6,7 @@
 
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
-#include "plr/window/PlrGeometry.h"
+#include "plr/geometry/PlrGeometry.h"
 #include "plr/window/PlrUi.h"
 
 namespace {

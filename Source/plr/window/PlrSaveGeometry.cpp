@@ -5,7 +5,7 @@
 
 #include "conf/Conf.h"
 #include "plr/PlrWindow.h"
-#include "plr/window/PlrGeometry.h"
+#include "plr/geometry/PlrGeometry.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xpl.h"
 

@@ -9,7 +9,7 @@
 
 #include "plr/PlrGlobal.h"
 #include "plr/PlrInputWindow.h"
-#include "plr/window/PlrGeometry.h"
+#include "plr/geometry/PlrGeometry.h"
 
 int plrUiInit(int guestFrameWidth, int guestFrameHeight);
 // The application's icon: "ProductLogo.png" of the assets folder (the default icon without it).

@@ -11,7 +11,7 @@
 #include "imap/ImapRuntime.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
-#include "plr/window/PlrGeometry.h"
+#include "plr/geometry/PlrGeometry.h"
 #include "plr/window/PlrUi.h"
 #include "win/WinInput.h"
 #include "win/WinWindowState.h"

@@ -22,8 +22,8 @@
 #include "QtTestSupport.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWeb.h"
-#include "plr/PlrWebUrlRequestInterceptor.h"
 #include "plr/PlrWindow.h"
+#include "plr/browser/PlrWebUrlRequestInterceptor.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "plr/PlrBackend.h"
-#include "plr/window/PlrGeometry.h"
+#include "plr/geometry/PlrGeometry.h"
 #include "xpl/Xpl.h"
 
 namespace fs = std::filesystem;

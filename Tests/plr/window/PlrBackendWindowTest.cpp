@@ -25,7 +25,7 @@
 #include "gr/Gr.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
-#include "plr/window/PlrBackendGeometry.h"
+#include "plr/geometry/PlrBackendGeometry.h"
 #include "plr/window/PlrUi.h"
 
 namespace plrfake2 {

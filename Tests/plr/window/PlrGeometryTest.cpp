@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plr/window/PlrGeometry.h"
+#include "plr/geometry/PlrGeometry.h"
 
 namespace {
 

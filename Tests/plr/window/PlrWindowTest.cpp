@@ -22,7 +22,7 @@
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "plr/PlrWindow.h"
-#include "plr/window/PlrGeometry.h"
+#include "plr/geometry/PlrGeometry.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "win/WinInput.h"

@@ -384,6 +384,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     plrWebStartLoading(utlPathToUtf8(self.parent_path() / kPlrWebModuleName));
+    // The guest's boot asks for the time within the first second.
+    if (confResult == 0) ntpStartEarly();
 
     MainState s;
     plrInstallStopSignals([&s](int signal) { plrOnStopSignal(signal, s.coreThread.joinable()); });

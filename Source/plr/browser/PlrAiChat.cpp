@@ -1,6 +1,6 @@
 // The assistant chat window and its page's bridge, and the backend's side of the
 // in-player browser: its home and welcome URLs, user agent and profile.
-#include "plr/PlrAiChat.h"
+#include "plr/browser/PlrAiChat.h"
 
 #include <QtWebChannel/qqmlwebchannel.h>
 #include <QCoreApplication>
@@ -23,8 +23,8 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrWeb.h"
-#include "plr/PlrWebUrlRequestInterceptor.h"
 #include "plr/PlrWindow.h"
+#include "plr/browser/PlrWebUrlRequestInterceptor.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiBackend.h"

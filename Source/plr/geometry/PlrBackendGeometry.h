@@ -5,7 +5,7 @@
 
 #include <QRect>
 
-#include "plr/window/PlrGeometry.h"
+#include "plr/geometry/PlrGeometry.h"
 
 // The window after the guest frame took the aspect of `l`: its height is kept
 // and its width follows, within the minimum width and the available area, and

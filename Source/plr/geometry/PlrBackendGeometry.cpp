@@ -1,4 +1,4 @@
-#include "plr/window/PlrBackendGeometry.h"
+#include "plr/geometry/PlrBackendGeometry.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrWindow.h"
-#include "plr/window/PlrBackendGeometry.h"
+#include "plr/geometry/PlrBackendGeometry.h"
 #include "plr/window/PlrUi.h"
 #include "xpl/Xpl.h"
 

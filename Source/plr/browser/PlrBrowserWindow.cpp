@@ -12,8 +12,8 @@
 
 #include "plr/PlrBackend.h"
 #include "plr/PlrWeb.h"
-#include "plr/PlrWebUrlRequestInterceptor.h"
 #include "plr/PlrWindow.h"
+#include "plr/browser/PlrWebUrlRequestInterceptor.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiNative.h"

@@ -1,4 +1,4 @@
-#include "plr/window/PlrGeometry.h"
+#include "plr/geometry/PlrGeometry.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,0 +1,6 @@
+// The macro module's host for the fuzz programs, which read and write files
+// and play nothing.
+#include "mns/MnsHost.h"
+
+void plrInjectUiEventMns(int) {}
+void plrSetGuestVolumeMns(bool, int, int) {}

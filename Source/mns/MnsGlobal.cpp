@@ -1,0 +1,41 @@
+#include "mns/MnsGlobal.h"
+
+#include "ipc/Ipc.h"
+#include "mns/MnsEvents.h"
+#include "utl/UtlDirs.h"
+
+namespace {
+
+struct FolderState {
+    std::mutex mutex;
+    std::filesystem::path folder;  // empty until found or set
+};
+
+FolderState& folderState() {
+    static FolderState s;
+    return s;
+}
+
+}  // namespace
+
+MnsGlobal::MnsGlobal() = default;
+
+MnsGlobal::~MnsGlobal() {
+    for (IpcClient* peer : syncedPeers) delete peer;
+}
+
+// Never freed: threads of the module may run until the process ends.
+MnsGlobal* const g_mns = new MnsGlobal;
+
+std::filesystem::path mnsMacroFolder() {
+    FolderState& s = folderState();
+    std::lock_guard lock(s.mutex);
+    if (s.folder.empty()) s.folder = utlDataDir() / "Engine" / "UserData" / "DiderOvozar" / "UserScripts";
+    return s.folder;
+}
+
+void mnsSetMacroFolder(const std::filesystem::path& folder) {
+    FolderState& s = folderState();
+    std::lock_guard lock(s.mutex);
+    s.folder = folder;
+}
