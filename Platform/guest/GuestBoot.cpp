@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gmsg/GcallCalls.h"
 #include "gmsg/HcallCalls.h"
 #include "guest/GuestBus.h"
 #include "guest/GuestCall.h"
@@ -186,7 +187,8 @@ void GuestBoot::setStage(const std::string& stage) {
 
 bool GuestBoot::sleepFor(std::chrono::milliseconds wait) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, wait, [this] { return stopping_ || redraw_ || shutdownAsked_; });
+    changed_.wait_for(lock, wait,
+                      [this] { return stopping_ || redraw_ || shutdownAsked_ || !pendingAnswers_.empty(); });
     return !stopping_;
 }
 
@@ -223,7 +225,25 @@ void GuestBoot::run() {
     });
     GuestHcall hcall;
     GuestGcall gcall;
-    if (inp.connect() != 0 || hcall.connect(vmsg) != 0 || gcall.start(vmsg) != 0) {
+    // A setting the host applies is answered with its completion call (status 0) from
+    // the boot thread, which owns the "hcal" client.
+    auto answerSetting = [this](const GuestGcallMessage& m) {
+        uint32_t answer = 0;
+        switch (m.opcode) {
+            case GCALL_SetDeviceProfile:
+            case GCALL_SetCustomDeviceProfile: answer = HCALL_OnSetDeviceProfileCompleted; break;
+            case GCALL_SetLocale: answer = HCALL_OnSetLocaleCompleted; break;
+            case GCALL_RootDevice: answer = HCALL_OnRootDeviceCompleted; break;
+            case GCALL_EnableInputDebugging: answer = HCALL_OnEnableInputDebuggingCompleted; break;
+            case GCALL_EnableAdb: answer = HCALL_OnEnableAdbCompleted; break;
+            case GCALL_ClearAppData: answer = HCALL_OnClearAppDataCompleted; break;
+            default: return;
+        }
+        std::lock_guard lock(mutex_);
+        pendingAnswers_.push_back(answer);
+        changed_.notify_all();
+    };
+    if (inp.connect() != 0 || hcall.connect(vmsg) != 0 || gcall.start(vmsg, answerSetting) != 0) {
         setStage("failed");
         return;
     }
@@ -293,14 +313,17 @@ void GuestBoot::run() {
     // The launcher runs until the host stops the machine or asks for a shutdown.
     while (sleepFor(1s)) {
         std::vector<GuestTouchDot> touches;
+        std::vector<uint32_t> answers;
         bool shutdown = false;
         {
             std::lock_guard lock(mutex_);
             touches.swap(pendingTouches_);
+            answers.swap(pendingAnswers_);
             redraw_ = false;
             shutdown = shutdownAsked_;
         }
         if (shutdown) break;
+        for (uint32_t id : answers) call(id, {gmsgInt(0)});
         for (const GuestTouchDot& t : touches) dots.push_back({t.x * width / 0x8000, t.y * height / 0x8000});
         if (dots.size() > kMaxDots) dots.erase(dots.begin(), dots.end() - kMaxDots);
         draw();

@@ -70,6 +70,7 @@ private:
     bool shutdownAsked_ = false;
     std::string stage_ = "kernel";
     std::vector<GuestTouchDot> pendingTouches_;  // in 0..0x7FFF
+    std::vector<uint32_t> pendingAnswers_;       // guest-to-host calls that answer a setting
     std::vector<uint8_t> lastFrame_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;

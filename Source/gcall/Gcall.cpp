@@ -1,6 +1,7 @@
 #include "gcall/Gcall.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -26,6 +27,11 @@ struct GcallGlobal {
 };
 // Never freed: senders may still wait when the process ends.
 GcallGlobal& g_gcall = *new GcallGlobal;
+
+// This thread's bound on a wait for a buffer (0: none), and whether its last
+// wait ran out: then it waits no more until the guest posts a buffer again.
+thread_local int t_waitBoundMs = 0;
+thread_local bool t_boundRanOut = false;
 
 }  // namespace
 
@@ -75,6 +81,11 @@ void gcallOnRelease() {
     g_gcall.filled.wait(lock, [] { return !g_gcall.filling; });
 }
 
+void gcallSetThreadWaitBound(int ms) {
+    t_waitBoundMs = ms;
+    t_boundRanOut = false;
+}
+
 void gcallSetStopping(bool stopping) {
     {
         std::lock_guard lock(g_gcall.mutex);
@@ -91,7 +102,19 @@ uint8_t* gcallGetEncBuffer(size_t length) {
     std::unique_lock lock(g_gcall.mutex);
     // A guest that never posts again must not hold the caller past the
     // player's stop or the device's release.
-    g_gcall.bufferPosted.wait(lock, [] { return g_gcall.available || g_gcall.stopping || g_gcall.gone; });
+    const auto ready = [] { return g_gcall.available || g_gcall.stopping || g_gcall.gone; };
+    if (t_waitBoundMs <= 0) {
+        g_gcall.bufferPosted.wait(lock, ready);
+    } else if (!(t_boundRanOut
+                     ? ready()
+                     : g_gcall.bufferPosted.wait_for(lock, std::chrono::milliseconds(t_waitBoundMs), ready))) {
+        if (!t_boundRanOut)
+            XLOGW(kLog, "%s: the guest posted no buffer within %d ms; a message of %zu bytes is not sent", __func__,
+                  t_waitBoundMs, length);
+        t_boundRanOut = true;
+        return nullptr;
+    }
+    t_boundRanOut = false;
     if (g_gcall.gone) {
         XLOGW(kLog, "%s: the messaging device is gone; a message of %zu bytes is not sent", __func__, length);
         return nullptr;

@@ -36,9 +36,15 @@ void gcallOnRelease();
 // The player's stop: while set, senders that find no free buffer give up at
 // once, and so do those already waiting. The player state sets it.
 void gcallSetStopping(bool stopping);
+// Bounds the calling thread's waits for a buffer to `ms` (0, the default: no
+// bound). A send that finds none in time is not sent (a W line), and the
+// thread's later sends give up at once, unlogged, until the guest posts a buffer
+// again: a guest that stops reading holds such a thread once, not per message.
+void gcallSetThreadWaitBound(int ms);
 // Waits until a posted buffer is free and takes it. Null, after a log line,
 // for a message over GCALL_MESSAGE_MAX bytes, once the player is stopping while
-// no buffer is free, and once the device is released: nothing is taken or sent.
+// no buffer is free, past the thread's bound, and once the device is released:
+// nothing is taken or sent.
 // A buffer taken must be handed over with gcallSendEncBuffer.
 uint8_t* gcallGetEncBuffer(size_t length);
 // Completes the guest's pending read; the message's own length word tells the

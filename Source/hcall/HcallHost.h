@@ -1,14 +1,19 @@
 // What the guest-call service needs of its host, the player: the handlers its
 // call entries hand the guest's calls to, and the one state query. The player
-// implements them; tests of the service define their own. The handlers run on
-// the guest-call worker, except the synchronous ones, which run in the request
-// callback.
+// implements them; tests of the service define their own.
+//
+// Threads: the synchronous handlers run on the guest's vCPU thread inside the
+// request callback while the guest waits for the answer: they never wait on the
+// GUI thread. Every other handler runs on the guest-call worker, one at a time in
+// the guest's order, with no lock of the service held; work for windows, QML and
+// other GUI-owned state goes to the GUI thread through plrPostToGui or
+// plrHcallPostQml (plr/PlrGui.h, plr/PlrHcallInt.h). None runs on the GUI thread.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// True while the player is Ready (not starting, not stopping).
+// Any thread: true while the player is Ready (not starting, not stopping).
 bool plrIsReadyHcall();
 
 // Synchronous: the properties text into `props` when it fits `len` bytes; the
@@ -17,19 +22,21 @@ bool plrIsReadyHcall();
 int plrGetPropsHcall(uint8_t* props, int len, uint8_t* count);
 // Synchronous: false when a game-rule message is shown in place of the launch.
 bool plrIsAppLaunchAllowedHcall(const std::string& package, bool isFromRecentApps);
+// Synchronous: posts the candidate window's move to the GUI thread.
 void plrOnCursorLocationChangedHcall(int x, int y);
 // Synchronous: 0 when the machine took the setting, -1 when it refused.
 int plrConfigVDNoFlushHcall(bool enable);
-// The log name of a guest common-command code.
+// Any thread: the log name of a guest common-command code.
 const char* plrHcallCommonCommandName(int code);
 
+// The guest-call worker (the service's own app-installed task).
 void plrOnAppInstalledHcall(const std::string& package, const std::string& activity, const std::string& appLabel,
                             int versionCode, const std::string& versionName, const std::string& iconFileName,
                             const std::string& source, bool isUpdate, bool isHomeApp, const std::string& attemptId);
 void plrRemoveDesktopShortcuts(const std::string& package);
 void plrCreateDesktopShortcut(const std::string& package, const std::string& appLabel, const std::string& iconFileName);
 
-// Posted.
+// Posted: the guest-call worker.
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation);
 void plrOnImeChangedHcall(const std::string& imeName);
 void plrInitVolumeHcall(bool mute, int volume, int maxVolume);

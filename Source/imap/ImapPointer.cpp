@@ -38,7 +38,12 @@ OffLock& offLock() {
     return *q;
 }
 
+// The thread carries guest calls and the player's cursor calls in one order: a
+// guest that stops reading holds it this long once, not the cursor for good.
+constexpr int kGuestWaitMs = 500;
+
 void offLockLoop() {
+    gcallSetThreadWaitBound(kGuestWaitMs);
     OffLock& q = offLock();
     std::unique_lock lock(q.mutex);
     for (;;) {

@@ -249,6 +249,7 @@ double imapApplyInsetX(double x);
 // --- Work that leaves the runtime: guest calls that may wait for the guest's
 // buffer, the player window's calls and file writes run in order on one thread
 // of their own, so nothing waits on the guest or the GUI with the lock held.
+// Its guest calls wait for the guest's buffer at most 500 ms (gcallSetThreadWaitBound).
 void imapPostOffLock(std::function<void()> job);
 // Waits until every job posted so far has run (tests, shutdown).
 void imapWaitOffLock();

@@ -6,9 +6,8 @@
 #include <chrono>
 #include <functional>
 
-// Runs `fn` on the GUI thread (the application object's); logged and dropped
-// when there is no application.
-void plrPostToGui(std::function<void()> fn, Qt::ConnectionType type = Qt::QueuedConnection);
+#include "plr/PlrGui.h"
+
 // Waits until g_plr holds no machine or `deadline` passes; true when it was released.
 bool plrWaitForMachineRelease(std::chrono::steady_clock::time_point deadline);
 // Records the core service thread's failure text in g_plr's stateReason, under

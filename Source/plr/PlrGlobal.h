@@ -61,36 +61,120 @@ struct PlrGlobal {
     PlrGlobal(const PlrGlobal&) = delete;
     PlrGlobal& operator=(const PlrGlobal&) = delete;
 
-    PlrState state = Initializing;  // only through plrGetState / plrSetState
-    std::recursive_mutex stateMutex;
+    // ---- Set once at start-up by main's thread (before the threads that read them run), then
+    // only read. The pointers name objects made on the GUI thread: call into them only there.
     std::string instanceName;
     bool isWarmup = false;
-    bool restartRequested = false;
-    std::atomic<bool> isHidden{false};
-    std::atomic<int32_t> coreSvcErr{0};  // core service thread; read by the stop step
-    std::string stateReason;
-    VmmgrMachine* machine = nullptr;
+    bool instanceSelected = false;
     QCommandLineParser cmdLineParser;
+    std::string browserPackage = "com.tarvix.plrbrowser";
+    bool silentProblemReport = true;
+    bool hasTouchDigitizer = false;
+    uint64_t memOptMode = 0;
+    XmutexNamed takeoverMutex;
+    XmutexNamed dontHandoverMutex;
+    XmutexNamed chargerWarningMutex;
+    IpcClient* bridgeClient = nullptr;
     std::shared_ptr<PlrAdsBackend> adsBackend;
     PlrBackend* plrBackend = nullptr;
     UiBackend* uiBackend = nullptr;
     PlrLsgBackend* lsgBackend = nullptr;
-    IpcClient* bridgeClient = nullptr;
+    LumioBackend* lumioBackend = nullptr;
+    InterstitialAds* interstitialAds = nullptr;
+    PlrScreenRecord* screenRecord = nullptr;
+    LumioCommunication* lumioCommunication = nullptr;
+    UiMousePosProvider* mousePosProvider = nullptr;
+    MediaGalleryBackend* mediaGallery = nullptr;
+    QObject* urlInterceptor = nullptr;  // the web module's request interceptor
     QObject* qmlRoot = nullptr;
     QQuickWindow* mainWindow = nullptr;
     PlrWindowHandle mainWindowHandle = 0;
     PlrInputWindow* inputWindow = nullptr;
     PlrWindowHandle inputWindowHandle = 0;
+
+    // ---- Under stateMutex (recursive; held through a state change's bridge report). Readers on
+    // other threads go through plrGetState and plrGetCurrentPackage.
+    std::recursive_mutex stateMutex;
+    PlrState state = Initializing;  // only through plrGetState / plrSetState
+    std::string stateReason;
+    std::string foregroundPackage;
+
+    // ---- Atomics: any thread.
+    std::atomic<bool> isHidden{false};
+    std::atomic<int32_t> coreSvcErr{0};  // core service thread; read by the stop step
+    std::atomic<bool> ecoMode{false};
+    std::atomic<bool> isMuted{false};
+    std::atomic<bool> textEditMode{false};
+    std::atomic<bool> appActive{false};
+    std::atomic<bool> vmLoopAwaitingAnswer{false};
+    std::atomic<bool> isFreshStart{true};
+    // While set, the app-launch promotions may show a home-screen onboarding.
+    std::atomic<bool> homeOnboardingAllowed{true};
+
+    // ---- Each behind the lock beside it.
+    std::mutex bootPromotionsMutex;
+    PlrBootPromotionState* bootPromotions = nullptr;
+    std::mutex guiAnswerMutex;
+    // The GUI thread's answer to the core service thread; only through
+    // plrGuiAnswerReset / plrGuiAnswer, which hold guiAnswerMutex.
+    std::promise<int> guiAnswer;
+    bool guiAnswered = false;
+    std::mutex apkInstallRequestsMutex;  // every access to apkInstallRequests
+    // File name in the shared folder -> {APK path as requested, asked by the launcher bridge}.
+    std::map<std::string, std::pair<std::string, bool>> apkInstallRequests;
+    std::mutex appNameCacheMutex;  // the boot-time data reader writes, the guest-call worker reads
+    std::unordered_map<std::string, std::string> appNameCache;  // package -> title from the boot-time data
+    std::mutex userAgentRulesMutex;  // the boot-time data reader writes, the browser's requests read
+    std::unordered_map<std::string, std::string> userAgentRules;
+    // Guards cmdLaunchPackages: the IPC server thread adds, the guest-call worker removes.
+    std::mutex cmdLaunchPackagesMutex;
+    std::map<std::string, std::pair<std::string, bool>> cmdLaunchPackages;
+    std::mutex shutdownListMutex;
+    // Replaced on the IPC server thread, read on the GUI thread.
+    std::vector<std::string> shutdownList;
+
+    // ---- Set once each, from any thread (a promise's first value wins).
+    // Set once: 0 when the player is Ready, -1 by the stop (the later one finds it set).
+    std::promise<int> readyPromise;
+
+    // ---- The core service thread's: set by it and released under the holder's lock;
+    // other threads reach it only through plrWithMachine.
+    VmmgrMachine* machine = nullptr;
+
+    // ---- The guest-call worker's: written by the guest's reports and the launch check. The GUI
+    // thread still reads several of these plain values as they stand (no lock yet).
+    std::string launchCheckPackage;
+    bool launchCheckFlag = false;
+    std::string semaphorePackage;
+    bool semaphoreHeld = false;
+    std::string cmdLinePackage;
+    bool imeComposing = false;
+    bool guestImeIsLatin = false;
+    bool appGamepadSupport = false;
+    bool consoleMode = false;
+    bool questFromTopbar = false;
+    bool showTouchPoints = false;
+    bool showPointerLocation = false;
+    int32_t guestVolume = 7;
+    int32_t guestMaxVolume = 15;
+    bool bootDataFlag = false;
+    bool savedMute = false;
+    bool restoreMuteOnShow = false;
+    bool& muteRestorePending = restoreMuteOnShow;  // the name the window code uses
+
+    // ---- Written before the guest call whose answer reads them on the guest-call worker (the
+    // call and its answer order the two): on the GUI thread, the locale also on the IPC thread
+    // (a launcher's change, which does not post yet).
+    bool requestedAdbAccess = false;  // the debug-bridge access last asked of the guest (call 41 stores it)
+    QString previousLocale;
+    QString requestedLocale;  // the locale last asked of the guest (call 35 makes it final)
+
+    // ---- The GUI thread's (main's thread, the Qt loop): windows, models, geometry and dialogs.
     QObject* settingsWindow = nullptr;
     QTranslator* translator = nullptr;
-    MediaGalleryBackend* mediaGallery = nullptr;
     QWindow* browserWindow = nullptr;
     PlrWindowHandle browserWindowHandle = 0;
     PlrWindowHandle chatWindowHandle = 0;  // 0 while there is no chat window
-    std::string browserPackage = "com.tarvix.plrbrowser";
-    QObject* urlInterceptor = nullptr;  // the web module's request interceptor
-    PlrBootPromotionState* bootPromotions = nullptr;
-    std::mutex bootPromotionsMutex;
     int32_t guestFrameWidth = 0;
     int32_t guestFrameHeight = 0;
     float displayAspect = 16.0f / 9.0f;
@@ -109,30 +193,14 @@ struct PlrGlobal {
     int32_t resizeBorder = 0;
     int32_t resizeEdge = 1;
     int32_t orientation = 0;
-    bool imeComposing = false;
     bool cursorLocked = false;
-    std::atomic<bool> ecoMode{false};
-    bool requestedAdbAccess = false;  // the debug-bridge access last asked of the guest (call 41 stores it)
-    bool showTouchPoints = false;
-    bool showPointerLocation = false;
     bool rootAccess = false;
     QString profileCode;
     QString profileCaSelector;
-    QString previousLocale;
-    QString requestedLocale;  // the locale last asked of the guest (call 35 makes it final)
-    std::atomic<bool> isMuted{false};
     bool mutedBeforeEcoMode = false;
-    int32_t guestVolume = 7;
-    int32_t guestMaxVolume = 15;
-    bool guestImeIsLatin = false;
-    std::atomic<bool> textEditMode{false};
     bool screenChangedMark = false;
-    uint64_t memOptMode = 0;
-    std::string foregroundPackage;
-    bool consoleMode = false;
     bool nativeGamepad = false;
     bool imageProbe = false;  // image detection wants the right-click point
-    std::atomic<bool> appActive{false};
     int32_t lastMouseEventOnMainWindow = 0;
     std::string cursorName;
     std::string appCursorName;
@@ -145,79 +213,34 @@ struct PlrGlobal {
     double imeAnchorX = 0.3;
     double imeAnchorY = 0.7;
     UiImageProvider imageProvider;
-    bool appGamepadSupport = false;
-    XmutexNamed takeoverMutex;
-    XmutexNamed dontHandoverMutex;
-    XmutexNamed chargerWarningMutex;
     bool showMousePercent = false;
     QString defaultProfileCode;
-    // The GUI thread's answer to the core service thread; only through
-    // plrGuiAnswerReset / plrGuiAnswer, which hold guiAnswerMutex.
-    std::promise<int> guiAnswer;
-    std::mutex guiAnswerMutex;
-    bool guiAnswered = false;
     QObject* coreDialogWindow = nullptr;  // the dialog the core service thread waits on
     bool gamepadMessageShown = false;
     int32_t gamepadCount = 0;
     std::set<std::string> gamepadStatsPackages;  // one gamepad statistic per package
-    std::atomic<bool> vmLoopAwaitingAnswer{false};
-    bool savedMute = false;
-    bool restoreMuteOnShow = false;
-    bool& muteRestorePending = restoreMuteOnShow;  // the name the window code uses
     bool appImageWindowOpen = false;
-    bool grmDialogShowing = false;  // GUI thread: a game-rule dialog is open
+    bool grmDialogShowing = false;  // a game-rule dialog is open
     bool diskOptimizationOnboarding = false;
-    // Set once: 0 when the player is Ready, -1 by the stop (the later one finds it set).
-    std::promise<int> readyPromise;
     QSize lastWindowSize;
     QSize lastGuestSize;
-    std::string semaphorePackage;
-    bool semaphoreHeld = false;
-    // File name in the shared folder -> {APK path as requested, asked by the launcher bridge}.
-    std::map<std::string, std::pair<std::string, bool>> apkInstallRequests;
-    std::mutex apkInstallRequestsMutex;  // every access to apkInstallRequests
     std::set<std::string> multiCameraNoticePackages;
     bool multiCameraNoticeShown = false;
-    std::string launchCheckPackage;
-    bool launchCheckFlag = false;
-    bool questFromTopbar = false;
     std::shared_ptr<PlrAdsConfig> ads;
     std::vector<std::shared_ptr<PlrBannerAd>> bannerAds;
     int32_t bannerAdIndex = -1;
-    std::unordered_map<std::string, std::string> appNameCache;  // package -> title from the boot-time data
-    std::mutex appNameCacheMutex;  // the boot-time data reader writes, the guest-call worker reads
-    std::unordered_map<std::string, std::string> userAgentRules;
-    std::mutex userAgentRulesMutex;  // the boot-time data reader writes, the browser's requests read
     std::unique_lock<XmutexNamed> displayAdsLock;
     std::unique_lock<XmutexNamed> chargerWarningLock;
     std::unique_lock<XmutexNamed> chatWindowLock;
     bool chargerWarningPending = false;
-    bool bootDataFlag = false;
-    bool instanceSelected = false;
     PlrGameSettingModel* gameSettingsModel = nullptr;
     std::string publicIpv4;
     std::string publicIpv6;
-    std::atomic<bool> isFreshStart{true};
-    std::string cmdLinePackage;
-    std::map<std::string, std::pair<std::string, bool>> cmdLaunchPackages;
-    // Guards cmdLaunchPackages: the IPC server thread adds, the guest-call worker removes.
-    std::mutex cmdLaunchPackagesMutex;
-    // Replaced on the IPC server thread, read on the GUI thread.
-    std::vector<std::string> shutdownList;
-    std::mutex shutdownListMutex;
-    bool silentProblemReport = true;
-    bool hasTouchDigitizer = false;
     int32_t mouseButtons = 0;
     bool browserAudioMuted = false;
     std::map<int32_t, int32_t> programmaticAdRanges;
-    PlrScreenRecord* screenRecord = nullptr;
-    LumioCommunication* lumioCommunication = nullptr;
-    UiMousePosProvider* mousePosProvider = nullptr;
-    InterstitialAds* interstitialAds = nullptr;
-    LumioBackend* lumioBackend = nullptr;
-    // While set, the app-launch promotions may show a home-screen onboarding.
-    std::atomic<bool> homeOnboardingAllowed{true};
-    QObject* lowDiskDialog = nullptr;  // GUI thread
+    QObject* lowDiskDialog = nullptr;
+    bool restartRequested = false;  // read by main once the loop has ended
     bool isTabletMode = false;
 };
 

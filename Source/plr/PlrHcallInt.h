@@ -10,18 +10,21 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
+
+#include "plr/PlrGui.h"
 
 class QObject;
 
-// The main window, or its descendant of that object name; null when there is none.
+// GUI thread: the main window, or its descendant of that object name; null when there is none.
 QObject* plrHcallQmlTarget(const char* childName = nullptr);
-// Invokes the QML function on `target` (automatic connection: queued from another
-// thread); nothing when `target` is null. At most four arguments.
-void plrHcallPostQml(QObject* target, const char* function, std::initializer_list<QVariant> args = {});
-// Runs `work` on the GUI thread (the application object's); queued from another thread.
-void plrHcallPostToApp(std::function<void()> work);
-// Runs `work` on the main window's thread; dropped when there is no main window.
-void plrHcallPostToMainWindow(std::function<void()> work);
+// GUI thread: invokes the QML function on `target`; nothing when it is null. At most four arguments.
+void plrHcallInvokeQml(QObject* target, const char* function, const std::vector<QVariant>& args);
+// Any thread: invokes the QML function on the main window, or on its descendant
+// `childName` (null for the window itself), on the GUI thread, which looks the
+// target up (queued from another thread; at once on the GUI thread); nothing
+// when there is none. Both names must outlive the call (string literals).
+void plrHcallPostQml(const char* childName, const char* function, std::initializer_list<QVariant> args = {});
 
 // The host's file picker: QFileDialog in the player; tests put a scripted one in
 // its place. GUI thread; an empty answer is a cancelled picker.
@@ -50,5 +53,6 @@ void plrSetExtractTool(const std::string& program);
 // no drive or other ':'.
 bool plrIsPlainName(const std::string& name);
 
-// Invokes the settings window's QML function with the one value; nothing while it is closed.
+// Any thread: invokes the settings window's QML function with the one value on
+// the GUI thread; nothing while the window is closed. `function` a string literal.
 void plrNotifySettingsWindow(const char* function, QVariant value);

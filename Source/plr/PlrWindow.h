@@ -134,16 +134,16 @@ void plrShowMaximized();
 // GUI thread; true when the window was maximised.
 bool plrLeaveMaximized();
 void plrShowExitFullScreenPopup();
-// "blank" hides the cursor; otherwise the foreground app's cursor comes back.
+// GUI thread: "blank" hides the cursor; otherwise the foreground app's cursor comes back.
 void plrSetCursorBlank(bool blank);
 void plrShowCursor(bool show);  // posted
-// Confines the cursor to the guest view (without the split-screen ad strip);
+// GUI thread: confines the cursor to the guest view (without the split-screen ad strip);
 // with `store` the user's lock follows `lock`. A release while the user's lock
 // is on keeps the cursor confined. 0.
 int plrClipCursorToWindow(bool lock, bool store);
 // GUI thread; the player state it read (the lock changes only while Ready).
 PlrState plrToggleMouseCursorLock();
-// (x, y) in the input window's client coordinates (device pixels). 0.
+// GUI thread: (x, y) in the input window's client coordinates (device pixels). 0.
 int plrSetMouseCursorPos(int x, int y);
 void plrUpdateEdgeScroll();
 // GUI thread: the loaded settings page with this object name, or null.

@@ -23,7 +23,7 @@ UiWindowRect uiGetWindowRect(uintptr_t window);
 // Shows or hides the cursor, only when the request differs from the last one
 // (the system counts the calls). Always 0.
 int uiShowCursor(bool show);
-// The system's result: true when the window was visible before.
+// GUI thread: the system's result, true when the window was visible before.
 bool uiShowWindow(uintptr_t window, bool show);
 
 // The global cursor position for QML ("mouseProvider"), which drags the frameless

@@ -4,6 +4,7 @@
 
 #include "ui/UiNative.h"
 #include "win/WinInput.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -67,6 +68,9 @@ int uiShowCursor(bool show) {
     return 0;
 }
 
-bool uiShowWindow(uintptr_t window, bool show) { return winShowWindow(window, show ? WIN_SW_SHOW : WIN_SW_HIDE); }
+bool uiShowWindow(uintptr_t window, bool show) {
+    XPL_ASSERT_GUI_THREAD();
+    return winShowWindow(window, show ? WIN_SW_SHOW : WIN_SW_HIDE);
+}
 
 QPointF UiMousePosProvider::cursorPos() const { return QPointF(QCursor::pos()); }

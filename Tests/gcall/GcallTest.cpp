@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "LogCapture.h"
@@ -182,6 +183,52 @@ TEST_F(GcallTest, TheStopEndsEveryWaitAndLeavesAPostedBufferUsable) {
     EXPECT_EQ(next.wait_for(kBlocked), std::future_status::timeout);
     postRead(cid);
     ASSERT_EQ(next.wait_for(kLong), std::future_status::ready);
+}
+
+// A thread with a bound gives up on a guest that stopped reading once, then at
+// once until the guest posts again; then it waits again. Other threads keep waiting.
+TEST_F(GcallTest, ABoundedThreadWaitsForAStalledGuestOnce) {
+    using Clock = std::chrono::steady_clock;
+    tvxtest::LogCapture log;
+    std::promise<void> posted;
+    struct Seen {
+        std::vector<int> rcs;
+        Clock::duration first, rest, last;
+    };
+    auto bounded = std::async(std::launch::async, [ready = posted.get_future()]() mutable {
+        const GmsgArg url[] = {gmsgStr("a")};
+        gcallSetThreadWaitBound(200);
+        Seen seen;
+        auto t = Clock::now();
+        seen.rcs.push_back(gcallSend(GCALL_LaunchUrl, url));
+        seen.first = Clock::now() - t;
+        t = Clock::now();
+        for (int k = 0; k < 20; ++k) seen.rcs.push_back(gcallSend(GCALL_LaunchUrl, url));
+        seen.rest = Clock::now() - t;
+        ready.wait();
+        seen.rcs.push_back(gcallSend(GCALL_LaunchUrl, url));
+        t = Clock::now();
+        seen.rcs.push_back(gcallSend(GCALL_LaunchUrl, url));
+        seen.last = Clock::now() - t;
+        return seen;
+    });
+    auto unbounded = std::async(std::launch::async, [] { gcallLaunchUrlRpc("b"); });
+    EXPECT_EQ(unbounded.wait_for(kBlocked * 5), std::future_status::timeout) << "a thread without a bound waits";
+    const int cid = connectGcal();
+    postRead(cid);
+    ASSERT_EQ(unbounded.wait_for(kLong), std::future_status::ready);
+    postRead(cid);
+    posted.set_value();
+    ASSERT_EQ(bounded.wait_for(kLong), std::future_status::ready);
+    const Seen seen = bounded.get();
+    std::vector<int> expected(21, -1);
+    expected.push_back(0);
+    expected.push_back(-1);
+    EXPECT_EQ(seen.rcs, expected);
+    EXPECT_GE(seen.first, 200ms);
+    EXPECT_LT(seen.rest, 200ms) << "no second wait for the same stall";
+    EXPECT_GE(seen.last, 200ms) << "after a buffer came, a wait again";
+    EXPECT_EQ(logged(log, "the guest posted no buffer within 200 ms; a message of 14 bytes is not sent"), 2u);
 }
 
 // Power-off releases the device and unmaps its area: a buffer posted before

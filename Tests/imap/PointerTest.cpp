@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "LogCapture.h"
 #include "PlayerCalls.h"
@@ -641,6 +642,28 @@ TEST_F(PointerTest, NativeCursorSendsMouseDataRateLimitedAndRelative) {
     advance(8 * kMs);
     mouse(kMove, 34, 30);
     EXPECT_THAT(calls(), ElementsAre("mouse(0,655,0,0)")) << "4 percent over a norm of 2: about 655 of 32767";
+}
+
+// A guest that stops reading "gcal" (no device here posts a buffer) holds the
+// cursor calls queued behind a guest call only briefly.
+TEST_F(PointerTest, AGuestThatStopsReadingHoldsTheCursorCallsBehindItOnlyBriefly) {
+    tvxtest::LogCapture log;
+    imapPostOffLock([] {
+        const GmsgArg on[] = {gmsgBool(true), gmsgBool(true)};
+        gcallSend(GCALL_EnableNativeMouse, on);
+    });
+    imapPlayerShowCursor(true);
+    imapPlayerClipCursorToWindow(false, true);
+    auto made = [] {
+        std::lock_guard lock(g_callsMutex);
+        return g_calls.size() == 2;
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!made() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(made()) << "the cursor calls waited for the guest";
+    EXPECT_THAT(calls(), ElementsAre("showCursor(1)", "clip(0,1)"));
+    EXPECT_TRUE(log.contains(XLOG_MODULE_GCALL, "the guest posted no buffer within 500 ms"));
 }
 
 TEST_F(PointerTest, NativePanIsRememberedWithoutFocusAndNeedsNativeMouse) {

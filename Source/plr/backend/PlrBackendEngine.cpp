@@ -291,7 +291,7 @@ void PlrBackend::setAirplaneModeSetting(bool isAirplaneModeActive) {
     confCommitProp(instanceKey("airplane_mode_active_time"));
     plrBackendSendToGuest([isAirplaneModeActive] { gcallSetAirplaneModeRpc(isAirplaneModeActive); });
     invokeOnMain("fShowAirplaneSettingChangedToast", QVariant(isAirplaneModeActive));
-    cldSendAirplaneModeStats(g_plr ? g_plr->foregroundPackage : std::string(),
+    cldSendAirplaneModeStats(g_plr ? plrGetCurrentPackage() : std::string(),
                              isAirplaneModeActive ? "enable" : "disable");
 }
 
@@ -307,7 +307,7 @@ bool PlrBackend::canAccessWindowsFolder() {
 
 void PlrBackend::discordSettingToggle() {
     dcrdInit();
-    dcrdUpdateActivity(g_plr ? g_plr->foregroundPackage : std::string());
+    dcrdUpdateActivity(g_plr ? plrGetCurrentPackage() : std::string());
 }
 
 // On a worker: each notice may wait for its peer up to the IPC time-outs, which

@@ -208,7 +208,7 @@ int PlrBackend::getOrientation() {
 void PlrBackend::setGameOrientation(const QString& orientation) {
     if (!g_plr) return;
     XLOGFI(kLogModule, "orientation {}", orientation.toStdString());
-    const std::string package = g_plr->foregroundPackage;
+    const std::string package = plrGetCurrentPackage();
     boost::json::object entry;
     entry["packageName"] = package;
     entry["orientation"] = orientation.toStdString();
@@ -223,5 +223,5 @@ bool PlrBackend::isGameOrientationSupported() {
     AppcInstance* apps = appcGetInstance();
     if (!apps || !g_plr) return false;
     AppcAppInfo info;
-    return apps->getUserApp(g_plr->foregroundPackage, info) == 0;
+    return apps->getUserApp(plrGetCurrentPackage(), info) == 0;
 }

@@ -123,7 +123,7 @@ void PlrBackend::resizeToMiniPlayer() {
                                      screen->availableGeometry());
     plrSetMainWindowGeometry(r.x(), r.y(), r.width(), r.height());
     plrChatFitToPlayer();
-    cldSendMiniModeStats(g_plr->foregroundPackage, false);
+    cldSendMiniModeStats(plrGetCurrentPackage(), false);
 }
 
 void PlrBackend::setMouseCursor(const QString& cursorStyle) {

@@ -363,8 +363,7 @@ void plrDevicesRefreshAsync(bool forced) {
         g.posted = false;
         return;
     }
-    QMetaObject::invokeMethod(
-        app,
+    plrPostToGui(
         [] {
             PlrDevicesGlobal& d = devices();
             bool run;

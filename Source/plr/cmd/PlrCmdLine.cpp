@@ -10,6 +10,7 @@
 
 #include "plr/PlrCmdLine.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrGui.h"
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
@@ -172,7 +173,7 @@ PlrCmdLineForm plrCmdLineParse(QCommandLineParser& parser, const QStringList& ar
             if (!registerToastActivation()) {
                 // Nothing would ever end the event loop of this window-less process.
                 XLOGE(kLogModule, "%s: toast activation without the notification library, quitting", __func__);
-                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+                plrPostToGui([] { QCoreApplication::quit(); }, Qt::QueuedConnection);
             }
             return PlrCmdLineForm::ToastActivation;
         }

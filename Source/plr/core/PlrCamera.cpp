@@ -14,7 +14,7 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 
 void plrShowMultipleCameraAttachedInfo(const std::string& cameraName, int cameraCount, const std::string& cameraInfo,
                                        const std::string& supportedResolutions, const std::string& selectedResolution) {
-    const std::string package = g_plr->foregroundPackage;
+    const std::string package = plrGetCurrentPackage();
     XLOGFI(kLogModule, "{}: Current package: {}, Size: {}, CameraInfo: {}, SupportedResolutions: {}, SelectedRes: {}",
            __func__, package, cameraCount, cameraInfo, supportedResolutions, selectedResolution);
     if (utlIsLauncherPackage(package) || package == "com.android.systemui" || package == "com.android.vending") return;

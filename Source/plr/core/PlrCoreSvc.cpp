@@ -35,6 +35,11 @@
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_PLR;
+
+// Queued to the GUI thread; without an application logged and dropped.
+void postToGui(std::function<void()> fn, Qt::ConnectionType type = Qt::QueuedConnection) {
+    if (!plrPostToGui(std::move(fn), type)) XLOGE(kLogModule, "%s: no application to run the call on", "plrPostToGui");
+}
 constexpr int kAdbPortCount = 10;
 constexpr int kDefaultAdbPort = 5555;
 
@@ -94,14 +99,14 @@ void releaseMachine() {
 void stopMachine(VmmgrMachine& machine) { machine.stop(); }
 
 void postQuit() {
-    plrPostToGui([] {
+    postToGui([] {
         plrSetState(Stopping);
         QCoreApplication::quit();
     });
 }
 
 void postMachineStartedReport() {
-    plrPostToGui([] {
+    postToGui([] {
         GrApi* api = grGetApi();
         int active = api->getRendererKind != nullptr ? api->getRendererKind() : 0;
         int configured = grRendererFromString(confGetInstanceString("graphics_renderer"));
@@ -134,7 +139,7 @@ int askGui(int code) {
     g_plr->vmLoopAwaitingAnswer = true;
     std::future<int> answer = plrGuiAnswerReset();
     if (plrGetState() == Stopping) return -1;
-    plrPostToGui([code] { plrShowVmLoopErrorDialog(code); }, Qt::AutoConnection);
+    postToGui([code] { plrShowVmLoopErrorDialog(code); }, Qt::AutoConnection);
     try {
         return answer.get();
     } catch (const std::future_error& e) {
@@ -253,15 +258,6 @@ void runCoreSvc(std::unique_ptr<VmmgrHypervisor>& hypervisor) {
 }
 
 }  // namespace
-
-void plrPostToGui(std::function<void()> fn, Qt::ConnectionType type) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) {
-        XLOGE(kLogModule, "%s: no application to run the call on", __func__);
-        return;
-    }
-    QMetaObject::invokeMethod(app, std::move(fn), type);
-}
 
 bool plrWaitForMachineRelease(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock<std::mutex> lock(holder().mutex);

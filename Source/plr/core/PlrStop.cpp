@@ -131,7 +131,8 @@ void plrStopPlayer(bool onlyIfHidden, const std::string& reason, bool discardPen
     plrCloseOnScreenKeyboard();
     // A question of the core service thread, now or later, is answered "stop".
     plrGuiAnswer(-1);
-    plrPostToGui([previous] { stopStep(previous); });
+    if (!plrPostToGui([previous] { stopStep(previous); }, Qt::QueuedConnection))
+        XLOGE(kLogModule, "%s: no application to run the call on", "plrPostToGui");
 }
 
 void plrRestartPlayer() {

@@ -22,6 +22,7 @@
 #include "conf/Conf.h"
 #include "plr/PlrDiskInt.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrGui.h"
 #include "plr/PlrWindow.h"
 #include "ui/Ui.h"
 #include "utl/Utl.h"
@@ -93,8 +94,7 @@ void onWindowThread(const WindowGuard& window, std::function<void(QObject*)> fn)
         if (window) fn(window.data());
         return;
     }
-    QMetaObject::invokeMethod(
-        app,
+    plrPostToGui(
         [window, fn = std::move(fn)] {
             if (window) fn(window.data());
         },
@@ -270,7 +270,7 @@ void plrStartDataDiskRepair() {
         // The player is hidden: without the window's prompt nothing would ever end it.
         if (!shown && QCoreApplication::instance() != nullptr) {
             XLOGFE(kLogModule, "{}: no window shows the outcome; quitting", "plrStartDataDiskRepair");
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+            plrPostToGui([] { QCoreApplication::quit(); }, Qt::QueuedConnection);
         }
     }).detach();
 }

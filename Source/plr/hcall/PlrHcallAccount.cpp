@@ -160,7 +160,7 @@ void plrGoogleAccountListUpdatedHcall(const std::string& emailId, int action) {
 
 void plrHandleCustomIAPHcall(const std::string& actionType, const std::string& actionData) {
     if (actionType == "ApplicationBrowser") {
-        plrHcallPostQml(plrHcallQmlTarget(), "fOpenTarvixStoreWindow", {QVariant(q(actionData))});
+        plrHcallPostQml(nullptr, "fOpenTarvixStoreWindow", {QVariant(q(actionData))});
     } else if (actionType == "UserBrowser") {
         plrOpenGuestUrl(actionData, __func__);
     }

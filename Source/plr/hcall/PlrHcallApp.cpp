@@ -104,7 +104,10 @@ std::string dataDiskKind() {
 bool runBootCompletion() {
     // Before the guest's first frame the view would only cover the boot screen
     // with black; the first frame shows it then.
-    if (plrGuestFramePresented()) uiShowWindow(plrGetMainWindowHandle(), true);
+    // On the GUI thread, which shows the view itself at the first frame.
+    plrPostToGui([] {
+        if (plrGuestFramePresented()) uiShowWindow(plrGetMainWindowHandle(), true);
+    });
 
     std::error_code ec;
     std::filesystem::space_info space = std::filesystem::space(utlDataDir(), ec);
@@ -112,12 +115,13 @@ bool runBootCompletion() {
         XLOGFW(kLogModule, "{}: free space of the data folder unknown: {}", "plrOnActivityDisplayedHcall", ec);
     } else if (space.available < kLowDiskBytes) {
         g_plr->homeOnboardingAllowed = false;
-        plrHcallPostToApp(showLowDiskDialog);
+        plrPostToGui(showLowDiskDialog);
     }
 
-    plrHcallPostToMainWindow(plrActivateInputWindow);
-    plrHcallPostQml(plrHcallQmlTarget(), "fUiHideBootProgressBar",
-                    {QVariant(g_plr->isHidden ? false : g_plr->bootDataFlag)});
+    plrPostToGui([] {
+        if (g_plr->mainWindow) plrActivateInputWindow();
+    });
+    plrHcallPostQml(nullptr, "fUiHideBootProgressBar", {QVariant(g_plr->isHidden ? false : g_plr->bootDataFlag)});
     plrSyncClipboardToGuest();
     if (g_plr->memOptMode & 1) {
         XLOGD(kLogModule, "Trimming memory after boot completed");
@@ -150,12 +154,12 @@ bool runBootCompletion() {
     if (confGetBoolDefaultWhenEmpty("tvx.status.raw_mode", false) && confGetBool("tvx.show_raw_mode_warning") &&
         !g_plr->isHidden) {
         g_plr->homeOnboardingAllowed = false;
-        plrHcallPostQml(plrHcallQmlTarget(), "fShowRawModeWarning", {QVariant(true)});
+        plrHcallPostQml(nullptr, "fShowRawModeWarning", {QVariant(true)});
     }
     dcrdInit();
     winDragAcceptFiles(g_plr->inputWindowHandle, true);
     plrHcallPostQml(
-        plrHcallQmlTarget("topbar"), "fToggleTopbarIconAfterBoot",
+        "topbar", "fToggleTopbarIconAfterBoot",
         {QVariant(confGetBool("tvx.feature.show_quest_icon")), QVariant(confGetBool("tvx.feature.pebcoin"))});
     if (confGetBool("tvx.feature.send_programmatic_ads_boot_stats") && g_plr->uiBackend) {
         g_plr->uiBackend->sendSettingStats(
@@ -203,8 +207,7 @@ void runPerAppSteps(const std::string& package, const std::string& activity, con
         panTooltipCheckedPackages.end()) {
         std::string keyText;
         if (kmmGetPanToggleKeyText(keyText) && !keyText.empty())
-            plrHcallPostQml(plrHcallQmlTarget(), "fUiShowPanControlTooltip",
-                            {QVariant(QString::fromStdString(keyText))});
+            plrHcallPostQml(nullptr, "fUiShowPanControlTooltip", {QVariant(QString::fromStdString(keyText))});
         panTooltipCheckedPackages.push_back(package);
     }
 
@@ -245,19 +248,19 @@ void runPerAppSteps(const std::string& package, const std::string& activity, con
     plrBannerAdsOnAppChanged(package);
     gcallCommonCommandRpc(1, package, "");
 
-    plrHcallPostQml(plrHcallQmlTarget(), "fShowSignInScrollBtn",
+    plrHcallPostQml(nullptr, "fShowSignInScrollBtn",
                     {QVariant(backend && backend->isSignInScrollBtnRequired(qPackage, qActivity))});
     bool trouble = backend && backend->isTroubleSigningInBtnRequired(qPackage, qActivity);
     bool autoChat = confGetBool("tvx.feature.ai_chat") &&
                     confGetListString("tvx.feature.popout_ai_chat").find("ots") != std::string::npos &&
                     confGetString("tvx.tarvix_account_id").empty();
     if (!autoChat) {
-        plrHcallPostQml(plrHcallQmlTarget(), "fShowTroubleSigningInBtn", {QVariant(trouble)});
+        plrHcallPostQml(nullptr, "fShowTroubleSigningInBtn", {QVariant(trouble)});
     } else if (trouble && !mnsIsMacroOrSyncRunning() && g_plr->chatWindowLock.owns_lock()) {
-        plrHcallPostToApp([] { plrChatWindowShow("automatic"); });
+        plrPostToGui([] { plrChatWindowShow("automatic"); });
     }
     plrChatUpdateGameInfo(package);
-    plrHcallPostToApp([package] { lsgSwitchStreamingPackage(package); });
+    plrPostToGui([package] { lsgSwitchStreamingPackage(package); });
 }
 
 }  // namespace
@@ -294,7 +297,7 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
             }
             g_plr->isFreshStart = false;
             if (confGetBoolDefaultWhenEmpty("tvx.status.raw_mode", false))
-                plrHcallPostQml(plrHcallQmlTarget(), "fUpdateForRawMode");
+                plrHcallPostQml(nullptr, "fUpdateForRawMode");
             runCommandLine = utlIsLauncherPackage(package);
             if (g_plr->isWarmup) {
                 stopForWarmup = true;
@@ -347,17 +350,17 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
 void plrRemoveBootScreenOnAdShownHcall(bool adShown) {
     XLOGFI(kLogModule, "plrRemoveBootScreenOnAdShownHcall..{}", adShown ? "true" : "false");
     if (!adShown) {
-        plrHcallPostQml(plrHcallQmlTarget(), "fShowInterstitialAdsInfo", {QVariant(false)});
+        plrHcallPostQml(nullptr, "fShowInterstitialAdsInfo", {QVariant(false)});
         return;
     }
     confSetString("tvx.programmatic_android_ads_show_date",
                   QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString());
     confSetI32("tvx.programmatic_android_ads_count", confGetI32("tvx.programmatic_android_ads_count") + 1);
     confCommit();
-    plrHcallPostQml(plrHcallQmlTarget(), "fShowInterstitialAdsInfo", {QVariant(true)});
+    plrHcallPostQml(nullptr, "fShowInterstitialAdsInfo", {QVariant(true)});
     std::thread([] {
         std::this_thread::sleep_for(std::chrono::seconds(10));
         XLOGI(kLogModule, "removing ads info screen");
-        plrHcallPostQml(plrHcallQmlTarget(), "fShowInterstitialAdsInfo", {QVariant(false)});
+        plrHcallPostQml(nullptr, "fShowInterstitialAdsInfo", {QVariant(false)});
     }).detach();
 }

@@ -128,7 +128,7 @@ void plrOpenUrlInDefaultBrowser(const std::string& url) {
     plrOpenGuestUrl(url, __func__);
 }
 
-void plrOnAdsInfoClickHcall() { plrHcallPostQml(plrHcallQmlTarget(), "fShowAdsInfoPrompt", {QVariant(false)}); }
+void plrOnAdsInfoClickHcall() { plrHcallPostQml(nullptr, "fShowAdsInfoPrompt", {QVariant(false)}); }
 
 void plrOnAffiliateTrackingCompletedHcall(const std::string& package) {
     bridgeOnAffiliateTrackingCompletedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str(), package.c_str());

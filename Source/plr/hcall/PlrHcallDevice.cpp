@@ -44,14 +44,13 @@ void plrInitVolumeHcall(bool mute, int volume, int maxVolume) {
     if (xlogIsEnabled(kLogModule, XLOG_LEVEL_I))
         XLOGI(kLogModule, "%s: mute: %d, volume: %d, maxVolume: %d", __func__, int(mute), volume, maxVolume);
     g_plr->guestMaxVolume = maxVolume;
-    plrHcallPostQml(plrHcallQmlTarget("sidebar"), "fInitVolume",
-                    {QVariant(mute), QVariant(volume), QVariant(maxVolume)});
+    plrHcallPostQml("sidebar", "fInitVolume", {QVariant(mute), QVariant(volume), QVariant(maxVolume)});
 }
 
 void plrOnVolumeChangedHcall(bool mute, int volume) {
     g_plr->isMuted = mute;
     g_plr->guestVolume = volume;
-    plrHcallPostQml(plrHcallQmlTarget("sidebar"), "fVolumeChangedCb", {QVariant(mute), QVariant(volume)});
+    plrHcallPostQml("sidebar", "fVolumeChangedCb", {QVariant(mute), QVariant(volume)});
     if (!mute && confGetBool("tvx.mute_all_instances")) {
         confSetBool("tvx.mute_all_instances", false);
         confCommit();
@@ -86,7 +85,7 @@ void plrOnTextEditModeChangedHcall(bool isTextEditMode) {
         imapSetTextEditMode(editing);
         imapSetKeyMappingState(true);
     }
-    plrHcallPostToApp([isTextEditMode] {
+    plrPostToGui([isTextEditMode] {
         if (!g_plr) return;
         // The host input method serves the window only during text entry.
         winImmAssociateContextEx(g_plr->mainWindowHandle, 0, g_plr->textEditMode ? WIN_IACE_DEFAULT : 0);
@@ -97,7 +96,7 @@ void plrOnTextEditModeChangedHcall(bool isTextEditMode) {
 void plrSetClipboardTextHcall(const std::string& text) {
     // Never logged: the guest's clipboard is private.
     QString value = QString::fromUtf8(text.c_str(), qsizetype(std::strlen(text.c_str())));
-    plrHcallPostToApp([value] {
+    plrPostToGui([value] {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard) return;
         clipboard->setText(value, QClipboard::Clipboard);
@@ -111,22 +110,25 @@ void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisable
     g_plr->appGamepadSupport = nativeGamepad;
     if (confGetI32("tvx.enable_native_gamepad") == 2)
         ImapSetGamepadMode(nativeGamepad && g_plr->gamepadCount > 0 ? 1 : 0);
-    plrHcallPostQml(plrHcallQmlTarget("sidebar"), "fUpdateMacroBtnEnabled", {QVariant(!macrosDisabled)});
+    plrHcallPostQml("sidebar", "fUpdateMacroBtnEnabled", {QVariant(!macrosDisabled)});
     if (macrosDisabled) mnsCloseMacroManagerWindow();
     AppcAppInfo info;
     if (AppcInstance* cache = appcGetInstance()) cache->getUserApp(package, info);
-    plrHcallPostQml(plrHcallQmlTarget("topbar"), "fShowFeedbackPopup",
+    plrHcallPostQml("topbar", "fShowFeedbackPopup",
                     {QVariant(QString::fromStdString(package)), QVariant(QString::fromStdString(info.appLabel)),
                      QVariant(showFeedbackPopup)});
-    if (g_plr->cursorName != "blank") {
-        g_plr->cursorName = mouseCursorStyle;
-        g_plr->appCursorName = mouseCursorStyle;
-    }
-    plrSetCursorByName(g_plr->cursorName);
+    // The cursor names are the GUI thread's (the input map's cursor calls change them there).
+    plrPostToGui([style = mouseCursorStyle] {
+        if (g_plr->cursorName != "blank") {
+            g_plr->cursorName = style;
+            g_plr->appCursorName = style;
+        }
+        plrSetCursorByName(g_plr->cursorName);
+    });
 }
 
 void plrOnCursorLocationChangedHcall(int x, int y) {
-    plrHcallPostToApp([x, y] {
+    plrPostToGui([x, y] {
         if (g_plr) plrImeMoveCandidateWindow(g_plr->mainWindowHandle, x, y);
     });
 }

@@ -199,14 +199,14 @@ bool plrIsPlainName(const std::string& name) {
 }
 
 void plrOnStartImportFilesClickedHcall(const std::string& mimeType, bool multiple) {
-    plrHcallPostToApp([mimeType, multiple] { runImport(mimeType, multiple); });
+    plrPostToGui([mimeType, multiple] { runImport(mimeType, multiple); });
 }
 
 void plrOnImportFilesCompletedHcall(int status, const std::string& folder) {
     const char* toast = status == 0    ? "fShowImportSuccessPopup"
                         : status == 11 ? "fShowPartialImportFailedPopup"
                                        : "fShowAllImportFailedPopup";
-    plrHcallPostQml(plrHcallQmlTarget(), toast);
+    plrHcallPostQml(nullptr, toast);
     if (!plrIsPlainName(folder)) {
         XLOGFE(kLogModule, "{}: refused folder name: {}", __func__, folder);
         return;
@@ -225,7 +225,7 @@ void plrExportFilesHcall(const std::string& folder) {
             return;
         }
         fs::path staging = plrSharedFolderDir() / fs::u8path(folder);
-        plrHcallPostToApp([staging] {
+        plrPostToGui([staging] {
             QString chosen = plrFilePicker().existingFolder(QObject::tr("Choose a Folder"), QDir::homePath());
             activateMainWindow();
             std::thread([staging, chosen] {
@@ -279,8 +279,7 @@ void plrOnScreenshotSavedHcall(const std::string& filename) {
         }
         fs::remove(source, ec);
         plrMediaGlobal().openingTab = 2;
-        plrHcallPostQml(plrHcallQmlTarget("sidebar"), "fShowMediaSavedPopup",
-                        {QVariant(QObject::tr("Your screenshot is saved."))});
+        plrHcallPostQml("sidebar", "fShowMediaSavedPopup", {QVariant(QObject::tr("Your screenshot is saved."))});
         return;
     }
 }

@@ -187,7 +187,7 @@ void plrOnInstallApkCompletedHcall(int status, const std::string& apkFileName, c
     if (status == -113) {
         showIncompatibleApkDialog();
     } else if (status < 0 && !fromBridge) {
-        plrHcallPostQml(plrHcallQmlTarget(), "fShowInstallApkFailureMsg");
+        plrHcallPostQml(nullptr, "fShowInstallApkFailureMsg");
     }
 }
 

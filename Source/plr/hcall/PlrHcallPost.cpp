@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "plr/PlrGlobal.h"
+#include "plr/PlrGui.h"
 #include "plr/PlrHcallInt.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -13,15 +15,16 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
 QObject* plrHcallQmlTarget(const char* childName) {
+    XPL_ASSERT_GUI_THREAD();
     if (!g_plr || !g_plr->mainWindow) return nullptr;
     QObject* window = g_plr->mainWindow;
     if (!childName) return window;
     return window->findChild<QObject*>(QString::fromUtf8(childName), Qt::FindChildrenRecursively);
 }
 
-void plrHcallPostQml(QObject* target, const char* function, std::initializer_list<QVariant> args) {
+void plrHcallInvokeQml(QObject* target, const char* function, const std::vector<QVariant>& a) {
+    XPL_ASSERT_GUI_THREAD();
     if (!target) return;
-    std::vector<QVariant> a(args);
     bool ok = false;
     switch (a.size()) {
         case 0: ok = QMetaObject::invokeMethod(target, function, Qt::AutoConnection); break;
@@ -40,16 +43,12 @@ void plrHcallPostQml(QObject* target, const char* function, std::initializer_lis
             break;
         default: break;
     }
-    if (!ok) XLOGD(kLogModule, "%s: %s not invoked", __func__, function);
+    if (!ok) XLOGD(kLogModule, "%s: %s not invoked", "plrHcallPostQml", function);
 }
 
-void plrHcallPostToApp(std::function<void()> work) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    QMetaObject::invokeMethod(app, std::move(work), Qt::AutoConnection);
-}
-
-void plrHcallPostToMainWindow(std::function<void()> work) {
-    if (!g_plr || !g_plr->mainWindow) return;
-    QMetaObject::invokeMethod(g_plr->mainWindow, std::move(work), Qt::AutoConnection);
+void plrHcallPostQml(const char* childName, const char* function, std::initializer_list<QVariant> args) {
+    // The names are string literals of the callers; the window is looked up where it lives.
+    plrPostToGui([childName, function, a = std::vector<QVariant>(args)] {
+        plrHcallInvokeQml(plrHcallQmlTarget(childName), function, a);
+    });
 }

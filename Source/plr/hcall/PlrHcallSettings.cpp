@@ -16,14 +16,18 @@
 
 namespace {
 
+// The window and its pages belong to the GUI thread, which may close and
+// delete them at any time: they are looked up there, when the status arrives.
 void notifyPage(const char* page, const char* function, int status) {
-    plrHcallPostQml(plrFindSettingsItem(QString::fromLatin1(page)), function, {QVariant(status)});
+    plrPostToGui([page, function, status] {
+        plrHcallInvokeQml(plrFindSettingsItem(QString::fromLatin1(page)), function, {QVariant(status)});
+    });
 }
 
 }  // namespace
 
 void plrNotifySettingsWindow(const char* function, QVariant value) {
-    plrHcallPostQml(g_plr->settingsWindow, function, {std::move(value)});
+    plrPostToGui([function, value = std::move(value)] { plrHcallInvokeQml(g_plr->settingsWindow, function, {value}); });
 }
 
 void plrOnClearAppDataCompletedHcall(int status) { notifyPage("advanceSetting", "fOnAppDataCleared", status); }
@@ -43,14 +47,17 @@ void plrOnEnableInputDebuggingCompletedHcall(int status) {
 void plrOnRootDeviceCompletedHcall(int status) { notifyPage("deviceProfile", "fDeviceRootSettingChangedClbk", status); }
 
 void plrOnSetDeviceProfileCompletedHcall(int status) {
-    if (QObject* page = plrFindSettingsItem(QStringLiteral("deviceProfile"))) {
-        plrHcallPostQml(page, "fDeviceProfileSettingChangedClbk", {QVariant(status)});
-    } else if (status == 0) {
-        confCommit();
-    } else {
-        confDiscard();
-    }
-    bridgeOnInstanceConfigurationChangedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str());
+    // The open page settles the change itself; the bridge hears of it once it is settled.
+    plrPostToGui([status] {
+        if (QObject* page = plrFindSettingsItem(QStringLiteral("deviceProfile"))) {
+            plrHcallInvokeQml(page, "fDeviceProfileSettingChangedClbk", {QVariant(status)});
+        } else if (status == 0) {
+            confCommit();
+        } else {
+            confDiscard();
+        }
+        bridgeOnInstanceConfigurationChangedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str());
+    });
 }
 
 void plrOnSetLocaleCompletedHcall(int status) {
@@ -61,15 +68,16 @@ void plrOnSetLocaleCompletedHcall(int status) {
         const QString locale = g_plr->requestedLocale;
         confSetString("tvx.locale", locale.toStdString());
         confCommit();
-        QTranslator* translator = g_plr->translator;
-        if (translator && !translator->isEmpty())
-            plrHcallPostToApp([translator] { QCoreApplication::removeTranslator(translator); });
+        plrPostToGui([] {
+            QTranslator* translator = g_plr->translator;
+            if (translator && !translator->isEmpty()) QCoreApplication::removeTranslator(translator);
+        });
         plrLoadTranslations(locale);
         plrGetAppExitPromotions();
         plrGetAppImagePreferenceFromCloud();
         if (g_plr->plrBackend) g_plr->plrBackend->setLocaleInBrowser();
         plrChatUpdateLocale(locale.toStdString());
     }
-    plrHcallPostQml(g_plr->settingsWindow, "fReloadSettingComboboxes");
+    plrPostToGui([] { plrHcallInvokeQml(g_plr->settingsWindow, "fReloadSettingComboboxes", {}); });
     plrNotifySettingsWindow("fPreferenceSettingChangedClbk", QVariant(status));
 }

@@ -33,8 +33,7 @@ void postHiddenPath(const PlrDialogInfo& info) {
     auto closed = info.closedAction;
     bool quit = info.quitOnClose;
     if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [=] { runHiddenPath(closeClicked, closed, quit); }, Qt::QueuedConnection);
+        plrPostToGui([=] { runHiddenPath(closeClicked, closed, quit); }, Qt::QueuedConnection);
     else
         runHiddenPath(closeClicked, closed, quit);
 }
@@ -143,6 +142,5 @@ void plrShowDialog(const PlrDialogInfo& info) {
         runHiddenPath(info.closeClickedAction, info.closedAction, info.quitOnClose);
         return;
     }
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [copy = info] { buildDialog(copy); }, Qt::QueuedConnection);
+    plrPostToGui([copy = info] { buildDialog(copy); }, Qt::QueuedConnection);
 }

@@ -77,8 +77,7 @@ void plrShowGrmDialog(const std::string& package, GrmMessageWindow* rule) {
     }
     g_plr->homeOnboardingAllowed = false;
     if (!QCoreApplication::instance()) return;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [rule, package] { plrBuildGrmDialog(rule, package); }, Qt::QueuedConnection);
+    plrPostToGui([rule, package] { plrBuildGrmDialog(rule, package); }, Qt::QueuedConnection);
 }
 
 void plrBuildGrmDialog(GrmMessageWindow* rule, const std::string& package) {

@@ -24,10 +24,6 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }  // namespace
 
-void plrLogGuiTimeout(const char* what, int timeoutMs) {
-    XLOGW(kLogModule, "%s: the GUI thread did not answer within %d ms", what, timeoutMs);
-}
-
 QString plrCutUtf16(const QString& text, int maxUnits) {
     if (text.size() <= maxUnits) return text;
     int n = maxUnits < 0 ? 0 : maxUnits;

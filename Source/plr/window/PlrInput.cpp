@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "appc/Appc.h"
 #include "cld/Cld.h"
@@ -40,7 +41,7 @@ bool isPlayerWindow(uintptr_t window) {
 
 void reportGuestInput() {
     plrUsageStatsOnInput();
-    qstUpdateClickForPackage(g_plr->foregroundPackage);
+    qstUpdateClickForPackage(plrGetCurrentPackage());
 }
 
 void inputWindowRect(int out[4]) {
@@ -120,7 +121,8 @@ bool plrOnGamepadKeyEvent(uintptr_t window, int type, UiKeyCode key, uint16_t fl
     const int k = static_cast<int>(key);
     const auto event = static_cast<UiKeyEventType>(type);
     if (plrGetState() == Ready) {
-        const std::string package = g_plr->foregroundPackage.empty() ? "Home" : g_plr->foregroundPackage;
+        const std::string current = plrGetCurrentPackage();
+        const std::string package = current.empty() ? "Home" : current;
         if (g_plr->gamepadStatsPackages.insert(package).second)
             cldSendGamepadStats(package, xinputPad ? "XBox" : "PlayStation", deviceName);
     }
@@ -145,7 +147,7 @@ bool plrOnMouseEvent(UiWindowHandle window, UiMouseEventType type, const UiMouse
     if (window != 0 && window == g_plr->inputWindowHandle) {
         plrUsageStatsOnInput();
         if (type == UI_MOUSE_LBUTTON_DOWN || type == UI_MOUSE_RBUTTON_DOWN)
-            qstUpdateClickForPackage(g_plr->foregroundPackage);
+            qstUpdateClickForPackage(plrGetCurrentPackage());
         if (type == UI_MOUSE_LBUTTON_DOWN) {
             const UiWindowRect r = uiGetWindowRect(g_plr->inputWindowHandle);
             const int w = r.right - r.left, h = r.bottom - r.top;
@@ -244,8 +246,7 @@ int plrOnGlobalKeyEvent(UiKeyEventType type, UiKeyCode key, UiKeyFlags flags) {
     if (virtualKey != 0 && winGetAsyncKeyState(virtualKey) < 0) flags |= UI_KEY_FLAG_AUTO_REPEAT;
     // Queued, so the hook returns at once; on the GUI thread, so two presses never hide
     // the player both, nor interleave a hide with a show.
-    QMetaObject::invokeMethod(
-        qApp, [t, k, flags] { plrShortcutsCheckBossKey(t, k, flags); }, Qt::QueuedConnection);
+    plrPostToGui([t, k, flags] { plrShortcutsCheckBossKey(t, k, flags); }, Qt::QueuedConnection);
     return 0;
 }
 
@@ -260,20 +261,39 @@ void plrOnConsoleModeButton() {
 }
 
 void plrRegisterInputCallbacks() {
+    // The input map calls these on its off-lock thread; the window, the cursor and
+    // the raw input are the GUI thread's, so each hops there (in order).
     ImapPlayerCalls calls;
     calls.showExitFullScreenPopup = plrShowExitFullScreenPopup;
-    calls.setCursorBlank = plrSetCursorBlank;
+    calls.setCursorBlank = [](bool blank) { plrPostToGui([blank] { plrSetCursorBlank(blank); }); };
     calls.showCursor = plrShowCursor;
-    calls.clipCursorToWindow = plrClipCursorToWindow;
-    calls.enableRawMouse = plrEnableRawMouse;
-    calls.setMouseCursorPos = plrSetMouseCursorPos;
+    calls.clipCursorToWindow = [](bool lock, bool store) {
+        plrPostToGui([lock, store] { plrClipCursorToWindow(lock, store); });
+        return 0;
+    };
+    calls.enableRawMouse = [](bool enable, bool accelerate, const UiMouseEvent& start) {
+        plrPostToGui([enable, accelerate, start] { plrEnableRawMouse(enable, accelerate, start); });
+        return 0;
+    };
+    calls.setMouseCursorPos = [](int x, int y) {
+        plrPostToGui([x, y] { plrSetMouseCursorPos(x, y); });
+        return 0;
+    };
+    // The off-lock thread holds no lock of the input map while it waits for the position.
     calls.getHostCursorPos = [](int* x, int* y) {
-        WinPoint p;
-        if (!winGetCursorPos(&p)) return false;
-        *x = p.x, *y = p.y;
+        const auto read = [] {
+            WinPoint p{};
+            return std::make_pair(winGetCursorPos(&p), p);
+        };
+        std::pair<bool, WinPoint> got{false, {}};
+        if (!plrReadOnGui(read, &got, "getHostCursorPos") || !got.first) return false;
+        *x = got.second.x, *y = got.second.y;
         return true;
     };
-    calls.setHostCursorPos = [](int x, int y) { return winSetCursorPos(x, y) ? 0 : -1; };
+    calls.setHostCursorPos = [](int x, int y) {
+        plrPostToGui([x, y] { winSetCursorPos(x, y); });
+        return 0;
+    };
     imapSetPlayerCalls(calls);
     uiInputInit(plrOnKeyEvent, plrOnGamepadKeyEvent, plrOnMouseEvent, plrOnGamepadAnalogEvent, plrOnGamepadStateUpdate,
                 plrOnDeviceChange, plrOnWindowActivate, plrOnAppActivate, plrOnGlobalKeyEvent, plrOnConsoleModeButton);

@@ -12,8 +12,7 @@
 void plrResizeWindow(int x, int y, int width, int height) {
     if (!g_plr || !QCoreApplication::instance()) return;
     // The window's state and size belong to the GUI thread: read them there.
-    QMetaObject::invokeMethod(
-        qApp,
+    plrPostToGui(
         [=] {
             if (!g_plr->mainWindow) return;
             if (g_plr->isFullscreen || g_plr->isMaximized)

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "plr/PlrGlobal.h"
+#include "plr/PlrGui.h"
 #include "plr/PlrInputWindow.h"
 #include "plr/geometry/PlrGeometry.h"
 
@@ -96,14 +97,6 @@ bool plrOnEscapeKey();
 // the renderer at most `timeoutMs`, then logs and goes on. False on timeout.
 bool plrUpdateScreenPoint(float xPercent, float yPercent, int timeoutMs = 2000);
 
-// Work for the GUI thread through the application object's automatic
-// connection: at once on the GUI thread, queued from any other.
-template <typename F>
-void plrPostToGui(F&& work) {
-    if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(work), Qt::AutoConnection);
-}
-
 // A member of the theme's buttons: group "sizes" or "colors", then the name ("medium", "accent").
 QObject* plrThemeButtonMember(const char* group, const QString& name);
 // A named object of the main window ("topbar", "sidebar"), or null.
@@ -111,36 +104,12 @@ QObject* plrMainChild(const char* name);
 // Invokes a function of the main QML file's root by name.
 void plrInvokeRoot(const char* function, Qt::ConnectionType type = Qt::AutoConnection);
 
-void plrLogGuiTimeout(const char* what, int timeoutMs);
-// Gives what `read` returns on the GUI thread: at once there; from another
-// thread the caller waits at most timeoutMs (a GUI thread that waits for this
-// caller must not deadlock it), then logs under `what` and gets false. `read`
-// is copied and must not refer to the caller's stack.
-template <typename T, typename F>
-bool plrReadOnGui(F read, T* out, const char* what, int timeoutMs = 2000) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return false;
-    if (QThread::currentThread() == app->thread()) {
-        *out = read();
-        return true;
-    }
-    auto result = std::make_shared<std::promise<T>>();
-    std::future<T> future = result->get_future();
-    QMetaObject::invokeMethod(
-        app, [result, read] { result->set_value(read()); }, Qt::QueuedConnection);
-    if (future.wait_for(std::chrono::milliseconds(timeoutMs)) != std::future_status::ready) {
-        plrLogGuiTimeout(what, timeoutMs);
-        return false;
-    }
-    *out = future.get();
-    return true;
-}
-
 // ---- Window state and cursor ----
 
 std::filesystem::path plrAssetsDir();
 // GUI thread: the input window's cursor for the name ("blank", "moba", "moba_right", others).
 void plrApplyCursor(const std::string& name);
+// GUI thread: the input window's raw mouse input.
 int plrEnableRawMouse(bool enable, bool accelerate, const UiMouseEvent& start);
 
 // ---- IME and typed text for the guest ----

@@ -18,6 +18,7 @@
 #include "ui/UiNative.h"
 #include "utl/UtlDirs.h"
 #include "win/WinInput.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -49,6 +50,7 @@ bool plrLeaveMaximized() {
 void plrShowExitFullScreenPopup() { plrInvokeRoot("fShowExitFullScreenPopup", Qt::QueuedConnection); }
 
 void plrApplyCursor(const std::string& name) {
+    XPL_ASSERT_GUI_THREAD();
     QWindow* input = g_plr ? g_plr->inputWindow : nullptr;
     if (!input) return;
     if (name == "blank") {
@@ -76,6 +78,7 @@ void plrApplyCursor(const std::string& name) {
 }
 
 void plrSetCursorBlank(bool blank) {
+    XPL_ASSERT_GUI_THREAD();
     g_plr->cursorName = blank ? std::string("blank") : g_plr->appCursorName;
     plrSetCursorByName(g_plr->cursorName);
 }
@@ -85,6 +88,7 @@ void plrShowCursor(bool show) {
 }
 
 int plrClipCursorToWindow(bool lock, bool store) {
+    XPL_ASSERT_GUI_THREAD();
     if (store) g_plr->cursorLocked = lock;
     if (lock) {
         WinRect r;
@@ -100,6 +104,7 @@ int plrClipCursorToWindow(bool lock, bool store) {
 }
 
 PlrState plrToggleMouseCursorLock() {
+    XPL_ASSERT_GUI_THREAD();
     const PlrState state = plrGetState();
     if (state != Ready) return state;
     g_plr->cursorLocked = !g_plr->cursorLocked;
@@ -115,6 +120,7 @@ PlrState plrToggleMouseCursorLock() {
 void plrUpdateEdgeScroll() { imapEnableScrollOnEdge(g_plr->isFullscreen || g_plr->cursorLocked); }
 
 int plrSetMouseCursorPos(int x, int y) {
+    XPL_ASSERT_GUI_THREAD();
     WinRect r;
     bool ok = winGetWindowRect(g_plr->inputWindowHandle, &r);
     if (ok) ok = winSetCursorPos(r.left + x, r.top + y);
@@ -127,10 +133,12 @@ int plrSetMouseCursorPos(int x, int y) {
 }
 
 int plrEnableRawMouse(bool enable, bool accelerate, const UiMouseEvent& start) {
+    XPL_ASSERT_GUI_THREAD();
     return uiEnableRawMouse(g_plr->inputWindowHandle, enable, accelerate, start);
 }
 
 QObject* plrFindSettingsItem(const QString& objectName) {
+    XPL_ASSERT_GUI_THREAD();
     QObject* settings = g_plr ? g_plr->settingsWindow : nullptr;
     if (!settings) return nullptr;
     // The page list is the window's element model list; each element holds its loaded page.

@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <thread>
 
+#include "GuiContract.h"
 #include "HcallFixture.h"
 #include "plr/PlrBackend.h"
 
@@ -370,6 +372,36 @@ TEST_F(PlrHcallSettingsTest, WithTheWindowOpenEachStatusReachesItsPage) {
         EXPECT_FALSE(committed()) << c.call;
     }
     EXPECT_TRUE(log_->contains(XLOG_MODULE_BRIDGE, "bridgeOnInstanceConfigurationChangedRpc(A)"));
+}
+
+// The window and its pages are the GUI thread's: a status that arrives as the
+// user closes the window finds it gone when the GUI thread takes the status up.
+TEST_F(PlrHcallSettingsTest, AStatusArrivingAsTheWindowClosesTouchesNothing) {
+    for (uint32_t call : {HCALL_OnRootDeviceCompleted, HCALL_OnEnableAdbCompleted, HCALL_OnSetDeviceProfileCompleted}) {
+        open();
+        plrfake::clearCalls();
+        uint32_t status = 99;
+        const GmsgArg arg[] = {gmsgInt(0)};
+        ASSERT_EQ(hcal_.call(call, arg, &status), 0);
+        // The worker has handled it, the GUI thread not yet: then the user closes the window.
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> ran = done->get_future();
+        hcallPost([done] { done->set_value(); });
+        ASSERT_EQ(ran.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        g_plr->settingsWindow = nullptr;
+        settings_.reset();
+        drain();
+        EXPECT_TRUE(calls().empty()) << call;
+    }
+}
+
+TEST_F(PlrHcallSettingsTest, TheWindowLookupsAreForTheGuiThreadOnly) {
+    if (!tvxtest::kGuiContractsChecked) GTEST_SKIP() << "assertions are off in this build";
+    open();
+    tvxtest::expectGuiThreadOnly({
+        {"plrHcallQmlTarget", [] { plrHcallQmlTarget("sidebar"); }},
+        {"plrHcallInvokeQml", [] { plrHcallInvokeQml(g_plr->settingsWindow, "fReloadSettingComboboxes", {}); }},
+    });
 }
 
 TEST_F(PlrHcallSettingsTest, DebugBridgeAccessIsStoredOnSuccessOnly) {

@@ -24,6 +24,7 @@
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
 #include "plr/PlrLaunch.h"
+#include "plr/window/PlrUi.h"
 #include "utl/Utl.h"
 #include "win/WinWindowState.h"
 #include "xpl/Xpl.h"
@@ -37,6 +38,16 @@ namespace {
 using PlrHcallHandlersTest = HcallFixture;
 
 constexpr char kLauncher[] = "com.tarvix.launcher";
+
+// The boot completes on the guest-call worker; the guest view is shown on the
+// GUI thread, which also shows it at the first frame.
+TEST_F(PlrHcallHandlersTest, BootCompletionShowsTheGuestViewOnTheGuiThread) {
+    plrShowGuestView();  // the first frame came (there is no input window here)
+    plrSetState(StartingAndroid);
+    guestCall(HCALL_OnActivityDisplayed, {gmsgStr(kLauncher), gmsgStr("Home"), gmsgStr("android")});
+    EXPECT_EQ(plrGetState(), Ready);
+    EXPECT_TRUE(has(calls(), "plrActivateInputWindow()"));
+}
 
 TEST_F(PlrHcallHandlersTest, FirstAppAfterStartingAndroidCompletesBootThenRunsThePerAppSteps) {
     plrSetState(StartingAndroid);

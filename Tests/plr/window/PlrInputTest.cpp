@@ -10,13 +10,16 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <climits>
 #include <thread>
 
+#include "GuiContract.h"
 #include "LogCapture.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
+#include "imap/ImapRuntime.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "ui/UiGamepadInt.h"
@@ -349,6 +352,66 @@ TEST_F(PlrInputTest, CursorImageAndVisibility) {
     plrShowCursor(true);
     EXPECT_EQ(plrFindSettingsItem(QStringLiteral("audioSetting")), nullptr);
     confDiscard();
+}
+
+// The input map makes the window's cursor calls on its off-lock thread; the
+// registered calls hop to the GUI thread, which alone changes the cursor, the
+// clip and the raw input.
+TEST_F(PlrInputTest, TheInputMapsCursorCallsRunOnTheGuiThreadInOrder) {
+    g_plr->appCursorName = "default";
+    g_plr->cursorName = "default";
+    imapPlayerSetCursorBlank(true);
+    imapPlayerClipCursorToWindow(true, true);
+    imapPlayerSetMouseCursorPos(10, 10);
+    imapWaitOffLock();
+    EXPECT_EQ(g_plr->cursorName, "default") << "changed off the GUI thread";
+    EXPECT_FALSE(g_plr->cursorLocked) << "changed off the GUI thread";
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->cursorName == "blank" && g_plr->cursorLocked; }));
+    imapPlayerEnableRawMouse(true, false, ImapMouseEvent{});
+    imapPlayerEnableRawMouse(false, false, ImapMouseEvent{});
+    imapPlayerClipCursorToWindow(false, true);
+    imapPlayerSetCursorBlank(false);
+    imapWaitOffLock();
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return g_plr->cursorName == "default" && !g_plr->cursorLocked; }));
+}
+
+// The guest-call worker changes the foreground app under the state lock while
+// the window reads it: the reads take the lock too (a torn copy shows under ASan
+// and TSan otherwise).
+TEST_F(PlrInputTest, TheForegroundAppIsReadUnderTheStateLockWhileTheWorkerChangesIt) {
+    g_plr->foregroundPackage = "com.example.another.long.package";
+    std::atomic<bool> stop{false};
+    std::thread worker([&stop] {
+        for (int i = 0; !stop; ++i) {
+            std::string next = i % 2 ? "com.example.a.package.with.a.long.name" : "com.example.another.long.package";
+            std::lock_guard lock(g_plr->stateMutex);
+            g_plr->foregroundPackage = std::move(next);  // frees the old text each time
+        }
+    });
+    for (int i = 0; i < 3000; ++i) {
+        plrfake::clear();
+        plrOnMouseEvent(input, UI_MOUSE_LBUTTON_DOWN, UiMouseEvent{}, 0);
+        plrOnMouseEvent(input, UI_MOUSE_LBUTTON_UP, UiMouseEvent{}, 0);
+    }
+    stop = true;
+    worker.join();
+    for (const std::string& c : plrfake::callsOf("questClick"))
+        EXPECT_TRUE(c == "questClick(com.example.a.package.with.a.long.name)" ||
+                    c == "questClick(com.example.another.long.package)")
+            << c;
+}
+
+TEST_F(PlrInputTest, CursorAndSettingsCallsAreForTheGuiThreadOnly) {
+    if (!tvxtest::kGuiContractsChecked) GTEST_SKIP() << "assertions are off in this build";
+    tvxtest::expectGuiThreadOnly({
+        {"plrSetCursorBlank", [] { plrSetCursorBlank(true); }},
+        {"plrApplyCursor", [] { plrApplyCursor("blank"); }},
+        {"plrClipCursorToWindow", [] { plrClipCursorToWindow(true, true); }},
+        {"plrSetMouseCursorPos", [] { plrSetMouseCursorPos(1, 1); }},
+        {"plrEnableRawMouse", [] { plrEnableRawMouse(true, false, UiMouseEvent{}); }},
+        {"plrToggleMouseCursorLock", [] { plrToggleMouseCursorLock(); }},
+        {"plrFindSettingsItem", [] { plrFindSettingsItem(QStringLiteral("audioSetting")); }},
+    });
 }
 
 // ---- Text lines ----
