@@ -30,6 +30,13 @@ const ImgdTrackedImageInfo* registeredImage(const std::string& name) {
     return it == g_imap->registeredImages.end() ? nullptr : it->second;
 }
 
+// Where detection last found the image (its lock, not ours, guards it); the origin without one.
+ImapPoint imagePoint(const ImgdTrackedImageInfo* image) {
+    if (image == nullptr) return {};
+    const ImgdPosition p = imgdImagePosition(*image);
+    return {p.x, p.y};
+}
+
 // Parses, evaluates and frees one condition.
 bool condition(const std::string& text, const ImapTagMap& tags) {
     ImapExprNode* tree = ImapExprTree::createExprTree(text);
@@ -130,8 +137,7 @@ void ImapUtils::activateTag(const std::string& tag) {
         XLOGFI(kLogModule, "Tag {} already exists", tag);
         return;
     }
-    const ImgdTrackedImageInfo* image = registeredImage(tag);
-    active[tag] = image ? ImapPoint{image->positionX, image->positionY} : ImapPoint{};
+    active[tag] = imagePoint(registeredImage(tag));
 }
 
 void ImapUtils::deactivateTag(const std::string& tag) {
@@ -149,8 +155,8 @@ bool imapTagsUnchanged(const std::unordered_set<std::string>& tags) {
         auto it = active.find(tag);
         const ImgdTrackedImageInfo* image = registeredImage(tag);
         if (it == active.end() || image == nullptr) return false;
-        if (std::fabs(it->second.x - image->positionX) >= kSamePoint ||
-            std::fabs(it->second.y - image->positionY) >= kSamePoint)
+        const ImapPoint now = imagePoint(image);
+        if (std::fabs(it->second.x - now.x) >= kSamePoint || std::fabs(it->second.y - now.y) >= kSamePoint)
             return false;
     }
     return true;
@@ -182,7 +188,7 @@ int imapSetTags(const std::unordered_set<std::string>& tags) {
     for (const std::string& tag : tags) {
         const ImgdTrackedImageInfo* image = registeredImage(tag);
         if (image == nullptr) continue;
-        g.imageTags[tag] = {image->positionX, image->positionY};
+        g.imageTags[tag] = imagePoint(image);
         XLOGD(kLogModule, "images: %s", tag.c_str());
         ImapUtils::activateTag(tag);
     }
@@ -214,12 +220,10 @@ void imapEvaluateConditions() {
             ImapControl* c = rt->getControl();
             if (c == nullptr) continue;
             const bool was = c->enabled;
-            bool now = true;
-            if (!c->enableCondition.empty()) {
-                now = condition(c->enableCondition, g.activeTags);
-                if (now != was && rt->enableCallback) rt->enableCallback(rt, now);
-            }
+            const bool now = c->enableCondition.empty() || condition(c->enableCondition, g.activeTags);
+            // The flag first: a callback that looks for enabled controls (native mouse) must find this one.
             c->enabled = now;
+            if (now != was && !c->enableCondition.empty() && rt->enableCallback) rt->enableCallback(rt, now);
             updatePositions(rt);
         }
     }
@@ -251,7 +255,8 @@ double imapEvalPosition(double& base, const std::vector<ImapExprTerm>& terms, co
     for (const ImapExprTerm& t : terms) {
         const ImgdTrackedImageInfo* image = g_imap->imageTags.count(t.name) ? registeredImage(t.name) : nullptr;
         if (image == nullptr) continue;
-        const double v = isX ? image->positionX : image->positionY;
+        const ImgdPosition p = imgdImagePosition(*image);
+        const double v = isX ? p.x : p.y;
         if (std::fabs(v) > kSamePoint) {
             base = v;
             result = v + t.offset;

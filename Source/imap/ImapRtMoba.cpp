@@ -382,8 +382,10 @@ void ImapRtMOBASkill::getSkillCoords(int pixelX, int pixelY, bool useDeadZone, d
         const double minR = c.minSwipeRadius / 100 * W;
         if (imapNowNs() - pressNs < int64_t{c.minSkillHoldTime} * kMs && minR * minR > s2 && d > 0)
             mx = dx * minR / d, my = dy * minR / d;
-        // A floating ratio: the whole quotient is 1 for 16:9 and 0 for any portrait window.
-        const double windowRatio = W / H;
+        // The whole quotient (1 at 16:9, 2 at 21:9); a portrait window's is 0, which
+        // would flatten every aim, so there the floating ratio serves.
+        const double whole = std::floor(W / H);
+        const double windowRatio = whole >= 1 ? whole : W / H;
         double ratio = 0;
         if (g_imap->isBrawlStarsPackage) {
             const double C = W * R / 100;

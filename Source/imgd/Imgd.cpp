@@ -87,6 +87,9 @@ struct ImgdPickRequest {
 
 struct ImgdGlobal {
     std::recursive_mutex mutex;
+    // The records' found positions, which the input map reads on its own threads;
+    // nothing is locked under it.
+    std::mutex positionMutex;
     std::map<void*, std::unique_ptr<ImgdContext>> contexts;
     fs::path dumpDir;
     std::map<uint32_t, bool> dumped;
@@ -427,11 +430,17 @@ struct DrawArgs {
     int baseVertex;
 };
 
+void setPosition(ImgdTrackedImageInfo& image, double x, double y) {
+    std::lock_guard lock(g_imgd->positionMutex);
+    image.positionX = x;
+    image.positionY = y;
+}
+
 // Searches one image in the draw; true when it is found.
 bool detectImage(ImgdDetector& d, ImgdContext* c, const DrawArgs& a, ImgdTrackedImageInfo& image, int i, int texture) {
     ImgdDrawData draw(c, a.arrays, a.indexType, a.indices, a.first, a.count, a.baseVertex);
     const bool locate = (image.vertexRect.size() == 4 || image.locate) && d.position != nullptr;
-    if (locate) image.positionX = image.positionY = 0;
+    if (locate) setPosition(image, 0, 0);
     int counter = 0;
     for (;;) {
         uint16_t tri[3];
@@ -456,8 +465,7 @@ bool detectImage(ImgdDetector& d, ImgdContext* c, const DrawArgs& a, ImgdTracked
         const std::vector<float>& r = image.vertexRect;
         if (r.size() == 4 && !imgdPointInRect(r[0], r[1], r[2], r[3], fx, fy)) continue;
         XLOGD(kLogModule, "matched imageId = %s percentage position (%.4f%%, %.4f%%) ", image.imageId.c_str(), x, y);
-        image.positionX = x;
-        image.positionY = y;
+        setPosition(image, x, y);
         return true;
     }
 }
@@ -636,6 +644,11 @@ void onFrameEnd(void* context) {
 }  // namespace
 
 // ---- Interfaces ----
+
+ImgdPosition imgdImagePosition(const ImgdTrackedImageInfo& image) {
+    std::lock_guard lock(g_imgd->positionMutex);
+    return {image.positionX, image.positionY};
+}
 
 void imgdInitHooks(GrHostTable* table) {
     if (table == nullptr) return;

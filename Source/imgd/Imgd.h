@@ -32,6 +32,14 @@ struct ImgdTrackedImageInfo {
     bool locate = false;  // work out the position even without a vertexRect
 };
 
+// The found position of a registered record: detection writes it on the
+// renderer's thread, so other threads read it only through this (a leaf lock).
+struct ImgdPosition {
+    double x = 0;
+    double y = 0;
+};
+ImgdPosition imgdImagePosition(const ImgdTrackedImageInfo& image);
+
 // Called with a group's found image ids and its package.
 using ImgdFoundCallback = std::function<void(const std::unordered_set<std::string>& found, const std::string& package)>;
 

@@ -296,7 +296,8 @@ int kmmSetActiveCfg(KmmCfg& cfg, bool save) {
     // Saved under the lock: a save racing a cloud merge would otherwise leave
     // the user copy holding one and the active key map the other.
     Lock lock(g_kmm->lock);
-    int saved = save ? kmmCfgSaveForPackage(cfg, cfg.package) : 0;
+    // A failed save is logged by the save; the activation still counts: -1 means "not applied" alone.
+    if (save) kmmCfgSaveForPackage(cfg, cfg.package);
     if (cfg.package != g_kmm->activePackage) {
         XLOGFW(kLogModule, "{}: the configuration of {} is not the active package's ({}); not applied", __func__,
                cfg.package, g_kmm->activePackage);
@@ -306,7 +307,7 @@ int kmmSetActiveCfg(KmmCfg& cfg, bool save) {
     KmmCfg previous = std::move(g_kmm->activeCfg);
     g_kmm->activeCfg = std::move(copy);
     kmmApplyActiveScheme();
-    return saved == 0 ? 0 : -1;
+    return 0;
 }
 
 KmmCfg kmmCopyActiveCfg() {

@@ -26,9 +26,9 @@ int kmmInit(QWindow* mainWindow, void (*relayout)());
 // cloud for a newer one. A repeated report of the active package does nothing. 0.
 int kmmOnActivityDisplayed(const std::string& package);
 // Saves first when `save` is set; makes a copy active unless its package is not
-// the active one (-1, nothing changed). A requested save that fails also gives
-// -1, though the copy is made active. The save and the activation happen under
-// the module lock, so the user copy and the active key map never disagree.
+// the active one (-1, nothing changed). A requested save that fails is logged and
+// the copy is made active all the same (0). The save and the activation happen
+// under the module lock, so the user copy and the active key map never disagree.
 int kmmSetActiveCfg(KmmCfg& cfg, bool save);
 // Posts to the GUI thread, each run there later under the module lock: a
 // rebuild of the overlay from the active key map, the crosshair shown or

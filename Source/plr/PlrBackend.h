@@ -162,7 +162,8 @@ public:
     Q_INVOKABLE void enableEcoMode(bool enable, int fps);
     Q_INVOKABLE int getEcoModeMaxFps();
     Q_INVOKABLE void clearAppData(const QString& packageList);
-    Q_INVOKABLE void onTrimMemoryClicked();
+    // The toast comes later from the worker, only when memory was freed.
+    Q_INVOKABLE virtual void onTrimMemoryClicked();
     Q_INVOKABLE bool isDirWritable(const QString& dirPath);
     Q_INVOKABLE int getPgaIsHwAstcSupported();
     Q_INVOKABLE bool getIsVulkanSupported();
@@ -313,11 +314,10 @@ public:
     Q_INVOKABLE virtual void setLocaleInBrowser();
     Q_INVOKABLE void openPlayTogetherStore();
 
-    // The side bar's own forms: its screenshot button, eco-mode switch, memory
-    // trim and APK picker (a local file URL or path).
+    // The side bar's own forms: its screenshot button, eco-mode switch and APK
+    // picker (a local file URL or path).
     Q_INVOKABLE virtual void takeScreenshot();
     Q_INVOKABLE virtual void enableEcoMode(bool enable);
-    Q_INVOKABLE virtual void trimMemory();
     Q_INVOKABLE virtual void installApkFromFile(const QUrl& file);
 
 signals:

@@ -1,7 +1,9 @@
 // The quest tracker. One mutex guards the whole state; the guest-call worker
 // loads quests and reports foreground changes, the input handlers count clicks,
 // and the tracker's own thread tests the rules every 15 seconds. A met rule is
-// reported, and retired or re-armed only once the report has arrived.
+// reported, and retired or re-armed once the report has arrived or been given up.
+#include <QNetworkReply>
+
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -14,7 +16,7 @@
 #include "qst/QstInt.h"
 #include "xpl/Xpl.h"
 
-QstGlobal g_qst;
+QstGlobal& g_qst = *new QstGlobal;
 
 namespace {
 
@@ -93,15 +95,44 @@ void load(const boost::json::value& top) {
     g_qst.liveClicks = std::move(clicks);
 }
 
+// The network errors of an HTTP 4xx answer: the server refused the report, and
+// sending it again changes nothing.
+bool refusedByServer(int error) {
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+           error == QNetworkReply::ProtocolInvalidOperationError;
+}
+
+void settle(const QstMetRule& met);
+
+// A report that did not arrive (error) or was not even queued (-1, refused false).
+// It is sent again on a later pass, at most kQstReportAttempts times in all: a
+// server that took it but whose answer was lost would count it once more each time.
+void reportFailed(const QstMetRule& met, int error, bool refused) {
+    const std::string& id = met.rule.ruleId;
+    const int failures = ++g_qst.reportFailures[id];
+    if (!refused && failures < kQstReportAttempts) {
+        XLOGFW(kLogModule, "report of quest rule {} failed (error {}); it is sent again on a later pass", id, error);
+        return;
+    }
+    XLOGFW(kLogModule, "report of quest rule {} given up after {} attempt(s) (error {})", id, failures, error);
+    settle(met);
+}
+
 // On the cloud thread once the report of a met rule has been answered.
 void onReported(const QstMetRule& met, int error) {
     std::lock_guard lock(g_qst.mutex);
     g_qst.reportsInFlight.erase(met.rule.ruleId);
     if (error != 0) {
-        XLOGFW(kLogModule, "report of quest rule {} failed (error {}); it is sent again on a later pass",
-               met.rule.ruleId, error);
+        reportFailed(met, error, refusedByServer(error));
         return;
     }
+    settle(met);
+}
+
+// The report is done with, arrived or given up: the rule's baseline moves on and
+// it is retired or counted down.
+void settle(const QstMetRule& met) {
+    g_qst.reportFailures.erase(met.rule.ruleId);
     g_qst.ruleBaselines[met.rule.ruleId] = {met.clicks, met.seconds};
     if (!met.rule.recurring) {
         g_qst.completedRules.push_back(met.rule.ruleId);
@@ -255,8 +286,8 @@ void qstUpdate() {
                                              std::to_string(m.seconds), std::to_string(m.clicks), usage,
                                              [m](int error, const QByteArray&) { onReported(m, error); });
         if (queued != 0) {
-            XLOGFW(kLogModule, "report of quest rule {} not sent; it is tried again on a later pass", m.rule.ruleId);
             g_qst.reportsInFlight.erase(m.rule.ruleId);
+            reportFailed(m, queued, false);
         }
     }
 }

@@ -36,9 +36,15 @@ struct QstGlobal {
     std::string foregroundPackage;
     // Rules whose report is on its way: not tested again until it is answered.
     std::set<std::string> reportsInFlight;
+    // Failed sends of each rule's pending report.
+    std::map<std::string, int> reportFailures;
 };
 
-extern QstGlobal g_qst;
+// Never freed: the tracker's detached thread may lock it while the process exits.
+extern QstGlobal& g_qst;
+
+// Sends of one report before it is given up; a refusal (a 4xx answer) gives up at once.
+constexpr int kQstReportAttempts = 3;
 
 // What the tracker reaches outside itself; tests replace them.
 struct QstHooks {

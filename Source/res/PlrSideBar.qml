@@ -125,8 +125,7 @@ Rectangle {
     function fTrimMemoryClick() {
         var backend = fBackend()
         if (backend)
-            backend.trimMemory()
-        fMain().fShowToast(qsTr("Memory trimmed"))
+            backend.onTrimMemoryClicked()
     }
     function fToggleEcoMode(enable) {
         pEcoMode = enable

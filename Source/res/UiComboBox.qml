@@ -107,6 +107,14 @@ ComboBox {
             }
         }
     }
+    Connections {
+        target: typeof uiBackend !== "undefined" ? uiBackend : null
+        ignoreUnknownSignals: true
+        function onFlickableMovingChanged() {
+            if (uiBackend.pFlickableMoving)
+                root.popup.close()
+        }
+    }
     popup: Popup {
         y: root.height + 2
         width: root.width

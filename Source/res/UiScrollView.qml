@@ -5,6 +5,12 @@ import QtQuick.Controls
 ScrollView {
     id: root
     clip: true
+    // Open pop-ups of the fields inside close while a scroll bar is in use.
+    readonly property bool pScrolling: ScrollBar.vertical.active || ScrollBar.horizontal.active
+    onPScrollingChanged: {
+        if (typeof uiBackend !== "undefined" && uiBackend)
+            uiBackend.pFlickableMoving = pScrolling
+    }
     ScrollBar.vertical: UiScrollBar {
         parent: root
         x: root.mirrored ? 0 : root.width - width

@@ -29,6 +29,28 @@ TextField {
     selectByMouse: true
     opacity: enabled ? 1 : 0.5
 
+    // The player's shortcuts stay quiet while the user types here.
+    function fSetEditing(editing) {
+        if (typeof uiBackend !== "undefined" && uiBackend)
+            uiBackend.pIsEditingTextfield = editing
+    }
+    onActiveFocusChanged: fSetEditing(activeFocus)
+    onEditingFinished: fSetEditing(false)
+    // A view that scrolls moves the field away from its error pop-up: the pop-up closes
+    // until the field's state or focus changes again.
+    property bool pErrorPopupScrolledAway: false
+    onPValidationStateChanged: pErrorPopupScrolledAway = false
+    onPErrorTextChanged: pErrorPopupScrolledAway = false
+    onPShowErrorPopupChanged: pErrorPopupScrolledAway = false
+    Connections {
+        target: typeof uiBackend !== "undefined" ? uiBackend : null
+        ignoreUnknownSignals: true
+        function onFlickableMovingChanged() {
+            if (uiBackend.pFlickableMoving)
+                root.pErrorPopupScrolledAway = true
+        }
+    }
+
     background: Rectangle {
         implicitWidth: 160
         radius: 4
@@ -40,7 +62,7 @@ TextField {
     Popup {
         y: root.height + 4
         width: root.width
-        visible: root.pShowErrorPopup && root.pErrorText !== ""
+        visible: root.pShowErrorPopup && !root.pErrorPopupScrolledAway && root.pErrorText !== ""
                  && root.pValidationState !== UiTextField.Validation.Valid
         padding: 8
         closePolicy: Popup.NoAutoClose

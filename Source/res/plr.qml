@@ -31,6 +31,13 @@ ApplicationWindow {
     property bool pTroubleSigningInBtnVisible: false
     // The windows this one opened (dialogs, toasts, pop-ups); fCloseAllChildWindows closes them.
     property var pChildWindows: []
+    // A close while the session ends goes on at once and says why; the player stops with it.
+    onClosing: {
+        var settings = fUiSettingsBackend()
+        var player = fBackend()
+        if (settings && settings.isOsShuttingDown() && player)
+            player.onCloseCalled("OS_shutting_down")
+    }
     readonly property var pSettingsWindow: settingsLoader.item
     readonly property int pBannerWidth: (typeof adsBackend !== "undefined" && adsBackend) ? adsBackend.pExtendedBannerAdWidth : 0
     readonly property int pLeft: pFullScreen ? 0 : pBorder + pBannerWidth + (pBannerWidth > 0 ? pBorder : 0)
@@ -134,12 +141,14 @@ ApplicationWindow {
         return toast
     }
     // A modal message dialog; each button (at most two) is { text, color ("accent", "secondary",
-    // "danger"), action }. The dialog destroys itself when closed.
-    function fShowMessageDialog(type, title, description, image, buttons, objectName) {
+    // "danger"), action }; a check box below the text when checkBoxText is given. The dialog
+    // destroys itself when closed.
+    function fShowMessageDialog(type, title, description, image, buttons, objectName, checkBoxText) {
         var dialog = messageDialogComponent.createObject(null, { pDialogType: type, title: title, pDescription: description,
                                                                  pDialogImageSource: image, transientParent: root,
                                                                  objectName: objectName || "plrMessageDialog",
-                                                                 pButtonInfos: buttons })
+                                                                 pButtonInfos: buttons,
+                                                                 pCheckBoxText: checkBoxText || "" })
         if (!dialog)
             return null
         fKeepChild(dialog)
@@ -250,7 +259,7 @@ ApplicationWindow {
         }
     }
     function fUiShowPanControlTooltip(keyText) {
-        fShowToast(qsTr("Press %1 to look around").arg(keyText))
+        fShowToast(qsTr("Press {%1} to use mouse for look around.").arg(keyText))
     }
     function fShowSignInScrollBtn(visible) { pSignInScrollBtnVisible = visible }
     function fShowTroubleSigningInBtn(visible) { pTroubleSigningInBtnVisible = visible }
@@ -322,15 +331,42 @@ ApplicationWindow {
     function fShowAdsInfoPrompt(showBootAdsInfo) {}
     function fShowInterstitialAdsInfo(enable) {}
     function fShowCheckEffectUpgrade() {}
-    function fShowEffectUpgradeFinished() {}
+    function fShowEffectUpgradeFinished() { fShowToast(qsTr("Game effects were updated")) }
     function fGameRoomViewerPublish(eventType, name) {}
     function fGameRoomChatPublish(sender, eventType, eventValue, shareUrl) {}
     function fTranslatedImageResponse(ok) {
         if (!ok)
             fShowToast(qsTr("The screen could not be translated"))
     }
+    // The native side holds the instances' charger-warning lock while this decides and shows:
+    // every path ends in releasing it.
+    property var pChargerWarning: null
     function fShowChargerWarning() {
-        fShowToast(qsTr("Your computer runs on battery. Plug in the charger for the best performance"))
+        var player = fBackend()
+        if (pChargerWarning || !player)
+            return
+        if (!player.isChargerWarningRequired()) {
+            player.releaseDisplayChargerWarningLock()
+            return
+        }
+        var dialog = fShowMessageDialog(UiDialogWindow.Simple, qsTr("Running on battery"),
+                                        qsTr("Your computer runs on battery. Plug in the charger for the best performance"),
+                                        "Warning", [{ text: qsTr("Ok") }], "chargerWarning", qsTr("Do not show this again"))
+        if (!dialog) {
+            player.releaseDisplayChargerWarningLock()
+            return
+        }
+        pChargerWarning = dialog
+        player.sendPopupStats("charger_warning", "impression")
+        dialog.closed.connect(function () {
+            var settings = fUiSettingsBackend()
+            if (dialog.pCheckBoxState && settings) {
+                settings.confSetBool("tvx.show_charger_warning", false)
+                settings.confCommit()
+            }
+            root.pChargerWarning = null
+            player.releaseDisplayChargerWarningLock()
+        })
     }
     // Eco mode was switched by the program (shortcut, IPC, stop): the side bar only shows it.
     function fToggleEcoMode(enable) { sidebar.pEcoMode = enable }

@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -230,6 +231,22 @@ TEST_F(EffectModule, CallersDoNotWaitForTheGuest) {
     effectGetShareData("K", kPkg);
     holdGuest(false);
     EXPECT_EQ(flushedGuest(), (Calls{"ctl(1,blood,Kill)", "ctl(2,,)", "ctl(13,K," + kPkg + ")"}));
+}
+
+TEST_F(EffectModule, AGuestThatStopsReadingStillGetsTheNewestState) {
+    holdGuest(true);
+    effectSendControl(5, kPkg, "");  // the sender waits in this one
+    for (int i = 0; i < 400; ++i) effectSendControl(1, "effect" + std::to_string(i), "Kill");
+    effectSendControl(13, "K", kPkg);
+    effectSendControl(2, "", "");
+    holdGuest(false);
+    const Calls sent = flushedGuest();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_LE(sent.size(), 258u) << "the queue stays bounded";
+    EXPECT_EQ(sent.front(), "ctl(5," + kPkg + ",)");
+    EXPECT_EQ(sent.back(), "ctl(2,,)") << "the stop after the flood arrives";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ctl(13,K," + kPkg + ")"), 1) << "other messages are kept";
+    EXPECT_EQ(sent.at(sent.size() - 3), "ctl(1,effect399,Kill)") << "older plays give way to newer ones";
 }
 
 }  // namespace

@@ -168,12 +168,14 @@ TEST_F(MobaTest, CastOnReleaseRestsOnTheButtonThenDragsAndLiftsOnArrival) {
     EXPECT_TRUE(g_imap->mouseTouchEnabled);
 }
 
-TEST_F(MobaTest, TheVerticalRatioIsTheWindowsFloatingAspect) {
+TEST_F(MobaTest, TheVerticalRatioIsTheWholeQuotientOfTheWindowsSides) {
     addSkill(50, 50, "Q");
     apply();
-    // 180 px below the character, radius 8: 28.8 px of drag.
-    EXPECT_THAT(aim(640, 540), At(50, 50 + kAspect * 28.8 * 100 / 720));
-    imapSetGlWindowParams(0, 0, 720, 1280);  // portrait: still aims vertically
+    // 180 px below the character, radius 8: 28.8 px of drag; 1280 / 720 counts as 1.
+    EXPECT_THAT(aim(640, 540), At(50, 50 + 1 * 28.8 * 100 / 720));
+    imapSetGlWindowParams(0, 0, 2560, 1080);  // 2.37: 2
+    EXPECT_THAT(aim(1280, 810), At(50, 50 + 2 * 43.2 * 100 / 1080));
+    imapSetGlWindowParams(0, 0, 720, 1280);  // portrait: the whole quotient 0 would flatten it
     EXPECT_THAT(aim(360, 960), At(50, 50 + 720.0 / 1280 * 51.2 * 100 / 1280));
     imapSetGlWindowParams(0, 0, 0, 0);  // no window yet: the button itself
     EXPECT_THAT(aim(100, 100), At(50, 50));

@@ -604,6 +604,24 @@ TEST_F(PointerTest, NativeMouseNeedsAnEnabledNativeCursorControl) {
     for (const Call& c : g_calls) EXPECT_FALSE(c.locked) << c.text << " made with the input lock held";
 }
 
+TEST_F(PointerTest, AnEnableConditionSwitchesNativeMouseOnAndOff) {
+    addNativeCursor(controls_, 0)->enableCondition = "menu";
+    apply();
+    EXPECT_FALSE(g_imap->nativeCursorMode);
+    {
+        std::lock_guard lock(g_imap->imapMutex);
+        ImapUtils::activateTag("menu");
+    }
+    imapEvaluateConditions();
+    EXPECT_TRUE(g_imap->nativeCursorMode) << "the condition turning true switches native mouse on";
+    {
+        std::lock_guard lock(g_imap->imapMutex);
+        ImapUtils::deactivateTag("menu");
+    }
+    imapEvaluateConditions();
+    EXPECT_FALSE(g_imap->nativeCursorMode);
+}
+
 TEST_F(PointerTest, NativeCursorSendsMouseDataRateLimitedAndRelative) {
     auto* model = addNativeCursor(controls_, 1 | 2);
     model->relativeNorm = 2;

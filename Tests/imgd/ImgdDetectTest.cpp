@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "ImgdHarness.h"
 #include "LogCapture.h"
@@ -162,6 +165,35 @@ TEST_F(ImgdDetect, ALocatedImageTakesItsTrianglesScreenPositionWhenItLiesInItsRe
     EXPECT_NEAR(asked.positionX, 33.3333, 1e-3);
     EXPECT_EQ(out.positionX, 0.0);  // reset when the search began
     EXPECT_EQ(three.positionX, 50.0);
+}
+
+// Run under ThreadSanitizer: the input map reads positions on its own threads
+// while detection writes them on the renderer's.
+TEST_F(ImgdDetect, PositionsAreReadWhileDetectionWritesThem) {
+    const uint32_t crc = setUpScene("com.supercell.brawlstars");
+    identityBlock(h);
+    ASSERT_TRUE(h.run());
+    ImgdTrackedImageInfo asked = image("asked", crc, 0.25f, 0.25f);
+    asked.locate = true;
+    imgdUpdateTrackedImageInfo({&asked}, "p", log.callback(), 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> seen{0};
+    std::thread reader([&] {
+        while (!stop) {
+            const ImgdPosition p = imgdImagePosition(asked);
+            // The start value, the reset at the search's start or the found point, never half of each.
+            const bool whole = (p.x == 50 && p.y == 50) || (p.x == 0 && p.y == 0) ||
+                               (std::fabs(p.x - 33.3333) < 1e-3 && std::fabs(p.y - 33.3333) < 1e-3);
+            EXPECT_TRUE(whole) << p.x << ", " << p.y;
+            ++seen;
+        }
+    });
+    while (seen == 0) std::this_thread::yield();
+    for (int i = 0; i < 20; ++i) h.armedFrame([&] { drawQuad(); });
+    stop = true;
+    reader.join();
+    EXPECT_GT(seen.load(), 0);
+    EXPECT_NEAR(imgdImagePosition(asked).x, 33.3333, 1e-3);
 }
 
 TEST_F(ImgdDetect, FourRectValuesWithoutAPositionFunctionFindTheImageWithoutPosition) {

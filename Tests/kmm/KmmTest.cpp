@@ -190,9 +190,9 @@ TEST_F(KmmFiles, SavingStampsAndNeverPutsTheUsersSchemesInTheEngineCopy) {
     EXPECT_EQ(kmmCfgSaveForPackage(cfg, kPkg), -1);
     EXPECT_FALSE(fs::exists(kmmCfgDir()));
 
-    // An activation whose save failed says so, though the key map is in force.
+    // An activation whose save failed is an activation: -1 would say the package is not in front.
     g_kmm->activePackage = kPkg;
-    EXPECT_EQ(kmmSetActiveCfg(cfg, true), -1);
+    EXPECT_EQ(kmmSetActiveCfg(cfg, true), 0);
     EXPECT_EQ(kmmCopyActiveCfg().schemes.at(0).name, "Mine");
 
     // Without stamping the version stays.

@@ -1,12 +1,22 @@
 // The quest tracker on an injected steady clock and a recording report: quest
 // loads and their baselines, foreground time, clicks, the test passes and what
-// they report, retirement only after an arrived report.
+// they report, retirement after an arrived or given-up report, and exit with
+// the tracker running.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
 
+#include <QNetworkReply>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "LogCapture.h"
+#include "TestSupport.h"
 #include "qst/QstInt.h"
 #include "xpl/Xlog.h"
 
@@ -162,6 +172,28 @@ TEST_F(Qst, AFailedReportIsSentAgainOnALaterPass) {
     EXPECT_EQ(sent[3].rule, "r2");
 }
 
+TEST_F(Qst, AReportIsSentAtMostThreeTimesAndARefusedOneOnce) {
+    qstUpdateTimeForPackage("com.a.game");
+    load(quest({rule("lost", "com.a.game", 0, 1), rule("refused", "com.a.game", 0, 1)}));
+    clicks("com.a.game", 1);
+    for (int round = 0; round < 5; ++round) {
+        pass();
+        for (Sent& s : sent)
+            if (s.answer)
+                std::exchange(s.answer, nullptr)(
+                    s.rule == "lost" ? QNetworkReply::RemoteHostClosedError : QNetworkReply::ContentNotFoundError,
+                    QByteArray());
+        advance(15);
+    }
+    auto sends = [&](const std::string& id) {
+        return std::count_if(sent.begin(), sent.end(), [&](const Sent& s) { return s.rule == id; });
+    };
+    EXPECT_EQ(sends("lost"), kQstReportAttempts) << "an answer lost on the way may have been counted";
+    EXPECT_EQ(sends("refused"), 1) << "the server said no";
+    std::lock_guard lock(g_qst.mutex);
+    EXPECT_THAT(g_qst.completedRules, ElementsAre("refused", "lost")) << "given up like an arrived report";
+}
+
 TEST_F(Qst, RecurringRulesReArmUntilTheirOccurrencesRunOut) {
     qstUpdateTimeForPackage("com.a.game");
     load(quest({R"({"rule_id":"r1","app_pkg":"com.a.game","usage_time":30,"user_interactions":2,)"
@@ -283,6 +315,34 @@ TEST_F(Qst, TrackerThreadStartsOnTheFirstLoadWithRules) {
     load(quest({rule("r1", "com.a.game", 1, 1)}));
     std::lock_guard lock(g_qst.mutex);
     EXPECT_NE(g_qst.trackerThread, nullptr);
+}
+
+// The tracker's thread is detached and never stopped: the state must outlive
+// the process's static destruction, while that thread or a click may still use it.
+TEST(QstChild, DISABLED_ExitWhileTheStateIsInUse) {
+    qstHooks().startThread = false;
+    qstReadQuest(boost::json::parse(R"({"quest":{"details":[{"rule_id":"r","app_pkg":"com.a.game","usage_time":100000,)"
+                                    R"("user_interactions":1,"num_of_occurrences":0,"cloud_handler":""}]}})"));
+    std::thread([] {
+        for (;;) {
+            qstUpdateClickForPackage("com.a.game");
+            std::lock_guard lock(g_qst.mutex);
+            qstUpdate();
+        }
+    }).detach();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::exit(0);
+}
+
+TEST(QstProcess, ExitingWhileTheTrackerRunsIsClean) {
+    for (int run = 0; run < 3; ++run) {
+        const pid_t pid = tvxtest::spawnSelf("QstChild.DISABLED_ExitWhileTheStateIsInUse", "", {}, nullptr);
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFont>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 
+#include "QtTestSupport.h"
 #include "UiTestSupport.h"
+#include "ui/UiBackend.h"
 
 namespace {
 
@@ -106,6 +109,68 @@ TEST(UiComponents, ToastStaysAtLeastTwiceTheFadeTime) {
         EXPECT_EQ(toast->property("pShownTime").toInt(), c.shown);
         EXPECT_TRUE(toast->property("visible").toBool());
     }
+}
+
+TEST(UiComponents, FieldsAndScrollViewsKeepTheBackendsFlagsAndCloseTheirPopups) {
+    uitest::start();
+    UiBackend backend;
+    uiSetContextProperty(QStringLiteral("uiBackend"), &backend);
+    tvxtest::LogCapture log;
+    std::unique_ptr<QObject> object(uitest::create(R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+Window {
+    width: 400; height: 300; visible: true
+    property alias field: field
+    property alias other: other
+    property alias combo: combo
+    readonly property QtObject bar: view.ScrollBar.vertical
+    Column {
+        UiTextField { id: field; width: 150; pErrorText: "Not a number"; pShowErrorPopup: true
+                      pValidationState: UiTextField.Validation.Error }
+        UiTextField { id: other; width: 150 }
+        UiComboBox { id: combo; model: ["a", "b"]; width: 150 }
+        UiScrollView { id: view; width: 150; height: 50; Rectangle { width: 150; height: 500 } }
+    }
+})"));
+    ASSERT_TRUE(object);
+    auto* window = qobject_cast<QQuickWindow*>(object.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto field = [&](const char* name) { return object->property(name).value<QQuickItem*>(); };
+
+    // Editing a field: true while it has the focus, false once editing ends.
+    field("field")->forceActiveFocus();
+    EXPECT_TRUE(backend.property("pIsEditingTextfield").toBool());
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(backend.property("pIsEditingTextfield").toBool()) << "Return finishes the editing";
+    field("other")->forceActiveFocus();
+    EXPECT_TRUE(backend.property("pIsEditingTextfield").toBool());
+    field("combo")->forceActiveFocus();
+    EXPECT_FALSE(backend.property("pIsEditingTextfield").toBool()) << "the focus went elsewhere";
+
+    // A scroll bar in use: the flag follows it, and the open pop-ups close.
+    auto* popup = field("combo")->property("popup").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    QMetaObject::invokeMethod(popup, "open");
+    ASSERT_TRUE(popup->property("visible").toBool());
+    auto errorPopupShown = [&] {
+        for (QObject* child : field("field")->children())
+            if (child->inherits("QQuickPopup")) return child->property("visible").toBool();
+        return false;
+    };
+    ASSERT_TRUE(errorPopupShown());
+    QObject* bar = object->property("bar").value<QObject*>();
+    ASSERT_NE(bar, nullptr);
+    bar->setProperty("active", true);
+    EXPECT_TRUE(backend.property("pFlickableMoving").toBool());
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return !popup->property("visible").toBool(); }));
+    EXPECT_FALSE(errorPopupShown());
+    bar->setProperty("active", false);
+    EXPECT_FALSE(backend.property("pFlickableMoving").toBool());
+    EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
+    object.reset();
+    uiSetContextProperty(QStringLiteral("uiBackend"), nullptr);
 }
 
 }  // namespace

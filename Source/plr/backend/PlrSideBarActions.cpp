@@ -11,7 +11,6 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
-#include "utl/UtlWin.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -30,13 +29,6 @@ void PlrBackend::takeScreenshot() {
     }
     plrAwaitGuestAnswer(PlrGuestWait::Screenshot, "");
     std::thread([] { gcallTakeScreenshotRpc(); }).detach();
-}
-
-void PlrBackend::trimMemory() {
-    std::thread([] {
-        const int64_t freed = utlTrimMemoryAllProcs();
-        XLOGFI(kLogModule, "trimMemory: {} bytes freed", freed);
-    }).detach();
 }
 
 void PlrBackend::installApkFromFile(const QUrl& file) {

@@ -22,6 +22,8 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 
 void plrImeMoveCandidateWindow(PlrWindowHandle window, int x, int y) {
     if (!g_plr || !g_plr->imeComposing) return;
+    // The guest's cursor report names the main window; the input window holds the input context.
+    if (window != 0 && window == g_plr->mainWindowHandle) window = g_plr->inputWindowHandle;
     if (!plrImeHasContext(window)) {
         XLOGE(kLogModule, "Failed to get Imm context");
         return;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "qst/Qst.h"
+#include "ui/UiGamepad.h"
 #include "ui/UiKeys.h"
 #include "ui/UiNative.h"
 #include "win/WinInput.h"
@@ -58,9 +60,9 @@ void setGuestFocus(bool focused) {
     imapSetWindowFocus(focused);
 }
 
-// Gamepad counts are read on the enumerating thread; the registry of pads is
-// the toolkit's, which reports only presence here.
-int countGamepads(bool present) { return present ? 1 : 0; }
+// Read on the enumerating thread, which holds the registry while it reports;
+// a report of presence counts at least one pad.
+int countGamepads(bool present) { return present ? std::max(uiGamepadCount(), 1) : 0; }
 }  // namespace
 
 bool plrIsChildQuickWindowActive() {

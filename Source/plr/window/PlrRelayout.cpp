@@ -63,6 +63,8 @@ void plrOnOrientationChanged(int orientation, bool closeOnboarding) {
         g_plr->sizeBeforeRotation = cur.size();
         g_plr->sizeAfterRotation = g_plr->mainWindow->size();
     }
+    // A locked cursor follows the view to its new rectangle.
+    if (g_plr->cursorLocked) plrClipCursorToWindow(true, false);
     if (QObject* sidebar = g_plr->mainWindow->findChild<QObject*>(QStringLiteral("sidebar")))
         invokeOn(sidebar, "fCloseAllPopupsOnOrientationChange");
 }

@@ -124,6 +124,8 @@ void plrRepositionChildWindows() {
     if (GrApi* api = grGetApi(); api->setDisplayTransform != nullptr)
         api->setDisplayTransform(1.0f, 1.0f, g_plr->orientation);
     moveWindow(g_plr->inputWindow, QRect(x, y, w, h));
+    // A locked cursor follows the view to its new rectangle (a rotation, a resize).
+    if (g_plr->cursorLocked) plrClipCursorToWindow(true, false);
     if (PlrBackend* backend = g_plr->plrBackend) {
         const double d = windowDpr();
         backend->setInputWinOffsets(int(x / d), int(y / d), int(w / d), int(h / d));

@@ -128,7 +128,6 @@ TEST_F(ServicesTest, EcoModeOnlyWhileReady) {
 }
 
 TEST_F(ServicesTest, ChargerWarningOnBatteryForOneInstance) {
-    const QString text = QStringLiteral("Your computer runs on battery. Plug in the charger for the best performance");
     ASSERT_EQ(g_plr->chargerWarningMutex.init("plrDisplayChargerWarning_test"), 0);
     g_plr->mainWindow->show();
     g_plr->appActive = true;
@@ -167,8 +166,10 @@ TEST_F(ServicesTest, ChargerWarningOnBatteryForOneInstance) {
     plrCheckChargerWarning();
     plrtest::settle();
     EXPECT_TRUE(g_plr->chargerWarningLock.owns_lock());
-    EXPECT_TRUE(plrqml::toastShown(text));
-    g_plr->chargerWarningLock.unlock();
+    QQuickWindow* warning = plrqml::waitForWindow(QStringLiteral("chargerWarning"));
+    ASSERT_NE(warning, nullptr);
+    warning->close();  // the warning's end gives the other instances their turn
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !g_plr->chargerWarningLock.owns_lock(); }));
     EXPECT_FALSE(g_plr->chargerWarningMutex.ownedByCaller());
     g_plr->chargerWarningLock = {};
     winSimulatePowerStatus(nullptr);

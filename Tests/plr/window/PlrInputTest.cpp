@@ -23,6 +23,7 @@
 #include "imap/ImapRuntime.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
+#include "ui/UiGamepadInt.h"
 #include "ui/UiNative.h"
 #include "win/WinInput.h"
 
@@ -289,6 +290,26 @@ TEST_F(PlrInputTest, GamepadKeysAndAnalogState) {
     EXPECT_TRUE(plrfake::callsOf("imapAnalog").empty());
 }
 
+TEST_F(PlrInputTest, EveryAddedGamepadIsAnnounced) {
+    UiGamepadRegistry& pads = uiGamepadRegistry();
+    g_plr->gamepadCount = 0;
+    g_plr->gamepadMessageShown = false;
+    pads.count = 1;
+    plrOnGamepadStateUpdate(true);
+    EXPECT_TRUE(g_plr->gamepadMessageShown);
+    g_plr->gamepadMessageShown = false;  // what the timer does 10 s later
+    pads.count = 2;
+    plrOnGamepadStateUpdate(true);
+    EXPECT_TRUE(g_plr->gamepadMessageShown) << "a second pad is news too";
+    EXPECT_EQ(g_plr->gamepadCount, 2);
+    g_plr->gamepadMessageShown = false;
+    plrOnGamepadStateUpdate(true);
+    EXPECT_FALSE(g_plr->gamepadMessageShown) << "the same two pads again are not";
+    pads.count = 0;
+    plrOnGamepadStateUpdate(false);
+    EXPECT_EQ(g_plr->gamepadCount, 0);
+}
+
 TEST_F(PlrInputTest, CursorLockAndClip) {
     WinRect view;
     ASSERT_TRUE(winGetWindowRect(input, &view));
@@ -319,6 +340,25 @@ TEST_F(PlrInputTest, CursorLockAndClip) {
     ASSERT_TRUE(confined());
     EXPECT_EQ(clip.left, view.left + int(320.0f / 1280.0f * float(view.right - view.left)));
     plrClipCursorToWindow(false, true);
+}
+
+TEST_F(PlrInputTest, ALockedCursorFollowsTheViewWhenItIsPlacedAgain) {
+    // As after a rotation: the lock holds a rectangle the view has left.
+    g_plr->cursorLocked = true;
+    const WinRect stale{1, 1, 2, 2};
+    winClipCursor(&stale);
+    plrRepositionChildWindows();
+    WinRect view, clip;
+    ASSERT_TRUE(winGetWindowRect(input, &view));
+    ASSERT_TRUE(winGetClipCursor(&clip));
+    EXPECT_EQ(std::vector<int>({clip.left, clip.top, clip.right, clip.bottom}),
+              std::vector<int>({view.left, view.top, view.right, view.bottom}));
+    // Unlocked, placing the view leaves the cursor alone.
+    g_plr->cursorLocked = false;
+    winClipCursor(&stale);
+    plrRepositionChildWindows();
+    ASSERT_TRUE(winGetClipCursor(&clip));
+    EXPECT_EQ(clip.right, 2);
 }
 
 TEST_F(PlrInputTest, CursorImageAndVisibility) {
@@ -527,8 +567,13 @@ TEST_F(PlrImeTest, CandidateListFollowsTheGuestCursor) {
     // A guest cursor far outside its frame stays at the window's edge.
     plrImeMoveCandidateWindow(input, INT_MAX, INT_MAX);
     EXPECT_EQ(plrImeCandidatePoint(), QPoint(640, 360));
-    // Another window has no input context.
     tvxtest::LogCapture log;
+    // The guest's report comes with the main window: the input window's list follows it.
+    ASSERT_NE(g_plr->mainWindowHandle, PlrWindowHandle{0});
+    plrImeMoveCandidateWindow(g_plr->mainWindowHandle, 100, 200);
+    EXPECT_EQ(plrImeCandidatePoint(), QPoint(70, 100));
+    EXPECT_FALSE(log.contains(XLOG_MODULE_PLR, "Failed to get Imm context"));
+    // Another window has no input context.
     plrImeMoveCandidateWindow(4242, 1, 1);
     EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "Failed to get Imm context"));
     im(QString(), QStringLiteral("k"));

@@ -41,13 +41,13 @@ inline std::vector<QString> toasts() {
     return out;
 }
 
-inline bool toastShown(const QString& text) {
+inline bool toastShown(const QString& text, std::chrono::milliseconds wait = std::chrono::seconds(5)) {
     return tvxtest::pumpUntil(
         [&] {
             const auto shown = toasts();
             return std::find(shown.begin(), shown.end(), text) != shown.end();
         },
-        std::chrono::seconds(5));
+        wait);
 }
 
 }  // namespace plrqml

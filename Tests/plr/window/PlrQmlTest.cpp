@@ -37,6 +37,7 @@
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiFolderDialog.h"
+#include "ui/UiInput.h"
 #include "ui/UiLinks.h"
 
 // Last: Xlib's macros would clash with Qt's names.
@@ -398,6 +399,27 @@ TEST_F(PlrQmlTest, CloseButtonAndAltF4AskBeforeTheWindowCloses) {
     g_plr->inputWindowHandle = g_plr->inputWindow->winId();
 }
 
+TEST_F(PlrQmlTest, AtTheSessionsEndTheWindowClosesAndSaysWhy) {
+    std::vector<std::string> reasons;
+    plrSetStopHooks({[&](bool, const std::string& reason, bool) { reasons.push_back(reason); }, {}});
+    g_plr->mainWindow->close();
+    plrtest::settle();
+    EXPECT_TRUE(reasons.empty()) << "an ordinary close is the frame's own to report";
+    g_plr->mainWindow->show();
+    plrtest::settle();
+    uiSetOsShuttingDown(true);
+    g_plr->mainWindow->close();
+    plrtest::settle();
+    EXPECT_EQ(reasons, (Calls{"OS_shutting_down"}));
+    EXPECT_FALSE(g_plr->mainWindow->isVisible());
+    uiSetOsShuttingDown(false);
+    plrSetStopHooks({});
+    g_plr->mainWindow->show();
+    plrtest::settle();
+    g_plr->mainWindowHandle = g_plr->mainWindow->winId();
+    g_plr->inputWindowHandle = g_plr->inputWindow->winId();
+}
+
 TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     struct Case {
         const char* button;
@@ -409,7 +431,7 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
         {"shakeButton", {"shake()"}},
         {"airplaneModeButton", {"setAirplaneModeSetting(1)"}},
         {"ecoModeButton", {"enableEcoMode(1)"}},
-        {"trimMemoryButton", {"trimMemory()"}},
+        {"trimMemoryButton", {"onTrimMemoryClicked()"}},
         {"lockCursorButton", {"onLockMouseCursorClicked()"}},
         {"fullScreenButton", {"checkSplitAdAndSetFullScreen(1)"}},
     };
@@ -420,7 +442,8 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     }
     QObject* sidebar = child("sidebar");
     EXPECT_TRUE(sidebar->property("pAirplaneMode").toBool());
-    EXPECT_TRUE(toastShown(QStringLiteral("Memory trimmed")));
+    EXPECT_FALSE(toastShown(QStringLiteral("Memory trimmed"), std::chrono::milliseconds(300)))
+        << "the amount comes later, and only when something was freed";
     // Unbuilt modules: their buttons are disabled, but every test says yes, so that their
     // shortcuts take the key and say what is missing.
     EXPECT_FALSE(item("recordButton")->isEnabled());
@@ -496,13 +519,14 @@ TEST_F(PlrQmlTest, HandlersShowTheirToastsAndDialogs) {
         {"fShowPartialImportFailedPopup", QStringLiteral("Error importing some files. Check Media Manager to review")},
         {"fShowExitFullScreenPopup", QStringLiteral("Press F11 to exit full screen")},
         {"fGamepadDetectionMessage", QStringLiteral("Gamepad detected. Its controls are ready to use")},
+        {"fShowEffectUpgradeFinished", QStringLiteral("Game effects were updated")},
     };
     for (const Toast& t : cases) {
         invoke(root, t.function);
         EXPECT_TRUE(toastShown(t.text)) << t.function;
     }
     invoke(root, "fUiShowPanControlTooltip", {QStringLiteral("Alt")});
-    EXPECT_TRUE(toastShown(QStringLiteral("Press Alt to look around")));
+    EXPECT_TRUE(toastShown(QStringLiteral("Press {Alt} to use mouse for look around.")));
 
     invoke(root, "fShowInstallApkFailureMsg");
     QQuickWindow* failure = waitForWindow(QStringLiteral("installApkFailure"));
@@ -535,6 +559,78 @@ TEST_F(PlrQmlTest, HandlersShowTheirToastsAndDialogs) {
     invoke(root, "fCloseAllChildWindows");
     EXPECT_TRUE(waitGone(QStringLiteral("installApkFailure")));
     EXPECT_TRUE(tvxtest::pumpUntil([] { return toasts().empty() && g_plr->settingsWindow == nullptr; }));
+}
+
+// The power check's part: this instance holds the charger-warning lock.
+void takeChargerWarningLock() {
+    static XmutexNamed* mutex = [] {
+        auto* m = new XmutexNamed;  // outlives a lock left behind by a failed step
+        EXPECT_EQ(m->init("plrDisplayChargerWarning_qml"), 0);
+        return m;
+    }();
+    g_plr->chargerWarningLock = std::unique_lock<XmutexNamed>(*mutex, std::try_to_lock);
+}
+
+TEST_F(PlrQmlTest, ChargerWarningShowsWhenDueAndEveryWayOutReleasesTheLock) {
+    QObject* root = g_plr->qmlRoot;
+    auto take = takeChargerWarningLock;
+    auto shown = [] {
+        int n = 0;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            n += w->objectName() == QLatin1String("chargerWarning") && w->isVisible();
+        return n;
+    };
+    confSetBool("tvx.show_charger_warning", true);
+    confSetString("tvx.charger_warning_last_display_time", "");
+    confCommit();
+    take();
+    ASSERT_TRUE(g_plr->chargerWarningLock.owns_lock());
+    invoke(root, "fShowChargerWarning");
+    QQuickWindow* warning = waitForWindow(QStringLiteral("chargerWarning"));
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->property("pDescription").toString(),
+              QStringLiteral("Your computer runs on battery. Plug in the charger for the best performance"));
+    EXPECT_TRUE(g_plr->chargerWarningLock.owns_lock()) << "held while the warning shows";
+    invoke(root, "fShowChargerWarning");
+    plrtest::settle();
+    EXPECT_EQ(shown(), 1) << "one warning at a time";
+    click(buttonWithText(warning, QStringLiteral("Ok")));
+    EXPECT_TRUE(waitGone(QStringLiteral("chargerWarning")));
+    EXPECT_FALSE(g_plr->chargerWarningLock.owns_lock()) << "closing releases it";
+    EXPECT_TRUE(confGetBool("tvx.show_charger_warning"));
+
+    // Within a day it is not due: nothing shows and the lock goes at once.
+    take();
+    invoke(root, "fShowChargerWarning");
+    plrtest::settle();
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(g_plr->chargerWarningLock.owns_lock());
+
+    // "Do not show this again" turns it off.
+    confSetString("tvx.charger_warning_last_display_time", "");
+    confCommit();
+    take();
+    invoke(root, "fShowChargerWarning");
+    warning = waitForWindow(QStringLiteral("chargerWarning"));
+    ASSERT_NE(warning, nullptr);
+    const auto boxes = uitest::visibleItems(warning->contentItem(), "UiCheckBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->property("text").toString(), QStringLiteral("Do not show this again"));
+    click(boxes[0]);
+    click(buttonWithText(warning, QStringLiteral("Ok")));
+    EXPECT_TRUE(waitGone(QStringLiteral("chargerWarning")));
+    EXPECT_FALSE(g_plr->chargerWarningLock.owns_lock());
+    EXPECT_FALSE(confGetBool("tvx.show_charger_warning"));
+    confSetString("tvx.charger_warning_last_display_time", "");
+    confCommit();
+    take();
+    invoke(root, "fShowChargerWarning");
+    plrtest::settle();
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(g_plr->chargerWarningLock.owns_lock());
+    confSetBool("tvx.show_charger_warning", true);
+    confCommit();
+    g_plr->chargerWarningLock = {};
 }
 
 TEST_F(PlrQmlTest, MediaSavedPopupOncePointingAtTheMediaButton) {
@@ -879,6 +975,30 @@ TEST_F(PlrQmlTest, ScreenshotGameControlsUpdatedPrompt) {
     ASSERT_NE(prompt, nullptr);
     pause();
     plrtest::expectScreenshot(prompt, scaled("plr_game_controls_updated"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotChargerWarningAndPanTooltip) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    confSetBool("tvx.show_charger_warning", true);
+    confSetString("tvx.charger_warning_last_display_time", "");
+    confCommit();
+    takeChargerWarningLock();
+    invoke(g_plr->qmlRoot, "fShowChargerWarning");
+    QQuickWindow* warning = waitForWindow(QStringLiteral("chargerWarning"));
+    ASSERT_NE(warning, nullptr);
+    pause();
+    plrtest::expectScreenshot(warning, scaled("plr_charger_warning"));
+    warning->close();
+    EXPECT_TRUE(waitGone(QStringLiteral("chargerWarning")));
+    EXPECT_FALSE(g_plr->chargerWarningLock.owns_lock());
+    g_plr->chargerWarningLock = {};
+
+    invoke(g_plr->qmlRoot, "fUiShowPanControlTooltip", {QStringLiteral("Tab")});
+    ASSERT_TRUE(toastShown(QStringLiteral("Press {Tab} to use mouse for look around.")));
+    QQuickWindow* toast = shownWindow(QStringLiteral("plrToast"));
+    ASSERT_NE(toast, nullptr);
+    pause();
+    plrtest::expectScreenshot(toast, scaled("plr_pan_tooltip"));
 }
 
 TEST_F(PlrQmlTest, ScreenshotToastAndToolTip) {

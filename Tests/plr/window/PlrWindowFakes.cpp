@@ -84,7 +84,7 @@ void RecordingBackend::onLockMouseCursorClicked() { record("onLockMouseCursorCli
 void RecordingBackend::onRotateClicked() { record("onRotateClicked()"); }
 void RecordingBackend::setAirplaneModeSetting(bool e) { record("setAirplaneModeSetting(" + b(e) + ")"); }
 void RecordingBackend::takeScreenshot() { record("takeScreenshot()"); }
-void RecordingBackend::trimMemory() { record("trimMemory()"); }
+void RecordingBackend::onTrimMemoryClicked() { record("onTrimMemoryClicked()"); }
 void RecordingBackend::installApkFromFile(const QUrl& file) {
     record("installApkFromFile(" + file.toLocalFile().toStdString() + ")");
 }

@@ -52,7 +52,7 @@ public:
     void onRotateClicked() override;
     void setAirplaneModeSetting(bool enable) override;
     void takeScreenshot() override;
-    void trimMemory() override;
+    void onTrimMemoryClicked() override;
     void installApkFromFile(const QUrl& file) override;
     int getAdsScreenWidth() override { return adsWidth; }
     int adsWidth = 0;

@@ -40,6 +40,7 @@
 #include "plr/window/PlrUi.h"
 #include "tmap/Tmap.h"
 #include "ui/Ui.h"
+#include "ui/UiInput.h"
 #include "utl/Utl.h"
 #include "vmmgr/vbox/VmmgrVbox.h"
 #include "xpl/Xpl.h"
@@ -47,11 +48,12 @@
 namespace {
 
 // Stops the player when its main window is closed (the frame's close button).
+// At the session's end the window's QML reports the close with its own reason.
 class PlrCloseStops : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close) plrStopPlayer(false, "Close_button", false);
+        if (event->type() == QEvent::Close && !uiIsOsShuttingDown()) plrStopPlayer(false, "Close_button", false);
         return false;
     }
 };
