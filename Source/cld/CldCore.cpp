@@ -290,7 +290,8 @@ bool onThread(const char* what, const QUrl& url, Work&& work) {
         return false;
     }
     // A path on an empty base address (no cloud configured) names no server: not made.
-    if (url.scheme().isEmpty() || url.host().isEmpty()) {
+    // Another scheme goes on to be refused with a failure its caller hears of.
+    if (url.scheme().isEmpty() || (webScheme(url) && url.host().isEmpty())) {
         XLOGD(kLogModule, "%s: no cloud address configured, request to %s not made", what,
               cldLogUrl(url).toUtf8().constData());
         cldEndRequest();

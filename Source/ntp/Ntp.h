@@ -6,8 +6,8 @@
 
 // Starts the NTP thread (once, on the GUI thread); 0.
 int ntpInit();
-// Starts the thread (as ntpInit) and one exchange at once, on the GUI thread once
-// the application object exists: the guest's first request takes that
+// Starts the thread (as ntpInit) and one exchange at once, on the GUI thread just
+// before the machine starts: the guest's first request takes that
 // exchange's answer, or its failure, within the exchange's own 3 s instead of
 // asking anew. Later requests each ask the server.
 void ntpStartEarly();

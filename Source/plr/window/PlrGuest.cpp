@@ -20,10 +20,6 @@
 #include "vmsg/Inp.h"
 #include "xpl/Xpl.h"
 
-namespace {
-constexpr int kLogModule = XLOG_MODULE_PLR;
-}  // namespace
-
 QString plrCutUtf16(const QString& text, int maxUnits) {
     if (text.size() <= maxUnits) return text;
     int n = maxUnits < 0 ? 0 : maxUnits;

@@ -215,10 +215,15 @@ TEST_F(PlrWindowTest, GuestViewFollowsResizeMaximiseAndFullScreen) {
     const double d = g_plr->mainWindow->devicePixelRatio();
     g_plr->mainWindow->resize(960, 560);
     ASSERT_TRUE(settleUntil([] { return g_plr->mainWindow->width() == 960; }));
-    // A normal window: the guest view fills the space inside the bars.
-    const QRect expected(int(std::floor(d * 1)), int(std::floor(d * 33)),
-                         plrNearest(960 * d) - int(std::floor(d)) - int(std::ceil(33 * d)),
-                         plrNearest(560 * d) - int(std::floor(33 * d)) - int(std::ceil(d)));
+    // A normal window without the guest's aspect: the guest view is letterboxed
+    // in the space inside the bars.
+    const QRect inside(int(std::floor(d * 1)), int(std::floor(d * 33)),
+                       plrNearest(960 * d) - int(std::floor(d)) - int(std::ceil(33 * d)),
+                       plrNearest(560 * d) - int(std::floor(33 * d)) - int(std::ceil(d)));
+    const float aspect = g_plr->displayAspect;
+    ASSERT_GT(float(inside.height()) * aspect, float(inside.width())) << "the window is wider than the guest";
+    const int shownH = int(float(inside.width()) / aspect);
+    const QRect expected(inside.x(), inside.y() + (inside.height() - shownH) / 2, inside.width(), shownH);
     EXPECT_TRUE(settleUntil([&] { return near(inputDeviceRect(), expected); }))
         << inputDeviceRect().width() << "x" << inputDeviceRect().height();
     EXPECT_EQ(renderRect(), expected);

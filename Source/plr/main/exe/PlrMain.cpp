@@ -201,6 +201,10 @@ void startUp(MainState& s, int confResult) {
         return;
     }
 
+    // The guest's boot asks for the time within its first second: the answer, or
+    // the lack of a server, is known by then. Started only once the machine is,
+    // so that no early exit leaves a lookup running while the process ends.
+    ntpStartEarly();
     s.coreThread = std::thread(plrCoreSvcThreadEntry);
 
     const int fbWidth = confGetInstanceI32("fb_width");
@@ -384,8 +388,6 @@ int main(int argc, char** argv) {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     plrWebStartLoading(utlPathToUtf8(self.parent_path() / kPlrWebModuleName));
-    // The guest's boot asks for the time within the first second.
-    if (confResult == 0) ntpStartEarly();
 
     MainState s;
     plrInstallStopSignals([&s](int signal) { plrOnStopSignal(signal, s.coreThread.joinable()); });
