@@ -737,10 +737,6 @@
             <translation>اعرضه من هنا.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>تم تقليص الذاكرة</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>تسجيل الشاشة</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>عدم الإظهار مرة أخرى</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>لم تُلتقط لقطة الشاشة: لم يستجب Android.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>لم يُكمل Android تثبيت %1.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>لم يُكمل Android استيراد الملفات.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>موافق</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>اضغط على %1 للنظر حولك</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>لا يمكن استيراد المجلدات. أفلِت الملفات بدلاً من ذلك</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>هذه الصفحة على سحابة المنتج، ولم يتم تكوين عنوان للسحابة.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>اضغط {%1} لاستخدام الماوس للنظر حولك.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>تم تحديث تأثيرات اللعبة</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>يعمل على البطارية</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>عدم الإظهار مرة أخرى</translation>
         </message>
     </context>
 </TS>

@@ -737,10 +737,6 @@
             <translation>Von hier aus ansehen.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Arbeitsspeicher bereinigt</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Bildschirmaufnahme</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>Nicht mehr anzeigen</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>Der Screenshot wurde nicht aufgenommen: Android hat nicht geantwortet.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android hat die Installation von %1 nicht abgeschlossen.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android hat den Import der Dateien nicht abgeschlossen.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Drücken Sie %1, um sich umzusehen</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>Ordner können nicht importiert werden. Legen Sie stattdessen die Dateien ab</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>Diese Seite liegt in der Cloud des Produkts, und es ist keine Cloud-Adresse eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Drücke {%1}, um dich mit der Maus umzusehen.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Die Spieleffekte wurden aktualisiert</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Akkubetrieb</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Nicht mehr anzeigen</translation>
         </message>
     </context>
 </TS>

@@ -737,10 +737,6 @@
             <translation>View it from here.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Memory trimmed</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Screen recording</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>Do not show again</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>The screenshot was not taken: Android did not answer.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android did not finish installing %1.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android did not finish importing the files.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>Ok</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Press %1 to look around</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>Folders cannot be imported. Drop the files instead</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>This page is on the product's cloud, and no cloud address is configured.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Press {%1} to use mouse for look around.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Game effects were updated</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Running on battery</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Do not show this again</translation>
         </message>
     </context>
 </TS>

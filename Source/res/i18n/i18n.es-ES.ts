@@ -737,10 +737,6 @@
             <translation>Míralo desde aquí.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Memoria liberada</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Grabación de pantalla</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>No volver a mostrar</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>No se tomó la captura de pantalla: Android no respondió.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android no terminó de instalar %1.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android no terminó de importar los archivos.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>Aceptar</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Pulsa %1 para mirar a tu alrededor</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>No se pueden importar carpetas. Suelta los archivos en su lugar</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>Esta página está en la nube del producto y no hay ninguna dirección de nube configurada.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Pulsa {%1} para mirar alrededor con el ratón.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Se actualizaron los efectos del juego</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Funcionando con batería</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>No volver a mostrar</translation>
         </message>
     </context>
 </TS>

@@ -737,10 +737,6 @@
             <translation>Consultez-le ici.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Mémoire libérée</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Enregistrement de l'écran</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>Ne plus afficher</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>La capture d'écran n'a pas été prise : Android n'a pas répondu.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android n'a pas terminé l'installation de %1.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android n'a pas terminé l'importation des fichiers.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Appuyez sur %1 pour regarder autour de vous</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>Les dossiers ne peuvent pas être importés. Déposez plutôt les fichiers</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>Cette page se trouve sur le cloud du produit, et aucune adresse de cloud n'est configurée.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Appuyez sur {%1} pour regarder autour avec la souris.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Les effets de jeu ont été mis à jour</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Fonctionnement sur batterie</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Ne plus afficher</translation>
         </message>
     </context>
 </TS>

@@ -737,10 +737,6 @@
             <translation>Lihat dari sini.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Memori dirampingkan</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Perekaman layar</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>Jangan tampilkan lagi</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>Tangkapan layar tidak diambil: Android tidak menjawab.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android tidak menyelesaikan pemasangan %1.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android tidak menyelesaikan impor file.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>Oke</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Tekan %1 untuk melihat sekeliling</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>Folder tidak dapat diimpor. Letakkan file-nya saja</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>Halaman ini ada di cloud produk, dan tidak ada alamat cloud yang dikonfigurasi.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Tekan {%1} untuk melihat sekeliling dengan mouse.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Efek game telah diperbarui</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Berjalan dengan baterai</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Jangan tampilkan lagi</translation>
         </message>
     </context>
 </TS>

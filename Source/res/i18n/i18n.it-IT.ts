@@ -737,10 +737,6 @@
             <translation>Visualizzalo da qui.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Memoria liberata</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Registrazione dello schermo</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>Non mostrare più</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>Lo screenshot non è stato acquisito: Android non ha risposto.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android non ha completato l'installazione di %1.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android non ha completato l'importazione dei file.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Premi %1 per guardarti intorno</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>Le cartelle non possono essere importate. Trascina invece i file</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>Questa pagina si trova nel cloud del prodotto e non è configurato alcun indirizzo cloud.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Premi {%1} per guardarti intorno con il mouse.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Gli effetti di gioco sono stati aggiornati</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Funzionamento a batteria</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Non mostrare più</translation>
         </message>
     </context>
 </TS>

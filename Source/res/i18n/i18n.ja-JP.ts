@@ -737,10 +737,6 @@
             <translation>ここから表示できます。</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>メモリを解放しました</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>画面録画</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>今後表示しない</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>スクリーンショットを撮れませんでした：Android が応答しませんでした。</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android が %1 のインストールを完了しませんでした。</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android がファイルの取り込みを完了しませんでした。</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>%1 キーを押すと周囲を見回せます</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>フォルダーはインポートできません。代わりにファイルをドロップしてください</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>このページは製品のクラウド上にありますが、クラウドのアドレスが設定されていません。</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>{%1} を押すとマウスで周囲を見渡せます。</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>ゲームエフェクトを更新しました</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>バッテリーで動作中</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>今後表示しない</translation>
         </message>
     </context>
 </TS>

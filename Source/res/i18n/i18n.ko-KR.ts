@@ -737,10 +737,6 @@
             <translation>여기에서 볼 수 있습니다.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>메모리를 정리했습니다</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>화면 녹화</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>다시 표시 안 함</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>스크린샷을 찍지 못했습니다: Android가 응답하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android에서 %1 설치를 완료하지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android에서 파일 가져오기를 완료하지 못했습니다.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>확인</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>주위를 둘러보려면 %1 키를 누르세요</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>폴더는 가져올 수 없습니다. 대신 파일을 놓으세요</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>이 페이지는 제품 클라우드에 있지만 클라우드 주소가 설정되어 있지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>{%1} 키를 눌러 마우스로 주변을 둘러보세요.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>게임 효과가 업데이트되었습니다</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>배터리로 실행 중</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>다시 표시하지 않음</translation>
         </message>
     </context>
 </TS>

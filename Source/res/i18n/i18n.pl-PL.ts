@@ -737,10 +737,6 @@
             <translation>Zobacz tutaj.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Pamięć została zwolniona</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Nagrywanie ekranu</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>Nie pokazuj ponownie</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>Nie wykonano zrzutu ekranu: Android nie odpowiedział.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android nie dokończył instalacji %1.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android nie dokończył importu plików.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Naciśnij %1, aby się rozejrzeć</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>Nie można importować folderów. Upuść zamiast tego pliki</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>Ta strona jest w chmurze produktu, a nie skonfigurowano adresu chmury.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Naciśnij {%1}, aby rozglądać się myszą.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Efekty gry zostały zaktualizowane</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Praca na baterii</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Nie pokazuj ponownie</translation>
         </message>
     </context>
 </TS>

@@ -737,10 +737,6 @@
             <translation>Veja por aqui.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Memória liberada</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Gravação de tela</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>Não mostrar novamente</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>A captura de tela não foi feita: o Android não respondeu.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>O Android não concluiu a instalação de %1.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>O Android não concluiu a importação dos arquivos.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Pressione %1 para olhar ao redor</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>Pastas não podem ser importadas. Solte os arquivos em vez disso</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>Esta página está na nuvem do produto, e nenhum endereço de nuvem está configurado.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Pressione {%1} para olhar ao redor com o mouse.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Os efeitos do jogo foram atualizados</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Funcionando na bateria</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Não mostrar novamente</translation>
         </message>
     </context>
 </TS>

@@ -737,10 +737,6 @@
             <translation>Посмотреть можно здесь.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Память освобождена</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Запись экрана</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>Больше не показывать</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>Снимок экрана не сделан: Android не ответил.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android не завершил установку %1.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android не завершил импорт файлов.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>ОК</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Нажмите %1, чтобы осмотреться</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>Папки нельзя импортировать. Перетащите файлы</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>Эта страница находится в облаке продукта, а адрес облака не настроен.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Нажмите {%1}, чтобы осматриваться мышью.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Игровые эффекты обновлены</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Работа от батареи</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Больше не показывать</translation>
         </message>
     </context>
 </TS>

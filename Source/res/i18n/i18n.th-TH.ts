@@ -737,10 +737,6 @@
             <translation>ดูได้จากที่นี่</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>ลดการใช้หน่วยความจำแล้ว</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>การบันทึกหน้าจอ</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>ไม่ต้องแสดงอีก</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>ไม่ได้จับภาพหน้าจอ: Android ไม่ตอบสนอง</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android ติดตั้ง %1 ไม่เสร็จ</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android นำเข้าไฟล์ไม่เสร็จ</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>ตกลง</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>กด %1 เพื่อมองไปรอบ ๆ</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>นำเข้าโฟลเดอร์ไม่ได้ ให้วางไฟล์แทน</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>หน้านี้อยู่บนคลาวด์ของผลิตภัณฑ์ และยังไม่ได้กำหนดที่อยู่คลาวด์</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>กด {%1} เพื่อใช้เมาส์มองไปรอบๆ</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>อัปเดตเอฟเฟกต์เกมแล้ว</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>กำลังใช้แบตเตอรี่</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>ไม่ต้องแสดงอีก</translation>
         </message>
     </context>
 </TS>

@@ -737,10 +737,6 @@
             <translation>Buradan görüntüleyin.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Bellek boşaltıldı</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Ekran kaydı</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>Bir daha gösterme</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>Ekran görüntüsü alınamadı: Android yanıt vermedi.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android %1 kurulumunu tamamlamadı.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android dosyaları içe aktarmayı tamamlamadı.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>Tamam</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Etrafa bakmak için %1 tuşuna basın</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>Klasörler içe aktarılamaz. Bunun yerine dosyaları bırakın</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>Bu sayfa ürünün bulutunda ve bir bulut adresi yapılandırılmamış.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Fareyle etrafa bakmak için {%1} tuşuna basın.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Oyun efektleri güncellendi</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Pilde çalışıyor</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Bir daha gösterme</translation>
         </message>
     </context>
 </TS>

@@ -737,10 +737,6 @@
             <translation>Xem tại đây.</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>Đã giải phóng bộ nhớ</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>Quay màn hình</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>Không hiển thị lại</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>Không chụp được ảnh màn hình: Android không phản hồi.</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android chưa cài đặt xong %1.</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android chưa nhập xong các tệp.</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>Nhấn %1 để nhìn xung quanh</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>Không thể nhập thư mục. Hãy thả các tệp vào</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>Trang này nằm trên đám mây của sản phẩm, và chưa có địa chỉ đám mây nào được cấu hình.</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>Nhấn {%1} để dùng chuột nhìn xung quanh.</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>Hiệu ứng trò chơi đã được cập nhật</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>Đang chạy bằng pin</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Không hiển thị lại</translation>
         </message>
     </context>
 </TS>

@@ -737,10 +737,6 @@
             <translation>从这里查看。</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>已释放内存</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>屏幕录制</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>不再显示</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>未能截图：Android 没有响应。</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android 未完成 %1 的安装。</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android 未完成文件导入。</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>确定</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>按 %1 环顾四周</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>无法导入文件夹，请改为拖放文件</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>此页面位于产品的云服务上，但尚未配置云地址。</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>按 {%1} 使用鼠标环顾四周。</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>游戏特效已更新</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>正在使用电池供电</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>不再显示</translation>
         </message>
     </context>
 </TS>

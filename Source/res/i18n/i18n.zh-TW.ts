@@ -737,10 +737,6 @@
             <translation>從這裡查看。</translation>
         </message>
         <message>
-            <source>Memory trimmed</source>
-            <translation>已釋放記憶體</translation>
-        </message>
-        <message>
             <source>Screen recording</source>
             <translation>螢幕錄影</translation>
         </message>
@@ -1232,6 +1228,18 @@
             <source>Do not show again</source>
             <translation>不再顯示</translation>
         </message>
+        <message>
+            <source>The screenshot was not taken: Android did not answer.</source>
+            <translation>未能擷取螢幕畫面：Android 沒有回應。</translation>
+        </message>
+        <message>
+            <source>Android did not finish installing %1.</source>
+            <translation>Android 未完成 %1 的安裝。</translation>
+        </message>
+        <message>
+            <source>Android did not finish importing the files.</source>
+            <translation>Android 未完成檔案匯入。</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -1581,10 +1589,6 @@
             <translation>確定</translation>
         </message>
         <message>
-            <source>Press %1 to look around</source>
-            <translation>按 %1 環顧四周</translation>
-        </message>
-        <message>
             <source>Folders cannot be imported. Drop the files instead</source>
             <translation>無法匯入資料夾，請改為拖放檔案</translation>
         </message>
@@ -1679,6 +1683,22 @@
         <message>
             <source>This page is on the product's cloud, and no cloud address is configured.</source>
             <translation>此頁面位於產品的雲端服務上，但尚未設定雲端位址。</translation>
+        </message>
+        <message>
+            <source>Press {%1} to use mouse for look around.</source>
+            <translation>按 {%1} 使用滑鼠環顧四周。</translation>
+        </message>
+        <message>
+            <source>Game effects were updated</source>
+            <translation>遊戲特效已更新</translation>
+        </message>
+        <message>
+            <source>Running on battery</source>
+            <translation>正在使用電池供電</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>不再顯示</translation>
         </message>
     </context>
 </TS>
