@@ -227,9 +227,24 @@ TEST(CldNet, PostWithoutReplyIsSent) {
     EXPECT_EQ(waitRequestTo(before, "/notify").body, "{\"data\":[]}");
 }
 
+// The start-up worker's CDN list request has been answered (its table holds the served path).
+static bool startupCdnListFetched() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+        {
+            std::lock_guard lock(g_cld.mutex);
+            if (g_cld.cdnTable.count("/loft_player/cdn_cached") != 0) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 // Without a cloud address the API paths name no server: nothing is made, no failure is logged,
 // while the full addresses of other services still go out.
 TEST(CldNet, PathsOnAnEmptyBaseAreNotMade) {
+    // The start-up worker's own request must not land among this test's.
+    ASSERT_TRUE(startupCdnListFetched());
     const QString saved = g_cld.baseUrl;
     g_cld.baseUrl.clear();
     tvxtest::LogCapture log;
@@ -268,15 +283,7 @@ TEST(CldNet, FollowUpFromACallbackStartsAtOnce) {
 
 TEST(CldNet, CachedPathsGoToTheCdn) {
     // The start-up worker fetched the list: "/loft_player/cdn_cached" is served by the CDN at "localhost".
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (;;) {
-        {
-            std::lock_guard lock(g_cld.mutex);
-            if (g_cld.cdnTable.count("/loft_player/cdn_cached") != 0) break;
-        }
-        ASSERT_LT(std::chrono::steady_clock::now(), until);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(startupCdnListFetched());
     const size_t before = requests().size();
     Reply get;
     QNetworkRequest* r = cldSetInstanceHeaders(QString::fromStdString(url("/loft_player/cdn_cached?a=1%2B1")));
