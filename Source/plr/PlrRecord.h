@@ -151,6 +151,9 @@ public:
     QDateTime recordingStartTime() const { return startTime_; }
     int32_t keepCount() const { return keepCount_; }
     size_t queuedFrames();
+    int32_t wroteFrames() const { return mWroteFrameCount; }
+    // Pixel blocks the intake had to allocate (none once the free list is warm).
+    uint64_t allocations() const { return allocations_; }
     size_t freeBuffers();
     // Waits (bounded) until the writer of the last recording has ended.
     bool waitWriterDone(int timeoutMs);
@@ -217,7 +220,8 @@ private:
     int readbackWidth_ = 0, readbackHeight_ = 0;
     PlrFrameClock frameClock_;  // under freeMutex_
     std::atomic<bool> sizeMismatchLogged_{false};
-    std::atomic<bool> saving_{false};  // saveFull reads the Temp folder that start empties
+    std::atomic<bool> saving_{false};
+    std::atomic<uint64_t> allocations_{0};  // saveFull reads the Temp folder that start empties
 };
 
 // Each on the player's recorder (created on the GUI thread by its owner).

@@ -1,5 +1,6 @@
 // The cloud-gaming backend's recording part: it owns the recorder, starts and
 // stops the two modes and reports saved videos to the side bar.
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QQuickWindow>
 #include <QThreadPool>
@@ -64,7 +65,6 @@ PlrScreenRecordConfig settings(int momentLength) {
     return c;
 }
 
-QString trq(const char* text) { return QCoreApplication::translate("QObject", text); }
 }  // namespace
 
 PlrScreenRecord* LumioBackend::getScreenRecorder() {
@@ -134,7 +134,8 @@ void LumioBackend::addScreenMoment(bool fromShortcut) {
     std::lock_guard<std::mutex> lock(momentMutex_);
     if (recordMode_ != MOMENT) return;
     if (momentBeingSaved_) {
-        invokeQml("sidebar", "fShowMomentRunningToast", {trq("Moment is being processed, cannot save a new Moment")});
+        invokeQml("sidebar", "fShowMomentRunningToast",
+                  {QCoreApplication::translate("QObject", "Moment is being processed, cannot save a new Moment")});
         return;
     }
     momentBeingSaved_ = true;
@@ -143,7 +144,7 @@ void LumioBackend::addScreenMoment(bool fromShortcut) {
         invokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
         return;
     }
-    invokeQml("sidebar", "fShowToast", {trq("Processing Moment")});
+    invokeQml("sidebar", "fShowToast", {QCoreApplication::translate("QObject", "Processing Moment")});
     invokeQml("sidebar", "fToggleMediaLoaderState", {true, QString()});
     const std::string package = foregroundPackage();
     AppcAppInfo app;
@@ -194,7 +195,7 @@ void LumioBackend::onRecordCompleted(std::string path) {
         tags = r->getMetadatas(path);
         tags["comment"] = modeComment("fullRecording");
         r->setMetadatas(QString::fromStdString(path), tags);
-        invokeQml("sidebar", "fShowMediaSavedPopup", {trq("Your video is saved.")});
+        invokeQml("sidebar", "fShowMediaSavedPopup", {QCoreApplication::translate("QObject", "Your video is saved.")});
         cldSendMomentsStats("recording_stopped", foregroundPackage(), orientationWord(),
                             std::to_string(r->getVideoDuration(QString::fromStdString(path))));
     });

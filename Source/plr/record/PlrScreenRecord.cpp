@@ -405,7 +405,10 @@ void PlrScreenRecord::onPixels(const void* pixels, uint32_t size, int32_t repeat
             std::free(b.pixels);
         }
     }
-    if (!block) block = static_cast<uint8_t*>(std::malloc(size));
+    if (!block) {
+        block = static_cast<uint8_t*>(std::malloc(size));
+        ++allocations_;
+    }
     if (!block) {
         XLOGE(kLogModule, "%s: no memory for a frame of %u bytes", __func__, size);
         return;

@@ -737,10 +737,6 @@
             <translation>View it from here.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Screen recording</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>The controls editor</translation>
         </message>
@@ -789,10 +785,6 @@
             <translation>Screenshot</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>Screen recording is not available in this version</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Media manager</translation>
         </message>
@@ -835,6 +827,18 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Play in full screen from here.</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Recording Started</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Recording Stopped</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Screen Recording</translation>
         </message>
     </context>
     <context>
@@ -1239,6 +1243,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android did not finish importing the files.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Moment is being processed, cannot save a new Moment</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Processing Moment</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Your video is saved.</translation>
         </message>
     </context>
     <context>

@@ -737,10 +737,6 @@
             <translation>Míralo desde aquí.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Grabación de pantalla</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>El editor de controles</translation>
         </message>
@@ -789,10 +785,6 @@
             <translation>Captura de pantalla</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>La grabación de pantalla no está disponible en esta versión</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Gestor multimedia</translation>
         </message>
@@ -835,6 +827,18 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Juega en pantalla completa desde aquí.</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Grabación iniciada</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Grabación detenida</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Grabación de pantalla</translation>
         </message>
     </context>
     <context>
@@ -1239,6 +1243,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android no terminó de importar los archivos.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Se está procesando un momento, no se puede guardar uno nuevo</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Procesando momento</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Tu vídeo se ha guardado.</translation>
         </message>
     </context>
     <context>

@@ -737,10 +737,6 @@
             <translation>Lihat dari sini.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Perekaman layar</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>Editor kontrol</translation>
         </message>
@@ -789,10 +785,6 @@
             <translation>Tangkapan layar</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>Perekaman layar tidak tersedia di versi ini</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Pengelola media</translation>
         </message>
@@ -835,6 +827,18 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Main dalam layar penuh dari sini.</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Perekaman Dimulai</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Perekaman Dihentikan</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Perekaman Layar</translation>
         </message>
     </context>
     <context>
@@ -1239,6 +1243,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android tidak menyelesaikan impor file.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Momen sedang diproses, tidak dapat menyimpan Momen baru</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Memproses Momen</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Video Anda telah disimpan.</translation>
         </message>
     </context>
     <context>

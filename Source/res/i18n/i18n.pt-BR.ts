@@ -737,10 +737,6 @@
             <translation>Veja por aqui.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Gravação de tela</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>O editor de controles</translation>
         </message>
@@ -789,10 +785,6 @@
             <translation>Captura de tela</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>A gravação de tela não está disponível nesta versão</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Gerenciador de mídia</translation>
         </message>
@@ -835,6 +827,18 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Jogue em tela cheia por aqui.</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Gravação iniciada</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Gravação interrompida</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Gravação de tela</translation>
         </message>
     </context>
     <context>
@@ -1239,6 +1243,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>O Android não concluiu a importação dos arquivos.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Um momento está sendo processado, não é possível salvar um novo</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Processando momento</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Seu vídeo foi salvo.</translation>
         </message>
     </context>
     <context>

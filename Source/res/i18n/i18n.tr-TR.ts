@@ -737,10 +737,6 @@
             <translation>Buradan görüntüleyin.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Ekran kaydı</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>Kontrol düzenleyicisi</translation>
         </message>
@@ -789,10 +785,6 @@
             <translation>Ekran görüntüsü</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>Ekran kaydı bu sürümde kullanılamıyor</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Medya yöneticisi</translation>
         </message>
@@ -835,6 +827,18 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Buradan tam ekran oynayın.</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Kayıt Başladı</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Kayıt Durdu</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Ekran Kaydı</translation>
         </message>
     </context>
     <context>
@@ -1239,6 +1243,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android dosyaları içe aktarmayı tamamlamadı.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Bir an işleniyor, yeni bir An kaydedilemez</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>An İşleniyor</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Videonuz kaydedildi.</translation>
         </message>
     </context>
     <context>

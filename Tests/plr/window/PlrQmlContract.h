@@ -77,6 +77,7 @@ inline const std::vector<Row>& rows() {
         {"topbar", "fShowClosePlrMsg", 0, Owner::Native},
         {"topbar", "fToggleTopbarIconAfterBoot", 2, Owner::Native},
         {"topbar", "fShowFeedbackPopup", 3, Owner::Native},
+        {"topbar", "fHandleScreenRecordingStateChanged", 0, Owner::Native},
         {"topbar", "fToggleMacroPause", 1, Owner::Native},
         // The side bar.
         {"sidebar", "fCloseAllPopupsOnOrientationChange", 0, Owner::Native},
@@ -85,6 +86,10 @@ inline const std::vector<Row>& rows() {
         {"sidebar", "fUpdateMacroBtnEnabled", 1, Owner::Native},
         {"sidebar", "fOpenVolumePopup", 1, Owner::Native},
         {"sidebar", "fShowMediaSavedPopup", 1, Owner::Native},
+        {"sidebar", "fToggleScreenRecordingStatus", 1, Owner::Native},
+        {"sidebar", "fToggleMediaLoaderState", 2, Owner::Native},
+        {"sidebar", "fShowToast", 1, Owner::Native},
+        {"sidebar", "fShowMomentRunningToast", 1, Owner::Native},
         {"sidebar", "fShowFullScreenBlurbPrompt", 0, Owner::Native},
         {"sidebar", "pCurrentVolumeLevel", -1, Owner::Native},
         {"sidebar", "pMaxVolumeLevel", -1, Owner::Native},
