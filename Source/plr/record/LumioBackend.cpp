@@ -70,6 +70,7 @@ PlrScreenRecordConfig settings(int momentLength) {
 PlrScreenRecord* LumioBackend::getScreenRecorder() {
     if (recorder_) return recorder_;
     recorder_ = new PlrScreenRecord();
+    if (g_plr) g_plr->screenRecord = recorder_;
     qRegisterMetaType<std::string>("std::string");
     connect(recorder_, &PlrScreenRecord::momentCompleted, this, &LumioBackend::onMomentCompleted);
     connect(recorder_, &PlrScreenRecord::recordCompleted, this, &LumioBackend::onRecordCompleted);

@@ -171,6 +171,8 @@ void PlrScreenRecord::setMetadatas(const QString& video, const PlrMetadata& meta
         return;
     }
     XLOGI(kLogModule, "[%s] output: %s", __func__, u8(r.out).constData());
+    // The temporary copy is private to the user; the video keeps its own permissions.
+    QFile::setPermissions(copy, QFileInfo(video).permissions());
     // The video is replaced only by a complete copy beside it (rename keeps it whole).
     if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(video).constData()) == 0) return;
     const QString beside = video + ".tagged";
@@ -233,6 +235,8 @@ bool PlrScreenRecord::testHardwareEncoder(const QString& encoder) {
     const QString file =
         QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + "/test_hardware_encoder.mp4";
     if (QFileInfo::exists(file)) QFile::remove(file);
+    // ffmpeg makes no folder: without one every encoder would fail its test.
+    QDir().mkpath(QFileInfo(file).path());
     QProcess p;
     p.start(QString::fromStdString(ffmpegProgram()), {"-y", "-f", "lavfi", "-i", "testsrc", "-c:v", encoder, file},
             QIODevice::ReadWrite);

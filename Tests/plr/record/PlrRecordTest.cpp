@@ -590,6 +590,7 @@ TEST_F(RealTest, FullRecordingSavedWithSoundAndItsComment) {
     tags["comment"] = "{\"mode\":\"fullRecording\"}";
     r.setMetadatas(file, tags);
     EXPECT_EQ(r.getMetadatas(file.toStdString())["comment"], "{\"mode\":\"fullRecording\"}");
+    EXPECT_EQ(QFileInfo(file).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
     const int seconds = r.getVideoDuration(file);
     EXPECT_GE(seconds, 1);
     EXPECT_LE(seconds, 3);
