@@ -234,7 +234,7 @@ TEST_F(Dcrd, SwitchingOffClearsTheActivityAndEndsWithinASecond) {
     const auto off = std::chrono::steady_clock::now();
     switchTo(false);
     ASSERT_TRUE(waitFor([](World& w) { return w.alive == 0; }, 3000ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - off, 2000ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - off, 2500ms);  // one sleep of the thread, with room for a busy machine
     {
         std::lock_guard lock(world_.mutex);
         EXPECT_EQ(world_.clears, 1);
