@@ -325,6 +325,10 @@ ApplicationWindow {
     function fShowNotAvailable(what) { fShowToast(qsTr("%1 is not available in this version").arg(what)) }
     function fOpenMacroManagerWindow() { fShowNotAvailable(qsTr("The macro recorder")) }
     function fOpenMediaGalleryWindow() { fShowNotAvailable(qsTr("The media manager")) }
+    // The moments mode and its prompts are not built; only a full recording runs, so these are not reached.
+    function fShowDisableRecordingDialog() {}
+    function fShowDisableMomentsDialog() {}
+    function fCloseMomentsNotificationWindow() {}
     function fOpenSyncOperationsWindow() { fShowNotAvailable(qsTr("Instance sync")) }
     function fOpenScreenTranslateWindow() { fShowNotAvailable(qsTr("Screen translation")) }
     function fOpenTarvixStoreWindow(url) { fShowNotAvailable(qsTr("The store window")) }
