@@ -1,5 +1,6 @@
 #include "mns/MnsMacroViewModel.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -226,13 +227,11 @@ bool MnsMacroViewModel::populate() {
         return false;
     }
     const QString startup = QString::fromStdString(confGetString("tvx.startup_macro"));
+    QHash<QString, std::shared_ptr<MnsMacroInfo>> lastOfName;  // the last row of each exact name
+    lastOfName.reserve(static_cast<qsizetype>(rows_.size()));
+    for (const auto& r : rows_) lastOfName.insert(r->name, r);
     for (const std::unique_ptr<MnsMacroInfo>& record : records) {
-        std::shared_ptr<MnsMacroInfo> row;
-        for (auto it = rows_.rbegin(); it != rows_.rend(); ++it)
-            if ((*it)->name == record->name) {
-                row = *it;
-                break;
-            }
+        const std::shared_ptr<MnsMacroInfo> row = lastOfName.value(record->name);
         if (!row) continue;
         if (!startup.isEmpty() && record->name == startup) row->isPlayOnStart = true;
         row->creationTime = record->creationTime;

@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <set>
 #include <system_error>
 #include <tuple>
+#include <unordered_map>
 
 #include "cld/Cld.h"
 #include "conf/Conf.h"
@@ -53,6 +53,9 @@ struct MetaState {
     // Names deleted or renamed away since the file was last read or written:
     // another instance's copy of them is not taken back in.
     QSet<QString> forgotten;
+    // The stored tree flags of the file as it was when they were read or written.
+    std::optional<MnsStoredTreeFlags> flags;
+    FileIdentity flagsOf;
 };
 
 MetaState& metaState() {
@@ -150,7 +153,7 @@ void normalizeTree(std::vector<std::shared_ptr<MnsMacroInfo>>& entries) {
     static constexpr const char* kFn = "mnsLoadMacroMetadata";
     int largest = -1;
     for (const auto& e : entries) largest = std::max(largest, e->id);
-    std::map<int, MnsMacroInfo*> byId;
+    std::unordered_map<int, MnsMacroInfo*> byId;
     for (const auto& e : entries) {
         if (e->id < 0 || byId.count(e->id)) {
             const int fresh = ++largest;
@@ -164,10 +167,12 @@ void normalizeTree(std::vector<std::shared_ptr<MnsMacroInfo>>& entries) {
         if (e->parentFolder == -1) continue;
         auto parent = byId.find(e->parentFolder);
         bool bad = parent == byId.end() || !parent->second->isFolder;
-        for (std::set<int> seen{e->id}; !bad && parent != byId.end() && parent->second->parentFolder != -1;) {
-            if (!seen.insert(parent->first).second) break;
+        // Up the chain: back at the entry is a cycle; a chain longer than the
+        // list is one the entry is not on (its own end is checked there).
+        for (size_t steps = 0; !bad && parent != byId.end() && steps < entries.size(); ++steps) {
+            if (parent->first == e->id) bad = true;
+            if (parent->second->parentFolder == -1) break;
             parent = byId.find(parent->second->parentFolder);
-            bad = parent != byId.end() && parent->first == e->id;
         }
         if (bad) {
             XLOGW(kLogModule, "%s: entry %s: ParentFolder %d is no folder of the list: top level", kFn,
@@ -260,6 +265,16 @@ void tellOtherInstances() {
     }
 }
 
+MnsStoredTreeFlags flagsOfOrganization(const QJsonArray& organization) {
+    MnsStoredTreeFlags flags;
+    for (const QJsonValue& element : organization) {
+        const QJsonObject o = element.toObject();
+        flags[mnsRoundToInt(o.value(QLatin1String("ID")).toDouble())] = {o.value(QLatin1String("IsOpen")).toBool(),
+                                                                         o.value(QLatin1String("IsVisible")).toBool()};
+    }
+    return flags;
+}
+
 void writeSnapshot(Snapshot snap, const std::shared_ptr<MnsMacroInfo>& newMacro) {
     const std::string newName = newMacro ? newMacro->name.toStdString() : std::string();
     XLOGFI(kLogModule, "Save to macro meta data started, newMacroName: {}, currentMacroCount: {}", newName,
@@ -290,7 +305,11 @@ void writeSnapshot(Snapshot snap, const std::shared_ptr<MnsMacroInfo>& newMacro)
         root.insert("TabIndex", snap.tabIndex);
         committed =
             commitWhole(metaDataFile(), QJsonDocument(root).toJson(QJsonDocument::Indented), "operator ()", false);
-        if (committed) inStep();
+        if (committed) {
+            inStep();
+            metaState().flags = flagsOfOrganization(snap.organization);
+            metaState().flagsOf = metaState().seen;
+        }
     }
     XLOGFI(kLogModule, "Save to macro meta data completed, newMacroName: {}, currentMacroCount: {}", newName,
            snap.entries.size());
@@ -446,17 +465,15 @@ QJsonArray mnsToOrganizationJson(const MnsMacroViewModel& model) {
 }
 
 std::optional<MnsStoredTreeFlags> mnsReadStoredTreeFlags() {
+    MetaState& s = metaState();
+    const FileIdentity identity = identityOf(mnsMetaDataPath());
+    if (identity.exists && s.flags && s.flagsOf == identity) return s.flags;  // the file as last seen
     QByteArray bytes;
     if (!readFile(metaDataFile(), &bytes)) return std::nullopt;
-    MnsStoredTreeFlags flags;
     const QJsonValue organization = QJsonDocument::fromJson(bytes).object().value(QLatin1String("Organization"));
-    if (organization.isUndefined() || organization.isNull()) return flags;
-    for (const QJsonValue& element : organization.toArray()) {
-        const QJsonObject o = element.toObject();
-        flags[mnsRoundToInt(o.value(QLatin1String("ID")).toDouble())] = {o.value(QLatin1String("IsOpen")).toBool(),
-                                                                         o.value(QLatin1String("IsVisible")).toBool()};
-    }
-    return flags;
+    s.flags = flagsOfOrganization(organization.toArray());  // absent or null: none stored
+    s.flagsOf = identity;
+    return s.flags;
 }
 
 void mnsSaveToMacroMetaData(std::shared_ptr<MnsMacroInfo> newMacro) {
@@ -494,7 +511,7 @@ void mnsSaveTabIndex() {
     QJsonObject root = doc.object();
     root.insert("TabIndex", model->pTabIndex());
     // Another instance's write that this one has not read stays news to the next full save.
-    const bool wasInStep = identityOf(mnsMetaDataPath()) == metaState().seen;
+    const FileIdentity old = identityOf(mnsMetaDataPath());
     QSaveFile file(metaDataFile());
     if (!file.open(QIODevice::WriteOnly)) {
         XLOGE(kLogModule, "Failed in file open : %s", file.errorString().toStdString().c_str());
@@ -503,8 +520,11 @@ void mnsSaveTabIndex() {
     file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
     if (!file.commit())
         XLOGFW(kLogModule, "{}: Failed to commit changes to file", "mnsSaveTabIndex");
-    else if (wasInStep)
-        metaState().seen = identityOf(mnsMetaDataPath());
+    else {
+        const FileIdentity now = identityOf(mnsMetaDataPath());
+        if (metaState().seen == old) metaState().seen = now;
+        if (metaState().flagsOf == old) metaState().flagsOf = now;
+    }
     cldSendMacroManagerStats("macro_folder", model->macroFolderNames().join(",").toStdString());
 }
 
