@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "GuiContract.h"
 #include "MnsListTestSupport.h"
 #include "mns/Mns.h"
 
@@ -305,6 +306,19 @@ TEST_F(MnsMetaDataTest, AChangeNoticeReloadsTheListOrWaitsForThePlaybackToEnd) {
     EXPECT_EQ(g_mns->macroViewModel, kept);
     EXPECT_THAT(problems(log_), Contains(HasSubstr("Repopulating from model backup, backupMacroCount: 2")));
     model_ = g_mns->macroViewModel;
+}
+
+TEST_F(MnsMetaDataTest, TheListAndItsFileAreForTheGuiThreadOnly) {
+    if (!tvxtest::kGuiContractsChecked) GTEST_SKIP() << "assertions are off in this build";
+    build({{"Farm"}, {"F", -1, true}});
+    tvxtest::expectGuiThreadOnly({
+        {"mnsSaveToMacroMetaData", [] { mnsSaveToMacroMetaData(nullptr); }},
+        {"mnsSaveTabIndex", [] { mnsSaveTabIndex(); }},
+        {"mnsRenameMacro", [] { mnsRenameMacro("Other", 0); }},
+        {"mnsUnifyMacro", [] { mnsUnifyMacro("Farm"); }},
+        {"deleteMacro", [] { g_mns->macroViewModel->deleteMacro("Farm"); }},
+        {"dragComplete", [] { g_mns->macroViewModel->dragComplete(0, 1, false, true); }},
+    });
 }
 
 }  // namespace
