@@ -481,11 +481,13 @@ void mnsSaveToMacroMetaData(std::shared_ptr<MnsMacroInfo> newMacro) {
     XLOGFI(kLogModule, "{}", "mnsSaveToMacroMetaData");
     Snapshot snap;
     snap.model = g_mns->macroViewModel;
-    if (snap.model) {
-        snap.entries = snap.model->rows();
-        snap.organization = mnsToOrganizationJson(*snap.model);
-        snap.tabIndex = snap.model->pTabIndex();
+    if (!snap.model) {  // no list read yet: an empty one would replace the user's
+        XLOGW(kLogModule, "%s: no macro list: nothing saved", "mnsSaveToMacroMetaData");
+        return;
     }
+    snap.entries = snap.model->rows();
+    snap.organization = mnsToOrganizationJson(*snap.model);
+    snap.tabIndex = snap.model->pTabIndex();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [snap = std::move(snap), newMacro = std::move(newMacro)]() mutable {
