@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSet>
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 #include <tuple>
@@ -196,21 +198,58 @@ void normalizeTree(std::vector<std::shared_ptr<MnsMacroInfo>>& entries) {
     entries.swap(ordered);  // a cycle's members were set to top level above, so none is lost
 }
 
+// One Organization entry as the save writes it.
+struct TreeEntry {
+    QString name;
+    int id = 0;
+    bool isFolder = false;
+    int parentFolder = -1;
+    bool isOpen = false;
+    bool isVisible = true;
+    int order = -1;
+};
+
+TreeEntry treeEntry(const MnsMacroInfo& e, bool open, bool visible) {
+    return {e.name, e.id, e.isFolder, e.parentFolder, open, visible, e.order};
+}
+
+// The list's entries for the file, in list order. In search mode (the Recent
+// tab or a search) the shown flags are temporary: the stored ones are kept
+// (an entry the file lacks is closed and visible).
+std::vector<TreeEntry> treeOf(const MnsMacroViewModel& model) {
+    std::optional<MnsStoredTreeFlags> stored;
+    if (model.isSearchMode()) stored = mnsReadStoredTreeFlags();
+    std::vector<TreeEntry> out;
+    out.reserve(model.rows().size());
+    for (const auto& e : model.rows()) {
+        bool open = e->isOpen;
+        bool visible = e->isVisible;
+        if (model.isSearchMode()) {
+            open = false;
+            visible = true;
+            if (stored)
+                if (auto it = stored->find(e->id); it != stored->end()) std::tie(open, visible) = it->second;
+        }
+        out.push_back(treeEntry(*e, open, visible));
+    }
+    return out;
+}
+
 struct Snapshot {
     std::shared_ptr<MnsMacroViewModel> model;
     std::vector<std::shared_ptr<MnsMacroInfo>> entries;
-    QJsonArray organization;
+    std::vector<TreeEntry> organization;
     int tabIndex = 0;
 };
 
-QJsonObject organizationJson(const MnsMacroInfo& e, bool open, bool visible) {
+QJsonObject organizationJson(const TreeEntry& e) {
     QJsonObject o;
     o.insert("Name", e.name);
     o.insert("ID", e.id);
     o.insert("IsFolder", e.isFolder);
     o.insert("ParentFolder", e.parentFolder);
-    o.insert("IsOpen", open);
-    o.insert("IsVisible", visible);
+    o.insert("IsOpen", e.isOpen);
+    o.insert("IsVisible", e.isVisible);
     o.insert("Order", e.order);
     return o;
 }
@@ -238,7 +277,7 @@ void takeInOthersMacros(Snapshot& snap, const std::shared_ptr<MnsMacroInfo>& new
         entry->order = -1;
         snap.model->addRow(entry, -1);
         snap.entries.push_back(entry);
-        snap.organization.append(organizationJson(*entry, entry->isOpen, entry->isVisible));
+        snap.organization.push_back(treeEntry(*entry, entry->isOpen, entry->isVisible));
         known.insert(entry->name);
     }
 }
@@ -265,6 +304,12 @@ void tellOtherInstances() {
     }
 }
 
+MnsStoredTreeFlags flagsOfTree(const std::vector<TreeEntry>& tree) {
+    MnsStoredTreeFlags flags;
+    for (const TreeEntry& e : tree) flags[e.id] = {e.isOpen, e.isVisible};
+    return flags;
+}
+
 MnsStoredTreeFlags flagsOfOrganization(const QJsonArray& organization) {
     MnsStoredTreeFlags flags;
     for (const QJsonValue& element : organization) {
@@ -273,6 +318,107 @@ MnsStoredTreeFlags flagsOfOrganization(const QJsonArray& organization) {
                                                                          o.value(QLatin1String("IsVisible")).toBool()};
     }
     return flags;
+}
+
+// The file's text in the indented layout of QJsonDocument (keys in byte
+// order, four spaces a level), written straight from the records: building the
+// objects first costs more than the write itself. A test holds it to Qt's text.
+class MetaDataText {
+public:
+    QByteArray out;
+
+    void member(int indent, bool first, const char* key) {
+        out.append(first ? "\n" : ",\n").append(indent, ' ').append('"').append(key).append("\": ");
+    }
+    void string(const QString& value) {
+        const QByteArray utf8 = value.toUtf8();
+        bool plain = true;
+        for (const char c : utf8) plain = plain && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+        if (plain) {
+            out.append('"').append(utf8).append('"');
+            return;
+        }
+        const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        out.append(array.mid(1, array.size() - 2));
+    }
+    void number(double value) {
+        out.append(std::isfinite(value) ? QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
+                                        : QByteArrayLiteral("null"));
+    }
+    void integer(qint64 value) { out.append(QByteArray::number(value)); }
+    void boolean(bool value) { out.append(value ? "true" : "false"); }
+    // An array whose elements `element` writes at `indent` + 4; the member's own indent is `indent`.
+    template <typename Each>
+    void array(int indent, int count, Each element) {
+        out.append('[');
+        for (int i = 0; i < count; ++i) {
+            out.append(i == 0 ? "\n" : ",\n");
+            element(i);
+        }
+        out.append('\n').append(indent, ' ').append(']');
+    }
+    void macro(const MnsMacroInfo& m) {
+        constexpr int kAt = 8, kIn = 12;
+        out.append(kAt, ' ').append('{');
+        member(kIn, true, "Acceleration"), number(m.acceleration);
+        member(kIn, false, "CreationTime"), string(mnsCreationTimeText(m.creationTime));
+        member(kIn, false, "DoNotShowWindowOnFinish"), boolean(m.doNotShowWindowOnFinish);
+        member(kIn, false, "LoopDuration"), integer(m.loopDuration);
+        member(kIn, false, "LoopInterval"), integer(m.loopInterval);
+        member(kIn, false, "LoopIterations"), integer(m.loopIterations);
+        member(kIn, false, "LoopType"), string(mnsLoopTypeText(m.loopType));
+        member(kIn, false, "MergeConfigurations");
+        array(kIn, static_cast<int>(m.mergeConfigurations.size()), [&](int i) {
+            const MnsMergeConfigration& step = *m.mergeConfigurations[static_cast<size_t>(i)];
+            constexpr int kStepAt = 16, kStepIn = 20;
+            out.append(kStepAt, ' ').append('{');
+            member(kStepIn, true, "Acceleration"), number(step.acceleration);
+            member(kStepIn, false, "DelayNextScript"), integer(step.delayNextScript);
+            member(kStepIn, false, "LoopInterval"), integer(step.loopInterval);
+            member(kStepIn, false, "LoopIterations"), integer(step.loopIterations);
+            member(kStepIn, false, "MacrosToRun");
+            const QStringList names = step.macrosToRun->stringList();
+            array(kStepIn, static_cast<int>(names.size()), [&](int n) {
+                out.append(24, ' ');
+                string(names[n]);
+            });
+            out.append('\n').append(kStepAt, ' ').append('}');
+        });
+        member(kIn, false, "Name"), string(m.name);
+        member(kIn, false, "RestartPlayer"), boolean(m.restartPlayer);
+        member(kIn, false, "RestartPlayerAfterMinutes"), integer(m.restartPlayerAfterMinutes);
+        member(kIn, false, "Shortcut"), string(m.shortcut);
+        member(kIn, false, "StopOnHomeScreen"), boolean(m.stopOnHomeScreen);
+        out.append('\n').append(kAt, ' ').append('}');
+    }
+    void entry(const TreeEntry& e) {
+        constexpr int kAt = 8, kIn = 12;
+        out.append(kAt, ' ').append('{');
+        member(kIn, true, "ID"), integer(e.id);
+        member(kIn, false, "IsFolder"), boolean(e.isFolder);
+        member(kIn, false, "IsOpen"), boolean(e.isOpen);
+        member(kIn, false, "IsVisible"), boolean(e.isVisible);
+        member(kIn, false, "Name"), string(e.name);
+        member(kIn, false, "Order"), integer(e.order);
+        member(kIn, false, "ParentFolder"), integer(e.parentFolder);
+        out.append('\n').append(kAt, ' ').append('}');
+    }
+};
+
+QByteArray metaDataText(const std::vector<const MnsMacroInfo*>& macros, const std::vector<TreeEntry>& organization,
+                        int nextMacroId, int tabIndex) {
+    MetaDataText t;
+    t.out.reserve(static_cast<qsizetype>(macros.size() * 600 + organization.size() * 200 + 256));
+    t.out.append('{');
+    t.member(4, true, "MacroSchemaVersion"), t.integer(3);
+    t.member(4, false, "Macros");
+    t.array(4, static_cast<int>(macros.size()), [&](int i) { t.macro(*macros[static_cast<size_t>(i)]); });
+    t.member(4, false, "NextMacroId"), t.integer(nextMacroId);
+    t.member(4, false, "Organization");
+    t.array(4, static_cast<int>(organization.size()), [&](int i) { t.entry(organization[static_cast<size_t>(i)]); });
+    t.member(4, false, "TabIndex"), t.integer(tabIndex);
+    t.out.append("\n}\n");
+    return t.out;
 }
 
 void writeSnapshot(Snapshot snap, const std::shared_ptr<MnsMacroInfo>& newMacro) {
@@ -291,23 +437,19 @@ void writeSnapshot(Snapshot snap, const std::shared_ptr<MnsMacroInfo>& newMacro)
         FolderLock lock;
         if (identityOf(mnsMetaDataPath()) != metaState().seen && snap.model == g_mns->macroViewModel && snap.model)
             takeInOthersMacros(snap, newMacro);
-        QJsonArray macros;
+        std::vector<const MnsMacroInfo*> macros;
+        macros.reserve(snap.entries.size() + 1);
         for (const auto& e : snap.entries) {
             if (e->isFolder || (newMacro && e->name == newMacro->name)) continue;
-            macros.append(e->toJson());
+            macros.push_back(e.get());
         }
-        if (newMacro) macros.append(newMacro->toJson());
-        QJsonObject root;
-        root.insert("Macros", macros);
-        root.insert("MacroSchemaVersion", 3);
-        root.insert("Organization", snap.organization);
-        root.insert("NextMacroId", g_mns->nextMacroId);
-        root.insert("TabIndex", snap.tabIndex);
+        if (newMacro) macros.push_back(newMacro.get());
         committed =
-            commitWhole(metaDataFile(), QJsonDocument(root).toJson(QJsonDocument::Indented), "operator ()", false);
+            commitWhole(metaDataFile(), metaDataText(macros, snap.organization, g_mns->nextMacroId, snap.tabIndex),
+                        "operator ()", false);
         if (committed) {
             inStep();
-            metaState().flags = flagsOfOrganization(snap.organization);
+            metaState().flags = flagsOfTree(snap.organization);
             metaState().flagsOf = metaState().seen;
         }
     }
@@ -447,20 +589,8 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
 }
 
 QJsonArray mnsToOrganizationJson(const MnsMacroViewModel& model) {
-    std::optional<MnsStoredTreeFlags> stored;
-    if (model.isSearchMode()) stored = mnsReadStoredTreeFlags();
     QJsonArray out;
-    for (const auto& e : model.rows()) {
-        bool open = e->isOpen;
-        bool visible = e->isVisible;
-        if (model.isSearchMode()) {
-            open = false;
-            visible = true;
-            if (stored)
-                if (auto it = stored->find(e->id); it != stored->end()) std::tie(open, visible) = it->second;
-        }
-        out.append(organizationJson(*e, open, visible));
-    }
+    for (const TreeEntry& e : treeOf(model)) out.append(organizationJson(e));
     return out;
 }
 
@@ -486,7 +616,7 @@ void mnsSaveToMacroMetaData(std::shared_ptr<MnsMacroInfo> newMacro) {
         return;
     }
     snap.entries = snap.model->rows();
-    snap.organization = mnsToOrganizationJson(*snap.model);
+    snap.organization = treeOf(*snap.model);
     snap.tabIndex = snap.model->pTabIndex();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),

@@ -70,6 +70,18 @@ TEST_F(MnsMetaDataTest, AFullSaveWritesTheLayout) {
     flushPosted();
     EXPECT_EQ(metaDataText(), dataFile("metadata.json"));
     EXPECT_THAT(problems(log_), IsEmpty());
+
+    // Texts to escape, fractions, steps: Qt's own writer gives the same bytes.
+    model_->rows()[1]->name = "Farm \"north\" \\ Dünen\t";
+    model_->rows()[1]->acceleration = 0.1;
+    model_->rows()[1]->mergeConfigurations.push_back(
+        std::make_shared<MnsMergeConfigration>(QStringList{"x", "ä\n"}, 3, 2, 1, 2.5));
+    model_->rows()[0]->name = "";
+    mnsSaveToMacroMetaData(nullptr);
+    flushPosted();
+    const std::string text = metaDataText();
+    EXPECT_EQ(text, QJsonDocument::fromJson(QByteArray::fromStdString(text)).toJson().toStdString());
+    EXPECT_THAT(text, HasSubstr("Dünen"));
 }
 
 TEST_F(MnsMetaDataTest, LoadingFillsDefaultsAndRepairsWhatTheListCannotHold) {
