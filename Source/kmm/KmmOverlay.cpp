@@ -63,7 +63,11 @@ void closePopupAndHide() {
 // Without a compositing manager X11 draws the transparent parts black: the
 // window then shows only its items' rectangles.
 void updateMask() {
-    if (g_record.window == nullptr || uiHasCompositor()) return;
+    if (g_record.window == nullptr) return;
+    if (uiHasCompositor()) {
+        if (!g_record.window->mask().isEmpty()) g_record.window->setMask(QRegion());
+        return;
+    }
     QRegion region;
     for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it) {
         QQuickItem* item = it.key();

@@ -10,7 +10,7 @@ Item {
     property real pCrosshairSize: 1.0
     property real pScreenWidth: 1920
     property real pScalingFactor: 1.0
-    readonly property real pFactor: Math.max(0.75, Math.min(1.5, pScreenWidth / pScalingFactor / 1920))
+    readonly property real pFactor: Math.max(1.0, Math.min(1.5, pScreenWidth / pScalingFactor / 1920))
     width: Math.round(32 * Math.max(1, pCrosshairSize) * pFactor)
     height: width
     function fLoadCrosshairControlImgProps(type, path, alpha) {

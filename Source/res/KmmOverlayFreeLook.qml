@@ -11,7 +11,7 @@ Item {
     property real controlOpacity: 0.8
     property real pScreenWidth: 1920
     property real pScalingFactor: 1.0
-    readonly property real pFactor: Math.max(0.75, Math.min(1.5, pScreenWidth / pScalingFactor / 1920))
+    readonly property real pFactor: Math.max(1.0, Math.min(1.5, pScreenWidth / pScalingFactor / 1920))
     readonly property real pCell: Math.round(24 * pFactor)
     readonly property bool pMouse: pKeyText !== ""
     opacity: controlOpacity

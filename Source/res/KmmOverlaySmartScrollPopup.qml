@@ -14,7 +14,7 @@ Window {
     height: list.height
 
     function fShow(px, py, screenWidth, scalingFactor, index, count) {
-        pFactor = Math.max(0.75, Math.min(1.5, screenWidth / scalingFactor / 1920))
+        pFactor = Math.max(1.0, Math.min(1.5, screenWidth / scalingFactor / 1920))
         pSelectedName = index
         // A fresh model per request: the view reads the current one.
         list.pModel = typeof kmmSmartScrollModel !== "undefined" ? kmmSmartScrollModel : null
