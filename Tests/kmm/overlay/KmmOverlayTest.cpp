@@ -26,6 +26,7 @@
 
 #include "GuiTestSupport.h"
 #include "LogCapture.h"
+#include "PlrQmlContract.h"
 #include "ScreenshotCompare.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -653,6 +654,30 @@ TEST_F(KmmOverlay, GameControlsPopup) {
     ASSERT_NE(overlaySwitch, nullptr);
     EXPECT_TRUE(overlaySwitch->property("checked").toBool());
     delete popup;
+}
+
+// The functions the native side calls by name exist in the overlay's QML with their argument counts.
+TEST_F(KmmOverlay, QmlFunctionsOfTheContract) {
+    int checked = 0;
+    for (const plrcontract::Row& row : plrcontract::rows()) {
+        if (row.owner != plrcontract::Owner::Overlay) continue;
+        std::unique_ptr<QObject> made;
+        QObject* target = overlay();
+        if (std::string(row.object).rfind("qrc:/", 0) == 0) {
+            QQmlComponent component(uiGetQmlEngine(), QUrl(QString::fromLatin1(row.object)));
+            made.reset(component.create());
+            target = made.get();
+        }
+        ASSERT_NE(target, nullptr) << row.object;
+        const QMetaObject* meta = target->metaObject();
+        bool found = false;
+        for (int i = 0; i < meta->methodCount(); ++i)
+            found =
+                found || (meta->method(i).name() == row.member && meta->method(i).parameterCount() == row.arguments);
+        EXPECT_TRUE(found) << row.object << "." << row.member;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
 }
 
 // --- Under Xvfb: what the user sees over the player window, masked to the
