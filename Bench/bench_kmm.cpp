@@ -420,10 +420,11 @@ void BM_OverlaySetGeometry(benchmark::State& state) {
     KmmCfg cfg = overlayCfg();
     kmmOverlayRebuild(cfg);
     flushDeletes();
-    int width = 1000;
+    // A layout that moves the picture: the window moves and every item is placed again.
+    int x = 0;
     for (auto _ : state) {
-        width = width == 1000 ? 1001 : 1000;
-        kmmOverlaySetGeometry(0, 0, width, 500);
+        x = x == 0 ? 1 : 0;
+        kmmOverlaySetGeometry(x, 0, 1000, 500);
     }
 }
 

@@ -383,11 +383,8 @@ void kmmOverlaySetOpacity(int percent) {
 void kmmOverlaySetGeometry(int x, int y, int width, int height) {
     if (g_record.windowId == 0) return;
     QMetaObject::invokeMethod(g_record.window, [x, y, width, height] {
-        QQuickWindow* window = g_record.window;
-        window->setX(x);
-        window->setY(y);
-        window->setWidth(width);
-        window->setHeight(height);
+        // One geometry change for the four values: the platform window moves once.
+        g_record.window->setGeometry(x, y, width, height);
         for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it) {
             moveItem(it.key(), it.value());
             if (it.key() == g_record.smartScrollItem) callQml(it.key(), "fSetSmartScrollCoords");
