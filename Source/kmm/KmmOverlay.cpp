@@ -3,6 +3,7 @@
 // layout of the guest picture.
 #include "kmm/KmmOverlay.h"
 
+#include <QColor>
 #include <QMetaObject>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -14,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -60,8 +62,37 @@ void closePopupAndHide() {
     g_record.window->hide();
 }
 
+// What an item draws, in window coordinates: its rectangles (round ones as
+// ellipses, a bare border as a ring), texts and pictures.
+QRegion paintedRegion(QQuickItem* item) {
+    QRegion region;
+    if (!item->isVisible() || item->opacity() <= 0) return region;
+    const QRect r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    const QList<QQuickItem*> children = item->childItems();
+    // QML types derive from the Quick classes: asked by inheritance, not by name.
+    if (item->inherits("QQuickRectangle")) {
+        const double radius = item->property("radius").toDouble();
+        const bool round = radius * 2 >= std::min(item->width(), item->height()) - 1;
+        const QRegion::RegionType shape = round ? QRegion::Ellipse : QRegion::Rectangle;
+        if (item->property("color").value<QColor>().alpha() > 0) {
+            region += QRegion(r, shape);
+        } else {
+            const int border = static_cast<int>(
+                std::ceil(item->property("border").value<QObject*>() != nullptr
+                              ? item->property("border").value<QObject*>()->property("width").toDouble()
+                              : 0));
+            if (border > 0)
+                region += QRegion(r, shape).subtracted(QRegion(r.adjusted(border, border, -border, -border), shape));
+        }
+    } else if (children.isEmpty() || item->inherits("QQuickText") || item->inherits("QQuickImage")) {
+        region += r;
+    }
+    for (QQuickItem* child : children) region += paintedRegion(child);
+    return region;
+}
+
 // Without a compositing manager X11 draws the transparent parts black: the
-// window then shows only its items' rectangles.
+// window then shows only what its items draw.
 void updateMask() {
     if (g_record.window == nullptr) return;
     if (uiHasCompositor()) {
@@ -69,11 +100,8 @@ void updateMask() {
         return;
     }
     QRegion region;
-    for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it) {
-        QQuickItem* item = it.key();
-        if (!item->isVisible()) continue;
-        region += QRectF(item->x(), item->y(), item->width(), item->height()).toAlignedRect();
-    }
+    for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it)
+        if (it.key()->isVisible()) region += paintedRegion(it.key());
     // An empty mask would unmask the whole window.
     if (region.isEmpty()) region = QRegion(0, 0, 1, 1);
     g_record.window->setMask(region);

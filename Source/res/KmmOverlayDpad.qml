@@ -14,7 +14,7 @@ Item {
     readonly property real pFactor: Math.max(1.0, Math.min(1.5, pScreenWidth / pScalingFactor / 1920))
     readonly property real pCell: Math.round(24 * pFactor)
     opacity: controlOpacity
-    width: pCell * 3.4
+    width: Math.max(pCell * 3.4, leftKey.width + rightKey.width + pCell)
     height: pCell * 3.4
     Rectangle {
         anchors.centerIn: parent
@@ -23,6 +23,6 @@ Item {
     }
     KmmOverlayKey { pText: root.pKeyUpText; pFactor: root.pFactor; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: parent.top }
     KmmOverlayKey { pText: root.pKeyDownText; pFactor: root.pFactor; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom }
-    KmmOverlayKey { pText: root.pKeyLeftText; pFactor: root.pFactor; anchors.verticalCenter: parent.verticalCenter; anchors.left: parent.left }
-    KmmOverlayKey { pText: root.pKeyRightText; pFactor: root.pFactor; anchors.verticalCenter: parent.verticalCenter; anchors.right: parent.right }
+    KmmOverlayKey { id: leftKey; pText: root.pKeyLeftText; pFactor: root.pFactor; anchors.verticalCenter: parent.verticalCenter; anchors.left: parent.left }
+    KmmOverlayKey { id: rightKey; pText: root.pKeyRightText; pFactor: root.pFactor; anchors.verticalCenter: parent.verticalCenter; anchors.right: parent.right }
 }

@@ -15,7 +15,7 @@ Item {
     readonly property real pCell: Math.round(24 * pFactor)
     readonly property bool pMouse: pKeyText !== ""
     opacity: controlOpacity
-    width: pMouse ? mouseKey.width : pCell * 3.4
+    width: pMouse ? mouseKey.width : Math.max(pCell * 3.4, leftKey.width + rightKey.width + pCell)
     height: pMouse ? mouseKey.height : pCell * 3.4
     KmmOverlayKey { id: mouseKey; pText: root.pKeyText; pFactor: root.pFactor; anchors.centerIn: parent }
     Item {
@@ -23,11 +23,11 @@ Item {
         visible: !root.pMouse
         Text {
             anchors.centerIn: parent
-            text: "\u25CE"; color: "#CCFFFFFF"; font.pixelSize: root.pCell
+            text: "\u25CE"; color: "#CCFFFFFF"; font.pixelSize: Math.round(root.pCell * 0.7)
         }
         KmmOverlayKey { pText: root.pKeyUpText; pFactor: root.pFactor; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: parent.top }
         KmmOverlayKey { pText: root.pKeyDownText; pFactor: root.pFactor; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom }
-        KmmOverlayKey { pText: root.pKeyLeftText; pFactor: root.pFactor; anchors.verticalCenter: parent.verticalCenter; anchors.left: parent.left }
-        KmmOverlayKey { pText: root.pKeyRightText; pFactor: root.pFactor; anchors.verticalCenter: parent.verticalCenter; anchors.right: parent.right }
+        KmmOverlayKey { id: leftKey; pText: root.pKeyLeftText; pFactor: root.pFactor; anchors.verticalCenter: parent.verticalCenter; anchors.left: parent.left }
+        KmmOverlayKey { id: rightKey; pText: root.pKeyRightText; pFactor: root.pFactor; anchors.verticalCenter: parent.verticalCenter; anchors.right: parent.right }
     }
 }

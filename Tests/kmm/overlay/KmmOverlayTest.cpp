@@ -722,4 +722,27 @@ TEST_F(KmmOverlayScreenshot, LauncherLabelsBesideTheTiles) {
     waitpid(manager, nullptr, 0);
 }
 
+// Each kind of item once, masked: pads, rotation, free look, the MOBA pad
+// with its cancel key, a mouse-button label, the smart-scroll marker and a crosshair.
+TEST_F(KmmOverlayScreenshot, EveryItemKind) {
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (kmm_overlay_screenshots_xvfb)";
+    QTRY_VERIFY_WITH_TIMEOUT(!uiHasCompositor(), 10000);
+    kmmOverlaySetOpacity(100);
+    rebuild(cfgOf(
+        R"({"Type":"Dpad","X":12,"Y":30,"KeyUp":"W","KeyDown":"S","KeyLeft":"A","KeyRight":"D","XRadius":8,"ShowOnOverlay":true},)"
+        R"({"Type":"Rotate","X":35,"Y":30,"KeyClock":"E","KeyAntiClock":"Q","ShowOnOverlay":true},)"
+        R"({"Type":"FreeLook","X":58,"Y":30,"KeyUp":"Up","KeyDown":"Down","KeyLeft":"Left","KeyRight":"Right","DeviceType":0,"ShowOnOverlay":true},)"
+        R"({"Type":"MOBADpad","X":12,"Y":75,"CancelX":30,"CancelY":75,"KeyCancel":"Space","IsCancelSkillEnabled":true,"ShowOnOverlay":true},)"
+        R"({"Type":"Pan","X":50,"Y":50,"LButtonX":50,"LButtonY":75,"IsShootOnClickEnabled":true,"IsCrosshairEnabled":true,)"
+        R"("CrosshairType":"CrossDot","CrosshairColor":"#FF4040","CrosshairX":80,"CrosshairY":30,"ShowOnOverlay":true},)"
+        R"({"Type":"SmartScroll","X":70,"Y":75,"ShowOnOverlay":true,"Swipes":[{"X1":1,"Y1":1,"X2":2,"Y2":2,"Speed":100,"Name":"Rifle","Key":"1"}]},)"
+        R"({"Type":"Tap","X":85,"Y":75,"Key":"Ctrl + A","ShowOnOverlay":true})"));
+    kmmOverlayShowCrosshair(true);
+    ASSERT_NE(g_kmmOverlay->crosshairItem, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(overlay()));
+    tvxtest::expectScreenshot(screenGrab(), QStringLiteral(KMM_OVERLAY_TEST_DIR "/screenshots"), "overlay_item_kinds",
+                              QStringLiteral(KMM_OVERLAY_OUT_DIR "/screenshots"));
+    kmmOverlayShowCrosshair(false);
+}
+
 }  // namespace
