@@ -31,6 +31,7 @@ inline const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
         // The main window.
         {"root", "fCloseAllChildWindows", 0, Owner::Native},
+        {"root", "fDestroyMacroManagerWindow", 0, Owner::Native},
         {"root", "fUiShowMaximized", 0, Owner::Native},
         {"root", "fUiShowNormal", 0, Owner::Native},
         {"root", "fShowExitFullScreenPopup", 0, Owner::Native},
