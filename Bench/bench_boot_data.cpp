@@ -14,6 +14,9 @@
 #include "plr/PlrBoot.h"
 #include "plr/PlrGlobal.h"
 
+// The camera's host interface, which the player's guest-call handlers bring.
+int plrGetOrientation() { return 0; }
+
 namespace {
 
 namespace json = boost::json;
