@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "CldTestSupport.h"
+#include "GuiContract.h"
 #include "LogCapture.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
@@ -697,6 +698,15 @@ TEST_F(BootTest, ExitPromotionClickTable) {
             EXPECT_FALSE(requested(from, install));
         }
     }
+}
+
+TEST_F(BootTest, ClicksAreForTheGuiThreadOnly) {
+    if (!tvxtest::kGuiContractsChecked) GTEST_SKIP() << "assertions are off in this build";
+    static PlrExitPromotionViewModel model;
+    tvxtest::expectGuiThreadOnly({
+        {"perfomClickAction", [] { model.perfomClickAction(0); }},
+        {"plrPerformExitPromotionAction", [] { plrPerformExitPromotionAction({}); }},
+    });
 }
 
 }  // namespace
