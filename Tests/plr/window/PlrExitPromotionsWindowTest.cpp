@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "PlrQmlSupport.h"
 #include "PlrStoreFakes.h"
 #include "PlrWindowFakes.h"
@@ -147,8 +148,11 @@ TEST_F(PlrExitPromotionsWindowTest, CloseShowsThePromotionsOnlyWhileTheListIsRea
 
     fill(QStringLiteral("Try these"));
     ASSERT_EQ(model_->rowCount(), 3);
+    tvxtest::LogCapture log;
     QQuickWindow* window = openExitWindow();
     ASSERT_NE(window, nullptr);
+    pause();
+    EXPECT_TRUE(uitest::problems(log).empty()) << uitest::problems(log).front();
     EXPECT_EQ(window->title(), QStringLiteral("Tarvix Exit Window"));
     EXPECT_EQ(window->modality(), Qt::ApplicationModal);
     ASSERT_NE(named(window, "header"), nullptr);
