@@ -22,6 +22,7 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrBootHost.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
 #include "plr/PlrRecord.h"
@@ -335,6 +336,8 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrUpdateTabletMode();
     if (!g_plr->urlInterceptor)
         if (const PlrWebApi* web = plrWebApi()) g_plr->urlInterceptor = web->makeInterceptor(plrBrowserAgentForHost);
+    // The window and its backend objects exist: the boot-time data may configure them.
+    plrGetBootTimeDataAsync(g_plr->instanceName);
     return 0;
 }
 
