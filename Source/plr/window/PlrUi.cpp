@@ -21,6 +21,7 @@
 #include "gr/Gr.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
+#include "lsg/Lsg.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
@@ -280,6 +281,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     uiSetContextProperty(QStringLiteral("adsBackend"), g_plr->adsBackend.get());
     if (!g_plr->gameSettingsModel) g_plr->gameSettingsModel = new PlrGameSettingModel();
     uiSetContextProperty(QStringLiteral("plrGameSettingViewModel"), g_plr->gameSettingsModel);
+    lsgSetInstanceName(g_plr->instanceName);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
     main->setTitle(title);
