@@ -2,18 +2,20 @@
 // input agent: which presses reach the guest, and when the held ones end.
 #include <gmock/gmock.h>
 
+#include "GuestFixture.h"
 #include "LsgFixture.h"
-#include "guest/Guest.h"
-#include "imap/ImapControlTap.h"
-#include "imap/ImapRuntime.h"
-#include "vmsg/Inp.h"
-#include "vmsg/Vmsg.h"
+
+// The runtime's accelerometer goes nowhere here.
+std::vector<imaptest::Accel>& imaptest::accelSent() {
+    static std::vector<Accel> sent;
+    return sent;
+}
 
 namespace lsgtest {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr uint32_t kFree = 0x7fffffff;
+using imaptest::kFree;
 
 // One touch-table change as the guest saw it: any finger down, and when.
 struct Seen {
@@ -22,27 +24,13 @@ struct Seen {
     uint32_t x;
 };
 
-class LsgEvents : public LsgTest {
+class LsgEvents : public imaptest::GuestRuntimeTest {
 protected:
     void SetUp() override {
-        LsgTest::SetUp();
-        ImapGlobal& g = *g_imap;
-        imapInitState(1280, 720, true, true);
-        g.textEditMode = false;
-        g.inputEnabled = true;
-        g.keyMappingEnabled = true;
-        g.orientation = 0;
-        imapSetControls({}, "");
-        g.pendingKeys.clear();
-        g.pressedKeys.clear();
-        g_imapTouch = ImapTouchTable{};
+        GuestRuntimeTest::SetUp();
+        imapSetClock(nullptr);  // holds are timed on the real clock
+        lsgSetUpCase();
         imapSetGlWindowParams(0, 0, 1280, 720);
-        machine_ = std::make_unique<GuestMachine>(TVX_DEVSVC_PATH);
-        vmsgLibInit(machine_.get());
-        inpInit();
-        vmsgInitRegisteredServices();
-        machine_->start();
-        ASSERT_EQ(driver_.open(vmsgDeviceIndex()), 0);
         agent_.setListener([this](const GuestInpEvent& e) {
             std::lock_guard lock(seenMutex_);
             if (e.type == 0) keys_++;
@@ -56,21 +44,16 @@ protected:
         ASSERT_EQ(agent_.connect(), 0);
         startListening();
         now_ = lsgNowMs() / 1000;
+        log_.clear();
     }
     void TearDown() override {
-        LsgTest::TearDown();
-        imapSetControls({}, "");
-        controls_.clear();
-        driver_.close();
-        machine_->stop();
+        lsgTearDownCase();
+        clearControls();
+        GuestRuntimeTest::TearDown();
     }
     void tap(const std::string& key, double x) {
-        auto c = std::make_unique<ImapControlTap>();
-        c->x = x, c->y = 50, c->key = imapMakeKeyBindings(key, "");
-        controls_.push_back(std::move(c));
-        std::vector<ImapControl*> list;
-        for (auto& p : controls_) list.push_back(p.get());
-        imapSetControls(list, "");
+        addTap(x, 50, key);
+        apply();
     }
     // A viewer's event document.
     void event(const std::string& id, const std::string& keys, int64_t downMs, bool userDefined = true) {
@@ -102,10 +85,6 @@ protected:
         return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count());
     }
 
-    std::unique_ptr<GuestMachine> machine_;
-    GuestVmsg driver_;
-    GuestInp agent_{driver_};
-    std::vector<std::unique_ptr<ImapControl>> controls_;
     std::mutex seenMutex_;
     std::vector<Seen> seen_;
     int keys_ = 0;

@@ -88,23 +88,22 @@ std::vector<bool> Completion::seen() {
     return results;
 }
 
-void LsgTest::SetUp() {
+void lsgSetUpCase() {
     tvxtest::qtApp();
     stopAndWait();
     firebase::sim::reset();
     cldtest::setRule("/lsg/v1/connect", {200, body(connectReply())});
     cldtest::setRule("/lsg/v1/disconnect", {200, "{}"});
     clearHostCalls();
-    log_.clear();
 }
 
-void LsgTest::TearDown() {
+void lsgTearDownCase() {
     stopAndWait();
     settle();
     firebase::sim::reset();
 }
 
-void LsgTest::stopAndWait() {
+void stopAndWait() {
     cldtest::setRule("/lsg/v1/disconnect", {200, "{}"});
     lsgStopStreaming();
     tvxtest::pumpUntil([] { return !lsgIsStreaming(); });
@@ -115,20 +114,20 @@ void LsgTest::stopAndWait() {
     });
 }
 
-bool LsgTest::startStream(const std::string& user, const std::string& package) {
+bool startStream(const std::string& user, const std::string& package) {
     auto done = std::make_shared<Completion>();
     lsgStartStreaming(user, package, [done](bool ok) { done->callback()(ok); });
     if (!done->wait()) return false;
     return done->seen() == std::vector<bool>{true} && lsgIsStreaming();
 }
 
-void LsgTest::startListening() {
+void startListening() {
     ASSERT_TRUE(startStream());
     lsgAttachEventListener();
     settle();
 }
 
-void LsgTest::settle() {
+void settle() {
     firebase::sim::waitIdle();
     QCoreApplication::processEvents();
     firebase::sim::waitIdle();

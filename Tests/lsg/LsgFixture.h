@@ -51,23 +51,31 @@ struct Completion {
     std::vector<bool> seen();
 };
 
+// What every case does first and last: no stream up, an empty store, the
+// cloud's replies of a stream, no host calls.
+void lsgSetUpCase();
+void lsgTearDownCase();
+// Ends a stream still up and waits for its disconnect reply and the queued releases.
+void stopAndWait();
+// Start, connect reply, Firestore ready; true when the completion said true.
+bool startStream(const std::string& user = "streamer", const std::string& package = "com.game");
+// startStream and the listeners attached, their first snapshots delivered.
+void startListening();
+// Runs queued GUI calls until `done` holds.
+template <typename F>
+bool pump(F done, std::chrono::milliseconds timeout = 10s) {
+    return tvxtest::pumpUntil(done, timeout);
+}
+// Lets the stand-in deliver and the queued handlers run.
+void settle();
+
 class LsgTest : public testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-    // Ends a stream still up and waits for its disconnect reply.
-    static void stopAndWait();
-    // Start, connect reply, Firestore ready; true when the completion said true.
-    bool startStream(const std::string& user = "streamer", const std::string& package = "com.game");
-    // startStream and the listeners attached, their first snapshots delivered.
-    void startListening();
-    // Runs queued GUI calls until `done` holds.
-    template <typename F>
-    static bool pump(F done, std::chrono::milliseconds timeout = 10s) {
-        return tvxtest::pumpUntil(done, timeout);
+    void SetUp() override {
+        lsgSetUpCase();
+        log_.clear();
     }
-    // Lets the stand-in deliver and the queued handlers run.
-    static void settle();
+    void TearDown() override { lsgTearDownCase(); }
     tvxtest::LogCapture log_;
 };
 
