@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "cld/Cld.h"
 #include "imap/Imap.h"
@@ -493,20 +494,29 @@ void releaseLoop() {
     }
 }
 
-void holdKey(int key, uint16_t flags, bool mouse, int downMs) {
+// False when no timer can release the key (it was not held).
+bool holdKey(int key, uint16_t flags, bool mouse, int downMs) {
     LsgGlobal& g = *g_lsg;
     const int mask = (flags >> 1) & 0xF;
     {
         std::lock_guard lock(g.tableMutex);
+        if (!g.releaseTimer.joinable()) {
+            try {
+                if (!g.releaseTimerStop) g.releaseTimer = std::thread(releaseLoop);
+            } catch (const std::system_error& e) {
+                XLOGFE(kLogModule, "No release timer for viewer keys: {}", e.what());
+            }
+            if (!g.releaseTimer.joinable()) return false;
+        }
         const int64_t deadline = lsgNowMs() + downMs;
         auto [it, inserted] = g.pendingReleases.try_emplace({key, mask});
         if (inserted)
             it->second = {key, flags, mask, mouse, deadline, false};
         else
             it->second.deadlineMs = deadline;
-        if (!g.releaseTimer.joinable() && !g.releaseTimerStop) g.releaseTimer = std::thread(releaseLoop);
     }
     g.tableChanged.notify_all();
+    return true;
 }
 
 // At most LSG_MAX_PRESSES_PER_SECOND viewer presses in any second.
@@ -544,10 +554,7 @@ void handleEvent(const fs::DocumentSnapshot& document) {
     }
     XLOGFD(kLogModule, "Performing imap down->up action for key: {} with downtime: {}", keys, down);
     pressKey(parsed.key, parsed.flags, mouse);
-    if (down == 0)
-        releaseKey(parsed.key, parsed.flags, mouse);
-    else
-        holdKey(parsed.key, parsed.flags, mouse, down);
+    if (down == 0 || !holdKey(parsed.key, parsed.flags, mouse, down)) releaseKey(parsed.key, parsed.flags, mouse);
 }
 
 void handleChat(const fs::DocumentSnapshot& document) {
