@@ -21,6 +21,7 @@
 #include "gr/Gr.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
+#include "lsg/Lsg.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootHost.h"
 #include "plr/PlrExitPromotionViewModel.h"
@@ -300,6 +301,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     if (!g_plr->gameSettingsModel) g_plr->gameSettingsModel = new PlrGameSettingModel();
     uiSetContextProperty(QStringLiteral("plrGameSettingViewModel"), g_plr->gameSettingsModel);
     plrRecordUiInit();
+    lsgSetInstanceName(g_plr->instanceName);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
     main->setTitle(title);
