@@ -77,7 +77,12 @@ void BM_ComparesFloor(benchmark::State& state) {
 const char* kPattern = "simulated gpu [0-9]+";
 
 void BM_EvaluateRegex(benchmark::State& state) {
-    install("[" + package("p", ruleSet("re", expression("Gpu", "LikeRegex", kPattern))) + "]");
+    // A window without buttons, as in the sets above: the pattern's cost is what is measured.
+    install("[" +
+            package("p", ruleSet("re", expression("Gpu", "LikeRegex", kPattern), "0",
+                                 R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "Info", )"
+                                 R"("dontShowOption": false, "buttons": []})")) +
+            "]");
     for (auto _ : state) benchmark::DoNotOptimize(grmEvaluateRules("p", "0"));
 }
 

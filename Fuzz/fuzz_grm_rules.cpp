@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ctx.types = {{"instance:cpus", 1}, {"locale", 5}, {"big", 2}, {"flag", 4}, {"abis", 3}};
     ctx.subkeys = {"Tarvix_vrd", "Tarvix"};
     ctx.versions = {{"Tarvix_vrd", "1"}};
+    ctx.semaphoreCalls.clear();
     const std::string input(reinterpret_cast<const char*>(data), size);
     const size_t split = input.find('\0');
     const QJsonDocument translations = QJsonDocument::fromJson(QByteArray::fromStdString(input.substr(0, split)));

@@ -66,13 +66,12 @@ bool compareString(const std::string& value, const std::string& right, GrmOperat
     }
 }
 
-const std::string& rightText(const GrmOperand& right, std::string* scratch) {
-    if (auto* s = dynamic_cast<const GrmOperandString*>(&right)) {
-        *scratch = s->get();
-        return *scratch;
-    }
-    scratch->clear();
-    return *scratch;
+// The right operand's constant: the parser makes every right operand of a
+// non-bool kind a plain GrmOperandString.
+const std::string& rightText(const GrmOperand& right) {
+    static const std::string empty;
+    auto* s = dynamic_cast<const GrmOperandString*>(&right);
+    return s ? s->text() : empty;
 }
 
 }  // namespace
@@ -172,18 +171,17 @@ bool GrmOperandBool::compare(const GrmOperand& right, const std::string&, GrmOpe
 }
 
 bool GrmOperandInt::compare(const GrmOperand& right, const std::string&, GrmOperator op) const {
-    std::string scratch;
-    return grmCompareInt(get(), rightText(right, &scratch), op);
+    return grmCompareInt(get(), rightText(right), op);
 }
 
 bool GrmOperandString::compare(const GrmOperand& right, const std::string&, GrmOperator op) const {
-    std::string scratch;
-    return compareString(get(), rightText(right, &scratch), op, dynamic_cast<const GrmOperandString*>(&right));
+    auto* s = dynamic_cast<const GrmOperandString*>(&right);
+    static const std::string empty;
+    return compareString(get(), s ? s->text() : empty, op, s);
 }
 
 bool GrmOperandMultiString::compare(const GrmOperand& right, const std::string&, GrmOperator op) const {
-    std::string scratch;
-    return grmCompareMultiString(get(), rightText(right, &scratch), op);
+    return grmCompareMultiString(get(), rightText(right), op);
 }
 
 int GrmOperandAppVersionCode::get() const { return grmGetContext().appVersionCode(package_); }

@@ -66,6 +66,8 @@ public:
     explicit GrmOperandString(std::string value = {}) : value_(std::move(value)) {}
     bool compare(const GrmOperand& right, const std::string& context, GrmOperator op) const override;
     virtual std::string get() const { return value_; }
+    // The stored text (a right operand's constant).
+    const std::string& text() const { return value_; }
     // The text as a pattern, compiled once for the LikeRegex comparisons it is the right side of.
     void compileRegex();
     // The compiled pattern; null when not compiled or not a valid pattern (then `regexInvalid`).

@@ -34,11 +34,9 @@ bool isKind(const QJsonValue& v, Kind kind) {
     return false;
 }
 
-// A required value of the object: false, after the log line, when it is missing
-// (absent or null) or of another type.
-bool require(const QJsonObject& object, const QString& key, Kind kind, QJsonValue* out, const char* function,
-             int line) {
-    QJsonValue v = object.value(key);
+// A required value: false, after the log line, when it is missing (absent or
+// null) or of another type.
+bool checkKind(const QJsonValue& v, const QString& key, Kind kind, const char* function, int line) {
     if (v.isUndefined() || v.isNull()) {
         XLOGE(kLogModule, "%s: %d: json value %s: Not defined", function, line, key.toUtf8().constData());
         return false;
@@ -48,8 +46,13 @@ bool require(const QJsonObject& object, const QString& key, Kind kind, QJsonValu
               key.toUtf8().constData(), static_cast<int>(v.type()), kindWord(kind));
         return false;
     }
-    *out = v;
     return true;
+}
+
+bool require(const QJsonObject& object, const QString& key, Kind kind, QJsonValue* out, const char* function,
+             int line) {
+    *out = object.value(key);
+    return checkKind(*out, key, kind, function, line);
 }
 
 #define GRM_REQUIRE(object, key, kind, out) require(object, QStringLiteral(key), kind, out, __func__, __LINE__)
@@ -323,14 +326,13 @@ int grmParseTranslations(GrmRuleData* data, const QJsonDocument* document) {
     if (!data || !document) return -1;
     const QJsonObject locales = document->object();
     for (auto locale = locales.begin(); locale != locales.end(); ++locale) {
-        QJsonValue table;
-        if (!require(locales, locale.key(), Kind::Object, &table, __func__, __LINE__)) return -1;
+        if (!checkKind(locale.value(), locale.key(), Kind::Object, __func__, __LINE__)) return -1;
         auto& texts = data->translations[locale.key().toStdString()];
-        const QJsonObject entries = table.toObject();
+        const QJsonObject entries = locale.value().toObject();
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            QJsonValue value;
-            if (!require(entries, entry.key(), Kind::String, &value, __func__, __LINE__)) return -1;
-            texts[entry.key().toStdString()] = text(value);
+            if (!checkKind(entry.value(), entry.key(), Kind::String, __func__, __LINE__)) return -1;
+            // Qt's key order is nearly always this map's: the end is the place.
+            texts.insert_or_assign(texts.end(), entry.key().toStdString(), text(entry.value()));
         }
     }
     return 0;

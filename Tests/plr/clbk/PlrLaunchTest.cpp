@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 
 #include "ClbkFixture.h"
+#include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "grm/GrmContext.h"
 #include "grm/GrmInt.h"
@@ -389,6 +390,10 @@ TEST_F(PlrLaunchTest, ThePlayersContextReadsTheRegistryAndKeyMapFiles) {
     std::vector<std::string> oems = grmInstalledOems();
     EXPECT_THAT(oems, testing::ElementsAre("kzb", "b", "vrd")) << testing::PrintToString(oems);
 
+    // The key maps' folder is in the data folder.
+    const std::string data = testRoot() + "/data";
+    fs::create_directories(data);
+    ASSERT_TRUE(xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data));
     PlrGrmContext context;
     EXPECT_FALSE(context.customKeyMapExists("../../escape"));
     EXPECT_FALSE(context.customKeyMapExists("com.keys"));
