@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "win/WinInt.h"
 #include "win/WinShell.h"
@@ -450,6 +451,33 @@ int winRegGetValue(WinHkey hive, const std::string& subkey, const std::string& n
         }
     }
     return readSystemValue(keyPath, name, value);
+}
+
+int winRegListSubkeys(WinHkey hive, const std::string& subkey, std::vector<std::string>* names, std::string* detail) {
+    std::string keyPath;
+    if (!keyPathOf(hive, subkey, &keyPath) || names == nullptr) {
+        setDetail(detail, "invalid hive or list");
+        return EINVAL;
+    }
+    names->clear();
+    const std::string path = winRegStorePath();
+    Keys keys;
+    if (!path.empty()) {
+        int rc = loadStore(path, &keys, detail);
+        if (rc != 0) return rc;
+    }
+    const std::string prefix = keyPath + '\\';
+    NoCaseLess less;
+    std::set<std::string, NoCaseLess> seen;
+    for (const auto& [stored, values] : keys) {
+        (void)values;
+        if (stored.size() <= prefix.size() || less(stored.substr(0, prefix.size()), prefix) ||
+            less(prefix, stored.substr(0, prefix.size())))
+            continue;
+        std::string name = stored.substr(prefix.size(), stored.find('\\', prefix.size()) - prefix.size());
+        if (seen.insert(name).second) names->push_back(std::move(name));
+    }
+    return 0;
 }
 
 int winRegSetValue(WinHkey hive, const std::string& subkey, const std::string& name, const WinRegValue& value,

@@ -60,5 +60,9 @@ int winRegGetValue(WinHkey hive, const std::string& subkey, const std::string& n
 // Creates the key when it is missing.
 int winRegSetValue(WinHkey hive, const std::string& subkey, const std::string& name, const WinRegValue& value,
                    std::string* detail = nullptr);
+// The names of the keys directly under the key, each once, in the store's
+// order (ASCII case ignored); the key itself need not hold values.
+int winRegListSubkeys(WinHkey hive, const std::string& subkey, std::vector<std::string>* names,
+                      std::string* detail = nullptr);
 // The key stays when its last value goes.
 int winRegDeleteValue(WinHkey hive, const std::string& subkey, const std::string& name, std::string* detail = nullptr);

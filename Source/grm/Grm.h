@@ -1,21 +1,47 @@
-// The game rules' calls that the player uses.
+// The game rules: per-app rule sets from the cloud, evaluated when an app is
+// launched or its store page opens; a matching rule set's message window is
+// what the player shows.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-// Whether some rule counts the instances that run `package`, so that its
-// launch semaphore must be taken.
+class QJsonDocument;
+
+// Whether some rule counts the instances that run `package` and was evaluated
+// in this process, so that its launch semaphore must be taken.
 bool grmNeedsPackageSemaphore(std::string package);
 
-// One button action: its type (15 ChangeAndroidImage, 16 UpgradeEngine, ...) and its values.
+// The action codes of "actionType" (names compared without regard to case).
+enum GrmActionType : int {
+    GRM_ACTION_UPDATE_RAM = 0,
+    GRM_ACTION_USER_BROWSER = 1,
+    GRM_ACTION_DOWNLOAD_FILE_AND_EXECUTE = 2,
+    GRM_ACTION_GL_MODE = 3,
+    GRM_ACTION_MEM_ALLOCATOR = 4,
+    GRM_ACTION_DEVICE_PROFILE = 5,
+    GRM_ACTION_DPI = 6,
+    GRM_ACTION_CPU_CORES = 7,
+    GRM_ACTION_RESOLUTION = 8,
+    GRM_ACTION_RESTART_TARVIX = 9,
+    GRM_ACTION_RESTART_MACHINE = 10,
+    GRM_ACTION_FPS = 11,
+    GRM_ACTION_EDIT_CONF = 12,
+    GRM_ACTION_CLEAR_APP_DATA = 13,
+    GRM_ACTION_CONTINUE_ANYWAY = 14,
+    GRM_ACTION_CHANGE_ANDROID_IMAGE = 15,
+    GRM_ACTION_UPGRADE_ENGINE = 16,
+    GRM_ACTION_NONE = 17,  // any other name, "NoAction" included
+};
+int grmGetActionType(const std::string& name);
+
+// One button action: its type and its values ("actionValue", ...).
 struct GrmAction {
-    int actionType = 17;
+    int actionType = GRM_ACTION_NONE;
     std::map<std::string, std::string> actionDictionary;
 };
-inline constexpr int GRM_ACTION_CHANGE_ANDROID_IMAGE = 15;
-inline constexpr int GRM_ACTION_UPGRADE_ENGINE = 16;
 
 struct GrmButton {
     std::string buttonColor;  // "Blue", "White", "Red"
@@ -23,10 +49,10 @@ struct GrmButton {
     std::vector<GrmAction> actions;
 };
 
-// The message window of the first rule set that matched a trigger.
+// The message window of a rule set.
 struct GrmMessageWindow {
-    // The matching rule uses the left operand "AppRunningCountAcrossInstances".
-    bool countsRunningInstances = false;
+    // The rule that matched counts the instances that run the app.
+    bool instanceCountRuleMatched = false;
     std::vector<GrmButton> buttons;
     std::string headerStringKey;
     std::string messageStringKey;
@@ -34,10 +60,17 @@ struct GrmMessageWindow {
     std::string ruleId;
     bool dontShowOption = false;
 };
-// The message window of the first rule set of `package` that matches `trigger`, or null.
-GrmMessageWindow* grmEvaluateRules(const std::string& package, const std::string& trigger);
+// A copy of the message window of the first rule set of `package` that answers
+// `trigger` ("0" launch, "1" store page) and matches, or null. The copy is the
+// caller's: a later rule update does not touch it.
+std::shared_ptr<GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger);
 
-// The text of a rule's string key in the configured locale, else in "en-US"; 0.
+// Parses both documents into new rule data and installs it in place of the
+// current one; 0, or the failing parser's nonzero result (nothing changes).
+int grmUpdate(const QJsonDocument* translations, const QJsonDocument* requirements);
+
+// The text of a string key in the locale of "tvx.locale", else in "en-US"
+// (empty when neither has it); 0.
 int grmGetTranslatedString(const std::string& key, std::string& out);
 // Runs a pressed button's actions (GUI thread). With `checkBoxState` the rule is not shown
 // again; `selectedOption` is "primary", "secondary" or ""; `messageType` is the popup type.

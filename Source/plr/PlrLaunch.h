@@ -63,6 +63,12 @@ std::string plrPackageSemaphoreName(const std::string& package);
 void plrAcquirePackageSemaphore(const std::string& package);
 // Gives back the count that this player holds, if any.
 void plrReleasePackageSemaphore();
+// Whether the launch semaphore `name` has a free count, made with `count` when
+// missing; leaves its counts as found. With `recreate` (no other player runs)
+// it is first deleted, unless this player holds a count of it, so that counts of
+// players that died and an older rule's count go. A semaphore that cannot be
+// made is logged and answers true: no limit is known.
+bool plrProbePackageSemaphore(const std::string& name, uint32_t count, bool recreate);
 // The launch check (plrIsAppLaunchAllowedHcall of hcall/HcallHost.h) lives in
 // this library: the guest's call, the player IPC and the command line all ask it.
 // (Re)creates the named 4-byte object, zeroed; a failure is logged.

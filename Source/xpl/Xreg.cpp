@@ -67,6 +67,18 @@ int xregGetDword(XregHive hive, const std::string& subkey, const std::string& na
     return static_cast<int>(static_cast<uint32_t>(v.number));
 }
 
+std::vector<std::string> xregListSubkeys(XregHive hive, const std::string& subkey) {
+    std::vector<std::string> names;
+    std::string detail;
+    int rc = winRegListSubkeys(hive, subkey, &names, &detail);
+    if (rc != 0) {
+        XLOGE(kLogModule, "%s: registry store unreadable, %s reads as without sub-keys: %s", __func__, subkey.c_str(),
+              detail.c_str());
+        names.clear();
+    }
+    return names;
+}
+
 int xregGetValue(XregHive hive, const std::string& subkey, const std::string& name, void* buffer, size_t* size) {
     WinRegValue v;
     if (buffer == nullptr || size == nullptr || readValue(__func__, hive, subkey, name, &v) != 0) return XERR_NOENT;

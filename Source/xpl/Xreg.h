@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "win/WinRegistry.h"
 
@@ -16,6 +17,9 @@ using XregHive = WinHkey;
 std::string xregGetString(XregHive hive, const std::string& subkey, const std::string& name,
                           const std::string& defaultValue);
 int xregGetDword(XregHive hive, const std::string& subkey, const std::string& name, int defaultValue);
+// The names of the keys directly under `subkey`; empty, after a log line, when
+// the store cannot be read.
+std::vector<std::string> xregListSubkeys(XregHive hive, const std::string& subkey);
 // The raw data of a value of any type (text as UTF-16LE with its terminating
 // zero, numbers little-endian). 0 with `*size` set to the bytes copied, or
 // XERR_NOENT for every failure, a buffer that is too small included.

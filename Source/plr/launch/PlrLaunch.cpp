@@ -79,6 +79,20 @@ void plrReleasePackageSemaphore() {
     releaseLocked();
 }
 
+bool plrProbePackageSemaphore(const std::string& name, uint32_t count, bool recreate) {
+    std::lock_guard lock(semaphoreMutex());
+    try {
+        const bool ownCount = g_plr->semaphoreHeld && plrPackageSemaphoreName(g_plr->semaphorePackage) == name;
+        if (recreate && !ownCount) PlrNamedSemaphore::remove(name);
+        PlrNamedSemaphore semaphore(boost::interprocess::open_or_create, name, count);
+        if (!semaphore.tryWait()) return false;
+        semaphore.post();
+    } catch (const std::exception& e) {
+        XLOGFW(kLogModule, "{}: semaphore {} not usable: {}", "plrProbePackageSemaphore", name, e.what());
+    }
+    return true;
+}
+
 bool plrIsOtherPlayerRunning() {
     for (const std::string& name : confGetInstanceNames()) {
         if (name == g_plr->instanceName) continue;

@@ -16,8 +16,8 @@ bool plrIsAppLaunchAllowedHcall(const std::string& package, bool isFromRecentApp
     g_plr->launchCheckPackage = package;
     g_plr->launchCheckFlag = isFromRecentApps;
     plrReleasePackageSemaphore();
-    GrmMessageWindow* rule = grmEvaluateRules(package, "0");
-    if (rule && (!isFromRecentApps || rule->countsRunningInstances)) {
+    std::shared_ptr<GrmMessageWindow> rule = grmEvaluateRules(package, "0");
+    if (rule && (!isFromRecentApps || rule->instanceCountRuleMatched)) {
         plrShowGrmDialog(package, rule);
         return false;
     }

@@ -69,7 +69,7 @@ QString plrGrmButtonColor(const std::string& word) {
     return QStringLiteral("accent");
 }
 
-void plrShowGrmDialog(const std::string& package, GrmMessageWindow* rule) {
+void plrShowGrmDialog(const std::string& package, std::shared_ptr<GrmMessageWindow> rule) {
     if (!g_plr) return;
     if (g_plr->isHidden) {
         XLOGW(kLogModule, "Not showing grm popup since the mainwindow is not visible");
@@ -80,7 +80,7 @@ void plrShowGrmDialog(const std::string& package, GrmMessageWindow* rule) {
     plrPostToGui([rule, package] { plrBuildGrmDialog(rule, package); }, Qt::QueuedConnection);
 }
 
-void plrBuildGrmDialog(GrmMessageWindow* rule, const std::string& package) {
+void plrBuildGrmDialog(std::shared_ptr<GrmMessageWindow> rule, const std::string& package) {
     if (!g_plr || !rule || g_plr->grmDialogShowing) return;
     g_plr->grmDialogShowing = true;
     const QString header = tr(rule->headerStringKey);
@@ -126,13 +126,15 @@ void plrBuildGrmDialog(GrmMessageWindow* rule, const std::string& package) {
         model->setText(tr(button.buttonStringKey));
         std::vector<GrmAction*> actions;
         for (GrmAction& action : button.actions) actions.push_back(&action);
-        QObject::connect(model, &UiDialogButtonModel::clicked, window, [window, actions, package, ruleId, popupType] {
-            const std::string option = window->property("pSelectedOption").toString().toStdString();
-            const bool checked = window->property("pCheckBoxState").toBool();
-            grmPerformAction(package, actions, checked, ruleId, option, popupType);
-            window->close();
-            window->deleteLater();
-        });
+        // The window's copy of the rule stays with the button: its actions outlive a rule update.
+        QObject::connect(model, &UiDialogButtonModel::clicked, window,
+                         [window, rule, actions, package, ruleId, popupType] {
+                             const std::string option = window->property("pSelectedOption").toString().toStdString();
+                             const bool checked = window->property("pCheckBoxState").toBool();
+                             grmPerformAction(package, actions, checked, ruleId, option, popupType);
+                             window->close();
+                             window->deleteLater();
+                         });
         list->appendButton(model);
     }
     window->setButtonsList(list);

@@ -15,12 +15,20 @@
 #include <filesystem>
 #include <iostream>
 
+#include <QJsonDocument>
+
 #include "ClbkFixture.h"
+#include "conf/Conf.h"
 #include "gcall/Gcall.h"
+#include "grm/GrmContext.h"
+#include "grm/GrmInt.h"
+#include "kmm/Kmm.h"
 #include "plr/Plr.h"
+#include "plr/PlrGrmContext.h"
 #include "plr/PlrLaunch.h"
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
+#include "xpl/Xreg.h"
 
 namespace {
 
@@ -58,9 +66,10 @@ TEST(PlrLaunchChild, DISABLED_Role) {
     const char* role = std::getenv("TVX_PLR_ROLE");
     if (role == nullptr) GTEST_SKIP() << "runs only as a child of the launch tests";
     ASSERT_EQ(xplInit(nullptr, "", false), 0);
-    g_plr->instanceName = "B";
+    const char* instance = std::getenv("TVX_PLR_INSTANCE");
+    g_plr->instanceName = instance ? instance : "B";
     XmutexNamed lifetime;
-    ASSERT_EQ(lifetime.init(utlGetGlobalObjectName("plr_B")), 0);
+    ASSERT_EQ(lifetime.init(utlGetGlobalObjectName("plr_" + g_plr->instanceName)), 0);
     lifetime.lock();
     plrAcquirePackageSemaphore(std::getenv("TVX_PLR_PACKAGE"));
     std::cout << "\nheld " << int(g_plr->semaphoreHeld) << std::endl;
@@ -74,7 +83,7 @@ TEST(PlrLaunchChild, DISABLED_Role) {
 
 class Child {
 public:
-    explicit Child(const std::string& package) {
+    explicit Child(const std::string& package, const std::string& instance = "B") {
         int in[2], out[2];
         EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
         EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
@@ -83,7 +92,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, in[0], 0);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         pid_ = spawnSelf("PlrLaunchChild.DISABLED_Role", "TVX_PLR_",
-                         {"TVX_PLR_ROLE=hold", "TVX_PLR_PACKAGE=" + package}, &actions);
+                         {"TVX_PLR_ROLE=hold", "TVX_PLR_PACKAGE=" + package, "TVX_PLR_INSTANCE=" + instance}, &actions);
         EXPECT_GT(pid_, 0);
         posix_spawn_file_actions_destroy(&actions);
         ::close(in[0]);
@@ -310,3 +319,87 @@ TEST_F(PlrLaunchTest, ASharedMemoryObjectIsMadeAnewZeroed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's rule context, told whether other players run.
+class ContextWithOthers : public PlrGrmContext {
+public:
+    bool others = true;
+    bool otherPlayerRunning() override { return others; }
+};
+
+std::string countRules(int count) {
+    const std::string window =
+        R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "Info", "dontShowOption": false, "buttons": []})";
+    return R"([{"pkgName": "com.count", "RuleSets": [{"description": "d", "ruleId": "limit", "rules": [{"expressions": [)"
+           R"({"contextJson": "", "leftOperand": "AppRunningCountAcrossInstances", "rightOperand": ")" +
+           std::to_string(count) + R"(", "operator": "LessThan"}]}], "messageWindow": )" + window + "}]}]";
+}
+
+int installRules(const std::string& requirements) {
+    QJsonDocument t = QJsonDocument::fromJson("{}");
+    QJsonDocument r = QJsonDocument::fromJson(QByteArray::fromStdString(requirements));
+    return grmUpdate(&t, &r);
+}
+
+}  // namespace
+
+TEST_F(PlrLaunchTest, ACountRuleRefusesWhenOtherPlayersHoldEveryCount) {
+    ASSERT_EQ(confSetCurrentInstance("A"), 0);
+    ContextWithOthers context;
+    grmSetContext(&context);
+    ASSERT_EQ(installRules(countRules(2)), 0);
+    // The first evaluation makes the semaphore with the rule's count.
+    EXPECT_EQ(grmEvaluateRules("com.count", "0"), nullptr);
+    EXPECT_TRUE(grmNeedsPackageSemaphore("com.count"));
+    EXPECT_EQ(countsLeft("com.count"), 2);
+
+    Child first("com.count", "B"), second("com.count", "C");
+    ASSERT_EQ(first.waitLine("held"), "held 1");
+    ASSERT_EQ(second.waitLine("held"), "held 1");
+    std::shared_ptr<GrmMessageWindow> window = grmEvaluateRules("com.count", "0");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->instanceCountRuleMatched);
+    EXPECT_EQ(countsLeft("com.count"), 0);  // the probe gives back what it took
+
+    // Both die holding their counts: with no other player running the next
+    // evaluation makes the semaphore anew instead of refusing for good.
+    first.kill();
+    second.kill();
+    EXPECT_NE(grmEvaluateRules("com.count", "0"), nullptr);
+    context.others = false;
+    EXPECT_EQ(grmEvaluateRules("com.count", "0"), nullptr);
+    EXPECT_EQ(countsLeft("com.count"), 2);
+    // Nor does an older rule's count stay: the new limit is the one made.
+    ASSERT_EQ(installRules(countRules(3)), 0);
+    EXPECT_EQ(grmEvaluateRules("com.count", "0"), nullptr);
+    EXPECT_EQ(countsLeft("com.count"), 3);
+    grmSetContext(nullptr);
+}
+
+TEST_F(PlrLaunchTest, ThePlayersContextReadsTheRegistryAndKeyMapFiles) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"Tarvix_vrd", "5.1"}, {"TarvixGP", "1"},    {"TarvixInstaller_x", "1"}, {"Tarvix", "4"},
+        {"Tarvix_a_b", "2"},   {"Tarvix_nover", ""}, {"Other_q", "1"},
+    };
+    for (auto [key, version] : keys)
+        ASSERT_TRUE(xregSetString(WIN_HKEY_LOCAL_MACHINE, std::string("SOFTWARE\\") + key, "Version", version));
+    ASSERT_TRUE(xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_sub\\deeper", "Version", "1"));
+    // Sub-keys come in the store's order; one without "Version" of its own is skipped.
+    std::vector<std::string> oems = grmInstalledOems();
+    EXPECT_THAT(oems, testing::ElementsAre("kzb", "b", "vrd")) << testing::PrintToString(oems);
+
+    // The key maps' folder is in the data folder.
+    const std::string data = testRoot() + "/data";
+    fs::create_directories(data);
+    ASSERT_TRUE(xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data));
+    PlrGrmContext context;
+    EXPECT_FALSE(context.customKeyMapExists("../../escape"));
+    EXPECT_FALSE(context.customKeyMapExists("com.keys"));
+    const fs::path file = kmmUserCfgPath("com.keys");
+    fs::create_directories(file.parent_path());
+    tvxtest::writeFile(file.string(), "{}");
+    EXPECT_TRUE(context.customKeyMapExists("com.keys"));
+    EXPECT_EQ(context.appVersionCode("com.not.cached"), -1);
+}

@@ -92,7 +92,7 @@ protected:
 
 TEST_F(PlrGrmDialogTest, AnErrorRuleOpensTheDescriptiveDialogOnceWithTheTextsOfTheTable) {
     GrmMessageWindow r = rule({{kEditConf}, {kEditConf}}, "Error", {"Red", "Green"});
-    plrShowGrmDialog("com.not.installed", &r);
+    plrShowGrmDialog("com.not.installed", std::make_shared<GrmMessageWindow>(r));
     UiDialogWindow* d = shownDialog();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->dialogType(), UiDialogWindow::Descriptive);
@@ -107,7 +107,7 @@ TEST_F(PlrGrmDialogTest, AnErrorRuleOpensTheDescriptiveDialogOnceWithTheTextsOfT
     EXPECT_EQ(buttons(d)[1]->color(), plrThemeButtonMember("colors", "accent"));
     EXPECT_EQ(buttons(d)[0]->size(), plrThemeButtonMember("sizes", "medium"));
     // A second request while it is open is dropped.
-    plrShowGrmDialog("com.not.installed", &r);
+    plrShowGrmDialog("com.not.installed", std::make_shared<GrmMessageWindow>(r));
     plrtest::settle();
     int open = 0;
     for (QWindow* w : QGuiApplication::topLevelWindows()) open += qobject_cast<UiDialogWindow*>(w) && w->isVisible();
@@ -120,7 +120,7 @@ TEST_F(PlrGrmDialogTest, AnErrorRuleOpensTheDescriptiveDialogOnceWithTheTextsOfT
     EXPECT_EQ(r.messageType, "Error");
     // After it closed, the next request is shown.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    plrShowGrmDialog("com.not.installed", &r);
+    plrShowGrmDialog("com.not.installed", std::make_shared<GrmMessageWindow>(r));
     EXPECT_NE(shownDialog(), nullptr);
 }
 
@@ -130,7 +130,7 @@ TEST_F(PlrGrmDialogTest, AnInstalledAppsLabelIsTheTitleAndInfoHasItsImage) {
     storefake::setApps(&apps);
     GrmMessageWindow r = rule({{kEditConf}}, "Info");
     r.dontShowOption = true;
-    plrShowGrmDialog("com.game", &r);
+    plrShowGrmDialog("com.game", std::make_shared<GrmMessageWindow>(r));
     UiDialogWindow* d = shownDialog();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->title(), "Racer");
@@ -142,7 +142,7 @@ TEST_F(PlrGrmDialogTest, AnInstalledAppsLabelIsTheTitleAndInfoHasItsImage) {
 
 TEST_F(PlrGrmDialogTest, ThePreferenceWindowSendsItsStatisticsAndPassesItsKindAndOption) {
     GrmMessageWindow r = rule({{kEditConf, GRM_ACTION_CHANGE_ANDROID_IMAGE}}, "Info");
-    plrShowGrmDialog("com.game", &r);
+    plrShowGrmDialog("com.game", std::make_shared<GrmMessageWindow>(r));
     UiDialogWindow* d = shownDialog();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->objectName(), "plrAppImagePreferenceWindow");
@@ -163,7 +163,7 @@ TEST_F(PlrGrmDialogTest, ThePreferenceWindowSendsItsStatisticsAndPassesItsKindAn
     tvxtest::writeFile(launcher, "x");
     utlSetQelmoraRegString("run", launcher);
     GrmMessageWindow both = rule({{GRM_ACTION_CHANGE_ANDROID_IMAGE}, {GRM_ACTION_UPGRADE_ENGINE}});
-    plrShowGrmDialog("com.game", &both);
+    plrShowGrmDialog("com.game", std::make_shared<GrmMessageWindow>(both));
     d = shownDialog();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->property("pIsQloInstalled").toBool());
@@ -196,7 +196,7 @@ TEST_F(PlrGrmDialogTest, ScreenshotGameRuleDialogs) {
     };
     for (Shot& s : shots) {
         s.rule.dontShowOption = true;
-        plrShowGrmDialog("com.game", &s.rule);
+        plrShowGrmDialog("com.game", std::make_shared<GrmMessageWindow>(s.rule));
         UiDialogWindow* d = shownDialog();
         ASSERT_NE(d, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d));

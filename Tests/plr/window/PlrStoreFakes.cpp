@@ -122,9 +122,9 @@ bool plrCheckAppImagePreference(const std::string& package, QQuickWindow*) {
     plrfake::record("imagePreference(" + package + ")");
     return knobs().imagePreference;
 }
-GrmMessageWindow* grmEvaluateRules(const std::string& package, const std::string& trigger) {
+std::shared_ptr<GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger) {
     plrfake::record("grmEvaluateRules(" + package + "," + trigger + ")");
-    return knobs().rule;
+    return knobs().rule ? std::make_shared<GrmMessageWindow>(*knobs().rule) : nullptr;
 }
 int grmGetTranslatedString(const std::string& key, std::string& out) {
     auto it = knobs().translations.find(key);

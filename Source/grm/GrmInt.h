@@ -1,0 +1,253 @@
+// The rule engine's model, operands, parsers and comparisons, and its module state.
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "grm/Grm.h"
+
+enum GrmOperator : int {
+    GRM_OP_LESS_THAN = 0,
+    GRM_OP_GREATER_THAN = 1,
+    GRM_OP_EQUAL = 2,
+    GRM_OP_NOT_EQUAL = 3,
+    GRM_OP_LESS_THAN_EQUAL = 4,
+    GRM_OP_GREATER_THAN_EQUAL = 5,
+    GRM_OP_STARTS_WITH = 6,
+    GRM_OP_CONTAINS = 7,
+    GRM_OP_DOES_NOT_CONTAIN = 8,
+    GRM_OP_LIKE_REGEX = 9,
+    GRM_OP_IN = 10,
+    GRM_OP_NOT_IN = 11,
+    GRM_OP_NONE = 12,  // no comparison holds
+};
+GrmOperator grmGetOperator(const std::string& text);
+
+// --- Operands: a value kind each, the live values as leaves under them.
+
+class GrmOperand {
+public:
+    virtual bool compare(const GrmOperand& right, const std::string& context, GrmOperator op) const = 0;
+    virtual ~GrmOperand() = default;
+};
+
+class GrmOperandBool : public GrmOperand {
+public:
+    explicit GrmOperandBool(bool value = false) : value_(value) {}
+    bool compare(const GrmOperand& right, const std::string& context, GrmOperator op) const override;
+    virtual bool get() const { return value_; }
+
+private:
+    bool value_;
+};
+
+class GrmOperandInt : public GrmOperand {
+public:
+    explicit GrmOperandInt(int value = 0) : value_(value) {}
+    bool compare(const GrmOperand& right, const std::string& context, GrmOperator op) const override;
+    virtual int get() const { return value_; }
+
+private:
+    int value_;
+};
+
+class GrmOperandString : public GrmOperand {
+public:
+    explicit GrmOperandString(std::string value = {}) : value_(std::move(value)) {}
+    bool compare(const GrmOperand& right, const std::string& context, GrmOperator op) const override;
+    virtual std::string get() const { return value_; }
+    // The stored text (a right operand's constant).
+    const std::string& text() const { return value_; }
+    // The text as a pattern, compiled once for the LikeRegex comparisons it is the right side of.
+    void compileRegex();
+    // The compiled pattern; null when not compiled or not a valid pattern (then `regexInvalid`).
+    const std::regex* regex() const { return regex_ ? &*regex_ : nullptr; }
+    bool regexInvalid() const { return regexInvalid_; }
+
+private:
+    std::string value_;
+    std::optional<std::regex> regex_;
+    bool regexInvalid_ = false;
+};
+
+class GrmOperandMultiString : public GrmOperand {
+public:
+    explicit GrmOperandMultiString(std::vector<std::string> value = {}) : value_(std::move(value)) {}
+    bool compare(const GrmOperand& right, const std::string& context, GrmOperator op) const override;
+    virtual std::vector<std::string> get() const { return value_; }
+
+private:
+    std::vector<std::string> value_;
+};
+
+// The full configuration key a configuration leaf reads.
+class GrmOperandConf {
+public:
+    explicit GrmOperandConf(std::string key) : key_(std::move(key)) {}
+    const std::string& key() const { return key_; }
+
+private:
+    std::string key_;
+};
+
+class GrmOperandAppVersionCode : public GrmOperandInt {
+public:
+    explicit GrmOperandAppVersionCode(std::string package) : package_(std::move(package)) {}
+    int get() const override;
+
+private:
+    std::string package_;
+};
+
+class GrmOperandFps : public GrmOperandInt {
+public:
+    int get() const override;
+};
+
+class GrmOperandConfI32 : public GrmOperandInt, public GrmOperandConf {
+public:
+    using GrmOperandConf::GrmOperandConf;
+    int get() const override;
+};
+
+class GrmOperandConfI64 : public GrmOperandInt, public GrmOperandConf {
+public:
+    using GrmOperandConf::GrmOperandConf;
+    int get() const override;  // the low 32 bits
+};
+
+class GrmOperandAppRunningCountAcrossInstances : public GrmOperandBool {
+public:
+    GrmOperandAppRunningCountAcrossInstances(std::string package, int count)
+        : package_(std::move(package)), count_(count) {}
+    bool get() const override;  // whether a count of the launch semaphore is free
+    int count() const { return count_; }
+
+private:
+    std::string package_;
+    int count_;
+};
+
+class GrmOperandCustomKeyMappingExists : public GrmOperandBool {
+public:
+    explicit GrmOperandCustomKeyMappingExists(std::string package) : package_(std::move(package)) {}
+    bool get() const override;
+
+private:
+    std::string package_;
+};
+
+class GrmOperandConfBool : public GrmOperandBool, public GrmOperandConf {
+public:
+    using GrmOperandConf::GrmOperandConf;
+    bool get() const override;
+};
+
+class GrmOperandDeviceProfile : public GrmOperandString {
+public:
+    std::string get() const override;
+};
+
+class GrmOperandGpu : public GrmOperandString {
+public:
+    std::string get() const override;
+};
+
+class GrmOperandConfString : public GrmOperandString, public GrmOperandConf {
+public:
+    using GrmOperandConf::GrmOperandConf;
+    std::string get() const override;
+};
+
+class GrmOperandConfMultiString : public GrmOperandMultiString, public GrmOperandConf {
+public:
+    using GrmOperandConf::GrmOperandConf;
+    std::vector<std::string> get() const override;
+};
+
+// --- The model of one loaded rule collection.
+
+struct GrmExpression {
+    std::unique_ptr<GrmOperand> leftOperand;
+    std::unique_ptr<GrmOperand> rightOperand;
+    GrmOperator op = GRM_OP_NONE;
+    std::string contextJson;
+};
+
+struct GrmRule {
+    std::vector<GrmExpression> expressions;  // live ones only
+    bool hasInstanceCountExpression = false;
+};
+
+struct GrmRuleSet {
+    std::vector<GrmRule> rules;
+    std::string description;
+    std::string ruleId;
+    int grmEvaluation = 0;  // the trigger it answers: 0, 1, or 2 for both
+    GrmMessageWindow messageWindow;
+    bool alwaysMatches = false;
+};
+
+struct GrmRuleData {
+    std::map<std::string, std::vector<GrmRuleSet>> ruleSetsByPackage;
+    std::map<std::string, std::map<std::string, std::string>> translations;
+};
+
+// --- Parsers. They log what they reject (module GRM) and never throw.
+
+int grmParseRequirements(GrmRuleData* data, const QJsonDocument* document);
+std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& object, bool* anyLiveRule);
+int grmParseRule(const std::string& package, const QJsonObject& object, GrmRuleSet& ruleSet, bool* hasLiveExpression);
+int grmParseExpression(const std::string& package, const QJsonObject& object, GrmRule& rule, bool* hasLiveExpression);
+std::optional<GrmMessageWindow> grmParseMessageWindow(const QJsonObject& object, const std::string& ruleId);
+std::optional<GrmButton> grmParseButton(const QJsonObject& object);
+int grmParseTranslations(GrmRuleData* data, const QJsonDocument* document);
+// Whether "requirements.json" / "translations.json" of the rule folder exists,
+// is JSON and parses; the document read becomes the module's document slot.
+bool grmIsRequirementsFileValid();
+bool grmIsTranslationsFileValid();
+
+// --- Evaluation.
+
+// The leading decimal int of `text` (blanks and one sign first); false when
+// there is none or it does not fit an int.
+bool grmParseLeadingInt(const std::string& text, int* out);
+bool grmCompareInt(int value, const std::string& right, GrmOperator op);
+bool grmCompareString(const std::string& value, const std::string& right, GrmOperator op);
+bool grmCompareMultiString(const std::vector<std::string>& value, const std::string& right, GrmOperator op);
+bool grmCompareVersion(const std::string& version, const std::string& right, GrmOperator op);
+// A context value, read now: the rule parser's test of a name that no live operand has.
+bool grmEvaluateContextExpression(const std::string& name, const std::string& right, const std::string& op,
+                                  const std::string& context);
+// The product editions installed beside this one, from the registry.
+std::vector<std::string> grmInstalledOems();
+// Whether a rule of the set holds (and, through `instanceCount`, whether that
+// rule counts instances; an always-matching set leaves it as it is).
+bool grmRuleSetMatches(const GrmRuleSet& ruleSet, bool* instanceCount = nullptr);
+
+// --- Module state.
+
+struct GrmGlobal {
+    std::recursive_mutex mutex;
+    std::unique_ptr<GrmRuleData> ruleData;  // null until the first update
+    std::string instanceName;               // written once, before any reader
+    std::filesystem::path ruleFolder;       // <data>/Engine
+    std::filesystem::path metadataPath;     // grm_metadata.json in it
+    int downloadCounter = 0;
+    bool downloadFailed = false;
+    std::unique_ptr<QJsonDocument> translationsDocument;
+    std::unique_ptr<QJsonDocument> requirementsDocument;
+    std::unordered_set<std::string> semaphorePackages;
+};
+// Made on first use and never freed.
+GrmGlobal& grmGlobal();

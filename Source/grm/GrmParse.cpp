@@ -1,0 +1,339 @@
+// The parsers of the requirements and translations documents.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include "grm/GrmContext.h"
+#include "grm/GrmInt.h"
+#include "xpl/Xlog.h"
+#include "xpl/Xstr.h"
+
+namespace {
+
+constexpr int kLogModule = XLOG_MODULE_GRM;
+
+enum class Kind { String, Array, Object, Bool };
+
+const char* kindWord(Kind kind) {
+    switch (kind) {
+        case Kind::String: return "String";
+        case Kind::Array: return "Array";
+        case Kind::Object: return "Object";
+        case Kind::Bool: return "Bool";
+    }
+    return "";
+}
+
+bool isKind(const QJsonValue& v, Kind kind) {
+    switch (kind) {
+        case Kind::String: return v.isString();
+        case Kind::Array: return v.isArray();
+        case Kind::Object: return v.isObject();
+        case Kind::Bool: return v.isBool();
+    }
+    return false;
+}
+
+// A required value: false, after the log line, when it is missing (absent or
+// null) or of another type.
+bool checkKind(const QJsonValue& v, const QString& key, Kind kind, const char* function, int line) {
+    if (v.isUndefined() || v.isNull()) {
+        XLOGE(kLogModule, "%s: %d: json value %s: Not defined", function, line, key.toUtf8().constData());
+        return false;
+    }
+    if (!isKind(v, kind)) {
+        XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function, line,
+              key.toUtf8().constData(), static_cast<int>(v.type()), kindWord(kind));
+        return false;
+    }
+    return true;
+}
+
+bool require(const QJsonObject& object, const QString& key, Kind kind, QJsonValue* out, const char* function,
+             int line) {
+    *out = object.value(key);
+    return checkKind(*out, key, kind, function, line);
+}
+
+#define GRM_REQUIRE(object, key, kind, out) require(object, QStringLiteral(key), kind, out, __func__, __LINE__)
+
+// An optional string value: `fallback` when missing, false (logged) when of another type.
+bool optionalString(const QJsonObject& object, const char* key, const char* fallback, std::string* out,
+                    const char* function, int line) {
+    QJsonValue v = object.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull()) {
+        *out = fallback;
+        return true;
+    }
+    if (!v.isString()) {
+        XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function, line, key,
+              static_cast<int>(v.type()), "String");
+        return false;
+    }
+    *out = v.toString().toStdString();
+    return true;
+}
+
+std::string text(const QJsonValue& v) { return v.toString().toStdString(); }
+
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+constexpr const char* kOperatorNames[] = {
+    "LessThan", "GreaterThan",    "Equal",     "NotEqual", "LessThanEqual", "GreaterThanEqual", "StartsWith",
+    "Contains", "DoesNotContain", "LikeRegex", "In",       "NotIn",
+};
+static_assert(std::size(kOperatorNames) == GRM_OP_NONE);
+
+std::unique_ptr<GrmOperand> rightText(const std::string& right, GrmOperator op) {
+    auto operand = std::make_unique<GrmOperandString>(right);
+    if (op == GRM_OP_LIKE_REGEX) operand->compileRegex();
+    return operand;
+}
+
+// The "Conf" operand of the key in the expression's context text; null (logged) for a key without a declared type.
+std::unique_ptr<GrmOperand> confOperand(const std::string& contextJson, const std::string& right, GrmOperator op,
+                                        std::unique_ptr<GrmOperand>* rightOperand) {
+    GrmContext& ctx = grmGetContext();
+    std::string key = contextJson;
+    if (size_t quote = key.find('"'); quote != std::string::npos) key.erase(0, quote + 1);
+    if (size_t quote = key.find('"'); quote != std::string::npos) key.erase(quote);
+    const size_t dot = key.find('.');
+    const std::string rest = dot == std::string::npos ? std::string() : key.substr(dot + 1);
+    int type = 0;
+    if (rest.substr(0, rest.find('.')) == "instance") {
+        static const std::string kPlaceholder = "{instance}";
+        if (size_t found = rest.find(kPlaceholder); found != std::string::npos) {
+            const size_t at = dot + 1 + found;
+            const std::string name = key.substr(std::min(key.size(), at + kPlaceholder.size() + 1));
+            type = ctx.confPropType(name, true);
+            key.replace(at, kPlaceholder.size(), ctx.instanceName());
+        }
+    } else {
+        type = ctx.confPropType(rest, false);
+    }
+    // The key comes from the cloud: only a key the store declares with that type
+    // is read, as its getters end the process for any other.
+    if (type != 0 && !ctx.confKeyIsDeclared(key, type)) type = 0;
+    std::unique_ptr<GrmOperand> left;
+    switch (type) {
+        case 1: left = std::make_unique<GrmOperandConfI32>(key); break;
+        case 2: left = std::make_unique<GrmOperandConfI64>(key); break;
+        case 3: left = std::make_unique<GrmOperandConfMultiString>(key); break;
+        case 4: left = std::make_unique<GrmOperandConfBool>(key); break;
+        case 5: left = std::make_unique<GrmOperandConfString>(key); break;
+        default: XLOGE(kLogModule, "Undefined expression type in Conf for GRM %s", key.c_str()); return nullptr;
+    }
+    *rightOperand = type == 4 ? std::make_unique<GrmOperandBool>(right == "true") : rightText(right, op);
+    return left;
+}
+
+}  // namespace
+
+GrmOperator grmGetOperator(const std::string& text) {
+    for (size_t i = 0; i < std::size(kOperatorNames); ++i)
+        if (xstrEqualNoCase(text, kOperatorNames[i])) return static_cast<GrmOperator>(i);
+    return GRM_OP_NONE;
+}
+
+int grmParseRequirements(GrmRuleData* data, const QJsonDocument* document) {
+    if (!data || !document) return -1;
+    if (!document->isArray()) {
+        XLOGW(kLogModule, "Grm Requirements has incorrect format");
+        return -1;
+    }
+    const QJsonArray packages = document->array();
+    for (const QJsonValue& element : packages) {
+        if (!element.isObject()) {
+            XLOGW(kLogModule, "Grm Requirements array has incorrect format");
+            continue;
+        }
+        const QJsonObject object = element.toObject();
+        QJsonValue name, ruleSets;
+        if (!GRM_REQUIRE(object, "pkgName", Kind::String, &name) ||
+            !GRM_REQUIRE(object, "RuleSets", Kind::Array, &ruleSets))
+            continue;
+        const std::string package = text(name);
+        std::vector<GrmRuleSet> list;
+        bool dropped = false;
+        for (const QJsonValue& set : ruleSets.toArray()) {
+            if (!set.isObject()) {
+                XLOGW(kLogModule, "Grm Requirements ruleSet object has incorrect format");
+                dropped = true;
+                break;
+            }
+            bool anyLiveRule = false;
+            if (std::optional<GrmRuleSet> parsed = grmParseRuleSet(package, set.toObject(), &anyLiveRule))
+                list.push_back(std::move(*parsed));
+        }
+        if (dropped || list.empty()) continue;
+        data->ruleSetsByPackage.insert_or_assign(package, std::move(list));
+    }
+    return 0;
+}
+
+std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& object, bool* anyLiveRule) {
+    const std::vector<std::string> ignored = grmGetContext().instanceList("grm_ignored_rules");
+    GrmRuleSet set;
+    QJsonValue description, ruleId, rules, window;
+    if (!GRM_REQUIRE(object, "description", Kind::String, &description) ||
+        !GRM_REQUIRE(object, "ruleId", Kind::String, &ruleId))
+        return std::nullopt;
+    set.description = text(description);
+    set.ruleId = text(ruleId);
+    if (contains(ignored, set.ruleId)) return std::nullopt;
+    std::string evaluation;
+    if (!optionalString(object, "grmEvaluation", "0", &evaluation, __func__, __LINE__)) return std::nullopt;
+    set.grmEvaluation = evaluation == "1" ? 1 : evaluation == "2" ? 2 : 0;
+    if (!GRM_REQUIRE(object, "rules", Kind::Array, &rules)) return std::nullopt;
+    for (const QJsonValue& rule : rules.toArray()) {
+        if (!rule.isObject()) {
+            XLOGW(kLogModule, "Rule in GRM Requirement RuleSet %s has incorrect format", set.ruleId.c_str());
+            return std::nullopt;
+        }
+        bool hasLiveExpression = false;
+        if (grmParseRule(package, rule.toObject(), set, &hasLiveExpression) != 0) continue;
+        if (!hasLiveExpression) {
+            set.rules.clear();
+            set.alwaysMatches = true;
+            break;
+        }
+        *anyLiveRule = true;
+    }
+    if (!GRM_REQUIRE(object, "messageWindow", Kind::Object, &window)) return std::nullopt;
+    std::optional<GrmMessageWindow> built = grmParseMessageWindow(window.toObject(), set.ruleId);
+    if (!built || !(set.alwaysMatches || *anyLiveRule)) return std::nullopt;
+    set.messageWindow = std::move(*built);
+    return set;
+}
+
+int grmParseRule(const std::string& package, const QJsonObject& object, GrmRuleSet& ruleSet, bool* hasLiveExpression) {
+    GrmRule rule;
+    QJsonValue expressions;
+    if (!GRM_REQUIRE(object, "expressions", Kind::Array, &expressions)) return -1;
+    for (const QJsonValue& expression : expressions.toArray()) {
+        if (!expression.isObject()) {
+            XLOGW(kLogModule, "Expression in GRM Requirement RuleSet %s has incorrect format", ruleSet.ruleId.c_str());
+            return -1;
+        }
+        if (grmParseExpression(package, expression.toObject(), rule, hasLiveExpression) != 0) return -1;
+    }
+    ruleSet.rules.push_back(std::move(rule));
+    return 0;
+}
+
+int grmParseExpression(const std::string& package, const QJsonObject& object, GrmRule& rule, bool* hasLiveExpression) {
+    QJsonValue context, left, right, op;
+    if (!GRM_REQUIRE(object, "contextJson", Kind::String, &context) ||
+        !GRM_REQUIRE(object, "leftOperand", Kind::String, &left) ||
+        !GRM_REQUIRE(object, "rightOperand", Kind::String, &right) ||
+        !GRM_REQUIRE(object, "operator", Kind::String, &op))
+        return -1;
+    const std::string name = text(left), rightValue = text(right), contextJson = text(context);
+    GrmExpression expression;
+    expression.op = grmGetOperator(text(op));
+    expression.contextJson = contextJson;
+    auto is = [&name](const char* live) { return xstrEqualNoCase(name, live); };
+    if (is("AppVersionCode")) {
+        expression.leftOperand = std::make_unique<GrmOperandAppVersionCode>(package);
+        expression.rightOperand = rightText(rightValue, expression.op);
+    } else if (is("AppRunningCountAcrossInstances")) {
+        int count = 0;
+        // A negative count cannot size a semaphore: the expression fails as an unreadable one does.
+        if (!grmParseLeadingInt(rightValue, &count) || count < 0) return -1;
+        expression.leftOperand = std::make_unique<GrmOperandAppRunningCountAcrossInstances>(package, count);
+        expression.rightOperand = std::make_unique<GrmOperandBool>(false);
+        expression.op = GRM_OP_EQUAL;
+        rule.hasInstanceCountExpression = true;
+    } else if (is("CustomKeymappingExists")) {
+        expression.leftOperand = std::make_unique<GrmOperandCustomKeyMappingExists>(package);
+        expression.rightOperand = std::make_unique<GrmOperandBool>(rightValue == "true");
+    } else if (is("Fps")) {
+        expression.leftOperand = std::make_unique<GrmOperandFps>();
+        expression.rightOperand = rightText(rightValue, expression.op);
+    } else if (is("DeviceProfile")) {
+        expression.leftOperand = std::make_unique<GrmOperandDeviceProfile>();
+        expression.rightOperand = rightText(rightValue, expression.op);
+    } else if (is("Gpu")) {
+        expression.leftOperand = std::make_unique<GrmOperandGpu>();
+        expression.rightOperand = rightText(rightValue, expression.op);
+    } else if (is("Conf")) {
+        expression.leftOperand = confOperand(contextJson, rightValue, expression.op, &expression.rightOperand);
+        if (!expression.leftOperand) return -1;
+    } else {
+        return grmEvaluateContextExpression(name, rightValue, text(op), contextJson) ? 0 : -1;
+    }
+    *hasLiveExpression = true;
+    rule.expressions.push_back(std::move(expression));
+    return 0;
+}
+
+std::optional<GrmMessageWindow> grmParseMessageWindow(const QJsonObject& object, const std::string& ruleId) {
+    GrmMessageWindow window;
+    window.ruleId = ruleId;
+    QJsonValue header, message, type, dontShow, buttons;
+    if (!GRM_REQUIRE(object, "headerStringKey", Kind::String, &header) ||
+        !GRM_REQUIRE(object, "messageStringKey", Kind::String, &message) ||
+        !GRM_REQUIRE(object, "messageType", Kind::String, &type) ||
+        !GRM_REQUIRE(object, "dontShowOption", Kind::Bool, &dontShow) ||
+        !GRM_REQUIRE(object, "buttons", Kind::Array, &buttons))
+        return std::nullopt;
+    window.headerStringKey = text(header);
+    window.messageStringKey = text(message);
+    window.messageType = text(type);
+    window.dontShowOption = dontShow.toBool();
+    for (const QJsonValue& button : buttons.toArray()) {
+        if (!button.isObject()) {
+            XLOGW(kLogModule, "Cannot parse Message Window for GRM for ruleID : %s", ruleId.c_str());
+            return std::nullopt;
+        }
+        std::optional<GrmButton> built = grmParseButton(button.toObject());
+        if (!built) return std::nullopt;
+        window.buttons.push_back(std::move(*built));
+    }
+    return window;
+}
+
+std::optional<GrmButton> grmParseButton(const QJsonObject& object) {
+    GrmButton button;
+    QJsonValue colour, key, actions;
+    if (!GRM_REQUIRE(object, "buttonColor", Kind::String, &colour) ||
+        !GRM_REQUIRE(object, "buttonStringKey", Kind::String, &key) ||
+        !GRM_REQUIRE(object, "actions", Kind::Array, &actions))
+        return std::nullopt;
+    button.buttonColor = text(colour);
+    button.buttonStringKey = text(key);
+    for (const QJsonValue& element : actions.toArray()) {
+        if (!element.isObject()) return std::nullopt;
+        const QJsonObject action = element.toObject();
+        std::string type;
+        QJsonValue dictionary;
+        if (!optionalString(action, "actionType", "NoAction", &type, __func__, __LINE__) ||
+            !GRM_REQUIRE(action, "actionDictionary", Kind::Object, &dictionary))
+            return std::nullopt;
+        GrmAction built;
+        built.actionType = grmGetActionType(type);
+        const QJsonObject values = dictionary.toObject();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            built.actionDictionary[it.key().toStdString()] = it.value().isString() ? text(it.value()) : std::string();
+        button.actions.push_back(std::move(built));
+    }
+    return button;
+}
+
+int grmParseTranslations(GrmRuleData* data, const QJsonDocument* document) {
+    if (!data || !document) return -1;
+    const QJsonObject locales = document->object();
+    for (auto locale = locales.begin(); locale != locales.end(); ++locale) {
+        if (!checkKind(locale.value(), locale.key(), Kind::Object, __func__, __LINE__)) return -1;
+        auto& texts = data->translations[locale.key().toStdString()];
+        const QJsonObject entries = locale.value().toObject();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            if (!checkKind(entry.value(), entry.key(), Kind::String, __func__, __LINE__)) return -1;
+            // Qt's key order is nearly always this map's: the end is the place.
+            texts.insert_or_assign(texts.end(), entry.key().toStdString(), text(entry.value()));
+        }
+    }
+    return 0;
+}
