@@ -29,7 +29,11 @@ QString tr(const std::string& key) {
     return QString::fromStdString(out);
 }
 
-UiDialogWindow* createPreferenceWindow(const QString& title, const QString& subtitle, const QString& description) {
+}  // namespace
+
+UiDialogWindow* plrCreateAppImagePreferenceWindow(const QString& title, const QString& subtitle,
+                                                  const QString& description, QQuickWindow* parent) {
+    XPL_ASSERT_GUI_THREAD();
     QQmlEngine* engine = uiGetQmlEngine();
     if (!engine) return nullptr;
     const std::string launcher = utlGetQelmoraRegString("run", "");
@@ -40,7 +44,7 @@ UiDialogWindow* createPreferenceWindow(const QString& title, const QString& subt
         {{QStringLiteral("title"), title},
          {QStringLiteral("pSubtitle"), subtitle},
          {QStringLiteral("pDescription"), description},
-         {QStringLiteral("transientParent"), QVariant::fromValue(static_cast<QObject*>(g_plr->mainWindow))},
+         {QStringLiteral("transientParent"), QVariant::fromValue(static_cast<QObject*>(parent))},
          {QStringLiteral("pIsQloInstalled"), qloInstalled}});
     for (const QQmlError& error : component.errors())
         XLOGE(kLogModule, "%s: %s", __func__, error.toString().toUtf8().constData());
@@ -48,8 +52,6 @@ UiDialogWindow* createPreferenceWindow(const QString& title, const QString& subt
     if (!window) delete object;
     return window;
 }
-}  // namespace
-
 const char* plrGrmDialogKind(const GrmMessageWindow& rule) {
     bool image = false, engine = false;
     for (const GrmButton& button : rule.buttons)
@@ -98,7 +100,7 @@ void plrBuildGrmDialog(GrmMessageWindow* rule, const std::string& package) {
     const std::string popupType = kindText ? kind : rule->messageType;
     UiDialogWindow* window = nullptr;
     if (kindText) {
-        window = createPreferenceWindow(title, subtitle, description);
+        window = plrCreateAppImagePreferenceWindow(title, subtitle, description, g_plr->mainWindow);
     } else {
         const std::string image = rule->messageType == "Info"    ? "Info"
                                   : rule->messageType == "Error" ? "ErrorLarge"

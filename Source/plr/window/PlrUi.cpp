@@ -21,6 +21,8 @@
 #include "gr/Gr.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
+#include "appc/Appc.h"
+#include "plr/PlrAppImagePreference.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
@@ -283,6 +285,8 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
     main->setTitle(title);
+    appcInit(g_plr->instanceName);
+    plrStartAppImagePreferenceLoad(g_plr->instanceName);
     QObject::connect(main, &QWindow::windowStateChanged, qApp, followWindowState);
     g_plr->mainWindowHandle = main->winId();
     QObject::connect(

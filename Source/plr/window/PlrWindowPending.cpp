@@ -7,8 +7,6 @@
 #include "win/WinInput.h"
 #include "xpl/Xpl.h"
 
-XPL_PENDING bool plrCheckAppImagePreference(const std::string&, QQuickWindow*) { return false; }
-XPL_PENDING int plrGetAppImagePreferenceFromCloud() { return 0; }
 XPL_PENDING void plrActivateInputWindow() {}
 
 // The key-map overlay, ads, onboarding and chat windows follow the guest view once they exist.
