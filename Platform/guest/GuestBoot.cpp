@@ -1,13 +1,13 @@
 #include "guest/GuestBoot.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QFile>
+#include <QFont>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDateTime>
-#include <QFont>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -42,9 +42,9 @@ constexpr int kMaxVolume = 15;
 constexpr uint32_t kTileColors[] = {0x34A853, 0x4285F4, 0xEA4335, 0xFBBC05, 0x9C27B0, 0x00ACC1, 0xFF7043, 0x5C6BC0};
 constexpr const char* kTileNames[] = {"Play Store", "Browser", "Camera", "Gallery",
                                       "Music",      "Files",   "Games",  "Settings"};
-constexpr const char* kTilePackages[] = {"com.android.vending", "com.tarvix.browser", "com.android.camera2",
-                                         "com.android.gallery3d", "com.tarvix.music", "com.tarvix.files",
-                                         "com.tarvix.games", "com.android.settings"};
+constexpr const char* kTilePackages[] = {"com.android.vending",   "com.tarvix.browser",  "com.android.camera2",
+                                         "com.android.gallery3d", "com.tarvix.music",    "com.tarvix.files",
+                                         "com.tarvix.games",      "com.android.settings"};
 constexpr bool kTileSystem[] = {true, false, true, true, false, false, false, true};
 constexpr int kTileCount = 8;
 constexpr const char* kAppListFile = ".installed_apps.json";

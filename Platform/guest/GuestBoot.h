@@ -113,7 +113,7 @@ private:
     std::vector<GuestGcallMessage> hostCalls_;   // read, not answered yet
     // Each touch event's points (0..0x7FFF), an empty one for a lift.
     std::vector<std::vector<GuestTouchDot>> touchFrames_;
-    std::vector<int> pressedTiles_;             // the tiles the last touch event held
+    std::vector<int> pressedTiles_;                // the tiles the last touch event held
     std::vector<std::string> otherImagePackages_;  // the host's list of SetDifferentImagesPkg
     int orientation_ = 0;
     bool muted_ = false;

@@ -82,8 +82,7 @@ public:
     }
 
 private:
-    bool typed(const char* key, const QJsonValue& value, QJsonValue::Type type, const char* typeName,
-               QJsonValue* out) {
+    bool typed(const char* key, const QJsonValue& value, QJsonValue::Type type, const char* typeName, QJsonValue* out) {
         if (value.type() != type) {
             XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function_, __LINE__, key,
                   static_cast<int>(value.type()), typeName);
@@ -180,8 +179,7 @@ AppcInstance::AppcInstance(const std::string& instanceName)
 
 AppcInstance::~AppcInstance() = default;
 
-int AppcInstance::readRecords(const QJsonArray& apps, bool merge, AppMap& user, AppMap& system,
-                              const char* function) {
+int AppcInstance::readRecords(const QJsonArray& apps, bool merge, AppMap& user, AppMap& system, const char* function) {
     std::map<std::string, KeptSettings> kept;
     if (merge)
         for (const auto& [package, app] : userApps_)

@@ -30,7 +30,7 @@ struct AppcAppInfo {
     bool isHomeApp = false;
     std::string orientation;  // the custom orientation last applied, as the guest named it
     bool isFullScreen = false;
-    std::string category;      // from the cloud's statistics replies
+    std::string category;        // from the cloud's statistics replies
     bool isFirstLaunch = false;  // its first-launch prompts are still to show
 };
 

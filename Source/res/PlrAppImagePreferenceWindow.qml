@@ -1,4 +1,4 @@
-// The game-rule window for an app that needs another Android image or a newer engine: two
+// The window for an app that needs another Android image (also the game-rule window of an image or engine change): two
 // ways to get it (automatically through the companion launcher when it is installed, or by
 // hand from the download page) above the rule's buttons.
 import QtQuick

@@ -118,22 +118,43 @@ TEST_F(AppcTest, ReadingTable) {
     const std::vector<ReadCase> cases = {
         {"object", R"({"package":"com.a"})", {}, true, "Could not create JsonDocument from"},
         {"no json", "not json", {}, true, "Could not create JsonDocument from"},
-        {"no package", R"([{"activity":"A","appLabel":"L","versionCode":1,"versionName":"1"}])", {}, true,
+        {"no package",
+         R"([{"activity":"A","appLabel":"L","versionCode":1,"versionName":"1"}])",
+         {},
+         true,
          "AppcInstance::readFromJsonObj: "},
-        {"null package", "[" + rec("com.a") + R"(,{"package":null,"activity":"A"}])", {}, true,
+        {"null package",
+         "[" + rec("com.a") + R"(,{"package":null,"activity":"A"}])",
+         {},
+         true,
          "json value package: Not defined"},
-        {"versionCode string", R"([{"package":"com.a","activity":"A","appLabel":"L","versionCode":"3","versionName":"1"}])",
-         {}, true, "json value versionCode: Invalid type 3 expected Double"},
-        {"flag as text", "[" + rec("com.a", R"(,"isFullScreen":"yes")") + "]", {}, true,
+        {"versionCode string",
+         R"([{"package":"com.a","activity":"A","appLabel":"L","versionCode":"3","versionName":"1"}])",
+         {},
+         true,
+         "json value versionCode: Invalid type 3 expected Double"},
+        {"flag as text",
+         "[" + rec("com.a", R"(,"isFullScreen":"yes")") + "]",
+         {},
+         true,
          "json value isFullScreen: Invalid type 3 expected Bool"},
-        {"versionCode too big", R"([{"package":"com.a","activity":"A","appLabel":"L","versionCode":3e10,"versionName":"1"}])",
-         {}, true, "json value versionCode: out of range"},
+        {"versionCode too big",
+         R"([{"package":"com.a","activity":"A","appLabel":"L","versionCode":3e10,"versionName":"1"}])",
+         {},
+         true,
+         "json value versionCode: out of range"},
         {"path in package", "[" + rec("../../x") + "]", {}, true, "not a package name"},
-        {"non-object after a record", "[" + rec("com.a") + ",7," + rec("com.b") + "]", {"com.a"}, true,
+        {"non-object after a record",
+         "[" + rec("com.a") + ",7," + rec("com.b") + "]",
+         {"com.a"},
+         true,
          "Error in reading json object"},
-        {"duplicates", "[" + rec("com.b", R"(,"appLabel2":1)") + "," + rec("com.a") + "," +
-                           R"({"package":"com.b","activity":"B2","appLabel":"L","versionCode":9,"versionName":"9"})" + "]",
-         {"com.a", "com.b"}, false, ""},
+        {"duplicates",
+         "[" + rec("com.b", R"(,"appLabel2":1)") + "," + rec("com.a") + "," +
+             R"({"package":"com.b","activity":"B2","appLabel":"L","versionCode":9,"versionName":"9"})" + "]",
+         {"com.a", "com.b"},
+         false,
+         ""},
         {"system app", "[" + rec("com.s", R"(,"isSystemApp":true)") + "," + rec("com.u") + "]", {"com.u"}, false, ""},
         {"empty", "[]", {}, false, ""},
     };
@@ -386,8 +407,8 @@ TEST_F(AppcTest, SyncMergeTable) {
     tvxtest::writeFile((dir_ / "com.gone.png").string(), "P");
     auto cache = load();
     const std::string list = "[" + rec("com.keep", R"(,"versionCode":2)") + "," +
-                             rec("com.flag", R"(,"isFullScreen":false,"category":"New")") + "," + rec("com.new") +
-                             "," + rec("com.new", R"(,"activity":"second")") + "," +
+                             rec("com.flag", R"(,"isFullScreen":false,"category":"New")") + "," + rec("com.new") + "," +
+                             rec("com.new", R"(,"activity":"second")") + "," +
                              rec("com.sys", R"(,"isSystemApp":true)") + "]";
     ASSERT_EQ(cache->syncInstalledApps(syncText("", list)), 0);
     EXPECT_THAT(packages(*cache), ElementsAre("com.flag", "com.keep", "com.new"));
@@ -443,7 +464,8 @@ TEST_F(AppcTest, AFailedSyncChangesNeitherCacheNorFile) {
         log_.clear();
         if (c.fileContent) tvxtest::writeFile((sharedDir() / "list.json").string(), c.fileContent);
         EXPECT_EQ(cache->syncInstalledApps(c.text), -1);
-        EXPECT_TRUE(log_.contains(XLOG_MODULE_APPC, c.logged)) << ::testing::PrintToString(log_.texts(XLOG_MODULE_APPC));
+        EXPECT_TRUE(log_.contains(XLOG_MODULE_APPC, c.logged))
+            << ::testing::PrintToString(log_.texts(XLOG_MODULE_APPC));
         EXPECT_FALSE(fs::exists(sharedDir() / "list.json"));  // read once and gone
         EXPECT_THAT(packages(*cache), ElementsAre("com.old"));
         EXPECT_EQ(tvxtest::readFile(file().string()), before);
@@ -452,8 +474,7 @@ TEST_F(AppcTest, AFailedSyncChangesNeitherCacheNorFile) {
 
 TEST_F(AppcTest, SyncReadsTheListFileOnceAndDeletesIt) {
     auto cache = load();
-    tvxtest::writeFile((sharedDir() / "apps.json").string(),
-                       R"({"apps":[)" + rec("com.a") + "," + rec("com.b") + "]}");
+    tvxtest::writeFile((sharedDir() / "apps.json").string(), R"({"apps":[)" + rec("com.a") + "," + rec("com.b") + "]}");
     ASSERT_EQ(cache->syncInstalledApps(R"({"filename":"apps.json","apps":[]})"), 0);
     EXPECT_FALSE(fs::exists(sharedDir() / "apps.json"));
     EXPECT_THAT(packages(*cache), ElementsAre("com.a", "com.b"));
@@ -467,15 +488,16 @@ TEST_F(AppcTest, CopyInstanceCases) {
     fs::remove_all(dataDir() / "Engine" / base);
     fs::remove_all(dataDir() / "Engine" / target);
     EXPECT_EQ(appcCopyInstance(base, target), -1);
-    EXPECT_TRUE(log_.contains(XLOG_MODULE_APPC, "Base instance directory " + cacheDir(base).string() + " doesn't exist"));
+    EXPECT_TRUE(
+        log_.contains(XLOG_MODULE_APPC, "Base instance directory " + cacheDir(base).string() + " doesn't exist"));
 
     fs::create_directories(cacheDir(base));
     tvxtest::writeFile((cacheDir(base) / "AppCache.json").string(), "[" + rec("com.a") + "]");
     tvxtest::writeFile((cacheDir(base) / "com.a.png").string(), "P");
     // The instance folder above the target must exist.
     EXPECT_EQ(appcCopyInstance(base, target), -1);
-    EXPECT_TRUE(log_.contains(XLOG_MODULE_APPC, "Failed to create directory " + cacheDir(target).string() +
-                                                    " for new instance " + target));
+    EXPECT_TRUE(log_.contains(
+        XLOG_MODULE_APPC, "Failed to create directory " + cacheDir(target).string() + " for new instance " + target));
     fs::create_directories(cacheDir(target).parent_path());
     ASSERT_EQ(appcCopyInstance(base, target), 0);
     EXPECT_EQ(tvxtest::readFile((cacheDir(target) / "com.a.png").string()), "P");
@@ -524,11 +546,11 @@ TEST(AppcChild, DISABLED_Role) {
 }
 
 int runChild(const std::string& instance, const std::string& role, const std::string& package) {
-    pid_t pid = tvxtest::spawnSelf("AppcChild.DISABLED_Role", "TVX_APPC_",
-                                   {"TVX_APPC_INSTANCE=" + instance, "TVX_APPC_ROLE=" + role,
-                                    "TVX_APPC_PACKAGE=" + package, "TVX_APPC_DATA=" + dataDir().string(),
-                                    "TVX_APPC_OBJECTS=" + std::string(std::getenv("TVX_OBJECT_DIR"))},
-                                   nullptr);
+    pid_t pid = tvxtest::spawnSelf(
+        "AppcChild.DISABLED_Role", "TVX_APPC_",
+        {"TVX_APPC_INSTANCE=" + instance, "TVX_APPC_ROLE=" + role, "TVX_APPC_PACKAGE=" + package,
+         "TVX_APPC_DATA=" + dataDir().string(), "TVX_APPC_OBJECTS=" + std::string(std::getenv("TVX_OBJECT_DIR"))},
+        nullptr);
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -545,11 +567,11 @@ TEST_F(AppcTest, AWriterKilledInsideSaveLeavesTheOldOrTheNewArray) {
     for (int round = 0; round < 6; ++round) {
         writeCache("[" + rec("com.start") + "]");
         const std::string first = tvxtest::readFile(file().string());
-        pid_t pid = tvxtest::spawnSelf("AppcChild.DISABLED_Role", "TVX_APPC_",
-                                       {"TVX_APPC_INSTANCE=" + instance_, "TVX_APPC_ROLE=save",
-                                        "TVX_APPC_DATA=" + dataDir().string(),
-                                        "TVX_APPC_OBJECTS=" + std::string(std::getenv("TVX_OBJECT_DIR"))},
-                                       nullptr);
+        pid_t pid = tvxtest::spawnSelf(
+            "AppcChild.DISABLED_Role", "TVX_APPC_",
+            {"TVX_APPC_INSTANCE=" + instance_, "TVX_APPC_ROLE=save", "TVX_APPC_DATA=" + dataDir().string(),
+             "TVX_APPC_OBJECTS=" + std::string(std::getenv("TVX_OBJECT_DIR"))},
+            nullptr);
         ASSERT_GT(pid, 0);
         const auto until = std::chrono::steady_clock::now() + 30s;
         while (tvxtest::readFile(file().string()) == first && std::chrono::steady_clock::now() < until)

@@ -86,8 +86,7 @@ void PlrGameSettingModel::refresh() {
     for (const auto& [package, info] : apps) {
         const QString icon =
             QStringLiteral("file:") + QString::fromStdString(utlPathToUtf8(folder / info.iconFileName));
-        insertRow(icon, QString::fromStdString(info.appLabel), QString::fromStdString(package),
-                  info.isFullScreen);
+        insertRow(icon, QString::fromStdString(info.appLabel), QString::fromStdString(package), info.isFullScreen);
     }
     std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) {
         return QString::compare(a->label.trimmed(), b->label.trimmed(), Qt::CaseInsensitive) < 0;

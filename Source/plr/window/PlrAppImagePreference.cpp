@@ -3,6 +3,8 @@
 #include "plr/PlrAppImagePreference.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -23,9 +25,11 @@
 #include "plr/PlrHcallInt.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
 #include "ui/UiWindow.h"
 #include "utl/UtlDirs.h"
 #include "utl/UtlImage.h"
+#include "utl/UtlWin.h"
 #include "xpl/Xpl.h"
 
 namespace fs = std::filesystem;
@@ -80,6 +84,27 @@ void sendStats(const std::string& event, const std::string& package, const std::
 
 }  // namespace
 
+UiDialogWindow* plrCreateAppImagePreferenceWindow(const QString& title, const QString& subtitle,
+                                                  const QString& description, QQuickWindow* parent) {
+    XPL_ASSERT_GUI_THREAD();
+    QQmlEngine* engine = uiGetQmlEngine();
+    if (!engine) return nullptr;
+    const std::string launcher = utlGetQelmoraRegString("run", "");
+    std::error_code ec;
+    const bool qloInstalled = !launcher.empty() && std::filesystem::is_regular_file(launcher, ec);
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/PlrAppImagePreferenceWindow.qml")));
+    QObject* object = component.createWithInitialProperties(
+        {{QStringLiteral("title"), title},
+         {QStringLiteral("pSubtitle"), subtitle},
+         {QStringLiteral("pDescription"), description},
+         {QStringLiteral("transientParent"), QVariant::fromValue(static_cast<QObject*>(parent))},
+         {QStringLiteral("pIsQloInstalled"), qloInstalled}});
+    for (const QQmlError& error : component.errors())
+        XLOGE(kLogModule, "%s: %s", __func__, error.toString().toUtf8().constData());
+    auto* window = qobject_cast<UiDialogWindow*>(object);
+    if (!window) delete object;
+    return window;
+}
 bool plrParseAppImagePreferenceData(const boost::json::value& value) {
     const boost::json::array* elements = value.if_array();
     bool ok = elements != nullptr;

@@ -17,11 +17,11 @@
 #include <mutex>
 #include <thread>
 
+#include "appc/Appc.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
-#include "appc/Appc.h"
 #include "plr/PlrAppImagePreference.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrExitPromotionViewModel.h"

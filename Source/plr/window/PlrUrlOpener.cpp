@@ -45,4 +45,3 @@ bool plrOpenGuestUrl(const std::string& url, const char* caller) {
     }
     return plrOpenUrl(parsed);
 }
-
