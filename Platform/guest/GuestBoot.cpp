@@ -396,7 +396,6 @@ void GuestBoot::run() {
     call(HCALL_OnOrientationChanged, {gmsgInt(0)});
     call(HCALL_OnActivityDisplayed,
          {gmsgStr("com.android.systemui"), gmsgStr("com.android.systemui.Keyguard"), gmsgStr("android")});
-    if (!stopping()) syncApps(hcall);
 
     // The launcher: its stream, the first frame, then the boot is complete.
     GuestGfx gfx;
@@ -426,6 +425,9 @@ void GuestBoot::run() {
     call(HCALL_RemoveBootLoadingScreen, {gmsgBool(true)});
     call(HCALL_OnActivityDisplayed,
          {gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"), gmsgStr("android")});
+    // Once the home screen shows, as the package manager's boot-completed work: the
+    // host's window, and with it its app cache, exists by then (its renderer took the stream).
+    if (!stopping()) syncApps(hcall);
     if (!stopping()) setStage("home");
 
     // The launcher runs until the host stops the machine or asks for a shutdown.

@@ -132,11 +132,14 @@ TEST(GuestBoot, BootsInOrderDrawsTheLauncherATouchAndShutsDown) {
     for (int i = 0; i < 100 && g_calls.all().size() < 10; ++i) std::this_thread::sleep_for(20ms);
     EXPECT_THAT(g_calls.all(),
                 ElementsAre("props", "volume 7/15", "ime com.android.inputmethod.latin/.LatinIME", "input debugging",
-                            "orientation 0", "displayed com.android.systemui", testing::StartsWith("apps {\"apps\":[{"),
-                            "boot screen removed 1", "displayed com.tarvix.launcher"));
+                            "orientation 0", "displayed com.android.systemui", "boot screen removed 1",
+                            "displayed com.tarvix.launcher", testing::StartsWith("apps {\"apps\":[{")));
     // Without a shared folder the list travels in the call itself.
-    for (const std::string& c : g_calls.all())
-        if (c.rfind("apps ", 0) == 0) EXPECT_NE(c.find(R"("filename":"")"), std::string::npos) << c;
+    for (const std::string& c : g_calls.all()) {
+        if (c.rfind("apps ", 0) == 0) {
+            EXPECT_NE(c.find(R"("filename":"")"), std::string::npos) << c;
+        }
+    }
 
     int width = 0, height = 0;
     std::vector<uint8_t> home = boot.lastFrame(&width, &height);

@@ -3,8 +3,8 @@
 #include "plr/PlrAppImagePreference.h"
 
 #include <QCoreApplication>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QUrl>
 

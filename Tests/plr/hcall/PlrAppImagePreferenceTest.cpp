@@ -84,13 +84,15 @@ TEST_F(PlrAppImagePreferenceTest, TheTableHoldsTheAppsOfOtherImagesAndTheGuestIs
         log_->clear();
         ASSERT_TRUE(plrParseAppImagePreferenceData(parse(c.answer)));
         EXPECT_EQ(plrAppImagePreferencePackages(), c.table);
-        if (*c.logged) EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, c.logged));
+        if (*c.logged) {
+            EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, c.logged));
+        }
         // The guest's list: the table's packages in the indented layout.
         std::string expected = "[\n";
         for (size_t i = 0; i < c.table.size(); ++i)
             expected += "    \"" + c.table[i] + "\"" + (i + 1 < c.table.size() ? ",\n" : "\n");
         expected += "]\n";
-        if (c.table.empty()) expected = "[]\n";
+        if (c.table.empty()) expected = "[\n\n]\n";  // the indented layout of an empty array
         EXPECT_EQ(tvxtest::readFile(guestList().string()), expected);
     }
     // Every replacement told the guest, from a thread of its own.

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "DiskTools.h"
+#include "LogCapture.h"
 #include "PlrStoreFakes.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
@@ -66,7 +67,7 @@ protected:
         });
         return found;
     }
-    static QObject* child(UiDialogWindow* d, const char* name) { return d->contentItem()->findChild<QObject*>(name); }
+    static QObject* child(UiDialogWindow* d, const char* name) { return d->findChild<QObject*>(name); }
     static void pressContinue(UiDialogWindow* d) {
         ASSERT_EQ(d->buttonsList()->list().size(), 1);
         emit d->buttonsList()->list().front()->clicked();
@@ -75,11 +76,12 @@ protected:
     std::vector<std::string> opened_;
 };
 
+// (plrCheckAppImagePreference is the store tests' fake here; a tap in the running player reaches it.)
 TEST_F(PlrAppImagePreferenceTest, OnlyAListedPackageOpensTheWindow) {
-    EXPECT_FALSE(plrCheckAppImagePreference("com.not.listed", g_plr->mainWindow));
+    plrShowAppImagePreferenceWindow("com.not.listed", g_plr->mainWindow);
     plrtest::settle();
     EXPECT_TRUE(plrfake::callsOf("popup(").empty());
-    EXPECT_TRUE(plrCheckAppImagePreference("com.example.racer", g_plr->mainWindow));
+    plrShowAppImagePreferenceWindow("com.example.racer", g_plr->mainWindow);
     UiDialogWindow* d = shown();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->title(), "Example Racer");
@@ -99,6 +101,7 @@ TEST_F(PlrAppImagePreferenceTest, WithoutTheLauncherTheWebPageIsChosenAndOpened)
     ASSERT_NE(qlo, nullptr);
     EXPECT_FALSE(qlo->property("enabled").toBool());
     EXPECT_EQ(qlo->property("text").toString(), "Automatically download using Qelmora");
+    ASSERT_NE(child(d, "manualOption"), nullptr);
     EXPECT_EQ(child(d, "manualOption")->property("text").toString(), "Manually download from our official page");
     EXPECT_EQ(d->property("pSelectedOption").toString(), "secondary");
     pressContinue(d);
@@ -125,7 +128,9 @@ TEST_F(PlrAppImagePreferenceTest, WithTheLauncherContinueStartsItForThePackage) 
     plrShowAppImagePreferenceWindow("com.example.racer", g_plr->mainWindow);
     UiDialogWindow* d = shown();
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(child(d, "qloOption")->property("enabled").toBool());
+    QObject* qlo = child(d, "qloOption");
+    ASSERT_NE(qlo, nullptr);
+    EXPECT_TRUE(qlo->property("enabled").toBool());
     EXPECT_EQ(d->property("pSelectedOption").toString(), "primary");
     pressContinue(d);
     ASSERT_TRUE(tvxtest::pumpUntil([] { return !disktest::toolRuns().empty(); }, std::chrono::seconds(20)));
