@@ -176,6 +176,8 @@ const Decl kGlobalProps[] = {
     {"cloud_ipv6_fallback_url", S, "https://ipv6.icanhazip.com", kHidden},
     // The text the image-translation service shares for its token; never logged.
     {"cloud_translate_secret", S, "", kHidden},
+    // The companion launcher's cipher key for its stored accounts; never logged.
+    {"qelmora_account_key", S, "", kHidden},
     // The wallet service when its installation names none, and its authorization (none built in).
     {"cloud_wallet_host", S, "https://wallet.tarvix.com", kHidden},
     {"cloud_wallet_token", S, "", kHidden},

@@ -1,9 +1,9 @@
-// Chat-service presence.
+// Chat-service presence: what the instance is playing, shown in the user's client.
 #pragma once
 
 #include <string>
 
-// Starts the presence when "tvx.enable_discord_integration" is set.
+// Switches the presence on or off as "tvx.enable_discord_integration" says.
 void dcrdInit();
-// The presence's activity for the foreground package.
+// The presence's activity for the foreground package; nothing while it is off.
 void dcrdUpdateActivity(const std::string& package);

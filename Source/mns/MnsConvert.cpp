@@ -74,6 +74,37 @@ bool spend(MnsPreviousSources& sources) {
 
 }  // namespace
 
+namespace {
+
+// The checks of a previous-generation event: its object, type and, for "IME", its text.
+bool checkPrevious(const QJsonValue& element, QJsonObject& object, QString& type, QString& imeText) {
+    static constexpr const char* kFn = "mnsCheckPreviousEvents";
+    if (!element.isObject()) {
+        XLOGE(kLogModule, "Invalid type %d for Events", static_cast<int>(element.type()));
+        return false;
+    }
+    object = element.toObject();
+    if (!mnsJsonString(object, "EventType", kFn, __LINE__, &type)) return false;
+    if (type == QLatin1String("Client")) {
+        XLOGE(kLogModule, "Invalid EventType: Client");
+        return false;
+    }
+    return type != QLatin1String("IME") || mnsJsonString(object, "Msg", kFn, __LINE__, &imeText);
+}
+
+// One previous-generation event as the reader of the current form takes it,
+// without copying its object to rewrite the IME text.
+std::unique_ptr<MnsInputEvent> convertPrevious(const QJsonValue& element, QJsonObject& object) {
+    QString type;
+    QString imeText;
+    if (!checkPrevious(element, object, type, imeText)) return nullptr;
+    std::unique_ptr<MnsInputEvent> e = mnsConvertJsonObjToEventOfType(object, type);
+    if (e && type == QLatin1String("IME")) static_cast<MnsImeEvent&>(*e).text = rewriteIme(imeText.toStdString());
+    return e;
+}
+
+}  // namespace
+
 void mnsSetFlattenLimits(int64_t events, int64_t runs) {
     g_maxEvents = events > 0 ? events : MNS_PREVIOUS_MAX_EVENTS;
     g_maxRuns = runs > 0 ? runs : MNS_PREVIOUS_MAX_EVENTS;
@@ -144,9 +175,8 @@ std::unique_ptr<MnsMacro> mnsLoadPreviousMacro(const QJsonObject& object) {
     if (!mnsJsonArray(object, "Events", kFn, __LINE__, &events)) return nullptr;
     macro->events.reserve(static_cast<size_t>(events.size()));
     for (const QJsonValue& element : events) {
-        QJsonObject checked;
-        if (!mnsCheckPreviousEvents(element, checked)) return nullptr;
-        std::unique_ptr<MnsInputEvent> e = mnsConvertJsonObjToEvent(checked);
+        QJsonObject eventObject;
+        std::unique_ptr<MnsInputEvent> e = convertPrevious(element, eventObject);
         if (!e) return nullptr;
         macro->events.push_back(std::move(e));
     }
@@ -154,23 +184,10 @@ std::unique_ptr<MnsMacro> mnsLoadPreviousMacro(const QJsonObject& object) {
 }
 
 bool mnsCheckPreviousEvents(const QJsonValue& element, QJsonObject& checked) {
-    static constexpr const char* kFn = "mnsCheckPreviousEvents";
-    if (!element.isObject()) {
-        XLOGE(kLogModule, "Invalid type %d for Events", static_cast<int>(element.type()));
-        return false;
-    }
-    checked = element.toObject();
     QString type;
-    if (!mnsJsonString(checked, "EventType", kFn, __LINE__, &type)) return false;
-    if (type == QLatin1String("Client")) {
-        XLOGE(kLogModule, "Invalid EventType: Client");
-        return false;
-    }
-    if (type == QLatin1String("IME")) {
-        QString msg;
-        if (!mnsJsonString(checked, "Msg", kFn, __LINE__, &msg)) return false;
-        checked.insert("Msg", QString::fromStdString(rewriteIme(msg.toStdString())));
-    }
+    QString imeText;
+    if (!checkPrevious(element, checked, type, imeText)) return false;
+    if (type == QLatin1String("IME")) checked.insert("Msg", QString::fromStdString(rewriteIme(imeText.toStdString())));
     return true;
 }
 
@@ -224,12 +241,11 @@ bool mnsUnifyPreviousSingle(const QJsonObject& source, MnsMacro& target, double 
     QJsonArray events;
     if (!mnsJsonArray(source, "Events", kFn, __LINE__, &events)) return false;
     for (const QJsonValue& element : events) {
-        QJsonObject checked;
-        if (!mnsCheckPreviousEvents(element, checked)) return false;
-        double timestamp = 0;
-        if (!mnsJsonDouble(checked, "Timestamp", kFn, __LINE__, &timestamp)) return false;
-        std::unique_ptr<MnsInputEvent> e = mnsConvertJsonObjToEvent(checked);
+        QJsonObject eventObject;
+        std::unique_ptr<MnsInputEvent> e = convertPrevious(element, eventObject);
         if (!e) return false;
+        double timestamp = 0;
+        if (!mnsJsonDouble(eventObject, "Timestamp", kFn, __LINE__, &timestamp)) return false;
         // Set on the event rather than written back into the object: the same
         // time without copying every event's object.
         e->timestamp = mnsTruncToInt64(timestamp / acceleration + static_cast<double>(offset));

@@ -49,10 +49,7 @@ void mnsSaveMacroToFile(const std::unique_ptr<MnsMacro>& macro, const std::strin
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec) && !std::filesystem::create_directory(folder, ec))
         XLOGE(kLogModule, "Unable to create directory %s", utlPathToUtf8(folder).c_str());
-    QJsonObject root;
-    root.insert("Events", mnsEventsToJson(macro->events));
-    writeWhole(eventFilePath(macroName), QJsonDocument(root).toJson(QJsonDocument::Indented), "mnsSaveMacroToFile",
-               false);
+    writeWhole(eventFilePath(macroName), mnsEventFileText(macro->events), "mnsSaveMacroToFile", false);
 }
 
 QByteArray mnsSingleFileText(const MnsMacro& macro) {

@@ -2,8 +2,10 @@
 #include "mns/MnsEvents.h"
 
 #include <QJsonDocument>
+#include <QLocale>
 
 #include <array>
+#include <cmath>
 
 #include "mns/MnsJson.h"
 #include "ui/UiKeyNames.h"
@@ -28,13 +30,6 @@ constexpr std::array<const char*, 8> kGamepadKeys = {
 
 // Keys and constant texts as Latin-1 views: no string is made for them.
 using L1 = QLatin1String;
-
-QJsonObject eventObject(int64_t timestamp, const QJsonValue& type) {
-    QJsonObject o;
-    o.insert(L1("EventType"), type);
-    o.insert(L1("Timestamp"), static_cast<qint64>(timestamp));
-    return o;
-}
 
 const char* mouseName(int type) {
     const int i = type - kFirstMouseType;
@@ -68,53 +63,120 @@ int mnsUiEventType(const std::string& name) {
     return 0;
 }
 
-QJsonObject MnsInputEvent::toJson() const { return {}; }
+namespace {
 
-QJsonObject MnsKeyEvent::toJson() const {
-    QJsonObject o = eventObject(timestamp, action == 1 ? L1("KeyDown") : L1("KeyUp"));
-    const std::string_view name = uiKeyNameView(keyCode);
-    o.insert(L1("KeyName"), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    return o;
+class ObjectSink : public MnsMemberSink {
+public:
+    void integer(const char* key, int64_t value) override { object.insert(L1(key), static_cast<qint64>(value)); }
+    void number(const char* key, double value) override { object.insert(L1(key), value); }
+    void boolean(const char* key, bool value) override { object.insert(L1(key), value); }
+    void text(const char* key, std::string_view utf8) override {
+        object.insert(L1(key), QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    }
+    QJsonObject object;
+};
+
+// The indented layout of QJsonDocument for an object inside the top-level
+// object's array: braces at 8 spaces, members at 12.
+class TextSink : public MnsMemberSink {
+public:
+    explicit TextSink(QByteArray& out) : out(out) {}
+    void integer(const char* key, int64_t value) override { key_(key).append(QByteArray::number(value)); }
+    void number(const char* key, double value) override {
+        // JSON has no infinity or NaN: QJsonDocument writes null.
+        key_(key).append(std::isfinite(value) ? QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
+                                              : QByteArrayLiteral("null"));
+    }
+    void boolean(const char* key, bool value) override { key_(key).append(value ? "true" : "false"); }
+    void text(const char* key, std::string_view utf8) override {
+        QByteArray& o = key_(key);
+        bool plain = true;
+        for (const char c : utf8) plain = plain && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+        if (plain) {
+            o.append('"').append(utf8.data(), static_cast<qsizetype>(utf8.size())).append('"');
+            return;
+        }
+        // Escapes and invalid UTF-8 exactly as the document writer treats them.
+        const QByteArray array =
+            QJsonDocument(QJsonArray{QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))})
+                .toJson(QJsonDocument::Compact);
+        o.append(array.mid(1, array.size() - 2));
+    }
+    void end() { out.append("\n        }"); }
+
+private:
+    QByteArray& key_(const char* key) {
+        out.append(members++ == 0 ? "\n            \"" : ",\n            \"").append(key).append("\": ");
+        return out;
+    }
+    QByteArray& out;
+    int members = 0;
+};
+
+}  // namespace
+
+QJsonObject MnsInputEvent::toJson() const {
+    ObjectSink sink;
+    writeMembers(sink);
+    return sink.object;
 }
 
-QJsonObject MnsMouseEvent::toJson() const {
-    QJsonObject o;
-    o.insert(L1("Delta"), delta);
-    o.insert(L1("EventType"), L1(mouseName(type)));
-    o.insert(L1("Timestamp"), static_cast<qint64>(timestamp));
-    o.insert(L1("X"), x);
-    o.insert(L1("Y"), y);
-    return o;
+void MnsInputEvent::writeMembers(MnsMemberSink&) const {}
+
+void MnsKeyEvent::writeMembers(MnsMemberSink& sink) const {
+    sink.text("EventType", action == 1 ? "KeyDown" : "KeyUp");
+    sink.text("KeyName", uiKeyNameView(keyCode));
+    sink.integer("Timestamp", timestamp);
 }
 
-QJsonObject MnsImeEvent::toJson() const {
-    QJsonObject o = eventObject(timestamp, L1("IME"));
-    o.insert(L1("Msg"), QString::fromStdString(text));
-    return o;
+void MnsMouseEvent::writeMembers(MnsMemberSink& sink) const {
+    sink.integer("Delta", delta);
+    sink.text("EventType", mouseName(type));
+    sink.integer("Timestamp", timestamp);
+    sink.number("X", x);
+    sink.number("Y", y);
 }
 
-QJsonObject MnsUiEvent::toJson() const { return eventObject(timestamp, QString::fromStdString(name)); }
-
-QJsonObject MnsUiVolumeSetEvent::toJson() const {
-    QJsonObject o = eventObject(timestamp, L1("UiVolumeSet"));
-    o.insert(L1("Mute"), mute);
-    o.insert(L1("Level"), level);
-    o.insert(L1("MaxLevel"), maxLevel);
-    return o;
+void MnsImeEvent::writeMembers(MnsMemberSink& sink) const {
+    sink.text("EventType", "IME");
+    sink.text("Msg", text);
+    sink.integer("Timestamp", timestamp);
 }
 
-QJsonObject MnsGamepadAnalogEvent::toJson() const {
-    QJsonObject o = eventObject(timestamp, L1("GamepadAnalog"));
-    const std::array<int, 8> values = {packetNumber, buttons,    leftTrigger, rightTrigger,
-                                       leftStickX,   leftStickY, rightStickX, rightStickY};
-    for (size_t i = 0; i < values.size(); ++i) o.insert(L1(kGamepadKeys[i]), values[i]);
-    return o;
+void MnsUiEvent::writeMembers(MnsMemberSink& sink) const {
+    sink.text("EventType", name);
+    sink.integer("Timestamp", timestamp);
+}
+
+void MnsUiVolumeSetEvent::writeMembers(MnsMemberSink& sink) const {
+    sink.text("EventType", "UiVolumeSet");
+    sink.integer("Level", level);
+    sink.integer("MaxLevel", maxLevel);
+    sink.boolean("Mute", mute);
+    sink.integer("Timestamp", timestamp);
+}
+
+void MnsGamepadAnalogEvent::writeMembers(MnsMemberSink& sink) const {
+    sink.integer("Buttons", buttons);
+    sink.text("EventType", "GamepadAnalog");
+    sink.integer("LeftStickX", leftStickX);
+    sink.integer("LeftStickY", leftStickY);
+    sink.integer("LeftTrigger", leftTrigger);
+    sink.integer("PacketNumber", packetNumber);
+    sink.integer("RightStickX", rightStickX);
+    sink.integer("RightStickY", rightStickY);
+    sink.integer("RightTrigger", rightTrigger);
+    sink.integer("Timestamp", timestamp);
 }
 
 std::unique_ptr<MnsInputEvent> mnsConvertJsonObjToEvent(const QJsonObject& object) {
-    static constexpr const char* kFn = "mnsConvertJsonObjToEvent";
     QString type;
-    if (!mnsJsonString(object, "EventType", kFn, __LINE__, &type)) return nullptr;
+    if (!mnsJsonString(object, "EventType", "mnsConvertJsonObjToEvent", __LINE__, &type)) return nullptr;
+    return mnsConvertJsonObjToEventOfType(object, type);
+}
+
+std::unique_ptr<MnsInputEvent> mnsConvertJsonObjToEventOfType(const QJsonObject& object, const QString& type) {
+    static constexpr const char* kFn = "mnsConvertJsonObjToEvent";
     std::unique_ptr<MnsInputEvent> event;
     int index = -1;
     if (type == L1("KeyUp") || type == L1("KeyDown")) {
@@ -182,4 +244,18 @@ QJsonArray mnsEventsToJson(const MnsEventList& events) {
     QJsonArray array;
     for (const auto& e : events) array.append(e->toJson());
     return array;
+}
+
+QByteArray mnsEventFileText(const MnsEventList& events) {
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(events.size()) * 160 + 32);
+    out.append("{\n    \"Events\": [\n");
+    for (size_t i = 0; i < events.size(); ++i) {
+        out.append(i == 0 ? "        {" : ",\n        {");
+        TextSink sink(out);
+        events[i]->writeMembers(sink);
+        sink.end();
+    }
+    out.append(events.empty() ? "    ]\n}\n" : "\n    ]\n}\n");
+    return out;
 }

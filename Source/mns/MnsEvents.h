@@ -14,16 +14,30 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mns/MnsMacroInfo.h"
+
+// Takes an event's members one by one, in the order of their keys' bytes (the
+// order a JSON object keeps): one member list serves the object and the file text.
+class MnsMemberSink {
+public:
+    virtual ~MnsMemberSink() = default;
+    virtual void integer(const char* key, int64_t value) = 0;
+    virtual void number(const char* key, double value) = 0;
+    virtual void boolean(const char* key, bool value) = 0;
+    virtual void text(const char* key, std::string_view utf8) = 0;
+};
 
 class MnsInputEvent {
 public:
     MnsInputEvent() = default;
     explicit MnsInputEvent(int64_t timestamp) : timestamp(timestamp) {}
     virtual ~MnsInputEvent() = default;
-    virtual QJsonObject toJson() const;
+    // Its object: the members writeMembers gives (none for the base event).
+    QJsonObject toJson() const;
+    virtual void writeMembers(MnsMemberSink& sink) const;
     // Performs the event: mirrored first to every synced peer while this
     // instance leads a sync (unless the event came from a sync), then injected
     // here. The playback thread calls it without the module mutex.
@@ -37,7 +51,7 @@ public:
     MnsKeyEvent() = default;
     MnsKeyEvent(int64_t timestamp, int keyCode, int action)
         : MnsInputEvent(timestamp), keyCode(keyCode), action(action) {}
-    QJsonObject toJson() const override;
+    void writeMembers(MnsMemberSink& sink) const override;
     void play(bool fromSync) override;
 
     int keyCode = 1;  // a UiKeyCode; 1 Undefined
@@ -49,7 +63,7 @@ public:
     MnsMouseEvent() = default;
     MnsMouseEvent(int64_t timestamp, int type, double x, double y, int delta)
         : MnsInputEvent(timestamp), type(type), x(x), y(y), delta(delta) {}
-    QJsonObject toJson() const override;
+    void writeMembers(MnsMemberSink& sink) const override;
     void play(bool fromSync) override;
 
     int type = 0;   // a mouse event type: 3 move .. 14 wheel
@@ -62,7 +76,7 @@ class MnsImeEvent : public MnsInputEvent {
 public:
     MnsImeEvent() = default;
     MnsImeEvent(int64_t timestamp, std::string text) : MnsInputEvent(timestamp), text(std::move(text)) {}
-    QJsonObject toJson() const override;
+    void writeMembers(MnsMemberSink& sink) const override;
     void play(bool fromSync) override;
 
     std::string text;  // UTF-8
@@ -72,7 +86,7 @@ class MnsUiEvent : public MnsInputEvent {
 public:
     MnsUiEvent() = default;
     MnsUiEvent(int64_t timestamp, std::string name) : MnsInputEvent(timestamp), name(std::move(name)) {}
-    QJsonObject toJson() const override;
+    void writeMembers(MnsMemberSink& sink) const override;
     void play(bool fromSync) override;
 
     std::string name;  // "UiBack", "UiHome", ...
@@ -84,7 +98,7 @@ public:
     MnsUiVolumeSetEvent() = default;
     MnsUiVolumeSetEvent(int64_t timestamp, bool mute, int level, int maxLevel)
         : MnsUiEvent(timestamp, {}), mute(mute), level(level), maxLevel(maxLevel) {}
-    QJsonObject toJson() const override;
+    void writeMembers(MnsMemberSink& sink) const override;
     void play(bool fromSync) override;
 
     bool mute = false;
@@ -95,7 +109,7 @@ public:
 // One gamepad state: kept in files, never mirrored or played.
 class MnsGamepadAnalogEvent : public MnsInputEvent {
 public:
-    QJsonObject toJson() const override;
+    void writeMembers(MnsMemberSink& sink) const override;
     void play(bool) override {}
 
     int packetNumber = 0;
@@ -130,10 +144,15 @@ int mnsUiEventType(const std::string& name);
 // One event object; null (after an error line) when a member is missing or
 // of the wrong type, the key name is unknown or the type is no event's.
 std::unique_ptr<MnsInputEvent> mnsConvertJsonObjToEvent(const QJsonObject& object);
+// The same for an object whose "EventType" string the caller has read already.
+std::unique_ptr<MnsInputEvent> mnsConvertJsonObjToEventOfType(const QJsonObject& object, const QString& type);
 // The "Events" array of an event file's text; the events it could read, in
 // order (a bad element is dropped alone).
 MnsEventList mnsParseMacroEvents(const QByteArray& text);
 QJsonArray mnsEventsToJson(const MnsEventList& events);
+// The event file's text, {"Events": [...]}, byte for byte as the indented
+// QJsonDocument of mnsEventsToJson, written without building the objects.
+QByteArray mnsEventFileText(const MnsEventList& events);
 
 // The events of the macro's event file; empty when it is missing or unreadable.
 MnsEventList mnsLoadMacroEvents(const std::string& macroName);

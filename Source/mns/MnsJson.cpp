@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "xpl/Xpl.h"
 
@@ -41,7 +42,7 @@ void mnsJsonLogInvalidType(const char* function, int line, const char* key, cons
 
 bool mnsJsonMember(const QJsonObject& object, const char* key, QJsonValue::Type type, const char* function, int line,
                    QJsonValue* out) {
-    const QJsonValue value = object.value(QLatin1String(key));
+    QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined() || value.isNull()) {
         mnsJsonLogNotDefined(function, line, key);
         return false;
@@ -50,7 +51,7 @@ bool mnsJsonMember(const QJsonObject& object, const char* key, QJsonValue::Type 
         mnsJsonLogInvalidType(function, line, key, value, expectedWord(type));
         return false;
     }
-    *out = value;
+    *out = std::move(value);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "utl/UtlText.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,4 +132,11 @@ std::string utlGenerateRandomHexId() {
 
 bool utlIsInRange(int32_t value, int32_t low, int32_t high, bool inclusive) {
     return (inclusive ? low <= value : low < value) && value < high;
+}
+
+std::string utlMd5Hex(const std::string& bytes) {
+    return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                    QCryptographicHash::Md5)
+        .toHex()
+        .toStdString();
 }

@@ -21,6 +21,8 @@ std::string utlFormatIsoTime(int64_t msSinceEpoch);
 // Throws std::invalid_argument for a part without a number (also an empty one)
 // and std::out_of_range beyond 64 bits.
 uint64_t utlParseBitList(const std::string& text);
+// The MD5 digest (RFC 1321) of the bytes as 32 lower-case hexadecimal digits.
+std::string utlMd5Hex(const std::string& bytes);
 // 64 random bits as lower-case hex without leading zeros.
 std::string utlGenerateRandomHexId();
 // low <= value < high with `inclusive`, low < value < high without.

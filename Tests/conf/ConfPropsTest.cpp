@@ -85,7 +85,7 @@ const std::vector<Group> kGlobal = {
     {S, kHidden, "https://api6.ipify.org", {"cloud_ipv6_url"}},
     {S, kHidden, "https://ipv6.icanhazip.com", {"cloud_ipv6_fallback_url"}},
     {S, kHidden, "https://wallet.tarvix.com", {"cloud_wallet_host"}},
-    {S, kHidden, "", {"cloud_translate_secret", "cloud_wallet_token"}},
+    {S, kHidden, "", {"cloud_translate_secret", "cloud_wallet_token", "qelmora_account_key"}},
     {S, kHidden, "", {"campaign_name", "channel_handle", "cloud_ca_file", "charger_warning_last_display_time", "exit_utm_campaign",
                       "lumio_email", "lumio_userId", "lumio_username", "media_folder", "microphone_device",
                       "programmatic_android_ads_show_date", "refresh_token", "speaker_device", "token"}},
@@ -194,9 +194,9 @@ std::string typedDefault(const char* def, ConfPropType type) {
 
 TEST_F(ConfTest, EveryDeclaredPropertyWithItsDefault) {
     ASSERT_EQ(start(""), 0);
-    EXPECT_EQ(countOf(kGlobal), 185u);
+    EXPECT_EQ(countOf(kGlobal), 186u);
     EXPECT_EQ(countOf(kInstance), 75u);
-    EXPECT_EQ(g_conf->propDir.size(), 185u);
+    EXPECT_EQ(g_conf->propDir.size(), 186u);
     EXPECT_EQ(g_conf->ipropDir.size(), 75u);
     EXPECT_TRUE(g_conf->instanceNames.empty());
     for (const Group& group : kGlobal) {
@@ -239,7 +239,7 @@ TEST_F(ConfTest, CommitWritesTheNonDeprecatedGlobalsWithDefaults) {
     ASSERT_EQ(confCommit(), 0);
     std::set<std::string> written;
     for (const std::string& l : fileLines()) written.insert(l.substr(0, l.find('=')));
-    EXPECT_EQ(written.size(), 180u);
+    EXPECT_EQ(written.size(), 181u);
     for (const Group& group : kGlobal)
         for (const char* name : group.names)
             EXPECT_EQ(written.contains(std::string("tvx.") + name), !kDeprecated.contains(name)) << name;

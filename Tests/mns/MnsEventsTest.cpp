@@ -1,8 +1,10 @@
 // Event objects and event files both ways: the member rule of the reader, the
 // file of every event type byte for byte, and what a bad file gives.
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 
 #include "MnsTestSupport.h"
@@ -146,6 +148,35 @@ TEST_F(MnsTest, EventsWriteTheirObjects) {
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0]->timestamp, 2);
     EXPECT_TRUE(log_.contains(XLOG_MODULE_MNS, "Invalid key name found Undefined"));
+}
+
+// The file text is written without building objects: it must stay the
+// document writer's text for any member value.
+TEST_F(MnsTest, TheEventFileTextIsTheDocumentWritersText) {
+    const auto qtText = [](const MnsEventList& events) {
+        QJsonObject root;
+        root.insert("Events", mnsEventsToJson(events));
+        return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    };
+    EXPECT_EQ(mnsEventFileText({}), qtText({})) << "no events";
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    MnsEventList events;
+    events.push_back(std::make_unique<MnsInputEvent>(3));
+    for (const double v : {0.0, -0.0, 0.1, 1e-7, 12.3456, 50.0, 1e21, 9007199254740992.0, 1e300, -5e-324, nan, inf})
+        events.push_back(std::make_unique<MnsMouseEvent>(-7, 3, v, -v, -240));
+    for (const char* text : {"", "plain text", "say \"hi\"", "back\\slash", "line\nbreak\ttab", "\x01\x1f\x7f",
+                             "h\xc3\xa9llo", "\xf0\x9f\x98\x80", "bad \xff\xfe utf-8", "/slash/"})
+        events.push_back(std::make_unique<MnsImeEvent>(int64_t{1} << 40, text));
+    events.push_back(std::make_unique<MnsUiEvent>(9, "Ui\"Odd\""));
+    events.push_back(std::make_unique<MnsUiVolumeSetEvent>(10, true, 7, 15));
+    events.push_back(std::make_unique<MnsKeyEvent>(11, 500, 1));
+    auto pad = std::make_unique<MnsGamepadAnalogEvent>();
+    pad->leftStickX = -32768;
+    pad->rightTrigger = 255;
+    events.push_back(std::move(pad));
+    EXPECT_EQ(mnsEventFileText(events).toStdString(), qtText(events).toStdString());
 }
 
 TEST_F(MnsTest, ABadFileLoadsWhatItCanAndNoMore) {

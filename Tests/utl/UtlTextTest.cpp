@@ -79,6 +79,13 @@ TEST(UtlText, ReservedNames) {
     }
 }
 
+TEST(UtlText, Md5HexOfRfc1321Vectors) {
+    EXPECT_EQ(utlMd5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(utlMd5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(utlMd5Hex("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+    EXPECT_EQ(utlMd5Hex(std::string("a\0b", 3)), "70350f6027bce3713f6b76473084309b");
+}
+
 TEST(UtlText, RandomHexIdAndRange) {
     std::set<std::string> ids;
     for (int i = 0; i < 32; ++i) {
