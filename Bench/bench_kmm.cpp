@@ -4,8 +4,14 @@
 // name lookups; copying and writing a key map of 10 schemes x 300 controls
 // against a share of one 16 ms frame. A 1 MB key map copied deeply and merged
 // from the cloud into the user's copy, and a foreground switch that falls back
-// from a broken user copy to a 1 MB engine copy and applies it.
+// from a broken user copy to a 1 MB engine copy and applies it. The overlay's
+// rebuild of 30 labels beside making 30 items from their component (tag bursts
+// rebuild it within a frame), and its re-placing beside 30 bare moves.
+#include <QGuiApplication>
 #include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <boost/json/parse.hpp>
 
@@ -18,7 +24,9 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "conf/Conf.h"
 #include "kmm/Kmm.h"
+#include "ui/Ui.h"
 #include "ui/UiKeyNames.h"
 #include "xpl/Xpl.h"
 
@@ -354,6 +362,77 @@ BENCHMARK(BM_MergeWritesFloor);
 BENCHMARK(BM_ForegroundSwitchFallback);
 BENCHMARK(BM_LoadEngineCopyFloor);
 
+// --- The key-controls overlay
+
+KmmCfg overlayCfg() {
+    std::string controls;
+    for (int i = 0; i < 30; ++i)
+        controls += std::string(i ? "," : "") + R"({"Type":"Tap","X":)" + std::to_string(3 + i * 3) +
+                    R"(,"Y":50,"Key":"Ctrl + )" + static_cast<char>('A' + i % 26) + R"(","ShowOnOverlay":true})";
+    return KmmCfg(kPkg, json::parse(R"({"MetaData":{"ParserVersion":"17"},"ControlSchemes":[{"Name":"S",)"
+                                    R"("BuiltIn":false,"Selected":true,"GameControls":[)" +
+                                    controls + R"(],"Images":[]}],"Strings":{}})"));
+}
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// 30 labels made from the compiled component, texts set, parented and placed;
+// the previous 30 go as a rebuild lets them go.
+void BM_OverlayItemsFloor(benchmark::State& state) {
+    std::vector<QQuickItem*> items;
+    for (auto _ : state) {
+        for (QQuickItem* item : items) item->deleteLater();
+        items.clear();
+        for (int i = 0; i < 30; ++i) {
+            auto* item = qobject_cast<QQuickItem*>(g_kmmOverlay->itemComponent->create());
+            item->setProperty("pKeyText", QStringLiteral("Ctrl + A"));
+            item->setParentItem(kmmOverlayGetWindow()->contentItem());
+            item->setPosition(QPointF(i * 30.0, 250.0));
+            items.push_back(item);
+        }
+        flushDeletes();
+    }
+    for (QQuickItem* item : items) delete item;
+}
+
+void BM_OverlayRebuild(benchmark::State& state) {
+    KmmCfg cfg = overlayCfg();
+    for (auto _ : state) {
+        kmmOverlayRebuild(cfg);
+        flushDeletes();
+    }
+    state.counters["items"] = static_cast<double>(g_kmmOverlay->placements.size());
+}
+
+void BM_OverlaySetPositionFloor(benchmark::State& state) {
+    KmmCfg cfg = overlayCfg();
+    kmmOverlayRebuild(cfg);
+    flushDeletes();
+    std::vector<QQuickItem*> items(g_kmmOverlay->placements.keyBegin(), g_kmmOverlay->placements.keyEnd());
+    double shift = 0;
+    for (auto _ : state) {
+        shift = shift == 0 ? 1 : 0;
+        for (QQuickItem* item : items) item->setPosition(QPointF(item->x() + (shift ? 1 : -1), item->y()));
+    }
+}
+
+void BM_OverlaySetGeometry(benchmark::State& state) {
+    KmmCfg cfg = overlayCfg();
+    kmmOverlayRebuild(cfg);
+    flushDeletes();
+    // A layout that moves the picture: the window moves and every item is placed again.
+    int x = 0;
+    for (auto _ : state) {
+        x = x == 0 ? 1 : 0;
+        kmmOverlaySetGeometry(x, 0, 1000, 500);
+    }
+}
+
+BENCHMARK(BM_OverlayItemsFloor);
+BENCHMARK(BM_OverlayRebuild);
+BENCHMARK(BM_OverlaySetPositionFloor);
+BENCHMARK(BM_OverlaySetGeometry);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -367,6 +446,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("key map: %zu bytes\n", std::filesystem::file_size(g_path));
+    const std::string conf = env.dir() + "/bench.conf";
+    std::ofstream(conf) << "";
+    confInit(conf, false, false);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    uiSetQtRenderer("Auto");
+    uiInit();
+    QQuickWindow player;
+    player.setGeometry(0, 0, 1000, 500);
+    player.show();
+    kmmOverlayInit(&player, {});
+    if (kmmOverlayGetWindow() == nullptr) {
+        std::fprintf(stderr, "no overlay window\n");
+        return 1;
+    }
+    kmmOverlaySetGeometry(0, 0, 1000, 500);
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_LoadKeyMap", "BM_BoostParseFileFloor", 2.0);
     reporter.printRatio("BM_KeyBindingRead", "BM_KeyBindingTextsFloor", 4.0);
@@ -380,5 +475,9 @@ int main(int argc, char** argv) {
     reporter.printRatio("BM_MergeSaveAndApply1MB", "BM_MergeWritesFloor", 0);
     reporter.printTime("BM_ForegroundSwitchFallback", 40e6);
     reporter.printRatio("BM_ForegroundSwitchFallback", "BM_LoadEngineCopyFloor", 0);
+    reporter.printRatio("BM_OverlayRebuild", "BM_OverlayItemsFloor", 1.5);
+    reporter.printTime("BM_OverlayRebuild", 4e6);
+    reporter.printRatio("BM_OverlaySetGeometry", "BM_OverlaySetPositionFloor", 2.0);
+    reporter.printTime("BM_OverlaySetGeometry", 0.5e6);
     return 0;
 }

@@ -1,7 +1,12 @@
 // Macro event files: loading and saving 100k events (about 9 MB) beside Qt's
 // own parse, and write plus save file, of the same bytes; 1M events loaded;
 // a previous-generation merged macro of 20 sources x 5k events converted
-// beside parsing that file alone.
+// beside parsing that file alone. The macro list of 2,000 macros in 100
+// folders: populated from its metadata file beside Qt's parse of that file;
+// a tab switch and a search beside the change signals they must send, to a
+// receiver that reads each reported row as a view does; a full save beside a
+// save file of the same bytes.
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,10 +20,13 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "conf/Conf.h"
 #include "mns/MnsConvert.h"
 #include "mns/MnsEvents.h"
 #include "mns/MnsGlobal.h"
 #include "mns/MnsHost.h"
+#include "mns/MnsMacroViewModel.h"
+#include "mns/MnsMetaData.h"
 
 // Nothing is played here.
 void plrInjectUiEventMns(int) {}
@@ -130,6 +138,132 @@ void BM_ConvertMergedMacro(benchmark::State& state) {
     state.counters["events"] = static_cast<double>(events);
 }
 
+// --- The macro list.
+
+constexpr int kListMacros = 2000;
+constexpr int kListFolders = 100;
+
+std::string metaDataFile() { return mnsMetaDataPath().string(); }
+
+// 100 folders of 20 macros each, some ranked recent; saved as the metadata file.
+void writeListFile() {
+    auto model = std::make_shared<MnsMacroViewModel>();
+    g_mns->macroViewModel = model;
+    for (int f = 0; f < kListFolders; ++f) {
+        auto folder = std::make_shared<MnsMacroInfo>();
+        folder->name = QString("Folder %1").arg(f);
+        folder->isFolder = true;
+        folder->isOpen = f % 3 != 0;
+        folder->id = -1;
+        model->addRow(folder, -1);
+        const int folderId = folder->id;
+        for (int m = 0; m < kListMacros / kListFolders; ++m) {
+            auto macro = std::make_shared<MnsMacroInfo>();
+            macro->name = QString("Macro %1-%2").arg(f).arg(m);
+            macro->creationTime = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(f * 100 + m);
+            macro->shortcut = m == 0 ? QString("Ctrl + %1").arg(f) : QString();
+            macro->parentFolder = folderId;
+            macro->isVisible = folder->isOpen;
+            macro->order = (f * 20 + m) % 40 == 0 ? (f * 20 + m) / 40 + 1 : -1;
+            macro->id = -1;
+            model->addRow(macro, -1);
+        }
+    }
+    mnsSaveToMacroMetaData(nullptr);
+    QCoreApplication::sendPostedEvents();
+}
+
+std::shared_ptr<MnsMacroViewModel> populated() {
+    g_mns->macroViewModel = std::make_shared<MnsMacroViewModel>();
+    g_mns->macroViewModel->populate();
+    return g_mns->macroViewModel;
+}
+
+// A view's share of each change signal: every reported row read for its role.
+void attachReader(MnsMacroViewModel& model) {
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&model](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                         for (int r = from.row(); r <= to.row(); ++r)
+                             for (int role : roles) benchmark::DoNotOptimize(model.data(model.index(r), role));
+                     });
+}
+
+void BM_ParseMetaDataFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        QJsonDocument doc = QJsonDocument::fromJson(readAll(metaDataFile()));
+        benchmark::DoNotOptimize(doc);
+    }
+}
+
+void BM_Populate(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(populated()->rowCount());
+}
+
+void BM_SwitchTab(benchmark::State& state) {
+    std::shared_ptr<MnsMacroViewModel> model = populated();
+    attachReader(*model);
+    int tab = 1;
+    for (auto _ : state) {
+        model->switchTab(tab, true);
+        tab = 1 - tab;
+    }
+}
+
+// The signals a tab switch must send: every role over all rows.
+void BM_RoleSweepFloor(benchmark::State& state) {
+    std::shared_ptr<MnsMacroViewModel> model = populated();
+    attachReader(*model);
+    for (auto _ : state)
+        for (int role = 0; role < MnsMacroViewModel::RoleCount; ++role)
+            emit model->dataChanged(model->index(0), model->index(model->rowCount() - 1), {role});
+}
+
+void BM_SearchString(benchmark::State& state) {
+    std::shared_ptr<MnsMacroViewModel> model = populated();
+    attachReader(*model);
+    bool on = true;
+    for (auto _ : state) {
+        model->searchString(on ? "macro 4" : "");
+        on = !on;
+    }
+}
+
+// The signals a search must send: each row once.
+void BM_RowSweepFloor(benchmark::State& state) {
+    std::shared_ptr<MnsMacroViewModel> model = populated();
+    attachReader(*model);
+    for (auto _ : state)
+        for (int r = 0; r < model->rowCount(); ++r)
+            emit model->dataChanged(model->index(r), model->index(r), {MnsMacroViewModel::IsVisible});
+}
+
+void BM_FullSave(benchmark::State& state) {
+    populated();
+    for (auto _ : state) {
+        mnsSaveToMacroMetaData(nullptr);
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+void BM_SaveFileFloor(benchmark::State& state) {
+    const QByteArray bytes = readAll(metaDataFile());
+    for (auto _ : state) {
+        QSaveFile f(QString::fromStdString(metaDataFile() + ".floor"));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.commit();
+    }
+}
+
+BENCHMARK(BM_Populate);
+BENCHMARK(BM_ParseMetaDataFloor);
+BENCHMARK(BM_SwitchTab);
+BENCHMARK(BM_RoleSweepFloor);
+BENCHMARK(BM_SearchString);
+BENCHMARK(BM_RowSweepFloor);
+BENCHMARK(BM_FullSave);
+BENCHMARK(BM_SaveFileFloor);
+
 BENCHMARK(BM_LoadEvents);
 BENCHMARK(BM_LoadEventsMemory)->Iterations(1);
 BENCHMARK(BM_ParseFileFloor);
@@ -172,7 +306,13 @@ void writeMergedFile(const std::string& path) {
 
 int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
+    int qtArgc = 1;
+    char qtName[] = "bench_mns";
+    char* qtArgv[] = {qtName, nullptr};
+    QCoreApplication app(qtArgc, qtArgv);
+    confInit(env.file("tarvix.conf"), false, false);
     mnsSetMacroFolder(env.file("UserScripts"));
+    writeListFile();
     mnsSaveMacroToFile(recording(100'000), "Bench");
     g_convertPath = env.file("Merged.json");
     writeMergedFile(g_convertPath);
@@ -194,5 +334,13 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_WriteFileFloor", 300e6);
     reporter.printTime("BM_LoadMillionEvents/iterations:1", 4e9);
     reporter.printRatio("BM_ConvertMergedMacro", "BM_ParseMergedFileFloor", 3.0);
+    reporter.printRatio("BM_Populate", "BM_ParseMetaDataFloor", 3.0);
+    reporter.printTime("BM_Populate", 500e6);
+    reporter.printRatio("BM_SwitchTab", "BM_RoleSweepFloor", 2.0);
+    reporter.printTime("BM_SwitchTab", 50e6);
+    reporter.printRatio("BM_SearchString", "BM_RowSweepFloor", 2.0);
+    reporter.printTime("BM_SearchString", 20e6);
+    reporter.printRatio("BM_FullSave", "BM_SaveFileFloor", 2.0);
+    reporter.printTime("BM_FullSave", 100e6);
     return 0;
 }

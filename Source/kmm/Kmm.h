@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "kmm/KmmOverlay.h"
 #include "kmm/KmmPrivate.h"
 
 class QWindow;
@@ -96,17 +97,9 @@ std::string kmmImagesSignature(const std::vector<KmmSchemeImage>& images);
 
 // --- Not built yet (Source/PENDING.md)
 
-// The key-controls overlay and the key-map editor, made on the GUI thread.
-void kmmOverlayInit(QWindow* mainWindow, std::function<void()> relayout);
+// The key-map editor, made on the GUI thread after the overlay.
 void kmmEditorInit(QWindow* mainWindow);
-// Sets the key-controls overlay's enabled flag (with `persist` also in the configuration) and shows it.
-void kmmOverlaySetEnabled(bool enable, bool persist);
-// GUI thread: shows the key-controls overlay when allowed, else hides it.
-void kmmOverlayShow(bool show);
-// The overlay's and the editor's side of the posts and relays below.
-void kmmOverlayRebuild(KmmCfg& activeCfg);
-void kmmOverlayShowCrosshair(bool show);
-void kmmOverlayShowSmartScrollPopup(const std::vector<int>& entries, int index);
+// The editor's side of the relays below.
 void kmmEditorRelayout(bool fromUser, bool refreshItems);
 void kmmEditorOnSchemeModified();
 // While the editor waits for a gamepad button: the text for its field.
@@ -180,10 +173,3 @@ void kmmEditorOnFocusChanged(bool active);
 bool kmmEditorIsCapturingGamepadKey();
 // Closes the key-map editor.
 void kmmEditorClose();
-// The key-controls overlay window, or null.
-QQuickWindow* kmmOverlayGetWindow();
-
-// --- What the player backend's window state asks of the overlay and the editor (not built yet).
-
-// Sets or clears the key-controls overlay window's stay-on-top flag when it exists.
-void kmmOverlaySetPinToTop(bool pin);

@@ -93,6 +93,9 @@ struct KmmCfg {
     // Among schemes of this name the last user scheme wins, else the first;
     // every other scheme is unselected. No such name: nothing changes, false.
     bool selectScheme(const QString& name);
+    // By name (stable), built-in schemes before user schemes; the index moves to
+    // the first selected scheme.
+    void sortSchemes();
 
     KmmCfgMetaData metaData;
     std::unordered_map<std::string, std::vector<double>> skillData;
@@ -137,6 +140,8 @@ extern KmmGlobal* const g_kmm;
 struct KmmHooks {
     int (*getPackageCfg)(int parserVersion, const std::string& package, int64_t knownUpdateTime,
                          std::function<void(int, const QByteArray&)> callback) = nullptr;
+    int (*sendCrosshairStats)(const std::string& eventType, const std::string& appPackage, const std::string& arg1,
+                              const std::string& arg2) = nullptr;
 };
 KmmHooks& kmmHooks();
 

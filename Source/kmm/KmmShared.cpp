@@ -12,6 +12,7 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmBackend.h"
+#include "kmm/KmmOverlay.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 
@@ -65,7 +66,6 @@ void kmmSetGamepadConnectedState(bool connected) {
             state = !connected ? 0 : package == g_kmm->activePackage ? 3 : 1;
         g_kmm->gamepadConnected = connected;
     }
-    if (g_kmm->backend != nullptr) g_kmm->backend->notifyGamepadState();
 }
 
 bool kmmIsGamepadConnected() { return g_kmm->gamepadConnected; }
@@ -107,7 +107,13 @@ void KmmBackend::setClipboardText(const QString& text) {
     emit clipboardTextChanged();
 }
 
+bool KmmBackend::gamepadConnectedState() const { return g_kmm->gamepadConnected; }
+
 bool KmmBackend::gamepadControlsSelected() const {
+    {
+        Lock lock(g_kmm->lock);
+        if (!g_kmm->activeCfg.hasSelectedScheme()) return false;
+    }
     return confGetBool("tvx.enable_gamepad_detection") && activeGameControlsState() == 1;
 }
 
@@ -120,17 +126,20 @@ void KmmBackend::setGamepadControlsSelected(bool selected) {
     kmmPostOverlayUpdate();
 }
 
-bool KmmBackend::gamepadConnectedState() const { return g_kmm->gamepadConnected; }
-
 bool KmmBackend::hasGamepadControls() const {
     Lock lock(g_kmm->lock);
     return g_kmm->activeCfg.hasSelectedScheme() && g_kmm->activeCfg.selectedScheme().hasGamepadControls;
 }
 
+double KmmBackend::mouseSensitivityX() const { return kmmPopupState().mouseSensitivityX; }
+double KmmBackend::mouseSensitivityY() const { return kmmPopupState().mouseSensitivityY; }
+QVariantList KmmBackend::popupSchemes() const { return kmmPopupGetSchemes(); }
+
 bool KmmBackend::devModeEnabled() const { return g_kmm->devModeEnabled; }
 
 void KmmBackend::setDevModeEnabled(bool on) {
-    if (g_kmm->devModeEnabled.exchange(on) != on) emit devModeEnabledChanged();
+    g_kmm->devModeEnabled = on;
+    emit devModeEnabledChanged();
 }
 
 bool KmmBackend::crosshairEnabled() const {
@@ -141,28 +150,48 @@ bool KmmBackend::crosshairEnabled() const {
 void KmmBackend::setCrosshairEnabled(bool on) {
     {
         Lock lock(g_kmm->lock);
-        if (g_kmm->crosshairEnabled == on) return;
         g_kmm->crosshairEnabled = on;
     }
     emit crosshairEnabledChanged();
 }
 
-void KmmBackend::notifyGamepadState() {
-    emit gamepadConnectedStateChanged();
-    emit gamepadControlsSelectedChanged();
-    emit hasGamepadControlsChanged();
+void KmmBackend::setActiveScheme(const QString& schemeName) { ::kmmPopupSetActiveScheme(schemeName); }
+void KmmBackend::saveOverlayOpacityInConf(int opacity) {
+    confSetI32("tvx.key_controls_overlay_opacity", opacity);
+    confCommit();
 }
-
+void KmmBackend::toggleOverlayVisibility(bool show, bool persist) { kmmOverlaySetEnabled(show, persist); }
+void KmmBackend::setOverlayTransparency(int opacity) { kmmOverlaySetOpacity(opacity); }
+void KmmBackend::kmmPopupStart() { ::kmmPopupStart(); }
+void KmmBackend::kmmPopupCommit() { ::kmmPopupCommit(); }
+bool KmmBackend::hasPanControl() { return kmmPopupState().hasPanControl; }
+void KmmBackend::setMouseSensitivity(double x, double y) { kmmPopupSetMouseSensitivity(x, y); }
 void KmmBackend::isEditing(bool editing) { kmmSetComboCaptureActive(editing); }
 QString KmmBackend::getCurrentCombo() { return kmmGetCurrentCombo(); }
 QString KmmBackend::keyToUnicodeKey(const QString& key) {
     return QString::fromStdString(kmmKeyDisplayName(key.toStdString()));
 }
 QString KmmBackend::getKeyList(const QString& combination) { return kmmComboToDisplayText(combination); }
-QString KmmBackend::getCrosshairImagePath(const QString& fileName) {
-    return QString::fromStdString(kmmGetCrosshairFolder(fileName.toStdString()));
+QString KmmBackend::getCrosshairImagePath(const QString& imageName) {
+    return QString::fromStdString(kmmGetCrosshairFolder(imageName.toStdString()));
 }
-void KmmBackend::setKeyMappingState(bool on) { kmmSetKeyMappingState(on); }
+void KmmBackend::saveCrosshairImageInTempPath(const QString& imagePath) { kmmSaveCrosshairImageInTempPath(imagePath); }
+void KmmBackend::saveCrosshairImage() { kmmSaveCrosshairImage(); }
+bool KmmBackend::checkCrosshairImageSize(const QString& filePath) { return kmmCheckCrosshairImageSize(filePath); }
+void KmmBackend::setCrosshairTypeChanged(const QString& crosshairType, bool changed) {
+    Lock lock(g_kmm->lock);
+    g_kmm->crosshairTypeChanged = changed;
+    g_kmm->crosshairType = crosshairType;
+}
+void KmmBackend::toggleSmartScrollOverlayVisibility(bool visible) { kmmOverlaySetSmartScrollItemVisible(visible); }
+void KmmBackend::kmmSetSmartScrollPos(double x, double y) {
+    Lock lock(g_kmm->lock);
+    g_kmm->smartScrollX = x;
+    g_kmm->smartScrollY = y;
+}
+bool KmmBackend::overlayEnabled() { return confGetBool("tvx.key_controls_overlay_enabled"); }
+int KmmBackend::overlayOpacity() { return confGetI32("tvx.key_controls_overlay_opacity"); }
+void KmmBackend::setKeyMappingState(bool enable) { kmmSetKeyMappingState(enable); }
 void KmmBackend::kmmEditorClose() {
     ::kmmEditorClose();
     kmmSetComboCaptureActive(false);

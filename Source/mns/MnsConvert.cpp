@@ -110,6 +110,10 @@ void mnsSetFlattenLimits(int64_t events, int64_t runs) {
     g_maxRuns = runs > 0 ? runs : MNS_PREVIOUS_MAX_EVENTS;
 }
 
+int64_t mnsFlattenEventLimit() { return g_maxEvents; }
+
+int64_t mnsFlattenRunLimit() { return g_maxRuns; }
+
 std::unique_ptr<MnsMacro> mnsConvertMacroFileText(const QByteArray& bytes, const QString& name,
                                                   const MnsShortcutCheck& isShortcutFree) {
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();  // not JSON or no object: empty

@@ -37,6 +37,9 @@ inline constexpr int MNS_PREVIOUS_MAX_DEPTH = 8;
 inline constexpr int64_t MNS_PREVIOUS_MAX_EVENTS = 5'000'000;
 // Tests: other limits of events and of loops plus runs (0 restores both).
 void mnsSetFlattenLimits(int64_t events, int64_t runs);
+// The limits in force; the macro list's flattening of merged macros keeps them too.
+int64_t mnsFlattenEventLimit();
+int64_t mnsFlattenRunLimit();
 
 // One conversion's sources by name (a later one replaces an earlier one) and
 // where flattening stands: the merged sources being flattened, outermost

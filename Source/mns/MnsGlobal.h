@@ -11,6 +11,8 @@
 class IpcClient;
 class MnsKeyEvent;
 class MnsMouseEvent;
+class MnsMacroViewModel;
+class QObject;
 
 enum MnsMacroState : int {
     MNS_MACRO_STOPPED = 0,
@@ -39,6 +41,17 @@ struct MnsGlobal {
     MnsSyncState syncState = MNS_SYNC_NONE;  // under `mutex`
     // One client per follower while this instance leads a sync; owned; under `mutex`.
     std::vector<IpcClient*> syncedPeers;
+    // Another instance changed the metadata file while a macro played: the
+    // reload waits for the end of playback ("isMetaDataDirty"); under `mutex`.
+    bool reloadPending = false;
+    int playingRow = -1;  // the playing macro's list row; under `mutex`
+
+    // The GUI thread's: the macro list (replaced whole by a reload), the
+    // player's main window (QML functions are invoked on it by name; null
+    // until the module starts) and the number of the next default macro name.
+    std::shared_ptr<MnsMacroViewModel> macroViewModel;
+    QObject* qmlRoot = nullptr;
+    int nextMacroId = 1;
 
     MnsGlobal();
     ~MnsGlobal();

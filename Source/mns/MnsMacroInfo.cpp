@@ -71,7 +71,24 @@ QString mnsLoopTypeText(int loopType) {
 
 QString mnsCreationTimeText(const QDateTime& time) { return time.toString(kTimeFormat); }
 
-QDateTime mnsCreationTimeFromText(const QString& text) { return QDateTime::fromString(text, kTimeFormat); }
+QDateTime mnsCreationTimeFromText(const QString& text) {
+    // The fixed form read directly: the format parser costs more than the rest of a record.
+    auto number = [&text](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (text.size() == 15 && text[8] == QLatin1Char('T')) {
+        const QDate date(number(0, 4), number(4, 2), number(6, 2));
+        const QTime time(number(9, 2), number(11, 2), number(13, 2));
+        if (date.isValid() && time.isValid()) return QDateTime(date, time);
+    }
+    return QDateTime::fromString(text, kTimeFormat);
+}
 
 QJsonObject MnsMacroInfo::toJson() const {
     QJsonObject o;

@@ -1,6 +1,7 @@
 // Until the macro module lands these keep no macro state.
 #include "imap/Imap.h"
 #include "mns/Mns.h"
+#include "mns/MnsMetaData.h"
 #include "ui/UiInput.h"
 #include "xpl/Xpl.h"
 
@@ -14,7 +15,6 @@ XPL_PENDING void mnsLogMacroEvent(QDateTime, std::string activity, std::string, 
 }
 XPL_PENDING void mnsSyncStart(const std::string&, const std::string&) {}
 XPL_PENDING void mnsSyncStop(const std::string&) {}
-XPL_PENDING void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo>) {}
 XPL_PENDING void mnsOnSyncPauseResumeRequested() {}
 XPL_PENDING void mnsOnMacroLogsChanged() {}
 XPL_PENDING void mnsOnConfChanged() {}
@@ -41,3 +41,7 @@ XPL_PENDING void mnsHandleImeEvent(const std::string& line) { imapHandleEventIme
 XPL_PENDING bool mnsIsMacroPlaying() { return false; }
 XPL_PENDING void mnsOnSyncPaused() {}
 XPL_PENDING void mnsSetSelfInstanceDisplayName(const QString&) {}
+
+// No schedules yet: a removed or renamed macro has none to change.
+XPL_PENDING void mnsRemoveMacroSchedules(const QString&) {}
+XPL_PENDING void mnsRenameMacroSchedules(const QString&, const QString&) {}

@@ -26,6 +26,7 @@ Rectangle {
     property bool pGamepadControlsSelected: false
     property var pVolumePopup: null
     property var pMediaSavedPopup: null
+    property var pGameControlsPopup: null
     signal settingsClicked()
     signal fullScreenClicked()
     color: UiTheme.colors.primary90
@@ -66,8 +67,21 @@ Rectangle {
             pVolumePopup.fClose()
         if (pMediaSavedPopup)
             pMediaSavedPopup.fClose()
+        if (pGameControlsPopup)
+            pGameControlsPopup.fClose()
     }
     function fCloseAllPopupsOnOrientationChange() { fCloseAllPopups() }
+    function fOpenGameControlsPopup() {
+        if (!pGameControlsPopup) {
+            pGameControlsPopup = gameControlsComponent.createObject(null, { transientParent: fMain(), pSideBar: sidebar })
+            if (!pGameControlsPopup)
+                return
+            pGameControlsPopup.closed.connect(function () { sidebar.pGameControlsPopup = null })
+        }
+        var p = fGlobalPoint(gameControlsBtn, 0, gameControlsBtn.height / 2)
+        pGameControlsPopup.fOpen(p.x - pGameControlsPopup.width + 2 * pGameControlsPopup.pShadowMargin - 4,
+                                 Math.max(0, p.y - 40))
+    }
     function fInitVolume(isMute, vol, maxVol) { pMuted = isMute; pVolume = vol; pMaxVolume = maxVol }
     function fVolumeChangedCb(isMute, vol) {
         if (pMuted !== isMute) pMuted = isMute
@@ -168,6 +182,7 @@ Rectangle {
     }
     Component { id: volumePopupComponent; PlrVolumePopup {} }
     Component { id: mediaSavedComponent; PlrMediaSavedPopup {} }
+    Component { id: gameControlsComponent; PlrGameControlsPopup {} }
 
     // The tooltips open in a window of their own, left of the button.
     PlrToolTipWindow { id: toolTip }
@@ -231,6 +246,13 @@ Rectangle {
                 id: controlsBtn; objectName: "controlsEditorButton"
                 asset: "Keyboard"; pToolTipText: qsTr("Controls editor"); pShortcutText: "Ctrl + Shift + A"
                 onClicked: sidebar.fOpenControlsEditorWindow(false)
+            }
+            SideButton {
+                id: gameControlsBtn; objectName: "gameControlsButton"
+                asset: "Gamepad"; pToolTipText: qsTr("Game controls")
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.pGameControlsPopup && sidebar.pGameControlsPopup.visible
+                           ? sidebar.pGameControlsPopup.fClose() : sidebar.fOpenGameControlsPopup()
             }
             SideButton {
                 id: installApkBtn; objectName: "installApkButton"

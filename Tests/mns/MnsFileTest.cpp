@@ -15,16 +15,7 @@
 #include <thread>
 
 #include "MnsTestSupport.h"
-
-// The list of macros is not here: the unified macro is the named macro's
-// events with the settings of the fixture, merge steps and all.
-std::unique_ptr<MnsMacro> mnsUnifyMacro(const QString& macroName) {
-    auto macro = std::make_unique<MnsMacro>();
-    macro->settings = mnsConvertJsonObjToMacroInfo(mnstest::object(mnstest::dataFile("settings.json")));
-    macro->settings->name = macroName;
-    macro->events = mnsLoadMacroEvents(macroName.toStdString());
-    return macro;
-}
+#include "mns/MnsMacroViewModel.h"
 
 namespace mnstest {
 namespace {
@@ -34,6 +25,19 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace fs = std::filesystem;
+
+// The list export reads: one row per name with the fixture's settings and no
+// merge steps (merged parts are the list tests').
+void listOf(std::initializer_list<const char*> names) {
+    g_mns->macroViewModel = std::make_shared<MnsMacroViewModel>();
+    for (const char* name : names) {
+        std::shared_ptr<MnsMacroInfo> row = mnsConvertJsonObjToMacroInfo(object(dataFile("settings.json")));
+        row->name = name;
+        row->mergeConfigurations.clear();
+        row->id = -1;
+        g_mns->macroViewModel->addRow(row, -1);
+    }
+}
 
 const char* env(const char* name) {
     const char* v = std::getenv(name);
@@ -76,6 +80,7 @@ TEST_F(MnsTest, SavingCreatesTheMacroFolder) {
 }
 
 TEST_F(MnsTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
+    listOf({"Old"});
     mnsSaveMacroToFile(keys(2, 250), "Old");
     const std::string before = tvxtest::readFile(eventFile("Old"));
     ASSERT_EQ(chmod(macroFolder().c_str(), 0555), 0);
@@ -141,6 +146,7 @@ TEST_F(MnsTest, AWriterKilledMidSaveLeavesTheOldOrTheNewFileWhole) {
 }
 
 TEST_F(MnsTest, ExportWritesTheSingleFileFormWithoutNameOrMergeSteps) {
+    listOf({"Farm run"});
     auto macro = std::make_unique<MnsMacro>();
     macro->events.push_back(std::make_unique<MnsKeyEvent>(0, 46, 1));
     macro->events.push_back(std::make_unique<MnsKeyEvent>(250, 46, 2));

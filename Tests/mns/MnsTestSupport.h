@@ -75,6 +75,9 @@ protected:
         g_mns->syncState = MNS_SYNC_NONE;
         g_mns->lastPressedKeyEvent.reset();
         g_mns->lastPressedMouseEvent.reset();
+        g_mns->macroViewModel.reset();
+        g_mns->macroState = MNS_MACRO_STOPPED;
+        g_mns->reloadPending = false;
     }
     std::string macroFolder() const { return folder_.path() + "/UserScripts"; }
     std::string eventFile(const std::string& name) const { return macroFolder() + "/" + name + ".json"; }

@@ -138,6 +138,23 @@ void plrRepositionChildWindows() {
     plrRepositionOverlay();
 }
 
+// The key-map overlay covers the guest view but for the split-screen ad strip on its left.
+void plrRepositionOverlay() {
+    if (!g_plr || !g_plr->mainWindow) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    plrGetRenderRect(&x, &y, &w, &h);
+    const double d = windowDpr();
+    const int ads = g_plr->plrBackend ? g_plr->plrBackend->getAdsScreenWidth() : 0;
+    const float inset =
+        g_plr->guestFrameWidth > 0 ? static_cast<float>(double(ads) / g_plr->guestFrameWidth * (w / d)) : 0.0f;
+    const int originX = int(x / d + inset);
+    const int originY = int(y / d);
+    kmmOverlaySetContentOrigin(originX, originY);
+    kmmOverlaySetGeometry(originX + g_plr->mainWindow->x(), originY + g_plr->mainWindow->y(), int(w / d - inset),
+                          int(h / d));
+    if (w > 0) imapSetHorizontalInsetPercent(inset / (w / d) * 100.0);
+}
+
 void plrSetMainWindowGeometry(int x, int y, int width, int height) {
     if (!g_plr || !g_plr->mainWindow) return;
     g_plr->resizeEdge = 1;

@@ -9,9 +9,6 @@
 
 XPL_PENDING void plrActivateInputWindow() {}
 
-// The key-map overlay, ads, onboarding and chat windows follow the guest view once they exist.
-XPL_PENDING void plrRepositionOverlay() {}
-
 XPL_PENDING bool plrOnboardingIsShowing() { return false; }
 
 XPL_PENDING void mnsHandleUiEvent(const std::string& word) {

@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>عناصر التحكم في اللعبة</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>مخطط التحكم</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>لا يحتوي هذا التطبيق على عناصر تحكم في اللعبة.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>تعيين المفاتيح</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>إظهار عناصر التحكم على الشاشة</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>العتامة</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>إظهار عناصر التحكم في ذراع الألعاب</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>حساسية الماوس</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>العب بملء الشاشة من هنا.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>عناصر التحكم في اللعبة</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Spielsteuerung</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Steuerungsschema</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>Diese App hat keine Spielsteuerung.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Tastenbelegung</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Steuerung auf dem Bildschirm anzeigen</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Deckkraft</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Gamepad-Steuerung anzeigen</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Mausempfindlichkeit</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Von hier aus im Vollbild spielen.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Spielsteuerung</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Game controls</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Control scheme</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>This app has no game controls.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Key mapping</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Show controls on screen</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacity</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Show gamepad controls</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Mouse sensitivity</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Play in full screen from here.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Game controls</translation>
         </message>
     </context>
     <context>

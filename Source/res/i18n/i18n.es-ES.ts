@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Controles del juego</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Esquema de control</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>Esta aplicación no tiene controles de juego.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Asignación de teclas</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Mostrar controles en pantalla</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacidad</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Mostrar controles del mando</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Sensibilidad del ratón</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Juega en pantalla completa desde aquí.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Controles del juego</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Commandes de jeu</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Schéma de commandes</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>Cette application n'a pas de commandes de jeu.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Attribution des touches</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Afficher les commandes à l'écran</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacité</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Afficher les commandes de la manette</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Sensibilité de la souris</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Jouez en plein écran à partir d'ici.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Commandes de jeu</translation>
         </message>
     </context>
     <context>

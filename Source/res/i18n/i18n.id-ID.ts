@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Kontrol game</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Skema kontrol</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>Aplikasi ini tidak memiliki kontrol game.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Pemetaan tombol</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Tampilkan kontrol di layar</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opasitas</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Tampilkan kontrol gamepad</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Sensitivitas mouse</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Main dalam layar penuh dari sini.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Kontrol game</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Controlli di gioco</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Schema di controllo</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>Questa app non ha controlli di gioco.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Mappatura dei tasti</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Mostra i controlli sullo schermo</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacità</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Mostra i controlli del gamepad</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Sensibilità del mouse</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Gioca a schermo intero da qui.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Controlli di gioco</translation>
         </message>
     </context>
     <context>

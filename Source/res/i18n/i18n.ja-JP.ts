@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>ゲーム操作</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>操作スキーム</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>このアプリにはゲーム操作がありません。</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>キー割り当て</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>画面に操作を表示</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>不透明度</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>ゲームパッドの操作を表示</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>マウス感度</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>ここから全画面でプレイできます。</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>ゲーム操作</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>게임 조작</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>조작 방식</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>이 앱에는 게임 조작이 없습니다.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>키 매핑</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>화면에 조작 표시</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>불투명도</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>게임패드 조작 표시</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>마우스 감도</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>여기에서 전체 화면으로 플레이할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>게임 조작</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Sterowanie w grze</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Schemat sterowania</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>Ta aplikacja nie ma sterowania w grze.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Mapowanie klawiszy</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Pokaż sterowanie na ekranie</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Krycie</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Pokaż sterowanie padem</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Czułość myszy</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Stąd zagrasz na pełnym ekranie.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Sterowanie w grze</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Controles do jogo</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Esquema de controle</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>Este aplicativo não tem controles de jogo.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Mapeamento de teclas</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Mostrar controles na tela</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacidade</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Mostrar controles do gamepad</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Sensibilidade do mouse</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Jogue em tela cheia por aqui.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Controles do jogo</translation>
         </message>
     </context>
     <context>

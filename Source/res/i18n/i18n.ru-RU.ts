@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Игровое управление</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Схема управления</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>У этого приложения нет игрового управления.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Назначение клавиш</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Показывать управление на экране</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Непрозрачность</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Показывать управление геймпадом</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Чувствительность мыши</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Отсюда можно играть в полноэкранном режиме.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Игровое управление</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>การควบคุมเกม</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>รูปแบบการควบคุม</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>แอปนี้ไม่มีการควบคุมเกม</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>การแมปปุ่ม</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>แสดงการควบคุมบนหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>ความทึบ</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>แสดงการควบคุมเกมแพด</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>ความไวของเมาส์</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>เล่นแบบเต็มหน้าจอได้จากที่นี่</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>การควบคุมเกม</translation>
         </message>
     </context>
     <context>

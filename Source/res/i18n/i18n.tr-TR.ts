@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Oyun kontrolleri</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Kontrol şeması</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>Bu uygulamanın oyun kontrolleri yok.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Tuş eşleme</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Kontrolleri ekranda göster</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opaklık</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Oyun kumandası kontrollerini göster</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Fare hassasiyeti</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Buradan tam ekran oynayın.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Oyun kontrolleri</translation>
         </message>
     </context>
     <context>

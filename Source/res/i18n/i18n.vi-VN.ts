@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>Điều khiển trò chơi</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>Sơ đồ điều khiển</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>Ứng dụng này không có điều khiển trò chơi.</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>Ánh xạ phím</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>Hiển thị điều khiển trên màn hình</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Độ mờ</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>Hiển thị điều khiển tay cầm</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>Độ nhạy chuột</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>Chơi toàn màn hình từ đây.</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>Điều khiển trò chơi</translation>
         </message>
     </context>
     <context>

@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>游戏控制</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>控制方案</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>此应用没有游戏控制。</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>按键映射</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>在屏幕上显示控制</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>不透明度</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>显示手柄控制</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>鼠标灵敏度</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>从这里全屏游玩。</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>游戏控制</translation>
         </message>
     </context>
     <context>

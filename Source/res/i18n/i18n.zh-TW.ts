@@ -345,6 +345,41 @@
         </message>
     </context>
     <context>
+        <name>PlrGameControlsPopup</name>
+        <message>
+            <source>Game controls</source>
+            <translation>遊戲控制</translation>
+        </message>
+        <message>
+            <source>Control scheme</source>
+            <translation>控制方案</translation>
+        </message>
+        <message>
+            <source>This app has no game controls.</source>
+            <translation>此應用程式沒有遊戲控制。</translation>
+        </message>
+        <message>
+            <source>Key mapping</source>
+            <translation>按鍵對應</translation>
+        </message>
+        <message>
+            <source>Show controls on screen</source>
+            <translation>在螢幕上顯示控制</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>不透明度</translation>
+        </message>
+        <message>
+            <source>Show gamepad controls</source>
+            <translation>顯示手把控制</translation>
+        </message>
+        <message>
+            <source>Mouse sensitivity</source>
+            <translation>滑鼠靈敏度</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameSetting</name>
         <message>
             <source>Game settings</source>
@@ -839,6 +874,10 @@
         <message>
             <source>Play in full screen from here.</source>
             <translation>從這裡以全螢幕遊玩。</translation>
+        </message>
+        <message>
+            <source>Game controls</source>
+            <translation>遊戲控制</translation>
         </message>
     </context>
     <context>

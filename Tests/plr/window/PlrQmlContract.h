@@ -16,6 +16,7 @@ enum class Owner {
     Disk,      // the repair progress window (qrc:/PlrDataDiskCorruptionProgress.qml): checked when it exists
     Browser,   // the in-player browser window (qrc:/PlrBrowserWindow.qml): checked by the browser tests
     Chat,      // the chat window (qrc:/PlrChatWindow.qml): checked by the chat tests
+    Overlay,   // the key-controls overlay's window and items (qrc:/KmmOverlay*.qml): checked by the overlay tests
 };
 
 struct Row {
@@ -137,6 +138,11 @@ inline const std::vector<Row>& rows() {
         // The chat window (qrc:/PlrChatWindow.qml): checked by the chat tests.
         {"chat", "fSetChatWindowSize", 2, Owner::Chat},
         {"chat", "fRunJavaScriptMethod", 1, Owner::Chat},
+        // The key-controls overlay (qrc:/KmmOverlayWindow.qml and its items): checked by the overlay tests.
+        {"kmmOverlayWindow", "fShowSmartScrollPopup", 6, Owner::Overlay},
+        {"kmmOverlayWindow", "fCloseSmartScrollPopup", 0, Owner::Overlay},
+        {"qrc:/KmmOverlaySmartScroll.qml", "fSetSmartScrollCoords", 0, Owner::Overlay},
+        {"qrc:/KmmOverlayCrosshair.qml", "fLoadCrosshairControlImgProps", 3, Owner::Overlay},
     };
     return table;
 }

@@ -212,6 +212,9 @@ TEST_F(PlrQmlTest, EveryNameTheNativeSideCallsExistsWithItsArguments) {
         } else if (row.owner == Owner::Chat) {
             skipped.insert("chat window (checked by the chat tests)");
             continue;
+        } else if (row.owner == Owner::Overlay) {
+            skipped.insert("key-controls overlay (checked by the overlay tests)");
+            continue;
         } else {
             target = child(row.object);
         }

@@ -1,0 +1,734 @@
+#include "mns/MnsMetaData.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSet>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+#include <tuple>
+#include <unordered_map>
+
+#include "cld/Cld.h"
+#include "conf/Conf.h"
+#include "csm/Csm.h"
+#include "ipc/Ipc.h"
+#include "mns/Mns.h"
+#include "mns/MnsGlobal.h"
+#include "mns/MnsJson.h"
+#include "mns/MnsMacroViewModel.h"
+#include "plr/client/PlrClient.h"
+#include "utl/UtlDirs.h"
+#include "xpl/XguiThread.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_MNS;
+
+// What this instance last saw of the file: a save finds another instance's
+// write by a different identity.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t mtimeNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The GUI thread's.
+struct MetaState {
+    bool readOnly = false;
+    FileIdentity seen;
+    // Names deleted or renamed away since the file was last read or written:
+    // another instance's copy of them is not taken back in.
+    QSet<QString> forgotten;
+    // The stored tree flags of the file as it was when they were read or written.
+    std::optional<MnsStoredTreeFlags> flags;
+    FileIdentity flagsOf;
+};
+
+MetaState& metaState() {
+    static MetaState s;
+    return s;
+}
+
+QString metaDataFile() { return QString::fromStdString(utlPathToUtf8(mnsMetaDataPath())); }
+
+FileIdentity identityOf(const std::filesystem::path& path) {
+    struct stat st {};
+    FileIdentity id;
+    if (::stat(path.c_str(), &st) != 0) return id;
+    id.exists = true;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = st.st_size;
+    id.mtimeNs = int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return id;
+}
+
+// Now in step with the file as it is.
+void inStep() {
+    MetaState& s = metaState();
+    s.seen = identityOf(mnsMetaDataPath());
+    s.forgotten.clear();
+}
+
+void markUnreadable() {
+    MetaState& s = metaState();
+    if (!s.readOnly)
+        XLOGW(kLogModule, "%s: %s is not read whole: the macro list does not save over it in this run",
+              "mnsLoadMacroMetadata", utlPathToUtf8(mnsMetaDataPath()).c_str());
+    s.readOnly = true;
+}
+
+// An exclusive flock on the lock file beside the metadata file, for one save;
+// the saves of the other instances wait for it. Unlocked (after a line) when
+// the lock file cannot be made: the save then goes on as it would alone.
+class FolderLock {
+public:
+    FolderLock() {
+        const std::filesystem::path path = mnsMacroFolder() / "MetaData.json.lock";
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0) {
+            XLOGE(kLogModule, "%s: cannot open %s: %s", "mnsSaveToMacroMetaData", utlPathToUtf8(path).c_str(),
+                  std::strerror(errno));
+            return;
+        }
+        int rc;
+        do rc = ::flock(fd_, LOCK_EX);
+        while (rc != 0 && errno == EINTR);
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // gives the flock back
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+bool readFile(const QString& path, QByteArray* out) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    *out = file.readAll();
+    return true;
+}
+
+// One Organization entry, or null after its error line.
+std::shared_ptr<MnsMacroInfo> organizationEntry(const QJsonObject& o) {
+    static constexpr const char* kFn = "mnsLoadMacroMetadata";
+    auto entry = std::make_shared<MnsMacroInfo>();
+    if (!mnsJsonString(o, "Name", kFn, __LINE__, &entry->name) ||
+        !mnsJsonBool(o, "IsFolder", kFn, __LINE__, &entry->isFolder) ||
+        !mnsJsonRounded(o, "ID", kFn, __LINE__, &entry->id) ||
+        !mnsJsonRounded(o, "ParentFolder", kFn, __LINE__, &entry->parentFolder) ||
+        !mnsJsonBool(o, "IsOpen", kFn, __LINE__, &entry->isOpen) ||
+        !mnsJsonBool(o, "IsVisible", kFn, __LINE__, &entry->isVisible))
+        return nullptr;
+    const QJsonValue order = o.value(QLatin1String("Order"));
+    entry->order = -1;
+    if (!order.isUndefined() && !order.isNull() && !mnsJsonRounded(o, "Order", kFn, __LINE__, &entry->order))
+        return nullptr;
+    entry->nestingLevel = 0;
+    return entry;
+}
+
+// A tree the list can hold: unique ids (-1 and repeats get new ones), parents
+// that are folders of the file and no entry its own ancestor (else top
+// level), and the rows in pre-order (each folder followed by its contents, in
+// file order). A well-formed file passes unchanged.
+void normalizeTree(std::vector<std::shared_ptr<MnsMacroInfo>>& entries) {
+    static constexpr const char* kFn = "mnsLoadMacroMetadata";
+    int largest = -1;
+    for (const auto& e : entries) largest = std::max(largest, e->id);
+    std::unordered_map<int, MnsMacroInfo*> byId;
+    for (const auto& e : entries) {
+        if (e->id < 0 || byId.count(e->id)) {
+            const int fresh = ++largest;
+            if (e->id != -1)
+                XLOGW(kLogModule, "%s: entry %s: ID %d repeated, %d given", kFn, qPrintable(e->name), e->id, fresh);
+            e->id = fresh;
+        }
+        byId[e->id] = e.get();
+    }
+    for (const auto& e : entries) {
+        if (e->parentFolder == -1) continue;
+        auto parent = byId.find(e->parentFolder);
+        bool bad = parent == byId.end() || !parent->second->isFolder;
+        // Up the chain: back at the entry is a cycle; a chain longer than the
+        // list is one the entry is not on (its own end is checked there).
+        for (size_t steps = 0; !bad && parent != byId.end() && steps < entries.size(); ++steps) {
+            if (parent->first == e->id) bad = true;
+            if (parent->second->parentFolder == -1) break;
+            parent = byId.find(parent->second->parentFolder);
+        }
+        if (bad) {
+            XLOGW(kLogModule, "%s: entry %s: ParentFolder %d is no folder of the list: top level", kFn,
+                  qPrintable(e->name), e->parentFolder);
+            e->parentFolder = -1;
+        }
+    }
+    std::map<int, std::vector<std::shared_ptr<MnsMacroInfo>>> children;
+    std::vector<std::shared_ptr<MnsMacroInfo>> tops;
+    for (const auto& e : entries) (e->parentFolder == -1 ? tops : children[e->parentFolder]).push_back(e);
+    std::vector<std::shared_ptr<MnsMacroInfo>> ordered;
+    ordered.reserve(entries.size());
+    std::vector<std::shared_ptr<MnsMacroInfo>> stack(tops.rbegin(), tops.rend());
+    while (!stack.empty()) {
+        std::shared_ptr<MnsMacroInfo> e = stack.back();
+        stack.pop_back();
+        ordered.push_back(e);
+        auto c = children.find(e->id);
+        if (c != children.end()) stack.insert(stack.end(), c->second.rbegin(), c->second.rend());
+    }
+    entries.swap(ordered);  // a cycle's members were set to top level above, so none is lost
+}
+
+// One Organization entry as the save writes it.
+struct TreeEntry {
+    QString name;
+    int id = 0;
+    bool isFolder = false;
+    int parentFolder = -1;
+    bool isOpen = false;
+    bool isVisible = true;
+    int order = -1;
+};
+
+TreeEntry treeEntry(const MnsMacroInfo& e, bool open, bool visible) {
+    return {e.name, e.id, e.isFolder, e.parentFolder, open, visible, e.order};
+}
+
+// The list's entries for the file, in list order. In search mode (the Recent
+// tab or a search) the shown flags are temporary: the stored ones are kept
+// (an entry the file lacks is closed and visible).
+std::vector<TreeEntry> treeOf(const MnsMacroViewModel& model) {
+    std::optional<MnsStoredTreeFlags> stored;
+    if (model.isSearchMode()) stored = mnsReadStoredTreeFlags();
+    std::vector<TreeEntry> out;
+    out.reserve(model.rows().size());
+    for (const auto& e : model.rows()) {
+        bool open = e->isOpen;
+        bool visible = e->isVisible;
+        if (model.isSearchMode()) {
+            open = false;
+            visible = true;
+            if (stored)
+                if (auto it = stored->find(e->id); it != stored->end()) std::tie(open, visible) = it->second;
+        }
+        out.push_back(treeEntry(*e, open, visible));
+    }
+    return out;
+}
+
+struct Snapshot {
+    std::shared_ptr<MnsMacroViewModel> model;
+    std::vector<std::shared_ptr<MnsMacroInfo>> entries;
+    std::vector<TreeEntry> organization;
+    int tabIndex = 0;
+};
+
+QJsonObject organizationJson(const TreeEntry& e) {
+    QJsonObject o;
+    o.insert("Name", e.name);
+    o.insert("ID", e.id);
+    o.insert("IsFolder", e.isFolder);
+    o.insert("ParentFolder", e.parentFolder);
+    o.insert("IsOpen", e.isOpen);
+    o.insert("IsVisible", e.isVisible);
+    o.insert("Order", e.order);
+    return o;
+}
+
+// Another instance's macros that this list lacks (by exact name), added at
+// the end of the list and of the snapshot.
+void takeInOthersMacros(Snapshot& snap, const std::shared_ptr<MnsMacroInfo>& newMacro) {
+    QByteArray bytes;
+    if (!readFile(metaDataFile(), &bytes)) return;
+    const QJsonArray macros = QJsonDocument::fromJson(bytes).object().value(QLatin1String("Macros")).toArray();
+    QSet<QString> known;
+    for (const auto& e : snap.entries)
+        if (!e->isFolder) known.insert(e->name);
+    if (newMacro) known.insert(newMacro->name);
+    for (const QJsonValue& element : macros) {
+        std::unique_ptr<MnsMacroInfo> record = mnsConvertJsonObjToMacroInfo(element.toObject());
+        if (!record || record->name.isEmpty() || known.contains(record->name) ||
+            metaState().forgotten.contains(record->name))
+            continue;
+        XLOGI(kLogModule, "%s: %s of another instance kept", "mnsSaveToMacroMetaData", qPrintable(record->name));
+        auto entry = std::make_shared<MnsMacroInfo>(*record);
+        entry->id = -1;
+        entry->parentFolder = -1;
+        entry->isVisible = true;
+        entry->order = -1;
+        snap.model->addRow(entry, -1);
+        snap.entries.push_back(entry);
+        snap.organization.push_back(treeEntry(*entry, entry->isOpen, entry->isVisible));
+        known.insert(entry->name);
+    }
+}
+
+bool commitWhole(const QString& path, const QByteArray& bytes, const char* function, bool stopAtOpen) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        XLOGE(kLogModule, "Failed in file open : %s", file.errorString().toStdString().c_str());
+        if (stopAtOpen) return false;
+    } else {
+        file.write(bytes);
+    }
+    if (!file.commit()) {
+        XLOGFW(kLogModule, "{}: Failed to commit changes to file", function);
+        return false;
+    }
+    return true;
+}
+
+void tellOtherInstances() {
+    for (const auto& [instance, state] : csmGetInstanceStates()) {
+        IpcClient client;
+        if (client.ipcClientInit(utlGetObjectName("plr_" + instance)) == 0) plrMnsOnAnyMacroChangedRpc(&client);
+    }
+}
+
+MnsStoredTreeFlags flagsOfTree(const std::vector<TreeEntry>& tree) {
+    MnsStoredTreeFlags flags;
+    for (const TreeEntry& e : tree) flags[e.id] = {e.isOpen, e.isVisible};
+    return flags;
+}
+
+MnsStoredTreeFlags flagsOfOrganization(const QJsonArray& organization) {
+    MnsStoredTreeFlags flags;
+    for (const QJsonValue& element : organization) {
+        const QJsonObject o = element.toObject();
+        flags[mnsRoundToInt(o.value(QLatin1String("ID")).toDouble())] = {o.value(QLatin1String("IsOpen")).toBool(),
+                                                                         o.value(QLatin1String("IsVisible")).toBool()};
+    }
+    return flags;
+}
+
+// The file's text in the indented layout of QJsonDocument (keys in byte
+// order, four spaces a level), written straight from the records: building the
+// objects first costs more than the write itself. A test holds it to Qt's text.
+class MetaDataText {
+public:
+    QByteArray out;
+
+    void member(int indent, bool first, const char* key) {
+        out.append(first ? "\n" : ",\n").append(indent, ' ').append('"').append(key).append("\": ");
+    }
+    void string(const QString& value) {
+        const QByteArray utf8 = value.toUtf8();
+        bool plain = true;
+        for (const char c : utf8) plain = plain && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+        if (plain) {
+            out.append('"').append(utf8).append('"');
+            return;
+        }
+        const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        out.append(array.mid(1, array.size() - 2));
+    }
+    void number(double value) {
+        out.append(std::isfinite(value) ? QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
+                                        : QByteArrayLiteral("null"));
+    }
+    void integer(qint64 value) { out.append(QByteArray::number(value)); }
+    void boolean(bool value) { out.append(value ? "true" : "false"); }
+    // An array whose elements `element` writes at `indent` + 4; the member's own indent is `indent`.
+    template <typename Each>
+    void array(int indent, int count, Each element) {
+        out.append('[');
+        for (int i = 0; i < count; ++i) {
+            out.append(i == 0 ? "\n" : ",\n");
+            element(i);
+        }
+        out.append('\n').append(indent, ' ').append(']');
+    }
+    void macro(const MnsMacroInfo& m) {
+        constexpr int kAt = 8, kIn = 12;
+        out.append(kAt, ' ').append('{');
+        member(kIn, true, "Acceleration"), number(m.acceleration);
+        member(kIn, false, "CreationTime"), string(mnsCreationTimeText(m.creationTime));
+        member(kIn, false, "DoNotShowWindowOnFinish"), boolean(m.doNotShowWindowOnFinish);
+        member(kIn, false, "LoopDuration"), integer(m.loopDuration);
+        member(kIn, false, "LoopInterval"), integer(m.loopInterval);
+        member(kIn, false, "LoopIterations"), integer(m.loopIterations);
+        member(kIn, false, "LoopType"), string(mnsLoopTypeText(m.loopType));
+        member(kIn, false, "MergeConfigurations");
+        array(kIn, static_cast<int>(m.mergeConfigurations.size()), [&](int i) {
+            const MnsMergeConfigration& step = *m.mergeConfigurations[static_cast<size_t>(i)];
+            constexpr int kStepAt = 16, kStepIn = 20;
+            out.append(kStepAt, ' ').append('{');
+            member(kStepIn, true, "Acceleration"), number(step.acceleration);
+            member(kStepIn, false, "DelayNextScript"), integer(step.delayNextScript);
+            member(kStepIn, false, "LoopInterval"), integer(step.loopInterval);
+            member(kStepIn, false, "LoopIterations"), integer(step.loopIterations);
+            member(kStepIn, false, "MacrosToRun");
+            const QStringList names = step.macrosToRun->stringList();
+            array(kStepIn, static_cast<int>(names.size()), [&](int n) {
+                out.append(24, ' ');
+                string(names[n]);
+            });
+            out.append('\n').append(kStepAt, ' ').append('}');
+        });
+        member(kIn, false, "Name"), string(m.name);
+        member(kIn, false, "RestartPlayer"), boolean(m.restartPlayer);
+        member(kIn, false, "RestartPlayerAfterMinutes"), integer(m.restartPlayerAfterMinutes);
+        member(kIn, false, "Shortcut"), string(m.shortcut);
+        member(kIn, false, "StopOnHomeScreen"), boolean(m.stopOnHomeScreen);
+        out.append('\n').append(kAt, ' ').append('}');
+    }
+    void entry(const TreeEntry& e) {
+        constexpr int kAt = 8, kIn = 12;
+        out.append(kAt, ' ').append('{');
+        member(kIn, true, "ID"), integer(e.id);
+        member(kIn, false, "IsFolder"), boolean(e.isFolder);
+        member(kIn, false, "IsOpen"), boolean(e.isOpen);
+        member(kIn, false, "IsVisible"), boolean(e.isVisible);
+        member(kIn, false, "Name"), string(e.name);
+        member(kIn, false, "Order"), integer(e.order);
+        member(kIn, false, "ParentFolder"), integer(e.parentFolder);
+        out.append('\n').append(kAt, ' ').append('}');
+    }
+};
+
+QByteArray metaDataText(const std::vector<const MnsMacroInfo*>& macros, const std::vector<TreeEntry>& organization,
+                        int nextMacroId, int tabIndex) {
+    MetaDataText t;
+    t.out.reserve(static_cast<qsizetype>(macros.size() * 600 + organization.size() * 200 + 256));
+    t.out.append('{');
+    t.member(4, true, "MacroSchemaVersion"), t.integer(3);
+    t.member(4, false, "Macros");
+    t.array(4, static_cast<int>(macros.size()), [&](int i) { t.macro(*macros[static_cast<size_t>(i)]); });
+    t.member(4, false, "NextMacroId"), t.integer(nextMacroId);
+    t.member(4, false, "Organization");
+    t.array(4, static_cast<int>(organization.size()), [&](int i) { t.entry(organization[static_cast<size_t>(i)]); });
+    t.member(4, false, "TabIndex"), t.integer(tabIndex);
+    t.out.append("\n}\n");
+    return t.out;
+}
+
+void writeSnapshot(Snapshot snap, const std::shared_ptr<MnsMacroInfo>& newMacro) {
+    const std::string newName = newMacro ? newMacro->name.toStdString() : std::string();
+    XLOGFI(kLogModule, "Save to macro meta data started, newMacroName: {}, currentMacroCount: {}", newName,
+           snap.entries.size());
+    if (metaState().readOnly) {
+        XLOGW(kLogModule, "%s: %s could not be read: left as it is, the change is not saved", "mnsSaveToMacroMetaData",
+              utlPathToUtf8(mnsMetaDataPath()).c_str());
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directory(mnsMacroFolder(), ec);
+    bool committed = false;
+    {
+        FolderLock lock;
+        if (identityOf(mnsMetaDataPath()) != metaState().seen && snap.model == g_mns->macroViewModel && snap.model)
+            takeInOthersMacros(snap, newMacro);
+        std::vector<const MnsMacroInfo*> macros;
+        macros.reserve(snap.entries.size() + 1);
+        for (const auto& e : snap.entries) {
+            if (e->isFolder || (newMacro && e->name == newMacro->name)) continue;
+            macros.push_back(e.get());
+        }
+        if (newMacro) macros.push_back(newMacro.get());
+        committed =
+            commitWhole(metaDataFile(), metaDataText(macros, snap.organization, g_mns->nextMacroId, snap.tabIndex),
+                        "operator ()", false);
+        if (committed) {
+            inStep();
+            metaState().flags = flagsOfTree(snap.organization);
+            metaState().flagsOf = metaState().seen;
+        }
+    }
+    XLOGFI(kLogModule, "Save to macro meta data completed, newMacroName: {}, currentMacroCount: {}", newName,
+           snap.entries.size());
+    tellOtherInstances();
+}
+
+void reloadWork(std::shared_ptr<MnsMacroInfo> playedMacro) {
+    XPL_ASSERT_GUI_THREAD();
+    const size_t before = g_mns->macroViewModel ? g_mns->macroViewModel->rows().size() : 0;
+    XLOGFI(kLogModule, "Repopulating of macro metadata from file started, currentMacroCount: {}", before);
+    QObject* root = g_mns->qmlRoot;
+    const bool windowOpen = root && root->property("pMacroManagerWindow").value<QObject*>() != nullptr;
+    if (root) QMetaObject::invokeMethod(root, "fDestroyMacroManagerWindow");
+    std::shared_ptr<MnsMacroViewModel> backup = g_mns->macroViewModel;
+    g_mns->macroViewModel = std::make_shared<MnsMacroViewModel>();
+    if (!g_mns->macroViewModel->populate()) {
+        XLOGFE(kLogModule, "Repopulating from model backup, backupMacroCount: {}", backup ? backup->rows().size() : 0);
+        g_mns->macroViewModel = backup;
+    }
+    {
+        std::lock_guard lock(g_mns->mutex);
+        g_mns->reloadPending = false;
+    }
+    g_mns->cond.notify_all();
+    if (playedMacro && g_mns->macroViewModel) {
+        mnsUpdateRecentOrder(playedMacro);
+        MnsMacroViewModel& model = *g_mns->macroViewModel;
+        const int tab = model.pTabIndex();
+        model.switchTab(0, false);
+        mnsSaveToMacroMetaData(nullptr);
+        if (tab != 0) model.switchTab(tab, true);
+    }
+    if (root && windowOpen) QMetaObject::invokeMethod(root, "fOpenMacroManagerWindow");
+    XLOGFI(kLogModule, "Repopulating of macro metadata from file finished, currentMacroCount: {}",
+           g_mns->macroViewModel ? g_mns->macroViewModel->rows().size() : 0);
+}
+
+}  // namespace
+
+std::filesystem::path mnsMetaDataPath() { return mnsMacroFolder() / "MetaData.json"; }
+
+bool mnsMetaDataReadOnly() { return metaState().readOnly; }
+
+std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadata(bool addToModel, int* result,
+                                                                bool* organizationMissing) {
+    return mnsLoadMacroMetadataInto(g_mns->macroViewModel.get(), addToModel, result, organizationMissing);
+}
+
+std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroViewModel* model, bool addToModel,
+                                                                    int* result, bool* organizationMissing) {
+    static constexpr const char* kFn = "mnsLoadMacroMetadata";
+    XPL_ASSERT_GUI_THREAD();
+    XLOGFI(kLogModule, "{}", kFn);
+    *result = -1;
+    const FileIdentity identity = identityOf(mnsMetaDataPath());
+    QByteArray bytes;
+    if (!readFile(metaDataFile(), &bytes)) {
+        XLOGFE(kLogModule, "{} Error in opening macro metadata for reading", kFn);
+        if (identity.exists) markUnreadable();
+        return {};
+    }
+    const QJsonObject root = QJsonDocument::fromJson(bytes).object();  // not JSON: empty
+    auto fail = [&]() {
+        XLOGFE(kLogModule, "{} Error in parsing macro metadata", kFn);
+        markUnreadable();
+        return std::vector<std::unique_ptr<MnsMacroInfo>>();
+    };
+    // Optional numbers: absent or null gives the default, another type fails.
+    auto optionalNumber = [&](const char* key, int fallback, int line, int* out) {
+        const QJsonValue v = root.value(QLatin1String(key));
+        if (v.isUndefined() || v.isNull()) {
+            *out = fallback;
+            return true;
+        }
+        return mnsJsonRounded(root, key, kFn, line, out);
+    };
+    int next = 1;
+    if (!optionalNumber("NextMacroId", 1, __LINE__, &next)) return fail();
+    g_mns->nextMacroId = next;
+    QJsonArray macros;
+    if (!mnsJsonArray(root, "Macros", kFn, __LINE__, &macros)) return fail();
+    int tab = 0;
+    if (!optionalNumber("TabIndex", 0, __LINE__, &tab)) return fail();
+    if (model) model->setTabIndexFromFile(tab);
+
+    std::vector<std::unique_ptr<MnsMacroInfo>> records;
+    std::vector<int> positions;  // each record's place in "Macros"
+    for (int i = 0; i < macros.size(); ++i) {
+        std::unique_ptr<MnsMacroInfo> record = mnsConvertJsonObjToMacroInfo(macros.at(i).toObject());
+        if (!record) {
+            XLOGE(kLogModule, "%s: macro record %d left out", kFn, i);
+            continue;
+        }
+        records.push_back(std::move(record));
+        positions.push_back(i);
+    }
+
+    const QJsonValue organization = root.value(QLatin1String("Organization"));
+    if (!organization.isUndefined() && !organization.isNull()) {
+        std::vector<std::shared_ptr<MnsMacroInfo>> entries;
+        const QJsonArray array = organization.toArray();  // another type: empty
+        for (int i = 0; i < array.size(); ++i) {
+            std::shared_ptr<MnsMacroInfo> entry = organizationEntry(array.at(i).toObject());
+            if (!entry) {
+                XLOGE(kLogModule, "%s: Organization entry %d left out", kFn, i);
+                continue;
+            }
+            entries.push_back(std::move(entry));
+        }
+        normalizeTree(entries);
+        if (addToModel && model)
+            for (auto& entry : entries) model->addRow(std::move(entry), -1);
+    } else {
+        for (size_t i = 0; i < records.size(); ++i) {
+            auto entry = std::make_shared<MnsMacroInfo>();
+            entry->name = records[i]->name;
+            entry->creationTime = records[i]->creationTime;
+            entry->id = positions[i];
+            entry->isFolder = false;
+            entry->parentFolder = -1;
+            entry->nestingLevel = 0;
+            if (addToModel && model) model->addRow(std::move(entry), -1);
+        }
+        if (model) model->sortByCreationTime();
+        if (organizationMissing) *organizationMissing = true;
+    }
+    if (addToModel && model) model->rebuildIndex();
+    XLOGFI(kLogModule, "{} Successfully returning macros loaded from macro metadata, macroCount: {}", kFn,
+           records.size());
+    metaState().readOnly = false;
+    metaState().seen = identity;
+    metaState().forgotten.clear();
+    *result = 0;
+    return records;
+}
+
+QJsonArray mnsToOrganizationJson(const MnsMacroViewModel& model) {
+    QJsonArray out;
+    for (const TreeEntry& e : treeOf(model)) out.append(organizationJson(e));
+    return out;
+}
+
+std::optional<MnsStoredTreeFlags> mnsReadStoredTreeFlags() {
+    MetaState& s = metaState();
+    const FileIdentity identity = identityOf(mnsMetaDataPath());
+    if (identity.exists && s.flags && s.flagsOf == identity) return s.flags;  // the file as last seen
+    QByteArray bytes;
+    if (!readFile(metaDataFile(), &bytes)) return std::nullopt;
+    const QJsonValue organization = QJsonDocument::fromJson(bytes).object().value(QLatin1String("Organization"));
+    s.flags = flagsOfOrganization(organization.toArray());  // absent or null: none stored
+    s.flagsOf = identity;
+    return s.flags;
+}
+
+void mnsSaveToMacroMetaData(std::shared_ptr<MnsMacroInfo> newMacro) {
+    XPL_ASSERT_GUI_THREAD();
+    XLOGFI(kLogModule, "{}", "mnsSaveToMacroMetaData");
+    Snapshot snap;
+    snap.model = g_mns->macroViewModel;
+    if (!snap.model) {  // no list read yet: an empty one would replace the user's
+        XLOGW(kLogModule, "%s: no macro list: nothing saved", "mnsSaveToMacroMetaData");
+        return;
+    }
+    snap.entries = snap.model->rows();
+    snap.organization = treeOf(*snap.model);
+    snap.tabIndex = snap.model->pTabIndex();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [snap = std::move(snap), newMacro = std::move(newMacro)]() mutable {
+            writeSnapshot(std::move(snap), newMacro);
+        },
+        Qt::QueuedConnection);
+}
+
+void mnsSaveTabIndex() {
+    XPL_ASSERT_GUI_THREAD();
+    const std::shared_ptr<MnsMacroViewModel> model = g_mns->macroViewModel;
+    if (!model) return;
+    FolderLock lock;
+    QByteArray bytes;
+    if (!readFile(metaDataFile(), &bytes)) return;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || metaState().readOnly) {
+        XLOGW(kLogModule, "%s: %s could not be read: the tab is not saved over it", "mnsSaveTabIndex",
+              utlPathToUtf8(mnsMetaDataPath()).c_str());
+        return;
+    }
+    QJsonObject root = doc.object();
+    root.insert("TabIndex", model->pTabIndex());
+    // Another instance's write that this one has not read stays news to the next full save.
+    const FileIdentity old = identityOf(mnsMetaDataPath());
+    QSaveFile file(metaDataFile());
+    if (!file.open(QIODevice::WriteOnly)) {
+        XLOGE(kLogModule, "Failed in file open : %s", file.errorString().toStdString().c_str());
+        return;
+    }
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        XLOGFW(kLogModule, "{}: Failed to commit changes to file", "mnsSaveTabIndex");
+    else {
+        const FileIdentity now = identityOf(mnsMetaDataPath());
+        if (metaState().seen == old) metaState().seen = now;
+        if (metaState().flagsOf == old) metaState().flagsOf = now;
+    }
+    cldSendMacroManagerStats("macro_folder", model->macroFolderNames().join(",").toStdString());
+}
+
+void mnsRemoveMacro(const QString& name) {
+    XPL_ASSERT_GUI_THREAD();
+    std::error_code ec;
+    std::filesystem::remove(mnsMacroFolder() / (name.toStdString() + ".json"), ec);  // a missing file is fine
+    metaState().forgotten.insert(name);
+    mnsRemoveMacroSchedules(name);
+}
+
+void mnsRemoveStartupMacro(const QString& name) {
+    if (confGetString("tvx.startup_macro") != name.toStdString()) return;
+    confSetString("tvx.startup_macro", "");
+    confCommit();
+}
+
+int mnsRenameMacro(const std::string& newName, int index) {
+    XPL_ASSERT_GUI_THREAD();
+    const std::shared_ptr<MnsMacroViewModel> model = g_mns->macroViewModel;
+    if (!model || index < 0 || static_cast<size_t>(index) >= model->rows().size()) return -1;
+    const std::shared_ptr<MnsMacroInfo> entry = model->rows()[static_cast<size_t>(index)];
+    const std::string old = entry->name.toStdString();
+    if (old != newName) {
+        const std::filesystem::path from = mnsMacroFolder() / (old + ".json");
+        const std::filesystem::path to = mnsMacroFolder() / (newName + ".json");
+        std::error_code ec;
+        if (std::filesystem::exists(to, ec)) {
+            XLOGE(kLogModule, "%s: %s exists: %s keeps its name", "mnsRenameMacro", utlPathToUtf8(to).c_str(),
+                  old.c_str());
+            return -1;
+        }
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            const int err = errno;
+            XLOGE(kLogModule, "Unable to rename file err: %d", err);
+            if (err != ENOENT) return -1;  // the events would stay behind under the old name
+        }
+    }
+    if (confGetString("tvx.startup_macro") == old) {
+        confSetString("tvx.startup_macro", newName);
+        confCommit();
+    }
+    const QString oldName = entry->name;
+    const QString name = QString::fromStdString(newName);
+    mnsRenameMacroSchedules(oldName, name);
+    entry->name = name;
+    if (oldName != name) metaState().forgotten.insert(oldName);
+    const int tab = model->pTabIndex();
+    model->switchTab(0, false);
+    mnsSaveToMacroMetaData(nullptr);
+    if (tab != 0) model->switchTab(tab, true);
+    return 0;
+}
+
+std::string mnsTranslateMacroName(const std::string& name) {
+    if (name.find("Macro") == std::string::npos) return name;
+    return QCoreApplication::translate("QObject", "Macro").toStdString() +
+           name.substr(std::min<size_t>(5, name.size()));
+}
+
+void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo> playedMacro) {
+    XLOGFI(kLogModule, "{}", "mnsOnMetaDataModified");
+    {
+        std::lock_guard lock(g_mns->mutex);
+        g_mns->reloadPending = true;
+        if (g_mns->macroState == MNS_MACRO_PLAYING || g_mns->macroState == MNS_MACRO_PLAYING_PAUSED) {
+            XLOGFI(kLogModule, "{} returned", "mnsOnMetaDataModified");
+            return;
+        }
+    }
+    confReload();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [playedMacro = std::move(playedMacro)] { reloadWork(playedMacro); },
+        Qt::QueuedConnection);
+}
