@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "plr/PlrLumio.h"
+#include "plr/PlrMedia.h"
+
 struct PlrAdsConfig;
 class PlrExitPromotionViewModel;
 class InterstitialAds;
@@ -466,37 +469,10 @@ public:
     virtual void handleAdClick(bool closeOnly);
 };
 
-// The cloud-gaming account backend (g_plr->lumioBackend).
-class LumioBackend {
-public:
-    virtual ~LumioBackend() = default;
-    virtual void sendPebcoinStats(const QString& eventType, const QString& arg1, const QString& arg2,
-                                  const QString& arg3, const QString& arg4, const QString& arg5);
-    // Keeps the tokens (never logged) and signs the instance in; with no access
-    // token one is first obtained from the refresh token.
-    virtual void pebcoinLoginCompleted(const QString& refreshToken, const QString& accessToken, bool fromAndroid);
-    virtual void signOutLumioAccount(const QString& accountType, bool doneFromAndroid);
-    virtual void getPebcoinBalance();
-    // Marks a moment in the running moments recording.
-    virtual void addScreenMoment(bool fromShortcut);
-    virtual void checkAndClaimPebcoinReward(const QString& offerType, double amount, const QString& appPackage,
-                                            const QString& purchaseSource, const QString& orderId,
-                                            const QString& extraData);
-};
-
 // After a purchase: the banner that needs a purchase age goes, the guest's ads are re-enabled.
 void plrAdsOnIapCompleted(PlrAdsBackend* ads);
 // Tells the chat page the UI language.
 void plrChatUpdateLocale(const std::string& locale);
-
-// The media gallery's record: which tab it shows on opening (0 moments, 1 recordings, 2 screenshots).
-struct PlrMediaGlobal {
-    std::atomic<int> openingTab{0};
-    // The gallery's folders (UTF-8), set once when the gallery starts; empty before.
-    std::string recordingsFolder;
-    std::string momentsFolder;
-};
-PlrMediaGlobal& plrMediaGlobal();
 
 void plrDevicesInit();
 void plrChatUpdateGameInfo(const std::string& package);

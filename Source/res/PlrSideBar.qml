@@ -149,10 +149,23 @@ Rectangle {
     }
     function fShowToast(message) { fMain().fShowToast(message) }
     function fShowMomentRunningToast(message) { fMain().fShowToast(message) }
-    // Recording is not built: the shortcut only tells so.
-    function fHandleScreenRecordingShortcut() { fMain().fShowNotAvailable(qsTr("Screen recording")) }
-    function fToggleScreenRecordingStatus(started) { pRecording = started }
-    function fShowScreenRecordingToast(started) {}
+    function fLumio() { return typeof lumioBackend !== "undefined" && lumioBackend ? lumioBackend : null }
+    // Without the moments pop-up the button and the shortcut start and stop a full recording.
+    function fHandleScreenRecordingShortcut() {
+        var lumio = fLumio()
+        if (lumio)
+            lumio.startRecording(!lumio.pIsScreenRecorderOn)
+    }
+    function fToggleScreenRecordingStatus(started) {
+        if (started && pMediaSavedPopup)
+            pMediaSavedPopup.fClose()
+        var lumio = fLumio()
+        pRecording = lumio ? lumio.pIsScreenRecorderOn : started
+        fShowScreenRecordingToast(pRecording)
+    }
+    function fShowScreenRecordingToast(started) {
+        fMain().fShowToast(started ? qsTr("Recording Started") : qsTr("Recording Stopped"))
+    }
     function fHandleScreenRecordingStateChanged() {}
     function fToggleMediaLoaderState(state, popupMsg) {
         if (!state && popupMsg !== "")
@@ -266,9 +279,12 @@ Rectangle {
                 enabled: !sidebar.pBooting
                 onClicked: sidebar.fHandleScreenshotBtnClicked()
             }
-            PendingButton {
+            SideButton {
                 id: recordBtn; objectName: "recordButton"
-                asset: "Record"; pToolTipText: qsTr("Screen recording is not available in this version")
+                asset: "Record"; pToolTipText: qsTr("Screen Recording"); pShortcutText: "Ctrl + Shift + R"
+                pColor: sidebar.pRecording ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
+                enabled: !sidebar.pBooting && sidebar.fLumio() !== null
+                onClicked: sidebar.fHandleScreenRecordingShortcut()
             }
             SideButton {
                 id: mediaFolderBtn; objectName: "mediaFolderButton"

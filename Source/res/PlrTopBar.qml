@@ -50,6 +50,8 @@ Rectangle {
         pFeedbackAppLabel = appLabel
     }
     // The macro strip shows only while a macro runs; macros are not built, so it stays hidden.
+    // The recording indicator is not built: nothing to lay out when the recording state changes.
+    function fHandleScreenRecordingStateChanged() {}
     function fTopbarMacroControlVisibility(visible) { pMacroControlVisible = visible }
     function fTopbarMacroControlNameUpdate(name) { pMacroName = name }
     function fTopbarMacroControlIterationUpdate(text) { pMacroIteration = text }

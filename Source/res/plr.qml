@@ -324,7 +324,13 @@ ApplicationWindow {
     // Stand-ins of windows whose modules are not built yet: the user sees a short notice.
     function fShowNotAvailable(what) { fShowToast(qsTr("%1 is not available in this version").arg(what)) }
     function fOpenMacroManagerWindow() { fShowNotAvailable(qsTr("The macro recorder")) }
+    // The macro list's reload closes the manager window first; there is none yet.
+    function fDestroyMacroManagerWindow() {}
     function fOpenMediaGalleryWindow() { fShowNotAvailable(qsTr("The media manager")) }
+    // The moments mode and its prompts are not built; only a full recording runs, so these are not reached.
+    function fShowDisableRecordingDialog() {}
+    function fShowDisableMomentsDialog() {}
+    function fCloseMomentsNotificationWindow() {}
     function fOpenSyncOperationsWindow() { fShowNotAvailable(qsTr("Instance sync")) }
     function fOpenScreenTranslateWindow() { fShowNotAvailable(qsTr("Screen translation")) }
     function fOpenTarvixStoreWindow(url) { fShowNotAvailable(qsTr("The store window")) }

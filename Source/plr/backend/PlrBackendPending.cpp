@@ -32,19 +32,8 @@ XPL_PENDING void plrOnboardingReloadMetaData() {}
 XPL_PENDING void plrUpdateMediaGalleryOnSignOut() { XLOGD(kLogModule, "%s (no gallery yet)", __func__); }
 XPL_PENDING void PlrAdsBackend::setBannerRefreshEnabled(bool) {}
 XPL_PENDING void InterstitialAds::onAppInstalled(const std::string&) {}
-XPL_PENDING void LumioBackend::sendPebcoinStats(const QString&, const QString&, const QString&, const QString&,
-                                                const QString&, const QString&) {}
 XPL_PENDING void plrPromotionsSendBootPromoImpressionStats() {}
 XPL_PENDING void plrBootPromotionsFree() {}
 XPL_PENDING void plrBannerAdsOnAppChanged(const std::string&) {}
 XPL_PENDING void plrOnboardingOnAppInstalled(const std::string&) {}
-XPL_PENDING void LumioBackend::pebcoinLoginCompleted(const QString&, const QString&, bool) {}
-XPL_PENDING void LumioBackend::signOutLumioAccount(const QString&, bool) {}
-XPL_PENDING void LumioBackend::getPebcoinBalance() {}
-XPL_PENDING void LumioBackend::checkAndClaimPebcoinReward(const QString&, double, const QString&, const QString&,
-                                                          const QString&, const QString&) {}
 XPL_PENDING void plrAdsOnIapCompleted(PlrAdsBackend*) {}
-XPL_PENDING PlrMediaGlobal& plrMediaGlobal() {
-    static PlrMediaGlobal media;
-    return media;
-}

@@ -2,5 +2,4 @@
 #include "plr/PlrBackend.h"
 #include "xpl/Xpl.h"
 
-XPL_PENDING void LumioBackend::addScreenMoment(bool) {}
 XPL_PENDING void PlrAdsBackend::updateGameInfo(const QString&) {}

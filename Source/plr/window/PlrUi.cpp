@@ -26,6 +26,7 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
+#include "plr/PlrRecord.h"
 #include "plr/PlrWeb.h"
 #include "plr/PlrWindow.h"
 #include "plr/browser/PlrAiChat.h"
@@ -299,6 +300,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     uiSetContextProperty(QStringLiteral("adsBackend"), g_plr->adsBackend.get());
     if (!g_plr->gameSettingsModel) g_plr->gameSettingsModel = new PlrGameSettingModel();
     uiSetContextProperty(QStringLiteral("plrGameSettingViewModel"), g_plr->gameSettingsModel);
+    plrRecordUiInit();
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
     main->setTitle(title);

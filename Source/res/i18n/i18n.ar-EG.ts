@@ -776,10 +776,6 @@
             <translation>اعرضه من هنا.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>تسجيل الشاشة</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>محرّر عناصر التحكم</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>لقطة شاشة</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>تسجيل الشاشة غير متاح في هذا الإصدار</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>مدير الوسائط</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>عناصر التحكم في اللعبة</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>بدأ التسجيل</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>توقف التسجيل</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>تسجيل الشاشة</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>لم يُكمل Android استيراد الملفات.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>جارٍ معالجة اللحظة، لا يمكن حفظ لحظة جديدة</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>جارٍ معالجة اللحظة</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>تم حفظ الفيديو الخاص بك.</translation>
         </message>
         <message>
             <source>Additional files required</source>

@@ -776,10 +776,6 @@
             <translation>Von hier aus ansehen.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Bildschirmaufnahme</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>Der Steuerungseditor</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Screenshot</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>Bildschirmaufnahme ist in dieser Version nicht verfügbar</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Medienverwaltung</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Spielsteuerung</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Aufnahme gestartet</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Aufnahme beendet</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Bildschirmaufnahme</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android hat den Import der Dateien nicht abgeschlossen.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Ein Moment wird verarbeitet, ein neuer Moment kann nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Moment wird verarbeitet</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Dein Video wurde gespeichert.</translation>
         </message>
         <message>
             <source>Additional files required</source>

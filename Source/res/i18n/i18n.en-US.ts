@@ -776,10 +776,6 @@
             <translation>View it from here.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Screen recording</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>The controls editor</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Screenshot</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>Screen recording is not available in this version</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Media manager</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Game controls</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Recording Started</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Recording Stopped</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Screen Recording</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android did not finish importing the files.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Moment is being processed, cannot save a new Moment</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Processing Moment</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Your video is saved.</translation>
         </message>
         <message>
             <source>Additional files required</source>

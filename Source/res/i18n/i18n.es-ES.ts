@@ -776,10 +776,6 @@
             <translation>Míralo desde aquí.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Grabación de pantalla</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>El editor de controles</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Captura de pantalla</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>La grabación de pantalla no está disponible en esta versión</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Gestor multimedia</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Controles del juego</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Grabación iniciada</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Grabación detenida</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Grabación de pantalla</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android no terminó de importar los archivos.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Se está procesando un momento, no se puede guardar uno nuevo</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Procesando momento</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Tu vídeo se ha guardado.</translation>
         </message>
         <message>
             <source>Additional files required</source>

@@ -776,10 +776,6 @@
             <translation>Consultez-le ici.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Enregistrement de l'écran</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>L'éditeur de commandes</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Capture d'écran</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>L'enregistrement de l'écran n'est pas disponible dans cette version</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Gestionnaire multimédia</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Commandes de jeu</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Enregistrement démarré</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Enregistrement arrêté</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Enregistrement de l'écran</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android n'a pas terminé l'importation des fichiers.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Un moment est en cours de traitement, impossible d'en enregistrer un nouveau</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Traitement du moment</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Votre vidéo a été enregistrée.</translation>
         </message>
         <message>
             <source>Additional files required</source>

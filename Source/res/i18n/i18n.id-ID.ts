@@ -776,10 +776,6 @@
             <translation>Lihat dari sini.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Perekaman layar</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>Editor kontrol</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Tangkapan layar</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>Perekaman layar tidak tersedia di versi ini</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Pengelola media</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Kontrol game</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Perekaman Dimulai</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Perekaman Dihentikan</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Perekaman Layar</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android tidak menyelesaikan impor file.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Momen sedang diproses, tidak dapat menyimpan Momen baru</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Memproses Momen</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Video Anda telah disimpan.</translation>
         </message>
         <message>
             <source>Additional files required</source>

@@ -776,10 +776,6 @@
             <translation>Visualizzalo da qui.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Registrazione dello schermo</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>L'editor dei controlli</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Screenshot</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>La registrazione dello schermo non è disponibile in questa versione</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Gestore multimediale</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Controlli di gioco</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Registrazione avviata</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Registrazione interrotta</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Registrazione dello schermo</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android non ha completato l'importazione dei file.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>È in elaborazione un momento, impossibile salvarne uno nuovo</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Elaborazione del momento</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Il tuo video è stato salvato.</translation>
         </message>
         <message>
             <source>Additional files required</source>

@@ -776,10 +776,6 @@
             <translation>ここから表示できます。</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>画面録画</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>コントロール エディター</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>スクリーンショット</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>このバージョンでは画面録画は利用できません</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>メディア マネージャー</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>ゲーム操作</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>録画を開始しました</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>録画を停止しました</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>画面録画</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android がファイルの取り込みを完了しませんでした。</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>モーメントを処理中のため、新しいモーメントを保存できません</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>モーメントを処理中</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>動画を保存しました。</translation>
         </message>
         <message>
             <source>Additional files required</source>

@@ -776,10 +776,6 @@
             <translation>여기에서 볼 수 있습니다.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>화면 녹화</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>컨트롤 편집기</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>스크린샷</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>이 버전에서는 화면 녹화를 사용할 수 없습니다</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>미디어 관리자</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>게임 조작</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>녹화 시작됨</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>녹화 중지됨</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>화면 녹화</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android에서 파일 가져오기를 완료하지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>모먼트를 처리 중이므로 새 모먼트를 저장할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>모먼트 처리 중</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>동영상이 저장되었습니다.</translation>
         </message>
         <message>
             <source>Additional files required</source>

@@ -776,10 +776,6 @@
             <translation>Zobacz tutaj.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Nagrywanie ekranu</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>Edytor sterowania</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Zrzut ekranu</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>Nagrywanie ekranu nie jest dostępne w tej wersji</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Menedżer multimediów</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Sterowanie w grze</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Nagrywanie rozpoczęte</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Nagrywanie zatrzymane</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Nagrywanie ekranu</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android nie dokończył importu plików.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Trwa przetwarzanie momentu, nie można zapisać nowego</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Przetwarzanie momentu</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Twój film został zapisany.</translation>
         </message>
         <message>
             <source>Additional files required</source>

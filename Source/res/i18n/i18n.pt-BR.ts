@@ -776,10 +776,6 @@
             <translation>Veja por aqui.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Gravação de tela</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>O editor de controles</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Captura de tela</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>A gravação de tela não está disponível nesta versão</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Gerenciador de mídia</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Controles do jogo</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Gravação iniciada</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Gravação interrompida</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Gravação de tela</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>O Android não concluiu a importação dos arquivos.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Um momento está sendo processado, não é possível salvar um novo</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Processando momento</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Seu vídeo foi salvo.</translation>
         </message>
         <message>
             <source>Additional files required</source>

@@ -776,10 +776,6 @@
             <translation>Посмотреть можно здесь.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Запись экрана</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>Редактор управления</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Снимок экрана</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>Запись экрана недоступна в этой версии</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Диспетчер мультимедиа</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Игровое управление</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Запись начата</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Запись остановлена</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Запись экрана</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android не завершил импорт файлов.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Момент обрабатывается, новый момент сохранить нельзя</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Обработка момента</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Ваше видео сохранено.</translation>
         </message>
         <message>
             <source>Additional files required</source>

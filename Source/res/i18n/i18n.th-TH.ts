@@ -776,10 +776,6 @@
             <translation>ดูได้จากที่นี่</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>การบันทึกหน้าจอ</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>ตัวแก้ไขการควบคุม</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>ภาพหน้าจอ</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>การบันทึกหน้าจอไม่พร้อมใช้งานในเวอร์ชันนี้</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>ตัวจัดการสื่อ</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>การควบคุมเกม</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>เริ่มการบันทึกแล้ว</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>หยุดการบันทึกแล้ว</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>บันทึกหน้าจอ</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android นำเข้าไฟล์ไม่เสร็จ</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>กำลังประมวลผลโมเมนต์ ไม่สามารถบันทึกโมเมนต์ใหม่ได้</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>กำลังประมวลผลโมเมนต์</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>บันทึกวิดีโอของคุณแล้ว</translation>
         </message>
         <message>
             <source>Additional files required</source>

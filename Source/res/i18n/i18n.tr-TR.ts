@@ -776,10 +776,6 @@
             <translation>Buradan görüntüleyin.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Ekran kaydı</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>Kontrol düzenleyicisi</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Ekran görüntüsü</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>Ekran kaydı bu sürümde kullanılamıyor</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Medya yöneticisi</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Oyun kontrolleri</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Kayıt Başladı</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Kayıt Durdu</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Ekran Kaydı</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android dosyaları içe aktarmayı tamamlamadı.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Bir an işleniyor, yeni bir An kaydedilemez</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>An İşleniyor</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Videonuz kaydedildi.</translation>
         </message>
         <message>
             <source>Additional files required</source>

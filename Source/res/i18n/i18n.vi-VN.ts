@@ -776,10 +776,6 @@
             <translation>Xem tại đây.</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>Quay màn hình</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>Trình chỉnh sửa điều khiển</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>Chụp màn hình</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>Tính năng quay màn hình không có trong phiên bản này</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>Trình quản lý phương tiện</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>Điều khiển trò chơi</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>Đã bắt đầu quay</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>Đã dừng quay</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Quay màn hình</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android chưa nhập xong các tệp.</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>Đang xử lý khoảnh khắc, không thể lưu khoảnh khắc mới</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>Đang xử lý khoảnh khắc</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>Video của bạn đã được lưu.</translation>
         </message>
         <message>
             <source>Additional files required</source>

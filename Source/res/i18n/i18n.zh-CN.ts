@@ -776,10 +776,6 @@
             <translation>从这里查看。</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>屏幕录制</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>操作编辑器</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>截图</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>此版本不支持屏幕录制</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>媒体管理器</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>游戏控制</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>录制已开始</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>录制已停止</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>屏幕录制</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android 未完成文件导入。</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>正在处理精彩时刻，无法保存新的精彩时刻</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>正在处理精彩时刻</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>您的视频已保存。</translation>
         </message>
         <message>
             <source>Additional files required</source>

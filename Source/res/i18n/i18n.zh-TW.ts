@@ -776,10 +776,6 @@
             <translation>從這裡查看。</translation>
         </message>
         <message>
-            <source>Screen recording</source>
-            <translation>螢幕錄影</translation>
-        </message>
-        <message>
             <source>The controls editor</source>
             <translation>操作編輯器</translation>
         </message>
@@ -828,10 +824,6 @@
             <translation>螢幕截圖</translation>
         </message>
         <message>
-            <source>Screen recording is not available in this version</source>
-            <translation>此版本不支援螢幕錄影</translation>
-        </message>
-        <message>
             <source>Media manager</source>
             <translation>媒體管理器</translation>
         </message>
@@ -878,6 +870,18 @@
         <message>
             <source>Game controls</source>
             <translation>遊戲控制</translation>
+        </message>
+        <message>
+            <source>Recording Started</source>
+            <translation>錄影已開始</translation>
+        </message>
+        <message>
+            <source>Recording Stopped</source>
+            <translation>錄影已停止</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>螢幕錄影</translation>
         </message>
     </context>
     <context>
@@ -1282,6 +1286,18 @@
         <message>
             <source>Android did not finish importing the files.</source>
             <translation>Android 未完成檔案匯入。</translation>
+        </message>
+        <message>
+            <source>Moment is being processed, cannot save a new Moment</source>
+            <translation>正在處理精彩時刻，無法儲存新的精彩時刻</translation>
+        </message>
+        <message>
+            <source>Processing Moment</source>
+            <translation>正在處理精彩時刻</translation>
+        </message>
+        <message>
+            <source>Your video is saved.</source>
+            <translation>您的影片已儲存。</translation>
         </message>
         <message>
             <source>Additional files required</source>

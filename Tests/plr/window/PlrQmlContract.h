@@ -31,6 +31,7 @@ inline const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
         // The main window.
         {"root", "fCloseAllChildWindows", 0, Owner::Native},
+        {"root", "fDestroyMacroManagerWindow", 0, Owner::Native},
         {"root", "fUiShowMaximized", 0, Owner::Native},
         {"root", "fUiShowNormal", 0, Owner::Native},
         {"root", "fShowExitFullScreenPopup", 0, Owner::Native},
@@ -68,6 +69,9 @@ inline const std::vector<Row>& rows() {
         {"root", "fShowSplitScreenOverlay", 1, Owner::Native},
         {"root", "fShowMemoryTrimmedToast", 1, Owner::Native},
         {"root", "fShowToast", 1, Owner::Native},
+        {"root", "fShowDisableRecordingDialog", 0, Owner::Native},
+        {"root", "fShowDisableMomentsDialog", 0, Owner::Native},
+        {"root", "fCloseMomentsNotificationWindow", 0, Owner::Native},
         {"root", "fShowAirplaneSettingChangedToast", 1, Owner::Native},
         {"root", "fShowFlePopup", 5, Owner::Native},
         {"root", "fCloseFlePopup", 0, Owner::Native},
@@ -78,6 +82,7 @@ inline const std::vector<Row>& rows() {
         {"topbar", "fShowClosePlrMsg", 0, Owner::Native},
         {"topbar", "fToggleTopbarIconAfterBoot", 2, Owner::Native},
         {"topbar", "fShowFeedbackPopup", 3, Owner::Native},
+        {"topbar", "fHandleScreenRecordingStateChanged", 0, Owner::Native},
         {"topbar", "fToggleMacroPause", 1, Owner::Native},
         // The side bar.
         {"sidebar", "fCloseAllPopupsOnOrientationChange", 0, Owner::Native},
@@ -86,6 +91,10 @@ inline const std::vector<Row>& rows() {
         {"sidebar", "fUpdateMacroBtnEnabled", 1, Owner::Native},
         {"sidebar", "fOpenVolumePopup", 1, Owner::Native},
         {"sidebar", "fShowMediaSavedPopup", 1, Owner::Native},
+        {"sidebar", "fToggleScreenRecordingStatus", 1, Owner::Native},
+        {"sidebar", "fToggleMediaLoaderState", 2, Owner::Native},
+        {"sidebar", "fShowToast", 1, Owner::Native},
+        {"sidebar", "fShowMomentRunningToast", 1, Owner::Native},
         {"sidebar", "fShowFullScreenBlurbPrompt", 0, Owner::Native},
         {"sidebar", "pCurrentVolumeLevel", -1, Owner::Native},
         {"sidebar", "pMaxVolumeLevel", -1, Owner::Native},

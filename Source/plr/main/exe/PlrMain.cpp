@@ -64,8 +64,10 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 GrHostTable g_hostTable{};
 GrTexHooks g_texHooks{};
 
-// Frames read back for the screen recorder; there is none to take them yet.
-void onFramePixels(const void*, int, int, int) {}
+// Frames read back for the screen recorder, on the renderer's thread.
+void onFramePixels(const void* pixels, int length, int width, int height) {
+    if (g_plr && g_plr->lumioBackend) g_plr->lumioBackend->onScreenPixels(pixels, length, width, height);
+}
 
 struct MainState {
     int result = 0;

@@ -1,0 +1,17 @@
+// The process-wide media record, shared by the recorder, the gallery and the screenshot handler.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+// The media gallery's record: which tab it shows on opening (0 moments, 1 recordings, 2 screenshots).
+// openingTab is also the kind of the last saved media (0 moment, 1 full recording, 2 screenshot).
+struct PlrMediaGlobal {
+    std::atomic<int> openingTab{0};
+    // The longest video the gallery uploads, in seconds (the boot-time data may change it).
+    std::atomic<int> maxUploadSeconds{900};
+    // The gallery's folders (UTF-8), set once when the gallery starts; empty before.
+    std::string recordingsFolder;
+    std::string momentsFolder;
+};
+PlrMediaGlobal& plrMediaGlobal();

@@ -1,0 +1,552 @@
+// The recorder's life cycle, the ffmpeg pipe, the frame intake and the writer thread.
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "aud/Aud.h"
+#include "gr/Gr.h"
+#include "plr/PlrGlobal.h"
+#include "plr/PlrLumio.h"
+#include "plr/PlrMedia.h"
+#include "plr/PlrRecord.h"
+#include "utl/Utl.h"
+#include "xpl/Xpl.h"
+
+extern char** environ;
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+// The queue holds at most two seconds of 30 Hz input; beyond that a picture only adds to the last one's repeat count.
+constexpr size_t kMaxQueuedFrames = 60;
+constexpr uint32_t kKeptFreeBuffers = 10;
+
+std::string joined(const std::vector<std::string>& args) {
+    std::string out;
+    for (const std::string& a : args) {
+        if (!out.empty()) out += ' ';
+        out += a;
+    }
+    return out;
+}
+
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// Waits for the child to end, at most timeoutMs; then kills and reaps it.
+void reapChild(pid_t pid, int timeoutMs) {
+    if (pid <= 0) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XLOGE(kLogModule, "%s: ffmpeg (%d) did not end in %d ms, killed", __func__, int(pid), timeoutMs);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+}
+}  // namespace
+
+int32_t PlrFrameClock::next(int64_t nowNs, int32_t* total) {
+    if (!started_) {
+        started_ = true;
+        startNs_ = nowNs;
+        total_ = 1;
+        *total = total_;
+        return 1;
+    }
+    const int64_t ticks = (nowNs - startNs_) * 30 / 1000000000LL + 1;
+    const int32_t repeat = ticks > total_ ? int32_t(ticks - total_) : 0;
+    total_ += repeat;
+    *total = total_;
+    return repeat;
+}
+
+PlrScreenRecord::PlrScreenRecord()
+    : storeFolder_(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation)), encoder_("libx264") {
+    presets_.insert(0, {1920, 1080, 8000, 30});
+    presets_.insert(1, {1280, 720, 4500, 30});
+    presets_.insert(2, {960, 540, 2000, 15});
+    preset_ = presets_.value(1);
+    watcher_ = new FileWatcher(this);
+    connect(watcher_, &FileWatcher::fileChanged, this, &PlrScreenRecord::handleFileChanged, Qt::AutoConnection);
+}
+
+PlrScreenRecord::~PlrScreenRecord() {
+    watcher_->stopFlag = true;
+    watcher_->wait(3000);
+    std::lock_guard<std::mutex> lock(freeMutex_);
+    for (PlrRecordBuffer& b : freeList_) std::free(b.pixels);
+    freeList_.clear();
+    std::lock_guard<std::mutex> qlock(queueMutex_);
+    for (PlrRecordFrame& f : queue_) std::free(f.pixels);
+    queue_.clear();
+}
+
+QString PlrScreenRecord::encoderName() const {
+    std::lock_guard<std::mutex> lock(encoderMutex_);
+    return encoder_;
+}
+
+void PlrScreenRecord::setEncoderName(const QString& name) {
+    std::lock_guard<std::mutex> lock(encoderMutex_);
+    encoder_ = name;
+}
+
+void PlrScreenRecord::setAppInfo(const std::string& package, const std::string& name) {
+    std::lock_guard<std::mutex> lock(appMutex_);
+    appPackage_ = package;
+    appName_ = name;
+}
+
+std::pair<std::string, std::string> PlrScreenRecord::getAppInfo() const {
+    std::lock_guard<std::mutex> lock(appMutex_);
+    return {appPackage_, appName_};
+}
+
+bool PlrScreenRecord::init(PlrScreenRecordConfig config) {
+    if (state_ == PlrRecordRecording) {
+        XLOGE(kLogModule, "[%s] init fail because record is running.", __func__);
+        return false;
+    }
+    if (!config.storeFolder.empty()) {
+        const QString folder = QString::fromStdString(config.storeFolder);
+        if (!QDir(folder).exists()) {
+            XLOGE(kLogModule, "[%s] do not find this store directory: %s.", __func__, config.storeFolder.c_str());
+            QDir().mkpath(folder);
+            return false;
+        }
+        storeFolder_ = folder;
+    }
+    if (config.presetIndex != -1) config.videoPreset = presets_.value(config.presetIndex, PlrVideoPreset{});
+    preset_ = config.videoPreset;
+    momentLength_ = config.momentLength;
+    segmentLength_ = std::max(1, config.segmentLength);
+    largestNativeSide_ = config.largestNativeSide;
+    keepCount_ = int32_t((uint32_t(momentLength_) - 1u) / uint32_t(segmentLength_) + 2u);
+    const PlrMediaGlobal& media = plrMediaGlobal();
+    recordingsFolder_ = QString::fromStdString(media.recordingsFolder);
+    segmentsFolder_ = recordingsFolder_ + "/Segments";
+    tempFolder_ = recordingsFolder_ + "/Temp";
+    momentsFolder_ = QString::fromStdString(media.momentsFolder);
+    metadata_ = std::move(config.metadata);
+    state_ = PlrRecordInitialised;
+    return true;
+}
+
+std::vector<std::string> PlrScreenRecord::recordArguments(int width, int height, const std::string& output) const {
+    const int orientation = g_plr ? g_plr->orientation : 0;
+    const bool turned = orientation == 1 || orientation == 3;
+    std::vector<std::string> a = {"-y",
+                                  "-f",
+                                  "rawvideo",
+                                  "-pixel_format",
+                                  "rgba",
+                                  "-video_size",
+                                  std::to_string(width) + "x" + std::to_string(height),
+                                  "-r",
+                                  "30",
+                                  "-i",
+                                  "pipe:0",
+                                  "-g",
+                                  "10",
+                                  "-bf",
+                                  "0",
+                                  "-b:v",
+                                  std::to_string(preset_.bitrate) + "k",
+                                  "-c:v",
+                                  encoderName().toStdString()};
+    if (momentLength_ >= 1) {
+        for (const char* s : {"-f", "segment", "-segment_time"}) a.emplace_back(s);
+        a.push_back(std::to_string(segmentLength_));
+        for (const char* s : {"-reset_timestamps", "1", "-strftime", "1"}) a.emplace_back(s);
+    }
+    if (singleFilterChain_) {
+        a.emplace_back("-vf");
+        a.emplace_back(turned ? "transpose=2,format=yuv420p" : "format=yuv420p");
+        a.emplace_back("-r");
+        a.push_back(std::to_string(preset_.frameRate));
+    } else {
+        for (const char* s : {"-vf", "format=yuv420p", "-r"}) a.emplace_back(s);
+        a.push_back(std::to_string(preset_.frameRate));
+        if (turned) {
+            a.emplace_back("-vf");
+            a.emplace_back("transpose=2");
+        }
+    }
+    a.emplace_back("-s");
+    a.push_back(turned ? std::to_string(preset_.height) + "x" + std::to_string(preset_.width)
+                       : std::to_string(preset_.width) + "x" + std::to_string(preset_.height));
+    for (const auto& [key, value] : metadata_) {
+        XLOGI(kLogModule, "[%s] metadata key: %s, value: %s", "startFfmpegPipe", key.c_str(), value.c_str());
+        a.emplace_back("-metadata");
+        a.push_back(key + "=" + value);
+    }
+    a.push_back(output);
+    return a;
+}
+
+bool PlrScreenRecord::startFfmpegPipe(int width, int height) {
+    XLOGI(kLogModule, "[%s]", __func__);
+    // A child that dies mid-recording must fail the writes, not end the player.
+    std::signal(SIGPIPE, SIG_IGN);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        XLOGE(kLogModule, "[%s] create pipe fail: %s", __func__, std::strerror(errno));
+        return false;
+    }
+    ensureDirectoryExists(recordingsFolder_);
+    ensureDirectoryExists(tempFolder_);
+    ensureDirectoryExists(segmentsFolder_);
+    ensureDirectoryExists(momentsFolder_);
+    clearDirectory(segmentsFolder_);
+    clearDirectory(tempFolder_);
+    const std::string output = momentLength_ >= 1 ? (segmentsFolder_ + "/tv5_seg_%Y%m%d%H%M%S.mp4").toStdString()
+                                                  : (tempFolder_ + "/tv5_video.mp4").toStdString();
+    XLOGI(kLogModule, "[%s] output path: \"%s\"", __func__, output.c_str());
+    std::vector<std::string> argv = recordArguments(width, height, output);
+    argv.insert(argv.begin(), ffmpegProgram());
+    XLOGI(kLogModule, "[%s] ffmpeg cmdline:%s", __func__, joined(argv).c_str());
+    std::vector<char*> cargv;
+    for (std::string& s : argv) cargv.push_back(s.data());
+    cargv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[0]);
+    if (rc != 0) {
+        XLOGE(kLogModule, "[%s] create child process faile! %d", __func__, rc);
+        ::close(fds[1]);
+        return false;
+    }
+    XLOGI(kLogModule, "[%s] create child process sucess!", __func__);
+    pipeWrite_ = fds[1];
+    child_ = pid;
+    return true;
+}
+
+void PlrScreenRecord::setReadback(bool on, int width, int height) {
+    GrApi* api = grGetApi();
+    if (!api || !api->setFrameReadback) return;
+    const int fw = g_plr ? g_plr->guestFrameWidth : 0;
+    const int fh = g_plr ? g_plr->guestFrameHeight : 0;
+    api->setFrameReadback(on ? 1 : 0, on ? preset_.frameRate : 0, fw, fh, width, height);
+}
+
+bool PlrScreenRecord::waitWriterDone(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(writerMutex_);
+    return writerCv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !writerRunning_; });
+}
+
+bool PlrScreenRecord::start() {
+    if (state_ == PlrRecordRecording) {
+        XLOGE(kLogModule, "[%s] start fail because record is already running.", __func__);
+        return false;
+    }
+    // One pipe, one queue: the previous recording's writer finishes first.
+    if (!waitWriterDone(10000) || saving_) {
+        XLOGE(kLogModule, "[%s] start fail because the last recording is still being written or saved.", __func__);
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(passMutex_);
+        moments_.clear();
+        handledMoments_.clear();
+    }
+    const int fw = g_plr ? g_plr->guestFrameWidth : 0;
+    const int fh = g_plr ? g_plr->guestFrameHeight : 0;
+    const int l = largestNativeSide_;
+    int w = fw, h = fh;
+    if (preset_.width < fw && preset_.height < fh && (fw > l || fh > l)) {
+        w = preset_.width;
+        h = preset_.height;
+    }
+    if (!startFfmpegPipe(w, h)) return false;
+    readbackWidth_ = w;
+    readbackHeight_ = h;
+    {
+        std::lock_guard<std::mutex> lock(freeMutex_);
+        frameClock_.reset();
+    }
+    mReceivedFrameCount = 0;
+    mWroteFrameCount = 0;
+    recording_ = true;
+    {
+        std::lock_guard<std::mutex> lock(writerMutex_);
+        writerRunning_ = true;
+    }
+    std::thread([this] { writeFfmpegPipeWorker(); }).detach();
+    setReadback(true, w, h);
+    startTime_ = QDateTime::currentDateTime();
+    {
+        std::lock_guard<std::mutex> lock(passMutex_);
+        moments_.append(startTime_);
+    }
+    watcher_->wait();
+    watcher_->folder = segmentsFolder_;
+    watcher_->nameFilter = QStringLiteral("tv5_seg_*.mp4");
+    watcher_->stopFlag = false;
+    watcher_->start(QThread::InheritPriority);
+    audPlaybackStartRecord(momentLength_, g_plr ? g_plr->instanceName : std::string());
+    state_ = PlrRecordRecording;
+    return true;
+}
+
+void PlrScreenRecord::startWriterOnFd(int fd) {
+    pipeWrite_ = fd;
+    child_ = -1;
+    {
+        std::lock_guard<std::mutex> lock(freeMutex_);
+        frameClock_.reset();
+    }
+    mReceivedFrameCount = 0;
+    mWroteFrameCount = 0;
+    recording_ = true;
+    {
+        std::lock_guard<std::mutex> lock(writerMutex_);
+        writerRunning_ = true;
+    }
+    startTime_ = QDateTime::currentDateTime();
+    state_ = PlrRecordRecording;
+    std::thread([this] { writeFfmpegPipeWorker(); }).detach();
+}
+
+void PlrScreenRecord::stop() {
+    if (state_ != PlrRecordRecording) {
+        XLOGE(kLogModule, "[%s] stop fail because record is not running.", __func__);
+        return;
+    }
+    setReadback(false, 0, 0);
+    audPlaybackStopRecord();
+    watcher_->stopFlag = true;
+    const QDateTime end = QDateTime::currentDateTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    recording_ = false;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        queue_.push_back(PlrRecordFrame{});
+        queueCv_.notify_one();
+    }
+    XLOGI(kLogModule, "[%s] the duration of recording is %d ms", __func__, int(startTime_.msecsTo(end)));
+    state_ = PlrRecordIdle;
+}
+
+void PlrScreenRecord::onRenderedFrame(const void* pixels, int length, int width, int height) {
+    if (!recording_) return;
+    if (width != readbackWidth_ || height != readbackHeight_ || length != width * height * 4) {
+        // A picture of another size would shift every later frame of the raw stream.
+        if (!sizeMismatchLogged_.exchange(true))
+            XLOGE(kLogModule, "%s: frame %dx%d (%d bytes) is not the record size %dx%d, dropped", __func__, width,
+                  height, length, readbackWidth_, readbackHeight_);
+        return;
+    }
+    int32_t total = 0;
+    int32_t repeat = 0;
+    {
+        std::lock_guard<std::mutex> lock(freeMutex_);
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        repeat = frameClock_.next(now, &total);
+    }
+    onPixels(pixels, uint32_t(length), repeat, total);
+}
+
+void PlrScreenRecord::onPixels(const void* pixels, uint32_t size, int32_t repeat, int32_t receivedTotal) {
+    std::unique_lock<std::mutex> freeLock(freeMutex_);
+    // Frames after the stop would wait for a writer that no longer reads.
+    if (!recording_) return;
+    mReceivedFrameCount = receivedTotal;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        if (queue_.size() >= kMaxQueuedFrames && queue_.back().pixels) {
+            queue_.back().repeat += repeat;
+            return;
+        }
+    }
+    uint8_t* block = nullptr;
+    if (!freeList_.empty()) {
+        PlrRecordBuffer b = freeList_.back();
+        freeList_.pop_back();
+        if (uint32_t(b.capacity) >= size) {
+            block = b.pixels;
+        } else {
+            XLOGI(kLogModule, "[%s] reusedBytes(%d) < pixelsSize(%d).", "plrOnGetPixelsCallback", b.capacity,
+                  int(size));
+            std::free(b.pixels);
+        }
+    }
+    if (!block) {
+        block = static_cast<uint8_t*>(std::malloc(size));
+        ++allocations_;
+    }
+    if (!block) {
+        XLOGE(kLogModule, "%s: no memory for a frame of %u bytes", __func__, size);
+        return;
+    }
+    std::memcpy(block, pixels, size);
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    queue_.push_back(PlrRecordFrame{size, repeat, block});
+    queueCv_.notify_one();
+}
+
+size_t PlrScreenRecord::queuedFrames() {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    return queue_.size();
+}
+
+size_t PlrScreenRecord::freeBuffers() {
+    std::lock_guard<std::mutex> lock(freeMutex_);
+    return freeList_.size();
+}
+
+void PlrScreenRecord::writeFfmpegPipeWorker() {
+    bool writeFailed = false;
+    while (recording_ || uint32_t(mWroteFrameCount) < uint32_t(mReceivedFrameCount)) {
+        PlrRecordFrame frame;
+        {
+            std::unique_lock<std::mutex> lock(queueMutex_);
+            queueCv_.wait(lock, [this] { return !queue_.empty(); });
+            if (!recording_ && uint32_t(mWroteFrameCount) >= uint32_t(mReceivedFrameCount)) break;
+            frame = queue_.front();
+            queue_.pop_front();
+        }
+        if (!frame.pixels) continue;
+        for (int32_t i = 0; i < frame.repeat; ++i) {
+            if (!writeAll(pipeWrite_, frame.pixels, frame.size) && !writeFailed) {
+                writeFailed = true;
+                XLOGE(kLogModule, "[%s] write to ffmpeg failed: %s", "writeFfmpegPipe", std::strerror(errno));
+            }
+            ++mWroteFrameCount;
+            XLOGD(kLogModule, "[%s] wrote file, mReceivedFrameCount:%d, mWroteFrameCount:%d", "writeFfmpegPipe",
+                  int(mReceivedFrameCount), int(mWroteFrameCount));
+        }
+        std::lock_guard<std::mutex> lock(freeMutex_);
+        if (freeList_.size() < kKeptFreeBuffers ||
+            uint32_t(mReceivedFrameCount) - uint32_t(mWroteFrameCount) >= kKeptFreeBuffers)
+            freeList_.push_back(PlrRecordBuffer{frame.pixels, int32_t(frame.size)});
+        else
+            std::free(frame.pixels);
+    }
+    XLOGI(kLogModule, "[%s] out of writting ffmpeg pipe loop. mReceivedFrameCount:%d, mWroteFrameCount:%d", __func__,
+          int(mReceivedFrameCount), int(mWroteFrameCount));
+    stopFfmpegPipe();
+    {
+        std::lock_guard<std::mutex> lock(freeMutex_);
+        for (PlrRecordBuffer& b : freeList_) std::free(b.pixels);
+        freeList_.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        for (PlrRecordFrame& f : queue_) std::free(f.pixels);
+        queue_.clear();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    if (!segmentsFolder_.isEmpty()) handleFileChanged(QString());
+    emit recordStopped();
+    std::lock_guard<std::mutex> lock(writerMutex_);
+    writerRunning_ = false;
+    writerCv_.notify_all();
+}
+
+void PlrScreenRecord::stopFfmpegPipe() {
+    XLOGI(kLogModule, "[%s] begin", __func__);
+    const uint8_t q = 'q';
+    if (writeAll(pipeWrite_, &q, 1))
+        XLOGI(kLogModule, "[%s] Stop command sent.", __func__);
+    else
+        XLOGI(kLogModule, "[%s] Failed to send stop command.", __func__);
+    if (pipeWrite_ >= 0) ::close(pipeWrite_);
+    pipeWrite_ = -1;
+    // The file is complete only once ffmpeg has ended.
+    reapChild(child_, 60000);
+    child_ = -1;
+    XLOGI(kLogModule, "[%s] end", __func__);
+}
+
+QString PlrScreenRecord::selectEncoder() {
+    for (const char* e : {"h264_nvenc", "h264_amf", "h264_qsv"}) {
+        if (testHardwareEncoder(QString::fromLatin1(e))) {
+            setEncoderName(QString::fromLatin1(e));
+            return QString::fromLatin1(e);
+        }
+    }
+    setEncoderName(QStringLiteral("libx264"));
+    return QStringLiteral("libx264");
+}
+
+// ---- Free functions on the player's recorder ----
+
+PlrScreenRecord* plrRecorder() {
+    return g_plr && g_plr->lumioBackend ? g_plr->lumioBackend->getScreenRecorder() : nullptr;
+}
+
+bool plrRecordInit(PlrScreenRecordConfig config) {
+    PlrScreenRecord* r = plrRecorder();
+    return r && r->init(std::move(config));
+}
+
+bool plrRecordStart() {
+    PlrScreenRecord* r = plrRecorder();
+    return r && r->start();
+}
+
+void plrRecordStop() {
+    if (PlrScreenRecord* r = plrRecorder()) r->stop();
+}
+
+int plrRecordAddMoment() {
+    PlrScreenRecord* r = plrRecorder();
+    return r ? r->addMoment() : -1;
+}
+
+bool plrRecordSaveFull(const std::string& path) {
+    PlrScreenRecord* r = plrRecorder();
+    return r && r->saveFull(path);
+}
+
+void plrRecordOpenFolder() {
+    PlrScreenRecord* r = plrRecorder();
+    if (!r || !g_plr) return;
+    const QString folder = r->storeFolder() + "/Tarvix-" + QString::fromStdString(g_plr->instanceName);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void plrRecordSelectEncoderAsync(PlrScreenRecord* recorder) {
+    if (!recorder) return;
+    QThreadPool::globalInstance()->start([recorder] { recorder->selectEncoder(); });
+}
+
+void plrOnGetPixelsCallback(PlrScreenRecord* recorder, const void* pixels, uint32_t size, int32_t repeat,
+                            int32_t receivedTotal) {
+    if (recorder) recorder->onPixels(pixels, size, repeat, receivedTotal);
+}
