@@ -110,6 +110,12 @@ void imapGenerateFakeKeyUps();
 bool imapIsTextEditMode();
 bool imapIsGamepadMouseMode();
 bool imapIsKeyPressed(int key);
+// Whether an enabled control of the applied key map binds exactly this key
+// with these modifier flags (Ctrl 0x2, Alt 0x4, Shift 0x8, Win 0x10) as one
+// combination.
+bool imapIsKeyComboBound(int key, uint16_t flags);
+// The last host mouse event the runtime recorded.
+ImapMouseEvent imapGetLastMouseEvent();
 // A pad's sticks and triggers; true when the runtime took the state.
 bool imapHandleEventGamepadAnalog(int pad, const UiGamepadAnalogState& state, bool childWindowActive);
 

@@ -102,6 +102,28 @@ bool imapIsKeyBound(int key) {
     return std::any_of(it->second.begin(), it->second.end(), imapRtIsEnabled);
 }
 
+bool imapIsKeyComboBound(int key, uint16_t flags) {
+    std::vector<int> wanted = {key};
+    const std::pair<uint16_t, int> modifiers[] = {
+        {0x2, UI_KEY_CTRL}, {0x4, UI_KEY_ALT}, {0x8, UI_KEY_SHIFT}, {0x10, UI_KEY_WINCMD}};
+    for (const auto& [bit, code] : modifiers)
+        if ((flags & bit) && code != key) wanted.push_back(code);
+    std::sort(wanted.begin(), wanted.end());
+    Lock lock(g_imap->imapMutex);
+    for (const auto& [rt, combo] : g_imap->keyCombos) {
+        std::vector<int> keys(combo.begin(), combo.end());
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        if (keys == wanted && imapRtIsEnabled(rt)) return true;
+    }
+    return false;
+}
+
+ImapMouseEvent imapGetLastMouseEvent() {
+    Lock lock(g_imap->imapMutex);
+    return g_imap->lastMouseEvent;
+}
+
 bool keyMatches(const ImapKeyCombo& combo, int key, int type) {
     if (combo.empty()) return false;
     if (combo.size() > 1) return true;
@@ -167,6 +189,7 @@ void imapSetControls(const std::vector<ImapControl*>& controls, const std::strin
     g.positionNames.clear();
     g.comboPartners.clear();
     g.keyRuntimes.clear();
+    g.keyCombos.clear();
     g.isBrawlStarsPackage = package == "com.supercell.brawlstars";
     g.isFreeFirePackage = package.starts_with("com.dts.freefire");
     g.isMinecraftPackage = package.starts_with("com.mojang.minecraft");

@@ -111,6 +111,8 @@ struct ImapGlobal {
     std::array<int64_t, IMAP_STICK_COUNT> stickFreeSinceNs{};
     std::map<int, std::vector<int>> comboPartners;
     std::map<int, std::vector<ImapRt*>> keyRuntimes;
+    // Every key combination a runtime registered, with that runtime.
+    std::vector<std::pair<ImapRt*, std::vector<UiKeyCode>>> keyCombos;
     bool nativePanEnabled = false;
     bool ctrlForwarded = false;
     bool penDown = false;

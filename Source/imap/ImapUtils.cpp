@@ -11,8 +11,10 @@
 #include "win/WinInput.h"
 
 void ImapUtils::registerKeys(ImapRt* runtime, const ImapKeyBinding& bindings) {
-    for (const ImapKeyCombo& combo : bindings)
+    for (const ImapKeyCombo& combo : bindings) {
         for (UiKeyCode key : combo) g_imap->keyRuntimes[key].push_back(runtime);
+        if (!combo.empty()) g_imap->keyCombos.emplace_back(runtime, combo);
+    }
 }
 
 void ImapUtils::abortOtherExclusive(ImapRt* self) {

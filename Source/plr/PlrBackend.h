@@ -438,6 +438,8 @@ public:
     // may show, and the days a purchase must be old before they may.
     std::atomic<bool> splitAdsPermitted{false};
     std::atomic<int> splitAdsMinIapAgeDays{60};
+    // The days a purchase must be old before the guest's programmatic ads ("android_interstitial_ads").
+    std::atomic<int> androidAdsMinIapAgeDays{60};
     // The display's aspect before split-screen ads widened it (GUI thread).
     double displayAspectWithoutStrip = 1.77;
     bool currentBannerAdVisibile() const { return bannerAdVisible_; }

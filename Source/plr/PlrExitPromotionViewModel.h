@@ -52,6 +52,10 @@ public:
     int itemCount() const { return int(rows_.size()); }
     std::shared_ptr<PlrExitPromotionInfo> item(int row) const;
 
+public slots:
+    // The window's click on a row: its action and statistics; an empty or unknown row does nothing.
+    void perfomClickAction(int row);
+
 signals:
     void pTitleStringChanged();
     void pReadyChanged();

@@ -110,6 +110,8 @@ struct PlrGlobal {
     std::atomic<bool> isFreshStart{true};
     // While set, the app-launch promotions may show a home-screen onboarding.
     std::atomic<bool> homeOnboardingAllowed{true};
+    // The boot-time data asks boot completion for the ads-information prompt (cloud thread writes).
+    std::atomic<bool> bootDataFlag{false};
 
     // ---- Each behind the lock beside it.
     std::mutex bootPromotionsMutex;
@@ -157,7 +159,6 @@ struct PlrGlobal {
     bool showPointerLocation = false;
     int32_t guestVolume = 7;
     int32_t guestMaxVolume = 15;
-    bool bootDataFlag = false;
     bool savedMute = false;
     bool restoreMuteOnShow = false;
     bool& muteRestorePending = restoreMuteOnShow;  // the name the window code uses
@@ -238,7 +239,8 @@ struct PlrGlobal {
     std::string publicIpv6;
     int32_t mouseButtons = 0;
     bool browserAudioMuted = false;
-    std::map<int32_t, int32_t> programmaticAdRanges;
+    std::mutex programmaticAdRangesMutex;             // the boot-time data reader writes, the ads check reads
+    std::map<int32_t, int32_t> programmaticAdRanges;  // days since install -> daily limit
     QObject* lowDiskDialog = nullptr;
     bool restartRequested = false;  // read by main once the loop has ended
     bool isTabletMode = false;

@@ -27,13 +27,32 @@ Rectangle {
     signal closeClicked()
     color: UiTheme.colors.primary90
 
-    // Asks before the player closes; a second request while the question is open only raises it.
+    // Asks before the player closes: the exit promotions while their list is ready, else the
+    // plain question; a second request while either is open only raises it.
     function fShowClosePlrMsg() {
         if (pClosePrompt) {
             pClosePrompt.raise()
             return
         }
         var main = Window.window
+        var promotions = typeof plrBackend !== "undefined" && plrBackend ? plrBackend.pExitPromotionViewModel : null
+        if (promotions && promotions.pReady) {
+            pClosePrompt = exitPromotionsComponent.createObject(null, { transientParent: main, pModel: promotions,
+                                                                        pDisplayName: plrBackend.title })
+            if (pClosePrompt) {
+                pClosePrompt.closePlayerClicked.connect(function () { plrBackend.onCloseCalled() })
+                var shown = pClosePrompt
+                shown.closing.connect(function () {
+                    topbar.pClosePrompt = null
+                    Qt.callLater(function () { try { shown.destroy() } catch (e) {} })
+                })
+                if (main.fKeepChild)
+                    main.fKeepChild(pClosePrompt)
+                pClosePrompt.show()
+                pClosePrompt.requestActivate()
+                return
+            }
+        }
         pClosePrompt = main.fShowMessageDialog(UiDialogWindow.Simple, qsTr("Close Tarvix?"),
                                                qsTr("The running apps stop and unsaved progress in them may be lost."),
                                                "", [{ text: qsTr("Close"), color: "accent", action: function () { topbar.closeClicked() } },
@@ -90,6 +109,7 @@ Rectangle {
         uiBackend.runLogCollector("-instance=" + instance)
         Window.window.fShowToast(qsTr("Collecting a problem report…"))
     }
+    Component { id: exitPromotionsComponent; PlrExitPromotionsWindow {} }
     Component {
         id: helpMenuComponent
         UiWindowedPopup {

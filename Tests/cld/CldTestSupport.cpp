@@ -175,6 +175,7 @@ int port() { return g_server->port; }
 std::string base() { return "https://127.0.0.1:" + std::to_string(port()); }
 std::string cdnBase() { return "https://localhost:" + std::to_string(port()); }
 std::string foreignBase() { return "https://127.0.0.2:" + std::to_string(port()); }
+std::string caFile() { return g_server->dir.file("ca.pem"); }
 
 int closedPort() {
     int fd = socket(AF_INET, SOCK_STREAM, 0);

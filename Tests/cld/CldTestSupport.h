@@ -49,6 +49,8 @@ int port();
 std::string base();
 std::string cdnBase();
 std::string foreignBase();
+// The PEM file of the server's CA (the players of a test trust it through "tvx.cloud_ca_file").
+std::string caFile();
 // A loopback port where nothing listens.
 int closedPort();
 void setRule(const std::string& path, const Rule& rule);

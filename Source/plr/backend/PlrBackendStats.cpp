@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "cld/Cld.h"
 #include "conf/Conf.h"
@@ -61,7 +63,11 @@ void PlrBackend::checkAndroidProgrammaticAds(int, int bootIncreaseTimeMSecs, boo
     }
     const QDate installed = configuredDay("tvx.install_date");
     const int64_t installAge = installed.isValid() ? installed.daysTo(today) : 0;
-    const std::map<int32_t, int32_t>& table = g_plr->programmaticAdRanges;
+    std::map<int32_t, int32_t> table;
+    {
+        std::lock_guard<std::mutex> lock(g_plr->programmaticAdRangesMutex);
+        table = g_plr->programmaticAdRanges;
+    }
     auto entry = table.upper_bound(static_cast<int32_t>(std::clamp<int64_t>(installAge, INT32_MIN, INT32_MAX)));
     if (entry == table.begin()) return;  // empty, or every entry for an older install
     --entry;

@@ -1,6 +1,9 @@
 // The exit promotions' list model. GUI thread only: the parser posts its calls here.
 #include "plr/PlrExitPromotionViewModel.h"
 
+#include "plr/PlrBootHost.h"
+#include "xpl/XguiThread.h"
+
 namespace {
 bool isClickAction(const QString& action) {
     return action == QLatin1String("InstallPlay") || action == QLatin1String("OpenGameCenter") ||
@@ -84,4 +87,10 @@ void PlrExitPromotionViewModel::setItem(std::shared_ptr<PlrExitPromotionInfo> in
 std::shared_ptr<PlrExitPromotionInfo> PlrExitPromotionViewModel::item(int row) const {
     if (row < 0 || row >= int(rows_.size())) return {};
     return rows_[size_t(row)];
+}
+
+void PlrExitPromotionViewModel::perfomClickAction(int row) {
+    XPL_ASSERT_GUI_THREAD();
+    // The record stays alive through the click, whatever the model does meanwhile.
+    if (std::shared_ptr<PlrExitPromotionInfo> info = item(row)) plrPerformExitPromotionAction(std::move(info));
 }

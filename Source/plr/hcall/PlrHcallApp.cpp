@@ -121,7 +121,8 @@ bool runBootCompletion() {
     plrPostToGui([] {
         if (g_plr->mainWindow) plrActivateInputWindow();
     });
-    plrHcallPostQml(nullptr, "fUiHideBootProgressBar", {QVariant(g_plr->isHidden ? false : g_plr->bootDataFlag)});
+    plrHcallPostQml(nullptr, "fUiHideBootProgressBar",
+                    {QVariant(g_plr->isHidden ? false : g_plr->bootDataFlag.load())});
     plrSyncClipboardToGuest();
     if (g_plr->memOptMode & 1) {
         XLOGD(kLogModule, "Trimming memory after boot completed");

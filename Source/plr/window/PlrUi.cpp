@@ -22,8 +22,10 @@
 #include "gr/Gr.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
+#include "lsg/Lsg.h"
 #include "plr/PlrAppImagePreference.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrBootHost.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
 #include "plr/PlrRecord.h"
@@ -301,6 +303,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     if (!g_plr->gameSettingsModel) g_plr->gameSettingsModel = new PlrGameSettingModel();
     uiSetContextProperty(QStringLiteral("plrGameSettingViewModel"), g_plr->gameSettingsModel);
     plrRecordUiInit();
+    lsgSetInstanceName(g_plr->instanceName);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
     main->setTitle(title);
@@ -339,6 +342,8 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrUpdateTabletMode();
     if (!g_plr->urlInterceptor)
         if (const PlrWebApi* web = plrWebApi()) g_plr->urlInterceptor = web->makeInterceptor(plrBrowserAgentForHost);
+    // The window and its backend objects exist: the boot-time data may configure them.
+    plrGetBootTimeDataAsync(g_plr->instanceName);
     return 0;
 }
 

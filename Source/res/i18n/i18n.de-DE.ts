@@ -345,6 +345,25 @@
         </message>
     </context>
     <context>
+        <name>PlrExitPromotionsWindow</name>
+        <message>
+            <source>Close %1</source>
+            <translation>%1 schließen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Would you like to try these popular games before you go?</source>
+            <translation>Möchtest du diese beliebten Spiele ausprobieren, bevor du gehst?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameControlsPopup</name>
         <message>
             <source>Game controls</source>

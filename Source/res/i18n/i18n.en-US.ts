@@ -345,6 +345,25 @@
         </message>
     </context>
     <context>
+        <name>PlrExitPromotionsWindow</name>
+        <message>
+            <source>Close %1</source>
+            <translation>Close %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Would you like to try these popular games before you go?</source>
+            <translation>Would you like to try these popular games before you go?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameControlsPopup</name>
         <message>
             <source>Game controls</source>

@@ -345,6 +345,25 @@
         </message>
     </context>
     <context>
+        <name>PlrExitPromotionsWindow</name>
+        <message>
+            <source>Close %1</source>
+            <translation>Tutup %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
+        </message>
+        <message>
+            <source>Would you like to try these popular games before you go?</source>
+            <translation>Ingin mencoba game populer ini sebelum pergi?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameControlsPopup</name>
         <message>
             <source>Game controls</source>

@@ -345,6 +345,25 @@
         </message>
     </context>
     <context>
+        <name>PlrExitPromotionsWindow</name>
+        <message>
+            <source>Close %1</source>
+            <translation>Đóng %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
+        </message>
+        <message>
+            <source>Would you like to try these popular games before you go?</source>
+            <translation>Bạn có muốn thử những trò chơi phổ biến này trước khi rời đi không?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameControlsPopup</name>
         <message>
             <source>Game controls</source>

@@ -345,6 +345,25 @@
         </message>
     </context>
     <context>
+        <name>PlrExitPromotionsWindow</name>
+        <message>
+            <source>Close %1</source>
+            <translation>關閉 %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Would you like to try these popular games before you go?</source>
+            <translation>離開之前，要試試這些熱門遊戲嗎？</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrGameControlsPopup</name>
         <message>
             <source>Game controls</source>

@@ -2,9 +2,11 @@
 // (toasts, pop-ups, dialogs) and the toasts' texts, waiting with generous bounds.
 #pragma once
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QString>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -12,8 +14,22 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "plr/window/PlrUi.h"
 
 namespace plrqml {
+
+// A reference screenshot's name at this run's scale: "<name>_<n>x".
+inline QString scaled(const char* name) {
+    return QStringLiteral("%1_%2x").arg(QLatin1String(name)).arg(plrGetQtScaleFactor());
+}
+
+// Lets the windows draw and settle (about 300 ms) before a grab.
+inline void pause() {
+    for (int i = 0; i < 30; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
 
 // The visible top-level window with this object name, or null.
 inline QQuickWindow* shownWindow(const QString& name) {

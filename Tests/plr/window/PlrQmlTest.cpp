@@ -904,16 +904,8 @@ TEST_F(PlrQmlTest, XvfbClicksOnTheBars) {
 
 // --- Screenshots (run by the plr_window_screenshots_xvfb entries) ---
 
-QString scaled(const char* name) {
-    return QStringLiteral("%1_%2x").arg(QLatin1String(name)).arg(plrGetQtScaleFactor());
-}
-
-void pause() {
-    for (int i = 0; i < 30; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
+using plrqml::pause;
+using plrqml::scaled;
 
 TEST_F(PlrQmlTest, ScreenshotSideBarAndVolumePopup) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";

@@ -1,0 +1,25 @@
+// Consumers of boot-time sections whose modules are not built yet: onboardings,
+// ads, the cloud-gaming service client and live streaming.
+#include <boost/json.hpp>
+
+#include "plr/PlrBoot.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+}
+
+XPL_PENDING void plrOnboardingSetData(const boost::json::array&) {
+    xplPendingNotice(kLogModule, "onboarding", __func__);
+}
+XPL_PENDING void plrAdsInit(const std::string&) { xplPendingNotice(kLogModule, "ads", __func__); }
+XPL_PENDING void plrInterstitialAdsReplace(const boost::json::value&, const boost::json::value&, int, int) {
+    xplPendingNotice(kLogModule, "ads", __func__);
+}
+XPL_PENDING void plrBannerAdsAppend(const boost::json::value&, const boost::json::value&) {
+    xplPendingNotice(kLogModule, "ads", __func__);
+}
+XPL_PENDING void plrLumioApplyBootData(const std::string&) { xplPendingNotice(kLogModule, "lumio", __func__); }
+XPL_PENDING void plrLsgUpdateStreamingSupportedPackages(const QStringList&) {
+    xplPendingNotice(kLogModule, "lsg", __func__);
+}
