@@ -2,8 +2,12 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QFile>
 #include <QFont>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -38,7 +42,13 @@ constexpr int kMaxVolume = 15;
 constexpr uint32_t kTileColors[] = {0x34A853, 0x4285F4, 0xEA4335, 0xFBBC05, 0x9C27B0, 0x00ACC1, 0xFF7043, 0x5C6BC0};
 constexpr const char* kTileNames[] = {"Play Store", "Browser", "Camera", "Gallery",
                                       "Music",      "Files",   "Games",  "Settings"};
+constexpr const char* kTilePackages[] = {"com.android.vending",   "com.tarvix.browser",  "com.android.camera2",
+                                         "com.android.gallery3d", "com.tarvix.music",    "com.tarvix.files",
+                                         "com.tarvix.games",      "com.android.settings"};
+constexpr bool kTileSystem[] = {true, false, true, true, false, false, false, true};
 constexpr int kTileCount = 8;
+constexpr const char* kAppListFile = ".installed_apps.json";
+constexpr const char* kInstalledMarker = "installed_apps";
 
 const char* const kKernelLines[] = {
     "Linux version 4.19.0-tvx (builder@tvx) #1 SMP PREEMPT\r\n",
@@ -67,6 +77,59 @@ int statusBarHeight(int height) { return std::max(24, height / 24); }
 }  // namespace
 
 uint32_t guestHomeTileColor(int index) { return kTileColors[index % kTileCount]; }
+
+const char* guestHomeTilePackage(int index) { return kTilePackages[index % kTileCount]; }
+bool guestHomeTileIsSystemApp(int index) { return kTileSystem[index % kTileCount]; }
+
+int guestHomeTileAt(int width, int height, int x, int y) {
+    for (int i = 0; i < kTileCount; ++i) {
+        int r[4];
+        guestHomeTileRect(width, height, i, r);
+        if (x >= r[0] && x < r[0] + r[2] && y >= r[1] && y < r[1] + r[3]) return i;
+    }
+    return -1;
+}
+
+std::string guestInstalledAppsJson() {
+    QJsonArray apps;
+    auto add = [&](const std::string& package, const std::string& label, bool system, bool home) {
+        QJsonObject o;
+        o.insert("package", QString::fromStdString(package));
+        o.insert("activity", QString::fromStdString(package + ".MainActivity"));
+        o.insert("appLabel", QString::fromStdString(label));
+        o.insert("versionCode", 1);
+        o.insert("versionName", "1.0");
+        o.insert("isHomeApp", home);
+        o.insert("isSystemApp", system);
+        apps.append(o);
+    };
+    for (int i = 0; i < kTileCount; ++i) add(kTilePackages[i], kTileNames[i], kTileSystem[i], false);
+    add(kLauncherPackage, "Launcher", true, true);
+    QJsonObject root;
+    root.insert("apps", apps);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::vector<uint8_t> guestDrawTileIcon(int index, int size) {
+    QImage image(size, size, QImage::Format_RGBA8888);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
+    p.fillPath(path, rgb(guestHomeTileColor(index)));
+    QFont font;
+    font.setPixelSize(size / 2);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString(QChar(kTileNames[index % kTileCount][0])));
+    p.end();
+    std::vector<uint8_t> rgba(static_cast<size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(y) * size * 4], image.constScanLine(y), static_cast<size_t>(size) * 4);
+    return rgba;
+}
 
 void guestHomeTileRect(int width, int height, int index, int rect[4]) {
     const int cols = 4;
@@ -276,9 +339,12 @@ void GuestBoot::run() {
         std::lock_guard lock(mutex_);
         if (e.type == 4) shutdownAsked_ = true;
         if (e.type == 2) {
+            std::vector<GuestTouchDot> frame;
             for (const auto& slot : e.touch)
                 if (slot[0] != kTouchFree && slot[1] != kTouchFree)
-                    pendingTouches_.push_back({static_cast<int>(slot[0]), static_cast<int>(slot[1])});
+                    frame.push_back({static_cast<int>(slot[0]), static_cast<int>(slot[1])});
+            pendingTouches_.insert(pendingTouches_.end(), frame.begin(), frame.end());
+            touchFrames_.push_back(std::move(frame));
             redraw_ = true;
         }
         changed_.notify_all();
@@ -330,7 +396,6 @@ void GuestBoot::run() {
     call(HCALL_OnOrientationChanged, {gmsgInt(0)});
     call(HCALL_OnActivityDisplayed,
          {gmsgStr("com.android.systemui"), gmsgStr("com.android.systemui.Keyguard"), gmsgStr("android")});
-    call(HCALL_SyncInstalledApps, {gmsgStr("[]")});
 
     // The launcher: its stream, the first frame, then the boot is complete.
     GuestGfx gfx;
@@ -360,6 +425,9 @@ void GuestBoot::run() {
     call(HCALL_RemoveBootLoadingScreen, {gmsgBool(true)});
     call(HCALL_OnActivityDisplayed,
          {gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"), gmsgStr("android")});
+    // Once the home screen shows, as the package manager's boot-completed work: the
+    // host's window, and with it its app cache, exists by then (its renderer took the stream).
+    if (!stopping()) syncApps(hcall);
     if (!stopping()) setStage("home");
 
     // The launcher runs until the host stops the machine or asks for a shutdown.
@@ -381,6 +449,7 @@ void GuestBoot::run() {
             // The dots were placed on the picture of the earlier orientation.
             if (orientation() != before) dots.clear();
         }
+        checkTilePresses(hcall, width, height);
         const int turned = orientation();
         for (const GuestTouchDot& t : touches) dots.push_back(guestShownPoint(width, height, turned, t.x, t.y));
         if (dots.size() > kMaxDots) dots.erase(dots.begin(), dots.end() - kMaxDots);
@@ -399,6 +468,74 @@ void GuestBoot::run() {
     if (shutdownAsked) {
         setStage("shutdown");
         if (powerOff_) powerOff_();
+    }
+}
+
+void GuestBoot::syncApps(GuestHcall& hcall) {
+    namespace fs = std::filesystem;
+    auto call = [&](uint32_t id, std::initializer_list<GmsgArg> args) {
+        uint32_t status = 0;
+        const std::vector<GmsgArg> list(args);
+        hcall.call(id, list, &status);
+    };
+    std::error_code ec;
+    const fs::path marker = folders_.storage.empty() ? fs::path() : fs::path(folders_.storage) / kInstalledMarker;
+    const bool firstBoot = marker.empty() || !fs::exists(marker, ec);
+    if (firstBoot && !folders_.shared.empty()) {
+        for (int i = 0; i < kTileCount; ++i) {
+            if (kTileSystem[i]) continue;
+            const std::string icon = std::string(kTilePackages[i]) + ".png";
+            const std::string package = kTilePackages[i];
+            if (!guestWritePng((fs::path(folders_.shared) / icon).string(), guestDrawTileIcon(i, 96), 96, 96)) continue;
+            call(HCALL_OnAppInstalled, {gmsgStr(package), gmsgStr(package + ".MainActivity"), gmsgStr(kTileNames[i]),
+                                        gmsgInt(1), gmsgStr("1.0"), gmsgStr(icon), gmsgStr("preinstalled"),
+                                        gmsgBool(marker.empty()), gmsgBool(false), gmsgStr("")});
+        }
+        if (!marker.empty()) {
+            fs::create_directories(marker.parent_path(), ec);
+            QFile done(QString::fromStdString(marker.string()));
+            if (done.open(QIODevice::WriteOnly)) done.write("1\n");
+        }
+    }
+    // The list goes through the shared folder when there is one, else in the call.
+    const std::string list = guestInstalledAppsJson();
+    if (!folders_.shared.empty()) {
+        QFile file(QString::fromStdString((fs::path(folders_.shared) / kAppListFile).string()));
+        if (file.open(QIODevice::WriteOnly) && file.write(list.data(), qint64(list.size())) == qint64(list.size())) {
+            file.close();
+            call(HCALL_SyncInstalledApps, {gmsgStr(std::string("{\"filename\":\"") + kAppListFile + "\"}")});
+            return;
+        }
+    }
+    QJsonObject inline_ = QJsonDocument::fromJson(QByteArray::fromStdString(list)).object();
+    inline_.insert("filename", "");
+    call(HCALL_SyncInstalledApps, {gmsgStr(QJsonDocument(inline_).toJson(QJsonDocument::Compact).toStdString())});
+}
+
+void GuestBoot::checkTilePresses(GuestHcall& hcall, int width, int height) {
+    std::vector<std::vector<GuestTouchDot>> frames;
+    {
+        std::lock_guard lock(mutex_);
+        frames.swap(touchFrames_);
+    }
+    const int turns = orientation();
+    const int w = turns % 2 == 1 ? height : width, h = turns % 2 == 1 ? width : height;
+    for (const std::vector<GuestTouchDot>& frame : frames) {
+        std::vector<int> tiles;
+        for (const GuestTouchDot& t : frame) {
+            const GuestTouchDot shown = guestShownPoint(width, height, turns, t.x, t.y);
+            if (int tile = guestHomeTileAt(w, h, shown.x, shown.y); tile >= 0) tiles.push_back(tile);
+        }
+        for (int tile : tiles) {
+            if (std::find(pressedTiles_.begin(), pressedTiles_.end(), tile) != pressedTiles_.end()) continue;
+            const std::string package = kTilePackages[tile];
+            if (std::find(otherImagePackages_.begin(), otherImagePackages_.end(), package) == otherImagePackages_.end())
+                continue;
+            uint32_t status = 0;
+            const std::vector<GmsgArg> args{gmsgStr(package)};
+            hcall.call(HCALL_OnDifferentImagePkgClicked, args, &status);
+        }
+        pressedTiles_ = std::move(tiles);
     }
 }
 
@@ -484,6 +621,17 @@ void GuestBoot::answer(const GuestGcallMessage& m, GuestHcall& hcall, int width,
             call(HCALL_OnInstallApkCompleted,
                  {gmsgInt(found ? 0 : kGuestInstallFailedInvalidApk), gmsgStr(file),
                   gmsgStr(found ? "" : "INSTALL_FAILED_INVALID_APK"), gmsgStr(attempt), gmsgStr(package)});
+            break;
+        }
+        case GCALL_SetDifferentImagesPkg: {
+            // The packages whose tiles now report a tap instead of opening.
+            const std::string file = text(0);
+            otherImagePackages_.clear();
+            if (folders_.shared.empty() || !guestIsPlainName(file)) break;
+            QFile in(QString::fromStdString((fs::path(folders_.shared) / file).string()));
+            if (!in.open(QIODevice::ReadOnly)) break;
+            for (const QJsonValue& v : QJsonDocument::fromJson(in.readAll()).array())
+                if (v.isString()) otherImagePackages_.push_back(v.toString().toStdString());
             break;
         }
         case GCALL_ImportFiles: {

@@ -43,6 +43,17 @@ std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation
 // A touch of the frame buffer (0..0x7FFF each way) as a point of the shown picture.
 GuestTouchDot guestShownPoint(int fbWidth, int fbHeight, int orientation, int x, int y);
 
+// The package of the i-th app tile, and whether it is a system app.
+const char* guestHomeTilePackage(int index);
+bool guestHomeTileIsSystemApp(int index);
+// The tile (0..7) under a point of the shown picture, or -1.
+int guestHomeTileAt(int width, int height, int x, int y);
+// The installed-app list of the guest's SyncInstalledApps call: {"apps": [...]},
+// one record per tile and the launcher, user apps with "isSystemApp" false.
+std::string guestInstalledAppsJson();
+// The i-th tile's icon, size x size RGBA pixels.
+std::vector<uint8_t> guestDrawTileIcon(int index, int size);
+
 // The "key=value" lines of the guest properties: the value of `key`, or "".
 std::string guestPropValue(const std::string& props, const std::string& key);
 
@@ -82,6 +93,11 @@ private:
     void answer(const GuestGcallMessage& m, GuestHcall& hcall, int width, int height,
                 const std::vector<GuestTouchDot>& dots);
     void setStage(const std::string& stage);
+    // The first boot installs the tiles' user apps (their icons through the
+    // shared folder); every boot then sends the whole list.
+    void syncApps(GuestHcall& hcall);
+    // A new press on a tile whose package the host listed: OnDifferentImagePkgClicked.
+    void checkTilePresses(GuestHcall& hcall, int width, int height);
     bool sleepFor(std::chrono::milliseconds wait);  // false once stopping
 
     PowerOff powerOff_;
@@ -95,6 +111,10 @@ private:
     std::string stage_ = "kernel";
     std::vector<GuestTouchDot> pendingTouches_;  // in 0..0x7FFF
     std::vector<GuestGcallMessage> hostCalls_;   // read, not answered yet
+    // Each touch event's points (0..0x7FFF), an empty one for a lift.
+    std::vector<std::vector<GuestTouchDot>> touchFrames_;
+    std::vector<int> pressedTiles_;                // the tiles the last touch event held
+    std::vector<std::string> otherImagePackages_;  // the host's list of SetDifferentImagesPkg
     int orientation_ = 0;
     bool muted_ = false;
     int volume_ = 7;

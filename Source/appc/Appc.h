@@ -1,55 +1,110 @@
-// The installed-app cache of the current instance.
+// The installed-app cache of the current instance: a record per app installed in
+// the guest, kept in "<data>/Engine/<instance>/AppCache/AppCache.json" with the
+// apps' icons beside it. Every process of the product reaches the folder under
+// one named mutex; this process's maps are guarded by a recursive mutex taken
+// inside it (named mutex first, never the other way round).
 #pragma once
 
+#include <QJsonArray>
+
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
-// The cached record of one installed app.
+#include "xpl/Xmutex.h"
+
+// One cached app. A default record (versionCode -1, empty texts) is what a
+// lookup that finds nothing leaves behind.
 struct AppcAppInfo {
     std::string package;
-    std::string activity;  // the launchable activity
+    std::string activity;  // the launch activity
     std::string appLabel;
-    int versionCode = 0;
+    int32_t versionCode = -1;
     std::string versionName;
-    std::string iconFileName;
-    bool isSystemApp = false;
-    std::string orientation;
-    std::string category;
-    bool launchInFullScreen = false;
-    bool isFirstLaunch = false;  // not launched since it was installed
+    std::string iconFileName;  // "<package>.png"
+    std::string installDate;   // local date, "dd.MM.yyyy"
+    std::filesystem::path iconPath;
+    bool isHomeApp = false;
+    std::string orientation;  // the custom orientation last applied, as the guest named it
+    bool isFullScreen = false;
+    std::string category;        // from the cloud's statistics replies
+    bool isFirstLaunch = false;  // its first-launch prompts are still to show
 };
 
 class AppcInstance {
 public:
-    virtual ~AppcInstance() = default;
-    // 0 and a copy of the record when `package` is an installed user app, else -1.
+    // Sets up the folder and the locks and loads AppCache.json (a bad file is
+    // deleted and the cache starts empty).
+    explicit AppcInstance(const std::string& instanceName);
+    virtual ~AppcInstance();
+    AppcInstance(const AppcInstance&) = delete;
+    AppcInstance& operator=(const AppcInstance&) = delete;
+
+    // 0 and a copy of the user app's record; -1 with `out` untouched.
     virtual int getUserApp(const std::string& package, AppcAppInfo& out);
-    // The same, also searching the system apps.
+    // The same, falling back to the system apps.
     virtual int getApp(const std::string& package, AppcAppInfo& out);
-    // A copy of the user apps, by package, taken under the cache's lock.
     virtual std::map<std::string, AppcAppInfo> getUserApps();
-    // The folder that holds the apps' icon files.
-    virtual std::filesystem::path getFolder();
-    // Adds or replaces the app; its icon file moves from the shared folder into the cache.
+    // The cache folder, fixed at construction.
+    virtual std::filesystem::path getCacheDir();
+
+    // Adds or replaces the user app, moves its icon (a plain file name in the
+    // shared folder) into the cache and saves; the save's result, or -1 for a
+    // package name that is not an Android one.
     virtual int addPackage(const std::string& package, const std::string& activity, const std::string& appLabel,
                            int versionCode, const std::string& versionName, const std::string& iconFileName,
                            bool isHomeApp, bool isUpdate);
-    virtual void removePackage(const std::string& package);
-    virtual void setCategory(const std::string& package, const std::string& category);
-    virtual void setOrientation(const std::string& package, const std::string& orientation);
-    // Reconciles the cache with the app list file the guest names in `json`; -1 when it cannot.
+    // Removes a user app with its icons and saves; 0 when it is not cached.
+    virtual int removePackage(const std::string& package);
+    // Each changes one field of a cached user app and saves, cached or not.
+    virtual int setCategory(const std::string& package, const std::string& category);
+    virtual int setOrientation(const std::string& package, const std::string& orientation);
+    virtual int setFullScreen(const std::string& package, bool isFullScreen);
+    virtual int setFirstLaunch(const std::string& package, bool isFirstLaunch);
+    // Package -> flag; packages that are not cached are skipped; one save.
+    virtual int setFullScreenForAll(const std::unordered_map<std::string, bool>& flags);
+
+    // Rebuilds the cache from the guest's list text ({"filename", "apps"}) and
+    // saves; -1 when the list cannot be read (the cache and its file stay).
     virtual int syncInstalledApps(const std::string& json);
-    // Each sets the user app's flag (when cached) and saves the cache file.
-    virtual void setFirstLaunch(const std::string& package, bool firstLaunch);
-    virtual void setFullScreen(const std::string& package, bool fullScreen);
-    // Package -> launch in full screen, for every listed user app.
-    virtual void setFullScreenForAll(const std::map<std::string, bool>& fullScreen);
+
+    // Rebuilds the user map from the records; with `merge`, the settings only
+    // the player keeps survive for packages already cached. 0 or -1.
+    int readFromJsonObj(const QJsonArray& apps, bool merge);
+    // Writes the user map to AppCache.json (crash-safe). 0 or -1.
+    int saveToFile();
 
 protected:
-    std::mutex mutex_;
+    // A cache without folder, lock or file, for stand-ins that override every
+    // operation they are asked for.
+    AppcInstance() = default;
+
+private:
+    using AppMap = std::map<std::string, AppcAppInfo>;
+    int readRecords(const QJsonArray& apps, bool merge, AppMap& user, AppMap& system, const char* function);
+    template <class Change>
+    int changeAndSave(const std::string& package, Change change);
+
+    std::string instanceName_;
+    std::filesystem::path cacheDir_;
+    XmutexNamed namedMutex_;
+    bool namedReady_ = false;  // the named mutex was made
+    std::recursive_mutex mutex_;
+    AppMap userApps_;
+    AppMap systemApps_;
 };
 
-// The process-wide cache, or null before it exists.
+// Replaces the process-wide cache by a new one for the instance (the old one,
+// if any, is deleted after the swap).
+void appcInit(const std::string& instanceName);
+// The process-wide cache, or null before appcInit.
 AppcInstance* appcGetInstance();
+// Gives a new instance a copy of the base instance's cache folder. 0, or -1
+// when the base has no cache or the new folder cannot be made.
+int appcCopyInstance(const std::string& baseInstance, const std::string& newInstance);
+// An Android package name: dot-separated segments of [A-Za-z0-9_], at most
+// 255 bytes. Only such a name becomes part of a path.
+bool appcIsPackageName(const std::string& package);

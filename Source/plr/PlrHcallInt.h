@@ -42,6 +42,8 @@ PlrFilePicker& plrFilePicker();
 // tests record it instead. An empty function restores the desktop's.
 void plrSetUrlOpener(std::function<bool(const QUrl&)> opener);
 bool plrOpenUrl(const QUrl& url);
+// An http or https address.
+bool plrIsWebUrl(const QUrl& url);
 // A guest's link: opened with plrOpenUrl only when its scheme is http or https,
 // else refused with a log line naming `caller`. True when it was handed on.
 bool plrOpenGuestUrl(const std::string& url, const char* caller);

@@ -1,4 +1,4 @@
-// The game-rule window for an app that needs another Android image or a newer engine: two
+// The window for an app that needs another Android image (also the game-rule window of an image or engine change): two
 // ways to get it (automatically through the companion launcher when it is installed, or by
 // hand from the download page) above the rule's buttons.
 import QtQuick
@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import UiDialogWindow 1.0
+import UiToolTipControl 1.0
 
 UiDialogWindow {
     id: window
@@ -19,15 +20,21 @@ UiDialogWindow {
         if (typeof uiBackend !== "undefined" && uiBackend)
             uiBackend.pIsShortcutsEnabled = enabled
     }
-    // Centred over the guest view of the transient parent.
+    readonly property string pQloName: (typeof uiBackend !== "undefined" && uiBackend) ? uiBackend.qloProductName : ""
+    // Centred over the transient parent and kept on its screen.
     function fPlace() {
         var p = transientParent
         if (!p)
             return
-        var o = (typeof plrBackend !== "undefined" && plrBackend && plrBackend.plrWinOffsets.length === 4)
-                ? plrBackend.plrWinOffsets : [0, 0, 0, 0]
-        x = Math.round(p.x + o[0] + (p.width - o[0] - o[1] - width) / 2)
-        y = Math.round(p.y + o[2] + (p.height - o[2] - o[3] - height) / 2)
+        var s = p.screen
+        var nx = Math.round(p.x + (p.width - width) / 2)
+        var ny = Math.round(p.y + (p.height - height) / 2)
+        if (s) {
+            nx = Math.max(s.virtualX, Math.min(nx, s.virtualX + s.width - width))
+            ny = Math.max(s.virtualY, Math.min(ny, s.virtualY + s.height - height))
+        }
+        x = nx
+        y = ny
     }
     function fClose() {
         close()
@@ -50,7 +57,7 @@ UiDialogWindow {
         anchors.fill: parent
         Rectangle {
             id: card
-            width: 460
+            width: 440
             height: column.implicitHeight + 48
             radius: 10
             color: UiTheme.dialogs.colors.accent.background
@@ -117,7 +124,17 @@ UiDialogWindow {
                             ButtonGroup.group: options
                             enabled: window.pIsQloInstalled
                             checked: window.pIsQloInstalled
-                            text: qsTr("Download automatically with Qelmora (recommended)")
+                            text: qsTr("Automatically download using %1").arg(window.pQloName)
+                            // A disabled control takes no hover: the area above it shows the reason.
+                            MouseArea {
+                                id: qloHover
+                                anchors.fill: parent
+                                enabled: !window.pIsQloInstalled
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                                UiToolTip.visible: containsMouse
+                                UiToolTip.text: qsTr("Download %1 for a better experience").arg(window.pQloName)
+                            }
                         }
                         UiRadioButton {
                             id: manualOption
@@ -125,7 +142,7 @@ UiDialogWindow {
                             Layout.fillWidth: true
                             ButtonGroup.group: options
                             checked: !window.pIsQloInstalled
-                            text: qsTr("Download manually from the download page")
+                            text: qsTr("Manually download from our official page")
                         }
                     }
                 }

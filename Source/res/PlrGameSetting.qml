@@ -10,9 +10,14 @@ UiSettingPage {
                                          && typeof plrBackend !== "undefined" && plrBackend !== null
                                          && typeof plrBackend.populateFullScreenSettingModel === "function"
 
-    // Per-app switches live in the installed-app list, not in the configuration.
+    // Per-app switches live in the installed-app cache, not in the configuration: a switch
+    // is saved to the cache as soon as it is flipped.
     function fIsAnyAppSettingsChanged() { return false }
     function fClearChangedSettingsOfApp() {}
+    function fAfterLoad() {
+        if (pHasAppModel)
+            plrBackend.populateFullScreenSettingModel()
+    }
 
     UiSettingHeading { text: qsTr("Full screen") }
     UiSettingToggle {
@@ -25,7 +30,55 @@ UiSettingPage {
         text: qsTr("Launch in full screen, app by app")
         pDescription: qsTr("A switch for each installed game.")
         pPendingTip: page.pHasAppModel ? "" : qsTr("The list of installed games is not available in this version yet.")
-        UiToggleButton { enabled: false }
+    }
+    Column {
+        objectName: "perAppList"
+        width: parent ? parent.width : 480
+        spacing: 6
+        visible: page.pHasAppModel
+        Repeater {
+            model: page.pHasAppModel ? plrGameSettingViewModel : null
+            Item {
+                required property string iconFileName
+                required property string appLabel
+                required property bool isFullScreen
+                required property string appPkg
+                objectName: "app_" + appPkg
+                width: parent ? parent.width : 480
+                height: 36
+                Image {
+                    id: icon
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28; height: 28
+                    sourceSize.width: 56; sourceSize.height: 56
+                    source: iconFileName
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    anchors.left: icon.right
+                    anchors.leftMargin: 10
+                    anchors.right: toggle.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: appLabel
+                    elide: Text.ElideRight
+                    font: UiTheme.fonts.bodyLarge
+                    color: UiTheme.colors.primary10
+                }
+                UiToggleButton {
+                    id: toggle
+                    objectName: "fullScreen_" + appPkg
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: isFullScreen
+                    onToggled: {
+                        plrBackend.modifyFullScreenSetting(checked, false, appPkg)
+                        plrBackend.setAppLaunchInFullScreen(true)
+                    }
+                }
+            }
+        }
     }
     UiSettingHeading { text: qsTr("Esc key") }
     UiSettingToggle {

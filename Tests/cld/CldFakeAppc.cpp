@@ -9,7 +9,7 @@ namespace {
 class Cache : public AppcInstance {
 public:
     int getUserApp(const std::string& package, AppcAppInfo& out) override {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(appsMutex);
         for (const FakeApp& a : apps) {
             if (a.package != package) continue;
             out.package = a.package;
@@ -19,6 +19,7 @@ public:
         }
         return -1;
     }
+    std::mutex appsMutex;
     std::vector<FakeApp> apps;
 };
 
@@ -41,7 +42,7 @@ FakeAppc::~FakeAppc() {
 
 }  // namespace cldtest
 
-// Linked ahead of the stand-in module, whose definition the linker then leaves unused.
+// Linked ahead of the module, whose definition the linker then leaves unused.
 AppcInstance* appcGetInstance() {
     std::lock_guard lock(cldtest::g_mutex);
     return cldtest::g_cache;

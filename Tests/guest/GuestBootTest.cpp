@@ -8,6 +8,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTransform>
 
 #include <filesystem>
@@ -97,6 +100,7 @@ void plrOnAppInstalledHcall(const std::string& package, const std::string& activ
                             const std::string& attempt) {
     g_calls.add("installed " + package + " " + activity + " " + label + " " + source + " " + attempt);
 }
+void plrOnDifferentImagePkgClickedHcall(const std::string& package) { g_calls.add("other image " + package); }
 void plrOnImportFilesCompletedHcall(int status, const std::string& folder) {
     g_calls.add("imported " + std::to_string(status) + " " + folder);
 }
@@ -126,9 +130,16 @@ TEST(GuestBoot, BootsInOrderDrawsTheLauncherATouchAndShutsDown) {
     ASSERT_TRUE(boot.waitStage("home", 20s)) << boot.stage();
     // Posted calls run on the service's worker in their order; wait for the last.
     for (int i = 0; i < 100 && g_calls.all().size() < 10; ++i) std::this_thread::sleep_for(20ms);
-    EXPECT_THAT(g_calls.all(), ElementsAre("props", "volume 7/15", "ime com.android.inputmethod.latin/.LatinIME",
-                                           "input debugging", "orientation 0", "displayed com.android.systemui",
-                                           "apps []", "boot screen removed 1", "displayed com.tarvix.launcher"));
+    EXPECT_THAT(g_calls.all(),
+                ElementsAre("props", "volume 7/15", "ime com.android.inputmethod.latin/.LatinIME", "input debugging",
+                            "orientation 0", "displayed com.android.systemui", "boot screen removed 1",
+                            "displayed com.tarvix.launcher", testing::StartsWith("apps {\"apps\":[{")));
+    // Without a shared folder the list travels in the call itself.
+    for (const std::string& c : g_calls.all()) {
+        if (c.rfind("apps ", 0) == 0) {
+            EXPECT_NE(c.find(R"("filename":"")"), std::string::npos) << c;
+        }
+    }
 
     int width = 0, height = 0;
     std::vector<uint8_t> home = boot.lastFrame(&width, &height);
@@ -303,7 +314,7 @@ TEST_F(GuestAnswers, AnApkInstallsOnlyAsAZipHoldingItsManifest) {
                             "install -2 " + root + "Tvx-14eight.apk [INSTALL_FAILED_INVALID_APK] a3 ",
                             "install -2 " + root + "Tvx-15missing.apk [INSTALL_FAILED_INVALID_APK] a4 ",
                             "install -2 " + root + "../Tvx-12game.apk [INSTALL_FAILED_INVALID_URI] a5 "));
-    EXPECT_THAT(waitCalls("installed ", 1),
+    EXPECT_THAT(waitCalls("installed com.example", 1),
                 ElementsAre("installed com.example.game com.example.game.MainActivity Game sidebar_install_apk a1"));
 }
 
@@ -317,6 +328,65 @@ TEST_F(GuestAnswers, ImportedFilesAreStoredAndAnswered) {
     EXPECT_THAT(waitCalls("imported ", 2), ElementsAre("imported 0 Tvx-77", "imported 1 Tvx-78"));
     EXPECT_EQ(tvxtest::readFile(storage() + "/Media/a.png"), "png");
     EXPECT_EQ(tvxtest::readFile(storage() + "/Media/b.txt"), "text");
+}
+
+TEST_F(GuestAnswers, TheFirstBootInstallsTheTileAppsAndEveryBootSendsTheWholeList) {
+    EXPECT_THAT(waitCalls("installed ", 4),
+                ElementsAre("installed com.tarvix.browser com.tarvix.browser.MainActivity Browser preinstalled ",
+                            "installed com.tarvix.music com.tarvix.music.MainActivity Music preinstalled ",
+                            "installed com.tarvix.files com.tarvix.files.MainActivity Files preinstalled ",
+                            "installed com.tarvix.games com.tarvix.games.MainActivity Games preinstalled "));
+    // The icons wait in the shared folder for the host.
+    const QImage icon(QString::fromStdString(shared() + "/com.tarvix.games.png"));
+    EXPECT_EQ(icon.size(), QSize(96, 96));
+    EXPECT_EQ(icon.pixel(48, 5) & 0xFFFFFF, guestHomeTileColor(6));
+    EXPECT_TRUE(std::filesystem::exists(storage() + "/installed_apps"));
+    EXPECT_THAT(waitCalls("apps ", 1), ElementsAre(R"(apps {"filename":".installed_apps.json"})"));
+    const QJsonArray apps =
+        QJsonDocument::fromJson(QByteArray::fromStdString(tvxtest::readFile(shared() + "/.installed_apps.json")))
+            .object()
+            .value("apps")
+            .toArray();
+    ASSERT_EQ(apps.size(), 9);
+    std::vector<std::string> users;
+    for (const QJsonValue& a : apps) {
+        const QJsonObject o = a.toObject();
+        for (const char* key : {"package", "activity", "appLabel", "versionName"})
+            EXPECT_TRUE(o.value(key).isString()) << key;
+        EXPECT_TRUE(o.value("versionCode").isDouble());
+        if (!o.value("isSystemApp").toBool()) users.push_back(o.value("package").toString().toStdString());
+    }
+    EXPECT_THAT(users, ElementsAre("com.tarvix.browser", "com.tarvix.music", "com.tarvix.files", "com.tarvix.games"));
+}
+
+TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
+    tvxtest::writeFile(shared() + "/.package_image_pref.json", "[\n    \"com.tarvix.games\"\n]\n");
+    gcallSetDifferentImagesPkgRpc(".package_image_pref.json");
+    gcallSetVolumeRpc(false, 5);  // answered after the list was taken
+    ASSERT_THAT(waitCalls("volume changed", 1), ElementsAre("volume changed 0 5"));
+    auto touch = [](int tile, bool down) {
+        int32_t table[16][2];
+        for (auto& slot : table) slot[0] = slot[1] = 0x7FFFFFFF;
+        if (down) {
+            int r[4];
+            guestHomeTileRect(640, 360, tile, r);
+            table[0][0] = (r[0] + r[2] / 2) * 0x8000 / 640;
+            table[0][1] = (r[1] + r[3] / 2) * 0x8000 / 360;
+        }
+        ASSERT_EQ(inpSendTouchPoints(table), 0);
+        std::this_thread::sleep_for(30ms);
+    };
+    touch(6, true);  // Games, held over two events
+    touch(6, true);
+    touch(6, false);
+    touch(4, true);  // Music is not listed
+    touch(4, false);
+    touch(6, true);
+    touch(6, false);
+    EXPECT_THAT(waitCalls("other image ", 2),
+                ElementsAre("other image com.tarvix.games", "other image com.tarvix.games"));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(waitCalls("other image ", 3).size(), 2u);
 }
 
 TEST(GuestBoot, WithoutDevicesTheBootFails) {

@@ -85,7 +85,7 @@ void PlrBackend::setAppLaunchInFullScreen(bool) {
     AppcInstance* apps = appcGetInstance();
     if (!apps || !g_plr || !g_plr->gameSettingsModel) return;
     const auto rows = g_plr->gameSettingsModel->fullScreenMap();
-    apps->setFullScreenForAll(std::map<std::string, bool>(rows.begin(), rows.end()));
+    apps->setFullScreenForAll(rows);
 }
 
 void PlrBackend::setLaunchInFullScreenForAppPkg(bool isFullScreen) {
@@ -96,7 +96,7 @@ void PlrBackend::setLaunchInFullScreenForAppPkg(bool isFullScreen) {
 
 bool PlrBackend::getFullScreenSettingForApp(const QString& appPackage) {
     AppcAppInfo info;
-    return cachedUserApp(packageOrForeground(appPackage), &info) && info.launchInFullScreen;
+    return cachedUserApp(packageOrForeground(appPackage), &info) && info.isFullScreen;
 }
 
 bool PlrBackend::showFullScreenSetting() { return cachedUserApp(plrGetCurrentPackage()); }

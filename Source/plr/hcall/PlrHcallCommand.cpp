@@ -1,6 +1,5 @@
 // The guest's split-screen ad commands, its links to open on the host, the ads
 // prompt and the end of an affiliate tracking.
-#include <QDesktopServices>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -19,40 +18,7 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 constexpr char kBillingApp[] = "lumio.billing.service2";
 
-std::mutex g_openerMutex;
-std::function<bool(const QUrl&)> g_opener;
-
-// Only web pages: a guest's "file:" link or another registered handler could
-// start a program or open a host file.
-bool isWebUrl(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
 }  // namespace
-
-void plrSetUrlOpener(std::function<bool(const QUrl&)> opener) {
-    std::lock_guard lock(g_openerMutex);
-    g_opener = std::move(opener);
-}
-
-bool plrOpenUrl(const QUrl& url) {
-    std::function<bool(const QUrl&)> opener;
-    {
-        std::lock_guard lock(g_openerMutex);
-        opener = g_opener;
-    }
-    return opener ? opener(url) : QDesktopServices::openUrl(url);
-}
-
-bool plrOpenGuestUrl(const std::string& url, const char* caller) {
-    QUrl parsed(QString::fromStdString(url), QUrl::TolerantMode);
-    if (!isWebUrl(parsed)) {
-        XLOGFE(kLogModule, "{}: refused to open a link of scheme \"{}\"", caller, parsed.scheme().toStdString());
-        return false;
-    }
-    return plrOpenUrl(parsed);
-}
 
 const char* plrHcallCommonCommandName(int code) {
     switch (code) {
@@ -110,7 +76,7 @@ void plrOpenUrlInDefaultBrowser(const std::string& url) {
         std::string browser = utlGetDefaultBrowserPathIfChromeOrEdge();
         if (!browser.empty() && g_plr->foregroundPackage == kBillingApp) {
             QUrl parsed(QString::fromStdString(url), QUrl::TolerantMode);
-            if (!isWebUrl(parsed)) {
+            if (!plrIsWebUrl(parsed)) {
                 XLOGFE(kLogModule, "{}: refused to open a link of scheme \"{}\"", __func__,
                        parsed.scheme().toStdString());
                 return;

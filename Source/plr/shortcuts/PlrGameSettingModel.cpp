@@ -82,12 +82,11 @@ void PlrGameSettingModel::refresh() {
     AppcInstance* cache = appcGetInstance();
     if (!cache) return;
     const std::map<std::string, AppcAppInfo> apps = cache->getUserApps();
-    const std::filesystem::path folder = cache->getFolder();
+    const std::filesystem::path folder = cache->getCacheDir();
     for (const auto& [package, info] : apps) {
         const QString icon =
             QStringLiteral("file:") + QString::fromStdString(utlPathToUtf8(folder / info.iconFileName));
-        insertRow(icon, QString::fromStdString(info.appLabel), QString::fromStdString(package),
-                  info.launchInFullScreen);
+        insertRow(icon, QString::fromStdString(info.appLabel), QString::fromStdString(package), info.isFullScreen);
     }
     std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) {
         return QString::compare(a->label.trimmed(), b->label.trimmed(), Qt::CaseInsensitive) < 0;

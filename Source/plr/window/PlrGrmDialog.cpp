@@ -2,12 +2,7 @@
 // the GUI thread, the standard message dialog or the Android-image preference
 // window when a button changes the image or upgrades the engine.
 #include <QCoreApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWindow>
-
-#include <filesystem>
-#include <system_error>
 
 #include "appc/Appc.h"
 #include "cld/Cld.h"
@@ -17,7 +12,6 @@
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiWindow.h"
-#include "utl/UtlWin.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -29,25 +23,6 @@ QString tr(const std::string& key) {
     return QString::fromStdString(out);
 }
 
-UiDialogWindow* createPreferenceWindow(const QString& title, const QString& subtitle, const QString& description) {
-    QQmlEngine* engine = uiGetQmlEngine();
-    if (!engine) return nullptr;
-    const std::string launcher = utlGetQelmoraRegString("run", "");
-    std::error_code ec;
-    const bool qloInstalled = !launcher.empty() && std::filesystem::is_regular_file(launcher, ec);
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/PlrAppImagePreferenceWindow.qml")));
-    QObject* object = component.createWithInitialProperties(
-        {{QStringLiteral("title"), title},
-         {QStringLiteral("pSubtitle"), subtitle},
-         {QStringLiteral("pDescription"), description},
-         {QStringLiteral("transientParent"), QVariant::fromValue(static_cast<QObject*>(g_plr->mainWindow))},
-         {QStringLiteral("pIsQloInstalled"), qloInstalled}});
-    for (const QQmlError& error : component.errors())
-        XLOGE(kLogModule, "%s: %s", __func__, error.toString().toUtf8().constData());
-    auto* window = qobject_cast<UiDialogWindow*>(object);
-    if (!window) delete object;
-    return window;
-}
 }  // namespace
 
 const char* plrGrmDialogKind(const GrmMessageWindow& rule) {
@@ -98,7 +73,7 @@ void plrBuildGrmDialog(std::shared_ptr<GrmMessageWindow> rule, const std::string
     const std::string popupType = kindText ? kind : rule->messageType;
     UiDialogWindow* window = nullptr;
     if (kindText) {
-        window = createPreferenceWindow(title, subtitle, description);
+        window = plrCreateAppImagePreferenceWindow(title, subtitle, description, g_plr->mainWindow);
     } else {
         const std::string image = rule->messageType == "Info"    ? "Info"
                                   : rule->messageType == "Error" ? "ErrorLarge"

@@ -17,11 +17,13 @@
 #include <mutex>
 #include <thread>
 
+#include "appc/Appc.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "lsg/Lsg.h"
+#include "plr/PlrAppImagePreference.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootHost.h"
 #include "plr/PlrExitPromotionViewModel.h"
@@ -305,6 +307,8 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
     main->setTitle(title);
+    appcInit(g_plr->instanceName);
+    plrStartAppImagePreferenceLoad(g_plr->instanceName);
     QObject::connect(main, &QWindow::windowStateChanged, qApp, followWindowState);
     g_plr->mainWindowHandle = main->winId();
     QObject::connect(

@@ -99,6 +99,13 @@ bool plrUpdateScreenPoint(float xPercent, float yPercent, int timeoutMs = 2000);
 
 // A member of the theme's buttons: group "sizes" or "colors", then the name ("medium", "accent").
 QObject* plrThemeButtonMember(const char* group, const QString& name);
+// GUI thread: the Android-image window (PlrAppImagePreferenceWindow.qml) over
+// `parent`, with the launcher option offered when the launcher is installed; null
+// when it cannot be made (logged).
+class UiDialogWindow;
+class QQuickWindow;
+UiDialogWindow* plrCreateAppImagePreferenceWindow(const QString& title, const QString& subtitle,
+                                                  const QString& description, QQuickWindow* parent);
 // A named object of the main window ("topbar", "sidebar"), or null.
 QObject* plrMainChild(const char* name);
 // Invokes a function of the main QML file's root by name.

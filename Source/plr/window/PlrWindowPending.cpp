@@ -7,8 +7,6 @@
 #include "win/WinInput.h"
 #include "xpl/Xpl.h"
 
-XPL_PENDING bool plrCheckAppImagePreference(const std::string&, QQuickWindow*) { return false; }
-XPL_PENDING int plrGetAppImagePreferenceFromCloud() { return 0; }
 XPL_PENDING void plrActivateInputWindow() {}
 
 XPL_PENDING bool plrOnboardingIsShowing() { return false; }

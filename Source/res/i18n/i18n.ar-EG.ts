@@ -118,12 +118,16 @@
             <translation>إغلاق</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>التنزيل تلقائيًا باستخدام Qelmora (مستحسن)</translation>
+            <source>Automatically download using %1</source>
+            <translation>التنزيل تلقائيًا باستخدام %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>التنزيل يدويًا من صفحة التنزيل</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>نزّل %1 للحصول على تجربة أفضل</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>التنزيل يدويًا من صفحتنا الرسمية</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>تم حفظ الفيديو الخاص بك.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>يلزم وجود ملفات إضافية</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>تتطلب هذه اللعبة إصدارًا مختلفًا من Android. يُرجى اختيار طريقة التنزيل.</translation>
         </message>
     </context>
     <context>

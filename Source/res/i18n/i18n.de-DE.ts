@@ -118,12 +118,16 @@
             <translation>Schließen</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Automatisch mit Qelmora herunterladen (empfohlen)</translation>
+            <source>Automatically download using %1</source>
+            <translation>Automatisch mit %1 herunterladen</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>Manuell von der Downloadseite herunterladen</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Laden Sie %1 für ein besseres Erlebnis herunter</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Manuell von unserer offiziellen Seite herunterladen</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Dein Video wurde gespeichert.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Zusätzliche Dateien erforderlich</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>Dieses Spiel benötigt eine andere Android-Version. Bitte wählen Sie, wie Sie es herunterladen möchten.</translation>
         </message>
     </context>
     <context>

@@ -118,12 +118,16 @@
             <translation>Close</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Download automatically with Qelmora (recommended)</translation>
+            <source>Automatically download using %1</source>
+            <translation>Automatically download using %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>Download manually from the download page</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Download %1 for a better experience</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Manually download from our official page</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Your video is saved.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Additional files required</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>This game requires different android version. Please choose the option to download.</translation>
         </message>
     </context>
     <context>

@@ -118,12 +118,16 @@
             <translation>Cerrar</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Descargar automáticamente con Qelmora (recomendado)</translation>
+            <source>Automatically download using %1</source>
+            <translation>Descargar automáticamente con %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>Descargar manualmente desde la página de descargas</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Descarga %1 para una mejor experiencia</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Descargar manualmente desde nuestra página oficial</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Tu vídeo se ha guardado.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Se necesitan archivos adicionales</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>Este juego requiere otra versión de Android. Elige cómo quieres descargarlo.</translation>
         </message>
     </context>
     <context>

@@ -118,12 +118,16 @@
             <translation>Fermer</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Télécharger automatiquement avec Qelmora (recommandé)</translation>
+            <source>Automatically download using %1</source>
+            <translation>Télécharger automatiquement avec %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>Télécharger manuellement depuis la page de téléchargement</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Téléchargez %1 pour une meilleure expérience</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Télécharger manuellement depuis notre page officielle</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Votre vidéo a été enregistrée.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Fichiers supplémentaires requis</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>Ce jeu nécessite une autre version d'Android. Veuillez choisir le mode de téléchargement.</translation>
         </message>
     </context>
     <context>

@@ -118,12 +118,16 @@
             <translation>Tutup</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Unduh otomatis dengan Qelmora (disarankan)</translation>
+            <source>Automatically download using %1</source>
+            <translation>Unduh otomatis menggunakan %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>Unduh manual dari halaman unduhan</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Unduh %1 untuk pengalaman yang lebih baik</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Unduh manual dari halaman resmi kami</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Video Anda telah disimpan.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Diperlukan file tambahan</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>Game ini memerlukan versi Android yang berbeda. Silakan pilih cara mengunduhnya.</translation>
         </message>
     </context>
     <context>

@@ -118,12 +118,16 @@
             <translation>Chiudi</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Scarica automaticamente con Qelmora (consigliato)</translation>
+            <source>Automatically download using %1</source>
+            <translation>Scarica automaticamente con %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>Scarica manualmente dalla pagina di download</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Scarica %1 per un'esperienza migliore</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Scarica manualmente dalla nostra pagina ufficiale</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Il tuo video è stato salvato.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Sono necessari file aggiuntivi</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>Questo gioco richiede un'altra versione di Android. Scegli come scaricarlo.</translation>
         </message>
     </context>
     <context>

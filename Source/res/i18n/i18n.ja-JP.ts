@@ -118,12 +118,16 @@
             <translation>閉じる</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Qelmora で自動的にダウンロードする (推奨)</translation>
+            <source>Automatically download using %1</source>
+            <translation>%1 で自動的にダウンロードする</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>ダウンロード ページから手動でダウンロードする</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>より快適に使うには %1 をダウンロードしてください</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>公式ページから手動でダウンロードする</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>動画を保存しました。</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>追加のファイルが必要です</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>このゲームには別の Android バージョンが必要です。ダウンロード方法を選択してください。</translation>
         </message>
     </context>
     <context>

@@ -118,12 +118,16 @@
             <translation>닫기</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Qelmora로 자동 다운로드(권장)</translation>
+            <source>Automatically download using %1</source>
+            <translation>%1(으)로 자동 다운로드</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>다운로드 페이지에서 직접 다운로드</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>더 나은 경험을 위해 %1을(를) 다운로드하세요</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>공식 페이지에서 직접 다운로드</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>동영상이 저장되었습니다.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>추가 파일이 필요합니다</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>이 게임에는 다른 Android 버전이 필요합니다. 다운로드 방법을 선택하세요.</translation>
         </message>
     </context>
     <context>

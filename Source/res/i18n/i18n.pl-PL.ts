@@ -118,12 +118,16 @@
             <translation>Zamknij</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Pobierz automatycznie za pomocą Qelmora (zalecane)</translation>
+            <source>Automatically download using %1</source>
+            <translation>Pobierz automatycznie za pomocą %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>Pobierz ręcznie ze strony pobierania</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Pobierz %1, aby korzystać wygodniej</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Pobierz ręcznie z naszej oficjalnej strony</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Twój film został zapisany.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Wymagane są dodatkowe pliki</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>Ta gra wymaga innej wersji Androida. Wybierz sposób pobrania.</translation>
         </message>
     </context>
     <context>

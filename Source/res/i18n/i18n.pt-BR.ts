@@ -118,12 +118,16 @@
             <translation>Fechar</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Baixar automaticamente com o Qelmora (recomendado)</translation>
+            <source>Automatically download using %1</source>
+            <translation>Baixar automaticamente com o %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>Baixar manualmente pela página de download</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Baixe o %1 para uma experiência melhor</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Baixar manualmente pela nossa página oficial</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Seu vídeo foi salvo.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Arquivos adicionais necessários</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>Este jogo requer outra versão do Android. Escolha como baixá-lo.</translation>
         </message>
     </context>
     <context>

@@ -118,12 +118,16 @@
             <translation>Закрыть</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Скачать автоматически с помощью Qelmora (рекомендуется)</translation>
+            <source>Automatically download using %1</source>
+            <translation>Скачать автоматически с помощью %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>Скачать вручную со страницы загрузки</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Скачайте %1 для большего удобства</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Скачать вручную с нашей официальной страницы</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Ваше видео сохранено.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Требуются дополнительные файлы</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>Для этой игры нужна другая версия Android. Выберите способ загрузки.</translation>
         </message>
     </context>
     <context>

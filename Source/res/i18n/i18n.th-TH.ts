@@ -118,12 +118,16 @@
             <translation>ปิด</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>ดาวน์โหลดอัตโนมัติด้วย Qelmora (แนะนำ)</translation>
+            <source>Automatically download using %1</source>
+            <translation>ดาวน์โหลดอัตโนมัติด้วย %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>ดาวน์โหลดด้วยตนเองจากหน้าดาวน์โหลด</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>ดาวน์โหลด %1 เพื่อประสบการณ์ที่ดีกว่า</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>ดาวน์โหลดด้วยตนเองจากหน้าทางการของเรา</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>บันทึกวิดีโอของคุณแล้ว</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>ต้องใช้ไฟล์เพิ่มเติม</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>เกมนี้ต้องใช้ Android เวอร์ชันอื่น โปรดเลือกวิธีดาวน์โหลด</translation>
         </message>
     </context>
     <context>

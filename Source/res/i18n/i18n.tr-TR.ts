@@ -118,12 +118,16 @@
             <translation>Kapat</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Qelmora ile otomatik olarak indir (önerilen)</translation>
+            <source>Automatically download using %1</source>
+            <translation>%1 ile otomatik olarak indir</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>İndirme sayfasından elle indir</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Daha iyi bir deneyim için %1 indirin</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Resmi sayfamızdan elle indir</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Videonuz kaydedildi.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Ek dosyalar gerekli</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>Bu oyun farklı bir Android sürümü gerektiriyor. Lütfen indirme seçeneğini belirleyin.</translation>
         </message>
     </context>
     <context>

@@ -118,12 +118,16 @@
             <translation>Đóng</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>Tự động tải xuống bằng Qelmora (khuyên dùng)</translation>
+            <source>Automatically download using %1</source>
+            <translation>Tự động tải xuống bằng %1</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>Tải xuống thủ công từ trang tải xuống</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>Tải %1 để có trải nghiệm tốt hơn</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>Tải xuống thủ công từ trang chính thức của chúng tôi</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>Video của bạn đã được lưu.</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>Cần thêm tệp</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>Trò chơi này cần phiên bản Android khác. Vui lòng chọn cách tải xuống.</translation>
         </message>
     </context>
     <context>

@@ -118,12 +118,16 @@
             <translation>关闭</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>使用 Qelmora 自动下载（推荐）</translation>
+            <source>Automatically download using %1</source>
+            <translation>使用 %1 自动下载</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>从下载页面手动下载</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>下载 %1 以获得更好的体验</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>从我们的官方页面手动下载</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>您的视频已保存。</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>需要其他文件</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>此游戏需要其他 Android 版本。请选择下载方式。</translation>
         </message>
     </context>
     <context>

@@ -118,12 +118,16 @@
             <translation>關閉</translation>
         </message>
         <message>
-            <source>Download automatically with Qelmora (recommended)</source>
-            <translation>使用 Qelmora 自動下載（建議）</translation>
+            <source>Automatically download using %1</source>
+            <translation>使用 %1 自動下載</translation>
         </message>
         <message>
-            <source>Download manually from the download page</source>
-            <translation>從下載頁面手動下載</translation>
+            <source>Download %1 for a better experience</source>
+            <translation>下載 %1 以獲得更好的體驗</translation>
+        </message>
+        <message>
+            <source>Manually download from our official page</source>
+            <translation>從我們的官方頁面手動下載</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1317,14 @@
         <message>
             <source>Your video is saved.</source>
             <translation>您的影片已儲存。</translation>
+        </message>
+        <message>
+            <source>Additional files required</source>
+            <translation>需要其他檔案</translation>
+        </message>
+        <message>
+            <source>This game requires different android version. Please choose the option to download.</source>
+            <translation>此遊戲需要其他 Android 版本。請選擇下載方式。</translation>
         </message>
     </context>
     <context>

@@ -61,17 +61,21 @@ int Apps::getApp(const std::string& package, AppcAppInfo& out) {
     out = it->second;
     return 0;
 }
-void Apps::setFirstLaunch(const std::string& package, bool firstLaunch) {
+int Apps::setFirstLaunch(const std::string& package, bool firstLaunch) {
     record("setFirstLaunch(" + package + "," + b(firstLaunch) + ")");
     if (auto it = user.find(package); it != user.end()) it->second.isFirstLaunch = firstLaunch;
+    return 0;
 }
-void Apps::setFullScreen(const std::string& package, bool fullScreen) {
+int Apps::setFullScreen(const std::string& package, bool fullScreen) {
     record("setFullScreen(" + package + "," + b(fullScreen) + ")");
+    return 0;
 }
-void Apps::setFullScreenForAll(const std::map<std::string, bool>& fullScreen) {
+int Apps::setFullScreenForAll(const std::unordered_map<std::string, bool>& fullScreen) {
     std::string text;
-    for (const auto& [package, on] : fullScreen) text += (text.empty() ? "" : ",") + package + "=" + b(on);
+    for (const auto& [package, on] : std::map<std::string, bool>(fullScreen.begin(), fullScreen.end()))
+        text += (text.empty() ? "" : ",") + package + "=" + b(on);
     record("setFullScreenForAll(" + text + ")");
+    return 0;
 }
 void setApps(Apps* apps) { appsCell() = apps; }
 

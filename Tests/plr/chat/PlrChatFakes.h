@@ -23,9 +23,9 @@ public:
     int getUserApp(const std::string& package, AppcAppInfo& out) override;
     int getApp(const std::string& package, AppcAppInfo& out) override;
     std::map<std::string, AppcAppInfo> getUserApps() override { return user; }
-    void setFirstLaunch(const std::string& package, bool firstLaunch) override;
-    void setFullScreen(const std::string& package, bool fullScreen) override;
-    void setFullScreenForAll(const std::map<std::string, bool>& fullScreen) override;
+    int setFirstLaunch(const std::string& package, bool firstLaunch) override;
+    int setFullScreen(const std::string& package, bool fullScreen) override;
+    int setFullScreenForAll(const std::unordered_map<std::string, bool>& fullScreen) override;
 };
 // Null: no cache.
 void setApps(Apps* apps);

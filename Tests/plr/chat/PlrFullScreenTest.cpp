@@ -27,7 +27,7 @@ using Calls = std::vector<std::string>;
 AppcAppInfo app(const char* label, bool fullScreen, bool firstLaunch = false) {
     AppcAppInfo info;
     info.appLabel = label;
-    info.launchInFullScreen = fullScreen;
+    info.isFullScreen = fullScreen;
     info.isFirstLaunch = firstLaunch;
     info.versionName = "1.2 beta";
     info.versionCode = 7;

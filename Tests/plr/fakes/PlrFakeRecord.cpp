@@ -45,14 +45,19 @@ int FakeAppCache::addPackage(const std::string& package, const std::string& acti
     return 0;
 }
 
-void FakeAppCache::removePackage(const std::string& package) { record("removePackage", package); }
-
-void FakeAppCache::setCategory(const std::string& package, const std::string& category) {
-    record("setCategory", package, category);
+int FakeAppCache::removePackage(const std::string& package) {
+    record("removePackage", package);
+    return 0;
 }
 
-void FakeAppCache::setOrientation(const std::string& package, const std::string& orientation) {
+int FakeAppCache::setCategory(const std::string& package, const std::string& category) {
+    record("setCategory", package, category);
+    return 0;
+}
+
+int FakeAppCache::setOrientation(const std::string& package, const std::string& orientation) {
     record("setOrientation", package, orientation);
+    return 0;
 }
 
 int FakeAppCache::syncInstalledApps(const std::string& json) {
@@ -62,7 +67,7 @@ int FakeAppCache::syncInstalledApps(const std::string& json) {
 
 int FakeAppCache::getUserApp(const std::string& package, AppcAppInfo& out) {
     for (const AppcAppInfo& app : apps)
-        if (app.package == package && !app.isSystemApp) {
+        if (app.package == package) {
             out = app;
             return 0;
         }

@@ -53,9 +53,9 @@ public:
     int addPackage(const std::string& package, const std::string& activity, const std::string& appLabel,
                    int versionCode, const std::string& versionName, const std::string& iconFileName, bool isHomeApp,
                    bool isUpdate) override;
-    void removePackage(const std::string& package) override;
-    void setCategory(const std::string& package, const std::string& category) override;
-    void setOrientation(const std::string& package, const std::string& orientation) override;
+    int removePackage(const std::string& package) override;
+    int setCategory(const std::string& package, const std::string& category) override;
+    int setOrientation(const std::string& package, const std::string& orientation) override;
     int syncInstalledApps(const std::string& json) override;
     std::vector<AppcAppInfo> apps;
 };

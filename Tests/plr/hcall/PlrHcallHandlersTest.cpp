@@ -414,7 +414,7 @@ TEST_F(PlrHcallHandlersTest, InstallAndUninstallReachTheCacheBridgeAndStatistics
     plrfake::clearCalls();
     plrOnAppUninstalledHcall("com.unknown");
     EXPECT_THAT(calls(),
-                ElementsAre("removePackage(\"com.unknown\")", "cldSendAppUninstallStats(\"\", \"com.unknown\", 0)",
+                ElementsAre("removePackage(\"com.unknown\")", "cldSendAppUninstallStats(\"\", \"com.unknown\", -1)",
                             "plrRemoveDesktopShortcuts(\"com.unknown\")"));
 }
 

@@ -12,7 +12,7 @@ AppcAppInfo app(const std::string& label, const std::string& icon, bool fullScre
     AppcAppInfo info;
     info.appLabel = label;
     info.iconFileName = icon;
-    info.launchInFullScreen = fullScreen;
+    info.isFullScreen = fullScreen;
     return info;
 }
 

@@ -43,9 +43,10 @@ int FakeCache::getApp(const std::string& package, AppcAppInfo& out) {
     out = it->second;
     return 0;
 }
-void FakeCache::setCategory(const std::string& package, const std::string& category) {
+int FakeCache::setCategory(const std::string& package, const std::string& category) {
     record("setCategory(" + package + ", " + category + ")");
     if (auto it = userApps.find(package); it != userApps.end()) it->second.category = category;
+    return 0;
 }
 }  // namespace scfake
 

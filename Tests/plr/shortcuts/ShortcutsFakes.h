@@ -33,8 +33,8 @@ public:
     int getUserApp(const std::string& package, AppcAppInfo& out) override;
     int getApp(const std::string& package, AppcAppInfo& out) override;
     std::map<std::string, AppcAppInfo> getUserApps() override { return userApps; }
-    std::filesystem::path getFolder() override { return "/cache/AppCache"; }
-    void setCategory(const std::string& package, const std::string& category) override;
+    std::filesystem::path getCacheDir() override { return "/cache/AppCache"; }
+    int setCategory(const std::string& package, const std::string& category) override;
 };
 // Null until a test sets one.
 extern FakeCache* g_cache;

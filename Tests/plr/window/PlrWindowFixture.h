@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "GuiTestSupport.h"
 #include "ScreenshotCompare.h"
@@ -17,6 +18,8 @@
 #include "conf/Conf.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
+#include "win/WinRegistry.h"
+#include "xpl/Xreg.h"
 
 namespace plrtest {
 
@@ -31,6 +34,11 @@ inline void startWindow() {
                        "tvx.instance.Nougat32.display_name=\"Nougat32\"\n");
     ASSERT_EQ(confInit(dir->file("tarvix.conf"), false, false), 0);
     ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
+    // The window's start-up makes the instance's app cache in the data folder.
+    if (xregGetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", "").empty()) {
+        std::filesystem::create_directories(tvxtest::testRoot() + "/data");
+        xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", tvxtest::testRoot() + "/data");
+    }
     uiSetQtRenderer("Auto");
     uiInit();
     ASSERT_EQ(plrUiInit(1280, 720), 0);
