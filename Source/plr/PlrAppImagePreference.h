@@ -20,8 +20,9 @@ struct PlrAppImagePreferenceApp {
 // Sets the instance's image (the instance name up to its first "_") and ABI
 // mask and loads the table from the cache file, if there is one.
 void plrLoadAppImagePreference(const std::string& imageName, int abi);
-// Starts plrLoadAppImagePreference for the instance on a worker of its own.
-void plrStartAppImagePreferenceLoad(const std::string& instanceName);
+// plrLoadAppImagePreference for the instance: its image and its ABI list's mask
+// (the boot-time data worker calls it after its request).
+void plrLoadInstanceAppImagePreference(const std::string& instanceName);
 // Replaces the table by the apps of the elements that do not name the current
 // image, writes the guest's list and tells the guest. False (nothing changed,
 // logged) when the value is not an array of such elements.

@@ -20,6 +20,7 @@
 
 #include "cld/Cld.h"
 #include "conf/Conf.h"
+#include "plr/PlrAppImagePreference.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBoot.h"
 #include "plr/PlrGlobal.h"
@@ -269,10 +270,9 @@ void plrGetBootTimeDataAsync(const std::string& instanceName) {
         std::lock_guard lock(g_instanceMutex);
         g_instanceName = instanceName;
     }
-    startWorker("boot-time data", [] {
+    startWorker("boot-time data", [instanceName] {
         plrGetBootTimeData();
-        // App-image preference (taken over from the UI set-up): plrLoadAppImagePreference(<image>, <ABI mask>) goes
-        // here.
+        plrLoadInstanceAppImagePreference(instanceName);
     });
 }
 

@@ -173,10 +173,9 @@ void plrLoadAppImagePreference(const std::string& imageName, int abi) {
     }
 }
 
-void plrStartAppImagePreferenceLoad(const std::string& instanceName) {
-    const std::string image = instanceName.substr(0, instanceName.find('_'));
-    const int abi = utlGetAbiIntFromAbiList(confGetInstanceList("abi_list"));
-    std::thread([image, abi] { plrLoadAppImagePreference(image, abi); }).detach();
+void plrLoadInstanceAppImagePreference(const std::string& instanceName) {
+    plrLoadAppImagePreference(instanceName.substr(0, instanceName.find('_')),
+                              utlGetAbiIntFromAbiList(confGetInstanceList("abi_list")));
 }
 
 int plrGetAppImagePreferenceFromCloud() {

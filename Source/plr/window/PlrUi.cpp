@@ -23,7 +23,6 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "lsg/Lsg.h"
-#include "plr/PlrAppImagePreference.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootHost.h"
 #include "plr/PlrExitPromotionViewModel.h"
@@ -308,7 +307,6 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     QQuickWindow* main = g_plr->mainWindow;
     main->setTitle(title);
     appcInit(g_plr->instanceName);
-    plrStartAppImagePreferenceLoad(g_plr->instanceName);
     QObject::connect(main, &QWindow::windowStateChanged, qApp, followWindowState);
     g_plr->mainWindowHandle = main->winId();
     QObject::connect(

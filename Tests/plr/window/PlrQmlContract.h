@@ -32,6 +32,8 @@ inline const std::vector<Row>& rows() {
         // The main window.
         {"root", "fCloseAllChildWindows", 0, Owner::Native},
         {"root", "fDestroyMacroManagerWindow", 0, Owner::Native},
+        {"root", "fGameRoomChatPublish", 4, Owner::Native},
+        {"root", "fGameRoomViewerPublish", 2, Owner::Native},
         {"root", "fUiShowMaximized", 0, Owner::Native},
         {"root", "fUiShowNormal", 0, Owner::Native},
         {"root", "fShowExitFullScreenPopup", 0, Owner::Native},
