@@ -107,8 +107,8 @@ TEST_F(PlrCmdActionTest, MissingStoreIsLogged) {
 
 TEST_F(PlrCmdActionTest, LocalLaunchNeedsAnInstalledUserApp) {
     cmdtest::FakeAppCache cache;
-    cache.apps = {{"com.game", "com.game.Main", "Game", 1, "1", "", false},
-                  {"com.sys", "com.sys.Main", "Sys", 1, "1", "", true}};
+    // "com.sys" is a system app: the cache's user apps do not hold it.
+    cache.apps = {{"com.game", "com.game.Main", "Game", 1, "1", ""}};
     // clang-format off
     struct Case {
         const char* cmd;

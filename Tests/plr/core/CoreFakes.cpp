@@ -70,10 +70,9 @@ void camLibInit(VmmgrMachine* machine, CamCaptureStartedFn onCaptureStarted) {
     coretest::g_cameraCallback = std::move(onCaptureStarted);
     calls().add("camLibInit");
 }
-// The device choice the window's device lists make (the devices themselves are fakes here).
+// The camera choice the window's device lists make (the camera is a fake here; the audio module is linked
+// whole for the recorder, so its own device setters serve).
 void camSetDeviceId(const std::string&) {}
-void audPlaybackSetDeviceId(uint32_t) {}
-void audCaptureSetDeviceId(uint32_t) {}
 void hstLibInit(VmmgrMachine* machine) {
     calls().add(machine == coretest::g_deviceMachine ? "hstLibInit" : "hstLibInit (another machine)");
 }
