@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "BenchSupport.h"
@@ -16,6 +17,7 @@
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiInput.h"
+#include "xpl/Xreg.h"
 
 // The camera's host interface, which the player's guest-call handlers bring.
 int plrGetOrientation() { return 0; }
@@ -58,6 +60,10 @@ int main(int argc, char** argv) {
     const std::string conf = env.file("tarvix.conf");
     std::ofstream(conf) << "tvx.instance.Pie64.display_name=\"Pie64\"\n";
     if (confInit(conf, false, false) != 0 || confSetCurrentInstance("Pie64") != 0) return 1;
+    // The window's start-up opens the instance's app cache in the data folder.
+    const std::string data = env.file("data");
+    std::filesystem::create_directories(data);
+    xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data);
     uiSetQtRenderer("Auto");
     uiInit();
     if (plrUiInit(1280, 720) != 0) return 1;

@@ -520,12 +520,14 @@ TEST_F(PlayerE2e, AKeyOfTheLaunchersKeyMapTouchesItsTile) {
     while (!both && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(200ms);
         seen = grab(display, view, kFbWidth, kFbHeight, nullptr);
-        both = isDot(&seen[(270 * kFbWidth + 220) * 4]) && isDot(&seen[(450 * kFbWidth + 500) * 4]);
+        both = isDot(&seen[(264 * kFbWidth + 214) * 4]) && isDot(&seen[(444 * kFbWidth + 494) * 4]);
     }
     grab(display, view, kFbWidth, kFbHeight, "player_key_touch.png");
     XCloseDisplay(display);
+    // Up and left of each centre: the key-controls overlay labels each tile right below its centre.
     for (const Spot& s : spots)
-        EXPECT_EQ(isDot(&seen[(static_cast<size_t>(s.y) * kFbWidth + s.x) * 4]), s.touched) << s.x << "," << s.y;
+        EXPECT_EQ(isDot(&seen[(static_cast<size_t>(s.y - 6) * kFbWidth + s.x - 6) * 4]), s.touched)
+            << s.x << "," << s.y;
 
     ASSERT_TRUE(requestStop("Pie64"));
     EXPECT_EQ(player.waitExit(), 0);
@@ -589,9 +591,10 @@ TEST_F(PlayerE2e, AClickADragAndTheWheelTouchTheGuestUnderThePointer) {
     moveTo(500, 270);
     button(1, true);
     button(1, false);
-    std::vector<uint8_t> seen = waitDots({{500, 270}});
+    // The dot is looked for up and left of the centre: the key-controls overlay labels the tile right below it.
+    std::vector<uint8_t> seen = waitDots({{494, 264}});
     grab(display, view, kFbWidth, kFbHeight, "player_click_touch.png");
-    EXPECT_TRUE(isDot(seen, 500, 270));
+    EXPECT_TRUE(isDot(seen, 494, 264));
     EXPECT_FALSE(isDot(seen, 1060, 270)) << "only where the pointer was";
 
     moveTo(300, 560);

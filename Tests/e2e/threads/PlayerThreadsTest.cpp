@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "PlayerRun.h"
 #include "PrivateXServer.h"
@@ -109,7 +111,12 @@ TEST(PlayerThreads, InputPanAndSettingsRepliesFromBootToStop) {
     ASSERT_NE(display, nullptr);
     const Window main = tvxtest::findWindowByTitle(display, DefaultRootWindow(display), "Pie64");
     ASSERT_NE(main, 0u);
-    const Window view = tvxtest::largestMappedChild(display, main);
+    // The guest view is mapped once its first frame is in, which may come after Ready.
+    Window view = 0;
+    for (int i = 0; i < 100 && view == 0; ++i) {
+        view = tvxtest::largestMappedChild(display, main);
+        if (view == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     ASSERT_NE(view, 0u);
     XSetInputFocus(display, main, RevertToParent, CurrentTime);
     Keyboard keys(display);
