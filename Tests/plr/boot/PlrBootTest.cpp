@@ -700,7 +700,8 @@ TEST_F(BootTest, ExitPromotionClickTable) {
     }
 }
 
-TEST_F(BootTest, ClicksAreForTheGuiThreadOnly) {
+// Outside the fixture: its log capture would keep the check's message from the death test.
+TEST(BootGuiContract, ClicksAreForTheGuiThreadOnly) {
     if (!tvxtest::kGuiContractsChecked) GTEST_SKIP() << "assertions are off in this build";
     static PlrExitPromotionViewModel model;
     tvxtest::expectGuiThreadOnly({
