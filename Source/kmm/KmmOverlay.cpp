@@ -143,18 +143,18 @@ QQuickItem* createItem(QQmlComponent* component) {
 
 enum class Style { Beside, Centred };
 
-struct ItemSpec {
+struct ItemLook {
     QQmlComponent* component = nullptr;
     QVariantMap properties;
     Style style = Style::Beside;
 };
 
 // The main placement of a control's item.
-QQuickItem* placeItem(const ImapControl& control, double x, double y, const ItemSpec& spec) {
+QQuickItem* placeItem(const ImapControl& control, double x, double y, const ItemLook& look) {
     if (x < 0 || y < 0) return nullptr;
-    QQuickItem* item = createItem(spec.component);
+    QQuickItem* item = createItem(look.component);
     if (item == nullptr) return nullptr;
-    for (auto it = spec.properties.cbegin(); it != spec.properties.cend(); ++it)
+    for (auto it = look.properties.cbegin(); it != look.properties.cend(); ++it)
         item->setProperty(it.key().toUtf8().constData(), it.value());
     const double w0 = item->width();
     const double h0 = item->height();
@@ -166,7 +166,7 @@ QQuickItem* placeItem(const ImapControl& control, double x, double y, const Item
     const double xo = std::atof(control.xOverlayOffset.c_str());
     const double yo = std::atof(control.yOverlayOffset.c_str());
     KmmPlacement p{x + xo, y + yo, 0, 0};
-    if (xo == 0 && yo == 0 && spec.style == Style::Beside) {
+    if (xo == 0 && yo == 0 && look.style == Style::Beside) {
         p[2] = w0 * 0.5;
         p[3] = h0 * 0.5;
     }
