@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "plr/PlrBackendPost.h"
+#include "plr/PlrChat.h"
 #include "plr/PlrLumio.h"
 #include "plr/PlrMedia.h"
 
@@ -390,28 +392,10 @@ QDateTime plrBackendNow();
 void plrBackendSendToGuest(std::function<void()> send);
 // For tests: waits until every call queued so far has been sent; false after `timeoutMs`.
 bool plrBackendGuestCallsFlushed(int timeoutMs);
-// The chat window's part in full screen and the mini player (GUI thread).
-void plrChatWindowHide();
-void plrChatFitToPlayer();
 // The interstitial ad's window follows the player's stay-on-top flag (posted).
 void plrInterstitialAdSetStayOnTop(InterstitialAds* ads, bool pin);
 // Hides a banner ad that shows (posted).
 void plrAdsHideBannerAds();
-
-// ---- How the backend's detached workers reach the GUI thread ----
-// Runs `work` at once on the GUI thread and queues it from any other. With a
-// `context` (a live PlrBackend) the work is queued to it, so that it never
-// runs after that backend is gone. False, and nothing is posted, once the
-// application is being destroyed, without one, or once `context` is destroyed.
-bool plrBackendPost(std::function<void()> work, QObject* context = nullptr);
-// For a worker: sleeps `ms`, waking early when the application goes, then
-// posts as plrBackendPost. False when nothing was posted.
-bool plrBackendSleepThenPost(int ms, std::function<void()> work, QObject* context = nullptr);
-// Starts `work` on a detached thread that is never joined; false (logged)
-// when the system refuses the thread.
-bool plrBackendStartWorker(const char* what, std::function<void()> work);
-// The application exists and is not being destroyed.
-bool plrBackendAppAlive();
 
 // The ads backend (g_plr->adsBackend).
 class PlrAdsBackend : public QObject {
@@ -473,13 +457,8 @@ public:
 
 // After a purchase: the banner that needs a purchase age goes, the guest's ads are re-enabled.
 void plrAdsOnIapCompleted(PlrAdsBackend* ads);
-// Tells the chat page the UI language.
-void plrChatUpdateLocale(const std::string& locale);
 
 void plrDevicesInit();
-void plrChatUpdateGameInfo(const std::string& package);
-// Shows the chat window (made when needed); `source` "automatic" for the automatic pop-up.
-void plrChatWindowShow(const std::string& source);
 void plrPromotionsSendBootPromoImpressionStats();
 void plrBootPromotionsFree();
 // Starts the banner selection for the package when programmatic ads are on.
@@ -493,8 +472,6 @@ void plrOnboardingCloseWindow();
 void plrOnboardingDoNotShowAgain(bool doNotShow);
 void plrOnboardingReloadMetaData();
 bool plrOnboardingIsShowing();
-// Re-reads the audio and camera device lists on a detached thread.
-void plrDevicesRefreshAsync(bool notify);
 void plrUpdateMediaGalleryOnSignOut();
 
 // ---- Statistics, ads, media folders and disk optimisation (the backend's own helpers) ----
@@ -523,9 +500,6 @@ void plrArrangeInstanceInCascadeLayout(const QRect& screen, const PlrLayout& lay
 void plrShowFullScreenBlurb();
 // The app survey page of the package.
 QString plrAppSurveyUrl(const std::string& package);
-// `base` followed by "&key=value" for each pair, every value percent-encoded.
-QString plrAppendUrlParams(const std::string& base, const std::vector<std::pair<std::string, std::string>>& params);
-
 // The translation service's reply (any thread): a picture replaces the screen
 // translation's image, and the window hears whether there is one.
 void plrOnTranslatedImage(int error, const QByteArray& body);

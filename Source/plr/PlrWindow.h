@@ -13,6 +13,7 @@
 #include <string>
 
 #include "plr/PlrGlobal.h"
+#include "plr/PlrWindowHost.h"
 
 class QObject;
 class QQuickWindow;
@@ -97,8 +98,6 @@ void plrSendCameraStats(const std::string& event, const std::string& subEvent, c
                         const std::string& arg2, const std::string& arg3, const std::string& arg4,
                         const std::string& arg5, const std::string& arg6, const std::string& arg7);
 
-// Posts the power-status check that may show the charger warning.
-void plrCheckChargerWarning();
 // Posts a relayout of the main window.
 void plrForceRelayout();
 // Sends the host clipboard text to the guest (cut to 4000 characters and 4000 bytes).
@@ -170,18 +169,10 @@ void plrMuteBrowserAudio(bool mute);
 void plrShowBrowserWindow(bool show);
 // GUI thread: the main window's toast for a window that cannot open.
 void plrShowCannotOpen(const QString& text);
-// GUI thread: the browser over the guest view (in full screen or maximised: the main
-// window less the guest view's insets).
-void plrBrowserWindowReposition();
 // The main window's stay-on-top flag for the browser when `follow` is set, else none.
 void plrBrowserWindowFollowOnTop(bool follow);
 void plrRaiseActiveChildWindows();
 
-// Not built yet: the shortcut dispatch, the usage statistics and the game-rule dialog.
-bool plrShortcutsOnKeyEvent(PlrWindowHandle window, int type, int key, uint16_t flags);
-bool plrShortcutsOnMouseEvent(PlrWindowHandle window, int mouseEventType);
-bool plrShortcutsCheckBossKey(int type, int key, uint16_t flags);
-void plrUsageStatsOnInput();
 // The worker of one file drop on the input window, on a thread of its own: it
 // owns the drop (`*drop`, a WinHdrop) and ends it; the cell is the caller's.
 void plrGetDropFiles(uintptr_t* drop);

@@ -1,6 +1,5 @@
-// The backend object itself: its properties and setters, the general
-// operations, and the guard through which its detached workers reach the GUI
-// thread without outliving the application or the backend.
+// The backend object itself: its properties and setters and the general
+// operations.
 #include <QtWebChannel/qqmlwebchannel.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -26,43 +25,6 @@
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 constexpr int kDefaultBootDurationMs = 30000;
-
-// What the workers check before they post. Never freed: a worker may still
-// run while static objects are destroyed at exit.
-struct Life {
-    std::mutex mutex;
-    std::condition_variable changed;
-    QCoreApplication* app = nullptr;  // the application being followed; null once it goes
-    std::set<const QObject*> backends;
-};
-Life& life() {
-    static Life* l = new Life;
-    return *l;
-}
-
-// Runs first in the application's destructor, before the instance pointer goes.
-void onApplicationGoing() {
-    Life& l = life();
-    std::lock_guard lock(l.mutex);
-    l.app = nullptr;
-    l.changed.notify_all();
-}
-
-// GUI thread: follows the current application (once per application object).
-void followApplication() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    Life& l = life();
-    std::lock_guard lock(l.mutex);
-    if (l.app == app) return;
-    l.app = app;
-    qAddPostRoutine(onApplicationGoing);
-}
-
-bool onGuiThread() {
-    QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
 
 // Windows 7, 8 and 8.1 report no major version number.
 bool isOldWindows() {
@@ -97,51 +59,6 @@ QWindow* findSettingsWindow() {
 }
 }  // namespace
 
-bool plrBackendAppAlive() {
-    Life& l = life();
-    std::lock_guard lock(l.mutex);
-    return l.app != nullptr;
-}
-
-bool plrBackendPost(std::function<void()> work, QObject* context) {
-    Life& l = life();
-    if (onGuiThread()) {
-        followApplication();
-        if (context) {
-            std::lock_guard lock(l.mutex);
-            if (!l.backends.count(context)) return false;
-        }
-        work();
-        return true;
-    }
-    // Held while posting: the application's and the backend's destruction wait for it.
-    std::lock_guard lock(l.mutex);
-    if (!l.app || (context && !l.backends.count(context))) return false;
-    QMetaObject::invokeMethod(context ? context : l.app, std::move(work), Qt::QueuedConnection);
-    return true;
-}
-
-bool plrBackendSleepThenPost(int ms, std::function<void()> work, QObject* context) {
-    {
-        Life& l = life();
-        std::unique_lock lock(l.mutex);
-        const bool gone = l.changed.wait_for(lock, std::chrono::milliseconds(ms),
-                                             [&] { return !l.app || (context && !l.backends.count(context)); });
-        if (gone) return false;
-    }
-    return plrBackendPost(std::move(work), context);
-}
-
-bool plrBackendStartWorker(const char* what, std::function<void()> work) {
-    try {
-        std::thread(std::move(work)).detach();
-        return true;
-    } catch (const std::system_error& e) {
-        XLOGE(kLogModule, "%s: no worker thread: %s", what, e.what());
-        return false;
-    }
-}
-
 PlrBackend::PlrBackend(QObject* parent, std::shared_ptr<PlrExitPromotionViewModel> exitPromotionViewModel)
     : QObject(parent),
       pExitPromotionViewModel(std::move(exitPromotionViewModel)),
@@ -158,18 +75,10 @@ PlrBackend::PlrBackend(QObject* parent, std::shared_ptr<PlrExitPromotionViewMode
     if (isOldWindows()) setPushNotificationSettingVisible(false);
     const std::string country = confLoaded ? confGetString("tvx.country") : std::string();
     if (country == "KR" || country == "CN") setPushNotificationSettingVisible(false);
-    if (onGuiThread()) followApplication();
-    Life& l = life();
-    std::lock_guard lock(l.mutex);
-    l.backends.insert(this);
+    plrBackendLifeBegin(this);
 }
 
-PlrBackend::~PlrBackend() {
-    Life& l = life();
-    std::lock_guard lock(l.mutex);
-    l.backends.erase(this);
-    l.changed.notify_all();
-}
+PlrBackend::~PlrBackend() { plrBackendLifeEnd(this); }
 
 void PlrBackend::setVersion(const QString& version) {
     version_ = version;

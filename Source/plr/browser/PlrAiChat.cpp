@@ -1,5 +1,4 @@
-// The assistant chat window and its page's bridge, and the backend's side of the
-// in-player browser: its home and welcome URLs, user agent and profile.
+// The assistant chat window and its page's bridge.
 #include "plr/browser/PlrAiChat.h"
 
 #include <QtWebChannel/qqmlwebchannel.h>
@@ -20,7 +19,9 @@
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "mns/Mns.h"
-#include "plr/PlrBackend.h"
+#include "plr/PlrBackendPost.h"
+#include "plr/PlrBrowserHost.h"
+#include "plr/PlrChat.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrWeb.h"
 #include "plr/PlrWindow.h"
@@ -41,11 +42,6 @@ const QString kBridgeName = QStringLiteral("ChatZiDoz");
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-bool onGui() {
-    QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
 void sendChatStats(const char* subEvent, const char* source) {
     cldSendAiChatStats(plrGetCurrentPackage(), subEvent, source);
 }
@@ -64,44 +60,7 @@ void refitChatWindow(QQuickWindow* window) { invokeChat("fSetChatWindowSize", wi
 
 bool mainOnTop() { return g_plr->mainWindow && (g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint); }
 
-// The instance's own folder name: a name that could leave the cache folder gets a safe one.
-std::string profileFolderName(const std::string& instance) {
-    std::string name;
-    for (char c : instance)
-        name += (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.') ? c : '_';
-    if (name.empty() || name == "." || name == "..") name = "_";
-    return name;
-}
-
-QString browserUrl(const QString& base) {
-    const std::string instance = g_plr ? g_plr->instanceName : std::string();
-    return plrAppendUrlParams(cldGetCommonUrlQuery(utf8(base), false),
-                              {{"tarvix_account_id", utlBase64Encode(confGetString("tvx.tarvix_account_id"))},
-                               {"country", confGetString("tvx.country")},
-                               {"instance", instance},
-                               {"machine_id", confGetString("tvx.machine_id")},
-                               {"version_machine_id", confGetString("tvx.version_machine_id")},
-                               {"android_id", confGetInstanceString("android_id")},
-                               {"campaign_hash", confGetString("tvx.campaign_hash")},
-                               {"install_id", confGetString("tvx.install_id")}});
-}
-
-QString withoutParams(const QString& url) { return url.section(QLatin1Char('?'), 0, 0); }
-
-// Stores a browser text and emits its signal on the GUI thread, so that QML never
-// reads a property while another thread replaces it.
-void postBrowserText(PlrBackend* backend, QString* field, void (PlrBackend::*changed)(), const QString& text) {
-    plrBackendPost(
-        [backend, field, changed, text] {
-            *field = text;
-            emit(backend->*changed)();
-        },
-        onGui() ? nullptr : backend);
-}
-
 }  // namespace
-
-// ---- Shared helpers ----
 
 QString plrAppendUrlParams(const std::string& base, const std::vector<std::pair<std::string, std::string>>& params) {
     QByteArray text = QByteArray::fromStdString(base);
@@ -203,7 +162,7 @@ void PlrChatZiDoz::onChatLaunchQLO(const QString& params) {
         XLOGFE(kLogModule, "{}: refusing an unknown launcher request", __func__);
         return;
     }
-    if (g_plr && g_plr->plrBackend) g_plr->plrBackend->launchQelmora(param);
+    plrBackendLaunchQelmora(param);
 }
 
 void PlrChatZiDoz::onChatMinimize() {
@@ -243,7 +202,7 @@ void plrChatWindowShow(const std::string& source) {
     // The bridge first: the window's web-channel binding reads it while it is built.
     if (!state.bridge) {
         state.bridge = new PlrChatZiDoz();
-        if (g_plr->plrBackend) emit g_plr->plrBackend->chatWebChannelChanged();
+        plrBackendChatBridgeMade();
     }
     QQmlEngine* engine = uiGetQmlEngine();
     if (!engine) return;
@@ -264,9 +223,8 @@ void plrChatWindowShow(const std::string& source) {
     }
     state.window.store(window);
     g_plr->chatWindowHandle = window->winId();
-    if (g_plr->plrBackend)
-        QObject::connect(g_plr->plrBackend, &PlrBackend::plrWinPinToTopChanged, window,
-                         [window](bool pinned) { window->setFlag(Qt::WindowStaysOnTopHint, pinned && mainOnTop()); });
+    plrBackendOnPinToTopChanged(
+        window, [window](bool pinned) { window->setFlag(Qt::WindowStaysOnTopHint, pinned && mainOnTop()); });
     if (g_plr->mainWindow)
         QObject::connect(g_plr->mainWindow, &QWindow::screenChanged, window, [window](QScreen* screen) {
             if (screen) window->setScreen(screen);
@@ -330,103 +288,4 @@ void plrChatWindowHide() {
     plrBackendPost([] {
         if (QQuickWindow* window = plrChatState().window.load()) window->hide();
     });
-}
-
-// ---- The backend's chat operations ----
-
-QQmlWebChannel* PlrBackend::chatWebChannel() const {
-    PlrChatZiDoz* bridge = plrChatState().bridge;
-    return bridge ? bridge->webChannel() : nullptr;
-}
-
-void PlrBackend::setChatWebChannel(QQmlWebChannel* channel) {
-    PlrChatZiDoz* bridge = plrChatState().bridge;
-    if (!bridge) return;
-    bridge->setWebChannel(channel);
-    emit chatWebChannelChanged();
-}
-
-void PlrBackend::showChatWindow() {
-    QQuickWindow* window = plrChatState().window.load();
-    if (window && window->isVisible()) {
-        window->hide();
-        sendChatStats("close", "user_action");
-        return;
-    }
-    plrChatWindowShow("user_action");
-}
-
-void PlrBackend::closeChatWindow() {
-    if (QQuickWindow* window = plrChatState().window.load()) window->close();
-}
-
-void PlrBackend::showChatOnAppFirstLaunch() {
-    if (!g_plr || g_plr->isFullscreen || mnsIsMacroOrSyncRunning() || !g_plr->chatWindowLock.owns_lock() ||
-        confGetListString("tvx.feature.popout_ai_chat").find("app_first_launch") == std::string::npos ||
-        !confGetBool("tvx.feature.ai_chat"))
-        return;
-    plrBackendPost([] {
-        plrChatWindowShow("automatic");
-        if (AppcInstance* apps = appcGetInstance()) apps->setFirstLaunch(plrGetCurrentPackage(), false);
-    });
-}
-
-void PlrBackend::bringChatOnTop() { plrChatBringToTop(); }
-
-void PlrBackend::initChat() { plrChatInitProps(); }
-
-// ---- The in-player browser ----
-
-void PlrBackend::showPlayerBrowser(bool show) { plrShowBrowserWindow(show); }
-
-void PlrBackend::closeAllBrowserTabs() {
-    if (g_plr && g_plr->browserWindow) QMetaObject::invokeMethod(g_plr->browserWindow, "fCloseAllTabs");
-}
-
-void PlrBackend::setBrowserHomeUrl(const QString& url) {
-    postBrowserText(this, &pBrowserHomeUrl, &PlrBackend::browserHomeUrlChanged, browserUrl(url));
-}
-
-void PlrBackend::setBrowserWelcomeUrl(const QString& url) {
-    postBrowserText(this, &pBrowserWelcomeUrl, &PlrBackend::browserWelcomeUrlChanged, browserUrl(url));
-}
-
-void PlrBackend::setBrowserUserAgent(const QString& userAgent) {
-    postBrowserText(this, &pBrowserUserAgent, &PlrBackend::browserUserAgentChanged, userAgent);
-}
-
-void PlrBackend::setLocaleInBrowser() {
-    plrBackendPost(
-        [this] {
-            if (!g_plr || !g_plr->browserWindow) return;
-            setBrowserHomeUrl(withoutParams(pBrowserHomeUrl));
-            setBrowserWelcomeUrl(withoutParams(pBrowserWelcomeUrl));
-            QMetaObject::invokeMethod(g_plr->browserWindow, "fSetLoacleInHomeTabs");
-        },
-        onGui() ? nullptr : this);
-}
-
-QObject* PlrBackend::getWebEngineProfile() { return webEngineProfile; }
-
-void PlrBackend::setWebEngineProfile(QObject* profile) {
-    XLOGI(kLogModule, "set web engine profile");
-    if (!profile) return;
-    const PlrWebApi* web = plrWebApi();
-    if (!web) {
-        XLOGE(kLogModule, "%s: no web module: the profile stays as it is", __func__);
-        return;
-    }
-    PlrWebProfileSettings settings;
-    settings.acceptLanguage = g_plr && g_plr->uiBackend ? g_plr->uiBackend->getPreferredLocaleWeighted() : QString();
-    const std::string instance = g_plr ? g_plr->instanceName : std::string();
-    // One folder per instance: two players never share one browser store.
-    settings.folder = QString::fromStdString((utlDataDir() / "cache" / profileFolderName(instance)).string());
-    settings.storageName = QString::fromStdString(instance);
-    settings.userAgent = pBrowserUserAgent;
-    settings.interceptor = g_plr ? g_plr->urlInterceptor : nullptr;
-    if (!web->configureProfile(profile, settings)) {
-        XLOGE(kLogModule, "%s: %s is not a web profile", __func__, profile->metaObject()->className());
-        return;
-    }
-    webEngineProfile = profile;
 }

@@ -133,3 +133,8 @@ void plrShowBrowserWindow(bool show) {
     plrBrowserWindowFollowOnTop(true);
     plrRaiseActiveChildWindows();
 }
+
+void plrUiMakeUrlInterceptor() {
+    if (!g_plr || g_plr->urlInterceptor) return;
+    if (const PlrWebApi* web = plrWebApi()) g_plr->urlInterceptor = web->makeInterceptor(plrBrowserAgentForHost);
+}

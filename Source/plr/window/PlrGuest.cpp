@@ -35,10 +35,6 @@ std::string plrCutUtf8(const std::string& text, size_t maxBytes) {
     return text.substr(0, n);
 }
 
-void PlrBackend::requestSetVolume(bool muted, int volume, int maxVolume) {
-    mnsHandleUiSetVolume(muted, volume, maxVolume);
-}
-
 void plrOpenVolumePopup() {
     if (!g_plr || g_plr->isFullscreen) return;
     if (QObject* bar = plrMainChild("sidebar"))

@@ -25,22 +25,13 @@
 #include "lsg/Lsg.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootHost.h"
-#include "plr/PlrExitPromotionViewModel.h"
-#include "plr/PlrGameSettingModel.h"
 #include "plr/PlrRecord.h"
-#include "plr/PlrWeb.h"
 #include "plr/PlrWindow.h"
-#include "plr/browser/PlrAiChat.h"
-#include "plr/browser/PlrWebUrlRequestInterceptor.h"
 #include "plr/geometry/PlrGeometry.h"
 #include "ui/Ui.h"
 #include "ui/UiNative.h"
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
-
-#ifndef TVX_PRODUCT_VERSION
-#error "TVX_PRODUCT_VERSION (major.minor.build.revision) comes from the build"
-#endif
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
@@ -130,13 +121,7 @@ void plrRepositionChildWindows() {
     moveWindow(g_plr->inputWindow, QRect(x, y, w, h));
     // A locked cursor follows the view to its new rectangle (a rotation, a resize).
     if (g_plr->cursorLocked) plrClipCursorToWindow(true, false);
-    if (PlrBackend* backend = g_plr->plrBackend) {
-        const double d = windowDpr();
-        backend->setInputWinOffsets(int(x / d), int(y / d), int(w / d), int(h / d));
-        backend->setGlWinRect(g_plr->glContainerLeft, g_plr->glContainerTop, int(w / d), int(h / d));
-        backend->setPlrWinOffsets(g_plr->glContainerLeft, g_plr->glContainerRight, g_plr->glContainerTop,
-                                  g_plr->glContainerBottom);
-    }
+    plrBackendSetWindowRects(x, y, w, h, windowDpr());
     plrRepositionOverlay();
 }
 
@@ -146,7 +131,7 @@ void plrRepositionOverlay() {
     int x = 0, y = 0, w = 0, h = 0;
     plrGetRenderRect(&x, &y, &w, &h);
     const double d = windowDpr();
-    const int ads = g_plr->plrBackend ? g_plr->plrBackend->getAdsScreenWidth() : 0;
+    const int ads = plrBackendAdsScreenWidth();
     const float inset =
         g_plr->guestFrameWidth > 0 ? static_cast<float>(double(ads) / g_plr->guestFrameWidth * (w / d)) : 0.0f;
     const int originX = int(x / d + inset);
@@ -282,25 +267,14 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrInstallNativeEventFilter();
     plrImeInit();
     plrSetWindowIcon();
-    qmlRegisterType<PlrExitPromotionViewModel>("ExitPromotionViewModel", 1, 0, "ExitPromotionViewModel");
-    qmlRegisterType<PlrChatZiDoz>("PlrChatZiDoz", 1, 0, "ChatZiDoz");
     if (!g_plr->uiBackend) g_plr->uiBackend = new UiBackend(nullptr, QStringLiteral("Tarvix"));
-    if (!g_plr->plrBackend) g_plr->plrBackend = new PlrBackend();
-    if (!g_plr->adsBackend) g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
     if (!g_plr->mousePosProvider) g_plr->mousePosProvider = new UiMousePosProvider();
     UiBackend::initImageTraitList(g_plr->uiBackend);
     const QString title = QString::fromStdString(confGetInstanceString("display_name"));
-    g_plr->plrBackend->setVersion(QStringLiteral(TVX_PRODUCT_VERSION));
-    g_plr->plrBackend->setTitle(title);
-    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
-    if (!g_plr->exitPromotionModel) g_plr->exitPromotionModel = std::make_shared<PlrExitPromotionViewModel>();
-    g_plr->plrBackend->setExitPromotionViewModel(g_plr->exitPromotionModel);
+    plrUiMakeBackends(title);
     uiSetContextProperty(QStringLiteral("uiBackend"), g_plr->uiBackend);
     uiSetContextProperty(QStringLiteral("mouseProvider"), g_plr->mousePosProvider);
     kmmRegisterBackend();
-    uiSetContextProperty(QStringLiteral("adsBackend"), g_plr->adsBackend.get());
-    if (!g_plr->gameSettingsModel) g_plr->gameSettingsModel = new PlrGameSettingModel();
-    uiSetContextProperty(QStringLiteral("plrGameSettingViewModel"), g_plr->gameSettingsModel);
     plrRecordUiInit();
     lsgSetInstanceName(g_plr->instanceName);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
@@ -338,19 +312,8 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     grSetFirstFrameHandler(onFirstGuestFrame);
     plrRepositionChildWindows();
     plrUpdateTabletMode();
-    if (!g_plr->urlInterceptor)
-        if (const PlrWebApi* web = plrWebApi()) g_plr->urlInterceptor = web->makeInterceptor(plrBrowserAgentForHost);
+    plrUiMakeUrlInterceptor();
     // The window and its backend objects exist: the boot-time data may configure them.
     plrGetBootTimeDataAsync(g_plr->instanceName);
     return 0;
-}
-
-void PlrBackend::setBackendUiParams(int left, int top, int right, int bottom, int minimumWidth) {
-    if (!g_plr) return;
-    g_plr->glContainerLeft = left;
-    g_plr->glContainerTop = top;
-    g_plr->glContainerRight = right;
-    g_plr->glContainerBottom = bottom;
-    g_plr->minimumWidth = minimumWidth;
-    plrRepositionChildWindows();
 }
