@@ -28,6 +28,7 @@
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
 #include "plr/PlrRecord.h"
+#include "plr/PlrStreamHost.h"
 #include "plr/PlrWeb.h"
 #include "plr/PlrWindow.h"
 #include "plr/browser/PlrAiChat.h"
@@ -138,6 +139,7 @@ void plrRepositionChildWindows() {
                                   g_plr->glContainerBottom);
     }
     plrRepositionOverlay();
+    plrStreamWindowRepositioned();
 }
 
 // The key-map overlay covers the guest view but for the split-screen ad strip on its left.
@@ -302,6 +304,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     if (!g_plr->gameSettingsModel) g_plr->gameSettingsModel = new PlrGameSettingModel();
     uiSetContextProperty(QStringLiteral("plrGameSettingViewModel"), g_plr->gameSettingsModel);
     plrRecordUiInit();
+    plrStreamUiInit();
     lsgSetInstanceName(g_plr->instanceName);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
