@@ -5,7 +5,7 @@ import QtQuick.Layouts
 PlrStreamWindow {
     id: window
     objectName: "plrStreamUrlPrompt"
-    title: qsTr("GameRoom")
+    title: qsTr("Share your GameRoom")
     pTitle: qsTr("Your GameRoom is live")
     property string pShareUrl: ""
     property string pStreamerName: ""

@@ -7,10 +7,12 @@
 #include "lsg/LsgHost.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrLsgBackend.h"
+#include "xpl/Xlog.h"
 
 void plrGameRoomChatPublish(const std::string& sender, const std::string& type, const std::string& value) {
     QQuickWindow* main = g_plr ? g_plr->mainWindow : nullptr;
     if (main == nullptr) return;
+    XLOGFD(XLOG_MODULE_PLR, "{}: {} from {}", __func__, type, sender);
     QMetaObject::invokeMethod(main, "fGameRoomChatPublish", Qt::AutoConnection,
                               Q_ARG(QVariant, QString::fromStdString(sender)),
                               Q_ARG(QVariant, QString::fromStdString(type)),
