@@ -28,8 +28,7 @@ public:
     QStringList streamingSupportedPackages() const { return supportedPackages; }
     // The survey page (the setting "tvx.live_stream_survey_url") with its query.
     QUrl liveStreamSurveyUrl() const;
-    // The streaming flow failed: statistics, the streaming windows closed, the
-    // error dialog. Any thread.
+    // The streaming flow failed (plrOnLiveStreamError).
     void onLiveStreamError();
 
 signals:
@@ -66,3 +65,7 @@ private:
     bool pSidebarScreenStreamActive = false;
     QStringList supportedPackages;
 };
+
+// The streaming flow failed: the "streaming_error" statistics, the streaming
+// windows closed, the error dialog. Any thread.
+void plrOnLiveStreamError();

@@ -46,6 +46,12 @@ std::string foregroundPackage() {
     return g_plr->foregroundPackage;
 }
 
+// One statistics event of the stream, with the app, streamer and room of now.
+void sendStats(const std::string& event, const std::string& extraData) {
+    cldSendLiveStreamStats(event, extraData, foregroundPackage(), lsgGetUserName().toStdString(), "agora",
+                           lsgGetChannelId().toStdString());
+}
+
 void invokeMain(const char* function) {
     QQuickWindow* main = g_plr ? g_plr->mainWindow : nullptr;
     if (main) QMetaObject::invokeMethod(main, function, Qt::AutoConnection);
@@ -201,8 +207,7 @@ void PlrLsgBackend::updateStreamingSupportedPackages(const QJsonArray& appPkgJso
 }
 
 void PlrLsgBackend::sendLiveStreamStats(const QString& event, const QString& extraData) {
-    cldSendLiveStreamStats(event.toStdString(), extraData.toStdString(), foregroundPackage(),
-                           lsgGetUserName().toStdString(), "agora", lsgGetChannelId().toStdString());
+    sendStats(event.toStdString(), extraData.toStdString());
 }
 
 QUrl PlrLsgBackend::liveStreamSurveyUrl() const {
@@ -238,8 +243,10 @@ void PlrLsgBackend::openLiveStreamSurveyUrl() {
     plrOpenUrl(liveStreamSurveyUrl());
 }
 
-void PlrLsgBackend::onLiveStreamError() {
-    sendLiveStreamStats(QStringLiteral("streaming_error"), QString());
+void PlrLsgBackend::onLiveStreamError() { plrOnLiveStreamError(); }
+
+void plrOnLiveStreamError() {
+    sendStats("streaming_error", "");
     invokeMain("fCloseStreamingPopups");
     PlrDialogInfo info;
     info.type = 2;
