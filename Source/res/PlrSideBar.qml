@@ -149,6 +149,8 @@ Rectangle {
     }
     function fShowToast(message) { fMain().fShowToast(message) }
     function fShowMomentRunningToast(message) { fMain().fShowToast(message) }
+    function fLsg() { return typeof lsgBackend !== "undefined" && lsgBackend ? lsgBackend : null }
+    function fHandleScreenStreamingClicked() { fMain().fHandleScreenStreamingClicked() }
     function fLumio() { return typeof lumioBackend !== "undefined" && lumioBackend ? lumioBackend : null }
     // Without the moments pop-up the button and the shortcut start and stop a full recording.
     function fHandleScreenRecordingShortcut() {
@@ -333,6 +335,15 @@ Rectangle {
                 asset: "Memory"; pToolTipText: qsTr("Trim memory"); pShortcutText: "Ctrl + Shift + T"
                 enabled: !sidebar.pBooting
                 onClicked: sidebar.fTrimMemoryClick()
+            }
+            SideButton {
+                id: streamBtn; objectName: "streamButton"
+                readonly property bool pActive: sidebar.fLsg() ? sidebar.fLsg().pSidebarScreenStreamActive : false
+                asset: "Broadcast"
+                pToolTipText: pActive ? qsTr("GameRoom: live") : qsTr("Go live")
+                pColor: pActive ? UiTheme.colors.dangerNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
+                enabled: !sidebar.pBooting && sidebar.fLsg() !== null
+                onClicked: sidebar.fHandleScreenStreamingClicked()
             }
             PendingButton {
                 id: macroBtn; objectName: "macroButton"

@@ -338,8 +338,212 @@ ApplicationWindow {
     function fShowInterstitialAdsInfo(enable) {}
     function fShowCheckEffectUpgrade() {}
     function fShowEffectUpgradeFinished() { fShowToast(qsTr("Game effects were updated")) }
-    function fGameRoomViewerPublish(eventType, name) {}
-    function fGameRoomChatPublish(sender, eventType, eventValue, shareUrl) {}
+    // --- Live streaming: onboarding, name, share link, the GameRoom's chat window ---
+    function fLsg() { return typeof lsgBackend !== "undefined" && lsgBackend ? lsgBackend : null }
+    property var pStreamOnboardingWindow: null
+    property var pStreamSupportedGamesWindow: null
+    property var pStreamNameWindow: null
+    property var pStreamUrlPrompt: null
+    property var pGameRoomChatWindow: null
+    property var pStreamExitWarning: null
+    function fStreamWindow(file, properties) {
+        var component = Qt.createComponent("qrc:/" + file)
+        if (component.status !== Component.Ready) {
+            console.warn(file + ": " + component.errorString())
+            return null
+        }
+        properties.transientParent = root
+        return component.createObject(null, properties)
+    }
+    function fStreamStats(event, extraData) {
+        if (fLsg())
+            fLsg().sendLiveStreamStats(event, extraData)
+    }
+    function fHandleScreenStreamingClicked() {
+        var lsg = fLsg()
+        if (!lsg)
+            return
+        var active = lsg.pSidebarScreenStreamActive
+        fStreamStats("side_bar_clicked", JSON.stringify({ stream_active: active }))
+        if (active)
+            fShowChatRoomWindow()
+        else
+            fShowStreamingOnboardingMsg()
+    }
+    function fShowStreamingOnboardingMsg() {
+        var lsg = fLsg()
+        if (!lsg)
+            return
+        if (!lsg.isAppSupportedForStreaming()) {
+            if (pStreamSupportedGamesWindow)
+                return pStreamSupportedGamesWindow.requestActivate()
+            var info = fStreamWindow("PlrStreamSupportedGamesWindow.qml", {})
+            if (!info)
+                return
+            info.supportedGamesClicked.connect(function () {
+                fStreamStats("supported_games_button_clicked", "")
+                info.close()
+                fOpenTarvixStoreWindow("tarvix://store/live-stream-games")
+            })
+            info.closing.connect(function () { info.destroy(); root.pStreamSupportedGamesWindow = null })
+            pStreamSupportedGamesWindow = info
+            info.show()
+            return
+        }
+        if (pStreamOnboardingWindow || pStreamNameWindow)
+            return
+        lsg.setScreenStreaming(true)
+        var onboarding = fStreamWindow("PlrStreamOnboardingWindow.qml", {})
+        if (!onboarding)
+            return lsg.setScreenStreaming(false)
+        onboarding.continueClicked.connect(function () {
+            fStreamStats("continue_button_clicked", "")
+            root.pStreamOnboardingWindow = null
+            onboarding.close()
+            fShowGameRoomInfoWindow()
+        })
+        onboarding.closeClicked.connect(function () { lsg.setScreenStreaming(false) })
+        onboarding.closing.connect(function () {
+            onboarding.destroy()
+            if (root.pStreamOnboardingWindow === onboarding)
+                root.pStreamOnboardingWindow = null
+        })
+        pStreamOnboardingWindow = onboarding
+        onboarding.show()
+    }
+    function fShowGameRoomInfoWindow() {
+        var lsg = fLsg()
+        if (!lsg || pStreamNameWindow)
+            return
+        var named = fStreamWindow("PlrStreamNameWindow.qml", {})
+        if (!named)
+            return lsg.setScreenStreaming(false)
+        named.createClicked.connect(function (name) {
+            fStreamStats("create_game_room_button_clicked", "")
+            root.pStreamNameWindow = null
+            named.close()
+            lsg.startStreaming(true, name)
+        })
+        named.closeClicked.connect(function () { lsg.setScreenStreaming(false) })
+        named.closing.connect(function () {
+            named.destroy()
+            if (root.pStreamNameWindow === named)
+                root.pStreamNameWindow = null
+        })
+        pStreamNameWindow = named
+        named.show()
+    }
+    function fShowLiveStreamingUrlPrompt(shareUrl) {
+        var lsg = fLsg()
+        if (!lsg || pStreamUrlPrompt)
+            return
+        var prompt = fStreamWindow("PlrStreamUrlPrompt.qml", { pShareUrl: shareUrl, pStreamerName: lsg.getStreamerName() })
+        if (!prompt)
+            return
+        prompt.copyClicked.connect(function () {
+            lsg.copyStreamingUrl(shareUrl)
+            fStreamStats("copy_url_clicked", JSON.stringify({ location: "gameroom" }))
+            fShowToast(qsTr("Link copied"))
+        })
+        prompt.continueClicked.connect(function () {
+            root.pStreamUrlPrompt = null
+            prompt.close()
+            fCreateChatRoomWindow(shareUrl)
+            fShowChatRoomWindow()
+        })
+        prompt.closing.connect(function () {
+            prompt.destroy()
+            if (root.pStreamUrlPrompt === prompt)
+                root.pStreamUrlPrompt = null
+        })
+        pStreamUrlPrompt = prompt
+        prompt.show()
+    }
+    function fCreateChatRoomWindow(shareUrl) {
+        var lsg = fLsg()
+        if (pGameRoomChatWindow || !lsg)
+            return pGameRoomChatWindow
+        var chat = fStreamWindow("LsgGameRoomChatWindow.qml", { pShareUrl: shareUrl })
+        if (!chat)
+            return null
+        chat.copyClicked.connect(function () {
+            lsg.copyStreamingUrl(chat.pShareUrl)
+            fStreamStats("copy_url_clicked", JSON.stringify({ location: "chatWindow" }))
+            fShowToast(qsTr("Link copied"))
+        })
+        chat.endClicked.connect(fShowStreamingExitWarning)
+        pGameRoomChatWindow = chat
+        return chat
+    }
+    function fShowChatRoomWindow() {
+        var chat = pGameRoomChatWindow || fCreateChatRoomWindow("")
+        if (!chat)
+            return
+        chat.show()
+        chat.raise()
+        chat.requestActivate()
+    }
+    function fShowStreamingExitWarning() {
+        if (pStreamExitWarning)
+            return
+        var warning = fShowMessageDialog(UiDialogWindow.Simple, qsTr("End your GameRoom?"),
+                                         qsTr("Your viewers will no longer see your game, and the chat ends."), "",
+                                         [{ text: qsTr("Cancel"), color: "secondary" },
+                                          { text: qsTr("End GameRoom"), color: "danger",
+                                            action: function () { root.fEndGameRoom() } }],
+                                         "streamExitWarning")
+        if (!warning)
+            return
+        pStreamExitWarning = warning
+        warning.closed.connect(function () { root.pStreamExitWarning = null })
+    }
+    function fEndGameRoom() {
+        fCloseStreamingPopups()
+        if (fLsg())
+            fLsg().startStreaming(false, "")
+    }
+    function fCloseStreamingPopups() {
+        var windows = [pStreamOnboardingWindow, pStreamSupportedGamesWindow, pStreamNameWindow, pStreamUrlPrompt,
+                       pGameRoomChatWindow]
+        pStreamOnboardingWindow = null
+        pStreamSupportedGamesWindow = null
+        pStreamNameWindow = null
+        pStreamUrlPrompt = null
+        pGameRoomChatWindow = null
+        for (var i = 0; i < windows.length; ++i)
+            if (windows[i]) {
+                windows[i].close()
+                windows[i].destroy()
+            }
+    }
+    Connections {
+        target: root.fLsg()
+        ignoreUnknownSignals: true
+        function onLiveLsgConnectionReady(success) {
+            if (success)
+                root.fLsg().startLiveLsgEventListening()
+            else
+                root.fCloseStreamingPopups()
+        }
+    }
+    function fGameRoomViewerPublish(eventType, name) {
+        var chat = pGameRoomChatWindow
+        if (!chat)
+            return
+        if (eventType === "removed")
+            chat.fRemoveViewer(name)
+        else if (eventType === "added")
+            chat.fAddViewer(name)
+    }
+    function fGameRoomChatPublish(sender, eventType, eventValue, shareUrl) {
+        var chat = fCreateChatRoomWindow(shareUrl)
+        if (!chat)
+            return
+        if (!chat.visible)
+            fShowChatRoomWindow()
+        if (eventType === "comment" || eventType === "chat_msg")
+            chat.fAppendChat(sender, eventValue)
+    }
     function fTranslatedImageResponse(ok) {
         if (!ok)
             fShowToast(qsTr("The screen could not be translated"))

@@ -20,6 +20,3 @@ XPL_PENDING void plrBannerAdsAppend(const boost::json::value&, const boost::json
     xplPendingNotice(kLogModule, "ads", __func__);
 }
 XPL_PENDING void plrLumioApplyBootData(const std::string&) { xplPendingNotice(kLogModule, "lumio", __func__); }
-XPL_PENDING void plrLsgUpdateStreamingSupportedPackages(const QStringList&) {
-    xplPendingNotice(kLogModule, "lsg", __func__);
-}

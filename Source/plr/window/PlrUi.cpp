@@ -26,6 +26,7 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootHost.h"
 #include "plr/PlrRecord.h"
+#include "plr/PlrStreamHost.h"
 #include "plr/PlrWindow.h"
 #include "plr/geometry/PlrGeometry.h"
 #include "ui/Ui.h"
@@ -123,6 +124,7 @@ void plrRepositionChildWindows() {
     if (g_plr->cursorLocked) plrClipCursorToWindow(true, false);
     plrBackendSetWindowRects(x, y, w, h, windowDpr());
     plrRepositionOverlay();
+    plrStreamWindowRepositioned();
 }
 
 // The key-map overlay covers the guest view but for the split-screen ad strip on its left.
@@ -276,6 +278,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     uiSetContextProperty(QStringLiteral("mouseProvider"), g_plr->mousePosProvider);
     kmmRegisterBackend();
     plrRecordUiInit();
+    plrStreamUiInit();
     lsgSetInstanceName(g_plr->instanceName);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;

@@ -34,6 +34,8 @@ inline const std::vector<Row>& rows() {
         {"root", "fDestroyMacroManagerWindow", 0, Owner::Native},
         {"root", "fGameRoomChatPublish", 4, Owner::Native},
         {"root", "fGameRoomViewerPublish", 2, Owner::Native},
+        {"root", "fShowLiveStreamingUrlPrompt", 1, Owner::Native},
+        {"root", "fCloseStreamingPopups", 0, Owner::Native},
         {"root", "fUiShowMaximized", 0, Owner::Native},
         {"root", "fUiShowNormal", 0, Owner::Native},
         {"root", "fShowExitFullScreenPopup", 0, Owner::Native},

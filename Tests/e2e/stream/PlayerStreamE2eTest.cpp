@@ -1,0 +1,233 @@
+// The real player's live stream, clicked through with XTest on a private X
+// server against the scripted cloud: the side bar's stream button, onboarding,
+// the streamer's name, the share link, the chat window showing the streamer's
+// own message, and "End GameRoom". Each window's pixels go to the screenshot
+// folder for review.
+#include <gtest/gtest.h>
+
+// This program alone writes PNGs: the writer is compiled here.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CldTestSupport.h"
+#include "PlayerRun.h"
+#include "PrivateXServer.h"
+
+// Last: Xlib's macros would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include "XWindows.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::Installation;
+using e2e::Player;
+
+constexpr char kConnectReply[] = R"({"success": true, "data": {
+    "api_key": "e2e-api-key", "app_id": "1:1:web:e2e", "project_id": "tvx-e2e-stream",
+    "events_path": "live/e2e/events", "text_chat_path": "live/e2e/chat",
+    "live_stream_status_path": "live/e2e/status/live", "viewers_path": "live/e2e/viewers",
+    "live_stream_share_url": "https://watch.example/e2e",
+    "agora_connection_config": {"channel_id": "e2e-room", "app_id": "e2e-rtc", "app_certificate": "e2e-cert",
+                                "rtc_token": "e2e-token"}}})";
+
+struct Geometry {
+    int w = 0, h = 0;
+};
+
+// The mapped window of that title, waited for; 0 when it did not show.
+Window waitWindow(Display* d, const char* title, std::chrono::seconds bound = 20s) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (std::chrono::steady_clock::now() < end) {
+        if (Window w = tvxtest::findWindowByTitle(d, DefaultRootWindow(d), title)) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable && a.width > 1) return w;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return 0;
+}
+
+bool waitGone(Display* d, const char* title, std::chrono::seconds bound = 20s) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (std::chrono::steady_clock::now() < end) {
+        Window w = tvxtest::findWindowByTitle(d, DefaultRootWindow(d), title);
+        XWindowAttributes a;
+        if (w == 0 || XGetWindowAttributes(d, w, &a) == 0 || a.map_state != IsViewable) return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+Geometry sizeOf(Display* d, Window w) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(d, w, &a) == 0) return {};
+    return {a.width, a.height};
+}
+
+void clickAt(Display* d, Window w, int x, int y) {
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
+    XFlush(d);
+    std::this_thread::sleep_for(80ms);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XFlush(d);
+    std::this_thread::sleep_for(50ms);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+    std::this_thread::sleep_for(300ms);
+}
+
+// Lower-case letters and Return, typed into the focused window.
+void typeText(Display* d, const std::string& text) {
+    for (char c : text) {
+        const KeySym key = c == '\n' ? XK_Return : XStringToKeysym(std::string(1, c).c_str());
+        XTestFakeKeyEvent(d, XKeysymToKeycode(d, key), True, CurrentTime);
+        XFlush(d);
+        std::this_thread::sleep_for(40ms);
+        XTestFakeKeyEvent(d, XKeysymToKeycode(d, key), False, CurrentTime);
+        XFlush(d);
+        std::this_thread::sleep_for(40ms);
+    }
+}
+
+// After a pause: a window just mapped may not have drawn yet.
+void screenshot(Display* d, Window w, const char* name) {
+    std::this_thread::sleep_for(700ms);
+    const Geometry g = sizeOf(d, w);
+    XImage* shot = XGetImage(d, w, 0, 0, static_cast<unsigned>(g.w), static_cast<unsigned>(g.h), AllPlanes, ZPixmap);
+    if (shot == nullptr) return;
+    std::vector<uint8_t> rgba(static_cast<size_t>(g.w) * g.h * 4);
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) {
+            const unsigned long p = XGetPixel(shot, x, y);
+            uint8_t* s = &rgba[(static_cast<size_t>(y) * g.w + x) * 4];
+            s[0] = static_cast<uint8_t>(p >> 16), s[1] = static_cast<uint8_t>(p >> 8), s[2] = static_cast<uint8_t>(p);
+            s[3] = 255;
+        }
+    XDestroyImage(shot);
+    std::filesystem::create_directories(TVX_SCREENSHOT_DIR);
+    stbi_write_png((std::string(TVX_SCREENSHOT_DIR) + "/" + name + ".png").c_str(), g.w, g.h, 4, rgba.data(), g.w * 4);
+}
+
+// The requests to `path` after `from`, waited for until there are `count`.
+std::vector<cldtest::Recorded> waitRequests(size_t from, const std::string& path, size_t count) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    for (;;) {
+        std::vector<cldtest::Recorded> out;
+        const auto all = cldtest::requests();
+        for (size_t i = from; i < all.size(); ++i)
+            if (all[i].path() == path) out.push_back(all[i]);
+        if (out.size() >= count || std::chrono::steady_clock::now() > end) return out;
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
+std::string formValue(const cldtest::Recorded& r, const std::string& key) {
+    for (const auto& [k, v] : cldtest::formItems(r.body))
+        if (k == key) return v;
+    return {};
+}
+
+TEST(PlayerStream, TheSideBarsStreamButtonWalksAGameRoomFromOnboardingToItsEnd) {
+    cldtest::setRule("/loft_player/get_boot_time_data",
+                     {200, R"({"live_stream_config":{"supported_packages":["com.tarvix.launcher"]}})"});
+    cldtest::setRule("/lsg/v1/connect", {200, kConnectReply});
+    cldtest::setRule("/lsg/v1/disconnect", {200, "{}"});
+    cldtest::setRule("/lsg/v1/stats", {200, "{}"});
+    const size_t from = cldtest::requests().size();
+    Installation install;
+    {
+        std::ofstream conf(install.data() + "/tarvix.conf", std::ios::app);
+        conf << "tvx.tarvix_cloud_url=\"" << cldtest::base() << "\"\n"
+             << "tvx.cloud_ca_file=\"" << cldtest::caFile() << "\"\n"
+             << "tvx.log_levels=\"*:I PLR:D\"\n";
+    }
+    tvxtest::PrivateXServer server("1920x1200x24");
+    ASSERT_FALSE(server.display().empty());
+    Player player({"--instance", "Pie64"}, {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"});
+    ASSERT_TRUE(player.started());
+    ASSERT_TRUE(install.waitLog("Player state: ready", e2e::kBootBound)) << install.log();
+    ASSERT_EQ(waitRequests(from, "/loft_player/get_boot_time_data", 1).size(), 1u);
+    Display* d = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(d, nullptr);
+    const Window main = waitWindow(d, "Pie64");
+    ASSERT_NE(main, 0u);
+    std::this_thread::sleep_for(3s);  // the boot screen gives way, the bar's buttons enable
+
+    // The stream button: the side bar's sixteenth, 17 px in from the right edge.
+    const Geometry mg = sizeOf(d, main);
+    clickAt(d, main, mg.w - 17, 428);
+    const Window onboarding = waitWindow(d, "Go live");
+    ASSERT_NE(onboarding, 0u) << install.log();
+    screenshot(d, onboarding, "stream_onboarding");
+    const Geometry og = sizeOf(d, onboarding);
+    clickAt(d, onboarding, og.w - 74, og.h - 41);
+
+    const Window name = waitWindow(d, "Create Gameroom");
+    ASSERT_NE(name, 0u);
+    ASSERT_TRUE(waitGone(d, "Go live"));
+    typeText(d, "ana");
+    screenshot(d, name, "stream_name");
+    const Geometry ng = sizeOf(d, name);
+    clickAt(d, name, ng.w - 107, ng.h - 41);
+
+    const auto connects = waitRequests(from, "/lsg/v1/connect", 1);
+    ASSERT_EQ(connects.size(), 1u) << install.log();
+    EXPECT_EQ(formValue(connects[0], "streamer_id"), "ana");
+    EXPECT_EQ(formValue(connects[0], "app_pkg"), "com.tarvix.launcher");
+    const Window prompt = waitWindow(d, "Share your GameRoom");
+    ASSERT_NE(prompt, 0u) << install.log();
+    EXPECT_TRUE(install.waitLog("Agora::: Host joined the channel", 10s));
+    screenshot(d, prompt, "stream_share_url");
+    const Geometry pg = sizeOf(d, prompt);
+    clickAt(d, prompt, pg.w - 74, pg.h - 41);
+
+    const Window chat = waitWindow(d, "GameRoom");
+    ASSERT_NE(chat, 0u);
+    const Geometry cg = sizeOf(d, chat);
+    clickAt(d, chat, 149, cg.h - 87);
+    typeText(d, "hello\n");
+    // The message comes back from the stream's store as the chat window's line.
+    EXPECT_TRUE(install.waitLog("plrGameRoomChatPublish: chat_msg from ana", 10s)) << install.log();
+    std::this_thread::sleep_for(500ms);
+    screenshot(d, chat, "stream_chat");
+    clickAt(d, chat, cg.w - 98, cg.h - 41);
+
+    const Window warning = waitWindow(d, "End your GameRoom?");
+    ASSERT_NE(warning, 0u);
+    screenshot(d, warning, "stream_exit_warning");
+    clickAt(d, warning, 172, 125);
+    EXPECT_EQ(waitRequests(from, "/lsg/v1/disconnect", 1).size(), 1u) << install.log();
+    EXPECT_TRUE(install.waitLog("Agora::: Host left the channel", 10s));
+    EXPECT_TRUE(waitGone(d, "GameRoom"));
+
+    // The events the windows sent, in order.
+    std::vector<std::string> events;
+    for (const cldtest::Recorded& r : waitRequests(from, "/lsg/v1/stats", 3)) {
+        const std::string e = formValue(r, "events");
+        for (const char* event : {"side_bar_clicked", "continue_button_clicked", "create_game_room_button_clicked"})
+            if (e.find(std::string("\"") + event + "\"") != std::string::npos) events.push_back(event);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"side_bar_clicked", "continue_button_clicked",
+                                                "create_game_room_button_clicked"}));
+    XCloseDisplay(d);
+    ASSERT_TRUE(e2e::requestStop("Pie64"));
+    EXPECT_EQ(player.waitExit(), 0);
+}
+
+}  // namespace
