@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <thread>
 
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "grm/GrmContext.h"
 #include "grm/GrmInt.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
 #include "xpl/Xjson.h"
 #include "xpl/Xlog.h"
@@ -28,20 +30,39 @@ QString qpath(const std::filesystem::path& path) { return QString::fromStdString
 // The hold on "grm_metadata.json" across processes: a flock'd named mutex,
 // which the system frees when its holder dies. Taking it is a bounded try, so
 // a holder that hangs never stalls the GUI thread beyond the bound.
+// The named mutex behind the hold, opened once per process (again after a
+// failed open).
+XmutexNamed* metadataMutex(const char* function) {
+    static std::mutex guard;
+    static XmutexNamed* opened = nullptr;
+    std::lock_guard lock(guard);
+    if (opened) return opened;
+    const std::string name = "TvxGrmShm_" + grmGetContext().productVersion() + "_vrd";
+    auto* mutex = new XmutexNamed;
+    if (mutex->init(name) != 0) {
+        XLOGFE(kLogModule, "{}: failed to access shared memory object: sharedMemoryName {}, exc {}", function, name,
+               "cannot open the lock file");
+        if (mutex->init(name) != 0) {
+            delete mutex;
+            return nullptr;
+        }
+    }
+    opened = mutex;
+    return opened;
+}
+
+// The hold on "grm_metadata.json" across processes: a flock'd named mutex,
+// which the system frees when its holder dies. Taking it is a bounded try, so
+// a holder that hangs never stalls the GUI thread beyond the bound.
 class MetadataLock {
 public:
-    explicit MetadataLock(const char* function) {
-        const std::string name = "TvxGrmShm_" + grmGetContext().productVersion() + "_vrd";
-        if (mutex_.init(name) != 0) {
-            XLOGFE(kLogModule, "{}: failed to access shared memory object: sharedMemoryName {}, exc {}", function, name,
-                   "cannot open the lock file");
-            if (mutex_.init(name) != 0) return;
-        }
+    explicit MetadataLock(const char* function) : mutex_(metadataMutex(function)) {
+        if (!mutex_) return;
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kGrmMetadataLockWaitMs);
         auto pause = std::chrono::microseconds(200);
-        while (!(held_ = mutex_.try_lock())) {
+        while (!(held_ = mutex_->try_lock())) {
             if (std::chrono::steady_clock::now() >= until) {
-                XLOGFE(kLogModule, "{}: the grm metadata lock {} stays held: metadata left alone", function, name);
+                XLOGFE(kLogModule, "{}: the grm metadata lock stays held: metadata left alone", function);
                 return;
             }
             std::this_thread::sleep_for(pause);
@@ -49,14 +70,14 @@ public:
         }
     }
     ~MetadataLock() {
-        if (held_) mutex_.unlock();
+        if (held_) mutex_->unlock();
     }
     MetadataLock(const MetadataLock&) = delete;
     MetadataLock& operator=(const MetadataLock&) = delete;
     bool held() const { return held_; }
 
 private:
-    XmutexNamed mutex_;
+    XmutexNamed* mutex_;
     bool held_ = false;
 };
 
@@ -228,12 +249,17 @@ void grmReadFromMetadata(std::string& translationsUrl, std::string& requirements
     requirementsUrl.clear();
     const std::string path = metadataPath();
     MetadataLock lock(__func__);
-    std::error_code ec;
-    if (!lock.held() || !std::filesystem::exists(path, ec)) return;
+    if (!lock.held()) return;
     try {
         const boost::json::value metadata = xjsonReadFromFile(path);
         translationsUrl = xjsonGetString(metadata, "translations_file");
         requirementsUrl = xjsonGetString(metadata, "requirements_file");
+    } catch (const XjsonFileError& e) {
+        // No metadata yet (a first start) is no fault; one that cannot be opened is.
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) return;
+        XLOGFE(kLogModule, "Could not parse grm metadata file: {}", e.what());
+        if (int rc = xfileDelete(path); rc != 0) XLOGFE(kLogModule, "{}: cannot delete {}: err {}", __func__, path, rc);
     } catch (const std::exception& e) {
         XLOGFE(kLogModule, "Could not parse grm metadata file: {}", e.what());
         if (int rc = xfileDelete(path); rc != 0) XLOGFE(kLogModule, "{}: cannot delete {}: err {}", __func__, path, rc);
