@@ -1,10 +1,15 @@
 // Rule evaluation beside the same comparisons on plain values (10 rule sets of
 // 3 rules of 4 expressions, hit and miss), a LikeRegex rule beside
 // std::regex_match on a compiled pattern, and an update of a 2 MB requirements
-// and a 500 KB translations document beside Qt's parse of the same bytes.
+// and a 500 KB translations document beside Qt's parse of the same bytes; a
+// read of the rule metadata under its cross-process lock beside a bare flock
+// pair and the same file's read.
 #include <QJsonDocument>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +21,9 @@
 #include "BenchSupport.h"
 #include "GrmFake.h"
 #include "grm/GrmInt.h"
+#include "xpl/Xjson.h"
+#include "xpl/Xobject.h"
+#include "xpl/Xreg.h"
 
 namespace {
 
@@ -165,6 +173,33 @@ void BM_LockDuringUpdates(benchmark::State& state) {
     state.counters["max_with_updates_us"] = g_maxWithUpdates;
 }
 
+void BM_MetadataRead(benchmark::State& state) {
+    std::string t, r;
+    for (auto _ : state) {
+        grmReadFromMetadata(t, r);
+        benchmark::DoNotOptimize(t);
+    }
+    if (t.empty()) state.SkipWithError("no metadata read");
+}
+
+// The raw operation: take and drop a flock on an open lock file, and read the file.
+void BM_MetadataFloor(benchmark::State& state) {
+    std::string lockPath;
+    xplObjectPath("grm_bench_floor", ".lock", &lockPath);
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::filesystem::path path = grmGlobal().metadataPath;
+    for (auto _ : state) {
+        ::flock(fd, LOCK_EX);
+        boost::json::value metadata = xjsonReadFromFile(path);
+        std::string t = xjsonGetString(metadata, "translations_file");
+        std::string r = xjsonGetString(metadata, "requirements_file");
+        ::flock(fd, LOCK_UN);
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(r);
+    }
+    ::close(fd);
+}
+
 BENCHMARK(BM_EvaluateHit);
 BENCHMARK(BM_EvaluateMiss);
 BENCHMARK(BM_ComparesFloor);
@@ -172,6 +207,8 @@ BENCHMARK(BM_EvaluateRegex);
 BENCHMARK(BM_RegexFloor);
 BENCHMARK(BM_Update)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MetadataRead);
+BENCHMARK(BM_MetadataFloor);
 BENCHMARK(BM_LockDuringUpdates)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -180,6 +217,10 @@ int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     grmSetContext(&g_context);
     buildDocuments();
+    const std::string data = env.file("data");
+    xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data);
+    std::filesystem::create_directories(data + "/Engine");
+    grmSaveMetadata("https://cloud.test/grm/translations-7.json", "https://cloud.test/grm/requirements-7.json");
     std::printf("requirements %d bytes, translations %d bytes\n", int(g_requirements.size()),
                 int(g_translations.size()));
     tvxbench::RatioReporter& reporter = env.run();
@@ -187,6 +228,7 @@ int main(int argc, char** argv) {
     reporter.printRatio("BM_EvaluateMiss", "BM_ComparesFloor", 1.5);
     reporter.printRatio("BM_EvaluateRegex", "BM_RegexFloor", 1.5);
     reporter.printRatio("BM_Update", "BM_ParseFloor", 2.0);
+    reporter.printRatio("BM_MetadataRead", "BM_MetadataFloor", 1.5);
     std::printf("peak rss = %.1f MB\n", static_cast<double>(peakRssKb()) / 1024.0);
     if (g_maxAlone > 0)
         std::printf("longest evaluation: %.1f us alone, %.1f us beside updates\n", g_maxAlone, g_maxWithUpdates);

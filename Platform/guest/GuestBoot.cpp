@@ -529,9 +529,14 @@ void GuestBoot::checkTilePresses(GuestHcall& hcall, int width, int height) {
         for (int tile : tiles) {
             if (std::find(pressedTiles_.begin(), pressedTiles_.end(), tile) != pressedTiles_.end()) continue;
             const std::string package = kTilePackages[tile];
-            if (std::find(otherImagePackages_.begin(), otherImagePackages_.end(), package) == otherImagePackages_.end())
-                continue;
             uint32_t status = 0;
+            if (std::find(otherImagePackages_.begin(), otherImagePackages_.end(), package) ==
+                otherImagePackages_.end()) {
+                // Every other tile's launch is checked with the host first, as the launcher does.
+                const std::vector<GmsgArg> args{gmsgStr(package), gmsgBool(false)};
+                hcall.call(HCALL_IsAppLaunchAllowed, args, &status);
+                continue;
+            }
             const std::vector<GmsgArg> args{gmsgStr(package)};
             hcall.call(HCALL_OnDifferentImagePkgClicked, args, &status);
         }

@@ -43,21 +43,10 @@ std::atomic<GrmContext*> g_context{nullptr};
 // The state exists before main: the module's readers never race its creation.
 [[maybe_unused]] GrmGlobal& g_early = grmGlobal();
 
-std::filesystem::path ruleFile(const char* name) {
-    GrmGlobal& g = grmGlobal();
-    static std::once_flag once;
-    // The data folder comes from the registry, which is read only once the process runs.
-    std::call_once(once, [&g] {
-        g.ruleFolder = utlDataDir() / "Engine";
-        g.metadataPath = g.ruleFolder / "grm_metadata.json";
-    });
-    return g.ruleFolder / name;
-}
-
 using Parser = int (*)(GrmRuleData*, const QJsonDocument*);
 
 bool fileIsValid(const char* name, std::unique_ptr<QJsonDocument> GrmGlobal::*slot, Parser parse) {
-    QFile file(QString::fromStdString(ruleFile(name).string()));
+    QFile file(QString::fromStdString(grmRuleFile(name).string()));
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return false;
     auto document = std::make_unique<QJsonDocument>(QJsonDocument::fromJson(file.readAll()));
     const bool isJson = !document->isNull();
@@ -74,6 +63,17 @@ bool fileIsValid(const char* name, std::unique_ptr<QJsonDocument> GrmGlobal::*sl
 GrmGlobal& grmGlobal() {
     static GrmGlobal* global = new GrmGlobal;
     return *global;
+}
+
+std::filesystem::path grmRuleFile(const char* name) {
+    GrmGlobal& g = grmGlobal();
+    static std::once_flag once;
+    // The data folder comes from the registry, which is read only once the process runs.
+    std::call_once(once, [&g] {
+        g.ruleFolder = utlDataDir() / "Engine";
+        g.metadataPath = g.ruleFolder / "grm_metadata.json";
+    });
+    return g.ruleFolder / name;
 }
 
 GrmContext& grmGetContext() {

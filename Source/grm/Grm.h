@@ -10,6 +10,10 @@
 
 class QJsonDocument;
 
+// Stores the instance name and starts the fetch of the rule files (GUI thread,
+// once per process); 0.
+int grmInit(const std::string& instanceName);
+
 // Whether some rule counts the instances that run `package` and was evaluated
 // in this process, so that its launch semaphore must be taken.
 bool grmNeedsPackageSemaphore(std::string package);

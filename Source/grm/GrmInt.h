@@ -4,7 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -205,6 +207,12 @@ struct GrmRuleData {
 
 // --- Parsers. They log what they reject (module GRM) and never throw.
 
+enum class GrmJsonKind { String, Array, Object, Bool, Double };
+// A required member: false, after the common "Not defined" / "Invalid type"
+// line naming `function` and `line`, when it is missing, null or of another kind.
+bool grmRequireJson(const QJsonObject& object, const char* key, GrmJsonKind kind, QJsonValue* out, const char* function,
+                    int line);
+
 int grmParseRequirements(GrmRuleData* data, const QJsonDocument* document);
 std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& object, bool* anyLiveRule);
 int grmParseRule(const std::string& package, const QJsonObject& object, GrmRuleSet& ruleSet, bool* hasLiveExpression);
@@ -248,6 +256,42 @@ struct GrmGlobal {
     std::unique_ptr<QJsonDocument> translationsDocument;
     std::unique_ptr<QJsonDocument> requirementsDocument;
     std::unordered_set<std::string> semaphorePackages;
+    // Fetches that have run to their end (rules installed, stored or fallen back).
+    std::atomic<int> fetchesDone{0};
 };
 // Made on first use and never freed.
 GrmGlobal& grmGlobal();
+// A file of the rule folder (<data>/Engine), the folder filled in on first use.
+std::filesystem::path grmRuleFile(const char* name);
+
+// --- Files and the start-up fetch.
+
+// The stored URLs of the two documents, under the metadata lock; both stay
+// empty when there is no usable metadata file (an unusable one is deleted).
+void grmReadFromMetadata(std::string& translationsUrl, std::string& requirementsUrl);
+void grmSaveMetadata(const std::string& translationsUrl, const std::string& requirementsUrl);
+// Writes "translations.json", then "requirements.json"; true when both were committed.
+bool grmSaveDataToFile(const QJsonDocument* translations, const QJsonDocument* requirements);
+enum class GrmSaveResult { Saved, OpenFailed, WriteFailed, CommitFailed };
+// Replaces the file through a save file (its folder made, then synced); the
+// error text of a failure in `error`.
+GrmSaveResult grmSaveFile(const std::filesystem::path& path, const QByteArray& bytes, QString* error);
+// Loads both stored documents: 0, -1, or grmUpdate's nonzero result.
+int grmLoadFromFile();
+void grmGetFromCloudAsync();
+// The reply of "/grm/files" (network error, body), as the fetch handles it.
+void grmHandleFilesReply(int error, const QByteArray& body, const std::string& storedTranslations,
+                         const std::string& storedRequirements);
+// How long a metadata read or save waits for another process's hold (ms).
+inline constexpr int kGrmMetadataLockWaitMs = 2000;
+
+// --- Actions.
+
+// Whether the file carries a valid signature of the product's publisher. No
+// signature scheme exists here: the default says no; tests install their own.
+bool grmVerifyPublisher(const std::filesystem::path& path);
+void grmSetPublisherVerifier(std::function<bool(const std::filesystem::path&)> verifier);
+// The folder DownloadFileAndExecute saves into (<data>/Engine/Downloads).
+std::filesystem::path grmDownloadFolder();
+// How long GlMode waits for the graphics check program (ms).
+inline constexpr int kGrmGlCheckWaitMs = 60000;

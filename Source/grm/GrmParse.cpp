@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_GRM;
 
-enum class Kind { String, Array, Object, Bool };
+using Kind = GrmJsonKind;
 
 const char* kindWord(Kind kind) {
     switch (kind) {
@@ -20,6 +20,7 @@ const char* kindWord(Kind kind) {
         case Kind::Array: return "Array";
         case Kind::Object: return "Object";
         case Kind::Bool: return "Bool";
+        case Kind::Double: return "Double";
     }
     return "";
 }
@@ -30,6 +31,7 @@ bool isKind(const QJsonValue& v, Kind kind) {
         case Kind::Array: return v.isArray();
         case Kind::Object: return v.isObject();
         case Kind::Bool: return v.isBool();
+        case Kind::Double: return v.isDouble();
     }
     return false;
 }
@@ -56,6 +58,15 @@ bool require(const QJsonObject& object, const QString& key, Kind kind, QJsonValu
 }
 
 #define GRM_REQUIRE(object, key, kind, out) require(object, QStringLiteral(key), kind, out, __func__, __LINE__)
+
+}  // namespace
+
+bool grmRequireJson(const QJsonObject& object, const char* key, GrmJsonKind kind, QJsonValue* out, const char* function,
+                    int line) {
+    return require(object, QString::fromUtf8(key), kind, out, function, line);
+}
+
+namespace {
 
 // An optional string value: `fallback` when missing, false (logged) when of another type.
 bool optionalString(const QJsonObject& object, const char* key, const char* fallback, std::string* out,

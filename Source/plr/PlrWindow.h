@@ -57,6 +57,8 @@ struct PlrStopHooks {
     std::function<void()> restart;
 };
 void plrSetStopHooks(PlrStopHooks hooks);
+// Runs the restart hook (nothing while no stop path is linked in).
+void plrRequestRestart();
 
 void plrHidePlayer(bool closeChildWindows);
 PlrWindowHandle plrShowPlayer(bool normal);

@@ -52,6 +52,42 @@ std::string expression(const std::string& left, const std::string& op, const std
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
 }
 
+HostCalls& hostCalls() {
+    static HostCalls* calls = new HostCalls;
+    return *calls;
+}
+
+void resetHostCalls() {
+    HostCalls& h = hostCalls();
+    std::lock_guard lock(h.mutex);
+    h.restarts = h.notifications = 0;
+    h.launcherArguments.clear();
+    h.openedUrls.clear();
+    h.launcherInstalled = true;
+}
+
 }  // namespace grmtest
 
 GrmContext& grmHostContext() { return grmtest::context(); }
+
+void grmHostRestartPlayer() {
+    std::lock_guard lock(grmtest::hostCalls().mutex);
+    ++grmtest::hostCalls().restarts;
+}
+
+void grmHostNotifyInstanceConfigurationChanged() {
+    std::lock_guard lock(grmtest::hostCalls().mutex);
+    ++grmtest::hostCalls().notifications;
+}
+
+bool grmHostLaunchQlo(const std::string& argument) {
+    std::lock_guard lock(grmtest::hostCalls().mutex);
+    grmtest::hostCalls().launcherArguments.push_back(argument);
+    return grmtest::hostCalls().launcherInstalled;
+}
+
+bool grmHostOpenUrl(const std::string& url) {
+    std::lock_guard lock(grmtest::hostCalls().mutex);
+    grmtest::hostCalls().openedUrls.push_back(url);
+    return true;
+}

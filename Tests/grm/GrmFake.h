@@ -112,4 +112,16 @@ std::string package(const std::string& name, const std::string& ruleSets);
 std::string expression(const std::string& left, const std::string& op, const std::string& right,
                        const std::string& context = "");
 
+// What the actions asked of the player (grm/GrmHost.h), recorded by the fake host.
+struct HostCalls {
+    std::mutex mutex;
+    int restarts = 0;
+    int notifications = 0;
+    std::vector<std::string> launcherArguments;
+    std::vector<std::string> openedUrls;
+    bool launcherInstalled = true;
+};
+HostCalls& hostCalls();
+void resetHostCalls();
+
 }  // namespace grmtest

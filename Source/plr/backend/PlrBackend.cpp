@@ -133,9 +133,11 @@ int PlrBackend::getBootDuration() { return bootDuration > 0 ? bootDuration : kDe
 
 void plrSetStopHooks(PlrStopHooks hooks) { stopHooks() = std::move(hooks); }
 
-void PlrBackend::restartPlayer() {
+void plrRequestRestart() {
     if (stopHooks().restart) stopHooks().restart();
 }
+
+void PlrBackend::restartPlayer() { plrRequestRestart(); }
 
 void PlrBackend::instanceConfigChanged() { plrNotifyInstanceConfigurationChanged(); }
 

@@ -20,6 +20,7 @@
 #include "appc/Appc.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
+#include "grm/Grm.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "lsg/Lsg.h"
@@ -284,6 +285,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     QQuickWindow* main = g_plr->mainWindow;
     main->setTitle(title);
     appcInit(g_plr->instanceName);
+    grmInit(g_plr->instanceName);
     QObject::connect(main, &QWindow::windowStateChanged, qApp, followWindowState);
     g_plr->mainWindowHandle = main->winId();
     QObject::connect(
