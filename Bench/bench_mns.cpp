@@ -31,6 +31,11 @@
 // Nothing is played here.
 void plrInjectUiEventMns(int) {}
 void plrSetGuestVolumeMns(bool, int, int) {}
+void plrRestartPlayerMns() {}
+void plrShowFolderMns(const std::string&) {}
+std::string plrGetCurrentPackageMns() { return {}; }
+bool plrIsEditingTextFieldMns() { return false; }
+bool plrAreShortcutsEnabledMns() { return true; }
 
 namespace {
 

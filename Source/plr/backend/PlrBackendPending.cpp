@@ -12,18 +12,6 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
-// ---- The macro layer's shake and pen entry points ----
-XPL_PENDING void mnsHandleUiShake(int state) {
-    if (state == 1) imapShake();
-}
-XPL_PENDING void mnsHandleTabletEvent(const MnsTabletPoint& point) {
-    ImapTabletEvent event;
-    event.x = point.x;
-    event.y = point.y;
-    event.state = point.type;
-    imapHandleEventTablet(event);
-}
-
 // ---- The other modules that the backend's neighbours call ----
 XPL_PENDING void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig>) {}
 XPL_PENDING void plrOnboardingCloseWindow() {}
