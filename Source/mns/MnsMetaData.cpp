@@ -631,7 +631,8 @@ void mnsSaveToMacroMetaData(std::shared_ptr<MnsMacroInfo> newMacro) {
 void mnsSaveTabIndex() {
     XPL_ASSERT_GUI_THREAD();
     const std::shared_ptr<MnsMacroViewModel> model = g_mns->macroViewModel;
-    if (!model) return;
+    std::error_code ec;
+    if (!model || !std::filesystem::exists(mnsMetaDataPath(), ec)) return;  // nothing saved yet: no tab to keep
     FolderLock lock;
     QByteArray bytes;
     if (!readFile(metaDataFile(), &bytes)) return;

@@ -31,6 +31,14 @@ UiQuickWindow {
         recordClicked()
         window.close()
     }
+    // The run plays into the guest: the window makes way for the player window, which takes the input.
+    function fPlay(name) {
+        var backend = fBackend()
+        if (!backend || pIsMacroRunning)
+            return
+        window.close()
+        backend.onMacroPlayClick(name)
+    }
     // The row under y of the list's content, for a drop.
     function fRowAt(contentY) {
         var y = 0
@@ -223,7 +231,7 @@ UiQuickWindow {
                         visible: !isFolder
                         enabled: !window.pIsMacroRunning
                         asset: "Play"; pToolTipText: qsTr("Play")
-                        onClicked: { var b = window.fBackend(); if (b) b.onMacroPlayClick(name) }
+                        onClicked: window.fPlay(name)
                     }
                     UiImageButton {
                         objectName: "macroDeleteButton"

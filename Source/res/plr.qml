@@ -347,6 +347,8 @@ ApplicationWindow {
             opened.closed.connect(function () {
                 if (root.pMacroManagerWindow === opened)
                     root.pMacroManagerWindow = null
+                // The guest takes the input again: a recording or a run starts as the window closes.
+                root.requestActivate()
                 Qt.callLater(function () { try { opened.destroy() } catch (e) {} })
             })
         }
