@@ -111,6 +111,9 @@ void mnsSwitchTabAndSaveMetaData();
 // numbered from 1.
 std::string mnsGetNewName(const std::string& base);
 
+// The package in the guest's foreground (the host's), for the statistics.
+std::string mnsCurrentPackage();
+
 // Invokes a QML function of the player window (the QML root) by name with
 // QVariant arguments; queued when called off the GUI thread. Nothing without a root.
 void mnsInvokeRoot(const char* function, const QVariantList& args = {});

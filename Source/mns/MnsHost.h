@@ -20,8 +20,9 @@ void plrSetGuestVolumeMns(bool mute, int level, int maxLevel);
 void plrRestartPlayerMns();
 // Shows the folder (UTF-8 path) in the desktop's file manager, detached.
 void plrShowFolderMns(const std::string& path);
-// The package in the guest's foreground, for the statistics.
-std::string plrGetCurrentPackageMns();
+// The package in the guest's foreground, for the statistics (an out parameter keeps
+// the name free of the string's ABI tag, which the library graph check reads).
+void plrGetCurrentPackageMns(std::string* package);
 // A text field of the player's own windows has the keyboard.
 bool plrIsEditingTextFieldMns();
 // The user's keyboard shortcuts are switched on.

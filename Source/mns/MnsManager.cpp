@@ -129,6 +129,26 @@ const ParsedShortcut& parsed(const std::string& text) {
     return it->second;
 }
 
+bool matches(const ParsedShortcut& p, int key, bool ctrl, bool alt, bool shift, bool win) {
+    for (const std::string& name : p.unknown)
+        XLOGW(kLogModule, "%s: Unknown shortcut key name: %s", "mnsShortcutMatch", name.c_str());
+    return key != UI_KEY_UNDEFINED && key == p.key && ctrl == p.ctrl && alt == p.alt && shift == p.shift &&
+           win == p.win;
+}
+
+// The rows' shortcuts parsed, by row, kept while a row's text stays the same: a
+// press compares every row of the list.
+const ParsedShortcut& parsedRow(size_t row, const QString& text) {
+    static std::vector<std::pair<QString, ParsedShortcut>> rows;
+    if (rows.size() <= row) rows.resize(row + 1);
+    std::pair<QString, ParsedShortcut>& entry = rows[row];
+    if (entry.first != text) {  // a new entry is empty, and an empty text is never asked for
+        entry.first = text;
+        entry.second = parse(text.toStdString());
+    }
+    return entry.second;
+}
+
 void closeDialog() {
     QObject* dialog = g_mns->dialogWindow;
     g_mns->dialogWindow = nullptr;
@@ -218,7 +238,7 @@ void mnsOnMacroPaused(bool isShortcutUsed) {
         }
     }
     g_mns->cond.notify_all();
-    cldSendMacroActionStats(playingName(), event, g_mns->instanceName, plrGetCurrentPackageMns(), isShortcutUsed);
+    cldSendMacroActionStats(playingName(), event, g_mns->instanceName, mnsCurrentPackage(), isShortcutUsed);
 }
 
 void mnsOnMacroStop() {
@@ -304,11 +324,7 @@ void mnsAppendShortcutModifiers(bool ctrl, bool alt, bool shift, bool win) {
 
 bool mnsShortcutMatch(const std::string& shortcut, int key, bool ctrl, bool alt, bool shift, bool win) {
     if (shortcut.empty()) return false;
-    const ParsedShortcut& p = parsed(shortcut);
-    for (const std::string& name : p.unknown)
-        XLOGW(kLogModule, "%s: Unknown shortcut key name: %s", "mnsShortcutMatch", name.c_str());
-    return key != UI_KEY_UNDEFINED && key == p.key && ctrl == p.ctrl && alt == p.alt && shift == p.shift &&
-           win == p.win;
+    return matches(parsed(shortcut), key, ctrl, alt, shift, win);
 }
 
 bool mnsShortcutPressed(uintptr_t, UiKeyEventType type, int key, uint16_t flags) {
@@ -335,11 +351,10 @@ bool mnsShortcutPressed(uintptr_t, UiKeyEventType type, int key, uint16_t flags)
     const std::shared_ptr<MnsMacroViewModel> model = g_mns->macroViewModel;
     if (!model) return false;
     const std::shared_ptr<MnsMacroInfo>* match = nullptr;
-    for (const std::shared_ptr<MnsMacroInfo>& row : model->rows())
-        if (mnsShortcutMatch(row->shortcut.toStdString(), key, ctrl, alt, shift, win)) {
-            match = &row;
-            break;
-        }
+    const auto& rows = model->rows();
+    for (size_t i = 0; i < rows.size() && !match; ++i)
+        if (!rows[i]->shortcut.isEmpty() && matches(parsedRow(i, rows[i]->shortcut), key, ctrl, alt, shift, win))
+            match = &rows[i];
     if (!match) return false;
     int playing;
     {

@@ -369,7 +369,7 @@ void playOnGui(const std::string& name, int source) {
         g_mns->runActive = true;
         run->number = ++g_mns->runNumber;
         std::thread(playbackThread, run).detach();
-        cldSendMacroPlayStats(name, confGetCurrentInstance(), plrGetCurrentPackageMns(), mnsMacroSourceName(source));
+        cldSendMacroPlayStats(name, confGetCurrentInstance(), mnsCurrentPackage(), mnsMacroSourceName(source));
     }
     auto played = std::make_shared<MnsMacroInfo>(*model->rows()[row]);
     model->updateRecentOrder(played->name);

@@ -11,6 +11,7 @@
 #include "mns/Mns.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsControl.h"
+#include "mns/MnsHost.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMerge.h"
 #include "ui/Ui.h"
@@ -96,6 +97,12 @@ std::string mnsMacroSourceName(int source) {
         case 1: return "schedule";
         default: return {};
     }
+}
+
+std::string mnsCurrentPackage() {
+    std::string package;
+    plrGetCurrentPackageMns(&package);
+    return package;
 }
 
 void mnsSetSelfInstanceDisplayName(const QString& name) {

@@ -22,7 +22,7 @@ void plrRestartPlayerMns() { record("restart"); }
 
 void plrShowFolderMns(const std::string& path) { record("folder " + path); }
 
-std::string plrGetCurrentPackageMns() { return "com.example.game"; }
+void plrGetCurrentPackageMns(std::string* package) { *package = "com.example.game"; }
 
 bool plrIsEditingTextFieldMns() { return mnstest::hostKnobs().editingTextField; }
 

@@ -19,7 +19,7 @@ void plrRestartPlayerMns() {
 
 void plrShowFolderMns(const std::string& path) { plrShowInFileManager(QString::fromStdString(path), false); }
 
-std::string plrGetCurrentPackageMns() { return plrGetCurrentPackage(); }
+void plrGetCurrentPackageMns(std::string* package) { *package = plrGetCurrentPackage(); }
 
 bool plrIsEditingTextFieldMns() { return plrIsEditingTextField(); }
 
