@@ -408,15 +408,15 @@ double p99Of(std::vector<double> v) {
 
 double g_resumeWakeP99 = 0, g_stopWakeP99 = 0, g_cvWakeP99 = 0;
 
-// Pause after the first event, resume past the second's time: from the resume to the second event.
-// Stop while a key is held: from the stop to its release.
+// The first event pauses the run (as the pause button would, from its own thread) and the second is
+// due at once: from the resume to the second event. Stop while a key is held: from the stop to its release.
 void BM_PauseResumeStopWake(benchmark::State& state) {
     std::vector<double> resume, stop;
     for (auto _ : state) {
         PlaybackList list(g_listFolder + "/wake");
         MnsEventList events;
         events.push_back(std::make_unique<MnsKeyEvent>(0, 46, 1));
-        events.push_back(std::make_unique<MnsKeyEvent>(20, 47, 1));
+        events.push_back(std::make_unique<MnsKeyEvent>(0, 47, 1));
         events.push_back(std::make_unique<MnsKeyEvent>(600'000, 48, 1));
         list.add("Wake", std::move(events));
         for (int i = 0; i < 200; ++i) {
@@ -426,6 +426,10 @@ void BM_PauseResumeStopWake(benchmark::State& state) {
             mnsSetPlayHookForTest([&](const MnsInputEvent&) {
                 std::lock_guard lock(mutex);
                 arrived.push_back(Clock::now());
+                if (arrived.size() == 1) {
+                    std::lock_guard module(g_mns->mutex);
+                    g_mns->macroState = MNS_MACRO_PLAYING_PAUSED;
+                }
                 cond.notify_all();
             });
             const auto waitFor = [&](size_t n) {
@@ -434,7 +438,6 @@ void BM_PauseResumeStopWake(benchmark::State& state) {
             };
             mnsOnMacroPlayClick("Wake", 0);
             waitFor(1);
-            mnsOnMacroPaused(false);
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
             const Clock::time_point resumed = Clock::now();
             mnsOnMacroPaused(false);
