@@ -14,27 +14,41 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <thread>
+#include <unordered_map>
 
 #include "BenchSupport.h"
 #include "conf/Conf.h"
+#include "mns/Mns.h"
+#include "mns/MnsControl.h"
 #include "mns/MnsConvert.h"
 #include "mns/MnsEvents.h"
 #include "mns/MnsGlobal.h"
 #include "mns/MnsHost.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMetaData.h"
+#include "ui/UiKeyNames.h"
 
 // Nothing is played here.
 void plrInjectUiEventMns(int) {}
 void plrSetGuestVolumeMns(bool, int, int) {}
+void plrRestartPlayerMns() {}
+void plrShowFolderMns(const std::string&) {}
+void plrGetCurrentPackageMns(std::string* package) { package->clear(); }
+bool plrIsEditingTextFieldMns() { return false; }
+bool plrAreShortcutsEnabledMns() { return true; }
 
 namespace {
 
 std::string g_convertPath;
+std::string g_listFolder;
 double g_loadRssMb = 0;  // BM_LoadEventsMemory's
 
 // A recording's mix: keys, pointer moves with their presses, now and then text
@@ -273,6 +287,244 @@ BENCHMARK(BM_LoadMillionEvents)->Iterations(1);
 BENCHMARK(BM_ConvertMergedMacro);
 BENCHMARK(BM_ParseMergedFileFloor);
 
+// ---- Playback: lateness of played events, wake-ups, shortcut lookup ----
+
+using Clock = std::chrono::steady_clock;
+
+double usSince(Clock::time_point t0, Clock::time_point t) {
+    return std::chrono::duration<double, std::micro>(t - t0).count();
+}
+
+// 10,000 key events 1 to 16 ms apart, every fifth a burst of 2 to 4 at one time.
+std::vector<int64_t> spacedTimes() {
+    std::mt19937 random(7);
+    std::vector<int64_t> times;
+    int64_t t = 0;
+    while (times.size() < 10'000) {
+        const int burst = random() % 5 == 0 ? 2 + static_cast<int>(random() % 3) : 1;
+        for (int i = 0; i < burst && times.size() < 10'000; ++i) times.push_back(t);
+        t += 1 + static_cast<int64_t>(random() % 16);
+    }
+    return times;
+}
+
+struct Lateness {
+    double p50 = 0, p99 = 0, drift = 0;
+};
+
+// Lateness of each arrival against its target, counted from the first arrival.
+Lateness latenessOf(const std::vector<int64_t>& times, const std::vector<Clock::time_point>& arrived) {
+    std::vector<double> late(times.size());
+    for (size_t i = 0; i < times.size(); ++i)
+        late[i] = usSince(arrived[0], arrived[i]) / 1000.0 - static_cast<double>(times[i]);
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    Lateness out;
+    out.drift = median({late.end() - 1000, late.end()}) - median({late.begin(), late.begin() + 1000});
+    std::sort(late.begin(), late.end());
+    out.p50 = late[late.size() / 2];
+    out.p99 = late[late.size() * 99 / 100];
+    return out;
+}
+
+Lateness g_playLateness, g_loopLateness;
+
+// A list of its own in a folder of its own, so the runs' saves leave the other benchmarks' files.
+struct PlaybackList {
+    explicit PlaybackList(const std::string& folder) : saved(g_mns->macroViewModel) {
+        mnsSetMacroFolder(folder);
+        g_mns->macroViewModel = std::make_shared<MnsMacroViewModel>();
+    }
+    ~PlaybackList() {
+        QCoreApplication::sendPostedEvents();
+        g_mns->macroViewModel = saved;
+        mnsSetMacroFolder(g_listFolder);
+    }
+    void add(const char* name, MnsEventList events) {
+        auto m = std::make_unique<MnsMacro>();
+        m->events = std::move(events);
+        mnsSaveMacroToFile(m, name);
+        auto info = std::make_shared<MnsMacroInfo>();
+        info->name = name;
+        info->id = static_cast<int>(g_mns->macroViewModel->rows().size());
+        g_mns->macroViewModel->addRow(info, -1);
+    }
+    std::shared_ptr<MnsMacroViewModel> saved;
+};
+
+void BM_PlaybackLateness(benchmark::State& state) {
+    const std::vector<int64_t> times = spacedTimes();
+    for (auto _ : state) {
+        PlaybackList list(g_listFolder + "/playback");
+        MnsEventList events;
+        for (int64_t t : times) events.push_back(std::make_unique<MnsKeyEvent>(t, 46, 1));
+        list.add("Spaced", std::move(events));
+        std::vector<Clock::time_point> arrived;
+        arrived.reserve(times.size());
+        mnsSetPlayHookForTest([&arrived](const MnsInputEvent&) { arrived.push_back(Clock::now()); });
+        mnsOnMacroPlayClick("Spaced", 0);
+        mnsWaitForRunEndForTest(600'000);
+        mnsSetPlayHookForTest(nullptr);
+        if (arrived.size() < times.size()) {
+            state.SkipWithError("not every event played");
+            return;
+        }
+        arrived.resize(times.size());  // the releases of held keys come after
+        g_playLateness = latenessOf(times, arrived);
+    }
+    state.counters["p50_ms"] = g_playLateness.p50;
+    state.counters["p99_ms"] = g_playLateness.p99;
+    state.counters["drift_ms"] = g_playLateness.drift;
+}
+
+// The floor: a bare condition-variable wait_until loop on the same targets.
+void BM_WaitUntilLoopFloor(benchmark::State& state) {
+    const std::vector<int64_t> times = spacedTimes();
+    for (auto _ : state) {
+        std::mutex mutex;
+        std::condition_variable cond;
+        std::vector<Clock::time_point> arrived;
+        arrived.reserve(times.size());
+        std::unique_lock lock(mutex);
+        const Clock::time_point start = Clock::now();
+        for (int64_t t : times) {
+            const Clock::time_point target = start + std::chrono::milliseconds(t);
+            while (Clock::now() < target) cond.wait_until(lock, target);
+            arrived.push_back(Clock::now());
+        }
+        g_loopLateness = latenessOf(times, arrived);
+    }
+    state.counters["p50_ms"] = g_loopLateness.p50;
+    state.counters["p99_ms"] = g_loopLateness.p99;
+    state.counters["drift_ms"] = g_loopLateness.drift;
+}
+
+double p99Of(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() * 99 / 100];
+}
+
+double g_resumeWakeP99 = 0, g_stopWakeP99 = 0, g_cvWakeP99 = 0;
+
+// The first event pauses the run (as the pause button would, from its own thread) and the second is
+// due at once: from the resume to the second event. Stop while a key is held: from the stop to its release.
+void BM_PauseResumeStopWake(benchmark::State& state) {
+    std::vector<double> resume, stop;
+    for (auto _ : state) {
+        PlaybackList list(g_listFolder + "/wake");
+        MnsEventList events;
+        events.push_back(std::make_unique<MnsKeyEvent>(0, 46, 1));
+        events.push_back(std::make_unique<MnsKeyEvent>(0, 47, 1));
+        events.push_back(std::make_unique<MnsKeyEvent>(600'000, 48, 1));
+        list.add("Wake", std::move(events));
+        for (int i = 0; i < 200; ++i) {
+            std::mutex mutex;
+            std::condition_variable cond;
+            std::vector<Clock::time_point> arrived;
+            mnsSetPlayHookForTest([&](const MnsInputEvent&) {
+                std::lock_guard lock(mutex);
+                arrived.push_back(Clock::now());
+                if (arrived.size() == 1) {
+                    std::lock_guard module(g_mns->mutex);
+                    g_mns->macroState = MNS_MACRO_PLAYING_PAUSED;
+                }
+                cond.notify_all();
+            });
+            const auto waitFor = [&](size_t n) {
+                std::unique_lock lock(mutex);
+                cond.wait_for(lock, std::chrono::seconds(5), [&] { return arrived.size() >= n; });
+            };
+            mnsOnMacroPlayClick("Wake", 0);
+            waitFor(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            const Clock::time_point resumed = Clock::now();
+            mnsOnMacroPaused(false);
+            waitFor(2);
+            const Clock::time_point stopped = Clock::now();
+            mnsOnMacroStop();
+            waitFor(3);
+            mnsWaitForRunEndForTest(5000);
+            mnsSetPlayHookForTest(nullptr);
+            QCoreApplication::sendPostedEvents();
+            std::lock_guard lock(mutex);
+            if (arrived.size() < 3) {
+                state.SkipWithError("the run did not wake");
+                return;
+            }
+            resume.push_back(usSince(resumed, arrived[1]) / 1000.0);
+            stop.push_back(usSince(stopped, arrived[2]) / 1000.0);
+        }
+    }
+    g_resumeWakeP99 = p99Of(resume);
+    g_stopWakeP99 = p99Of(stop);
+    state.counters["resume_p99_ms"] = g_resumeWakeP99;
+    state.counters["stop_p99_ms"] = g_stopWakeP99;
+}
+
+// The floor: a thread waiting on a condition variable, woken by a flag and notify_all.
+void BM_ConditionWakeFloor(benchmark::State& state) {
+    std::vector<double> wake;
+    for (auto _ : state) {
+        for (int i = 0; i < 400; ++i) {
+            std::mutex mutex;
+            std::condition_variable cond;
+            bool flag = false;
+            Clock::time_point woke;
+            std::thread waiter([&] {
+                std::unique_lock lock(mutex);
+                cond.wait(lock, [&] { return flag; });
+                woke = Clock::now();
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            const Clock::time_point notified = Clock::now();
+            {
+                std::lock_guard lock(mutex);
+                flag = true;
+            }
+            cond.notify_all();
+            waiter.join();
+            wake.push_back(usSince(notified, woke) / 1000.0);
+        }
+    }
+    g_cvWakeP99 = p99Of(wake);
+    state.counters["p99_ms"] = g_cvWakeP99;
+}
+
+// 2,000 macros with shortcuts; a combination none of them has, so every row is compared.
+void BM_ShortcutPressed(benchmark::State& state) {
+    PlaybackList list(g_listFolder + "/shortcuts");
+    const char* keys[] = {"A", "B", "C", "D", "E", "F", "G", "H", "J", "K"};
+    for (int i = 0; i < 2000; ++i) {
+        auto info = std::make_shared<MnsMacroInfo>();
+        info->name = "S" + QString::number(i);
+        info->id = i;
+        info->shortcut = QString("Ctrl + Alt + F%1 + %2").arg(1 + i % 12).arg(keys[i % 10]);
+        g_mns->macroViewModel->addRow(info, -1);
+    }
+    const int z = uiKeyCodeFromName("Z");
+    for (auto _ : state) benchmark::DoNotOptimize(mnsShortcutPressed(0, UI_KEY_EVENT_PRESS, z, 0x2 | 0x8));
+}
+
+// The floor: one hash lookup of the pressed combination's text.
+void BM_ShortcutHashFloor(benchmark::State& state) {
+    std::unordered_map<std::string, int> table;
+    for (int i = 0; i < 2000; ++i) table["Ctrl + Alt + F" + std::to_string(1 + i % 12) + " + " + std::to_string(i)] = i;
+    for (auto _ : state) {
+        std::string text = "Ctrl + Shift + ";
+        text += uiKeyNameFromCode(uiKeyCodeFromName("Z"));
+        benchmark::DoNotOptimize(table.find(text));
+    }
+}
+
+BENCHMARK(BM_ShortcutPressed);
+BENCHMARK(BM_ShortcutHashFloor);
+BENCHMARK(BM_PauseResumeStopWake)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConditionWakeFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackLateness)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaitUntilLoopFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // A previous-generation merged macro: 20 sources of 5k events, run once each.
 void writeMergedFile(const std::string& path) {
     QJsonArray sources;
@@ -310,8 +562,14 @@ int main(int argc, char** argv) {
     char qtName[] = "bench_mns";
     char* qtArgv[] = {qtName, nullptr};
     QCoreApplication app(qtArgc, qtArgv);
+    {
+        std::ofstream conf(env.file("tarvix.conf"));
+        conf << "tvx.instance.Pie64.display_name=\"Bench\"\n";  // a run's log entries name it
+    }
     confInit(env.file("tarvix.conf"), false, false);
-    mnsSetMacroFolder(env.file("UserScripts"));
+    confSetCurrentInstance("Pie64");
+    g_listFolder = env.file("UserScripts");
+    mnsSetMacroFolder(g_listFolder);
     writeListFile();
     mnsSaveMacroToFile(recording(100'000), "Bench");
     g_convertPath = env.file("Merged.json");
@@ -342,5 +600,25 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_SearchString", 20e6);
     reporter.printRatio("BM_FullSave", "BM_SaveFileFloor", 2.0);
     reporter.printTime("BM_FullSave", 100e6);
+    if (reporter.timeOf("BM_PlaybackLateness/iterations:1/real_time") >= 0 ||
+        reporter.timeOf("BM_PlaybackLateness/iterations:1") >= 0) {
+        const Lateness& p = g_playLateness;
+        const Lateness& f = g_loopLateness;
+        std::printf(
+            "playback lateness p50 %.3f ms (target <= 0.2) p99 %.3f ms (target <= 1, <= 2x the loop's %.3f)"
+            " drift %.3f ms (target <= 0.5) %s\n",
+            p.p50, p.p99, f.p99, p.drift,
+            p.p50 <= 0.2 && p.p99 <= 1 && p.p99 <= 2 * std::max(f.p99, 0.001) && std::abs(p.drift) <= 0.5 ? "ok"
+                                                                                                          : "OVER");
+    }
+    if (g_cvWakeP99 > 0 && g_resumeWakeP99 > 0) {
+        const double worst = std::max(g_resumeWakeP99, g_stopWakeP99);
+        std::printf(
+            "wake p99: resume %.3f ms, stop %.3f ms, bare wake %.3f ms: ratio %.2f (target <= 1 ms, <= 1.5x) %s\n",
+            g_resumeWakeP99, g_stopWakeP99, g_cvWakeP99, worst / g_cvWakeP99,
+            worst <= 1 && worst <= 1.5 * g_cvWakeP99 ? "ok" : "OVER");
+    }
+    reporter.printTime("BM_ShortcutPressed", 100e3);
+    reporter.printRatio("BM_ShortcutPressed", "BM_ShortcutHashFloor", 0);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/UiKeyCode.h"
 
@@ -37,7 +38,7 @@ bool mnsPlayStartupMacro();
 // Asks the UI to stop a playing macro that stops on the home screen.
 void mnsStopMacroOnHomeScreen();
 
-// --- The player window's input and UI events (not built yet: Source/PENDING.md).
+// --- The player window's input and UI events.
 
 struct UiMouseEvent;
 
@@ -64,6 +65,10 @@ struct MnsTabletPoint {
 };
 static_assert(sizeof(MnsTabletPoint) == 16);
 void mnsHandleTabletEvent(const MnsTabletPoint& point);
+struct ImapTouchPoint;
+// Real touch points of the input window (16 bytes each, as the followers get
+// them): performed and mirrored, never recorded.
+void mnsHandleTouchEvent(const std::vector<ImapTouchPoint>& points);
 // A macro plays, or is paused while playing.
 bool mnsIsMacroPlaying();
 // The user's pause or resume of sync operations.

@@ -47,7 +47,7 @@ MnsEventList mnsLoadMacroEvents(const std::string& macroName) {
 void mnsSaveMacroToFile(const std::unique_ptr<MnsMacro>& macro, const std::string& macroName) {
     const std::filesystem::path folder = mnsMacroFolder();
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec) && !std::filesystem::create_directory(folder, ec))
+    if (!std::filesystem::is_directory(folder, ec) && !std::filesystem::create_directories(folder, ec))
         XLOGE(kLogModule, "Unable to create directory %s", utlPathToUtf8(folder).c_str());
     writeWhole(eventFilePath(macroName), mnsEventFileText(macro->events), "mnsSaveMacroToFile", false);
 }

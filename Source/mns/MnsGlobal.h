@@ -2,15 +2,21 @@
 // leaves behind. Built before main and never freed.
 #pragma once
 
+#include <cstdint>
+
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "mns/MnsEvents.h"
+
 class IpcClient;
-class MnsKeyEvent;
-class MnsMouseEvent;
+class MnsBackend;
 class MnsMacroViewModel;
 class QObject;
 
@@ -30,14 +36,33 @@ enum MnsSyncState : int {
 };
 
 struct MnsGlobal {
-    // Guards the sync fields (and, as they come, the macro state and the recording).
+    // Guards the macro state, the recording and its pause accounting, the sync
+    // fields, the playing row and the run fields.
     std::mutex mutex;
     std::condition_variable cond;
     // The last key-down and button-down played, released when a run is stopped.
     // Replaced by the playback thread only.
     std::unique_ptr<MnsKeyEvent> lastPressedKeyEvent;
     std::unique_ptr<MnsMouseEvent> lastPressedMouseEvent;
-    MnsMacroState macroState = MNS_MACRO_STOPPED;
+    // Written under `mutex`; atomic so the unlocked queries may read it.
+    std::atomic<MnsMacroState> macroState{MNS_MACRO_STOPPED};
+    bool leftButtonDown = false;  // the GUI thread's mouse entry
+    std::string instanceName;
+    // The macro being recorded, from the record click to the stop; under `mutex`.
+    std::unique_ptr<MnsMacro> recording;
+    // Monotonic milliseconds (mnsClockMs): the recording's start, the last
+    // pause and the time spent paused, which every timestamp leaves out.
+    int64_t recordingStartMs = 0;
+    int64_t pauseStartMs = 0;
+    int64_t pausedTotalMs = 0;
+    // The events of the played macro and of the macros it merges, by name.
+    // The playback thread's alone.
+    std::map<std::string, MnsEventList> eventCache;
+    // Each play request numbers its run; a thread that outlives its run (the
+    // timer) compares this after every wait. `runActive` holds from the play
+    // request to the end of its thread, so no second run overlaps the first.
+    uint64_t runNumber = 0;
+    bool runActive = false;
     MnsSyncState syncState = MNS_SYNC_NONE;  // under `mutex`
     // One client per follower while this instance leads a sync; owned; under `mutex`.
     std::vector<IpcClient*> syncedPeers;
@@ -52,6 +77,17 @@ struct MnsGlobal {
     std::shared_ptr<MnsMacroViewModel> macroViewModel;
     QObject* qmlRoot = nullptr;
     int nextMacroId = 1;
+    MnsBackend* backend = nullptr;  // owned by the QML root as its QObject parent
+    // Shortcut capture of the settings row, the "Cannot run multiple macros"
+    // dialog while it is open, and the manager window's native handle and the
+    // height of its resize bands (device pixels) from its last load.
+    std::string capturedShortcut;
+    bool editingShortcut = false;
+    QObject* dialogWindow = nullptr;
+    uint64_t macroWindowHandle = 0;
+    int resizeBorder = 0;
+    std::string defaultMacroName = "Macro";
+    std::string defaultFolderName = "New folder";
 
     MnsGlobal();
     ~MnsGlobal();

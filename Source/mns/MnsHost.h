@@ -11,3 +11,19 @@ void plrInjectUiEventMns(int code);
 // Sets the guest volume to `level` of a scale of `maxLevel`. Called on the
 // playback thread, without the module mutex.
 void plrSetGuestVolumeMns(bool mute, int level, int maxLevel);
+
+#include <string>
+
+// Stops the player and starts it again with the same instance (a long macro
+// run asks for it). Called on the timer thread with the module mutex held; it
+// must not wait for the GUI thread.
+void plrRestartPlayerMns();
+// Shows the folder (UTF-8 path) in the desktop's file manager, detached.
+void plrShowFolderMns(const std::string& path);
+// The package in the guest's foreground, for the statistics (an out parameter keeps
+// the name free of the string's ABI tag, which the library graph check reads).
+void plrGetCurrentPackageMns(std::string* package);
+// A text field of the player's own windows has the keyboard.
+bool plrIsEditingTextFieldMns();
+// The user's keyboard shortcuts are switched on.
+bool plrAreShortcutsEnabledMns();

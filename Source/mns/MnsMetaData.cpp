@@ -26,6 +26,7 @@
 #include "csm/Csm.h"
 #include "ipc/Ipc.h"
 #include "mns/Mns.h"
+#include "mns/MnsBackend.h"
 #include "mns/MnsGlobal.h"
 #include "mns/MnsJson.h"
 #include "mns/MnsMacroViewModel.h"
@@ -431,7 +432,7 @@ void writeSnapshot(Snapshot snap, const std::shared_ptr<MnsMacroInfo>& newMacro)
         return;
     }
     std::error_code ec;
-    std::filesystem::create_directory(mnsMacroFolder(), ec);
+    std::filesystem::create_directories(mnsMacroFolder(), ec);
     bool committed = false;
     {
         FolderLock lock;
@@ -471,6 +472,7 @@ void reloadWork(std::shared_ptr<MnsMacroInfo> playedMacro) {
         XLOGFE(kLogModule, "Repopulating from model backup, backupMacroCount: {}", backup ? backup->rows().size() : 0);
         g_mns->macroViewModel = backup;
     }
+    if (g_mns->backend) g_mns->backend->setMacroViewModel(g_mns->macroViewModel);
     {
         std::lock_guard lock(g_mns->mutex);
         g_mns->reloadPending = false;
@@ -629,7 +631,8 @@ void mnsSaveToMacroMetaData(std::shared_ptr<MnsMacroInfo> newMacro) {
 void mnsSaveTabIndex() {
     XPL_ASSERT_GUI_THREAD();
     const std::shared_ptr<MnsMacroViewModel> model = g_mns->macroViewModel;
-    if (!model) return;
+    std::error_code ec;
+    if (!model || !std::filesystem::exists(mnsMetaDataPath(), ec)) return;  // nothing saved yet: no tab to keep
     FolderLock lock;
     QByteArray bytes;
     if (!readFile(metaDataFile(), &bytes)) return;

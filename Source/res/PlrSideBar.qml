@@ -46,9 +46,9 @@ Rectangle {
     // --- Tests the shortcuts run before their action (true: the action may run) ---
     function fGetVolumeBtnEnabled() { return volumeBtn.enabled }
     function fGetInstallApkBtnEnabled() { return installApkBtn.enabled }
-    // No buttons here for the macro recorder, the location provider, the instance manager and sync,
-    // but their shortcuts run (the windows not built say so): a key the player owns never reaches the game.
-    function fGetMacroBtnEnabled() { return true }
+    function fGetMacroBtnEnabled() { return macroBtn.enabled }
+    // No buttons here for the location provider, the instance manager and sync, but their
+    // shortcuts run (the windows not built say so): a key the player owns never reaches the game.
     function fGetOpenMediaFolderBtnEnabled() { return mediaFolderBtn.enabled }
     function fGetLocationBtnEnabled() { return true }
     function fGetMimBtnEnabled() { return true }
@@ -345,9 +345,11 @@ Rectangle {
                 enabled: !sidebar.pBooting && sidebar.fLsg() !== null
                 onClicked: sidebar.fHandleScreenStreamingClicked()
             }
-            PendingButton {
+            SideButton {
                 id: macroBtn; objectName: "macroButton"
-                asset: "Macro"; pToolTipText: qsTr("The macro recorder is not available in this version")
+                asset: "Macro"; pToolTipText: qsTr("Macro recorder"); pShortcutText: "Ctrl + Shift + 7"
+                enabled: sidebar.pMacroEnabled
+                onClicked: { var w = sidebar.fMain(); if (w && w.fOpenMacroManagerWindow) w.fOpenMacroManagerWindow() }
             }
         }
     }

@@ -14,6 +14,10 @@ Rectangle {
     property string pMacroName: ""
     property string pMacroIteration: ""
     property bool pMacroPaused: false
+    property bool pMacroRecording: false
+    property bool pMacroTimerEnabled: false
+    property string pMacroDependentName: ""
+    property int pMacroSeconds: 0
     property string pFeedbackPackage: ""
     property string pFeedbackAppLabel: ""
     property var pClosePrompt: null
@@ -68,13 +72,44 @@ Rectangle {
         pFeedbackPackage = appPackage
         pFeedbackAppLabel = appLabel
     }
-    // The macro strip shows only while a macro runs; macros are not built, so it stays hidden.
     // The recording indicator is not built: nothing to lay out when the recording state changes.
     function fHandleScreenRecordingStateChanged() {}
-    function fTopbarMacroControlVisibility(visible) { pMacroControlVisible = visible }
-    function fTopbarMacroControlNameUpdate(name) { pMacroName = name }
-    function fTopbarMacroControlIterationUpdate(text) { pMacroIteration = text }
-    function fToggleMacroPause(isShortcutUsed) { if (pMacroControlVisible) pMacroPaused = !pMacroPaused }
+    // The macro strip: a recording, or the running macro with its iteration or its timer.
+    function fMnsBackend() { return typeof mnsBackend !== "undefined" && mnsBackend ? mnsBackend : null }
+    function fTopbarMacroControlVisibility(visible, isMacroRecording, enableTimer) {
+        pMacroControlVisible = visible
+        pMacroRecording = !!isMacroRecording
+        pMacroTimerEnabled = !!enableTimer
+        pMacroPaused = false
+        pMacroSeconds = 0
+        if (!visible) {
+            pMacroName = ""; pMacroDependentName = ""; pMacroIteration = ""
+        }
+    }
+    function fTopbarMacroControlNameUpdate(name, dependentName) {
+        pMacroName = name
+        pMacroDependentName = dependentName === undefined ? "" : dependentName
+    }
+    function fTopbarMacroControlIterationUpdate(count) { pMacroIteration = String(count) }
+    function fToggleMacroPause(isShortcutUsed) {
+        if (!pMacroControlVisible)
+            return
+        pMacroPaused = !pMacroPaused
+        var backend = fMnsBackend()
+        if (backend)
+            backend.onMacroPaused(!!isShortcutUsed)
+    }
+    function fStopMacro() {
+        fTopbarMacroControlVisibility(false, false, false)
+        var backend = fMnsBackend()
+        if (backend)
+            backend.onMacroStopped()
+    }
+    function fMacroTimeText(seconds) {
+        var h = Math.floor(seconds / 3600), m = Math.floor(seconds / 60) % 60, sec = seconds % 60
+        var two = function (n) { return n < 10 ? "0" + n : String(n) }
+        return (h > 0 ? h + ":" : "") + two(m) + ":" + two(sec)
+    }
     function fCloseAllPopups() {
         if (pClosePrompt)
             pClosePrompt.close()
@@ -155,7 +190,7 @@ Rectangle {
     }
     UiText {
         anchors.left: logo.right; anchors.leftMargin: 8
-        anchors.right: buttons.left; anchors.rightMargin: 8
+        anchors.right: macroStrip.visible ? macroStrip.left : buttons.left; anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: topbar.pTitle
         font.pixelSize: 13
@@ -167,6 +202,73 @@ Rectangle {
         pShowToolTip: false
         onHoveredChanged: hovered ? toolTip.fShowFor(barButton, barButton.pToolTipText, 1) : toolTip.fHideFor(barButton)
         onClicked: toolTip.fHideFor(barButton)
+    }
+    Timer {
+        interval: 1000; repeat: true
+        running: topbar.pMacroControlVisible && !topbar.pMacroPaused && (topbar.pMacroRecording || topbar.pMacroTimerEnabled)
+        onTriggered: topbar.pMacroSeconds += 1
+    }
+    Rectangle {
+        id: macroStrip
+        objectName: "macroStrip"
+        visible: topbar.pMacroControlVisible
+        anchors.right: buttons.left; anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        height: 24; radius: 12
+        width: stripRow.implicitWidth + 16
+        color: UiTheme.colors.primary70
+        Row {
+            id: stripRow
+            anchors.left: parent.left; anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: topbar.pMacroRecording
+                width: 8; height: 8; radius: 4
+                color: topbar.pMacroPaused ? UiTheme.colors.primary30 : UiTheme.colors.dangerNormal
+            }
+            UiText {
+                objectName: "macroStripName"
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 12
+                width: Math.min(implicitWidth, 200)
+                elide: Text.ElideRight
+                text: topbar.pMacroRecording ? (topbar.pMacroPaused ? qsTr("Recording paused") : qsTr("Recording"))
+                    : topbar.pMacroDependentName !== "" && topbar.pMacroDependentName !== topbar.pMacroName
+                      ? topbar.pMacroName + " › " + topbar.pMacroDependentName : topbar.pMacroName
+            }
+            UiText {
+                objectName: "macroStripIteration"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !topbar.pMacroRecording && !topbar.pMacroTimerEnabled && topbar.pMacroIteration !== ""
+                font.pixelSize: 12
+                color: UiTheme.colors.primary30
+                text: qsTr("Loop %1").arg(topbar.pMacroIteration)
+            }
+            UiText {
+                objectName: "macroStripTimer"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: topbar.pMacroRecording || topbar.pMacroTimerEnabled
+                font.pixelSize: 12
+                color: UiTheme.colors.primary30
+                text: topbar.fMacroTimeText(topbar.pMacroSeconds)
+            }
+            BarButton {
+                objectName: "macroPauseButton"
+                anchors.verticalCenter: parent.verticalCenter
+                asset: topbar.pMacroPaused ? "Play" : "Pause"; pImageWidth: 12; pImageHeight: 12
+                pToolTipText: topbar.pMacroPaused ? qsTr("Resume") : qsTr("Pause")
+                onClicked: topbar.fToggleMacroPause(false)
+            }
+            BarButton {
+                objectName: "macroStopButton"
+                anchors.verticalCenter: parent.verticalCenter
+                asset: "Stop"; pImageWidth: 12; pImageHeight: 12
+                pToolTipText: qsTr("Stop")
+                onClicked: topbar.fStopMacro()
+            }
+        }
     }
     Row {
         id: buttons

@@ -323,9 +323,68 @@ ApplicationWindow {
 
     // Stand-ins of windows whose modules are not built yet: the user sees a short notice.
     function fShowNotAvailable(what) { fShowToast(qsTr("%1 is not available in this version").arg(what)) }
-    function fOpenMacroManagerWindow() { fShowNotAvailable(qsTr("The macro recorder")) }
-    // The macro list's reload closes the manager window first; there is none yet.
-    function fDestroyMacroManagerWindow() {}
+    // The macro manager beside this window; the top bar's strip shows a recording or a run.
+    property var pMacroManagerWindow: null
+    function fMnsBackend() { return typeof mnsBackend !== "undefined" && mnsBackend ? mnsBackend : null }
+    function fOpenMacroManagerWindow() {
+        var backend = fMnsBackend()
+        if (!backend) {
+            fShowNotAvailable(qsTr("The macro recorder"))
+            return
+        }
+        if (!backend.onOpenMacroManagerWindow()) {
+            fShowToast(qsTr("Stop the macro recording first"))
+            return
+        }
+        if (!pMacroManagerWindow) {
+            var component = Qt.createComponent("qrc:/MnsMacroManagerWindow.qml")
+            pMacroManagerWindow = component.status === Component.Ready ? component.createObject(null, { transientParent: root }) : null
+            if (!pMacroManagerWindow) {
+                console.warn("fOpenMacroManagerWindow: " + component.errorString())
+                return
+            }
+            var opened = pMacroManagerWindow
+            opened.closed.connect(function () {
+                if (root.pMacroManagerWindow === opened)
+                    root.pMacroManagerWindow = null
+                // The guest takes the input again: a recording or a run starts as the window closes.
+                root.requestActivate()
+                Qt.callLater(function () { try { opened.destroy() } catch (e) {} })
+            })
+        }
+        var w = pMacroManagerWindow
+        w.pIsMacroRunning = topbar.pMacroControlVisible
+        var screenRight = root.screen ? root.screen.virtualX + root.screen.width : root.x + root.width + w.width
+        w.x = root.x + root.width + 8 + w.width <= screenRight ? root.x + root.width + 8 : Math.max(0, root.x - w.width - 8)
+        w.y = root.y
+        w.show()
+        w.raise()
+        w.requestActivate()
+    }
+    function fCloseMacroManagerWindow() {
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.close()
+    }
+    function fDestroyMacroManagerWindow() {
+        var w = pMacroManagerWindow
+        pMacroManagerWindow = null
+        if (w) {
+            w.hide()
+            w.destroy()
+        }
+    }
+    function fShowMacroMessageToast(code) {
+        if (code === 5)
+            fShowToast(qsTr("No operation was performed"))
+    }
+    function fTopbarMacroControlVisibility(visible, isMacroRecording, enableTimer) {
+        topbar.fTopbarMacroControlVisibility(visible, isMacroRecording, enableTimer)
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.pIsMacroRunning = visible
+    }
+    function fTopbarMacroControlIterationUpdate(count) { topbar.fTopbarMacroControlIterationUpdate(count) }
+    function fTopbarMacroControlNameUpdate(macroName, dependentName) { topbar.fTopbarMacroControlNameUpdate(macroName, dependentName) }
+    function fStopMacro() { topbar.fStopMacro() }
     function fOpenMediaGalleryWindow() { fShowNotAvailable(qsTr("The media manager")) }
     // The moments mode and its prompts are not built; only a full recording runs, so these are not reached.
     function fShowDisableRecordingDialog() {}

@@ -533,6 +533,57 @@ TEST_F(PlayerE2e, AKeyOfTheLaunchersKeyMapTouchesItsTile) {
     EXPECT_EQ(player.waitExit(), 0);
 }
 
+// A macro from the manager window: "Record new macro", the key "1" of the launcher's key map
+// (tile 1's touch dot), the top bar's stop saves "Macro (1)"; a drag pushes the dot out of
+// the guest's dot list, and the row's play button brings it back.
+TEST_F(PlayerE2e, ARecordedKeyReplaysAsItsTilesTouch) {
+    BootedPlayer p(install_);
+    ASSERT_TRUE(p.boot()) << install_.log();
+    Display* d = p.display();
+    const Window view = p.view();
+    auto isDot = [](const std::vector<uint8_t>& rgba, int x, int y) {
+        const uint8_t* px = &rgba[(static_cast<size_t>(y) * kFbWidth + x) * 4];
+        return px[0] > 0xE0 && px[1] < 0x60 && px[2] < 0x60;
+    };
+    // Up and left of tile 1's centre (220, 270): the overlay labels the tile below it.
+    auto tileDot = [&] { return isDot(grab(d, view, kFbWidth, kFbHeight, nullptr), 214, 264); };
+    auto managerWindow = [&] { return tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Macro manager"); };
+
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_7);
+    ASSERT_TRUE(waitUntil([&] { return isMapped(d, managerWindow()); }, 10s)) << install_.log();
+    const Window manager = managerWindow();
+    grabScreen(d, "macro_manager_empty.png");
+    const Rect m = rectOf(d, manager);
+    clickAt(d, manager, 77, m.h - 30);  // "Record new macro"
+    ASSERT_TRUE(waitUntil([&] { return !isMapped(d, managerWindow()); }, 5s));
+    XSetInputFocus(d, p.main(), RevertToParent, CurrentTime);
+    XSync(d, False);
+    std::this_thread::sleep_for(500ms);
+    typeKeys(d, {}, XK_1);
+    ASSERT_TRUE(waitUntil(tileDot, 10s)) << "the recorded key is performed as it is recorded";
+    grabScreen(d, "macro_recording_strip.png");
+    const Rect main = rectOf(d, p.main());
+    clickAt(d, p.main(), main.w - 181, 17);  // the strip's stop button
+    ASSERT_TRUE(install_.waitLog("mnsOnMacroStop: saved Macro (1) with")) << install_.log();
+    ASSERT_TRUE(waitUntil([&] { return isMapped(d, managerWindow()); }, 10s)) << "the manager shows the new macro";
+
+    pointerTo(d, view, 400, 610);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    for (int x = 420; x <= 1260; x += 20) {
+        pointerTo(d, view, x, 610);
+        std::this_thread::sleep_for(30ms);
+    }
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+    ASSERT_TRUE(waitUntil([&] { return !tileDot(); }, 10s)) << "the drag's dots replaced the tile's";
+
+    clickAt(d, managerWindow(), rectOf(d, managerWindow()).w - 64, 118);  // the row's play button
+    ASSERT_TRUE(install_.waitLog("playback thread stopped, macroName: Macro (1)")) << install_.log();
+    EXPECT_TRUE(waitUntil(tileDot, 10s)) << "the replayed key touches tile 1 again";
+    grab(d, view, kFbWidth, kFbHeight, "macro_replayed_touch.png");
+    EXPECT_EQ(p.stop(), 0);
+}
+
 // The pointer through the player window: a left click on a tile puts the
 // guest's touch dot under the cursor, a drag draws its path, and a wheel notch
 // drags upward from the pointer (the launcher's Scroll control).

@@ -18,7 +18,22 @@ void plrSetGuestVolumeMns(bool mute, int level, int maxLevel) {
     record("volume " + std::to_string(mute) + " " + std::to_string(level) + " " + std::to_string(maxLevel));
 }
 
+void plrRestartPlayerMns() { record("restart"); }
+
+void plrShowFolderMns(const std::string& path) { record("folder " + path); }
+
+void plrGetCurrentPackageMns(std::string* package) { *package = "com.example.game"; }
+
+bool plrIsEditingTextFieldMns() { return mnstest::hostKnobs().editingTextField; }
+
+bool plrAreShortcutsEnabledMns() { return mnstest::hostKnobs().shortcutsEnabled; }
+
 namespace mnstest {
+
+HostKnobs& hostKnobs() {
+    static HostKnobs knobs;
+    return knobs;
+}
 
 std::vector<std::string> hostCalls() {
     std::lock_guard lock(g_mutex);

@@ -23,6 +23,12 @@ namespace mnstest {
 // What the fake host functions were called with ("ui 1", "volume 0 7 15").
 std::vector<std::string> hostCalls();
 void clearHostCalls();
+// What the fake host answers; reset by MnsTest.
+struct HostKnobs {
+    bool editingTextField = false;
+    bool shortcutsEnabled = true;
+};
+HostKnobs& hostKnobs();
 
 inline std::string dataFile(const std::string& name) {
     return tvxtest::readFile(std::string(MNS_TEST_DATA) + "/" + name);
@@ -66,6 +72,7 @@ protected:
     void SetUp() override {
         mnsSetMacroFolder(folder_.path() + "/UserScripts");
         clearHostCalls();
+        hostKnobs() = HostKnobs{};
         log_.clear();
     }
     void TearDown() override {

@@ -12,11 +12,6 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
-// ---- The macro layer's shake entry point ----
-XPL_PENDING void mnsHandleUiShake(int state) {
-    if (state == 1) imapShake();
-}
-
 // ---- The other modules that the backend's neighbours call ----
 XPL_PENDING void plrOnboardingDoNotShowAgain(bool) {}
 XPL_PENDING void plrOnboardingReloadMetaData() {}

@@ -71,7 +71,7 @@ void PlrInputWindow::touchEvent(QTouchEvent* event) {
         // The system took the sequence over: a list without fingers lifts every one,
         // so that none stays down in the guest until the next touch.
         case QEvent::TouchCancel:
-            imapHandleEventTouch({});
+            mnsHandleTouchEvent({});
             event->accept();
             return;
         default: QWindow::touchEvent(event); return;
@@ -80,7 +80,7 @@ void PlrInputWindow::touchEvent(QTouchEvent* event) {
     // The GUI thread's one list, so that no event allocates once it has grown.
     static std::vector<ImapTouchPoint> points;
     plrTouchRecords(*event, &points);
-    imapHandleEventTouch(points);
+    mnsHandleTouchEvent(points);
     event->accept();
 }
 

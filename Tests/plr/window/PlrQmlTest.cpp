@@ -450,7 +450,7 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     // Unbuilt modules: their buttons are disabled, but every test says yes, so that their
     // shortcuts take the key and say what is missing.
     EXPECT_TRUE(item("recordButton")->isEnabled());
-    EXPECT_FALSE(item("macroButton")->isEnabled());
+    EXPECT_TRUE(item("macroButton")->isEnabled());
     for (const plrcontract::Row& row : plrcontract::rows()) {
         if (std::string(row.object) != "sidebar" || std::string(row.member).rfind("fGet", 0) != 0) continue;
         QVariant answer;
