@@ -138,6 +138,7 @@ void plrRepositionChildWindows() {
                                   g_plr->glContainerBottom);
     }
     plrRepositionOverlay();
+    plrInterstitialAdRepositionUi(plrGetInterstitialAds());
 }
 
 // The key-map overlay covers the guest view but for the split-screen ad strip on its left.
