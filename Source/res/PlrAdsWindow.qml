@@ -45,7 +45,7 @@ UiQuickWindow {
         }
     }
 
-    onClosing: { countdown.stop(); closeDelay.stop() }
+    // Closed (hidden): both timers stop.
     onVisibleChanged: if (!visible) { countdown.stop(); closeDelay.stop() }
 
     Timer {

@@ -163,6 +163,10 @@ void FullWindowAdUi::show(QWindow* parent, const QRect& rect) {
     QQmlEngine* engine = uiGetQmlEngine();
     if (!engine) return;
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/PlrAdsWindow.qml")));
+    if (!component.isReady()) {
+        XLOGFE(kLogModule, "{}: no flyer window: {}", __func__, component.errorString().toStdString());
+        return;
+    }
     QObject* object = component.createWithInitialProperties(
         {{QStringLiteral("transientParent"), QVariant::fromValue(static_cast<QObject*>(parent))},
          {QStringLiteral("width"), rect.width()},

@@ -185,8 +185,12 @@ protected:
                 return qobject_cast<QQuickWindow*>(w);
         return nullptr;
     }
+    // A named item of the flyer (the test fails, without a crash, when there is none).
     static QQuickItem* item(QQuickWindow* w, const char* name) {
-        return w ? w->contentItem()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+        QQuickItem* found = w ? w->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        static QQuickItem none;
+        return found ? found : &none;
     }
     bool logged(const std::string& part) { return log_->contains(kPlr, part); }
     std::vector<std::string> opened() {
@@ -363,8 +367,8 @@ TEST_F(AdsTest, TheAdsFolderStartsEmptyAndImagesLiveInIt) {
     auto ok = cpiCreative("com.ok", cldtest::base() + "/img/ok.png");
     ok->downloadCreativeImage();
     const fs::path okFile = folder / "CpiFlyers" / "com.ok.png";
-    ASSERT_TRUE(tvxtest::pumpUntil([&] { return fs::exists(okFile); }));
-    EXPECT_EQ(tvxtest::readFile(okFile.string()), "PNGDATA");
+    EXPECT_TRUE(
+        tvxtest::pumpUntil([&] { return fs::exists(okFile) && tvxtest::readFile(okFile.string()) == "PNGDATA"; }));
     auto bad = cpiCreative("com.bad", cldtest::base() + "/img/bad.png");
     tvxtest::writeFile(bad->imagePath, "stale");
     bad->downloadCreativeImage();
@@ -612,6 +616,7 @@ TEST_F(AdsTest, EligibilityByCountIntervalAndInstallDay) {
 
     // The install day: today's install waits a day, an older one (or an unreadable date) does not.
     at(2026, 12, 14, 9);
+    confSetInstanceString("ads_display_time", "");  // the stamp above lies in this clock's future
     apps_.apps["com.new"] = AppcAppInfo{"com.new"};
     apps_.apps["com.new"].installDate = "14.12.2026";
     apps_.apps["com.old"] = AppcAppInfo{"com.old"};
