@@ -379,14 +379,18 @@ TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
     touch(6, true);  // Games, held over two events
     touch(6, true);
     touch(6, false);
-    touch(4, true);  // Music is not listed
-    touch(4, false);
+    touch(7, true);  // Settings is not listed (a system app: it opens nothing)
+    touch(7, false);
     touch(6, true);
     touch(6, false);
     EXPECT_THAT(waitCalls("other image ", 2),
                 ElementsAre("other image com.arcade.rush", "other image com.arcade.rush"));
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(waitCalls("other image ", 3).size(), 2u);
+    // A user app's tile opens its app.
+    touch(4, true);
+    touch(4, false);
+    EXPECT_THAT(waitCalls("displayed com.tarvix.music", 1), ElementsAre("displayed com.tarvix.music"));
 }
 
 TEST(GuestBoot, WithoutDevicesTheBootFails) {
