@@ -44,7 +44,7 @@ constexpr const char* kTileNames[] = {"Play Store", "Browser", "Camera", "Galler
                                       "Music",      "Files",   "Games",  "Settings"};
 constexpr const char* kTilePackages[] = {"com.android.vending",   "com.tarvix.browser",  "com.android.camera2",
                                          "com.android.gallery3d", "com.tarvix.music",    "com.tarvix.files",
-                                         "com.tarvix.games",      "com.android.settings"};
+                                         "com.arcade.rush",       "com.android.settings"};
 constexpr bool kTileSystem[] = {true, false, true, true, false, false, false, true};
 constexpr int kTileCount = 8;
 constexpr const char* kAppListFile = ".installed_apps.json";
@@ -73,6 +73,30 @@ private:
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 int statusBarHeight(int height) { return std::max(24, height / 24); }
+
+// The status bar with the small clock.
+void drawStatusBar(QPainter& p, int width, int height, const std::string& clock) {
+    const int bar = statusBarHeight(height);
+    p.fillRect(0, 0, width, bar, QColor(0, 0, 0, 90));
+    QFont small;
+    small.setPixelSize(bar * 2 / 3);
+    p.setFont(small);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, width - bar / 2, bar), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(clock));
+}
+
+// The touch dots over the screen, then its RGBA bytes.
+std::vector<uint8_t> finishScreen(QPainter& p, const QImage& image, const std::vector<GuestTouchDot>& dots) {
+    p.setBrush(QColor(0xFF, 0x30, 0x30));
+    p.setPen(QPen(Qt::white, 2));
+    for (const GuestTouchDot& dot : dots) p.drawEllipse(QPoint(dot.x, dot.y), kDotRadius, kDotRadius);
+    p.end();
+    const int width = image.width(), height = image.height();
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], image.constScanLine(y), static_cast<size_t>(width) * 4);
+    return rgba;
+}
 
 }  // namespace
 
@@ -144,12 +168,15 @@ void guestHomeTileRect(int width, int height, int index, int rect[4]) {
 }
 
 std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation, const std::string& clock,
-                                      const std::vector<GuestTouchDot>& dots) {
+                                      const std::vector<GuestTouchDot>& dots, int openApp) {
+    auto screen = [&](int w, int h) {
+        return openApp >= 0 ? guestDrawAppScreen(w, h, openApp, clock, dots) : guestDrawHomeScreen(w, h, clock, dots);
+    };
     const int turns = orientation & 3;
-    if (turns == 0) return guestDrawHomeScreen(fbWidth, fbHeight, clock, dots);
+    if (turns == 0) return screen(fbWidth, fbHeight);
     const bool side = turns % 2 == 1;
     const int w = side ? fbHeight : fbWidth, h = side ? fbWidth : fbHeight;
-    std::vector<uint8_t> shown = guestDrawHomeScreen(w, h, clock, dots);
+    std::vector<uint8_t> shown = screen(w, h);
     const QImage upright(shown.data(), w, h, w * 4, QImage::Format_RGBA8888);
     const QImage turned =
         upright.transformed(QTransform().rotate(90.0 * turns)).convertToFormat(QImage::Format_RGBA8888);
@@ -175,6 +202,32 @@ GuestTouchDot guestShownPoint(int fbWidth, int fbHeight, int orientation, int x,
     }
 }
 
+std::vector<uint8_t> guestDrawAppScreen(int width, int height, int tile, const std::string& clock,
+                                        const std::vector<GuestTouchDot>& dots) {
+    QImage image(width, height, QImage::Format_RGBA8888);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor base = rgb(guestHomeTileColor(tile));
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, base.darker(250));
+    sky.setColorAt(1, base.darker(130));
+    p.fillRect(image.rect(), sky);
+    drawStatusBar(p, width, height, clock);
+    // The app's name, and a track with a car-like block: a game, at a glance.
+    QFont big;
+    big.setPixelSize(height / 8);
+    big.setBold(true);
+    p.setFont(big);
+    p.drawText(QRect(0, height / 6, width, height / 5), Qt::AlignCenter, kTileNames[tile % kTileCount]);
+    p.fillRect(QRect(0, height * 3 / 5, width, height / 5), QColor(40, 40, 48));
+    p.fillRect(QRect(width / 2 - width / 16, height * 3 / 5 + height / 20, width / 8, height / 10), base.lighter(140));
+    QFont hint;
+    hint.setPixelSize(std::max(12, height / 30));
+    p.setFont(hint);
+    p.drawText(QRect(0, height - height / 8, width, height / 10), Qt::AlignCenter, "Back returns home");
+    return finishScreen(p, image, dots);
+}
+
 std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::string& clock,
                                          const std::vector<GuestTouchDot>& dots) {
     QImage image(width, height, QImage::Format_RGBA8888);
@@ -185,14 +238,8 @@ std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::strin
     wallpaper.setColorAt(1, QColor(0x0E, 0x7C, 0x86));
     p.fillRect(image.rect(), wallpaper);
 
-    // Status bar with the small clock.
+    drawStatusBar(p, width, height, clock);
     const int bar = statusBarHeight(height);
-    p.fillRect(0, 0, width, bar, QColor(0, 0, 0, 90));
-    QFont small;
-    small.setPixelSize(bar * 2 / 3);
-    p.setFont(small);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, width - bar / 2, bar), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(clock));
 
     // The clock widget.
     QFont big;
@@ -230,16 +277,7 @@ std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::strin
         p.setPen(Qt::NoPen);
         p.drawEllipse(QRect(x, height - dock + (dock - d) / 2, d, d));
     }
-
-    p.setBrush(QColor(0xFF, 0x30, 0x30));
-    p.setPen(QPen(Qt::white, 2));
-    for (const GuestTouchDot& dot : dots) p.drawEllipse(QPoint(dot.x, dot.y), kDotRadius, kDotRadius);
-    p.end();
-
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], image.constScanLine(y), static_cast<size_t>(width) * 4);
-    return rgba;
+    return finishScreen(p, image, dots);
 }
 
 std::string guestPropValue(const std::string& props, const std::string& key) {
@@ -338,6 +376,10 @@ void GuestBoot::run() {
         // On the vCPU: only note what came; the boot thread does the work.
         std::lock_guard lock(mutex_);
         if (e.type == 4) shutdownAsked_ = true;
+        if (e.type == 0) {
+            keyBytes_.push_back(e.key);
+            redraw_ = true;
+        }
         if (e.type == 2) {
             std::vector<GuestTouchDot> frame;
             for (const auto& slot : e.touch)
@@ -414,7 +456,7 @@ void GuestBoot::run() {
     std::vector<GuestTouchDot> dots;
     auto draw = [&] {
         const std::string clock = QTime::currentTime().toString("HH:mm").toStdString();
-        std::vector<uint8_t> rgba = guestDrawDisplay(width, height, orientation(), clock, dots);
+        std::vector<uint8_t> rgba = guestDrawDisplay(width, height, orientation(), clock, dots, openApp());
         if (streaming && render.showImage(rgba.data(), width, height, kLauncherPackage) == 0) ++frames_;
         std::lock_guard lock(mutex_);
         lastFrame_ = std::move(rgba);
@@ -449,7 +491,14 @@ void GuestBoot::run() {
             // The dots were placed on the picture of the earlier orientation.
             if (orientation() != before) dots.clear();
         }
+        checkNavigationKeys(hcall);
+        const int before = openApp();
         checkTilePresses(hcall, width, height);
+        // A screen change leaves the dots of the screen before it.
+        if (openApp() != before) {
+            dots.clear();
+            touches.clear();
+        }
         const int turned = orientation();
         for (const GuestTouchDot& t : touches) dots.push_back(guestShownPoint(width, height, turned, t.x, t.y));
         if (dots.size() > kMaxDots) dots.erase(dots.begin(), dots.end() - kMaxDots);
@@ -512,11 +561,42 @@ void GuestBoot::syncApps(GuestHcall& hcall) {
     call(HCALL_SyncInstalledApps, {gmsgStr(QJsonDocument(inline_).toJson(QJsonDocument::Compact).toStdString())});
 }
 
+int GuestBoot::openApp() const {
+    std::lock_guard lock(mutex_);
+    return openApp_;
+}
+
+void GuestBoot::checkNavigationKeys(GuestHcall& hcall) {
+    std::vector<uint8_t> bytes;
+    {
+        std::lock_guard lock(mutex_);
+        bytes.swap(keyBytes_);
+    }
+    // Back (E0 6A) or Home (E0 10) pressed in an app: the launcher comes back.
+    bool home = false;
+    for (size_t i = 0; i + 1 < bytes.size(); ++i)
+        if (bytes[i] == 0xE0 && (bytes[i + 1] == 0x6A || bytes[i + 1] == 0x10)) home = true;
+    if (!home || openApp() < 0) return;
+    {
+        std::lock_guard lock(mutex_);
+        openApp_ = -1;
+    }
+    uint32_t status = 0;
+    const std::vector<GmsgArg> args{gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"),
+                                    gmsgStr("android")};
+    hcall.call(HCALL_OnActivityDisplayed, args, &status);
+}
+
 void GuestBoot::checkTilePresses(GuestHcall& hcall, int width, int height) {
     std::vector<std::vector<GuestTouchDot>> frames;
     {
         std::lock_guard lock(mutex_);
         frames.swap(touchFrames_);
+    }
+    // An open app covers the tiles.
+    if (openApp() >= 0) {
+        pressedTiles_.clear();
+        return;
     }
     const int turns = orientation();
     const int w = turns % 2 == 1 ? height : width, h = turns % 2 == 1 ? width : height;
@@ -530,15 +610,28 @@ void GuestBoot::checkTilePresses(GuestHcall& hcall, int width, int height) {
             if (std::find(pressedTiles_.begin(), pressedTiles_.end(), tile) != pressedTiles_.end()) continue;
             const std::string package = kTilePackages[tile];
             uint32_t status = 0;
-            if (std::find(otherImagePackages_.begin(), otherImagePackages_.end(), package) ==
+            if (std::find(otherImagePackages_.begin(), otherImagePackages_.end(), package) !=
                 otherImagePackages_.end()) {
-                // Every other tile's launch is checked with the host first, as the launcher does.
-                const std::vector<GmsgArg> args{gmsgStr(package), gmsgBool(false)};
-                hcall.call(HCALL_IsAppLaunchAllowed, args, &status);
+                const std::vector<GmsgArg> args{gmsgStr(package)};
+                hcall.call(HCALL_OnDifferentImagePkgClicked, args, &status);
                 continue;
             }
-            const std::vector<GmsgArg> args{gmsgStr(package)};
-            hcall.call(HCALL_OnDifferentImagePkgClicked, args, &status);
+            {
+                // Every other tile's launch is checked with the host first, as the launcher does.
+                const std::vector<GmsgArg> args{gmsgStr(package), gmsgBool(false)};
+                if (hcall.call(HCALL_IsAppLaunchAllowed, args, &status) == 0 && status == 0) continue;
+            }
+            // A user app's tile opens the app: it shows until Back or Home.
+            if (kTileSystem[tile]) continue;
+            {
+                std::lock_guard lock(mutex_);
+                openApp_ = tile;
+            }
+            const std::vector<GmsgArg> args{gmsgStr(package), gmsgStr(package + ".MainActivity"),
+                                            gmsgStr(kLauncherPackage)};
+            hcall.call(HCALL_OnActivityDisplayed, args, &status);
+            pressedTiles_.clear();
+            return;
         }
         pressedTiles_ = std::move(tiles);
     }

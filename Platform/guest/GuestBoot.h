@@ -38,8 +38,12 @@ void guestHomeTileRect(int width, int height, int index, int rect[4]);
 // (the frame's sides swapped in orientations 1 and 3) and turned clockwise into
 // the frame buffer, which the host turns back when it shows it. `dots` are in
 // the shown picture's pixels.
+// With `openApp` (a tile's index) the screen is that app's instead of the launcher's.
 std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation, const std::string& clock,
-                                      const std::vector<GuestTouchDot>& dots);
+                                      const std::vector<GuestTouchDot>& dots, int openApp = -1);
+// The screen of the app of the i-th tile: its name over a game-like scene, and the dots.
+std::vector<uint8_t> guestDrawAppScreen(int width, int height, int tile, const std::string& clock,
+                                        const std::vector<GuestTouchDot>& dots);
 // A touch of the frame buffer (0..0x7FFF each way) as a point of the shown picture.
 GuestTouchDot guestShownPoint(int fbWidth, int fbHeight, int orientation, int x, int y);
 
@@ -96,8 +100,12 @@ private:
     // The first boot installs the tiles' user apps (their icons through the
     // shared folder); every boot then sends the whole list.
     void syncApps(GuestHcall& hcall);
-    // A new press on a tile whose package the host listed: OnDifferentImagePkgClicked.
+    // A new press on a tile whose package the host listed: OnDifferentImagePkgClicked;
+    // on another user app's tile: the app opens (OnActivityDisplayed).
     void checkTilePresses(GuestHcall& hcall, int width, int height);
+    // Back or Home in an open app: the launcher is displayed again.
+    void checkNavigationKeys(GuestHcall& hcall);
+    int openApp() const;
     bool sleepFor(std::chrono::milliseconds wait);  // false once stopping
 
     PowerOff powerOff_;
@@ -114,6 +122,8 @@ private:
     // Each touch event's points (0..0x7FFF), an empty one for a lift.
     std::vector<std::vector<GuestTouchDot>> touchFrames_;
     std::vector<int> pressedTiles_;                // the tiles the last touch event held
+    std::vector<uint8_t> keyBytes_;                // key bytes not looked at yet
+    int openApp_ = -1;                             // the tile whose app shows, -1 for the launcher
     std::vector<std::string> otherImagePackages_;  // the host's list of SetDifferentImagesPkg
     int orientation_ = 0;
     bool muted_ = false;

@@ -20,10 +20,10 @@
 
 #include "plr/PlrBackendPost.h"
 #include "plr/PlrChat.h"
+#include "plr/PlrAdsHost.h"
 #include "plr/PlrLumio.h"
 #include "plr/PlrMedia.h"
 
-struct PlrAdsConfig;
 class PlrExitPromotionViewModel;
 class InterstitialAds;
 class QQmlWebChannel;
@@ -392,8 +392,6 @@ QDateTime plrBackendNow();
 void plrBackendSendToGuest(std::function<void()> send);
 // For tests: waits until every call queued so far has been sent; false after `timeoutMs`.
 bool plrBackendGuestCallsFlushed(int timeoutMs);
-// The interstitial ad's window follows the player's stay-on-top flag (posted).
-void plrInterstitialAdSetStayOnTop(InterstitialAds* ads, bool pin);
 // Hides a banner ad that shows (posted).
 void plrAdsHideBannerAds();
 
@@ -443,18 +441,6 @@ private:
     std::atomic<int> extendedBannerAdWidth_{0};
 };
 
-// The interstitial ads (g_plr->interstitialAds).
-class InterstitialAds {
-public:
-    virtual ~InterstitialAds() = default;
-    // Refetches the server's ads when the current creative advertises the package.
-    virtual void onAppInstalled(const std::string& package);
-    // True when the placement takes the launch and shows its next creative over `rect` (screen).
-    virtual bool showAd(const std::string& package, QQuickWindow* window, const QRect& rect);
-    // The shown ad's click (its action unless closeOnly), then the refetch and the window's closing.
-    virtual void handleAdClick(bool closeOnly);
-};
-
 // After a purchase: the banner that needs a purchase age goes, the guest's ads are re-enabled.
 void plrAdsOnIapCompleted(PlrAdsBackend* ads);
 
@@ -465,8 +451,6 @@ void plrBootPromotionsFree();
 void plrBannerAdsOnAppChanged(const std::string& package);
 // Downloads the package's onboarding images when needed.
 void plrOnboardingOnAppInstalled(const std::string& package);
-// Posts the closing of the interstitial ad's window and drops it.
-void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig> ads);
 void plrOnboardingCloseWindow();
 // Marks the onboarding on screen never to be shown again and sends its statistic.
 void plrOnboardingDoNotShowAgain(bool doNotShow);

@@ -37,10 +37,6 @@ void plrHandleAppPackageCustomInfo(int error, const QByteArray& body);
 // ---- Consumers of sections whose modules are not built yet (Source/PENDING.md) ----
 // The onboarding sets ("game_onboardings", an array); parsed on the module's own thread.
 void plrOnboardingSetData(const boost::json::array& onboardings);
-// The ad module's per-instance set-up, and the interstitial placement that replaces the previous one.
-void plrAdsInit(const std::string& instanceName);
-void plrInterstitialAdsReplace(const boost::json::value& showOnPackages, const boost::json::value& serverData,
-                               int appLaunchCount, int adsInterval);
 // Appends one banner placement.
 void plrBannerAdsAppend(const boost::json::value& showOnPackages, const boost::json::value& serverConfig);
 // The deciphered "lumio_data" text (never logged): the service client, the upload

@@ -42,7 +42,6 @@ class UiMousePosProvider;
 class InterstitialAds;
 class LumioBackend;
 struct PlrBootPromotionState;
-struct PlrAdsConfig;
 struct PlrBannerAd;
 
 enum PlrState : int32_t {
@@ -80,7 +79,6 @@ struct PlrGlobal {
     UiBackend* uiBackend = nullptr;
     PlrLsgBackend* lsgBackend = nullptr;
     LumioBackend* lumioBackend = nullptr;
-    InterstitialAds* interstitialAds = nullptr;
     PlrScreenRecord* screenRecord = nullptr;
     LumioCommunication* lumioCommunication = nullptr;
     UiMousePosProvider* mousePosProvider = nullptr;
@@ -114,6 +112,9 @@ struct PlrGlobal {
     std::atomic<bool> bootDataFlag{false};
 
     // ---- Each behind the lock beside it.
+    // The interstitial placement; only through plrGetInterstitialAds / plrSetInterstitialAds.
+    std::mutex interstitialAdsMutex;
+    std::shared_ptr<InterstitialAds> interstitialAds;
     std::mutex bootPromotionsMutex;
     PlrBootPromotionState* bootPromotions = nullptr;
     std::mutex guiAnswerMutex;
@@ -227,7 +228,6 @@ struct PlrGlobal {
     QSize lastGuestSize;
     std::set<std::string> multiCameraNoticePackages;
     bool multiCameraNoticeShown = false;
-    std::shared_ptr<PlrAdsConfig> ads;
     std::vector<std::shared_ptr<PlrBannerAd>> bannerAds;
     int32_t bannerAdIndex = -1;
     std::unique_lock<XmutexNamed> displayAdsLock;
@@ -250,6 +250,11 @@ struct PlrGlobal {
 extern PlrGlobal* g_plr;
 
 PlrState plrGetState();
+// The interstitial placement of the last boot-time data (empty before); any thread. The
+// copy keeps it alive for the caller while a new reply replaces it.
+std::shared_ptr<InterstitialAds> plrGetInterstitialAds();
+// Makes `ads` the placement; returns the previous one.
+std::shared_ptr<InterstitialAds> plrSetInterstitialAds(std::shared_ptr<InterstitialAds> ads);
 // Stores the state, makes "<instance> [<state>]" the log tag and reports the
 // state to the launcher bridge; holds stateMutex throughout, so reports reach
 // the bridge in the order of the transitions.

@@ -335,9 +335,9 @@ TEST_F(GuestAnswers, TheFirstBootInstallsTheTileAppsAndEveryBootSendsTheWholeLis
                 ElementsAre("installed com.tarvix.browser com.tarvix.browser.MainActivity Browser preinstalled ",
                             "installed com.tarvix.music com.tarvix.music.MainActivity Music preinstalled ",
                             "installed com.tarvix.files com.tarvix.files.MainActivity Files preinstalled ",
-                            "installed com.tarvix.games com.tarvix.games.MainActivity Games preinstalled "));
+                            "installed com.arcade.rush com.arcade.rush.MainActivity Games preinstalled "));
     // The icons wait in the shared folder for the host.
-    const QImage icon(QString::fromStdString(shared() + "/com.tarvix.games.png"));
+    const QImage icon(QString::fromStdString(shared() + "/com.arcade.rush.png"));
     EXPECT_EQ(icon.size(), QSize(96, 96));
     EXPECT_EQ(icon.pixel(48, 5) & 0xFFFFFF, guestHomeTileColor(6));
     EXPECT_TRUE(std::filesystem::exists(storage() + "/installed_apps"));
@@ -356,11 +356,11 @@ TEST_F(GuestAnswers, TheFirstBootInstallsTheTileAppsAndEveryBootSendsTheWholeLis
         EXPECT_TRUE(o.value("versionCode").isDouble());
         if (!o.value("isSystemApp").toBool()) users.push_back(o.value("package").toString().toStdString());
     }
-    EXPECT_THAT(users, ElementsAre("com.tarvix.browser", "com.tarvix.music", "com.tarvix.files", "com.tarvix.games"));
+    EXPECT_THAT(users, ElementsAre("com.tarvix.browser", "com.tarvix.music", "com.tarvix.files", "com.arcade.rush"));
 }
 
 TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
-    tvxtest::writeFile(shared() + "/.package_image_pref.json", "[\n    \"com.tarvix.games\"\n]\n");
+    tvxtest::writeFile(shared() + "/.package_image_pref.json", "[\n    \"com.arcade.rush\"\n]\n");
     gcallSetDifferentImagesPkgRpc(".package_image_pref.json");
     gcallSetVolumeRpc(false, 5);  // answered after the list was taken
     ASSERT_THAT(waitCalls("volume changed", 1), ElementsAre("volume changed 0 5"));
@@ -379,14 +379,18 @@ TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
     touch(6, true);  // Games, held over two events
     touch(6, true);
     touch(6, false);
-    touch(4, true);  // Music is not listed
-    touch(4, false);
+    touch(7, true);  // Settings is not listed (a system app: it opens nothing)
+    touch(7, false);
     touch(6, true);
     touch(6, false);
     EXPECT_THAT(waitCalls("other image ", 2),
-                ElementsAre("other image com.tarvix.games", "other image com.tarvix.games"));
+                ElementsAre("other image com.arcade.rush", "other image com.arcade.rush"));
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(waitCalls("other image ", 3).size(), 2u);
+    // A user app's tile opens its app.
+    touch(4, true);
+    touch(4, false);
+    EXPECT_THAT(waitCalls("displayed com.tarvix.music", 1), ElementsAre("displayed com.tarvix.music"));
 }
 
 TEST(GuestBoot, WithoutDevicesTheBootFails) {

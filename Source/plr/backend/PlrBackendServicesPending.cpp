@@ -4,7 +4,6 @@
 #include "plr/PlrBackend.h"
 #include "xpl/Xpl.h"
 
-XPL_PENDING void InterstitialAds::handleAdClick(bool) {}
 XPL_PENDING void plrBootPromotionButtonClicked() {}
 // No gallery: its recordings tab.
 XPL_PENDING int plrMediaGallerySelectedTab() { return 1; }

@@ -17,6 +17,7 @@
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "plr/PlrAction.h"
+#include "plr/PlrAds.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrWindow.h"
@@ -94,7 +95,7 @@ void PlrBackend::enableAndroidAds(bool enable) {
 }
 
 void PlrBackend::handleAdsClick(bool close) {
-    if (g_plr->interstitialAds != nullptr) g_plr->interstitialAds->handleAdClick(close);
+    if (std::shared_ptr<InterstitialAds> ads = plrGetInterstitialAds()) ads->handleAdClick(close);
     if (close) showFullScreenBlurb();
 }
 

@@ -110,7 +110,7 @@ void PlrBackend::setMainWindowGeometryOnMaximized(int x, int y, int width, int h
 
 void PlrBackend::setPinToTop(bool isTopmost) {
     kmmOverlaySetPinToTop(isTopmost);
-    if (g_plr && g_plr->interstitialAds) plrInterstitialAdSetStayOnTop(g_plr->interstitialAds, isTopmost);
+    if (g_plr) plrInterstitialAdSetStayOnTop(plrGetInterstitialAds(), isTopmost);
     emit plrWinPinToTopChanged(isTopmost);
 }
 

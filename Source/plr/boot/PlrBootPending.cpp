@@ -12,10 +12,6 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 XPL_PENDING void plrOnboardingSetData(const boost::json::array&) {
     xplPendingNotice(kLogModule, "onboarding", __func__);
 }
-XPL_PENDING void plrAdsInit(const std::string&) { xplPendingNotice(kLogModule, "ads", __func__); }
-XPL_PENDING void plrInterstitialAdsReplace(const boost::json::value&, const boost::json::value&, int, int) {
-    xplPendingNotice(kLogModule, "ads", __func__);
-}
 XPL_PENDING void plrBannerAdsAppend(const boost::json::value&, const boost::json::value&) {
     xplPendingNotice(kLogModule, "ads", __func__);
 }

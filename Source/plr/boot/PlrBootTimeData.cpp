@@ -20,6 +20,7 @@
 
 #include "cld/Cld.h"
 #include "conf/Conf.h"
+#include "plr/PlrAds.h"
 #include "plr/PlrAppImagePreference.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBoot.h"

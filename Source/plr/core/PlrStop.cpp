@@ -78,7 +78,7 @@ void stopStep(PlrState previous) {
     if (!g_plr->isHidden) plrSaveGeometry();
     plrClearDesktopNotifications();
     audPlaybackStop();
-    if (g_plr->ads) plrInterstitialAdCloseUi(g_plr->ads);
+    if (std::shared_ptr<InterstitialAds> ads = plrGetInterstitialAds()) plrInterstitialAdCloseUi(ads);
     plrOnboardingCloseWindow();
     if (g_plr->mainWindow != nullptr) plrHidePlayer(true);
     plrReleasePackageSemaphore();

@@ -8,6 +8,7 @@
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "kmm/Kmm.h"
+#include "plr/PlrAds.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
@@ -91,7 +92,7 @@ void plrOnAppInstalledHcall(const std::string& package, const std::string& activ
     cldSendAppInstallStats(appLabel, package, versionCode, source, isUpdate, attemptId,
                            [package](int error, QByteArray body) { onInstallStatsReply(package, error, body); });
     kmmFetchCfgForPackage(package, true, 0);
-    if (!isUpdate && g_plr->interstitialAds) g_plr->interstitialAds->onAppInstalled(package);
+    if (std::shared_ptr<InterstitialAds> ads = plrGetInterstitialAds(); !isUpdate && ads) ads->onAppInstalled(package);
     plrOnboardingOnAppInstalled(package);
 }
 

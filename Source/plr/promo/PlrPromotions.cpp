@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "plr/PlrAds.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrPromotions.h"
 #include "plr/PlrWindow.h"
@@ -47,13 +48,12 @@ void plrHandleAppLaunchPromotions(std::string package) {
         if (!utlIsLauncherPackage(package) || g_plr->homeOnboardingAllowed) plrOnboardingTryShow(package, true);
     } else if (package == g_plr->launchCheckPackage && g_plr->launchCheckFlag) {
         // Back from the recent apps: neither an ad nor an onboarding.
-    } else if (!g_plr->interstitialAds) {
+    } else if (std::shared_ptr<InterstitialAds> ads = plrGetInterstitialAds(); !ads) {
         plrOnboardingTryShow(package, true);
     } else {
         QRect rect;
         const bool haveRect = guestViewRect(&rect) && rect.isValid();
-        if (g_plr->displayAspect < 1.0f || !haveRect ||
-            !g_plr->interstitialAds->showAd(package, g_plr->mainWindow, rect))
+        if (g_plr->displayAspect < 1.0f || !haveRect || !ads->showAd(package, g_plr->mainWindow, rect))
             plrOnboardingTryShow(package, true);
     }
     if (!plrOnboardingIsShowing() && g_plr->plrBackend)

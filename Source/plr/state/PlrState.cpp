@@ -30,6 +30,17 @@ PlrState plrGetState() {
     return g_plr->state;
 }
 
+std::shared_ptr<InterstitialAds> plrGetInterstitialAds() {
+    std::lock_guard lock(g_plr->interstitialAdsMutex);
+    return g_plr->interstitialAds;
+}
+
+std::shared_ptr<InterstitialAds> plrSetInterstitialAds(std::shared_ptr<InterstitialAds> ads) {
+    std::lock_guard lock(g_plr->interstitialAdsMutex);
+    g_plr->interstitialAds.swap(ads);
+    return ads;
+}
+
 void plrSetState(PlrState newState) {
     std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
     if (newState == g_plr->state) return;

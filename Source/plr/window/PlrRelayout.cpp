@@ -40,7 +40,7 @@ void plrOnOrientationChanged(int orientation, bool closeOnboarding) {
     if (orientation == 1 || orientation == 3) {
         if (g_plr->guestFrameWidth > 0)
             g_plr->displayAspect = float(g_plr->guestFrameHeight) / float(g_plr->guestFrameWidth);
-        plrInterstitialAdCloseUi(g_plr->ads);
+        plrInterstitialAdCloseUi(plrGetInterstitialAds());
     } else if (g_plr->guestFrameHeight > 0) {
         g_plr->displayAspect = float(g_plr->guestFrameWidth) / float(g_plr->guestFrameHeight);
     }

@@ -126,6 +126,7 @@ void plrRepositionChildWindows() {
     plrBackendSetWindowRects(x, y, w, h, windowDpr());
     plrRepositionOverlay();
     plrStreamWindowRepositioned();
+    plrInterstitialAdRepositionUi(plrGetInterstitialAds());
 }
 
 // The key-map overlay covers the guest view but for the split-screen ad strip on its left.

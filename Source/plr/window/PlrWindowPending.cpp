@@ -9,4 +9,3 @@ XPL_PENDING void plrActivateInputWindow() {}
 
 XPL_PENDING bool plrOnboardingIsShowing() { return false; }
 XPL_PENDING void plrOnboardingCloseWindow() {}
-XPL_PENDING void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig>) {}

@@ -113,6 +113,7 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
         case WIN_WM_WINDOWPOSCHANGED:
             plrRepositionOverlay();
             plrBrowserWindowReposition();
+            plrInterstitialAdRepositionUi(plrGetInterstitialAds());
             return false;
         case WIN_WM_SIZE:
             g_plr->screenChangedMark = false;

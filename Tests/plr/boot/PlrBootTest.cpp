@@ -29,6 +29,7 @@
 #include "conf/Conf.h"
 #include "gmsg/GcallCalls.h"
 #include "guest/GuestCallMachine.h"
+#include "plr/PlrAds.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBoot.h"
 #include "plr/PlrExitPromotionViewModel.h"

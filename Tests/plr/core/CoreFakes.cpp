@@ -55,7 +55,7 @@ void plrSendCameraStats(const std::string& event, const std::string& subEvent, c
     calls().add("plrSendCameraStats " + event + "|" + subEvent + "|" + arg1 + "|" + arg2 + "|" + arg3 + "|" + arg4 +
                 "|" + arg5 + "|" + arg6 + "|" + arg7);
 }
-void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig>) { calls().add("plrInterstitialAdCloseUi"); }
+void plrInterstitialAdCloseUi(std::shared_ptr<InterstitialAds>) { calls().add("plrInterstitialAdCloseUi"); }
 void plrOnboardingCloseWindow() { calls().add("plrOnboardingCloseWindow"); }
 
 int audPlaybackStop() {

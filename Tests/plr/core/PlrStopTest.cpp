@@ -14,6 +14,7 @@
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrCore.h"
+#include "plr/PlrGlobal.h"
 #include "plr/PlrStop.h"
 
 namespace coretest {
@@ -31,7 +32,7 @@ protected:
         g_plr->takeoverMutex.lock();
         g_plr->dontHandoverMutex.lock();
         g_plr->mainWindow = nullptr;
-        g_plr->ads.reset();
+        plrSetInterstitialAds(nullptr);
         {
             std::lock_guard lock(g_plr->shutdownListMutex);
             g_plr->shutdownList.clear();
@@ -159,7 +160,8 @@ TEST_F(PlrStopTest, TimePlayedAndTheLocksAndPiecesOnlyWhenHeld) {
     g_plr->chatWindowLock = std::unique_lock<XmutexNamed>(chat, std::defer_lock);  // not taken
     ASSERT_TRUE(g_plr->displayAdsLock.owns_lock());
     static char adsToken;  // only tested for presence
-    g_plr->ads = std::shared_ptr<PlrAdsConfig>(reinterpret_cast<PlrAdsConfig*>(&adsToken), [](PlrAdsConfig*) {});
+    plrSetInterstitialAds(
+        std::shared_ptr<InterstitialAds>(reinterpret_cast<InterstitialAds*>(&adsToken), [](InterstitialAds*) {}));
     QObject window;
     g_plr->mainWindow = reinterpret_cast<QQuickWindow*>(&window);  // only tested for presence
 
@@ -173,7 +175,7 @@ TEST_F(PlrStopTest, TimePlayedAndTheLocksAndPiecesOnlyWhenHeld) {
     EXPECT_EQ(calls().count("plrInterstitialAdCloseUi"), 1u);
     EXPECT_EQ(calls().count("plrHidePlayer 1"), 1u);
     g_plr->plrBackend = nullptr;
-    g_plr->ads.reset();
+    plrSetInterstitialAds(nullptr);
     g_plr->mainWindow = nullptr;
     g_plr->displayAdsLock = {};
     g_plr->chatWindowLock = {};

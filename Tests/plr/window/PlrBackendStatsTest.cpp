@@ -17,6 +17,7 @@
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "plr/PlrAction.h"
+#include "plr/PlrAds.h"
 #include "plr/PlrBackend.h"
 
 using plrfake::record;
@@ -110,7 +111,7 @@ protected:
         plrBackendSetClock(nullptr);
         g_plr->programmaticAdRanges.clear();
         g_plr->foregroundPackage.clear();
-        g_plr->interstitialAds = nullptr;
+        plrSetInterstitialAds(nullptr);
         g_plr->adsBackend.reset();
         g_plr->isHidden = false;
         confDiscard();
@@ -235,9 +236,9 @@ TEST_F(PlrBackendStatsTest, OnlyTheLogLineWhenAdsAreOffOrThePlayerIsHiddenOrWarm
 // ---- Ads, notifications and quests ----
 
 TEST_F(PlrBackendStatsTest, AdsAndPromotionsReachTheGuestAndTheAdObject) {
-    RecordingAds ads;
+    auto ads = std::make_shared<RecordingAds>();
     backend_.handleAdsClick(true);  // no ad object yet: nothing to click, but closing shows the blurb
-    g_plr->interstitialAds = &ads;
+    plrSetInterstitialAds(ads);
     backend_.handleAdsClick(false);
     backend_.handleAdsClick(true);
     backend_.enableAndroidAds(true);

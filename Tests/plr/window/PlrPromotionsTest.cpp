@@ -179,14 +179,14 @@ class PlrAppLaunchTest : public PlrPromotionsTest {
 protected:
     void SetUp() override {
         PlrPromotionsTest::SetUp();
-        g_plr->interstitialAds = nullptr;
+        plrSetInterstitialAds(nullptr);
         g_plr->homeOnboardingAllowed = true;
         g_plr->launchCheckPackage.clear();
         g_plr->launchCheckFlag = false;
         g_plr->displayAspect = 16.0f / 9.0f;
     }
     void TearDown() override {
-        g_plr->interstitialAds = nullptr;
+        plrSetInterstitialAds(nullptr);
         PlrPromotionsTest::TearDown();
     }
     static Calls launch(const std::string& package) {
@@ -209,10 +209,10 @@ protected:
 };
 
 TEST_F(PlrAppLaunchTest, TheDecisionTable) {
-    storefake::Ads ads;
+    auto ads = std::make_shared<storefake::Ads>();
     const std::string blurb = "showFullScreenBlurb()";
     // Own and system packages never reach the ads.
-    g_plr->interstitialAds = &ads;
+    plrSetInterstitialAds(ads);
     for (const char* p : {"com.android.vending", "com.google.x", "com.tarvix.gamecenter", "system"})
         EXPECT_EQ(launch(p), (Calls{std::string("onboarding(") + p + ",1)", blurb})) << p;
     // The home launcher: an onboarding only while allowed (not after a restart or a start-up action).
@@ -225,7 +225,7 @@ TEST_F(PlrAppLaunchTest, TheDecisionTable) {
         std::to_string(g_plr->mainWindow->width() - g_plr->glContainerLeft - g_plr->glContainerRight) + "x" +
         std::to_string(g_plr->mainWindow->height() - g_plr->glContainerTop - g_plr->glContainerBottom) + ")";
     EXPECT_EQ(launch("com.game"), (Calls{ad, "onboarding(com.game,1)", blurb}));
-    ads.shows = true;
+    ads->shows = true;
     EXPECT_EQ(launch("com.game"), (Calls{ad, blurb}));
     // A portrait game never gets an ad.
     g_plr->displayAspect = 0.56f;
@@ -235,7 +235,7 @@ TEST_F(PlrAppLaunchTest, TheDecisionTable) {
     g_plr->launchCheckFlag = true;
     EXPECT_EQ(launch("com.game"), (Calls{blurb}));
     // No ads object: an onboarding; one that shows hides the hint.
-    g_plr->interstitialAds = nullptr;
+    plrSetInterstitialAds(nullptr);
     g_plr->launchCheckFlag = false;
     storefake::knobs().onboardingShowing = true;
     EXPECT_EQ(launch("com.other"), (Calls{"onboarding(com.other,1)"}));

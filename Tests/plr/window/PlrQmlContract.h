@@ -17,6 +17,7 @@ enum class Owner {
     Browser,   // the in-player browser window (qrc:/PlrBrowserWindow.qml): checked by the browser tests
     Chat,      // the chat window (qrc:/PlrChatWindow.qml): checked by the chat tests
     Overlay,   // the key-controls overlay's window and items (qrc:/KmmOverlay*.qml): checked by the overlay tests
+    Ads,       // the interstitial flyer (qrc:/PlrAdsWindow.qml): checked by the ads tests
 };
 
 struct Row {
@@ -164,6 +165,8 @@ inline const std::vector<Row>& rows() {
         {"kmmOverlayWindow", "fCloseSmartScrollPopup", 0, Owner::Overlay},
         {"qrc:/KmmOverlaySmartScroll.qml", "fSetSmartScrollCoords", 0, Owner::Overlay},
         {"qrc:/KmmOverlayCrosshair.qml", "fLoadCrosshairControlImgProps", 3, Owner::Overlay},
+        // The interstitial flyer (qrc:/PlrAdsWindow.qml): checked by the ads tests.
+        {"qrc:/PlrAdsWindow.qml", "fSetFlyerImage", 4, Owner::Ads},
     };
     return table;
 }

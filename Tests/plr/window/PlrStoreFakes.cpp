@@ -95,7 +95,7 @@ int Apps::getUserApp(const std::string& package, AppcAppInfo& out) {
 }
 void setApps(Apps* apps) { appsCell() = apps; }
 
-bool Ads::showAd(const std::string& package, QQuickWindow*, const QRect& rect) {
+bool Ads::showAd(const std::string& package, QWindow*, const QRect& rect) {
     plrfake::record("showAd(" + package + "," + std::to_string(rect.width()) + "x" + std::to_string(rect.height()) +
                     ")");
     return shows;

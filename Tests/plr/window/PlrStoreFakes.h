@@ -13,6 +13,7 @@
 #include "appc/Appc.h"
 #include "cld/Cld.h"
 #include "grm/Grm.h"
+#include "plr/PlrAds.h"
 #include "plr/PlrBackend.h"
 
 namespace storefake {
@@ -55,7 +56,7 @@ void setApps(Apps* apps);
 class Ads : public InterstitialAds {
 public:
     bool shows = false;
-    bool showAd(const std::string& package, QQuickWindow*, const QRect&) override;
+    bool showAd(const std::string& package, QWindow*, const QRect&) override;
 };
 
 }  // namespace storefake

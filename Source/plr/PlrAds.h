@@ -1,0 +1,274 @@
+// Server-driven ads (plr/ads): the placement, server, creative, rotation and
+// ad-window families that interstitial and banner placements share, the
+// interstitial placement with its flyer window, and its two server kinds
+// (cost per install, and display ads with an impression pixel).
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QWindow>
+
+#include <boost/json/fwd.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "plr/PlrAdsHost.h"
+
+class IPlrAdServer;
+class IPlrCreative;
+
+// The ads module's state, one per process, never freed.
+struct PlrAdsGlobal {
+    std::mutex mutex;  // guards the two fields
+    std::string instanceName;
+    std::filesystem::path adsFolder;  // <data>/Engine/<instance>/Flyers
+};
+PlrAdsGlobal& plrAdsGlobal();
+std::string plrAdsInstanceName();
+std::filesystem::path plrAdsFolder();
+
+// Empties the instance's ads folder (images of the previous start) and makes it
+// again; throws std::filesystem::filesystem_error when it cannot be made.
+void plrAdsInit(const std::string& instanceName);
+// Builds the interstitial placement of the boot-time data and makes it the
+// player's (the previous one's flyer is closed). Throws the JSON library's errors.
+void plrInterstitialAdsReplace(const boost::json::value& showOnPackages, const boost::json::value& serverData,
+                               int appLaunchCount, int adsInterval);
+
+// What a rotation chose; empty when the creative is.
+struct PlrAdChoice {
+    std::shared_ptr<IPlrAdServer> server;
+    std::shared_ptr<IPlrCreative> creative;
+};
+
+// One ad with its image downloaded below the ads folder.
+class IPlrCreative : public std::enable_shared_from_this<IPlrCreative> {
+public:
+    IPlrCreative() = default;
+    IPlrCreative(const IPlrCreative&) = delete;
+    IPlrCreative& operator=(const IPlrCreative&) = delete;
+    // Removes the image file.
+    virtual ~IPlrCreative();
+    // Starts the image download (cloud thread completes it); nothing without an image URL.
+    void downloadCreativeImage();
+    // The same ad (a refetch that answers it again adds nothing).
+    bool sameAd(const IPlrCreative& other) const;
+
+    std::string name;  // the advertised package (CPI) or the title (display ads)
+    std::string imageUrl;
+    std::string imagePath;  // UTF-8
+    std::string clickAction;
+    std::string clickActionValue;
+    std::string promotionId;
+};
+// "<kind folder>/<name>.png" in the ads folder, the name made a single file-name component.
+std::string plrAdsImagePath(const std::string& kindFolder, const std::string& name);
+
+// One server of a placement with the creatives it fetched (a list that only grows).
+class IPlrAdServer : public std::enable_shared_from_this<IPlrAdServer> {
+public:
+    // Reads the common keys of one server entry; throws the JSON library's errors.
+    explicit IPlrAdServer(const boost::json::value& entry);
+    IPlrAdServer(const IPlrAdServer&) = delete;
+    IPlrAdServer& operator=(const IPlrAdServer&) = delete;
+    virtual ~IPlrAdServer() = default;
+    // A copy of the creative list.
+    virtual std::vector<std::shared_ptr<IPlrCreative>> getCreatives();
+    // (Re)loads the creatives from the endpoint; on a worker thread.
+    virtual void fetch() = 0;
+    virtual void onImpression(std::shared_ptr<IPlrCreative> creative) = 0;
+    // The generic click actions.
+    virtual void onClick(std::shared_ptr<IPlrCreative> creative);
+
+    // Without copying the list (the rotation's reads): its length, and one element
+    // (the list only grows, so an index read before stays valid).
+    size_t creativeCount() const;
+    std::shared_ptr<IPlrCreative> creativeAt(size_t index) const;
+    // Appends the creatives not listed yet and starts their image downloads.
+    void appendCreatives(std::vector<std::shared_ptr<IPlrCreative>> fresh);
+
+    std::string adProvider;
+    std::string userAgent;
+    int32_t weight = 1;
+    std::string url;
+    int32_t crossButtonDelay = -1;  // ms before the flyer's close icon shows
+
+private:
+    mutable std::mutex creativesMutex_;
+    std::vector<std::shared_ptr<IPlrCreative>> creatives_;
+};
+
+// The generic click actions of a creative (store page or launch, game center,
+// host browser, guest browser); GUI thread.
+void plrAdsPerformClickAction(const IPlrCreative& creative);
+
+// Chooses the next (server, creative) pair.
+class INextBehavior {
+public:
+    virtual ~INextBehavior() = default;
+    virtual PlrAdChoice findNext(const std::vector<std::shared_ptr<IPlrAdServer>>& servers,
+                                 std::function<bool(std::shared_ptr<IPlrAdServer>)> condition) = 0;
+    // The pair chosen last, without advancing.
+    virtual PlrAdChoice current(const std::vector<std::shared_ptr<IPlrAdServer>>& servers) = 0;
+};
+
+// Rotates over every server's creatives, each server `weight` rounds in a row.
+class IncrementalBehavior : public INextBehavior {
+public:
+    PlrAdChoice findNext(const std::vector<std::shared_ptr<IPlrAdServer>>& servers,
+                         std::function<bool(std::shared_ptr<IPlrAdServer>)> condition) override;
+    PlrAdChoice current(const std::vector<std::shared_ptr<IPlrAdServer>>& servers) override;
+    int counter() const { return counter_.load(); }
+
+private:
+    std::mutex mutex_;  // one choice at a time
+    std::atomic<int32_t> counter_{-1};
+};
+
+// The first server the condition accepts, with its first creative.
+class ConditionalBehavior : public INextBehavior {
+public:
+    PlrAdChoice findNext(const std::vector<std::shared_ptr<IPlrAdServer>>& servers,
+                         std::function<bool(std::shared_ptr<IPlrAdServer>)> condition) override;
+    PlrAdChoice current(const std::vector<std::shared_ptr<IPlrAdServer>>& servers) override;
+    int currentIndex() const { return currentIndex_.load(); }
+
+private:
+    std::atomic<int32_t> currentIndex_{-1};
+};
+
+// The window of one ad choice; GUI thread only.
+class IAdUi {
+public:
+    explicit IAdUi(PlrAdChoice choice) : server(std::move(choice.server)), creative(std::move(choice.creative)) {}
+    IAdUi(const IAdUi&) = delete;
+    IAdUi& operator=(const IAdUi&) = delete;
+    virtual ~IAdUi() = default;
+    virtual void show(QWindow* parent, const QRect& rect) = 0;
+    virtual void reposition() {}
+    // Closes the window and schedules its deletion.
+    void close();
+
+    QPointer<QWindow> window;
+    uintptr_t windowHandle = 0;
+    std::shared_ptr<IPlrAdServer> server;
+    std::shared_ptr<IPlrCreative> creative;
+};
+
+// One placement: package patterns, servers, rotation and the ad it shows.
+class IPlrAds {
+public:
+    // Reads "show_on_packages" (an array of strings); throws the JSON library's errors.
+    explicit IPlrAds(const boost::json::value& showOnPackages);
+    IPlrAds(const IPlrAds&) = delete;
+    IPlrAds& operator=(const IPlrAds&) = delete;
+    virtual ~IPlrAds() = default;
+    virtual bool showAd(const std::string& package, QWindow* parent, const QRect& rect) = 0;
+    // The package-pattern test.
+    virtual bool canShowAd(const std::string& package);
+
+    std::vector<std::string> showOnPackages;
+    std::vector<std::shared_ptr<IPlrAdServer>> servers;
+    std::shared_ptr<INextBehavior> nextBehavior;
+    std::shared_ptr<IAdUi> adUi;  // GUI thread only
+
+protected:
+    IPlrAds() = default;
+};
+// GUI thread: closes the placement's flyer and drops it.
+void plrAdsCloseFlyer(IPlrAds& ads);
+// "~*" refuses, "*" accepts, "~P" refuses a match, "P" accepts one (a trailing "*"
+// matches a prefix); the first pattern that decides wins, none refuses.
+bool plrAdsPackageMatches(const std::vector<std::string>& patterns, const std::string& package);
+
+// The full-window flyer of an interstitial: qrc:/PlrAdsWindow.qml over the guest view.
+class FullWindowAdUi : public IAdUi {
+public:
+    using IAdUi::IAdUi;
+    void show(QWindow* parent, const QRect& rect) override;
+    void reposition() override;
+};
+
+// The interstitial placement of the boot-time data (g_plr's, plrGetInterstitialAds).
+class InterstitialAds : public IPlrAds, public std::enable_shared_from_this<InterstitialAds> {
+public:
+    // Builds the servers ("ad_provider" "cpmstar": display ads, any other: CPI) and
+    // starts one fetch each. Throws the JSON library's errors.
+    InterstitialAds(const boost::json::value& showOnPackages, const boost::json::value& serverData,
+                    int32_t appLaunchCount, int32_t adsInterval);
+    // Launch count, interval, install day, then the patterns (commits once).
+    bool canShowAd(const std::string& package) override;
+    // App-launch worker: true when a flyer follows 2 s later.
+    bool showAd(const std::string& package, QWindow* parent, const QRect& rect) override;
+    // GUI thread: the flyer's click (its action unless closeOnly), refetch, close.
+    virtual void handleAdClick(bool closeOnly);
+    // Guest-call worker: refetches when the current creative advertises the package.
+    virtual void onAppInstalled(const std::string& package);
+    // A flyer shows or waits to.
+    bool flyerPending() const { return flyerPending_.load(); }
+
+    int32_t appLaunchCount = 0;
+    int32_t adsInterval = 0;
+
+protected:
+    // An empty placement (no patterns, no servers) for tests' fakes.
+    InterstitialAds() = default;
+
+private:
+    friend void plrInterstitialAdCloseUi(std::shared_ptr<InterstitialAds> ads);
+    std::atomic<bool> flyerPending_{false};
+    std::atomic<uint64_t> generation_{0};  // each closing ends the waits begun before it
+};
+
+// ---- The two server kinds ----
+// Cost per install: asked with the installed apps, answers flyers of other apps.
+class CpiCreative : public IPlrCreative {
+public:
+    // One reply element; every key required and a string. Throws the JSON library's errors.
+    explicit CpiCreative(const boost::json::value& element);
+    std::string buttonText;
+};
+class CpiAdServer : public IPlrAdServer {
+public:
+    using IPlrAdServer::IPlrAdServer;
+    void fetch() override;
+    void onImpression(std::shared_ptr<IPlrCreative> creative) override;
+    void onClick(std::shared_ptr<IPlrCreative> creative) override;
+    // Applies one reply body (cloud thread).
+    void onFetched(int error, const std::string& body);
+};
+// The installed user apps as [{"app_package":"<package>"},...], "[]" without any.
+std::string plrAdsInstalledAppsJson();
+
+// Display ads: an image, a title, a landing URL and an impression pixel.
+class CpmCreative : public IPlrCreative {
+public:
+    // One element of "creatives". Throws the JSON library's errors.
+    CpmCreative(const boost::json::value& element, const std::string& serverPromotionId);
+    std::string impressionUrl;
+};
+// The value of the widest "IMAGE<w>X<h>" member; "" without one.
+std::string plrAdsWidestImage(const boost::json::object& macros);
+class CpmAdServer : public IPlrAdServer {
+public:
+    explicit CpmAdServer(const boost::json::value& entry);
+    void fetch() override;
+    void onImpression(std::shared_ptr<IPlrCreative> creative) override;
+    void onClick(std::shared_ptr<IPlrCreative> creative) override;
+    void onFetched(int error, const std::string& body);
+    std::string promotionId;
+};
+// The cloud's redirect link that records a display ad's click and leads to its landing page.
+std::string plrAdsCpmRedirectUrl(const IPlrCreative& creative);
+
+// ---- Seams for tests ----
+// The wait between an eligible launch and its flyer (2 s); a negative value restores it.
+void plrAdsSetShowDelay(std::chrono::milliseconds delay);
