@@ -1,6 +1,7 @@
 // The service client's requests: the authorised pattern with its refresh, the
 // account operations and the service's web pages.
 #include <QDesktopServices>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 

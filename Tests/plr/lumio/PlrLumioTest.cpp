@@ -78,17 +78,16 @@ constexpr int kPlr = XLOG_MODULE_PLR;
 using namespace std::chrono_literals;
 
 cldtest::Rule json(const std::string& body, int status = 200) { return {status, QByteArray::fromStdString(body)}; }
-int countTo(const std::string& path) {
-    int n = 0;
-    for (const cldtest::Recorded& r : cldtest::requests()) n += r.path() == path;
-    return n;
-}
+// The requests of this case (the server's record holds the earlier cases' too).
+size_t g_from = 0;
 std::vector<cldtest::Recorded> requestsTo(const std::string& path) {
     std::vector<cldtest::Recorded> out;
-    for (const cldtest::Recorded& r : cldtest::requests())
-        if (r.path() == path) out.push_back(r);
+    const std::vector<cldtest::Recorded> all = cldtest::requests();
+    for (size_t i = g_from; i < all.size(); ++i)
+        if (all[i].path() == path) out.push_back(all[i]);
     return out;
 }
+int countTo(const std::string& path) { return int(requestsTo(path).size()); }
 std::string form(const cldtest::Recorded& r, const std::string& key) {
     for (const auto& [k, v] : cldtest::formItems(r.body))
         if (k == key) return v;
@@ -107,6 +106,7 @@ const char* const kBalance = "/wallet/pebcoin/v1/check-balance";
 // The backend with its sign-out recorded too (the real one runs as well).
 class Backend : public LumioBackend {
 public:
+    using LumioBackend::signOutLumioAccount;
     void signOutLumioAccount(const QString& type, bool fromAndroid) override {
         record("signOut(" + type.toStdString() + "," + (fromAndroid ? "1" : "0") + ")");
         LumioBackend::signOutLumioAccount(type, fromAndroid);
@@ -131,7 +131,12 @@ protected:
                                 "tvx.feature.lumio_guest_token_in_url"})
             confSetBool(key, false);
         confSetInstanceBool("pebcoin_signin_completed", false);
+        for (const char* key : {"lumio_email", "lumio_username", "lumio_userId", "lumio_userAvatarUrl"})
+            confSetInstanceString(key, "");
         confCommit();
+        // Stray statistics of the last case land first.
+        tvxtest::pumpUntil([] { return false; }, 100ms);
+        g_from = cldtest::requests().size();
         client = new LumioCommunication(nullptr, "cid-1", "secret-1", cldtest::base(),
                                         QString::fromStdString(cldtest::base() + "/login?client=1"));
         plrSetLumioCommunication(client);
@@ -314,10 +319,14 @@ TEST_F(LumioTest, UserInfoReplyTable) {
         }));
         tvxtest::pumpUntil([] { return false; }, 400ms);
         EXPECT_EQ(infos.load(), c.infoCalls);
-        if (c.infoCalls) EXPECT_EQ(got, "N|e@x.test|u-1|https://a.test/p.png");
+        if (c.infoCalls) {
+            EXPECT_EQ(got, "N|e@x.test|u-1|https://a.test/p.png");
+        }
         EXPECT_EQ(countTo(kUserInfo) - infoBefore, c.userInfoRequests);
         EXPECT_EQ(countTo(kToken) - tokenBefore, c.tokenRequests);
-        if (*c.logged) EXPECT_TRUE(log.contains(kPlr, c.logged)) << c.logged;
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(kPlr, c.logged)) << c.logged;
+        }
         EXPECT_EQ(count("signOut(pebcoin,0)"), c.signedOut ? 1 : 0);
         const auto infoRequests = requestsTo(kUserInfo);
         ASSERT_GE(infoRequests.size(), size_t(c.userInfoRequests));
@@ -535,15 +544,19 @@ TEST_F(LoginServerTest, RequestTable) {
         SCOPED_TRACE(c.name);
         tvxtest::LogCapture log;
         const std::string answer = exchange(base, c.pieces);
-        if (c.answerStart.empty())
+        if (c.answerStart.empty()) {
             EXPECT_EQ(answer, "");
-        else
+        } else {
             EXPECT_EQ(answer.substr(0, c.answerStart.size()), c.answerStart);
-        if (c.cors) EXPECT_THAT(answer, testing::EndsWith(kCors));
+        }
+        if (c.cors) {
+            EXPECT_THAT(answer, testing::EndsWith(kCors));
+        }
         EXPECT_TRUE(client->isServerListening());
         for (const std::string& line : log.texts(kPlr)) EXPECT_EQ(line.find(nonce), std::string::npos) << line;
-        if (std::string(c.name) == "empty object")
+        if (std::string(c.name) == "empty object") {
             EXPECT_TRUE(log.contains(kPlr, "Failed to parse login callback. exc"));
+        }
     }
     EXPECT_EQ(countTo(kToken), 0);
     EXPECT_EQ(count("login("), 0);
@@ -701,10 +714,10 @@ TEST_F(LumioTest, AndroidHandOverRefreshesFirstAndIsNotPushedBack) {
 TEST_F(LumioTest, GuestSignOutClearsTheGuestsTokens) {
     ASSERT_EQ(LumioTokenStore::set({{"tvx.token", "ga"}, {"tvx.refresh_token", "gr"}}), 0);
     confSetBool("tvx.guest_login_completed", true);
-    backend.signOutLumioAccount("moments");
+    backend.signOutLumioAccount("moments", false);
     ASSERT_TRUE(waitFor([] { return !confGetBool("tvx.guest_login_completed"); }));
     EXPECT_EQ(LumioTokenStore::get("tvx.refresh_token"), "");
-    const auto revoke = cldtest::waitRequestTo(0, "/accounts/oauth2/v1/revoke");
+    const auto revoke = cldtest::waitRequestTo(g_from, "/accounts/oauth2/v1/revoke");
     EXPECT_EQ(form(revoke, "token"), "gr");
 }
 
