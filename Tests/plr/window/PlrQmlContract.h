@@ -83,6 +83,7 @@ inline const std::vector<Row>& rows() {
         {"root", "fShowCheckBrowserDialog", 1, Owner::Native},
         {"root", "fShowSigninSuccessfulDialog", 1, Owner::Native},
         {"root", "fShowPebcoinSigninSuccessfulDialog", 0, Owner::Native},
+        {"root", "fShowLowDiskSpaceDialog", 1, Owner::Native},
         // The top bar.
         {"topbar", "fShowClosePlrMsg", 0, Owner::Native},
         {"topbar", "fToggleTopbarIconAfterBoot", 2, Owner::Native},
