@@ -84,6 +84,7 @@ const Decl kGlobalProps[] = {
     {"enable_qlo_app_shortcuts", B, "0", kHidden},
     {"feature.ai_chat", B, "0", kHidden},
     {"feature.force_grm_brotli_compression", B, "0", kHidden},
+    {"feature.lumio_guest_token_in_url", B, "0", kHidden},
     {"feature.pebcoin", B, "0", kHidden},
     {"feature.programmatic_ads", B, "0", kHidden},
     {"feature.quicklaunch", B, "0", kHidden},
@@ -186,6 +187,9 @@ const Decl kGlobalProps[] = {
     {"channel_handle", S, "", kHidden},
     {"charger_warning_last_display_time", S, "", kHidden},
     {"exit_utm_campaign", S, "", kHidden},
+    // The staging service and the web site that serves its account page (empty: none).
+    {"lumio_staging_sso_host", S, "", kHidden},
+    {"lumio_staging_web_host", S, "", kHidden},
     {"lumio_email", S, "", kHidden},
     {"lumio_userId", S, "", kHidden},
     {"lumio_username", S, "", kHidden},

@@ -1,12 +1,17 @@
-// The cloud-gaming account backend (g_plr->lumioBackend, the QML object
-// "lumioBackend"). It owns the screen recorder and reports its results to the
-// side bar; the account and currency operations are still stand-ins.
+// The cloud-gaming backend (g_plr->lumioBackend, the QML object "lumioBackend"):
+// the service and currency accounts' sign-in and sign-out, the screen recorder
+// it owns (moments and full recordings) and the currency's QML interface. One
+// object per process, made on the GUI thread by the UI start and never freed.
+// The sign-in completions and user-information answers run on the cloud
+// client's thread and reach QML only through signals and queued calls.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -15,25 +20,48 @@ class PlrScreenRecord;
 
 class LumioBackend : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int pRecordMode READ pRecordMode NOTIFY recordModeChanged)
-    Q_PROPERTY(bool pIsScreenRecorderOn READ pIsScreenRecorderOn NOTIFY screenRecordingChanged)
+    Q_PROPERTY(int pRecordMode READ pRecordMode WRITE setPRecordMode NOTIFY recordModeChanged)
+    Q_PROPERTY(
+        bool pIsScreenRecorderOn READ pIsScreenRecorderOn WRITE setPIsScreenRecorderOn NOTIFY screenRecordingChanged)
+    Q_PROPERTY(
+        QString pLinkAccountSource READ pLinkAccountSource WRITE setPLinkAccountSource NOTIFY linkAccountSourceChanged)
+    Q_PROPERTY(int pPebcoinBalance READ pPebcoinBalance WRITE setPPebcoinBalance NOTIFY pebcoinBalanceChanged)
+    Q_PROPERTY(QList<QObject*> pPebcoinUserRewards READ pPebcoinUserRewards NOTIFY pebcoinUserRewardsChanged)
+    Q_PROPERTY(int pPebcoinUserRewardsCount READ pPebcoinUserRewardsCount NOTIFY pebcoinUserRewardsCountChanged)
+    Q_PROPERTY(QObject* pPebcoinIntroData READ pPebcoinIntroData NOTIFY pebcoinIntroDataChanged)
 public:
     enum RecordMode { NONE = 0, MOMENT = 1, NORMAL = 2 };
     Q_ENUM(RecordMode)
 
-    LumioBackend() = default;
+    LumioBackend();
     ~LumioBackend() override = default;
 
-    virtual void sendPebcoinStats(const QString& eventType, const QString& arg1, const QString& arg2,
-                                  const QString& arg3, const QString& arg4, const QString& arg5);
-    // Keeps the tokens (never logged) and signs the instance in; with no access
-    // token one is first obtained from the refresh token.
-    virtual void pebcoinLoginCompleted(const QString& refreshToken, const QString& accessToken, bool fromAndroid);
-    virtual void signOutLumioAccount(const QString& accountType, bool doneFromAndroid);
-    virtual void getPebcoinBalance();
-    virtual void checkAndClaimPebcoinReward(const QString& offerType, double amount, const QString& appPackage,
-                                            const QString& purchaseSource, const QString& orderId,
-                                            const QString& extraData);
+    int pRecordMode() const { return shownRecordMode_; }
+    void setPRecordMode(int mode);
+    bool pIsScreenRecorderOn() const { return shownRecorderOn_; }
+    void setPIsScreenRecorderOn(bool on);
+    QString pLinkAccountSource() const;
+    void setPLinkAccountSource(const QString& source);
+    int pPebcoinBalance() const { return pebcoinBalance_; }
+    void setPPebcoinBalance(int balance);
+    QList<QObject*> pPebcoinUserRewards() const { return userRewards_; }
+    int pPebcoinUserRewardsCount() const { return int(userRewards_.size()); }
+    QObject* pPebcoinIntroData() const { return introData_; }
+
+    // The mode all recording decisions follow (QML writes of pRecordMode only change what it shows).
+    int activeRecordMode() const { return recordMode_; }
+    // The only writer of the record mode: both properties follow, both signals, the top bar is told.
+    void setRecordState(int mode);
+    // GUI thread: 0 unless the currency is on and this instance's currency account is signed in.
+    void setPebcoinBalance(int balance);
+
+    // A currency sign-in: from the browser (cloud thread), or handed over by the Android side with
+    // only its refresh token (token empty, doneFromAndroid true). Tokens are never logged.
+    virtual void pebcoinLoginCompleted(const std::string& refreshToken, const std::string& token, bool doneFromAndroid);
+    // The avatar of the signed-in currency account (after the service client was made).
+    void updatePebcoinUserInfo();
+    // The cached currency user data (currency module).
+    void getPebcoinUserData();
 
     // The recorder, created on first use (on the GUI thread at UI start).
     PlrScreenRecord* getScreenRecorder();
@@ -41,30 +69,82 @@ public:
     void onScreenPixels(const void* pixels, int length, int width, int height);
     // Queues the encoder choice; called once at UI start.
     void runEncoderDetection();
-
-    int pRecordMode() const { return recordMode_; }
-    bool pIsScreenRecorderOn() const { return recordMode_ != NONE; }
+    void onMomentCompleted(int momentId, std::string path);
+    void onRecordCompleted(std::string path);
+    void onRecordStopped();
 
 public slots:
+    void signinToPebCoin();
+    void signinToLumio(bool showEnableMomentsDialog);
+    void handleGuestLogin();
+    void handleMomentsToggled(bool toggledOn);
+    void sendMomentsStats(const QString& eventName, const QString& arg1 = QString(), const QString& arg2 = QString());
     void startMomentMode(bool fromOrientationChange = false);
     void recordScreen();
     void startRecording(bool start);
     // Marks a moment in the running moments recording.
     virtual void addScreenMoment(bool fromShortcut = false);
-    void onMomentCompleted(int momentId, std::string path);
-    void onRecordCompleted(std::string path);
-    void onRecordStopped();
+    void setLinkAccountSource(const QString& source);
+    // Posts the sign-out to the GUI thread (at once when called there).
+    virtual void signOutLumioAccount(const QString& accountType, bool doneFromAndroid = false);
+    virtual void getPebcoinBalance();
+    void checkPebcoinGuestReward(const QString& offerType, double transactionAmount, const QString& appPkg,
+                                 const QString& iapSource, const QString& orderId, const QString& extraData);
+    virtual void checkAndClaimPebcoinReward(const QString& offerType, double transactionAmount = 0,
+                                            const QString& appPkg = QString(), const QString& iapSource = QString(),
+                                            const QString& orderId = QString(), const QString& extraData = QString());
+    virtual void sendPebcoinStats(const QString& eventName, const QString& arg1 = QString(),
+                                  const QString& arg2 = QString(), const QString& arg3 = QString(),
+                                  const QString& arg4 = QString(), const QString& encryptedArg1 = QString());
+    void openPebcoinAccountPage();
+    void handleRewardActionClicked(const QString& offerType, const QString& actionType,
+                                   const QString& pkgName = QString());
+    void redeemPebcoinGiftCard(const QString& giftCode);
 
 signals:
     void recordModeChanged();
     void screenRecordingChanged();
+    void linkAccountSourceChanged();
+    void pebcoinBalanceChanged();
+    void pebcoinUserRewardsChanged();
+    void pebcoinUserRewardsCountChanged();
+    void linkAccountAvatarUrlChanged(QString url);
+    void pebcoinIntroDataChanged();
 
 private:
-    void setRecordState(int mode);
     bool initAndStart(int momentLength);
+    void serviceSigninCompleted(const std::string& refreshToken, const std::string& token, bool showEnableMoments);
+    void serviceUserInfo(const std::string& name, const std::string& email, const std::string& userId,
+                         const std::string& avatarUrl, bool alsoCurrency);
+    void currencyUserInfo(const std::string& name, const std::string& email, const std::string& userId,
+                          const std::string& avatarUrl, bool doneFromAndroid, bool alsoService);
+    void signOutOnGui(const std::string& accountType, bool doneFromAndroid);
+    void removePebcoinLoginOffer();
 
     PlrScreenRecord* recorder_ = nullptr;
     std::atomic<int> recordMode_{NONE};
+    int shownRecordMode_ = NONE;
+    bool shownRecorderOn_ = false;
     bool momentBeingSaved_ = false;
     std::mutex momentMutex_;
+    mutable std::mutex sourceMutex_;
+    QString linkAccountSource_;
+    int pebcoinBalance_ = 0;
+    QList<QObject*> userRewards_;
+    QObject* introData_ = nullptr;
 };
+
+// The process-wide condition on which reward claims wait for the account e-mail: the instance's
+// "lumio_email" is written only with its mutex held, then every waiter is woken.
+struct LumioEmailCondition {
+    std::mutex mutex;
+    std::condition_variable condition;
+};
+LumioEmailCondition& lumioEmailCondition();
+
+// What the account flows need of the media gallery, which is built elsewhere (Source/PENDING.md).
+void plrLumioGallerySetSignedIn(bool signedIn);
+void plrLumioGalleryGetChannelHandle(bool openChannel, bool announceGuest);
+void plrLumioGalleryGetVideoList(const std::string& cursor);
+// The gallery's side of a service sign-out: tokens, flags and user fields cleared, committed, told.
+void plrLumioGallerySignOut();

@@ -242,5 +242,5 @@ QDateTime plrSegmentStart(const QFileInfo& file);
 
 // Sets the gallery's folders for the instance (Movies/Tarvix-<instance>, its Moments).
 void plrRecordSetMediaFolders(const std::string& instanceName);
-// At UI start, before the main QML loads: the folders, the backend ("lumioBackend"), the encoder choice.
+// At UI start, before the main QML loads: the gallery's folders (the backend and its recorder come after).
 void plrRecordUiInit();

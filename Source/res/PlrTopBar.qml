@@ -24,6 +24,10 @@ Rectangle {
     property var pHelpMenu: null
     property bool pMiniPlayer: false
     property bool pPinnedToTop: false
+    // The account button's picture: the signed-in currency account's avatar, else the default one.
+    property string pAvatarUrl: fSettings() ? fSettings().confGetInstanceString("lumio_userAvatarUrl") : ""
+    property bool pAvatarFailed: false
+    property var pAccountPopup: null
     signal miniPlayerClicked()
     signal pinClicked()
     signal minimizeClicked()
@@ -111,6 +115,8 @@ Rectangle {
         return (h > 0 ? h + ":" : "") + two(m) + ":" + two(sec)
     }
     function fCloseAllPopups() {
+        if (pAccountPopup)
+            pAccountPopup.close()
         if (pClosePrompt)
             pClosePrompt.close()
         if (pHelpMenu)
@@ -143,6 +149,163 @@ Rectangle {
         var instance = typeof plrBackend !== "undefined" && plrBackend ? plrBackend.getVmName() : uiBackend.confGetInstance()
         uiBackend.runLogCollector("-instance=" + instance)
         Window.window.fShowToast(qsTr("Collecting a problem report…"))
+    }
+    function fSettings() { return typeof uiBackend !== "undefined" && uiBackend ? uiBackend : null }
+    function fLumio() { return typeof lumioBackend !== "undefined" && lumioBackend ? lumioBackend : null }
+    // The account pop-ups below the account button; opening one while it shows closes it.
+    function fOpenAccountPopup(component) {
+        if (pAccountPopup) {
+            pAccountPopup.close()
+            return
+        }
+        var popup = component.createObject(null, { transientParent: Window.window })
+        if (!popup)
+            return
+        pAccountPopup = popup
+        popup.closing.connect(function () { if (topbar.pAccountPopup === popup) topbar.pAccountPopup = null })
+        var p = accountButton.mapToGlobal(accountButton.width, accountButton.height)
+        popup.x = Math.round(p.x - popup.width + popup.pShadowMargin)
+        popup.y = Math.round(p.y + 2 - popup.pShadowMargin)
+        popup.show()
+        popup.requestActivate()
+    }
+    function fOpenLumioAccountSigninPopup() { fOpenAccountPopup(accountSigninComponent) }
+    function fOpenLumioAccountSignoutPopup() { fOpenAccountPopup(accountSignoutComponent) }
+    function fAccountClicked() {
+        var lumio = fLumio()
+        if (lumio)
+            lumio.sendPebcoinStats("topbar_account_clicked")
+        var settings = fSettings()
+        if (settings && settings.confGetInstanceBool("pebcoin_signin_completed"))
+            fOpenLumioAccountSignoutPopup()
+        else
+            fOpenLumioAccountSigninPopup()
+    }
+    Connections {
+        target: topbar.fLumio()
+        ignoreUnknownSignals: true
+        function onLinkAccountAvatarUrlChanged(url) {
+            topbar.pAvatarFailed = false
+            topbar.pAvatarUrl = url
+        }
+    }
+    // A round picture: the URL's image, or the default avatar while there is none or it fails.
+    component Avatar: Item {
+        id: avatar
+        property string pUrl: ""
+        property bool pFailed: false
+        readonly property bool pShowsImage: pUrl !== "" && !pFailed && picture.status !== Image.Error
+        Image {
+            id: picture
+            anchors.fill: parent
+            visible: avatar.pShowsImage && status === Image.Ready
+            source: avatar.pUrl
+            fillMode: Image.PreserveAspectCrop
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
+            smooth: true
+            onStatusChanged: if (status === Image.Error) avatar.pFailed = true
+        }
+        UiImage {
+            anchors.fill: parent
+            visible: !picture.visible
+            asset: "UserCircle"
+            pImageWidth: width
+            pImageHeight: height
+        }
+    }
+    Component {
+        id: accountSigninComponent
+        UiWindowedPopup {
+            objectName: "lumioAccountSigninPopup"
+            Column {
+                padding: 16
+                spacing: 12
+                width: 248
+                Avatar { width: 40; height: 40; anchors.horizontalCenter: parent.horizontalCenter }
+                UiText {
+                    width: parent.width - 32
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTranslate("QObject", "Log into your Tarvix account")
+                    font: UiTheme.fonts.bodyMedium
+                }
+                UiButton {
+                    objectName: "lumioLoginButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTranslate("QObject", "Login")
+                    pSize: UiTheme.buttons.sizes.medium
+                    pColor: UiTheme.buttons.colors.accent
+                    onClicked: {
+                        var lumio = topbar.fLumio()
+                        topbar.pAccountPopup.close()
+                        if (!lumio)
+                            return
+                        lumio.setLinkAccountSource("topbar_account")
+                        lumio.signinToPebCoin()
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: accountSignoutComponent
+        UiWindowedPopup {
+            objectName: "lumioAccountSignoutPopup"
+            Column {
+                padding: 12
+                spacing: 10
+                width: 264
+                Row {
+                    spacing: 10
+                    Avatar {
+                        width: 40; height: 40
+                        pUrl: topbar.fSettings() ? topbar.fSettings().confGetInstanceString("lumio_userAvatarUrl") : ""
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        UiText {
+                            objectName: "lumioAccountName"
+                            width: 190; elide: Text.ElideRight
+                            text: topbar.fSettings() ? topbar.fSettings().confGetInstanceString("lumio_username") : ""
+                            font: UiTheme.fonts.bodyMedium
+                        }
+                        UiText {
+                            objectName: "lumioAccountEmail"
+                            width: 190; elide: Text.ElideRight
+                            text: topbar.fSettings() ? topbar.fSettings().confGetInstanceString("lumio_email") : ""
+                            font: UiTheme.fonts.bodySmall
+                            color: UiTheme.colors.primary30
+                        }
+                    }
+                }
+                Rectangle { width: 240; height: 1; color: UiTheme.colors.primary60 }
+                Rectangle {
+                    id: signOutRow
+                    objectName: "lumioSignOutRow"
+                    width: 240; height: 32; radius: 6
+                    color: signOutArea.containsMouse ? UiTheme.colors.primary70 : "transparent"
+                    Row {
+                        anchors.left: parent.left; anchors.leftMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        UiImage { asset: "Logout"; pImageWidth: 16; pImageHeight: 16; anchors.verticalCenter: parent.verticalCenter }
+                        UiText { text: qsTranslate("QObject", "Sign out"); font: UiTheme.fonts.bodyMedium; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    MouseArea {
+                        id: signOutArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            var lumio = topbar.fLumio()
+                            topbar.pAccountPopup.close()
+                            if (lumio)
+                                lumio.signOutLumioAccount("pebcoin")
+                        }
+                    }
+                }
+            }
+        }
     }
     Component { id: exitPromotionsComponent; PlrExitPromotionsWindow {} }
     Component {
@@ -275,6 +438,29 @@ Rectangle {
         anchors.right: parent.right; anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
+        // The currency account's button, shown once the guest has booted with the currency on.
+        Item {
+            id: accountButton
+            objectName: "lumioAccountButton"
+            visible: topbar.pCurrencyIconVisible
+            width: 28; height: 28
+            anchors.verticalCenter: parent.verticalCenter
+            Avatar {
+                objectName: "lumioAccountAvatar"
+                anchors.centerIn: parent
+                width: 20; height: 20
+                pUrl: topbar.pAvatarUrl
+                pFailed: topbar.pAvatarFailed
+                onPFailedChanged: if (pFailed) topbar.pAvatarFailed = true
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: toolTip.fShowFor(accountButton, qsTranslate("QObject", "Account"), 1)
+                onExited: toolTip.fHideFor(accountButton)
+                onClicked: { toolTip.fHideFor(accountButton); topbar.fAccountClicked() }
+            }
+        }
         BarButton {
             id: helpButton
             objectName: "helpButton"

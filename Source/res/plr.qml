@@ -644,6 +644,92 @@ ApplicationWindow {
                            qsTr("Free some space on the disk that holds the media folder, then try again."),
                            "Warning", [{ text: qsTr("Ok") }], "lowDiskSpace")
     }
+    // --- The account prompts (each at most once; its reference clears when it closes) ---
+    property var pCheckBrowserDialog: null
+    property var pSigninSuccessfulDialog: null
+    property var pSignOutDialog: null
+    property var pSignOutConfirmationDialog: null
+    function fLumio() { return typeof lumioBackend !== "undefined" && lumioBackend ? lumioBackend : null }
+    function fKeepPrompt(name, dialog) {
+        if (!dialog)
+            return null
+        root[name] = dialog
+        dialog.closed.connect(function () { if (root[name] === dialog) root[name] = null })
+        return dialog
+    }
+    function fShowCheckBrowserDialog(source) {
+        if (pCheckBrowserDialog)
+            return
+        var dialog = fShowMessageDialog(UiDialogWindow.Tall, qsTranslate("QObject", "Check your browser"),
+                                        qsTranslate("QObject", "Finish logging in from your web browser"), "Browser",
+                                        [{ text: qsTranslate("QObject", "Try Again"), color: "accent", action: function () {
+                                            var lumio = root.fLumio()
+                                            if (!lumio)
+                                                return
+                                            if (source === "pebcoin")
+                                                lumio.signinToPebCoin()
+                                            else
+                                                lumio.signinToLumio(true)
+                                        } }], "lumioCheckBrowserDialog")
+        if (!dialog)
+            return
+        dialog.pNotice = qsTranslate("QObject", "Not seeing the browser tab? Try again")
+        fKeepPrompt("pCheckBrowserDialog", dialog)
+    }
+    function fCloseCheckBrowserDialog() {
+        if (pCheckBrowserDialog)
+            pCheckBrowserDialog.close()
+    }
+    function fShowSigninSuccessfulDialog(showEnableMoments) {
+        fCloseCheckBrowserDialog()
+        if (pSigninSuccessfulDialog)
+            return
+        var button = showEnableMoments
+                ? { text: qsTranslate("QObject", "Turn Moments Mode on"), color: "accent", action: function () {
+                    var lumio = root.fLumio()
+                    if (!lumio)
+                        return
+                    lumio.handleMomentsToggled(true)
+                    lumio.sendMomentsStats("moments_signin_enabled")
+                } }
+                : { text: qsTranslate("QObject", "Okay"), color: "accent" }
+        fKeepPrompt("pSigninSuccessfulDialog",
+                    fShowMessageDialog(UiDialogWindow.Tall, qsTranslate("QObject", "Sign in successful"),
+                                       qsTranslate("QObject", "You are now ready to use moments mode and record your epic gameplay"),
+                                       "Success", [button], "lumioSigninSuccessfulDialog"))
+    }
+    // The currency's own success window comes with the currency: until then a toast says it.
+    function fShowPebcoinSigninSuccessfulDialog() {
+        fCloseCheckBrowserDialog()
+        fShowToast(qsTranslate("QObject", "You have been successfully logged in."))
+    }
+    function fShowSignOutDialog() {
+        if (pSignOutDialog)
+            return
+        var settings = fUiSettingsBackend()
+        var name = settings ? settings.confGetString("tvx.lumio_username") : ""
+        var email = settings ? settings.confGetString("tvx.lumio_email") : ""
+        fKeepPrompt("pSignOutDialog",
+                    fShowMessageDialog(UiDialogWindow.TallAlert, name !== "" ? name : qsTranslate("QObject", "Lumio user"),
+                                       email !== "" ? email : qsTranslate("QObject", "Signed in with Lumio"), "UserCircle",
+                                       [{ text: qsTranslate("QObject", "Sign Out"), color: "accent",
+                                          action: function () { root.fShowSignOutConfirmationDialog() } }], "lumioSignOutDialog"))
+    }
+    function fShowSignOutConfirmationDialog() {
+        if (pSignOutConfirmationDialog)
+            return
+        fKeepPrompt("pSignOutConfirmationDialog",
+                    fShowMessageDialog(UiDialogWindow.GraphicSimple, qsTranslate("QObject", "Confirm sign out"),
+                                       qsTranslate("QObject", "You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?"),
+                                       "Warning", [{ text: qsTranslate("QObject", "Sign Out"), color: "danger", action: function () {
+                                           if (root.pSignOutDialog)
+                                               root.pSignOutDialog.close()
+                                           var lumio = root.fLumio()
+                                           if (lumio)
+                                               lumio.signOutLumioAccount("moments")
+                                       } }, { text: qsTranslate("QObject", "Cancel"), color: "secondary" }],
+                                       "lumioSignOutConfirmationDialog"))
+    }
     // The boot screen shows promotions only while no Android ad covers it.
     property bool pBootAdShown: false
     function fChangeBootPromotion(imagePath, buttonText, buttonClickMessage) {

@@ -37,6 +37,8 @@ struct Server {
     int stdinFd = -1;
     int port = 0;
     std::map<std::string, Rule> rules;
+    // Per path: the rules in turn, and how often the path's sequence was set (so a new one counts anew).
+    std::map<std::string, std::pair<std::vector<Rule>, int>> sequences;
     std::mutex mutex;
 };
 
@@ -95,18 +97,25 @@ void startServer(Server& s) {
     s.port = std::stoi(line.substr(5));
 }
 
+boost::json::object ruleJson(const Rule& r) {
+    boost::json::object o;
+    o["status"] = r.status;
+    o["body"] = r.body.toBase64().toStdString();
+    boost::json::object h;
+    for (const auto& [n, v] : r.headers) h[n] = v;
+    o["headers"] = std::move(h);
+    o["delay_ms"] = r.delayMs;
+    o["mode"] = r.mode;
+    return o;
+}
+
 void writeRules(Server& s) {
     boost::json::object all;
-    for (const auto& [path, r] : s.rules) {
-        boost::json::object o;
-        o["status"] = r.status;
-        o["body"] = r.body.toBase64().toStdString();
-        boost::json::object h;
-        for (const auto& [n, v] : r.headers) h[n] = v;
-        o["headers"] = std::move(h);
-        o["delay_ms"] = r.delayMs;
-        o["mode"] = r.mode;
-        all[path] = std::move(o);
+    for (const auto& [path, r] : s.rules) all[path] = ruleJson(r);
+    for (const auto& [path, sequence] : s.sequences) {
+        boost::json::array steps;
+        for (const Rule& r : sequence.first) steps.push_back(ruleJson(r));
+        all[path] = {{"sequence", std::move(steps)}, {"generation", sequence.second}};
     }
     const std::string tmp = s.dir.file("rules.json.tmp");
     tvxtest::writeFile(tmp, boost::json::serialize(all));
@@ -191,13 +200,24 @@ int closedPort() {
 
 void setRule(const std::string& path, const Rule& rule) {
     std::lock_guard lock(g_server->mutex);
+    g_server->sequences.erase(path);
     g_server->rules[path] = rule;
+    writeRules(*g_server);
+}
+
+void setRuleSequence(const std::string& path, const std::vector<Rule>& rules) {
+    std::lock_guard lock(g_server->mutex);
+    g_server->rules.erase(path);
+    auto& sequence = g_server->sequences[path];
+    sequence.first = rules;
+    ++sequence.second;
     writeRules(*g_server);
 }
 
 void clearRules() {
     std::lock_guard lock(g_server->mutex);
     g_server->rules.clear();
+    g_server->sequences.clear();
     writeRules(*g_server);
 }
 

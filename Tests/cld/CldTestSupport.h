@@ -54,6 +54,8 @@ std::string caFile();
 // A loopback port where nothing listens.
 int closedPort();
 void setRule(const std::string& path, const Rule& rule);
+// The n-th request to the path gets the n-th rule, the last one from then on (counted anew per call).
+void setRuleSequence(const std::string& path, const std::vector<Rule>& rules);
 void clearRules();
 // Every request the server has seen so far, in order.
 std::vector<Recorded> requests();

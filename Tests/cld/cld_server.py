@@ -8,8 +8,11 @@ line (method, target, headers in order, body in Base64) before it is answered.
 RULES is a JSON object read at each request: the request path (without its
 query) to a rule {"status", "body" (Base64), "headers" {name: value},
 "delay_ms", "mode"}; mode "hang" never answers, "drop" sends the headers and a
-part of the body and closes, "close" closes without an answer. A path without
-a rule gets 200 "ok". The server ends when its standard input closes.
+part of the body and closes, "close" closes without an answer. A rule
+{"sequence": [rule, ...]} answers the n-th request to its path with its n-th
+rule (the last one from then on), counting again whenever the sequence is
+rewritten. A path without a rule gets 200 "ok". The server ends when its
+standard input closes.
 """
 import base64
 import json
@@ -52,8 +55,27 @@ def read_request(stream):
     return {"method": method, "target": target, "headers": headers, "body": base64.b64encode(body).decode()}
 
 
+sequence_lock = threading.Lock()
+sequence_seen = {}  # path -> [the sequence's text, requests answered from it]
+
+
+def pick(path, rule):
+    if "sequence" not in rule:
+        return rule
+    steps = rule["sequence"] or [{}]
+    text = json.dumps(rule, sort_keys=True)
+    with sequence_lock:
+        seen = sequence_seen.get(path)
+        if not seen or seen[0] != text:
+            seen = sequence_seen[path] = [text, 0]
+        step = steps[min(seen[1], len(steps) - 1)]
+        seen[1] += 1
+    return step
+
+
 def answer(conn, stream, request):
-    rule = rules().get(request["target"].split("?", 1)[0], {})
+    path = request["target"].split("?", 1)[0]
+    rule = pick(path, rules().get(path, {}))
     if rule.get("delay_ms"):
         time.sleep(rule["delay_ms"] / 1000.0)
     mode = rule.get("mode", "")

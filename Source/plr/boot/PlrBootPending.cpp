@@ -1,5 +1,5 @@
 // Consumers of boot-time sections whose modules are not built yet: onboardings,
-// ads, the cloud-gaming service client and live streaming.
+// ads and live streaming.
 #include <boost/json.hpp>
 
 #include "plr/PlrBoot.h"
@@ -15,4 +15,3 @@ XPL_PENDING void plrOnboardingSetData(const boost::json::array&) {
 XPL_PENDING void plrBannerAdsAppend(const boost::json::value&, const boost::json::value&) {
     xplPendingNotice(kLogModule, "ads", __func__);
 }
-XPL_PENDING void plrLumioApplyBootData(const std::string&) { xplPendingNotice(kLogModule, "lumio", __func__); }

@@ -126,7 +126,7 @@ void plrOnLumioAccountAddedHcall(const std::string& accountInfo) {
         xjsonGetString(record, "UserId");
         xjsonGetString(record, "email");
         if (pebcoinEnabled() && !confGetInstanceBool("pebcoin_signin_completed") && g_plr->lumioBackend)
-            g_plr->lumioBackend->pebcoinLoginCompleted(q(token), QString(), true);
+            g_plr->lumioBackend->pebcoinLoginCompleted(token, std::string(), true);
     } catch (const std::exception& e) {
         XLOGFE(kLogModule, "{} : failed to parse accounts info, exc {}", __func__, e.what());
     }

@@ -19,10 +19,10 @@
 #include "aud/Aud.h"
 #include "gr/Gr.h"
 #include "plr/PlrGlobal.h"
-#include "plr/PlrLumio.h"
 #include "plr/PlrMedia.h"
 #include "plr/PlrRecord.h"
 #include "utl/Utl.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 extern char** environ;
@@ -506,9 +506,8 @@ QString PlrScreenRecord::selectEncoder() {
 
 // ---- Free functions on the player's recorder ----
 
-PlrScreenRecord* plrRecorder() {
-    return g_plr && g_plr->lumioBackend ? g_plr->lumioBackend->getScreenRecorder() : nullptr;
-}
+// The backend's recorder, made at UI start (LumioBackend::getScreenRecorder).
+PlrScreenRecord* plrRecorder() { return g_plr ? g_plr->screenRecord : nullptr; }
 
 bool plrRecordInit(PlrScreenRecordConfig config) {
     PlrScreenRecord* r = plrRecorder();
@@ -549,4 +548,9 @@ void plrRecordSelectEncoderAsync(PlrScreenRecord* recorder) {
 void plrOnGetPixelsCallback(PlrScreenRecord* recorder, const void* pixels, uint32_t size, int32_t repeat,
                             int32_t receivedTotal) {
     if (recorder) recorder->onPixels(pixels, size, repeat, receivedTotal);
+}
+
+void plrRecordUiInit() {
+    XPL_ASSERT_GUI_THREAD();
+    if (g_plr) plrRecordSetMediaFolders(g_plr->instanceName);
 }

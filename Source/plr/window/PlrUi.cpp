@@ -26,6 +26,7 @@
 #include "lsg/Lsg.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootHost.h"
+#include "plr/PlrLumioHost.h"
 #include "plr/PlrRecord.h"
 #include "plr/PlrStreamHost.h"
 #include "plr/PlrWindow.h"
@@ -281,6 +282,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     kmmRegisterBackend();
     plrRecordUiInit();
     plrStreamUiInit();
+    plrLumioUiInit();
     lsgSetInstanceName(g_plr->instanceName);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;

@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>تتطلب هذه اللعبة إصدارًا مختلفًا من Android. يُرجى اختيار طريقة التنزيل.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>سجّل الدخول إلى حسابك في Tarvix</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>تسجيل الدخول</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>تسجيل الخروج</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>الحساب</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>تحقق من متصفحك</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>أكمل تسجيل الدخول من متصفح الويب</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>إعادة المحاولة</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>لا ترى علامة تبويب المتصفح؟ أعد المحاولة</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>تشغيل وضع اللحظات</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>تم تسجيل الدخول بنجاح</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>أنت الآن جاهز لاستخدام وضع اللحظات وتسجيل أروع لحظات لعبك</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>تم تسجيل دخولك بنجاح.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>مستخدم Lumio</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>تم تسجيل الدخول باستخدام Lumio</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>تسجيل الخروج</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>تأكيد تسجيل الخروج</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>لن تتمكن من الوصول إلى لحظاتك المحفوظة في السحابة. هل تريد بالتأكيد تسجيل الخروج؟</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>Dieses Spiel benötigt eine andere Android-Version. Bitte wählen Sie, wie Sie es herunterladen möchten.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Bei deinem Tarvix-Konto anmelden</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Anmelden</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Abmelden</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Konto</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Sieh in deinem Browser nach</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Schließe die Anmeldung in deinem Webbrowser ab</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>Kein Browser-Tab zu sehen? Versuche es erneut</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Momente-Modus einschalten</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Anmeldung erfolgreich</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>Du kannst jetzt den Momente-Modus nutzen und deine besten Spielszenen aufnehmen</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>Du wurdest erfolgreich angemeldet.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Lumio-Nutzer</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Mit Lumio angemeldet</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Abmelden</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Abmelden bestätigen</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>Du kannst dann nicht mehr auf deine in der Cloud gespeicherten Momente zugreifen. Möchtest du dich wirklich abmelden?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

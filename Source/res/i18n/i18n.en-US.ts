@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>This game requires different android version. Please choose the option to download.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Log into your Tarvix account</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Login</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Sign out</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Check your browser</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Finish logging in from your web browser</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Try Again</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>Not seeing the browser tab? Try again</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Turn Moments Mode on</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Sign in successful</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>You are now ready to use moments mode and record your epic gameplay</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>You have been successfully logged in.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Lumio user</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Signed in with Lumio</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Sign Out</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Confirm sign out</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

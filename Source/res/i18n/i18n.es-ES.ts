@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>Este juego requiere otra versión de Android. Elige cómo quieres descargarlo.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Inicia sesión en tu cuenta de Tarvix</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Iniciar sesión</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Revisa tu navegador</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Termina de iniciar sesión en tu navegador web</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Reintentar</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>¿No ves la pestaña del navegador? Vuelve a intentarlo</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Activar el modo Momentos</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Has iniciado sesión</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>Ya puedes usar el modo Momentos y grabar tus mejores partidas</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>Has iniciado sesión correctamente.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Usuario de Lumio</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Sesión iniciada con Lumio</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Confirmar cierre de sesión</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>No podrás acceder a tus momentos guardados en la nube. ¿Seguro que quieres cerrar sesión?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

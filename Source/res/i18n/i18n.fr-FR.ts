@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>Ce jeu nécessite une autre version d'Android. Veuillez choisir le mode de téléchargement.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Connectez-vous à votre compte Tarvix</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Connexion</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Compte</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Vérifiez votre navigateur</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Terminez la connexion dans votre navigateur web</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>Vous ne voyez pas l'onglet du navigateur ? Réessayez</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Activer le mode Moments</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Connexion réussie</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>Vous pouvez maintenant utiliser le mode Moments et enregistrer vos meilleures parties</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>Vous êtes maintenant connecté.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Utilisateur Lumio</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Connecté avec Lumio</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Confirmer la déconnexion</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>Vous ne pourrez plus accéder à vos moments enregistrés dans le cloud. Voulez-vous vraiment vous déconnecter ?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

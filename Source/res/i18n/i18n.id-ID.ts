@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>Game ini memerlukan versi Android yang berbeda. Silakan pilih cara mengunduhnya.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Masuk ke akun Tarvix Anda</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Masuk</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Keluar</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Akun</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Periksa browser Anda</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Selesaikan proses masuk dari browser web Anda</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Coba Lagi</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>Tidak melihat tab browser? Coba lagi</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Aktifkan Mode Momen</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Berhasil masuk</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>Sekarang Anda siap menggunakan mode momen dan merekam permainan terbaik Anda</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>Anda berhasil masuk.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Pengguna Lumio</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Masuk dengan Lumio</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Keluar</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Konfirmasi keluar</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>Anda tidak akan dapat mengakses momen yang tersimpan di cloud. Yakin ingin keluar?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>Questo gioco richiede un'altra versione di Android. Scegli come scaricarlo.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Accedi al tuo account Tarvix</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Accedi</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Esci</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Controlla il browser</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Completa l'accesso dal browser web</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Riprova</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>Non vedi la scheda del browser? Riprova</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Attiva la modalità Momenti</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Accesso riuscito</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>Ora puoi usare la modalità Momenti e registrare le tue partite migliori</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>Accesso eseguito correttamente.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Utente Lumio</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Accesso eseguito con Lumio</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Esci</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Conferma disconnessione</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>Non potrai accedere ai momenti salvati nel cloud. Vuoi davvero uscire?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>このゲームには別の Android バージョンが必要です。ダウンロード方法を選択してください。</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Tarvix アカウントにログイン</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>ログイン</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>サインアウト</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>アカウント</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>ブラウザーを確認してください</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>ウェブブラウザーでログインを完了してください</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>再試行</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>ブラウザーのタブが表示されない場合は再試行してください</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>モーメントモードをオンにする</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>サインインしました</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>モーメントモードを使って最高のプレイを録画できるようになりました</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>ログインしました。</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Lumio ユーザー</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Lumio でサインイン中</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>サインアウト</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>サインアウトの確認</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>クラウドに保存したモーメントにアクセスできなくなります。サインアウトしてもよろしいですか?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

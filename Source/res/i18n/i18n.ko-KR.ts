@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>이 게임에는 다른 Android 버전이 필요합니다. 다운로드 방법을 선택하세요.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Tarvix 계정에 로그인</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>로그인</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>로그아웃</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>계정</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>브라우저를 확인하세요</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>웹 브라우저에서 로그인을 완료하세요</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>다시 시도</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>브라우저 탭이 보이지 않나요? 다시 시도하세요</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>모먼트 모드 켜기</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>로그인 완료</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>이제 모먼트 모드로 멋진 게임 장면을 녹화할 수 있습니다</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>로그인되었습니다.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Lumio 사용자</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Lumio로 로그인됨</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>로그아웃</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>로그아웃 확인</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>클라우드에 저장된 모먼트에 접근할 수 없게 됩니다. 로그아웃하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>Ta gra wymaga innej wersji Androida. Wybierz sposób pobrania.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Zaloguj się na konto Tarvix</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Zaloguj</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Wyloguj się</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Konto</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Sprawdź przeglądarkę</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Dokończ logowanie w przeglądarce internetowej</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Spróbuj ponownie</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>Nie widzisz karty przeglądarki? Spróbuj ponownie</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Włącz tryb Chwil</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Zalogowano pomyślnie</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>Możesz już korzystać z trybu Chwil i nagrywać swoje najlepsze rozgrywki</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>Zalogowano pomyślnie.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Użytkownik Lumio</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Zalogowano przez Lumio</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Wyloguj</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Potwierdź wylogowanie</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>Utracisz dostęp do chwil zapisanych w chmurze. Czy na pewno chcesz się wylogować?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>Este jogo requer outra versão do Android. Escolha como baixá-lo.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Entre na sua conta Tarvix</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Entrar</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Sair</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Conta</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Verifique seu navegador</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Conclua o login no seu navegador da web</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Tentar novamente</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>Não está vendo a guia do navegador? Tente novamente</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Ativar o modo Momentos</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Login concluído</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>Agora você pode usar o modo Momentos e gravar suas melhores jogadas</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>Login feito com sucesso.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Usuário Lumio</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Conectado com Lumio</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Sair</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Confirmar saída</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>Você não poderá acessar seus momentos salvos na nuvem. Tem certeza de que deseja sair?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>Для этой игры нужна другая версия Android. Выберите способ загрузки.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Войдите в аккаунт Tarvix</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Войти</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Выйти</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Аккаунт</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Проверьте браузер</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Завершите вход в веб-браузере</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Повторить</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>Не видите вкладку браузера? Повторите попытку</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Включить режим моментов</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Вход выполнен</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>Теперь можно пользоваться режимом моментов и записывать лучшие игровые моменты</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>Вход выполнен успешно.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Пользователь Lumio</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Вход через Lumio</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Выйти</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Подтвердите выход</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>Вы потеряете доступ к моментам, сохранённым в облаке. Действительно выйти?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

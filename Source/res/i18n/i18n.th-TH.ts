@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>เกมนี้ต้องใช้ Android เวอร์ชันอื่น โปรดเลือกวิธีดาวน์โหลด</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>เข้าสู่ระบบบัญชี Tarvix ของคุณ</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>เข้าสู่ระบบ</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>ออกจากระบบ</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>บัญชี</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>ตรวจสอบเบราว์เซอร์ของคุณ</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>เข้าสู่ระบบให้เสร็จสิ้นจากเว็บเบราว์เซอร์ของคุณ</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>ลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>ไม่เห็นแท็บเบราว์เซอร์ใช่ไหม ลองอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>เปิดโหมดโมเมนต์</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>ลงชื่อเข้าใช้สำเร็จ</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>ตอนนี้คุณพร้อมใช้โหมดโมเมนต์และบันทึกการเล่นเกมสุดเจ๋งของคุณแล้ว</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>คุณเข้าสู่ระบบสำเร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>ผู้ใช้ Lumio</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>ลงชื่อเข้าใช้ด้วย Lumio แล้ว</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>ออกจากระบบ</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>ยืนยันการออกจากระบบ</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>คุณจะไม่สามารถเข้าถึงโมเมนต์ที่บันทึกไว้บนคลาวด์ได้ แน่ใจหรือไม่ว่าต้องการออกจากระบบ</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

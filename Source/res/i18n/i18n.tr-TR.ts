@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>Bu oyun farklı bir Android sürümü gerektiriyor. Lütfen indirme seçeneğini belirleyin.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Tarvix hesabınıza giriş yapın</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Giriş yap</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Çıkış yap</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Hesap</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Tarayıcınızı kontrol edin</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Girişi web tarayıcınızdan tamamlayın</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Tekrar dene</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>Tarayıcı sekmesini görmüyor musunuz? Tekrar deneyin</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Anlar Modunu aç</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Giriş başarılı</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>Artık anlar modunu kullanıp en iyi oyun anlarınızı kaydedebilirsiniz</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>Başarıyla giriş yaptınız.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Lumio kullanıcısı</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Lumio ile giriş yapıldı</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Çıkış yap</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Çıkışı onayla</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>Buluta kaydettiğiniz anlara erişemeyeceksiniz. Çıkış yapmak istediğinizden emin misiniz?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>Trò chơi này cần phiên bản Android khác. Vui lòng chọn cách tải xuống.</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>Đăng nhập vào tài khoản Tarvix của bạn</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Đăng nhập</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Đăng xuất</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Tài khoản</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>Kiểm tra trình duyệt của bạn</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>Hoàn tất đăng nhập từ trình duyệt web của bạn</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Thử lại</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>Không thấy thẻ trình duyệt? Hãy thử lại</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>Bật chế độ Khoảnh khắc</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>Đăng nhập thành công</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>Giờ bạn đã có thể dùng chế độ Khoảnh khắc và ghi lại những pha chơi đỉnh cao</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>Bạn đã đăng nhập thành công.</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Người dùng Lumio</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>Đã đăng nhập bằng Lumio</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Đăng xuất</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>Xác nhận đăng xuất</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>Bạn sẽ không thể truy cập các khoảnh khắc đã lưu trên đám mây. Bạn có chắc muốn đăng xuất?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

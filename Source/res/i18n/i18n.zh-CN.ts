@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>此游戏需要其他 Android 版本。请选择下载方式。</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>登录你的 Tarvix 帐户</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>登录</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>退出登录</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>帐户</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>请查看浏览器</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>请在网页浏览器中完成登录</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>重试</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>没有看到浏览器标签页？请重试</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>开启精彩时刻模式</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>登录成功</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>现在可以使用精彩时刻模式录制你的精彩游戏画面了</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>你已成功登录。</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Lumio 用户</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>已使用 Lumio 登录</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>退出登录</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>确认退出登录</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>你将无法访问保存在云端的精彩时刻。确定要退出登录吗？</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -1326,6 +1326,78 @@
             <source>This game requires different android version. Please choose the option to download.</source>
             <translation>此遊戲需要其他 Android 版本。請選擇下載方式。</translation>
         </message>
+        <message>
+            <source>Log into your Tarvix account</source>
+            <translation>登入你的 Tarvix 帳戶</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>登入</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>登出</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>帳戶</translation>
+        </message>
+        <message>
+            <source>Check your browser</source>
+            <translation>請查看瀏覽器</translation>
+        </message>
+        <message>
+            <source>Finish logging in from your web browser</source>
+            <translation>請在網頁瀏覽器中完成登入</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>重試</translation>
+        </message>
+        <message>
+            <source>Not seeing the browser tab? Try again</source>
+            <translation>沒有看到瀏覽器分頁？請重試</translation>
+        </message>
+        <message>
+            <source>Turn Moments Mode on</source>
+            <translation>開啟精彩時刻模式</translation>
+        </message>
+        <message>
+            <source>Sign in successful</source>
+            <translation>登入成功</translation>
+        </message>
+        <message>
+            <source>You are now ready to use moments mode and record your epic gameplay</source>
+            <translation>現在可以使用精彩時刻模式錄製你的精彩遊戲畫面了</translation>
+        </message>
+        <message>
+            <source>You have been successfully logged in.</source>
+            <translation>你已成功登入。</translation>
+        </message>
+        <message>
+            <source>Lumio user</source>
+            <translation>Lumio 使用者</translation>
+        </message>
+        <message>
+            <source>Signed in with Lumio</source>
+            <translation>已使用 Lumio 登入</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>登出</translation>
+        </message>
+        <message>
+            <source>Confirm sign out</source>
+            <translation>確認登出</translation>
+        </message>
+        <message>
+            <source>You will not be able to access your saved moments from the cloud. Are you sure you want to sign out?</source>
+            <translation>你將無法存取儲存在雲端的精彩時刻。確定要登出嗎？</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -99,9 +99,9 @@ void FakePlrBackend::restoreResolution() { record(__func__); }
 QString FakePlrBackend::getMediaFolder() { return g_mediaFolder; }
 void FakePlrBackend::setLocaleInBrowser() { record(__func__); }
 
-void FakeLumioBackend::pebcoinLoginCompleted(const QString& refreshToken, const QString& accessToken,
+void FakeLumioBackend::pebcoinLoginCompleted(const std::string& refreshToken, const std::string& accessToken,
                                              bool fromAndroid) {
-    record(__func__, refreshToken.toStdString(), accessToken.toStdString(), fromAndroid);
+    record(__func__, refreshToken, accessToken, fromAndroid);
 }
 void FakeLumioBackend::signOutLumioAccount(const QString& accountType, bool doneFromAndroid) {
     record(__func__, accountType.toStdString(), doneFromAndroid);

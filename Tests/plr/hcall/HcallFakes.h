@@ -104,7 +104,8 @@ public:
 
 class FakeLumioBackend : public LumioBackend {
 public:
-    void pebcoinLoginCompleted(const QString& refreshToken, const QString& accessToken, bool fromAndroid) override;
+    void pebcoinLoginCompleted(const std::string& refreshToken, const std::string& accessToken,
+                               bool fromAndroid) override;
     void signOutLumioAccount(const QString& accountType, bool doneFromAndroid) override;
     void getPebcoinBalance() override;
     void checkAndClaimPebcoinReward(const QString& offerType, double amount, const QString& appPackage,

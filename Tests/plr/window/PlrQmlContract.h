@@ -90,6 +90,10 @@ inline const std::vector<Row>& rows() {
         {"root", "fCreateFlePopup", 2, Owner::Native},
         {"root", "fChangeBootPromotion", 3, Owner::Native},
         {"root", "fSetDefaultAppSpecificBootBanner", 3, Owner::Native},
+        {"root", "fShowCheckBrowserDialog", 1, Owner::Native},
+        {"root", "fShowSigninSuccessfulDialog", 1, Owner::Native},
+        {"root", "fShowPebcoinSigninSuccessfulDialog", 0, Owner::Native},
+        {"root", "fShowLowDiskSpaceDialog", 1, Owner::Native},
         // The top bar.
         {"topbar", "fShowClosePlrMsg", 0, Owner::Native},
         {"topbar", "fToggleTopbarIconAfterBoot", 2, Owner::Native},

@@ -1,10 +1,12 @@
-// The cloud-gaming backend's recording part: it owns the recorder, starts and
-// stops the two modes and reports saved videos to the side bar.
+// The cloud-gaming backend: its construction and QML state, and its recording
+// part (it owns the recorder, starts and stops the two modes and reports saved
+// videos to the side bar).
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QVariant>
+#include <QtQml>
 
 #include <boost/json.hpp>
 #include <thread>
@@ -12,35 +14,20 @@
 
 #include "appc/Appc.h"
 #include "cld/Cld.h"
+#include "conf/Conf.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrGui.h"
 #include "plr/PlrLumio.h"
+#include "plr/PlrLumioHost.h"
 #include "plr/PlrMedia.h"
 #include "plr/PlrRecord.h"
+#include "plr/lumio/LumioInt.h"
 #include "ui/Ui.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
-
-// Calls a QML function of the main window (child null) or of one of its named children, on the GUI thread.
-void invokeQml(const char* child, const char* function, std::vector<QVariant> args = {}) {
-    plrPostToGui([child, function, args = std::move(args)] {
-        XPL_ASSERT_GUI_THREAD();
-        if (!g_plr || !g_plr->mainWindow) return;
-        QObject* target = g_plr->mainWindow;
-        if (child) target = target->findChild<QObject*>(QString::fromUtf8(child), Qt::FindChildrenRecursively);
-        if (!target) return;
-        bool ok = false;
-        if (args.empty())
-            ok = QMetaObject::invokeMethod(target, function);
-        else if (args.size() == 1)
-            ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, args[0]));
-        else
-            ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]));
-        if (!ok) XLOGD(kLogModule, "%s: %s not invoked", __func__, function);
-    });
-}
 
 std::string orientationWord() {
     const float aspect =
@@ -67,6 +54,81 @@ PlrScreenRecordConfig settings(int momentLength) {
 
 }  // namespace
 
+void lumioInvokeQml(const char* child, const char* function, std::vector<QVariant> args) {
+    plrPostToGui([child, function, args = std::move(args)] {
+        XPL_ASSERT_GUI_THREAD();
+        if (!g_plr || !g_plr->mainWindow) return;
+        QObject* target = g_plr->mainWindow;
+        if (child) target = target->findChild<QObject*>(QString::fromUtf8(child), Qt::FindChildrenRecursively);
+        if (!target) return;
+        bool ok = false;
+        if (args.empty())
+            ok = QMetaObject::invokeMethod(target, function);
+        else if (args.size() == 1)
+            ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, args[0]));
+        else
+            ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]));
+        if (!ok) XLOGD(kLogModule, "%s: %s not invoked", __func__, function);
+    });
+}
+
+LumioBackend::LumioBackend() {
+    qmlRegisterUncreatableType<LumioBackend>("RecordModeEnum", 1, 0, "RecordMode",
+                                             QStringLiteral("Not creatable as it is an enum type."));
+    getPebcoinUserData();
+}
+
+void LumioBackend::setPRecordMode(int mode) {
+    if (shownRecordMode_ == mode) return;
+    shownRecordMode_ = mode;
+    emit recordModeChanged();
+}
+
+void LumioBackend::setPIsScreenRecorderOn(bool on) {
+    if (shownRecorderOn_ == on) return;
+    shownRecorderOn_ = on;
+    emit screenRecordingChanged();
+}
+
+QString LumioBackend::pLinkAccountSource() const {
+    std::lock_guard lock(sourceMutex_);
+    return linkAccountSource_;
+}
+
+void LumioBackend::setPLinkAccountSource(const QString& source) {
+    {
+        std::lock_guard lock(sourceMutex_);
+        if (linkAccountSource_ == source) return;
+        linkAccountSource_ = source;
+    }
+    emit linkAccountSourceChanged();
+}
+
+void LumioBackend::setLinkAccountSource(const QString& source) {
+    {
+        std::lock_guard lock(sourceMutex_);
+        linkAccountSource_ = source;
+    }
+    emit linkAccountSourceChanged();
+}
+
+void LumioBackend::setPPebcoinBalance(int balance) {
+    if (pebcoinBalance_ == balance) return;
+    pebcoinBalance_ = balance;
+    emit pebcoinBalanceChanged();
+}
+
+void LumioBackend::setPebcoinBalance(int balance) {
+    XPL_ASSERT_GUI_THREAD();
+    const bool signedIn = confGetBool("tvx.feature.pebcoin") && confGetInstanceBool("pebcoin_signin_completed");
+    pebcoinBalance_ = signedIn ? balance : 0;
+    emit pebcoinBalanceChanged();
+}
+
+void LumioBackend::sendMomentsStats(const QString& eventName, const QString& arg1, const QString& arg2) {
+    cldSendMomentsStats(eventName.toStdString(), foregroundPackage(), arg1.toStdString(), arg2.toStdString());
+}
+
 PlrScreenRecord* LumioBackend::getScreenRecorder() {
     if (recorder_) return recorder_;
     recorder_ = new PlrScreenRecord();
@@ -87,31 +149,33 @@ void LumioBackend::runEncoderDetection() { plrRecordSelectEncoderAsync(getScreen
 
 void LumioBackend::setRecordState(int mode) {
     recordMode_ = mode;
+    shownRecordMode_ = mode;
+    shownRecorderOn_ = mode != NONE;
     emit recordModeChanged();
     emit screenRecordingChanged();
-    invokeQml("topbar", "fHandleScreenRecordingStateChanged");
+    lumioInvokeQml("topbar", "fHandleScreenRecordingStateChanged");
 }
 
 void LumioBackend::startMomentMode(bool fromOrientationChange) {
     XLOGI(kLogModule, "LumioBackend::startMomentMode");
     if (recordMode_ == NORMAL) {
-        invokeQml(nullptr, "fShowDisableRecordingDialog");
+        lumioInvokeQml(nullptr, "fShowDisableRecordingDialog");
         return;
     }
     setRecordState(MOMENT);
-    if (!fromOrientationChange) invokeQml("sidebar", "fToggleScreenRecordingStatus", {true});
+    if (!fromOrientationChange) lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {true});
     if (plrRecordInit(settings(30)) && plrRecordStart()) {
         cldSendMomentsStats("moments_enabled", foregroundPackage(), orientationWord(), "");
         return;
     }
     // Nothing started, so no stop report will end the mode.
     setRecordState(NONE);
-    if (!fromOrientationChange) invokeQml("sidebar", "fToggleScreenRecordingStatus", {false});
+    if (!fromOrientationChange) lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {false});
 }
 
 void LumioBackend::startRecording(bool start) {
     if (recordMode_ == MOMENT) {
-        invokeQml(nullptr, "fShowDisableMomentsDialog");
+        lumioInvokeQml(nullptr, "fShowDisableMomentsDialog");
         return;
     }
     XLOGI(kLogModule, "LumioBackend::startRecording : %d", start ? 1 : 0);
@@ -124,7 +188,7 @@ void LumioBackend::startRecording(bool start) {
 void LumioBackend::recordScreen() {
     setRecordState(NORMAL);
     if (plrRecordInit(settings(0)) && plrRecordStart()) {
-        invokeQml("sidebar", "fToggleScreenRecordingStatus", {true});
+        lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {true});
         cldSendMomentsStats("recording_started", foregroundPackage(), orientationWord(), "");
         return;
     }
@@ -135,18 +199,18 @@ void LumioBackend::addScreenMoment(bool fromShortcut) {
     std::lock_guard<std::mutex> lock(momentMutex_);
     if (recordMode_ != MOMENT) return;
     if (momentBeingSaved_) {
-        invokeQml("sidebar", "fShowMomentRunningToast",
-                  {QCoreApplication::translate("QObject", "Moment is being processed, cannot save a new Moment")});
+        lumioInvokeQml("sidebar", "fShowMomentRunningToast",
+                       {QCoreApplication::translate("QObject", "Moment is being processed, cannot save a new Moment")});
         return;
     }
     momentBeingSaved_ = true;
     if (plrRecordAddMoment() == -1) {
         momentBeingSaved_ = false;
-        invokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
+        lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
         return;
     }
-    invokeQml("sidebar", "fShowToast", {QCoreApplication::translate("QObject", "Processing Moment")});
-    invokeQml("sidebar", "fToggleMediaLoaderState", {true, QString()});
+    lumioInvokeQml("sidebar", "fShowToast", {QCoreApplication::translate("QObject", "Processing Moment")});
+    lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {true, QString()});
     const std::string package = foregroundPackage();
     AppcAppInfo app;
     if (AppcInstance* appc = appcGetInstance()) appc->getUserApp(package, app);
@@ -159,7 +223,7 @@ void LumioBackend::onMomentCompleted(int momentId, std::string path) {
     std::lock_guard<std::mutex> lock(momentMutex_);
     momentBeingSaved_ = false;
     if (!QFileInfo::exists(QString::fromStdString(path))) {
-        invokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
+        lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
         return;
     }
     XLOGI(kLogModule, "[%s] %s", "onMomentCompleted",
@@ -175,7 +239,7 @@ void LumioBackend::onMomentCompleted(int momentId, std::string path) {
         tags["comment"] = modeComment("moments");
         r->setMetadatas(QString::fromStdString(path), tags);
         // No gallery to upload to yet: the loader stops.
-        invokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
+        lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
     }).detach();
 }
 
@@ -196,7 +260,8 @@ void LumioBackend::onRecordCompleted(std::string path) {
         tags = r->getMetadatas(path);
         tags["comment"] = modeComment("fullRecording");
         r->setMetadatas(QString::fromStdString(path), tags);
-        invokeQml("sidebar", "fShowMediaSavedPopup", {QCoreApplication::translate("QObject", "Your video is saved.")});
+        lumioInvokeQml("sidebar", "fShowMediaSavedPopup",
+                       {QCoreApplication::translate("QObject", "Your video is saved.")});
         cldSendMomentsStats("recording_stopped", foregroundPackage(), orientationWord(),
                             std::to_string(r->getVideoDuration(QString::fromStdString(path))));
     });
@@ -207,18 +272,17 @@ void LumioBackend::onRecordStopped() {
     if (recordMode_ == NORMAL) {
         QThreadPool::globalInstance()->start([] { plrRecordSaveFull(std::string()); });
         setRecordState(NONE);
-        invokeQml("sidebar", "fToggleScreenRecordingStatus", {false});
+        lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {false});
     } else if (recordMode_ == MOMENT) {
         setRecordState(NONE);
-        invokeQml(nullptr, "fCloseMomentsNotificationWindow");
+        lumioInvokeQml(nullptr, "fCloseMomentsNotificationWindow");
     }
 }
 
-void plrRecordUiInit() {
+void plrLumioUiInit() {
     XPL_ASSERT_GUI_THREAD();
     if (!g_plr) return;
-    plrRecordSetMediaFolders(g_plr->instanceName);
     if (!g_plr->lumioBackend) g_plr->lumioBackend = new LumioBackend();
-    uiSetContextProperty(QStringLiteral("lumioBackend"), g_plr->lumioBackend);
     g_plr->lumioBackend->runEncoderDetection();
+    uiSetContextProperty(QStringLiteral("lumioBackend"), g_plr->lumioBackend);
 }
