@@ -114,8 +114,9 @@ struct PlrGlobal {
     std::atomic<bool> bootDataFlag{false};
 
     // ---- Each behind the lock beside it.
-    std::mutex bootPromotionsMutex;
-    PlrBootPromotionState* bootPromotions = nullptr;
+    // Recursive: the promotions file writer and a click action run while it is held.
+    std::recursive_mutex bootPromotionMutex;
+    PlrBootPromotionState* bootPromotionState = nullptr;
     std::mutex guiAnswerMutex;
     // The GUI thread's answer to the core service thread; only through
     // plrGuiAnswerReset / plrGuiAnswer, which hold guiAnswerMutex.

@@ -19,6 +19,7 @@
 #include "plr/PlrAction.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrPromoHost.h"
 #include "plr/PlrWindow.h"
 #include "xpl/Xpl.h"
 

@@ -27,6 +27,7 @@
 #include "plr/PlrBootHost.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
+#include "plr/PlrPromoHost.h"
 #include "plr/PlrRecord.h"
 #include "plr/PlrWeb.h"
 #include "plr/PlrWindow.h"
@@ -340,6 +341,8 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrUpdateTabletMode();
     if (!g_plr->urlInterceptor)
         if (const PlrWebApi* web = plrWebApi()) g_plr->urlInterceptor = web->makeInterceptor(plrBrowserAgentForHost);
+    // The cached boot promotions show while the cloud is asked again (the app cache is open).
+    plrBootPromotionsInit(g_plr->instanceName);
     // The window and its backend objects exist: the boot-time data may configure them.
     plrGetBootTimeDataAsync(g_plr->instanceName);
     return 0;
