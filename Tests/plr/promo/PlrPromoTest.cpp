@@ -148,6 +148,7 @@ protected:
         g_plr->guestFrameWidth = 1280;
         g_plr->guestFrameHeight = 720;
         g_plr->homeOnboardingAllowed = true;
+        opened_.clear();
         uiSetUrlOpener([this](const QUrl& url) { opened_.push_back(url.toString().toStdString()); });
         // A state without the loader: the tests drive each step.
         plrBootPromotionsFree();
@@ -261,7 +262,9 @@ TEST_F(PromoTest, NotificationParserTable) {
             EXPECT_EQ(a->packageName, c.package);
             EXPECT_EQ(a->queryParams, c.query);
         }
-        if (auto* a = dynamic_cast<PlrActionOpenGameCenter*>(action.get())) EXPECT_EQ(a->packageName, c.package);
+        if (auto* a = dynamic_cast<PlrActionOpenGameCenter*>(action.get())) {
+            EXPECT_EQ(a->packageName, c.package);
+        }
         if (auto* a = dynamic_cast<PlrActionOpenGuestUrl*>(action.get())) {
             EXPECT_EQ(a->url, c.url);
             EXPECT_EQ(a->packageName, c.package);
@@ -307,7 +310,9 @@ TEST_F(PromoTest, PromotionParserTableWithItsLogLinesAndTheJsonRoundTrip) {
         log_->clear();
         const QJsonObject in = object(c.json);
         std::unique_ptr<PlrAction> action(plrPromotionActionParseFromJson(in));
-        if (*c.log) EXPECT_TRUE(logged(c.log)) << testing::PrintToString(log_->texts(kPlr));
+        if (*c.log) {
+            EXPECT_TRUE(logged(c.log)) << testing::PrintToString(log_->texts(kPlr));
+        }
         if (c.type < 0) {
             EXPECT_EQ(action, nullptr);
             continue;
@@ -491,7 +496,9 @@ TEST_F(PromoTest, BundleTable) {
         SCOPED_TRACE(c.name);
         log_->clear();
         const auto bundle = bundleOf(c.json);
-        if (!c.log.empty()) EXPECT_TRUE(logged(c.log)) << testing::PrintToString(log_->texts(kPlr));
+        if (!c.log.empty()) {
+            EXPECT_TRUE(logged(c.log)) << testing::PrintToString(log_->texts(kPlr));
+        }
         ASSERT_EQ(bundle != nullptr, c.bundle);
         if (!bundle) continue;
         EXPECT_EQ(bundle->displayTimeMs, c.displayMs);
@@ -885,7 +892,8 @@ TEST(PromoChild, DISABLED_Saver) {
     std::vector<std::shared_ptr<PlrBootPromotionBundle>> bundles;
     for (int count : {1, 400}) {
         std::vector<std::string> images;
-        for (int i = 0; i < count; ++i) images.push_back(imageJson(std::to_string(i), "https://c/x.png", kBrowser));
+        for (int i = 0; i < count; ++i)
+            images.push_back(imageJson(std::to_string(i), "BootPromotion_" + std::to_string(i) + ".png", kBrowser));
         bundles.push_back(plrGetPromotionBundleFromJsonObj(
             QJsonDocument::fromJson(QByteArray::fromStdString(replyJson("k", images))).object()));
     }
