@@ -82,6 +82,10 @@ BENCHMARK(BM_MarkShown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// The camera module's host call (cam/CamHost.h), which the guest-call handlers bring in the
+// player: this program links no handler, the guest stays in landscape.
+int plrGetOrientation() { return 0; }
+
 int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     g_dir = env.file("Promotions");
