@@ -190,10 +190,17 @@ protected:
     }
     std::vector<cldtest::Recorded> requestsTo(size_t from, const std::string& path,
                                               std::chrono::milliseconds wait = 300ms) {
-        const auto all = cldtest::waitRequests(from, wait);
+        // Other requests (the client's start-up, statistics) may come first: wait for this path.
+        const auto until = std::chrono::steady_clock::now() + wait;
         std::vector<cldtest::Recorded> out;
-        for (size_t i = from; i < all.size(); ++i)
-            if (all[i].path() == path) out.push_back(all[i]);
+        do {
+            out.clear();
+            const auto all = cldtest::requests();
+            for (size_t i = from; i < all.size(); ++i)
+                if (all[i].path() == path) out.push_back(all[i]);
+            if (!out.empty()) break;
+            std::this_thread::sleep_for(20ms);
+        } while (std::chrono::steady_clock::now() < until);
         return out;
     }
     static std::map<std::string, std::string> form(const cldtest::Recorded& r) {

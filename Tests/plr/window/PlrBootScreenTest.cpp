@@ -20,6 +20,7 @@
 #include "plr/PlrBootPromotions.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
 #include "ui/UiLinks.h"
 
 namespace {
@@ -27,7 +28,8 @@ namespace {
 using plrqml::scaled;
 
 QQuickItem* item(const char* name) {
-    return g_plr->mainWindow->contentItem()->findChild<QQuickItem*>(QLatin1String(name));
+    QObject* boot = plrMainChild("bootScreen");
+    return boot ? boot->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
 }
 
 std::string promo(const char* name) { return std::string(TVX_SOURCE_DIR "/../Tests/fakecloud/promos/") + name; }
@@ -43,14 +45,17 @@ bool imageReady() {
 }
 
 TEST(PlrBootScreenTest, ScreenshotTwoPromotionsAndTheClickMessage) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
     storefake::startWindowWithData();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
     g_plr->mainWindow->setProperty("pBooting", true);
     std::vector<std::string> opened;
     uiSetUrlOpener([&opened](const QUrl& url) { opened.push_back(url.toString().toStdString()); });
 
     change(promo("racing.png"), "Play Racing Legends", "Racing Legends opens once Android has started");
-    ASSERT_TRUE(tvxtest::pumpUntil(imageReady));
+    ASSERT_NE(item("bootPromotionImage"), nullptr);
+    ASSERT_TRUE(tvxtest::pumpUntil(imageReady))
+        << item("bootPromotionImage")->property("source").toString().toStdString() << " "
+        << item("bootPromotionImage")->property("status").toInt();
     plrtest::settle();
     plrtest::expectScreenshot(g_plr->mainWindow, scaled("plr_boot_promotion_first"));
 
