@@ -13,9 +13,12 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "gmsg/GcallCalls.h"
 #include "gmsg/HcallCalls.h"
@@ -438,6 +441,11 @@ void GuestBoot::run() {
     call(HCALL_OnOrientationChanged, {gmsgInt(0)});
     call(HCALL_OnActivityDisplayed,
          {gmsgStr("com.android.systemui"), gmsgStr("com.android.systemui.Keyguard"), gmsgStr("android")});
+    // TVX_GUEST_BOOT_HOLD_MS holds Android's start that long, so that the boot screen can be watched.
+    if (const char* hold = std::getenv("TVX_GUEST_BOOT_HOLD_MS")) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(hold));
+        while (!stopping() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
+    }
 
     // The launcher: its stream, the first frame, then the boot is complete.
     GuestGfx gfx;

@@ -445,8 +445,6 @@ private:
 void plrAdsOnIapCompleted(PlrAdsBackend* ads);
 
 void plrDevicesInit();
-void plrPromotionsSendBootPromoImpressionStats();
-void plrBootPromotionsFree();
 // Starts the banner selection for the package when programmatic ads are on.
 void plrBannerAdsOnAppChanged(const std::string& package);
 // Downloads the package's onboarding images when needed.
@@ -459,8 +457,6 @@ bool plrOnboardingIsShowing();
 void plrUpdateMediaGalleryOnSignOut();
 
 // ---- Statistics, ads, media folders and disk optimisation (the backend's own helpers) ----
-// The boot promotion's button: its click statistics and action.
-void plrBootPromotionButtonClicked();
 // Shows a folder, or a file selected in its folder, in the host's file manager
 // without waiting for it (tests set another opener; null restores the desktop's).
 using PlrFolderOpener = std::function<void(const QString& path, bool selectFile)>;

@@ -115,8 +115,9 @@ struct PlrGlobal {
     // The interstitial placement; only through plrGetInterstitialAds / plrSetInterstitialAds.
     std::mutex interstitialAdsMutex;
     std::shared_ptr<InterstitialAds> interstitialAds;
-    std::mutex bootPromotionsMutex;
-    PlrBootPromotionState* bootPromotions = nullptr;
+    // Recursive: the promotions file writer and a click action run while it is held.
+    std::recursive_mutex bootPromotionMutex;
+    PlrBootPromotionState* bootPromotionState = nullptr;
     std::mutex guiAnswerMutex;
     // The GUI thread's answer to the core service thread; only through
     // plrGuiAnswerReset / plrGuiAnswer, which hold guiAnswerMutex.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "plr/PlrBootPromotions.h"
+
 // Thread of its own per foreground-app change: an interstitial ad or an onboarding,
 // then the full-screen hint unless an onboarding shows.
 void plrHandleAppLaunchPromotions(std::string package);
@@ -15,12 +17,6 @@ void plrClearBootPromotion();
 void plrSetDefaultAppSpecificBootBanner(const std::string& fileName, const std::string& title,
                                         const std::string& appDetails);
 
-// The promotions and onboarding services these use.
-// 0 and the next promotion (local picture path, button text, click message, display
-// time in ms) when one is current; advances the rotation.
-int plrGetNextBootPromotion(std::string* imagePath, std::string* buttonText, std::string* buttonClickMessage,
-                            int* displayTimeMs);
-// Today is the picture's display date.
-void plrBootPromotionMarkShown(const std::string& imagePath);
+// The onboarding service these use (the boot promotions' are in plr/PlrBootPromotions.h).
 // Shows the package's onboarding when one applies (may sleep for its launch delay).
 void plrOnboardingTryShow(const std::string& package, bool waitForLaunchDelay);

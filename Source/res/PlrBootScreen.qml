@@ -28,6 +28,8 @@ Rectangle {
     property string pPromotionImage: ""
     property string pPromotionButtonText: ""
     property string pPromotionMessage: ""
+    // After the click the message, when there is one, takes the button's place.
+    property bool pPromotionClicked: false
     property string pBannerImage: ""
     property string pBannerTitle: ""
     property string pBannerDetails: ""
@@ -44,6 +46,7 @@ Rectangle {
         pPromotionImage = imagePath
         pPromotionButtonText = buttonText
         pPromotionMessage = buttonClickMessage
+        pPromotionClicked = false
     }
     function fSetDefaultAppSpecificBootBanner(fileName, title, appDetails) {
         if (pPromoting)
@@ -108,13 +111,36 @@ Rectangle {
     UiButton {
         objectName: "bootPromotionButton"
         visible: boot.pPromoting && boot.pPromotionButtonText !== ""
+                 && !(boot.pPromotionClicked && boot.pPromotionMessage !== "")
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
         text: boot.pPromotionButtonText
         onClicked: {
+            boot.pPromotionClicked = true
             if (typeof plrBackend !== "undefined" && plrBackend)
                 plrBackend.bootPromotionButtonClicked()
+        }
+    }
+    Rectangle {
+        objectName: "bootPromotionMessage"
+        visible: boot.pPromoting && boot.pPromotionClicked && boot.pPromotionMessage !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 32
+        width: Math.min(messageText.implicitWidth + 32, boot.width - 32)
+        height: messageText.implicitHeight + 16
+        radius: height / 2
+        color: UiTheme.colors.primary90
+        opacity: 0.92
+        Text {
+            id: messageText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, boot.width - 64)
+            text: boot.pPromotionMessage
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: UiTheme.colors.primary10; font.family: "Rubik"; font.pixelSize: 14; font.weight: Font.Medium
         }
     }
 }

@@ -17,8 +17,6 @@ XPL_PENDING void plrOnboardingDoNotShowAgain(bool) {}
 XPL_PENDING void plrOnboardingReloadMetaData() {}
 XPL_PENDING void plrUpdateMediaGalleryOnSignOut() { XLOGD(kLogModule, "%s (no gallery yet)", __func__); }
 XPL_PENDING void PlrAdsBackend::setBannerRefreshEnabled(bool) {}
-XPL_PENDING void plrPromotionsSendBootPromoImpressionStats() {}
-XPL_PENDING void plrBootPromotionsFree() {}
 XPL_PENDING void plrBannerAdsOnAppChanged(const std::string&) {}
 XPL_PENDING void plrOnboardingOnAppInstalled(const std::string&) {}
 XPL_PENDING void plrAdsOnIapCompleted(PlrAdsBackend*) {}

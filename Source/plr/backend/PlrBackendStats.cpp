@@ -20,6 +20,7 @@
 #include "plr/PlrAds.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrPromoHost.h"
 #include "plr/PlrWindow.h"
 #include "xpl/Xpl.h"
 

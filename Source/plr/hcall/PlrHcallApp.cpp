@@ -24,6 +24,7 @@
 #include "lsg/Lsg.h"
 #include "mns/Mns.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrBootPromotions.h"
 #include "plr/PlrCmdLine.h"
 #include "plr/PlrCore.h"
 #include "plr/PlrGlobal.h"

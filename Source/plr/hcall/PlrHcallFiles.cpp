@@ -195,10 +195,6 @@ PlrFilePicker& plrFilePicker() {
     return picker ? *picker : g_dialogPicker;
 }
 
-bool plrIsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
-}
-
 void plrOnStartImportFilesClickedHcall(const std::string& mimeType, bool multiple) {
     plrPostToGui([mimeType, multiple] { runImport(mimeType, multiple); });
 }

@@ -27,6 +27,7 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrBootHost.h"
 #include "plr/PlrLumioHost.h"
+#include "plr/PlrPromoHost.h"
 #include "plr/PlrRecord.h"
 #include "plr/PlrStreamHost.h"
 #include "plr/PlrWindow.h"
@@ -321,6 +322,8 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrRepositionChildWindows();
     plrUpdateTabletMode();
     plrUiMakeUrlInterceptor();
+    // The cached boot promotions show while the cloud is asked again (the app cache is open).
+    plrBootPromotionsInit(g_plr->instanceName);
     // The window and its backend objects exist: the boot-time data may configure them.
     plrGetBootTimeDataAsync(g_plr->instanceName);
     return 0;

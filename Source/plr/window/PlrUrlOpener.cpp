@@ -1,4 +1,5 @@
-// Web addresses leave the player through one opener, which tests replace.
+// Web addresses leave the player through one opener, which tests replace; and the
+// plain-name rule of the names that outside input puts into a path.
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -44,4 +45,8 @@ bool plrOpenGuestUrl(const std::string& url, const char* caller) {
         return false;
     }
     return plrOpenUrl(parsed);
+}
+
+bool plrIsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }

@@ -124,7 +124,7 @@ PlrWindowHandle plrShowPlayer(bool normal) {
 AppcInstance* appcGetInstance() { return &filesfake::appCache(); }
 
 namespace {
-struct RecordingAction : PlrAction {
+struct RecordingAction : PlrActionNone {
     std::string json;
     void perform() override { record("perform(" + json + ")"); }
 };

@@ -74,7 +74,7 @@ void gcallEnableAndroidAdsRpc(bool enable, const std::string& settings) {
     record("gcallEnableAndroidAds(" + join({b(enable), settings}) + ")");
 }
 // A notification's action: "perform(<json>)" when performed.
-class RecordedAction : public PlrAction {
+class RecordedAction : public PlrActionNone {
 public:
     explicit RecordedAction(std::string json) : json_(std::move(json)) {}
     void perform() override { record("perform(" + json_ + ")"); }

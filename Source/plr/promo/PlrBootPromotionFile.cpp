@@ -1,0 +1,283 @@
+// The boot promotions on disk: Promotions.json and the image files in the instance's
+// promotions folder, the downloads of a new bundle and the switch to it, the clearing, the
+// 15-day cleanup and the launch app's banner.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <vector>
+
+#include "PlrPromoJson.h"
+#include "cld/Cld.h"
+#include "plr/PlrBootPromotions.h"
+#include "plr/PlrGlobal.h"
+#include "plr/PlrHcallInt.h"
+#include "plr/PlrPromotions.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+constexpr const char* kFileName = "Promotions.json";
+constexpr const char* kLoadFunction = "plrLoadPromotionBundleFromFile";
+constexpr qint64 kKeepDays = 15;
+
+namespace fs = std::filesystem;
+
+// Guarded by the boot-promotion mutex.
+fs::path g_dir;
+
+PlrBootPromotionState* state() { return g_plr->bootPromotionState; }
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+std::string utf8(const fs::path& p) { return p.string(); }
+std::string nowText() { return plrBootPromotionsNow().toString(Qt::TextDate).toStdString(); }
+
+// One of the texts below with its "%s" filled.
+void logFailure(const char* text, const std::string& shown) {
+    std::string line = text;
+    if (const size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, shown);
+    XLOGE(kLogModule, "%s", line.c_str());
+}
+
+// Replaces the file through a temporary one renamed into place: a cut write never leaves a
+// half file under the name. Logs `openText` or `writeText` with `shown`.
+bool writeWhole(const fs::path& path, const QByteArray& bytes, const char* openText, const char* writeText,
+                const std::string& shown) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    QSaveFile file(QString::fromStdString(utf8(path)));
+    if (!file.open(QIODevice::WriteOnly)) logFailure(openText, shown);
+    if (!file.isOpen() || file.write(bytes) != bytes.size() || !file.commit()) {
+        logFailure(writeText, shown);
+        return false;
+    }
+    return true;
+}
+
+void removeFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::remove(path, ec) && ec) XLOGFE(kLogModule, "Failed to remove boot promotion image, exc {}", ec.message());
+}
+
+QJsonObject imageJson(const PlrBootPromotionImage& image) {
+    QJsonObject extra;
+    image.action->toJson(extra);
+    extra.insert(QStringLiteral("hash_tags"), text(image.hashTags));
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), text(image.id));
+    o.insert(QStringLiteral("button_text"), text(image.buttonText));
+    o.insert(QStringLiteral("promo_button_click_status_text"), text(image.clickStatusText));
+    o.insert(QStringLiteral("image_url"), text(image.imageUrl));
+    o.insert(QStringLiteral("order"), text(image.order));
+    o.insert(QStringLiteral("extra_payload"), extra);
+    return o;
+}
+
+// Under the mutex: the new bundle is the one on screen; the rotation starts when none was.
+void switchTo(PlrBootPromotionState* st, const std::shared_ptr<PlrBootPromotionBundle>& bundle, bool stampDates) {
+    st->showCounts.clear();
+    const bool wasShowing = st->bundle && !st->bundle->images.empty();
+    st->bundle = bundle;
+    st->currentImage = 0;
+    if (stampDates) {
+        const std::string now = nowText();
+        for (const auto& image : bundle->images) st->displayDates.try_emplace(image->imageUrl, now);
+    }
+    if (!wasShowing) plrRotateBootPromotion();
+    plrSavePromotionBundleToFile(bundle);
+}
+
+void onImage(const std::shared_ptr<PlrBootPromotionBundle>& bundle, PlrBootPromotionImage* image,
+             const std::string& name, int networkError, const QByteArray& body) {
+    std::lock_guard lock(g_plr->bootPromotionMutex);
+    PlrBootPromotionState* st = state();
+    if (!st) return;
+    bool ok = networkError == 0;
+    if (ok) {
+        ok = writeWhole(g_dir / name, body, "Cannot open boot promotion image file %s for writing",
+                        "Write to boot promotion image file %s failed", name);
+        if (ok) image->imageUrl = name;
+    }
+    ++st->completedDownloads;
+    if (!ok) st->downloadFailed = true;
+    if (st->completedDownloads == st->startedDownloads && !st->downloadFailed) switchTo(st, bundle, true);
+}
+
+// Under the mutex: the bundle on screen goes with its files, or, with none, every plain file.
+void clearFolder(PlrBootPromotionState* st) {
+    std::error_code ec;
+    if (st->bundle) {
+        for (const auto& image : st->bundle->images)
+            if (plrIsPlainName(image->imageUrl)) removeFile(g_dir / image->imageUrl);
+        removeFile(g_dir / kFileName);
+        st->bundle.reset();
+    } else if (fs::is_directory(g_dir, ec)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(g_dir, ec))
+            if (!entry.is_directory(ec)) removeFile(entry.path());
+    }
+    st->showCounts.clear();
+}
+}  // namespace
+
+void plrSetPromotionsDir(const std::filesystem::path& dir) {
+    std::lock_guard lock(g_plr->bootPromotionMutex);
+    g_dir = dir;
+}
+
+std::filesystem::path plrPromotionsDir() {
+    std::lock_guard lock(g_plr->bootPromotionMutex);
+    return g_dir;
+}
+
+std::string plrBootPromotionOrientation() {
+    const int width = g_plr->guestFrameWidth, height = g_plr->guestFrameHeight;
+    return height > 0 && double(width) / double(height) > 1.0 ? "landscape" : "portrait";
+}
+
+std::string plrBootPromotionImageFileName(const PlrBootPromotionImage& image) {
+    const std::string& url = image.imageUrl;
+    std::string name = "BootPromotion_";
+    if (const size_t slash = url.rfind('/'); slash != std::string::npos) {
+        name += url.substr(slash + 1);
+    } else {
+        name += image.id;
+        if (const size_t dot = url.rfind('.'); dot != std::string::npos) name += url.substr(dot);
+    }
+    // One plain component inside the folder, whatever the cloud sent.
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) c = '_';
+    return name;
+}
+
+void plrSavePromotionBundleToFile(std::shared_ptr<PlrBootPromotionBundle> bundle) {
+    std::lock_guard lock(g_plr->bootPromotionMutex);
+    PlrBootPromotionState* st = state();
+    if (!st || !bundle) return;
+    QJsonArray images;
+    for (const auto& image : bundle->images) images.append(imageJson(*image));
+    QJsonObject o;
+    o.insert(QStringLiteral("boot_promotion_id"), text(bundle->id));
+    o.insert(QStringLiteral("boot_promotion_display_time"), bundle->displayTimeMs);
+    o.insert(QStringLiteral("last_modified_time"), text(nowText()));
+    o.insert(QStringLiteral("boot_promotion_images"), images);
+    QJsonObject dates;
+    for (const auto& [name, date] : st->displayDates) dates.insert(text(name), text(date));
+    QJsonObject root;
+    root.insert(QStringLiteral("boot_promotion_obj"), o);
+    root.insert(QStringLiteral("promotion_images_display_date"), dates);
+    root.insert(QStringLiteral("boot_promotion_orientation"), text(plrBootPromotionOrientation()));
+    const std::string path = utf8(g_dir / kFileName);
+    writeWhole(g_dir / kFileName, QJsonDocument(root).toJson(QJsonDocument::Indented),
+               "Cannot open promotions file %s for writing", "Write to promotions file %s failed", path);
+}
+
+std::shared_ptr<PlrBootPromotionBundle> plrLoadPromotionBundleFromFile() {
+    const fs::path dir = plrPromotionsDir();
+    QFile file(QString::fromStdString(utf8(dir / kFileName)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        XLOGW(kLogModule, "Could not open Promotions.json");
+        return nullptr;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (doc.isNull()) {
+        XLOGE(kLogModule, "Could not read data from promotions.json");
+        return nullptr;
+    }
+    const QJsonObject root = doc.object();
+    std::string orientation;
+    if (!plrpromo::readString(root, "boot_promotion_orientation", plrpromo::Need::Required,
+                              PLR_PROMO_WHERE(kLoadFunction), &orientation) ||
+        orientation != plrBootPromotionOrientation())
+        return nullptr;
+    std::shared_ptr<PlrBootPromotionBundle> bundle = plrGetPromotionBundleFromJsonObj(root);
+    if (!bundle) return nullptr;
+    // The file's names become paths: a name that is not one plain component drops its image.
+    std::erase_if(bundle->images, [](const auto& image) {
+        if (plrIsPlainName(image->imageUrl)) return false;
+        XLOGFW(kLogModule, "{}: image file name refused: {}", kLoadFunction, image->imageUrl);
+        return true;
+    });
+    std::set<std::string> names;
+    for (const auto& image : bundle->images) names.insert(image->imageUrl);
+    QJsonObject dates;
+    if (!plrpromo::readObject(root, "promotion_images_display_date", plrpromo::Need::Optional,
+                              PLR_PROMO_WHERE(kLoadFunction), &dates))
+        return bundle;
+    const QDateTime now = plrBootPromotionsNow();
+    bool leftOut = false;
+    std::lock_guard lock(g_plr->bootPromotionMutex);
+    PlrBootPromotionState* st = state();
+    if (!st) return bundle;
+    for (auto it = dates.begin(); it != dates.end(); ++it) {
+        const std::string name = it.key().toStdString();
+        const std::string date = it.value().toString().toStdString();
+        if (names.count(name)) {
+            st->displayDates[name] = date;
+            continue;
+        }
+        const QDateTime at = QDateTime::fromString(text(date), Qt::TextDate);
+        const bool plain = plrIsPlainName(name);
+        if (!plain || (at.isValid() && at.daysTo(now) > kKeepDays)) {
+            std::error_code ec;
+            if (plain && fs::exists(g_dir / name, ec)) removeFile(g_dir / name);
+            leftOut = true;
+            continue;
+        }
+        st->displayDates[name] = date;
+    }
+    if (leftOut) plrSavePromotionBundleToFile(bundle);
+    return bundle;
+}
+
+void plrPromotionsDownloadImagesAndSwitchBundle(std::shared_ptr<PlrBootPromotionBundle> bundle) {
+    if (!bundle) return;
+    const bool usable = !bundle->images.empty() && !bundle->id.empty() && bundle->displayTimeMs != -1;
+    if (!usable) plrClearBootPromotion();
+    // Held through the requests: every download is counted before a handler compares the counts.
+    std::lock_guard lock(g_plr->bootPromotionMutex);
+    PlrBootPromotionState* st = state();
+    if (!st) return;
+    if (!usable) {
+        clearFolder(st);
+        return;
+    }
+    int started = 0;
+    for (const auto& image : bundle->images) {
+        const std::string name = plrBootPromotionImageFileName(*image);
+        std::error_code ec;
+        if (fs::exists(g_dir / name, ec)) {
+            image->imageUrl = name;
+            continue;
+        }
+        ++st->startedDownloads;
+        ++started;
+        PlrBootPromotionImage* record = image.get();
+        cldGetUrlAsync(image->imageUrl, [bundle, record, name](int error, const QByteArray& body) {
+            onImage(bundle, record, name, error, body);
+        });
+    }
+    if (started == 0) switchTo(st, bundle, false);
+}
+
+void plrOnBootPromotionAppBanner(const std::string& package, const std::string& appName, const std::string& category,
+                                 const std::string& developer, int networkError, const QByteArray& body) {
+    const std::string name = "BootPromoApp_" + package;
+    std::unique_lock lock(g_plr->bootPromotionMutex);
+    PlrBootPromotionState* st = state();
+    if (!st) return;
+    const fs::path path = g_dir / name;
+    const bool ok =
+        networkError == 0 && writeWhole(path, body, "Cannot open boot promotion app image file %s for writing",
+                                        "Write to boot promotion app image file %s failed", name);
+    if (!ok) {
+        st->downloadFailed = true;
+        return;
+    }
+    if (st->bundle && !st->bundle->images.empty()) return;
+    lock.unlock();
+    plrSetDefaultAppSpecificBootBanner(utf8(path), appName, category + " | " + developer);
+}
