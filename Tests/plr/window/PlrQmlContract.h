@@ -17,6 +17,7 @@ enum class Owner {
     Browser,   // the in-player browser window (qrc:/PlrBrowserWindow.qml): checked by the browser tests
     Chat,      // the chat window (qrc:/PlrChatWindow.qml): checked by the chat tests
     Overlay,   // the key-controls overlay's window and items (qrc:/KmmOverlay*.qml): checked by the overlay tests
+    Editor,    // the key-map editor's windows and items (qrc:/KmmEditor*.qml): checked by the editor tests
 };
 
 struct Row {
@@ -154,6 +155,20 @@ inline const std::vector<Row>& rows() {
         {"kmmOverlayWindow", "fCloseSmartScrollPopup", 0, Owner::Overlay},
         {"qrc:/KmmOverlaySmartScroll.qml", "fSetSmartScrollCoords", 0, Owner::Overlay},
         {"qrc:/KmmOverlayCrosshair.qml", "fLoadCrosshairControlImgProps", 3, Owner::Overlay},
+        // The key-map editor (qrc:/KmmEditorWindow.qml, its items and the script editor): checked by the editor tests.
+        {"qrc:/KmmEditorWindow.qml", "fDestroyChildWindows", 0, Owner::Editor},
+        {"qrc:/KmmEditorWindow.qml", "fRelayoutWindow", 0, Owner::Editor},
+        {"qrc:/KmmEditorWindow.qml", "fSetModelAndIndex", 3, Owner::Editor},
+        {"qrc:/KmmEditorWindow.qml", "fShowErrorMessageToast", 1, Owner::Editor},
+        {"qrc:/KmmEditorWindow.qml", "fReinitWindow", 0, Owner::Editor},
+        {"qrc:/KmmEditorTap.qml", "fLoadControlProp", 1, Owner::Editor},
+        {"qrc:/KmmEditorTap.qml", "fAssignGamepadKey", 1, Owner::Editor},
+        {"qrc:/KmmEditorSwipe.qml", "fLoadControlProp", 1, Owner::Editor},
+        {"qrc:/KmmEditorSwipe.qml", "fAssignGamepadKey", 1, Owner::Editor},
+        {"qrc:/KmmEditorPan.qml", "fShowCrosshairPopup", 0, Owner::Editor},
+        {"qrc:/KmmEditorScriptWindow.qml", "fScriptValidated", 1, Owner::Editor},
+        {"qrc:/KmmEditorScriptWindow.qml", "fDeactiveScripCommandArea", 0, Owner::Editor},
+        {"qrc:/KmmEditorScriptWindow.qml", "fCopyPointerLocation", 1, Owner::Editor},
     };
     return table;
 }
