@@ -3,6 +3,7 @@
 // marks, commit, reset and close.
 #include "kmm/KmmEditor.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "conf/Conf.h"
@@ -125,11 +127,24 @@ void releaseItem(QQuickItem* item) {
 // window then shows only its panel and its items (a timer follows drags).
 QTimer* g_maskTimer = nullptr;
 
+// What an item draws, in window coordinates: filled rectangles (round ones as
+// ellipses), borders, texts and text fields; the transparent room between them
+// shows the guest picture.
 QRegion itemRegion(QQuickItem* item) {
     QRegion region;
-    if (item == nullptr || !item->isVisible()) return region;
-    region +=
-        item->mapRectToScene(item->childrenRect().united(QRectF(0, 0, item->width(), item->height()))).toAlignedRect();
+    if (item == nullptr || !item->isVisible() || item->opacity() <= 0) return region;
+    const QRect r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    if (item->inherits("QQuickRectangle")) {
+        const bool round = item->property("radius").toDouble() * 2 >= std::min(item->width(), item->height()) - 1;
+        const QObject* border = item->property("border").value<QObject*>();
+        const bool drawn = item->property("color").value<QColor>().alpha() > 0 ||
+                           (border != nullptr && border->property("width").toDouble() > 0 &&
+                            border->property("color").value<QColor>().alpha() > 0);
+        if (drawn) region += QRegion(r, round ? QRegion::Ellipse : QRegion::Rectangle);
+    } else if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickImage")) {
+        region += r;
+    }
+    for (QQuickItem* child : item->childItems()) region += itemRegion(child);
     return region;
 }
 

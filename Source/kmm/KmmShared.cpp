@@ -229,7 +229,11 @@ void KmmBackend::kmmEditorSaveAndReload() {
     ::kmmEditorSaveAndReload();
     kmmSaveCrosshairImage();
 }
-void KmmBackend::kmmEditorClose() { ::kmmEditorClose(); }
+// Capture ends also when no editor was open (the close then does nothing else).
+void KmmBackend::kmmEditorClose() {
+    ::kmmEditorClose();
+    kmmSetComboCaptureActive(false);
+}
 void KmmBackend::kmmEditorResetAndReload() { ::kmmEditorResetAndReload(); }
 QVariantList KmmBackend::onSchemeNameChanged(const QString& schemeName, const QString& newName) {
     return kmmEditorRenameScheme(schemeName, newName);

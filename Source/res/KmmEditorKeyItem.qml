@@ -29,6 +29,15 @@ Item {
     signal moved()
     readonly property var pWin: Window.window
     width: pSize + 64; height: pSize + 64
+    // Made before it is put on the editor window: placed again once there, and
+    // whenever the window is relaid out.
+    onPWinChanged: fPlace()
+    Connections {
+        target: item.pWin
+        ignoreUnknownSignals: true
+        function onWidthChanged() { item.fPlace() }
+        function onHeightChanged() { item.fPlace() }
+    }
 
     function fGuest() { return pWin && pWin.fGuestRect ? pWin.fGuestRect() : Qt.rect(0, 0, 100, 100) }
     function fKeyText(prop) {

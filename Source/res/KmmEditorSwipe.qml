@@ -14,6 +14,13 @@ Item {
     readonly property var pWin: Window.window
     readonly property var pAll: [pKmmControlUp, pKmmControlDown, pKmmControlLeft, pKmmControlRight]
     width: 130; height: 130
+    onPWinChanged: fLoadControlProp(pGamepad)
+    Connections {
+        target: swipe.pWin
+        ignoreUnknownSignals: true
+        function onWidthChanged() { swipe.fLoadControlProp(swipe.pGamepad) }
+        function onHeightChanged() { swipe.fLoadControlProp(swipe.pGamepad) }
+    }
 
     function fGuest() { return pWin && pWin.fGuestRect ? pWin.fGuestRect() : Qt.rect(0, 0, 100, 100) }
     function fFirst() {

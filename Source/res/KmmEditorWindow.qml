@@ -188,6 +188,9 @@ Window {
         function onYChanged() { root.fRelayoutWindow() }
         function onWidthChanged() { root.fRelayoutWindow() }
         function onHeightChanged() { root.fRelayoutWindow() }
+        // The items lie over the player window: raised with it (no window manager keeps a
+        // transient window above its parent).
+        function onActiveChanged() { if (root.visible) root.raise() }
     }
 
     component PanelButton: Rectangle {

@@ -804,7 +804,8 @@ TEST_F(KmmEditorScreenshot, EditorScriptEditorAndImportWindow) {
                          "," + swipe(70, 70, 70, 60, "Up") + "," + swipe(70, 70, 70, 80, "Down") + "," +
                          R"({"Type":"Script","X":85,"Y":20,"Key":"K","Commands":["tap 10 10"]})")));
     open();
-    const QRect shown(player->x(), player->y(), player->width() + kKmmEditorPanelWidth, player->height());
+    // The items over the guest picture (the panel beside it is checked in the running player).
+    const QRect shown(player->x(), player->y(), player->width(), player->height());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     const QString refs = QStringLiteral(KMM_EDITOR_TEST_DIR "/screenshots");
     const QString out = QStringLiteral(KMM_EDITOR_OUT_DIR "/screenshots");
