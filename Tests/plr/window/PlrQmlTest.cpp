@@ -466,9 +466,11 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     ASSERT_TRUE(QMetaObject::invokeMethod(sidebar, "fGetScreenshotBtnEnabled", Q_RETURN_ARG(QVariant, answer)));
     EXPECT_FALSE(answer.toBool());
     g_plr->mainWindow->setProperty("pBooting", false);
-    // Buttons of windows not built tell the user so.
+    // The controls editor opens beside the player window (Tests/kmm/editor checks it).
     click(item("controlsEditorButton"));
-    EXPECT_TRUE(toastShown(QStringLiteral("The controls editor is not available in this version")));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return child("controlsEditorWin") != nullptr; }));
+    if (QObject* editor = child("controlsEditorWin")) QMetaObject::invokeMethod(editor, "fClose");
+    // Buttons of windows not built tell the user so.
     click(item("mediaFolderButton"));
     EXPECT_TRUE(toastShown(QStringLiteral("The media manager is not available in this version")));
 }
