@@ -95,7 +95,7 @@ void kmmMergeCfg(KmmCfg& base, const KmmCfg& download, bool dropClashingUserSche
 // The text by which the merge recognises equal image lists.
 std::string kmmImagesSignature(const std::vector<KmmSchemeImage>& images);
 
-// --- Not built yet (Source/PENDING.md)
+// --- The key-map editor (kmm/KmmEditor.h)
 
 // The key-map editor, made on the GUI thread after the overlay.
 void kmmEditorInit(QWindow* mainWindow);
@@ -153,7 +153,7 @@ void kmmOnPlayerWindowResized(bool fromUser, bool refreshItems);
 void kmmCloseEditor();
 void kmmOnControlEdited();
 
-// --- What the player window's input path asks of the editor (not built yet).
+// --- What the player window's input path asks of the editor.
 
 class QQuickWindow;
 struct UiMouseEvent;

@@ -12,13 +12,13 @@
 namespace {
 
 KmmPopupState g_popup;
+// Its valid flag is cleared once the copy was handed back: a later commit then
+// changes nothing.
 KmmCfg g_popupCfg;
-// Cleared once the copy was handed back: a later commit then changes nothing.
-bool g_popupCfgValid = false;
 
 void readPopupCopy() {
     g_popupCfg = kmmCopyActiveCfg();
-    g_popupCfgValid = true;
+    g_popupCfg.valid = true;
     g_popup.popupModified = false;
     g_popup.hasPanControl = false;
     if (!g_popupCfg.hasSelectedScheme()) return;
@@ -90,7 +90,7 @@ void kmmPopupSetActiveScheme(const QString& name) {
     g_popupCfg.selectScheme(name);
     g_popup.popupModified = true;
     kmmSetActiveCfg(g_popupCfg, true);
-    g_popupCfgValid = false;
+    g_popupCfg.valid = false;
     readPopupCopy();
 }
 
@@ -119,6 +119,6 @@ void kmmPopupSetMouseSensitivity(double x, double y) {
 
 void kmmPopupCommit() {
     XPL_ASSERT_GUI_THREAD();
-    if (g_popup.popupModified && g_popupCfgValid) kmmSetActiveCfg(g_popupCfg, true);
-    g_popupCfgValid = false;
+    if (g_popup.popupModified && g_popupCfg.valid) kmmSetActiveCfg(g_popupCfg, true);
+    g_popupCfg.valid = false;
 }

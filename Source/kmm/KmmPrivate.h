@@ -102,6 +102,8 @@ struct KmmCfg {
     std::vector<KmmScheme> schemes;
     std::map<std::string, std::map<std::string, std::string>> strings;
     std::string package;  // given by the reader's caller, not stored
+    // A copy that is still to be handed back (cleared once it was).
+    bool valid = true;
     int selectedIndex = -1;
 };
 

@@ -12,6 +12,7 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmBackend.h"
+#include "kmm/KmmEditor.h"
 #include "kmm/KmmOverlay.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
@@ -88,6 +89,9 @@ void kmmInstallOverlayCalls() {
 void kmmRegisterBackend() {
     kmmInstallOverlayCalls();
     if (g_kmm->backend != nullptr) return;
+    // QML passes texts to the slots taking 8-bit strings through these.
+    QMetaType::registerConverter<QString, std::string>(&QString::toStdString);
+    QMetaType::registerConverter<std::string, QString>(&QString::fromStdString);
     g_kmm->backend = new KmmBackend;
     uiSetContextProperty(QStringLiteral("kmmBackend"), g_kmm->backend);
 }
@@ -108,6 +112,13 @@ void KmmBackend::setClipboardText(const QString& text) {
 }
 
 bool KmmBackend::gamepadConnectedState() const { return g_kmm->gamepadConnected; }
+
+bool KmmBackend::gamepadTabSelected() const { return kmmEditorIsGamepadTabSelected(); }
+
+void KmmBackend::setGamepadTabSelected(bool selected) {
+    kmmEditorSetGamepadTabSelected(selected);
+    emit gamepadTabSelectedChanged();
+}
 
 bool KmmBackend::gamepadControlsSelected() const {
     {
@@ -134,6 +145,9 @@ bool KmmBackend::hasGamepadControls() const {
 double KmmBackend::mouseSensitivityX() const { return kmmPopupState().mouseSensitivityX; }
 double KmmBackend::mouseSensitivityY() const { return kmmPopupState().mouseSensitivityY; }
 QVariantList KmmBackend::popupSchemes() const { return kmmPopupGetSchemes(); }
+QVariantList KmmBackend::editorSchemes() const { return kmmEditorGetSchemes(); }
+QVariantList KmmBackend::exportSchemesModel() const { return kmmGetExportSchemes(); }
+QVariantList KmmBackend::skillRadiusTypes() const { return kmmGetSkillRadiusTypes(); }
 
 bool KmmBackend::devModeEnabled() const { return g_kmm->devModeEnabled; }
 
@@ -168,10 +182,8 @@ bool KmmBackend::hasPanControl() { return kmmPopupState().hasPanControl; }
 void KmmBackend::setMouseSensitivity(double x, double y) { kmmPopupSetMouseSensitivity(x, y); }
 void KmmBackend::isEditing(bool editing) { kmmSetComboCaptureActive(editing); }
 QString KmmBackend::getCurrentCombo() { return kmmGetCurrentCombo(); }
-QString KmmBackend::keyToUnicodeKey(const QString& key) {
-    return QString::fromStdString(kmmKeyDisplayName(key.toStdString()));
-}
-QString KmmBackend::getKeyList(const QString& combination) { return kmmComboToDisplayText(combination); }
+std::string KmmBackend::keyToUnicodeKey(const std::string& key) { return kmmKeyDisplayName(key); }
+QString KmmBackend::getKeyList(const QString& key) { return kmmComboToDisplayText(key); }
 QString KmmBackend::getCrosshairImagePath(const QString& imageName) {
     return QString::fromStdString(kmmGetCrosshairFolder(imageName.toStdString()));
 }
@@ -192,9 +204,54 @@ void KmmBackend::kmmSetSmartScrollPos(double x, double y) {
 bool KmmBackend::overlayEnabled() { return confGetBool("tvx.key_controls_overlay_enabled"); }
 int KmmBackend::overlayOpacity() { return confGetI32("tvx.key_controls_overlay_opacity"); }
 void KmmBackend::setKeyMappingState(bool enable) { kmmSetKeyMappingState(enable); }
+void KmmBackend::kmmEditorStart() { ::kmmEditorStart(true); }
+void KmmBackend::kmmEditorStartAdjust() { ::kmmEditorStartAdjust(); }
+void KmmBackend::kmmEditorDeleteControl(QObject* control) {
+    ::kmmEditorDeleteControl(dynamic_cast<KmmControl*>(control));
+}
+void KmmBackend::getNewControl(QQuickItem* visualItem, const QString& type) { kmmGetNewControl(visualItem, type); }
+void KmmBackend::onOpenUserfilesFolderClick() { kmmOpenUserFilesFolder(); }
+void KmmBackend::onSchemesExport(const QUrl& dest, const QVariantList& schemes) { kmmExportSchemes(dest, schemes); }
+bool KmmBackend::getImportSchemesModel(const QUrl& src) { return kmmLoadImportSchemes(src); }
+bool KmmBackend::onImportClick(const QVariantList& schemes) { return kmmImportSchemes(schemes); }
+QStringList KmmBackend::deleteScheme(QStringList schemeModel, const QString& schemeName, int index) {
+    if (index >= 0 && index < schemeModel.size()) schemeModel.removeAt(index);
+    ::kmmEditorDeleteScheme(schemeName);
+    return schemeModel;
+}
+QVariantList KmmBackend::cloneScheme(const QString& schemeName) { return kmmEditorCloneScheme(schemeName); }
+void KmmBackend::schemeChanged(const QString& schemeName) { kmmEditorSchemeChanged(schemeName); }
+void KmmBackend::kmmEditorSave() {
+    ::kmmEditorSave();
+    kmmSaveCrosshairImage();
+}
+void KmmBackend::kmmEditorSaveAndReload() {
+    ::kmmEditorSaveAndReload();
+    kmmSaveCrosshairImage();
+}
+// Capture ends also when no editor was open (the close then does nothing else).
 void KmmBackend::kmmEditorClose() {
     ::kmmEditorClose();
     kmmSetComboCaptureActive(false);
+}
+void KmmBackend::kmmEditorResetAndReload() { ::kmmEditorResetAndReload(); }
+QVariantList KmmBackend::onSchemeNameChanged(const QString& schemeName, const QString& newName) {
+    return kmmEditorRenameScheme(schemeName, newName);
+}
+QQuickItem* KmmBackend::kmmEditorCreateVisualItem(const QString& type, const QVariant& kmmControl) {
+    return ::kmmEditorCreateVisualItem(type, kmmControl);
+}
+void KmmBackend::kmmEditorDeleteVisualItem(QQuickItem* visualItem) { ::kmmEditorDeleteVisualItem(visualItem); }
+void KmmBackend::onUpdateCfgClicked() { kmmOnUpdateCfgClicked(); }
+void KmmBackend::kmmEditorSetVisibility(bool visible) { ::kmmEditorSetVisibility(visible); }
+void KmmBackend::kmmEditorHideScriptTooltip() { ::kmmEditorHideScriptTooltip(); }
+void KmmBackend::kmmEditorValidateScriptCommands(const QString& commands) {
+    ::kmmEditorValidateScriptCommands(commands);
+}
+void KmmBackend::setFocusedVisualItem(QQuickItem* visualItem) { kmmEditorSetFocusedVisualItem(visualItem); }
+void KmmBackend::setFocusedWindow(QQuickWindow* focusedWindow) { kmmEditorSetFocusedWindow(focusedWindow); }
+void KmmBackend::setMOBASkillOriginCoordinates(double originX, double originY) {
+    kmmAssignMOBASkillCoords(originX, originY);
 }
 
 // ---- Posts to the overlay and relays to the editor

@@ -27,6 +27,7 @@ Rectangle {
     property var pVolumePopup: null
     property var pMediaSavedPopup: null
     property var pGameControlsPopup: null
+    property var pControlsEditorWindow: null
     signal settingsClicked()
     signal fullScreenClicked()
     color: UiTheme.colors.primary90
@@ -173,9 +174,38 @@ Rectangle {
         if (!state && popupMsg !== "")
             fShowMediaSavedPopup(popupMsg)
     }
-    function fOpenControlsEditorWindow(isDevModeEnabled) { fMain().fShowNotAvailable(qsTr("The controls editor")) }
-    // No controls editor window exists yet to follow the player's size.
-    function fResizeControlsEditorWindow() {}
+    // The key-map editor beside the shrunk player window; one at a time.
+    function fOpenControlsEditorWindow(isDevModeEnabled) {
+        if (typeof kmmBackend === "undefined" || !kmmBackend)
+            return
+        if (pControlsEditorWindow) {
+            pControlsEditorWindow.requestActivate()
+            return
+        }
+        fCloseAllPopups()
+        kmmBackend.devModeEnabled = isDevModeEnabled === true
+        var w = controlsEditorComponent.createObject(fMain(), { transientParent: fMain(), pPlayer: fMain() })
+        if (!w)
+            return
+        pControlsEditorWindow = w
+        w.sidebarCloseHook = function () {
+            sidebar.pControlsEditorWindow = null
+            w.destroy()
+        }
+        kmmBackend.kmmEditorStart()
+        w.fRelayoutWindow()
+        w.fReinitWindow()
+        w.show()
+        w.pGamepadTab = kmmBackend.gamepadTabSelected
+        w.requestActivate()
+    }
+    // The player window was refitted for a new guest display size: the editor follows.
+    function fResizeControlsEditorWindow() {
+        if (!pControlsEditorWindow)
+            return
+        kmmBackend.kmmEditorStartAdjust()
+        pControlsEditorWindow.fRelayoutWindow()
+    }
     function fToggleGameControlsState(isEnabled) {
         pGameControlsEnabled = isEnabled
         fMain().fShowToast(isEnabled ? qsTr("Game controls on") : qsTr("Game controls off"))
@@ -198,6 +228,7 @@ Rectangle {
     Component { id: volumePopupComponent; PlrVolumePopup {} }
     Component { id: mediaSavedComponent; PlrMediaSavedPopup {} }
     Component { id: gameControlsComponent; PlrGameControlsPopup {} }
+    Component { id: controlsEditorComponent; KmmEditorWindow {} }
 
     // The tooltips open in a window of their own, left of the button.
     PlrToolTipWindow { id: toolTip }

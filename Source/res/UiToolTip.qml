@@ -7,24 +7,29 @@ Window {
     property string toolTipText: ""
     // Longer texts wrap at this width.
     property int pMaxTextWidth: 320
+    // The colour set (background, border, text) of the theme's tooltips; the
+    // script editor's pointer tooltip takes the secondary one.
+    property var pCamColor: UiTheme.tooltips.colors.accent
+    // One line however long (the pointer's coordinates).
+    property bool pDisableWrapping: false
 
     flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
-    color: UiTheme.tooltips.colors.accent.background
+    color: pCamColor.background
     width: label.width + 16
     height: label.height + 10
 
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        border.color: UiTheme.tooltips.colors.accent.border
+        border.color: root.pCamColor.border
     }
     Text {
         id: label
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.pMaxTextWidth)
+        width: root.pDisableWrapping ? implicitWidth : Math.min(implicitWidth, root.pMaxTextWidth)
         text: root.toolTipText
         wrapMode: Text.Wrap
         font: UiTheme.fonts.bodySmall
-        color: UiTheme.tooltips.colors.accent.text
+        color: root.pCamColor.text
     }
 }

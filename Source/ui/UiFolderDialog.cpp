@@ -275,6 +275,19 @@ void UiFileDialog::setNameFilters(const QStringList& filters) {
     emit nameFiltersChanged();
 }
 
+void UiFileDialog::setSaveMode(bool on) {
+    if (on == saveMode()) return;
+    options_->setAcceptMode(on ? QFileDialogOptions::AcceptSave : QFileDialogOptions::AcceptOpen);
+    options_->setFileMode(on ? QFileDialogOptions::AnyFile : QFileDialogOptions::ExistingFile);
+    emit saveModeChanged();
+}
+
+void UiFileDialog::setProposedName(const QString& name) {
+    if (name == proposedName()) return;
+    options_->setInitiallySelectedFiles({QUrl::fromLocalFile(name)});
+    emit proposedNameChanged();
+}
+
 void UiFileDialog::setCurrentFolder(const QUrl& folder) {
     if (folder == options_->initialDirectory()) return;
     options_->setInitialDirectory(folder);

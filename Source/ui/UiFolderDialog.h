@@ -161,8 +161,19 @@ class UiFileDialog : public UiFolderDialogBase {
     Q_PROPERTY(QStringList nameFilters READ nameFilters WRITE setNameFilters NOTIFY nameFiltersChanged)
     Q_PROPERTY(QUrl currentFolder READ currentFolder WRITE setCurrentFolder NOTIFY currentFolderChanged)
     Q_PROPERTY(QUrl selectedFile READ selectedFile NOTIFY selectedFileChanged)
+    // A file to write (which may not exist yet) instead of one to open.
+    Q_PROPERTY(bool saveMode READ saveMode WRITE setSaveMode NOTIFY saveModeChanged)
+    // The file name a save proposes.
+    Q_PROPERTY(QString proposedName READ proposedName WRITE setProposedName NOTIFY proposedNameChanged)
 public:
     explicit UiFileDialog(QObject* parent = nullptr);
+    bool saveMode() const { return options_->acceptMode() == QFileDialogOptions::AcceptSave; }
+    void setSaveMode(bool on);
+    QString proposedName() const {
+        return options_->initiallySelectedFiles().isEmpty() ? QString()
+                                                            : options_->initiallySelectedFiles().first().fileName();
+    }
+    void setProposedName(const QString& name);
 
     QStringList nameFilters() const { return options_->nameFilters(); }
     void setNameFilters(const QStringList& filters);
@@ -174,6 +185,8 @@ signals:
     void nameFiltersChanged();
     void currentFolderChanged();
     void selectedFileChanged();
+    void saveModeChanged();
+    void proposedNameChanged();
 
 public slots:
     // Takes the first selected file (empty when none), then done(1).

@@ -18,6 +18,7 @@ enum class Owner {
     Chat,      // the chat window (qrc:/PlrChatWindow.qml): checked by the chat tests
     Overlay,   // the key-controls overlay's window and items (qrc:/KmmOverlay*.qml): checked by the overlay tests
     Ads,       // the interstitial flyer (qrc:/PlrAdsWindow.qml): checked by the ads tests
+    Editor,    // the key-map editor's windows and items (qrc:/KmmEditor*.qml): checked by the editor tests
 };
 
 struct Row {
@@ -171,6 +172,20 @@ inline const std::vector<Row>& rows() {
         {"qrc:/KmmOverlayCrosshair.qml", "fLoadCrosshairControlImgProps", 3, Owner::Overlay},
         // The interstitial flyer (qrc:/PlrAdsWindow.qml): checked by the ads tests.
         {"qrc:/PlrAdsWindow.qml", "fSetFlyerImage", 4, Owner::Ads},
+        // The key-map editor (qrc:/KmmEditorWindow.qml, its items and the script editor): checked by the editor tests.
+        {"qrc:/KmmEditorWindow.qml", "fDestroyChildWindows", 0, Owner::Editor},
+        {"qrc:/KmmEditorWindow.qml", "fRelayoutWindow", 0, Owner::Editor},
+        {"qrc:/KmmEditorWindow.qml", "fSetModelAndIndex", 3, Owner::Editor},
+        {"qrc:/KmmEditorWindow.qml", "fShowErrorMessageToast", 1, Owner::Editor},
+        {"qrc:/KmmEditorWindow.qml", "fReinitWindow", 0, Owner::Editor},
+        {"qrc:/KmmEditorTap.qml", "fLoadControlProp", 1, Owner::Editor},
+        {"qrc:/KmmEditorTap.qml", "fAssignGamepadKey", 1, Owner::Editor},
+        {"qrc:/KmmEditorSwipe.qml", "fLoadControlProp", 1, Owner::Editor},
+        {"qrc:/KmmEditorSwipe.qml", "fAssignGamepadKey", 1, Owner::Editor},
+        {"qrc:/KmmEditorPan.qml", "fShowCrosshairPopup", 0, Owner::Editor},
+        {"qrc:/KmmEditorScriptWindow.qml", "fScriptValidated", 1, Owner::Editor},
+        {"qrc:/KmmEditorScriptWindow.qml", "fDeactiveScripCommandArea", 0, Owner::Editor},
+        {"qrc:/KmmEditorScriptWindow.qml", "fCopyPointerLocation", 1, Owner::Editor},
     };
     return table;
 }

@@ -217,6 +217,8 @@ TEST_F(PlrQmlTest, EveryNameTheNativeSideCallsExistsWithItsArguments) {
             continue;
         } else if (row.owner == Owner::Ads) {
             skipped.insert("interstitial flyer (checked by the ads tests)");
+        } else if (row.owner == Owner::Editor) {
+            skipped.insert("key-map editor (checked by the editor tests)");
             continue;
         } else {
             target = child(row.object);
@@ -466,9 +468,11 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     ASSERT_TRUE(QMetaObject::invokeMethod(sidebar, "fGetScreenshotBtnEnabled", Q_RETURN_ARG(QVariant, answer)));
     EXPECT_FALSE(answer.toBool());
     g_plr->mainWindow->setProperty("pBooting", false);
-    // Buttons of windows not built tell the user so.
+    // The controls editor opens beside the player window (Tests/kmm/editor checks it).
     click(item("controlsEditorButton"));
-    EXPECT_TRUE(toastShown(QStringLiteral("The controls editor is not available in this version")));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return child("controlsEditorWin") != nullptr; }));
+    if (QObject* editor = child("controlsEditorWin")) QMetaObject::invokeMethod(editor, "fClose");
+    // Buttons of windows not built tell the user so.
     click(item("mediaFolderButton"));
     EXPECT_TRUE(toastShown(QStringLiteral("The media manager is not available in this version")));
 }

@@ -1,0 +1,7 @@
+// The key-map editor's item: A developer control that reports a point to the app.
+import QtQuick
+
+KmmEditorKeyItem {
+    pCaption: qsTr("Callback")
+    pKeys: []
+}

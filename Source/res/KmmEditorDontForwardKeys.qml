@@ -1,0 +1,11 @@
+// The key-map editor's item: A developer control: unbound keys stay with the controls.
+import QtQuick
+
+KmmEditorKeyItem {
+    pCaption: qsTr("Keep keys")
+    pKeys: []
+    pXProp: ""
+    pYProp: ""
+    pDefaultX: 5
+    pDefaultY: 32
+}

@@ -1,0 +1,12 @@
+// The key-map editor's item: The cancel button of a MOBA D-pad.
+import QtQuick
+
+KmmEditorKeyItem {
+    pCaption: qsTr("Cancel")
+    pKeys: []
+    pXProp: "cancelX"
+    pYProp: "cancelY"
+    pDeletable: false
+    pSize: 34
+    pColor: "#B3E5484D"
+}

@@ -1,0 +1,7 @@
+// The key-map editor's item: The scroll point of a smart scroll.
+import QtQuick
+
+KmmEditorKeyItem {
+    pCaption: qsTr("Smart scroll")
+    pKeys: []
+}

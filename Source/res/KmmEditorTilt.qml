@@ -1,0 +1,8 @@
+// The key-map editor's item: Tilt on four keys.
+import QtQuick
+
+KmmEditorKeyItem {
+    pCaption: qsTr("Tilt")
+    pKeys: [{ prop: "keyUp", dx: 0, dy: -34 }, { prop: "keyDown", dx: 0, dy: 34 }, { prop: "keyLeft", dx: -34, dy: 0 }, { prop: "keyRight", dx: 34, dy: 0 }]
+    pSize: 80
+}
