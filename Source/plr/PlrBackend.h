@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "plr/PlrLumio.h"
+#include "plr/PlrLumioCommunication.h"
 #include "plr/PlrMedia.h"
 
 struct PlrAdsConfig;

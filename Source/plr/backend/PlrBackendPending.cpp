@@ -29,7 +29,6 @@ XPL_PENDING void plrInterstitialAdCloseUi(std::shared_ptr<PlrAdsConfig>) {}
 XPL_PENDING void plrOnboardingCloseWindow() {}
 XPL_PENDING void plrOnboardingDoNotShowAgain(bool) {}
 XPL_PENDING void plrOnboardingReloadMetaData() {}
-XPL_PENDING void plrUpdateMediaGalleryOnSignOut() { XLOGD(kLogModule, "%s (no gallery yet)", __func__); }
 XPL_PENDING void PlrAdsBackend::setBannerRefreshEnabled(bool) {}
 XPL_PENDING void InterstitialAds::onAppInstalled(const std::string&) {}
 XPL_PENDING void plrPromotionsSendBootPromoImpressionStats() {}

@@ -6,7 +6,5 @@
 
 XPL_PENDING void InterstitialAds::handleAdClick(bool) {}
 XPL_PENDING void plrBootPromotionButtonClicked() {}
-// No gallery: its recordings tab.
-XPL_PENDING int plrMediaGallerySelectedTab() { return 1; }
 // The click actions come with the promotions module.
 XPL_PENDING PlrAction* plrNotificationActionParseFromJson(const std::string&) { return nullptr; }

@@ -12,6 +12,7 @@
 
 #include "appc/Appc.h"
 #include "cld/Cld.h"
+#include "conf/Conf.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrGui.h"
 #include "plr/PlrLumio.h"
@@ -168,14 +169,21 @@ void LumioBackend::onMomentCompleted(int momentId, std::string path) {
               .arg(QString::fromStdString(path))
               .toUtf8()
               .constData());
-    plrMediaGlobal().openingTab = 0;
+    PlrMediaGlobal& media = plrMediaGlobal();
+    if (media.addToGallery) media.addToGallery(path, true);
+    media.openingTab = 0;
     PlrScreenRecord* r = getScreenRecorder();
     std::thread([r, path] {
         PlrMetadata tags = r->getMetadatas(path);
         tags["comment"] = modeComment("moments");
         r->setMetadatas(QString::fromStdString(path), tags);
-        // No gallery to upload to yet: the loader stops.
-        invokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
+        PlrMediaGlobal& m = plrMediaGlobal();
+        if (confGetBool("tvx.feature.auto_upload_lumio_moments") && m.uploadMoment)
+            m.uploadMoment(path);
+        else if (m.toggleLoader)
+            m.toggleLoader(false);
+        else
+            invokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
     }).detach();
 }
 
@@ -197,6 +205,7 @@ void LumioBackend::onRecordCompleted(std::string path) {
         tags["comment"] = modeComment("fullRecording");
         r->setMetadatas(QString::fromStdString(path), tags);
         invokeQml("sidebar", "fShowMediaSavedPopup", {QCoreApplication::translate("QObject", "Your video is saved.")});
+        if (const PlrMediaGlobal& m = plrMediaGlobal(); m.addToGallery) m.addToGallery(path, false);
         cldSendMomentsStats("recording_stopped", foregroundPackage(), orientationWord(),
                             std::to_string(r->getVideoDuration(QString::fromStdString(path))));
     });

@@ -27,6 +27,7 @@
 #include "plr/PlrBootHost.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
+#include "plr/PlrMediaGallery.h"
 #include "plr/PlrRecord.h"
 #include "plr/PlrWeb.h"
 #include "plr/PlrWindow.h"
@@ -302,6 +303,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     if (!g_plr->gameSettingsModel) g_plr->gameSettingsModel = new PlrGameSettingModel();
     uiSetContextProperty(QStringLiteral("plrGameSettingViewModel"), g_plr->gameSettingsModel);
     plrRecordUiInit();
+    plrInitMediaGallery(g_plr->instanceName);
     lsgSetInstanceName(g_plr->instanceName);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;

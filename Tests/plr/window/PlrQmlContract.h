@@ -17,6 +17,7 @@ enum class Owner {
     Browser,   // the in-player browser window (qrc:/PlrBrowserWindow.qml): checked by the browser tests
     Chat,      // the chat window (qrc:/PlrChatWindow.qml): checked by the chat tests
     Overlay,   // the key-controls overlay's window and items (qrc:/KmmOverlay*.qml): checked by the overlay tests
+    Gallery,   // the media gallery window (qrc:/PlrMediaGalleryWindow.qml): checked by the gallery tests
 };
 
 struct Row {
@@ -154,6 +155,12 @@ inline const std::vector<Row>& rows() {
         {"kmmOverlayWindow", "fCloseSmartScrollPopup", 0, Owner::Overlay},
         {"qrc:/KmmOverlaySmartScroll.qml", "fSetSmartScrollCoords", 0, Owner::Overlay},
         {"qrc:/KmmOverlayCrosshair.qml", "fLoadCrosshairControlImgProps", 3, Owner::Overlay},
+        // The media gallery: the main window's functions for it and the gallery window's own.
+        {"root", "fCloseMediaGalleryWindow", 0, Owner::Native},
+        {"root", "fShowSigninRequiredDialog", 0, Owner::Native},
+        {"root", "fShowLinkLumioAccountDialog", 2, Owner::Native},
+        {"root", "pMediaGalleryWindow", -1, Owner::Native},
+        {"mediaGalleryWindow", "fSetStatusText", 4, Owner::Gallery},
     };
     return table;
 }

@@ -215,6 +215,9 @@ TEST_F(PlrQmlTest, EveryNameTheNativeSideCallsExistsWithItsArguments) {
         } else if (row.owner == Owner::Overlay) {
             skipped.insert("key-controls overlay (checked by the overlay tests)");
             continue;
+        } else if (row.owner == Owner::Gallery) {
+            skipped.insert("media gallery window (checked by the gallery tests)");
+            continue;
         } else {
             target = child(row.object);
         }
