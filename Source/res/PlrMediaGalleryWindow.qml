@@ -218,7 +218,7 @@ Window {
                 spacing: 8
                 Repeater {
                     id: repeater
-                    objectName: "galleryItems"
+                    objectName: "galleryRepeater"
                     model: window.pBackend ? window.pBackend.pMediaGalleryViewModel : null
                     delegate: galleryItem
                 }

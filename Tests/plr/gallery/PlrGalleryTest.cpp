@@ -743,4 +743,32 @@ TEST_F(GalleryCloud, SignOutClearsTheAccountAndRetagsEveryInstancesVideos) {
     EXPECT_EQ(comment(mom), "<none>");
 }
 
+TEST_F(GalleryCloud, ASignOutSeenFromAnotherInstanceReopensAnOpenWindow) {
+    add("moment", true, at(1));
+    const PlrMediaGalleryItem rec = add("rec", false, at(2));
+    rec->synced = true;
+    backend_->setLumioAccountSignIn(true);
+    host_->windowOpen = true;
+    // As the IPC server's thread calls it.
+    std::thread([] { plrUpdateMediaGalleryOnSignOut(); }).join();
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !host_->named("fOpenMediaGalleryWindow").empty(); }));
+    std::vector<std::string> order;
+    for (const auto& call : host_->calls)
+        if (call.function == "fCloseMediaGalleryWindow" || call.function == "fOpenMediaGalleryWindow")
+            order.push_back(call.function);
+    EXPECT_EQ(order, (std::vector<std::string>{"fCloseMediaGalleryWindow", "fOpenMediaGalleryWindow"}));
+    ASSERT_EQ(model().rowCount(), 1);
+    EXPECT_FALSE(rec->synced);
+    EXPECT_FALSE(backend_->pIsLumioAccountSignIn());
+    EXPECT_FALSE(backend_->pCloudFolderBtnVisible());
+
+    // A closed window stays closed.
+    host_->calls.clear();
+    host_->windowOpen = false;
+    std::thread([] { plrUpdateMediaGalleryOnSignOut(); }).join();
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !host_->named("fCloseMediaGalleryWindow").empty(); }));
+    tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_TRUE(host_->named("fOpenMediaGalleryWindow").empty());
+}
+
 }  // namespace
