@@ -2,10 +2,9 @@
 // media gallery makes. Each handler runs on the cloud client's thread.
 #pragma once
 
-#include <QJsonArray>
+#include <boost/json/fwd.hpp>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 class LumioCommunication {
@@ -22,10 +21,10 @@ public:
     virtual void getChannelHandle(std::function<void(const std::string& handle)> handler,
                                   std::function<void()> failed) = 0;
     // One page of up to 100 videos of the stored channel: only a "Success" reply calls the handler, with
-    // its "videos" (none when absent) and the next cursor (empty on the last page).
+    // its "videos" (null when absent; valid only during the call) and the next cursor (empty on the last page).
     virtual void getVideoList(
         const std::string& cursor,
-        std::function<void(std::optional<QJsonArray> videos, const std::string& nextCursor)> handler) = 0;
+        std::function<void(const boost::json::value* videos, const std::string& cursor)> handler) = 0;
     // The video's "state"; a failed request calls nothing.
     virtual void getVideoInfo(const std::string& videoId, std::function<void(const std::string& state)> handler) = 0;
     // The new state and title of a video; the handler runs when it succeeded.

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QJsonObject>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
@@ -327,16 +326,24 @@ void MediaGalleryBackend::getLumioVideoList(const std::string& cursor) {
     if (cursor.empty()) uploadedVideos.clear();
     QPointer<MediaGalleryBackend> self(this);
     const int generation = listGeneration_;
-    comm->getVideoList(cursor, [self, generation](std::optional<QJsonArray> videos, const std::string& next) {
+    comm->getVideoList(cursor, [self, generation](const boost::json::value* videos, const std::string& next) {
+        // The page is read here: it lives only during the call.
+        QStringList ids;
+        if (videos && videos->is_array())
+            for (const boost::json::value& v : videos->get_array()) {
+                const boost::json::object* o = v.if_object();
+                const boost::json::value* id = o ? o->if_contains("videoId") : nullptr;
+                ids.push_back(id && id->is_string()
+                                  ? QString::fromUtf8(id->get_string().data(), int(id->get_string().size()))
+                                  : QString());
+            }
         if (!self) return;
-        self->onGui([self, generation, videos = std::move(videos), next] {
+        self->onGui([self, generation, ids, next] {
             if (generation != self->listGeneration_) {
                 XLOGFI(kLogModule, "{}: a page of a walk begun before the sign-out is dropped", "getLumioVideoList");
                 return;
             }
-            if (videos)
-                for (const QJsonValue& v : *videos)
-                    self->uploadedVideos.insert(v.toObject().value("videoId").toString());
+            for (const QString& id : ids) self->uploadedVideos.insert(id);
             if (!next.empty())
                 self->getLumioVideoList(next);
             else

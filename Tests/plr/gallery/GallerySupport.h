@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include <boost/json.hpp>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -101,7 +102,7 @@ public:
         channelHandlers.push_back({handler, failed});
     }
     void getVideoList(const std::string& cursor,
-                      std::function<void(std::optional<QJsonArray>, const std::string&)> handler) override {
+                      std::function<void(const boost::json::value*, const std::string&)> handler) override {
         std::lock_guard<std::mutex> lock(mutex);
         listRequests.push_back({cursor, handler});
     }
@@ -139,7 +140,7 @@ public:
     std::mutex mutex;
     std::vector<Create> creates;
     std::vector<std::pair<std::function<void(const std::string&)>, std::function<void()>>> channelHandlers;
-    std::vector<std::pair<std::string, std::function<void(std::optional<QJsonArray>, const std::string&)>>>
+    std::vector<std::pair<std::string, std::function<void(const boost::json::value*, const std::string&)>>>
         listRequests;
     std::vector<std::pair<std::string, std::function<void(const std::string&)>>> infoRequests;
     // The state the n-th info request (from 1) answers; "" answers nothing.

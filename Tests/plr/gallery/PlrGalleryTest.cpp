@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -24,6 +23,7 @@
 #include "QtTestSupport.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
+#include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrMedia.h"
 #include "plr/PlrMediaGallery.h"
@@ -634,9 +634,10 @@ TEST_F(GalleryCloud, TheVideoListIsWalkedInPagesAndMarksWhatIsGone) {
     gone->videoId = "v-999";
     kept->synced = gone->synced = true;
     auto page = [](int from, int count) {
-        QJsonArray videos;
-        for (int n = from; n < from + count; ++n) videos.append(QJsonObject{{"videoId", QString("v-%1").arg(n)}});
-        return videos;
+        boost::json::array videos;
+        for (int n = from; n < from + count; ++n)
+            videos.push_back(boost::json::object{{"videoId", "v-" + std::to_string(n)}});
+        return boost::json::value(std::move(videos));
     };
     backend_->getLumioVideoList("");
     const std::pair<int, const char*> pages[] = {{100, "c1"}, {100, "c2"}, {50, ""}};
@@ -645,9 +646,9 @@ TEST_F(GalleryCloud, TheVideoListIsWalkedInPagesAndMarksWhatIsGone) {
         ASSERT_TRUE(tvxtest::pumpUntil([&] { return service_.listRequests.size() == n + 1; })) << n;
         EXPECT_EQ(service_.listRequests[n].first, n == 0 ? "" : n == 1 ? "c1" : "c2");
         const auto handler = service_.listRequests[n].second;
-        const QJsonArray videos = page(from, pages[n].first);
+        const boost::json::value videos = page(from, pages[n].first);
         const std::string next = pages[n].second;
-        ScriptedService::reply([&] { handler(videos, next); });
+        ScriptedService::reply([&] { handler(&videos, next); });
         from += pages[n].first;
     }
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return !gone->synced; }));
@@ -712,7 +713,8 @@ TEST_F(GalleryCloud, APageOfAWalkBegunBeforeTheSignOutIsDropped) {
     ASSERT_EQ(service_.listRequests.size(), 1u);
     backend_->clearAccountState();
     const auto handler = service_.listRequests[0].second;
-    ScriptedService::reply([&] { handler(QJsonArray{QJsonObject{{"videoId", "v-1"}}}, "c1"); });
+    const boost::json::value videos = boost::json::array{boost::json::object{{"videoId", "v-1"}}};
+    ScriptedService::reply([&] { handler(&videos, "c1"); });
     tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_TRUE(backend_->uploadedVideos.isEmpty());
     EXPECT_EQ(service_.listRequests.size(), 1u) << "no next page asked";
