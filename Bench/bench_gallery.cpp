@@ -149,6 +149,8 @@ int main(int argc, char** argv) {
     }
     tvxbench::BenchEnv env(&argc, argv);
     setenv("HOME", env.dir().c_str(), 1);
+    // The data folder whose Client/Assets holds the fallback thumbnail.
+    xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", env.dir());
     int qargc = 1;
     char name[] = "bench_gallery";
     char* qargv[] = {name, nullptr};
