@@ -22,6 +22,7 @@
 #include "plr/PlrChat.h"
 #include "plr/PlrAdsHost.h"
 #include "plr/PlrLumio.h"
+#include "plr/PlrLumioCommunication.h"
 #include "plr/PlrMedia.h"
 
 class PlrExitPromotionViewModel;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 // The media gallery's record: which tab it shows on opening (0 moments, 1 recordings, 2 screenshots).
@@ -13,5 +14,10 @@ struct PlrMediaGlobal {
     // The gallery's folders (UTF-8), set once when the gallery starts; empty before.
     std::string recordingsFolder;
     std::string momentsFolder;
+    // The gallery's entry points, set once when it starts (empty before): a saved video joins its
+    // list (any thread), a tagged moment is uploaded, the side bar's media loader is switched.
+    std::function<void(const std::string& path, bool isMoment)> addToGallery;
+    std::function<void(const std::string& path)> uploadMoment;
+    std::function<void(bool on)> toggleLoader;
 };
 PlrMediaGlobal& plrMediaGlobal();

@@ -173,6 +173,7 @@ ApplicationWindow {
     // --- Called by the program by name ---
 
     function fCloseAllChildWindows() {
+        fCloseMediaGalleryWindow()
         fCloseSettingsWindow()
         sidebar.fCloseAllPopups()
         topbar.fCloseAllPopups()
@@ -385,7 +386,70 @@ ApplicationWindow {
     function fTopbarMacroControlIterationUpdate(count) { topbar.fTopbarMacroControlIterationUpdate(count) }
     function fTopbarMacroControlNameUpdate(macroName, dependentName) { topbar.fTopbarMacroControlNameUpdate(macroName, dependentName) }
     function fStopMacro() { topbar.fStopMacro() }
-    function fOpenMediaGalleryWindow() { fShowNotAvailable(qsTr("The media manager")) }
+    // --- The media gallery and its account prompts ---
+    property var pMediaGalleryWindow: null
+    Component { id: mediaGalleryComponent; PlrMediaGalleryWindow {} }
+    function fOpenMediaGalleryWindow() {
+        if (typeof mediaBackend === "undefined" || !mediaBackend) {
+            fShowNotAvailable(qsTr("The media manager"))
+            return
+        }
+        if (pMediaGalleryWindow) {
+            pMediaGalleryWindow.raise()
+            pMediaGalleryWindow.requestActivate()
+            return
+        }
+        // A child of this window, so that the backend finds it by its object name.
+        var gallery = mediaGalleryComponent.createObject(root, { transientParent: root })
+        if (!gallery)
+            return
+        pMediaGalleryWindow = gallery
+        gallery.closing.connect(function () {
+            if (root.pMediaGalleryWindow === gallery)
+                root.pMediaGalleryWindow = null
+            gallery.destroy()
+        })
+        gallery.show()
+        gallery.requestActivate()
+    }
+    function fCloseMediaGalleryWindow() {
+        var gallery = pMediaGalleryWindow
+        pMediaGalleryWindow = null
+        if (gallery) {
+            gallery.close()
+            gallery.destroy()
+        }
+    }
+    function fShowSigninRequiredDialog() {
+        fShowMessageDialog(UiDialogWindow.Simple, qsTr("Sign in required"),
+                           qsTr("Sign in to your Lumio account to see your videos on the cloud."), "Info",
+                           [{ text: qsTr("Sign in"), action: function () {
+                               if (typeof lumioBackend !== "undefined" && lumioBackend && lumioBackend.signinToLumio)
+                                   lumioBackend.signinToLumio(false)
+                           } }, { text: qsTr("Cancel"), color: "secondary" }], "signinRequiredDialog")
+    }
+    function fShowLinkLumioAccountDialog(videoId, showDoNotShowAgain) {
+        var dialog = fShowMessageDialog(UiDialogWindow.Simple, qsTr("Link your Lumio account"),
+                                        qsTr("Link your Lumio account to keep your videos and watch them anywhere."), "Info",
+                                        [{ text: qsTr("Sign in"), action: function () {
+                                            if (typeof lumioBackend !== "undefined" && lumioBackend && lumioBackend.signinToLumio)
+                                                lumioBackend.signinToLumio(false)
+                                        } },
+                                         { text: qsTr("Continue as guest"), color: "secondary", action: function () {
+                                             if (typeof mediaBackend !== "undefined" && mediaBackend)
+                                                 mediaBackend.playMoments(videoId, false)
+                                         } }],
+                                        "linkLumioAccountDialog", showDoNotShowAgain ? qsTr("Do not show this again") : "")
+        if (!dialog)
+            return
+        dialog.closed.connect(function () {
+            var settings = fUiSettingsBackend()
+            if (dialog.pCheckBoxState && settings) {
+                settings.confSetBool("tvx.do_not_show_link_account_popup", true)
+                settings.confCommit()
+            }
+        })
+    }
     // The moments mode and its prompts are not built; only a full recording runs, so these are not reached.
     function fShowDisableRecordingDialog() {}
     function fShowDisableMomentsDialog() {}

@@ -15,7 +15,6 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 // ---- The other modules that the backend's neighbours call ----
 XPL_PENDING void plrOnboardingDoNotShowAgain(bool) {}
 XPL_PENDING void plrOnboardingReloadMetaData() {}
-XPL_PENDING void plrUpdateMediaGalleryOnSignOut() { XLOGD(kLogModule, "%s (no gallery yet)", __func__); }
 XPL_PENDING void PlrAdsBackend::setBannerRefreshEnabled(bool) {}
 XPL_PENDING void plrBannerAdsOnAppChanged(const std::string&) {}
 XPL_PENDING void plrOnboardingOnAppInstalled(const std::string&) {}

@@ -3,5 +3,3 @@
 #include "plr/PlrBackend.h"
 #include "xpl/Xpl.h"
 
-// No gallery: its recordings tab.
-XPL_PENDING int plrMediaGallerySelectedTab() { return 1; }

@@ -232,14 +232,21 @@ void LumioBackend::onMomentCompleted(int momentId, std::string path) {
               .arg(QString::fromStdString(path))
               .toUtf8()
               .constData());
-    plrMediaGlobal().openingTab = 0;
+    PlrMediaGlobal& media = plrMediaGlobal();
+    if (media.addToGallery) media.addToGallery(path, true);
+    media.openingTab = 0;
     PlrScreenRecord* r = getScreenRecorder();
     std::thread([r, path] {
         PlrMetadata tags = r->getMetadatas(path);
         tags["comment"] = modeComment("moments");
         r->setMetadatas(QString::fromStdString(path), tags);
-        // No gallery to upload to yet: the loader stops.
-        lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
+        PlrMediaGlobal& m = plrMediaGlobal();
+        if (confGetBool("tvx.feature.auto_upload_lumio_moments") && m.uploadMoment)
+            m.uploadMoment(path);
+        else if (m.toggleLoader)
+            m.toggleLoader(false);
+        else
+            lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
     }).detach();
 }
 
@@ -260,8 +267,8 @@ void LumioBackend::onRecordCompleted(std::string path) {
         tags = r->getMetadatas(path);
         tags["comment"] = modeComment("fullRecording");
         r->setMetadatas(QString::fromStdString(path), tags);
-        lumioInvokeQml("sidebar", "fShowMediaSavedPopup",
-                       {QCoreApplication::translate("QObject", "Your video is saved.")});
+        lumioInvokeQml("sidebar", "fShowMediaSavedPopup", {QCoreApplication::translate("QObject", "Your video is saved.")});
+        if (const PlrMediaGlobal& m = plrMediaGlobal(); m.addToGallery) m.addToGallery(path, false);
         cldSendMomentsStats("recording_stopped", foregroundPackage(), orientationWord(),
                             std::to_string(r->getVideoDuration(QString::fromStdString(path))));
     });

@@ -28,6 +28,7 @@
 #include "plr/PlrBootHost.h"
 #include "plr/PlrLumioHost.h"
 #include "plr/PlrPromoHost.h"
+#include "plr/PlrMediaGallery.h"
 #include "plr/PlrRecord.h"
 #include "plr/PlrStreamHost.h"
 #include "plr/PlrWindow.h"
@@ -284,6 +285,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrRecordUiInit();
     plrStreamUiInit();
     plrLumioUiInit();
+    plrInitMediaGallery(g_plr->instanceName);
     lsgSetInstanceName(g_plr->instanceName);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;

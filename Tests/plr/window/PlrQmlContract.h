@@ -19,6 +19,7 @@ enum class Owner {
     Overlay,   // the key-controls overlay's window and items (qrc:/KmmOverlay*.qml): checked by the overlay tests
     Ads,       // the interstitial flyer (qrc:/PlrAdsWindow.qml): checked by the ads tests
     Editor,    // the key-map editor's windows and items (qrc:/KmmEditor*.qml): checked by the editor tests
+    Gallery,   // the media gallery window (qrc:/PlrMediaGalleryWindow.qml): checked by the gallery tests
 };
 
 struct Row {
@@ -186,6 +187,12 @@ inline const std::vector<Row>& rows() {
         {"qrc:/KmmEditorScriptWindow.qml", "fScriptValidated", 1, Owner::Editor},
         {"qrc:/KmmEditorScriptWindow.qml", "fDeactiveScripCommandArea", 0, Owner::Editor},
         {"qrc:/KmmEditorScriptWindow.qml", "fCopyPointerLocation", 1, Owner::Editor},
+        // The media gallery: the main window's functions for it and the gallery window's own.
+        {"root", "fCloseMediaGalleryWindow", 0, Owner::Native},
+        {"root", "fShowSigninRequiredDialog", 0, Owner::Native},
+        {"root", "fShowLinkLumioAccountDialog", 2, Owner::Native},
+        {"root", "pMediaGalleryWindow", -1, Owner::Native},
+        {"mediaGalleryWindow", "fSetStatusText", 4, Owner::Gallery},
     };
     return table;
 }

@@ -219,6 +219,8 @@ TEST_F(PlrQmlTest, EveryNameTheNativeSideCallsExistsWithItsArguments) {
             skipped.insert("interstitial flyer (checked by the ads tests)");
         } else if (row.owner == Owner::Editor) {
             skipped.insert("key-map editor (checked by the editor tests)");
+        } else if (row.owner == Owner::Gallery) {
+            skipped.insert("media gallery window (checked by the gallery tests)");
             continue;
         } else {
             target = child(row.object);
