@@ -130,7 +130,7 @@ BENCHMARK(BM_CanShowAd)->UseRealTime();
 int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     const std::string path = env.file("tarvix.conf");
-    std::ofstream(path).close();
+    std::ofstream(path) << "tvx.instance.Pie64.display_name=\"Pie64\"\n";
     std::vector<pid_t> others;
     for (int n = 0; n < 3; ++n) {
         const pid_t pid = fork();

@@ -6,6 +6,7 @@
 
 #include <boost/json.hpp>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrBoot.h"
 #include "plr/PlrGlobal.h"
+#include "xpl/Xreg.h"
 
 // The camera's host interface, which the player's guest-call handlers bring.
 int plrGetOrientation() { return 0; }
@@ -76,6 +78,10 @@ BENCHMARK(BM_ApplyBootTimeData);
 int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     QCoreApplication app(argc, argv);
+    // The interstitial section's placement keeps its images in the data folder.
+    const std::string data = env.file("data");
+    std::filesystem::create_directories(data);
+    xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", data);
     g_plr->instanceName = "Pie64";
     g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
     // Without the display-ads lock: the sections that start workers are the owner's.

@@ -4,3 +4,10 @@
 
 void plrInjectUiEventMns(int) {}
 void plrSetGuestVolumeMns(bool, int, int) {}
+void plrRestartPlayerMns() {}
+void plrShowFolderMns(const std::string&) {}
+void plrGetCurrentPackageMns(std::string* package) {
+    if (package) package->clear();
+}
+bool plrIsEditingTextFieldMns() { return false; }
+bool plrAreShortcutsEnabledMns() { return false; }

@@ -627,7 +627,9 @@ void GuestBoot::checkTilePresses(GuestHcall& hcall, int width, int height) {
             {
                 // Every other tile's launch is checked with the host first, as the launcher does.
                 const std::vector<GmsgArg> args{gmsgStr(package), gmsgBool(false)};
-                if (hcall.call(HCALL_IsAppLaunchAllowed, args, &status) == 0 && status == 0) continue;
+                const bool asked = hcall.call(HCALL_IsAppLaunchAllowed, args, &status) == 0 && status == 0;
+                // Refused: the host shows why (a game rule's window) and launches it itself if asked to.
+                if (asked && hcall.result(HCALL_IsAppLaunchAllowed, args) == 0) continue;
             }
             // A user app's tile opens the app: it shows until Back or Home.
             if (kTileSystem[tile]) continue;

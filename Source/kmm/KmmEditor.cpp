@@ -225,9 +225,15 @@ QQuickItem* kmmEditorCreateItem(KmmEditorItem kind) {
 void kmmEditorInit(QWindow* playerWindow) {
     XPL_ASSERT_GUI_THREAD();
     g_record.playerWindow = playerWindow;
+    QQmlEngine* engine = uiGetQmlEngine();
+    // A program without the UI toolkit's engine (a test of the guest calls) edits nothing.
+    if (engine == nullptr) {
+        XLOGFW(kLogModule, "{}: no QML engine: the editor's items are not made", __func__);
+        return;
+    }
     for (int i = 0; i < kKmmEditorItemCount; ++i) {
         if (g_record.components[i] != nullptr) continue;
-        g_record.components[i] = new QQmlComponent(uiGetQmlEngine(), QUrl(QString::fromLatin1(kResources[i])));
+        g_record.components[i] = new QQmlComponent(engine, QUrl(QString::fromLatin1(kResources[i])));
         if (g_record.components[i]->isError())
             XLOGFE(kLogModule, "{}: {}: {}", __func__, kResources[i],
                    g_record.components[i]->errorString().toStdString());

@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "plr/PlrAdsHost.h"
 #include "plr/PlrBackendPost.h"
 #include "plr/PlrChat.h"
-#include "plr/PlrAdsHost.h"
 #include "plr/PlrLumio.h"
 #include "plr/PlrLumioCommunication.h"
 #include "plr/PlrMedia.h"

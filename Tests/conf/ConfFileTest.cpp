@@ -82,7 +82,7 @@ TEST_F(ConfTest, CommitWritesEverythingSortedWithLineFeedsOnly) {
     EXPECT_EQ(text.find('\r'), std::string::npos);
     std::vector<std::string> keys;
     for (const std::string& l : fileLines()) keys.push_back(l.substr(0, l.find('=')));
-    EXPECT_EQ(keys.size(), 181u + 75u);
+    EXPECT_EQ(keys.size(), 185u + 75u);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
     EXPECT_THAT(text, HasSubstr(line("tvx.country", "say \"hi\"")));
     EXPECT_THAT(text, HasSubstr(line("tvx.locale", "en")));

@@ -39,7 +39,7 @@ const std::vector<Group> kGlobal = {
                        "show_macro_folder_delete_warning", "show_qlo_launch_intro_popup", "show_raw_mode_warning",
                        "show_schedule_macro_delete_warning", "show_scheme_delete_warning"}},
     {B, kHidden, "0", {"crosshair_onboarding_popup_shown", "do_not_show_link_account_popup", "enable_qlo_app_shortcuts",
-                       "feature.ai_chat", "feature.force_grm_brotli_compression", "feature.pebcoin",
+                       "feature.ai_chat", "feature.force_grm_brotli_compression", "feature.lumio_guest_token_in_url", "feature.pebcoin",
                        "feature.programmatic_ads", "feature.quicklaunch", "feature.rooting",
                        "feature.send_pebcoin_login_boot_stats", "feature.send_programmatic_ads_boot_stats",
                        "feature.send_programmatic_ads_click_stats", "feature.send_programmatic_ads_fill_stats",
@@ -75,6 +75,8 @@ const std::vector<Group> kGlobal = {
                     "qt_renderer", "startup_macro", "status.hypervisor", "tarvix_account_id", "tarvix_cdn_url",
                     "tarvix_cloud_url", "tarvix_cloud_url2", "tarvix_eb_url", "version_machine_id"}},
     {S, kHidden, "pool.ntp.org", {"feature.ntp_server"}},
+    {S, kHidden, "https://survey.tarvix.example/live-stream", {"live_stream_survey_url"}},
+    {S, kHidden, "", {"lumio_staging_sso_host", "lumio_staging_web_host"}},
     {S, kHidden, "wpa.qq.com", {"support_chat_host"}},
     {S, kHidden, "800012345", {"support_chat_uin"}},
     {S, kHidden, "grid", {"mim.instance_arrangement_layout"}},
@@ -194,9 +196,9 @@ std::string typedDefault(const char* def, ConfPropType type) {
 
 TEST_F(ConfTest, EveryDeclaredPropertyWithItsDefault) {
     ASSERT_EQ(start(""), 0);
-    EXPECT_EQ(countOf(kGlobal), 186u);
+    EXPECT_EQ(countOf(kGlobal), 190u);
     EXPECT_EQ(countOf(kInstance), 75u);
-    EXPECT_EQ(g_conf->propDir.size(), 186u);
+    EXPECT_EQ(g_conf->propDir.size(), 190u);
     EXPECT_EQ(g_conf->ipropDir.size(), 75u);
     EXPECT_TRUE(g_conf->instanceNames.empty());
     for (const Group& group : kGlobal) {
@@ -239,7 +241,7 @@ TEST_F(ConfTest, CommitWritesTheNonDeprecatedGlobalsWithDefaults) {
     ASSERT_EQ(confCommit(), 0);
     std::set<std::string> written;
     for (const std::string& l : fileLines()) written.insert(l.substr(0, l.find('=')));
-    EXPECT_EQ(written.size(), 181u);
+    EXPECT_EQ(written.size(), 185u);
     for (const Group& group : kGlobal)
         for (const char* name : group.names)
             EXPECT_EQ(written.contains(std::string("tvx.") + name), !kDeprecated.contains(name)) << name;

@@ -2,4 +2,3 @@
 // ads and media operations make, until those modules are built.
 #include "plr/PlrBackend.h"
 #include "xpl/Xpl.h"
-

@@ -267,7 +267,8 @@ void LumioBackend::onRecordCompleted(std::string path) {
         tags = r->getMetadatas(path);
         tags["comment"] = modeComment("fullRecording");
         r->setMetadatas(QString::fromStdString(path), tags);
-        lumioInvokeQml("sidebar", "fShowMediaSavedPopup", {QCoreApplication::translate("QObject", "Your video is saved.")});
+        lumioInvokeQml("sidebar", "fShowMediaSavedPopup",
+                       {QCoreApplication::translate("QObject", "Your video is saved.")});
         if (const PlrMediaGlobal& m = plrMediaGlobal(); m.addToGallery) m.addToGallery(path, false);
         cldSendMomentsStats("recording_stopped", foregroundPackage(), orientationWord(),
                             std::to_string(r->getVideoDuration(QString::fromStdString(path))));

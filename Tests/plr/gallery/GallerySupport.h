@@ -80,6 +80,7 @@ public:
 // Keeps each request's handlers; the test answers them later.
 class ScriptedService : public LumioCommunication {
 public:
+    ScriptedService() : LumioCommunication(nullptr, {}, {}, {}, QString()) {}
     struct Create {
         std::string package, appName, path;
         bool isMoment, signInOnFailure;

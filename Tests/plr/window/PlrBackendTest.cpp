@@ -140,6 +140,8 @@ TEST_F(PlrBackendTest, EveryNameTheQmlUsesExists) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(TVX_SOURCE_DIR "/res")) {
         if (entry.path().extension() != ".qml") continue;
+        // The macro windows' fBackend() is the macro module's backend.
+        if (entry.path().filename().string().rfind("Mns", 0) == 0) continue;
         const QString text = QString::fromStdString(tvxtest::readFile(entry.path().string()));
         const bool sideBar = text.contains(QStringLiteral("var backend = fBackend()")) ||
                              text.contains(QStringLiteral("var backend = root.fBackend()"));

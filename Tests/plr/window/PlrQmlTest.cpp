@@ -217,8 +217,10 @@ TEST_F(PlrQmlTest, EveryNameTheNativeSideCallsExistsWithItsArguments) {
             continue;
         } else if (row.owner == Owner::Ads) {
             skipped.insert("interstitial flyer (checked by the ads tests)");
+            continue;
         } else if (row.owner == Owner::Editor) {
             skipped.insert("key-map editor (checked by the editor tests)");
+            continue;
         } else if (row.owner == Owner::Gallery) {
             skipped.insert("media gallery window (checked by the gallery tests)");
             continue;
@@ -474,9 +476,11 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     click(item("controlsEditorButton"));
     EXPECT_TRUE(tvxtest::pumpUntil([] { return child("controlsEditorWin") != nullptr; }));
     if (QObject* editor = child("controlsEditorWin")) QMetaObject::invokeMethod(editor, "fClose");
-    // Buttons of windows not built tell the user so.
+    // The media-folder button opens the gallery (Tests/plr/gallery checks the window itself).
     click(item("mediaFolderButton"));
-    EXPECT_TRUE(toastShown(QStringLiteral("The media manager is not available in this version")));
+    EXPECT_TRUE(tvxtest::pumpUntil(
+        [] { return g_plr->mainWindow->property("pMediaGalleryWindow").value<QObject*>() != nullptr; }));
+    QMetaObject::invokeMethod(g_plr->mainWindow, "fCloseMediaGalleryWindow");
 }
 
 // --- What the handlers show ---
