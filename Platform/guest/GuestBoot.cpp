@@ -13,6 +13,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,19 @@
 #include "guest/GuestVmsg.h"
 
 namespace {
+
+// -1 until first read from TVX_GUEST_OPEN_APPS, then 0 or 1 (or what a test set).
+std::atomic<int> g_opensApps{-1};
+
+bool opensApps() {
+    int v = g_opensApps.load();
+    if (v < 0) {
+        const char* e = std::getenv("TVX_GUEST_OPEN_APPS");
+        v = e != nullptr && e[0] != '\0' && e[0] != '0' ? 1 : 0;
+        g_opensApps.store(v);
+    }
+    return v == 1;
+}
 
 using namespace std::chrono_literals;
 
@@ -157,6 +171,8 @@ std::vector<uint8_t> guestDrawTileIcon(int index, int size) {
         std::memcpy(&rgba[static_cast<size_t>(y) * size * 4], image.constScanLine(y), static_cast<size_t>(size) * 4);
     return rgba;
 }
+
+void guestSetOpensApps(bool open) { g_opensApps.store(open ? 1 : 0); }
 
 void guestHomeTileRect(int width, int height, int index, int rect[4]) {
     const int cols = 4;
@@ -631,8 +647,9 @@ void GuestBoot::checkTilePresses(GuestHcall& hcall, int width, int height) {
                 // Refused: the host shows why (a game rule's window) and launches it itself if asked to.
                 if (asked && hcall.result(HCALL_IsAppLaunchAllowed, args) == 0) continue;
             }
-            // A user app's tile opens the app: it shows until Back or Home.
-            if (kTileSystem[tile]) continue;
+            // With TVX_GUEST_OPEN_APPS set a user app's tile opens the app (it shows until Back or Home);
+            // otherwise the home screen stays, as the input tests that tap several tiles expect.
+            if (kTileSystem[tile] || !opensApps()) continue;
             {
                 std::lock_guard lock(mutex_);
                 openApp_ = tile;

@@ -32,6 +32,8 @@ std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::strin
 uint32_t guestHomeTileColor(int index);
 // The i-th tile's rectangle (x, y, width, height) on a home screen of that size.
 void guestHomeTileRect(int width, int height, int index, int rect[4]);
+// Whether a user app's tile opens the app's screen (TVX_GUEST_OPEN_APPS, off by default).
+void guestSetOpensApps(bool open);
 
 // The display's frame buffer (fbWidth x fbHeight, RGBA) in an orientation
 // (0-3, quarter turns): the home screen is drawn upright at the shown size

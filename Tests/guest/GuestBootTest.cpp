@@ -387,10 +387,12 @@ TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
                 ElementsAre("other image com.arcade.rush", "other image com.arcade.rush"));
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(waitCalls("other image ", 3).size(), 2u);
-    // A user app's tile opens its app.
+    // With apps opening, a user app's tile opens its app.
+    guestSetOpensApps(true);
     touch(4, true);
     touch(4, false);
     EXPECT_THAT(waitCalls("displayed com.tarvix.music", 1), ElementsAre("displayed com.tarvix.music"));
+    guestSetOpensApps(false);
 }
 
 TEST(GuestBoot, WithoutDevicesTheBootFails) {
