@@ -17,11 +17,14 @@ function(tvx_module target)
   tvx_warnings(${target})
 endfunction()
 
-# tvx_test(<module> [DEPS <targets>...]): one GoogleTest executable per module,
+# tvx_test(<module> [TIMEOUT <seconds>] [DEPS <targets>...]): one GoogleTest executable per module,
 # built from Tests/<module>/*.cpp; each test case becomes its own CTest test so
 # that `ctest -j` spreads them over the cores.
 function(tvx_test name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "DEPS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(exe test_${name})
   add_executable(${exe} ${sources})
@@ -32,5 +35,5 @@ function(tvx_test name)
     set(env ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/Tests/support/lsan.supp:print_suppressions=0")
   endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
-                       PROPERTIES TIMEOUT 120 LABELS ${name} ${env})
+                       PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${name} ${env})
 endfunction()
