@@ -8,10 +8,6 @@
 #include "plr/PlrGlobal.h"
 #include "xpl/Xpl.h"
 
-namespace {
-constexpr int kLogModule = XLOG_MODULE_PLR;
-}
-
 // ---- The other modules that the backend's neighbours call ----
 XPL_PENDING void plrOnboardingDoNotShowAgain(bool) {}
 XPL_PENDING void plrOnboardingReloadMetaData() {}
