@@ -62,7 +62,8 @@ constexpr OemKey kOemKeys[] = {
 };
 // clang-format on
 
-std::string tr(const char* text) { return QCoreApplication::translate("KmmKeys", text).toStdString(); }
+// Not named tr, which lupdate would take for one without a context (and skip the text it marks).
+std::string keyText(const char* text) { return QCoreApplication::translate("KmmKeys", text).toStdString(); }
 
 const DisplayName* gamepadName(const std::string& name) {
     for (const DisplayName& d : kGamepadNames)
@@ -70,7 +71,7 @@ const DisplayName* gamepadName(const std::string& name) {
     return nullptr;
 }
 
-std::string gamepadText(const DisplayName& d) { return d.translated ? tr(d.text) : d.text; }
+std::string gamepadText(const DisplayName& d) { return d.translated ? keyText(d.text) : d.text; }
 
 // What the key types in the calling thread's layout, with no modifier held.
 std::string oemText(uint32_t virtualKey) {
@@ -152,7 +153,7 @@ std::string kmmKeyDisplayName(const std::string& name) {
         for (const OemKey& k : kOemKeys)
             if (name == k.name) return oemText(k.virtualKey);
     }
-    if (name == "Delete") return tr(QT_TRANSLATE_NOOP("KmmKeys", "Delete key"));
+    if (name == "Delete") return keyText(QT_TRANSLATE_NOOP("KmmKeys", "Delete key"));
     return QCoreApplication::translate("KmmKeys", name.c_str()).toStdString();
 }
 

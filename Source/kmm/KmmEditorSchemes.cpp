@@ -32,7 +32,12 @@ constexpr int kLogModule = XLOG_MODULE_KMM;
 
 KmmEditorGlobal& e() { return *g_kmmEditor; }
 
-QString tr(const char* text) { return QCoreApplication::translate("KmmEditor", text); }
+// Not named tr: lupdate takes a free tr() for one without a context and skips its text, so callers
+// mark theirs with QT_TRANSLATE_NOOP.
+QString editorText(const char* text) { return QCoreApplication::translate("KmmEditor", text); }
+
+constexpr const char* kUpdateFailed =
+    QT_TRANSLATE_NOOP("KmmEditor", "An unexpected error has occurred while updating controls.");
 
 const QString kEdited = QStringLiteral(" (Edited)");
 
@@ -93,7 +98,7 @@ QVariantList kmmEditorCloneScheme(const QString& name) {
     if (source != nullptr)
         scheme = *source;
     else
-        requested = tr("Custom");
+        requested = editorText(QT_TRANSLATE_NOOP("KmmEditor", "Custom"));
     scheme.name = kmmMakeUniqueSchemeName(allNames(cfg), requested);
     scheme.builtIn = false;
     scheme.selected = true;
@@ -167,7 +172,7 @@ QVariantList kmmGetSkillRadiusTypes() {
     }
     if (!list.isEmpty())
         list << QVariantMap{{QStringLiteral("value"), QStringLiteral("Default")},
-                            {QStringLiteral("displayText"), tr("Default")}};
+                            {QStringLiteral("displayText"), editorText(QT_TRANSLATE_NOOP("KmmEditor", "Default"))}};
     return list;
 }
 
@@ -212,7 +217,7 @@ void kmmExportSchemes(const QUrl& file, const QVariantList& chosen) {
     }
     const int rc = kmmCfgSaveToFile(out, path, true);
     if (rc == 0)
-        toast(tr("Schemes exported successfully"));
+        toast(editorText(QT_TRANSLATE_NOOP("KmmEditor", "Schemes exported successfully")));
     else
         XLOGE(kLogModule, "Failed to copy schemes to %s. Err = %d", path.string().c_str(), rc);
 }
@@ -288,7 +293,7 @@ bool kmmImportSchemes(const QVariantList& rows) {
     e().importCfg.valid = false;
     kmmEditorCommit();
     kmmEditorStart(false);
-    toast(tr("Schemes imported successfully"));
+    toast(editorText(QT_TRANSLATE_NOOP("KmmEditor", "Schemes imported successfully")));
     const QVariantList list = kmmSchemeListOf(e().cfg);
     if (e().editorWindow != nullptr)
         QMetaObject::invokeMethod(e().editorWindow, "fSetModelAndIndex", Q_ARG(QVariant, list[1]),
@@ -307,8 +312,7 @@ void kmmOnUpdateCfgClicked() {
         if (app == nullptr) return;
         if (result == -1) {
             QMetaObject::invokeMethod(
-                app, [] { toast(tr("An unexpected error has occurred while updating controls.")); },
-                Qt::QueuedConnection);
+                app, [] { toast(editorText(kUpdateFailed)); }, Qt::QueuedConnection);
             return;
         }
         const QByteArray data = result != 0 ? QByteArray() : body;
@@ -322,7 +326,8 @@ void kmmUpdateUiOnCfgUpdate(const QByteArray& data, const std::string& package) 
     XPL_ASSERT_GUI_THREAD();
     QString message;
     if (data.isEmpty()) {
-        message = tr("There are currently no control schemes available for this app.");
+        message = editorText(
+            QT_TRANSLATE_NOOP("KmmEditor", "There are currently no control schemes available for this app."));
     } else {
         std::unique_ptr<KmmCfg> download;
         try {
@@ -334,14 +339,14 @@ void kmmUpdateUiOnCfgUpdate(const QByteArray& data, const std::string& package) 
         } catch (const std::exception& ex) {
             XLOGFE(kLogModule, "{}: failed to parse cloud cfg data: data {}, exc {}", "kmmUpdateUiOnCfgUpdate",
                    data.toStdString(), ex.what());
-            message = tr("An unexpected error has occurred while updating controls.");
+            message = editorText(kUpdateFailed);
         }
         if (download != nullptr) {
             KmmCfg copy(*download);
             if (kmmMergeAndSetActiveCfg(copy, package, true) != 0) {
-                message = tr("An unexpected error has occurred while updating controls.");
+                message = editorText(kUpdateFailed);
             } else {
-                message = tr("CFG has been updated");
+                message = editorText(QT_TRANSLATE_NOOP("KmmEditor", "CFG has been updated"));
                 e().cfg.valid = false;
                 if (e().editorWindow != nullptr) {
                     kmmEditorStart(false);

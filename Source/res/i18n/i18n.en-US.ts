@@ -2,6 +2,658 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
     <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation>An unexpected error has occurred while updating controls.</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation>Schemes exported successfully</translation>
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation>Schemes imported successfully</translation>
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation>There are currently no control schemes available for this app.</translation>
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation>CFG has been updated</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorCallback</name>
+        <message>
+            <source>Callback</source>
+            <translation>Callback</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorCrosshair</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Crosshair</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorDontForwardKeys</name>
+        <message>
+            <source>Keep keys</source>
+            <translation>Keep keys</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorDpad</name>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorEdgeScroll</name>
+        <message>
+            <source>Edge scroll</source>
+            <translation>Edge scroll</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Export schemes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Save the schemes as</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Cfg files (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorFreeLook</name>
+        <message>
+            <source>Free look</source>
+            <translation>Free look</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Import schemes</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>A scheme of this name exists: import it as</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>This name is taken or empty</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorLockCursor</name>
+        <message>
+            <source>Lock cursor</source>
+            <translation>Lock cursor</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMobaDpad</name>
+        <message>
+            <source>MOBA D-pad</source>
+            <translation>MOBA D-pad</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMobaDpadCancel</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMobaHero</name>
+        <message>
+            <source>Hero</source>
+            <translation>Hero</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMobaSkill</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA skill</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMobaSkillCancel</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMouseZoom</name>
+        <message>
+            <source>Mouse zoom</source>
+            <translation>Mouse zoom</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorNativeCursor</name>
+        <message>
+            <source>Native cursor</source>
+            <translation>Native cursor</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorPan</name>
+        <message>
+            <source>Aim</source>
+            <translation>Aim</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorPanLookAround</name>
+        <message>
+            <source>Look around</source>
+            <translation>Look around</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorPanShoot</name>
+        <message>
+            <source>Shoot</source>
+            <translation>Shoot</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorRotate</name>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotate</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorScript</name>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorScriptWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>One command a line. Click the picture, then right-click a point to insert its position.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>The script has a command that is not known.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorScroll</name>
+        <message>
+            <source>Scroll</source>
+            <translation>Scroll</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorSendOriginalKeys</name>
+        <message>
+            <source>Original keys</source>
+            <translation>Original keys</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorSmartScroll</name>
+        <message>
+            <source>Smart scroll</source>
+            <translation>Smart scroll</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorState</name>
+        <message>
+            <source>State</source>
+            <translation>State</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorSwipe</name>
+        <message>
+            <source>Swipe</source>
+            <translation>Swipe</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorTap</name>
+        <message>
+            <source>Tap</source>
+            <translation>Tap</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorTapRepeat</name>
+        <message>
+            <source>Repeated tap</source>
+            <translation>Repeated tap</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorTilt</name>
+        <message>
+            <source>Tilt</source>
+            <translation>Tilt</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorWindow</name>
+        <message>
+            <source>Controls editor</source>
+            <translation>Controls editor</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Changes saved</translation>
+        </message>
+        <message>
+            <source>Controls reset</source>
+            <translation>Controls reset</translation>
+        </message>
+        <message>
+            <source>Enter a name</source>
+            <translation>Enter a name</translation>
+        </message>
+        <message>
+            <source>A name cannot contain  / : * ? " &lt; &gt; |</source>
+            <translation>A name cannot contain  / : * ? " &lt; &gt; |</translation>
+        </message>
+        <message>
+            <source>A scheme of that name exists</source>
+            <translation>A scheme of that name exists</translation>
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation>Tap</translation>
+        </message>
+        <message>
+            <source>Repeated tap</source>
+            <translation>Repeated tap</translation>
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation>D-pad</translation>
+        </message>
+        <message>
+            <source>Aim</source>
+            <translation>Aim</translation>
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation>Swipe</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotate</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation>Tilt</translation>
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation>Free look</translation>
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation>Scroll</translation>
+        </message>
+        <message>
+            <source>Edge scroll</source>
+            <translation>Edge scroll</translation>
+        </message>
+        <message>
+            <source>Mouse zoom</source>
+            <translation>Mouse zoom</translation>
+        </message>
+        <message>
+            <source>MOBA D-pad</source>
+            <translation>MOBA D-pad</translation>
+        </message>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA skill</translation>
+        </message>
+        <message>
+            <source>Smart scroll</source>
+            <translation>Smart scroll</translation>
+        </message>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <source>Callback</source>
+            <translation>Callback</translation>
+        </message>
+        <message>
+            <source>Lock cursor</source>
+            <translation>Lock cursor</translation>
+        </message>
+        <message>
+            <source>Native cursor</source>
+            <translation>Native cursor</translation>
+        </message>
+        <message>
+            <source>Keep keys</source>
+            <translation>Keep keys</translation>
+        </message>
+        <message>
+            <source>Original keys</source>
+            <translation>Original keys</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Scheme</translation>
+        </message>
+        <message>
+            <source>No scheme</source>
+            <translation>No scheme</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>Clone</source>
+            <translation>Clone</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>Keyboard</translation>
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Drag a control onto the picture</source>
+            <translation>Drag a control onto the picture</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Update</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Open folder</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Download the latest controls for this app? Unsaved changes will be lost.</source>
+            <translation>Download the latest controls for this app? Unsaved changes will be lost.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Updating…</translation>
+        </message>
+        <message>
+            <source>Choose a controls file</source>
+            <translation>Choose a controls file</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Cfg files (*.cfg)</translation>
+        </message>
+        <message>
+            <source>This file cannot be imported: it is not a controls file of this version.</source>
+            <translation>This file cannot be imported: it is not a controls file of this version.</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorZoom</name>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmKeys</name>
+        <message>
+            <source>Left stick</source>
+            <translation>Left stick</translation>
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation>Right stick</translation>
+        </message>
+        <message>
+            <source>RS Up</source>
+            <translation>RS Up</translation>
+        </message>
+        <message>
+            <source>RS Down</source>
+            <translation>RS Down</translation>
+        </message>
+        <message>
+            <source>RS Left</source>
+            <translation>RS Left</translation>
+        </message>
+        <message>
+            <source>RS Right</source>
+            <translation>RS Right</translation>
+        </message>
+        <message>
+            <source>LS Up</source>
+            <translation>LS Up</translation>
+        </message>
+        <message>
+            <source>LS Down</source>
+            <translation>LS Down</translation>
+        </message>
+        <message>
+            <source>LS Left</source>
+            <translation>LS Left</translation>
+        </message>
+        <message>
+            <source>LS Right</source>
+            <translation>LS Right</translation>
+        </message>
+        <message>
+            <source>Delete key</source>
+            <translation>Delete key</translation>
+        </message>
+    </context>
+    <context>
+        <name>LsgGameRoomChatWindow</name>
+        <message>
+            <source>GameRoom</source>
+            <translation>GameRoom</translation>
+        </message>
+        <message>
+            <source>1 viewer</source>
+            <translation>1 viewer</translation>
+        </message>
+        <message>
+            <source>%1 viewers</source>
+            <translation>%1 viewers</translation>
+        </message>
+        <message>
+            <source>Unmute stream</source>
+            <translation>Unmute stream</translation>
+        </message>
+        <message>
+            <source>Mute stream</source>
+            <translation>Mute stream</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>No messages yet</source>
+            <translation>No messages yet</translation>
+        </message>
+        <message>
+            <source>Say something</source>
+            <translation>Say something</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Send</translation>
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation>Feedback</translation>
+        </message>
+        <message>
+            <source>End GameRoom</source>
+            <translation>End GameRoom</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroManagerWindow</name>
+        <message>
+            <source>Macro manager</source>
+            <translation>Macro manager</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation>Recent</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Macros you play show up here</source>
+            <translation>Macros you play show up here</translation>
+        </message>
+        <message>
+            <source>No macros yet. Record one to replay your input in the game.</source>
+            <translation>No macros yet. Record one to replay your input in the game.</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Delete folder</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation>Record new macro</translation>
+        </message>
+        <message>
+            <source>New folder</source>
+            <translation>New folder</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Open folder</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>About</source>
@@ -54,6 +706,17 @@
         <message>
             <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
             <translation>Checking for updates needs the product's cloud, and no cloud address is configured.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdsWindow</name>
+        <message>
+            <source>Ad</source>
+            <translation>Ad</translation>
+        </message>
+        <message>
+            <source>Play Now</source>
+            <translation>Play Now</translation>
         </message>
     </context>
     <context>
@@ -508,6 +1171,136 @@
         </message>
     </context>
     <context>
+        <name>PlrLsgBackend</name>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Something went wrong</translation>
+        </message>
+        <message>
+            <source>There was a problem connecting to the network. Please try again later.</source>
+            <translation>There was a problem connecting to the network. Please try again later.</translation>
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>Okay</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaGalleryWindow</name>
+        <message>
+            <source>Media manager</source>
+            <translation>Media manager</translation>
+        </message>
+        <message>
+            <source>Uploading Moment to your Lumio account</source>
+            <translation>Uploading Moment to your Lumio account</translation>
+        </message>
+        <message>
+            <source>Uploading Recording to your Lumio account</source>
+            <translation>Uploading Recording to your Lumio account</translation>
+        </message>
+        <message>
+            <source>Video name cannot be empty</source>
+            <translation>Video name cannot be empty</translation>
+        </message>
+        <message>
+            <source>Video name cannot contain following characters</source>
+            <translation>Video name cannot contain following characters</translation>
+        </message>
+        <message>
+            <source>Video name cannot be a reserved file name</source>
+            <translation>Video name cannot be a reserved file name</translation>
+        </message>
+        <message>
+            <source>A video with same name already exists</source>
+            <translation>A video with same name already exists</translation>
+        </message>
+        <message>
+            <source>Failed to rename Video file</source>
+            <translation>Failed to rename Video file</translation>
+        </message>
+        <message>
+            <source>%1 Moments Captured</source>
+            <translation>%1 Moments Captured</translation>
+        </message>
+        <message>
+            <source>%1 Recordings</source>
+            <translation>%1 Recordings</translation>
+        </message>
+        <message>
+            <source>Screenshots</source>
+            <translation>Screenshots</translation>
+        </message>
+        <message>
+            <source>Open cloud folder</source>
+            <translation>Open cloud folder</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Moments</source>
+            <translation>Moments</translation>
+        </message>
+        <message>
+            <source>Recordings</source>
+            <translation>Recordings</translation>
+        </message>
+        <message>
+            <source>No moments yet</source>
+            <translation>No moments yet</translation>
+        </message>
+        <message>
+            <source>No recordings yet</source>
+            <translation>No recordings yet</translation>
+        </message>
+        <message>
+            <source>Load more</source>
+            <translation>Load more</translation>
+        </message>
+        <message>
+            <source>Screenshots are kept in the Android gallery and in a folder on this computer.</source>
+            <translation>Screenshots are kept in the Android gallery and in a folder on this computer.</translation>
+        </message>
+        <message>
+            <source>Open in Android</source>
+            <translation>Open in Android</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Open folder</translation>
+        </message>
+        <message>
+            <source>Retry upload</source>
+            <translation>Retry upload</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>Open on cloud</source>
+            <translation>Open on cloud</translation>
+        </message>
+        <message>
+            <source>Upload to cloud</source>
+            <translation>Upload to cloud</translation>
+        </message>
+        <message>
+            <source>Open local file</source>
+            <translation>Open local file</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -795,10 +1588,6 @@
             <translation>View it from here.</translation>
         </message>
         <message>
-            <source>The controls editor</source>
-            <translation>The controls editor</translation>
-        </message>
-        <message>
             <source>Game controls on</source>
             <translation>Game controls on</translation>
         </message>
@@ -875,10 +1664,6 @@
             <translation>Trim memory</translation>
         </message>
         <message>
-            <source>The macro recorder is not available in this version</source>
-            <translation>The macro recorder is not available in this version</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Settings</translation>
         </message>
@@ -901,6 +1686,109 @@
         <message>
             <source>Screen Recording</source>
             <translation>Screen Recording</translation>
+        </message>
+        <message>
+            <source>GameRoom: live</source>
+            <translation>GameRoom: live</translation>
+        </message>
+        <message>
+            <source>Go live</source>
+            <translation>Go live</translation>
+        </message>
+        <message>
+            <source>Macro recorder</source>
+            <translation>Macro recorder</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrStreamNameWindow</name>
+        <message>
+            <source>Create Gameroom</source>
+            <translation>Create Gameroom</translation>
+        </message>
+        <message>
+            <source>Create your GameRoom</source>
+            <translation>Create your GameRoom</translation>
+        </message>
+        <message>
+            <source>Viewers see this name in the chat.</source>
+            <translation>Viewers see this name in the chat.</translation>
+        </message>
+        <message>
+            <source>Your name</source>
+            <translation>Your name</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrStreamOnboardingWindow</name>
+        <message>
+            <source>Go live</source>
+            <translation>Go live</translation>
+        </message>
+        <message>
+            <source>Stream your game live</source>
+            <translation>Stream your game live</translation>
+        </message>
+        <message>
+            <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
+            <translation>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continue</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrStreamSupportedGamesWindow</name>
+        <message>
+            <source>Go live</source>
+            <translation>Go live</translation>
+        </message>
+        <message>
+            <source>This game cannot be streamed yet</source>
+            <translation>This game cannot be streamed yet</translation>
+        </message>
+        <message>
+            <source>Live streaming is available for selected games only. Start one of them to open a GameRoom.</source>
+            <translation>Live streaming is available for selected games only. Start one of them to open a GameRoom.</translation>
+        </message>
+        <message>
+            <source>See supported games</source>
+            <translation>See supported games</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrStreamUrlPrompt</name>
+        <message>
+            <source>Share your GameRoom</source>
+            <translation>Share your GameRoom</translation>
+        </message>
+        <message>
+            <source>Your GameRoom is live</source>
+            <translation>Your GameRoom is live</translation>
+        </message>
+        <message>
+            <source>Hosted by %1</source>
+            <translation>Hosted by %1</translation>
+        </message>
+        <message>
+            <source>Share this link with your viewers:</source>
+            <translation>Share this link with your viewers:</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continue</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrStreamWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
         </message>
     </context>
     <context>
@@ -952,6 +1840,30 @@
         <message>
             <source>Report a problem</source>
             <translation>Report a problem</translation>
+        </message>
+        <message>
+            <source>Recording paused</source>
+            <translation>Recording paused</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>Loop %1</source>
+            <translation>Loop %1</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Resume</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
         </message>
     </context>
     <context>
@@ -1397,6 +2309,58 @@
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Play Now</source>
+            <translation>Play Now</translation>
+        </message>
+        <message>
+            <source>Your moment is saved.</source>
+            <translation>Your moment is saved.</translation>
+        </message>
+        <message>
+            <source>Video upload failed: The uploaded video exceeds the %1-minute maximum duration limit.</source>
+            <translation>Video upload failed: The uploaded video exceeds the %1-minute maximum duration limit.</translation>
+        </message>
+        <message>
+            <source>Uploading %1 to your Lumio account</source>
+            <translation>Uploading %1 to your Lumio account</translation>
+        </message>
+        <message>
+            <source>Moment</source>
+            <translation>Moment</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>An error occurred while uploading your file, Please try again</source>
+            <translation>An error occurred while uploading your file, Please try again</translation>
+        </message>
+        <message>
+            <source>Moments upload failed</source>
+            <translation>Moments upload failed</translation>
+        </message>
+        <message>
+            <source>%1 uploaded to your Lumio account</source>
+            <translation>%1 uploaded to your Lumio account</translation>
+        </message>
+        <message>
+            <source>Moments</source>
+            <translation>Moments</translation>
+        </message>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation>Cannot run multiple macros</translation>
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation>Only a single macro can be played at a time</translation>
+        </message>
+        <message>
+            <source>Macro</source>
+            <translation>Macro</translation>
         </message>
     </context>
     <context>
@@ -1857,6 +2821,58 @@
         <message>
             <source>Do not show this again</source>
             <translation>Do not show this again</translation>
+        </message>
+        <message>
+            <source>Stop the macro recording first</source>
+            <translation>Stop the macro recording first</translation>
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation>No operation was performed</translation>
+        </message>
+        <message>
+            <source>Sign in required</source>
+            <translation>Sign in required</translation>
+        </message>
+        <message>
+            <source>Sign in to your Lumio account to see your videos on the cloud.</source>
+            <translation>Sign in to your Lumio account to see your videos on the cloud.</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Sign in</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Link your Lumio account</source>
+            <translation>Link your Lumio account</translation>
+        </message>
+        <message>
+            <source>Link your Lumio account to keep your videos and watch them anywhere.</source>
+            <translation>Link your Lumio account to keep your videos and watch them anywhere.</translation>
+        </message>
+        <message>
+            <source>Continue as guest</source>
+            <translation>Continue as guest</translation>
+        </message>
+        <message>
+            <source>Link copied</source>
+            <translation>Link copied</translation>
+        </message>
+        <message>
+            <source>End your GameRoom?</source>
+            <translation>End your GameRoom?</translation>
+        </message>
+        <message>
+            <source>Your viewers will no longer see your game, and the chat ends.</source>
+            <translation>Your viewers will no longer see your game, and the chat ends.</translation>
+        </message>
+        <message>
+            <source>End GameRoom</source>
+            <translation>End GameRoom</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,658 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
     <context>
+        <name>KmmEditor</name>
+        <message>
+            <source>Custom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An unexpected error has occurred while updating controls.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predefinito</translation>
+        </message>
+        <message>
+            <source>Schemes exported successfully</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schemes imported successfully</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There are currently no control schemes available for this app.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CFG has been updated</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorCallback</name>
+        <message>
+            <source>Callback</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorCrosshair</name>
+        <message>
+            <source>Crosshair</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorDontForwardKeys</name>
+        <message>
+            <source>Keep keys</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorDpad</name>
+        <message>
+            <source>D-pad</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorEdgeScroll</name>
+        <message>
+            <source>Edge scroll</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorFreeLook</name>
+        <message>
+            <source>Free look</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorLockCursor</name>
+        <message>
+            <source>Lock cursor</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMobaDpad</name>
+        <message>
+            <source>MOBA D-pad</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMobaDpadCancel</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMobaHero</name>
+        <message>
+            <source>Hero</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMobaSkill</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMobaSkillCancel</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorMouseZoom</name>
+        <message>
+            <source>Mouse zoom</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorNativeCursor</name>
+        <message>
+            <source>Native cursor</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorPan</name>
+        <message>
+            <source>Aim</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorPanLookAround</name>
+        <message>
+            <source>Look around</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorPanShoot</name>
+        <message>
+            <source>Shoot</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorRotate</name>
+        <message>
+            <source>Rotate</source>
+            <translation>Ruota</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorScript</name>
+        <message>
+            <source>Script</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorScriptWindow</name>
+        <message>
+            <source>Script</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorScroll</name>
+        <message>
+            <source>Scroll</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorSendOriginalKeys</name>
+        <message>
+            <source>Original keys</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorSmartScroll</name>
+        <message>
+            <source>Smart scroll</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorState</name>
+        <message>
+            <source>State</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorSwipe</name>
+        <message>
+            <source>Swipe</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorTap</name>
+        <message>
+            <source>Tap</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorTapRepeat</name>
+        <message>
+            <source>Repeated tap</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorTilt</name>
+        <message>
+            <source>Tilt</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorWindow</name>
+        <message>
+            <source>Controls editor</source>
+            <translation>Editor dei controlli</translation>
+        </message>
+        <message>
+            <source>Changes saved</source>
+            <translation>Modifiche salvate</translation>
+        </message>
+        <message>
+            <source>Controls reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter a name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A name cannot contain  / : * ? " &lt; &gt; |</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A scheme of that name exists</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Repeated tap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D-pad</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aim</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Swipe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Ruota</translation>
+        </message>
+        <message>
+            <source>Tilt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Free look</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scroll</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edge scroll</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mouse zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MOBA D-pad</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MOBA skill</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Smart scroll</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Script</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>State</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Callback</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lock cursor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Native cursor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keep keys</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Original keys</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No scheme</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamepad</source>
+            <translation>Gamepad</translation>
+        </message>
+        <message>
+            <source>Drag a control onto the picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download the latest controls for this app? Unsaved changes will be lost.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose a controls file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This file cannot be imported: it is not a controls file of this version.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmEditorZoom</name>
+        <message>
+            <source>Zoom</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KmmKeys</name>
+        <message>
+            <source>Left stick</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Right stick</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RS Up</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RS Down</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RS Left</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RS Right</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LS Up</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LS Down</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LS Left</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LS Right</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete key</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LsgGameRoomChatWindow</name>
+        <message>
+            <source>GameRoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 viewer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 viewers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unmute stream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mute stream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No messages yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Say something</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feedback</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>End GameRoom</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroManagerWindow</name>
+        <message>
+            <source>Macro manager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Macros you play show up here</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No macros yet. Record one to replay your input in the game.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Record new macro</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New folder</source>
+            <translation>Nuova cartella</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>PlrAboutSetting</name>
         <message>
             <source>About</source>
@@ -54,6 +706,17 @@
         <message>
             <source>Checking for updates needs the product's cloud, and no cloud address is configured.</source>
             <translation>La ricerca di aggiornamenti richiede il cloud del prodotto e non è configurato alcun indirizzo cloud.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrAdsWindow</name>
+        <message>
+            <source>Ad</source>
+            <translation>Annuncio</translation>
+        </message>
+        <message>
+            <source>Play Now</source>
+            <translation>Gioca ora</translation>
         </message>
     </context>
     <context>
@@ -508,6 +1171,136 @@
         </message>
     </context>
     <context>
+        <name>PlrLsgBackend</name>
+        <message>
+            <source>Something went wrong</source>
+            <translation>Si è verificato un problema</translation>
+        </message>
+        <message>
+            <source>There was a problem connecting to the network. Please try again later.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Okay</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrMediaGalleryWindow</name>
+        <message>
+            <source>Media manager</source>
+            <translation>Gestore multimediale</translation>
+        </message>
+        <message>
+            <source>Uploading Moment to your Lumio account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Uploading Recording to your Lumio account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video name cannot be a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A video with same name already exists</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to rename Video file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 Moments Captured</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 Recordings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Screenshots</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open cloud folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Moments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recordings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No moments yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No recordings yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Load more</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Screenshots are kept in the Android gallery and in a folder on this computer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open in Android</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Retry upload</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open on cloud</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upload to cloud</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open local file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrPreferencesSetting</name>
         <message>
             <source>Preferences</source>
@@ -795,10 +1588,6 @@
             <translation>Visualizzalo da qui.</translation>
         </message>
         <message>
-            <source>The controls editor</source>
-            <translation>L'editor dei controlli</translation>
-        </message>
-        <message>
             <source>Game controls on</source>
             <translation>Controlli di gioco attivati</translation>
         </message>
@@ -875,10 +1664,6 @@
             <translation>Libera memoria</translation>
         </message>
         <message>
-            <source>The macro recorder is not available in this version</source>
-            <translation>Il registratore di macro non è disponibile in questa versione</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Impostazioni</translation>
         </message>
@@ -901,6 +1686,109 @@
         <message>
             <source>Screen Recording</source>
             <translation>Registrazione dello schermo</translation>
+        </message>
+        <message>
+            <source>GameRoom: live</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Go live</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Macro recorder</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PlrStreamNameWindow</name>
+        <message>
+            <source>Create Gameroom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Create your GameRoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Viewers see this name in the chat.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Your name</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PlrStreamOnboardingWindow</name>
+        <message>
+            <source>Go live</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stream your game live</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continua</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrStreamSupportedGamesWindow</name>
+        <message>
+            <source>Go live</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This game cannot be streamed yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Live streaming is available for selected games only. Start one of them to open a GameRoom.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>See supported games</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PlrStreamUrlPrompt</name>
+        <message>
+            <source>Share your GameRoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Your GameRoom is live</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hosted by %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Share this link with your viewers:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continua</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlrStreamWindow</name>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
         </message>
     </context>
     <context>
@@ -952,6 +1840,30 @@
         <message>
             <source>Report a problem</source>
             <translation>Segnala un problema</translation>
+        </message>
+        <message>
+            <source>Recording paused</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loop %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1397,6 +2309,58 @@
         <message>
             <source>Cancel</source>
             <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Play Now</source>
+            <translation>Gioca ora</translation>
+        </message>
+        <message>
+            <source>Your moment is saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video upload failed: The uploaded video exceeds the %1-minute maximum duration limit.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Uploading %1 to your Lumio account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Moment</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An error occurred while uploading your file, Please try again</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Moments upload failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 uploaded to your Lumio account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Moments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot run multiple macros</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Only a single macro can be played at a time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Macro</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1857,6 +2821,58 @@
         <message>
             <source>Do not show this again</source>
             <translation>Non mostrare più</translation>
+        </message>
+        <message>
+            <source>Stop the macro recording first</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No operation was performed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sign in required</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sign in to your Lumio account to see your videos on the cloud.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Link your Lumio account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Link your Lumio account to keep your videos and watch them anywhere.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Continue as guest</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Link copied</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>End your GameRoom?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Your viewers will no longer see your game, and the chat ends.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>End GameRoom</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>
