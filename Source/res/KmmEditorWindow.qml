@@ -99,7 +99,7 @@ Window {
         if (t === "")
             return qsTr("Enter a name")
         if (/[\\/:*?"<>|]/.test(t))
-            return qsTr("A name cannot contain \\ / : * ? \" < > |")
+            return qsTr("A name cannot contain %1").arg("\\ / : * ? \" < > |")  // lupdate would drop the backslash
         for (var i = 0; i < pSchemes.length; ++i)
             if (pSchemes[i].toLowerCase() === t.toLowerCase() && pSchemes[i] !== except)
                 return qsTr("A scheme of that name exists")

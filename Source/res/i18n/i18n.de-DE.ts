@@ -5,11 +5,11 @@
         <name>KmmEditor</name>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>Benutzerdefiniert</translation>
         </message>
         <message>
             <source>An unexpected error has occurred while updating controls.</source>
-            <translation type="unfinished" />
+            <translation>Beim Aktualisieren der Steuerung ist ein unerwarteter Fehler aufgetreten.</translation>
         </message>
         <message>
             <source>Default</source>
@@ -29,21 +29,21 @@
         </message>
         <message>
             <source>CFG has been updated</source>
-            <translation type="unfinished" />
+            <translation>Die CFG wurde aktualisiert</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorCallback</name>
         <message>
             <source>Callback</source>
-            <translation type="unfinished" />
+            <translation>Callback</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorCrosshair</name>
         <message>
             <source>Crosshair</source>
-            <translation type="unfinished" />
+            <translation>Fadenkreuz</translation>
         </message>
     </context>
     <context>
@@ -57,21 +57,21 @@
         <name>KmmEditorDpad</name>
         <message>
             <source>D-pad</source>
-            <translation type="unfinished" />
+            <translation>Steuerkreuz</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorEdgeScroll</name>
         <message>
             <source>Edge scroll</source>
-            <translation type="unfinished" />
+            <translation>Randscrollen</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorExportWindow</name>
         <message>
             <source>Export schemes</source>
-            <translation type="unfinished" />
+            <translation>Schemata exportieren</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -79,7 +79,7 @@
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportieren</translation>
         </message>
         <message>
             <source>Save the schemes as</source>
@@ -87,7 +87,7 @@
         </message>
         <message>
             <source>Cfg files (*.cfg)</source>
-            <translation type="unfinished" />
+            <translation>Cfg-Dateien (*.cfg)</translation>
         </message>
     </context>
     <context>
@@ -105,7 +105,7 @@
         </message>
         <message>
             <source>A scheme of this name exists: import it as</source>
-            <translation type="unfinished" />
+            <translation>Ein Schema mit diesem Namen gibt es bereits. Importieren als</translation>
         </message>
         <message>
             <source>This name is taken or empty</source>
@@ -180,7 +180,7 @@
         <name>KmmEditorPan</name>
         <message>
             <source>Aim</source>
-            <translation type="unfinished" />
+            <translation>Zielen</translation>
         </message>
     </context>
     <context>
@@ -212,7 +212,7 @@
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Bearbeiten</translation>
         </message>
     </context>
     <context>
@@ -306,19 +306,15 @@
         </message>
         <message>
             <source>Controls reset</source>
-            <translation type="unfinished" />
+            <translation>Steuerung zurückgesetzt</translation>
         </message>
         <message>
             <source>Enter a name</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>A name cannot contain  / : * ? " &lt; &gt; |</source>
-            <translation type="unfinished" />
+            <translation>Gib einen Namen ein</translation>
         </message>
         <message>
             <source>A scheme of that name exists</source>
-            <translation type="unfinished" />
+            <translation>Ein Schema mit diesem Namen gibt es bereits</translation>
         </message>
         <message>
             <source>Tap</source>
@@ -330,11 +326,11 @@
         </message>
         <message>
             <source>D-pad</source>
-            <translation type="unfinished" />
+            <translation>Steuerkreuz</translation>
         </message>
         <message>
             <source>Aim</source>
-            <translation type="unfinished" />
+            <translation>Zielen</translation>
         </message>
         <message>
             <source>Swipe</source>
@@ -362,7 +358,7 @@
         </message>
         <message>
             <source>Edge scroll</source>
-            <translation type="unfinished" />
+            <translation>Randscrollen</translation>
         </message>
         <message>
             <source>Mouse zoom</source>
@@ -390,7 +386,7 @@
         </message>
         <message>
             <source>Callback</source>
-            <translation type="unfinished" />
+            <translation>Callback</translation>
         </message>
         <message>
             <source>Lock cursor</source>
@@ -422,7 +418,7 @@
         </message>
         <message>
             <source>Clone</source>
-            <translation type="unfinished" />
+            <translation>Duplizieren</translation>
         </message>
         <message>
             <source>OK</source>
@@ -446,7 +442,7 @@
         </message>
         <message>
             <source>Drag a control onto the picture</source>
-            <translation type="unfinished" />
+            <translation>Zieh ein Steuerelement auf das Bild</translation>
         </message>
         <message>
             <source>Import</source>
@@ -454,7 +450,7 @@
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportieren</translation>
         </message>
         <message>
             <source>Update</source>
@@ -474,7 +470,7 @@
         </message>
         <message>
             <source>Download the latest controls for this app? Unsaved changes will be lost.</source>
-            <translation type="unfinished" />
+            <translation>Die neueste Steuerung für diese App herunterladen? Nicht gespeicherte Änderungen gehen verloren.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -486,15 +482,19 @@
         </message>
         <message>
             <source>Choose a controls file</source>
-            <translation type="unfinished" />
+            <translation>Steuerungsdatei auswählen</translation>
         </message>
         <message>
             <source>Cfg files (*.cfg)</source>
-            <translation type="unfinished" />
+            <translation>Cfg-Dateien (*.cfg)</translation>
         </message>
         <message>
             <source>This file cannot be imported: it is not a controls file of this version.</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A name cannot contain %1</source>
+            <translation>Ein Name darf diese Zeichen nicht enthalten: %1</translation>
         </message>
     </context>
     <context>
@@ -548,7 +548,7 @@
         </message>
         <message>
             <source>Delete key</source>
-            <translation type="unfinished" />
+            <translation>Entf</translation>
         </message>
     </context>
     <context>
@@ -559,11 +559,11 @@
         </message>
         <message>
             <source>1 viewer</source>
-            <translation type="unfinished" />
+            <translation>1 Zuschauer</translation>
         </message>
         <message>
             <source>%1 viewers</source>
-            <translation type="unfinished" />
+            <translation>%1 Zuschauer</translation>
         </message>
         <message>
             <source>Unmute stream</source>
@@ -575,7 +575,7 @@
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Kopieren</translation>
         </message>
         <message>
             <source>No messages yet</source>
@@ -591,11 +591,11 @@
         </message>
         <message>
             <source>Feedback</source>
-            <translation type="unfinished" />
+            <translation>Feedback</translation>
         </message>
         <message>
             <source>End GameRoom</source>
-            <translation type="unfinished" />
+            <translation>GameRoom beenden</translation>
         </message>
     </context>
     <context>
@@ -610,7 +610,7 @@
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Alle</translation>
         </message>
         <message>
             <source>Recent</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>Delete folder</source>
-            <translation type="unfinished" />
+            <translation>Ordner löschen</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1213,19 +1213,19 @@
         </message>
         <message>
             <source>A video with same name already exists</source>
-            <translation type="unfinished" />
+            <translation>Ein Video mit diesem Namen gibt es bereits</translation>
         </message>
         <message>
             <source>Failed to rename Video file</source>
-            <translation type="unfinished" />
+            <translation>Die Videodatei konnte nicht umbenannt werden</translation>
         </message>
         <message>
             <source>%1 Moments Captured</source>
-            <translation type="unfinished" />
+            <translation>%1 Momente aufgenommen</translation>
         </message>
         <message>
             <source>%1 Recordings</source>
-            <translation type="unfinished" />
+            <translation>%1 Aufnahmen</translation>
         </message>
         <message>
             <source>Screenshots</source>
@@ -1704,11 +1704,11 @@
         <name>PlrStreamNameWindow</name>
         <message>
             <source>Create Gameroom</source>
-            <translation type="unfinished" />
+            <translation>GameRoom erstellen</translation>
         </message>
         <message>
             <source>Create your GameRoom</source>
-            <translation type="unfinished" />
+            <translation>Erstelle deinen GameRoom</translation>
         </message>
         <message>
             <source>Viewers see this name in the chat.</source>
@@ -1777,7 +1777,7 @@
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Kopieren</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -2336,7 +2336,7 @@
         </message>
         <message>
             <source>An error occurred while uploading your file, Please try again</source>
-            <translation type="unfinished" />
+            <translation>Beim Hochladen deiner Datei ist ein Fehler aufgetreten. Bitte versuche es erneut</translation>
         </message>
         <message>
             <source>Moments upload failed</source>
@@ -2344,7 +2344,7 @@
         </message>
         <message>
             <source>%1 uploaded to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>%1 wurde in dein Lumio-Konto hochgeladen</translation>
         </message>
         <message>
             <source>Moments</source>
@@ -2352,7 +2352,7 @@
         </message>
         <message>
             <source>Cannot run multiple macros</source>
-            <translation type="unfinished" />
+            <translation>Mehrere Makros können nicht ausgeführt werden</translation>
         </message>
         <message>
             <source>Only a single macro can be played at a time</source>
@@ -2856,7 +2856,7 @@
         </message>
         <message>
             <source>Continue as guest</source>
-            <translation type="unfinished" />
+            <translation>Als Gast fortfahren</translation>
         </message>
         <message>
             <source>Link copied</source>
@@ -2864,7 +2864,7 @@
         </message>
         <message>
             <source>End your GameRoom?</source>
-            <translation type="unfinished" />
+            <translation>Deinen GameRoom beenden?</translation>
         </message>
         <message>
             <source>Your viewers will no longer see your game, and the chat ends.</source>
@@ -2872,7 +2872,7 @@
         </message>
         <message>
             <source>End GameRoom</source>
-            <translation type="unfinished" />
+            <translation>GameRoom beenden</translation>
         </message>
     </context>
 </TS>

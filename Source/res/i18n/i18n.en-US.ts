@@ -313,10 +313,6 @@
             <translation>Enter a name</translation>
         </message>
         <message>
-            <source>A name cannot contain  / : * ? " &lt; &gt; |</source>
-            <translation>A name cannot contain  / : * ? " &lt; &gt; |</translation>
-        </message>
-        <message>
             <source>A scheme of that name exists</source>
             <translation>A scheme of that name exists</translation>
         </message>
@@ -495,6 +491,10 @@
         <message>
             <source>This file cannot be imported: it is not a controls file of this version.</source>
             <translation>This file cannot be imported: it is not a controls file of this version.</translation>
+        </message>
+        <message>
+            <source>A name cannot contain %1</source>
+            <translation>A name cannot contain %1</translation>
         </message>
     </context>
     <context>

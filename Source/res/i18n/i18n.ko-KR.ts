@@ -5,11 +5,11 @@
         <name>KmmEditor</name>
         <message>
             <source>Custom</source>
-            <translation type="unfinished" />
+            <translation>사용자 지정</translation>
         </message>
         <message>
             <source>An unexpected error has occurred while updating controls.</source>
-            <translation type="unfinished" />
+            <translation>조작을 업데이트하는 중 예기치 않은 오류가 발생했습니다.</translation>
         </message>
         <message>
             <source>Default</source>
@@ -29,21 +29,21 @@
         </message>
         <message>
             <source>CFG has been updated</source>
-            <translation type="unfinished" />
+            <translation>CFG가 업데이트되었습니다</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorCallback</name>
         <message>
             <source>Callback</source>
-            <translation type="unfinished" />
+            <translation>콜백</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorCrosshair</name>
         <message>
             <source>Crosshair</source>
-            <translation type="unfinished" />
+            <translation>조준선</translation>
         </message>
     </context>
     <context>
@@ -57,21 +57,21 @@
         <name>KmmEditorDpad</name>
         <message>
             <source>D-pad</source>
-            <translation type="unfinished" />
+            <translation>방향 패드</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorEdgeScroll</name>
         <message>
             <source>Edge scroll</source>
-            <translation type="unfinished" />
+            <translation>가장자리 스크롤</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorExportWindow</name>
         <message>
             <source>Export schemes</source>
-            <translation type="unfinished" />
+            <translation>방식 내보내기</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -79,7 +79,7 @@
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>내보내기</translation>
         </message>
         <message>
             <source>Save the schemes as</source>
@@ -87,7 +87,7 @@
         </message>
         <message>
             <source>Cfg files (*.cfg)</source>
-            <translation type="unfinished" />
+            <translation>Cfg 파일 (*.cfg)</translation>
         </message>
     </context>
     <context>
@@ -105,7 +105,7 @@
         </message>
         <message>
             <source>A scheme of this name exists: import it as</source>
-            <translation type="unfinished" />
+            <translation>같은 이름의 방식이 있습니다. 다음 이름으로 가져오기:</translation>
         </message>
         <message>
             <source>This name is taken or empty</source>
@@ -180,7 +180,7 @@
         <name>KmmEditorPan</name>
         <message>
             <source>Aim</source>
-            <translation type="unfinished" />
+            <translation>조준</translation>
         </message>
     </context>
     <context>
@@ -212,7 +212,7 @@
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>편집</translation>
         </message>
     </context>
     <context>
@@ -306,19 +306,15 @@
         </message>
         <message>
             <source>Controls reset</source>
-            <translation type="unfinished" />
+            <translation>조작이 초기화되었습니다</translation>
         </message>
         <message>
             <source>Enter a name</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>A name cannot contain  / : * ? " &lt; &gt; |</source>
-            <translation type="unfinished" />
+            <translation>이름을 입력하세요</translation>
         </message>
         <message>
             <source>A scheme of that name exists</source>
-            <translation type="unfinished" />
+            <translation>같은 이름의 방식이 이미 있습니다</translation>
         </message>
         <message>
             <source>Tap</source>
@@ -330,11 +326,11 @@
         </message>
         <message>
             <source>D-pad</source>
-            <translation type="unfinished" />
+            <translation>방향 패드</translation>
         </message>
         <message>
             <source>Aim</source>
-            <translation type="unfinished" />
+            <translation>조준</translation>
         </message>
         <message>
             <source>Swipe</source>
@@ -362,7 +358,7 @@
         </message>
         <message>
             <source>Edge scroll</source>
-            <translation type="unfinished" />
+            <translation>가장자리 스크롤</translation>
         </message>
         <message>
             <source>Mouse zoom</source>
@@ -390,7 +386,7 @@
         </message>
         <message>
             <source>Callback</source>
-            <translation type="unfinished" />
+            <translation>콜백</translation>
         </message>
         <message>
             <source>Lock cursor</source>
@@ -422,7 +418,7 @@
         </message>
         <message>
             <source>Clone</source>
-            <translation type="unfinished" />
+            <translation>복제</translation>
         </message>
         <message>
             <source>OK</source>
@@ -446,7 +442,7 @@
         </message>
         <message>
             <source>Drag a control onto the picture</source>
-            <translation type="unfinished" />
+            <translation>조작 항목을 그림 위로 끌어 놓으세요</translation>
         </message>
         <message>
             <source>Import</source>
@@ -454,7 +450,7 @@
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>내보내기</translation>
         </message>
         <message>
             <source>Update</source>
@@ -474,7 +470,7 @@
         </message>
         <message>
             <source>Download the latest controls for this app? Unsaved changes will be lost.</source>
-            <translation type="unfinished" />
+            <translation>이 앱의 최신 조작을 다운로드할까요? 저장하지 않은 변경 사항은 사라집니다.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -486,15 +482,19 @@
         </message>
         <message>
             <source>Choose a controls file</source>
-            <translation type="unfinished" />
+            <translation>조작 파일 선택</translation>
         </message>
         <message>
             <source>Cfg files (*.cfg)</source>
-            <translation type="unfinished" />
+            <translation>Cfg 파일 (*.cfg)</translation>
         </message>
         <message>
             <source>This file cannot be imported: it is not a controls file of this version.</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A name cannot contain %1</source>
+            <translation>이름에 다음 문자를 사용할 수 없습니다: %1</translation>
         </message>
     </context>
     <context>
@@ -548,7 +548,7 @@
         </message>
         <message>
             <source>Delete key</source>
-            <translation type="unfinished" />
+            <translation>Delete</translation>
         </message>
     </context>
     <context>
@@ -559,11 +559,11 @@
         </message>
         <message>
             <source>1 viewer</source>
-            <translation type="unfinished" />
+            <translation>시청자 1명</translation>
         </message>
         <message>
             <source>%1 viewers</source>
-            <translation type="unfinished" />
+            <translation>시청자 %1명</translation>
         </message>
         <message>
             <source>Unmute stream</source>
@@ -575,7 +575,7 @@
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>복사</translation>
         </message>
         <message>
             <source>No messages yet</source>
@@ -591,11 +591,11 @@
         </message>
         <message>
             <source>Feedback</source>
-            <translation type="unfinished" />
+            <translation>피드백</translation>
         </message>
         <message>
             <source>End GameRoom</source>
-            <translation type="unfinished" />
+            <translation>GameRoom 종료</translation>
         </message>
     </context>
     <context>
@@ -610,7 +610,7 @@
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>전체</translation>
         </message>
         <message>
             <source>Recent</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>Delete folder</source>
-            <translation type="unfinished" />
+            <translation>폴더 삭제</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1213,19 +1213,19 @@
         </message>
         <message>
             <source>A video with same name already exists</source>
-            <translation type="unfinished" />
+            <translation>같은 이름의 동영상이 이미 있습니다</translation>
         </message>
         <message>
             <source>Failed to rename Video file</source>
-            <translation type="unfinished" />
+            <translation>동영상 파일 이름을 바꾸지 못했습니다</translation>
         </message>
         <message>
             <source>%1 Moments Captured</source>
-            <translation type="unfinished" />
+            <translation>기록된 모먼트 %1개</translation>
         </message>
         <message>
             <source>%1 Recordings</source>
-            <translation type="unfinished" />
+            <translation>녹화 %1개</translation>
         </message>
         <message>
             <source>Screenshots</source>
@@ -1704,11 +1704,11 @@
         <name>PlrStreamNameWindow</name>
         <message>
             <source>Create Gameroom</source>
-            <translation type="unfinished" />
+            <translation>GameRoom 만들기</translation>
         </message>
         <message>
             <source>Create your GameRoom</source>
-            <translation type="unfinished" />
+            <translation>나만의 GameRoom 만들기</translation>
         </message>
         <message>
             <source>Viewers see this name in the chat.</source>
@@ -1777,7 +1777,7 @@
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>복사</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -2336,7 +2336,7 @@
         </message>
         <message>
             <source>An error occurred while uploading your file, Please try again</source>
-            <translation type="unfinished" />
+            <translation>파일을 업로드하는 중 오류가 발생했습니다. 다시 시도해 주세요</translation>
         </message>
         <message>
             <source>Moments upload failed</source>
@@ -2344,7 +2344,7 @@
         </message>
         <message>
             <source>%1 uploaded to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>%1을(를) Lumio 계정에 업로드했습니다</translation>
         </message>
         <message>
             <source>Moments</source>
@@ -2352,7 +2352,7 @@
         </message>
         <message>
             <source>Cannot run multiple macros</source>
-            <translation type="unfinished" />
+            <translation>여러 매크로를 실행할 수 없습니다</translation>
         </message>
         <message>
             <source>Only a single macro can be played at a time</source>
@@ -2856,7 +2856,7 @@
         </message>
         <message>
             <source>Continue as guest</source>
-            <translation type="unfinished" />
+            <translation>게스트로 계속</translation>
         </message>
         <message>
             <source>Link copied</source>
@@ -2864,7 +2864,7 @@
         </message>
         <message>
             <source>End your GameRoom?</source>
-            <translation type="unfinished" />
+            <translation>GameRoom을 종료할까요?</translation>
         </message>
         <message>
             <source>Your viewers will no longer see your game, and the chat ends.</source>
@@ -2872,7 +2872,7 @@
         </message>
         <message>
             <source>End GameRoom</source>
-            <translation type="unfinished" />
+            <translation>GameRoom 종료</translation>
         </message>
     </context>
 </TS>
