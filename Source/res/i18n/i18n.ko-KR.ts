@@ -50,7 +50,7 @@
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
-            <translation type="unfinished" />
+            <translation>키 유지</translation>
         </message>
     </context>
     <context>
@@ -94,14 +94,14 @@
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
-            <translation type="unfinished" />
+            <translation>자유 시점</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorImportWindow</name>
         <message>
             <source>Import schemes</source>
-            <translation type="unfinished" />
+            <translation>방식 가져오기</translation>
         </message>
         <message>
             <source>A scheme of this name exists: import it as</source>
@@ -117,21 +117,21 @@
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>가져오기</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorLockCursor</name>
         <message>
             <source>Lock cursor</source>
-            <translation type="unfinished" />
+            <translation>커서 잠금</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorMobaDpad</name>
         <message>
             <source>MOBA D-pad</source>
-            <translation type="unfinished" />
+            <translation>MOBA 방향 패드</translation>
         </message>
     </context>
     <context>
@@ -145,14 +145,14 @@
         <name>KmmEditorMobaHero</name>
         <message>
             <source>Hero</source>
-            <translation type="unfinished" />
+            <translation>영웅</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorMobaSkill</name>
         <message>
             <source>MOBA skill</source>
-            <translation type="unfinished" />
+            <translation>MOBA 스킬</translation>
         </message>
     </context>
     <context>
@@ -166,14 +166,14 @@
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
-            <translation type="unfinished" />
+            <translation>마우스 확대/축소</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorNativeCursor</name>
         <message>
             <source>Native cursor</source>
-            <translation type="unfinished" />
+            <translation>기본 커서</translation>
         </message>
     </context>
     <context>
@@ -187,7 +187,7 @@
         <name>KmmEditorPanLookAround</name>
         <message>
             <source>Look around</source>
-            <translation type="unfinished" />
+            <translation>둘러보기</translation>
         </message>
     </context>
     <context>
@@ -350,7 +350,7 @@
         </message>
         <message>
             <source>Free look</source>
-            <translation type="unfinished" />
+            <translation>자유 시점</translation>
         </message>
         <message>
             <source>Scroll</source>
@@ -362,15 +362,15 @@
         </message>
         <message>
             <source>Mouse zoom</source>
-            <translation type="unfinished" />
+            <translation>마우스 확대/축소</translation>
         </message>
         <message>
             <source>MOBA D-pad</source>
-            <translation type="unfinished" />
+            <translation>MOBA 방향 패드</translation>
         </message>
         <message>
             <source>MOBA skill</source>
-            <translation type="unfinished" />
+            <translation>MOBA 스킬</translation>
         </message>
         <message>
             <source>Smart scroll</source>
@@ -390,15 +390,15 @@
         </message>
         <message>
             <source>Lock cursor</source>
-            <translation type="unfinished" />
+            <translation>커서 잠금</translation>
         </message>
         <message>
             <source>Native cursor</source>
-            <translation type="unfinished" />
+            <translation>기본 커서</translation>
         </message>
         <message>
             <source>Keep keys</source>
-            <translation type="unfinished" />
+            <translation>키 유지</translation>
         </message>
         <message>
             <source>Original keys</source>
@@ -414,7 +414,7 @@
         </message>
         <message>
             <source>New</source>
-            <translation type="unfinished" />
+            <translation>새로 만들기</translation>
         </message>
         <message>
             <source>Clone</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>Keyboard</source>
-            <translation type="unfinished" />
+            <translation>키보드</translation>
         </message>
         <message>
             <source>Gamepad</source>
@@ -446,7 +446,7 @@
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>가져오기</translation>
         </message>
         <message>
             <source>Export</source>
@@ -508,7 +508,7 @@
         <name>KmmKeys</name>
         <message>
             <source>Left stick</source>
-            <translation type="unfinished" />
+            <translation>왼쪽 스틱</translation>
         </message>
         <message>
             <source>Right stick</source>
@@ -532,19 +532,19 @@
         </message>
         <message>
             <source>LS Up</source>
-            <translation type="unfinished" />
+            <translation>LS 위</translation>
         </message>
         <message>
             <source>LS Down</source>
-            <translation type="unfinished" />
+            <translation>LS 아래</translation>
         </message>
         <message>
             <source>LS Left</source>
-            <translation type="unfinished" />
+            <translation>LS 왼쪽</translation>
         </message>
         <message>
             <source>LS Right</source>
-            <translation type="unfinished" />
+            <translation>LS 오른쪽</translation>
         </message>
         <message>
             <source>Delete key</source>
@@ -555,7 +555,7 @@
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
-            <translation type="unfinished" />
+            <translation>GameRoom</translation>
         </message>
         <message>
             <source>1 viewer</source>
@@ -571,7 +571,7 @@
         </message>
         <message>
             <source>Mute stream</source>
-            <translation type="unfinished" />
+            <translation>방송 음소거</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -579,7 +579,7 @@
         </message>
         <message>
             <source>No messages yet</source>
-            <translation type="unfinished" />
+            <translation>아직 메시지가 없습니다</translation>
         </message>
         <message>
             <source>Say something</source>
@@ -602,7 +602,7 @@
         <name>MnsMacroManagerWindow</name>
         <message>
             <source>Macro manager</source>
-            <translation type="unfinished" />
+            <translation>매크로 관리자</translation>
         </message>
         <message>
             <source>Close</source>
@@ -622,11 +622,11 @@
         </message>
         <message>
             <source>Macros you play show up here</source>
-            <translation type="unfinished" />
+            <translation>재생한 매크로가 여기에 표시됩니다</translation>
         </message>
         <message>
             <source>No macros yet. Record one to replay your input in the game.</source>
-            <translation type="unfinished" />
+            <translation>아직 매크로가 없습니다. 매크로를 기록하면 게임에서 입력을 다시 재생할 수 있습니다.</translation>
         </message>
         <message>
             <source>Play</source>
@@ -1241,7 +1241,7 @@
         </message>
         <message>
             <source>Moments</source>
-            <translation type="unfinished" />
+            <translation>모먼트</translation>
         </message>
         <message>
             <source>Recordings</source>
@@ -1249,7 +1249,7 @@
         </message>
         <message>
             <source>No moments yet</source>
-            <translation type="unfinished" />
+            <translation>아직 모먼트가 없습니다</translation>
         </message>
         <message>
             <source>No recordings yet</source>
@@ -1257,7 +1257,7 @@
         </message>
         <message>
             <source>Load more</source>
-            <translation type="unfinished" />
+            <translation>더 불러오기</translation>
         </message>
         <message>
             <source>Screenshots are kept in the Android gallery and in a folder on this computer.</source>
@@ -1689,15 +1689,15 @@
         </message>
         <message>
             <source>GameRoom: live</source>
-            <translation type="unfinished" />
+            <translation>GameRoom: 라이브 중</translation>
         </message>
         <message>
             <source>Go live</source>
-            <translation type="unfinished" />
+            <translation>라이브 시작</translation>
         </message>
         <message>
             <source>Macro recorder</source>
-            <translation type="unfinished" />
+            <translation>매크로 레코더</translation>
         </message>
     </context>
     <context>
@@ -1723,7 +1723,7 @@
         <name>PlrStreamOnboardingWindow</name>
         <message>
             <source>Go live</source>
-            <translation type="unfinished" />
+            <translation>라이브 시작</translation>
         </message>
         <message>
             <source>Stream your game live</source>
@@ -1742,7 +1742,7 @@
         <name>PlrStreamSupportedGamesWindow</name>
         <message>
             <source>Go live</source>
-            <translation type="unfinished" />
+            <translation>라이브 시작</translation>
         </message>
         <message>
             <source>This game cannot be streamed yet</source>
@@ -1750,7 +1750,7 @@
         </message>
         <message>
             <source>Live streaming is available for selected games only. Start one of them to open a GameRoom.</source>
-            <translation type="unfinished" />
+            <translation>라이브 방송은 일부 게임에서만 사용할 수 있습니다. 해당 게임 중 하나를 시작하면 GameRoom을 열 수 있습니다.</translation>
         </message>
         <message>
             <source>See supported games</source>
@@ -1769,7 +1769,7 @@
         </message>
         <message>
             <source>Hosted by %1</source>
-            <translation type="unfinished" />
+            <translation>호스트: %1</translation>
         </message>
         <message>
             <source>Share this link with your viewers:</source>
@@ -1851,7 +1851,7 @@
         </message>
         <message>
             <source>Loop %1</source>
-            <translation type="unfinished" />
+            <translation>반복 %1</translation>
         </message>
         <message>
             <source>Resume</source>
@@ -2328,7 +2328,7 @@
         </message>
         <message>
             <source>Moment</source>
-            <translation type="unfinished" />
+            <translation>모먼트</translation>
         </message>
         <message>
             <source>Recording</source>
@@ -2340,7 +2340,7 @@
         </message>
         <message>
             <source>Moments upload failed</source>
-            <translation type="unfinished" />
+            <translation>모먼트 업로드 실패</translation>
         </message>
         <message>
             <source>%1 uploaded to your Lumio account</source>
@@ -2348,7 +2348,7 @@
         </message>
         <message>
             <source>Moments</source>
-            <translation type="unfinished" />
+            <translation>모먼트</translation>
         </message>
         <message>
             <source>Cannot run multiple macros</source>
@@ -2360,7 +2360,7 @@
         </message>
         <message>
             <source>Macro</source>
-            <translation type="unfinished" />
+            <translation>매크로</translation>
         </message>
     </context>
     <context>
@@ -2828,7 +2828,7 @@
         </message>
         <message>
             <source>No operation was performed</source>
-            <translation type="unfinished" />
+            <translation>수행된 작업이 없습니다</translation>
         </message>
         <message>
             <source>Sign in required</source>
@@ -2848,11 +2848,11 @@
         </message>
         <message>
             <source>Link your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>Lumio 계정 연결</translation>
         </message>
         <message>
             <source>Link your Lumio account to keep your videos and watch them anywhere.</source>
-            <translation type="unfinished" />
+            <translation>Lumio 계정을 연결하면 동영상을 보관하고 어디서나 볼 수 있습니다.</translation>
         </message>
         <message>
             <source>Continue as guest</source>
@@ -2860,7 +2860,7 @@
         </message>
         <message>
             <source>Link copied</source>
-            <translation type="unfinished" />
+            <translation>링크가 복사되었습니다</translation>
         </message>
         <message>
             <source>End your GameRoom?</source>

@@ -50,7 +50,7 @@
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
-            <translation type="unfinished" />
+            <translation>保留按鍵</translation>
         </message>
     </context>
     <context>
@@ -94,14 +94,14 @@
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
-            <translation type="unfinished" />
+            <translation>自由視角</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorImportWindow</name>
         <message>
             <source>Import schemes</source>
-            <translation type="unfinished" />
+            <translation>匯入方案</translation>
         </message>
         <message>
             <source>A scheme of this name exists: import it as</source>
@@ -117,21 +117,21 @@
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>匯入</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorLockCursor</name>
         <message>
             <source>Lock cursor</source>
-            <translation type="unfinished" />
+            <translation>鎖定游標</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorMobaDpad</name>
         <message>
             <source>MOBA D-pad</source>
-            <translation type="unfinished" />
+            <translation>MOBA 方向鍵</translation>
         </message>
     </context>
     <context>
@@ -145,14 +145,14 @@
         <name>KmmEditorMobaHero</name>
         <message>
             <source>Hero</source>
-            <translation type="unfinished" />
+            <translation>英雄</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorMobaSkill</name>
         <message>
             <source>MOBA skill</source>
-            <translation type="unfinished" />
+            <translation>MOBA 技能</translation>
         </message>
     </context>
     <context>
@@ -166,14 +166,14 @@
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
-            <translation type="unfinished" />
+            <translation>滑鼠縮放</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorNativeCursor</name>
         <message>
             <source>Native cursor</source>
-            <translation type="unfinished" />
+            <translation>原生游標</translation>
         </message>
     </context>
     <context>
@@ -187,7 +187,7 @@
         <name>KmmEditorPanLookAround</name>
         <message>
             <source>Look around</source>
-            <translation type="unfinished" />
+            <translation>環顧四周</translation>
         </message>
     </context>
     <context>
@@ -350,7 +350,7 @@
         </message>
         <message>
             <source>Free look</source>
-            <translation type="unfinished" />
+            <translation>自由視角</translation>
         </message>
         <message>
             <source>Scroll</source>
@@ -362,15 +362,15 @@
         </message>
         <message>
             <source>Mouse zoom</source>
-            <translation type="unfinished" />
+            <translation>滑鼠縮放</translation>
         </message>
         <message>
             <source>MOBA D-pad</source>
-            <translation type="unfinished" />
+            <translation>MOBA 方向鍵</translation>
         </message>
         <message>
             <source>MOBA skill</source>
-            <translation type="unfinished" />
+            <translation>MOBA 技能</translation>
         </message>
         <message>
             <source>Smart scroll</source>
@@ -390,15 +390,15 @@
         </message>
         <message>
             <source>Lock cursor</source>
-            <translation type="unfinished" />
+            <translation>鎖定游標</translation>
         </message>
         <message>
             <source>Native cursor</source>
-            <translation type="unfinished" />
+            <translation>原生游標</translation>
         </message>
         <message>
             <source>Keep keys</source>
-            <translation type="unfinished" />
+            <translation>保留按鍵</translation>
         </message>
         <message>
             <source>Original keys</source>
@@ -414,7 +414,7 @@
         </message>
         <message>
             <source>New</source>
-            <translation type="unfinished" />
+            <translation>新增</translation>
         </message>
         <message>
             <source>Clone</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>Keyboard</source>
-            <translation type="unfinished" />
+            <translation>鍵盤</translation>
         </message>
         <message>
             <source>Gamepad</source>
@@ -446,7 +446,7 @@
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>匯入</translation>
         </message>
         <message>
             <source>Export</source>
@@ -508,7 +508,7 @@
         <name>KmmKeys</name>
         <message>
             <source>Left stick</source>
-            <translation type="unfinished" />
+            <translation>左搖桿</translation>
         </message>
         <message>
             <source>Right stick</source>
@@ -532,19 +532,19 @@
         </message>
         <message>
             <source>LS Up</source>
-            <translation type="unfinished" />
+            <translation>LS 上</translation>
         </message>
         <message>
             <source>LS Down</source>
-            <translation type="unfinished" />
+            <translation>LS 下</translation>
         </message>
         <message>
             <source>LS Left</source>
-            <translation type="unfinished" />
+            <translation>LS 左</translation>
         </message>
         <message>
             <source>LS Right</source>
-            <translation type="unfinished" />
+            <translation>LS 右</translation>
         </message>
         <message>
             <source>Delete key</source>
@@ -555,7 +555,7 @@
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
-            <translation type="unfinished" />
+            <translation>GameRoom</translation>
         </message>
         <message>
             <source>1 viewer</source>
@@ -571,7 +571,7 @@
         </message>
         <message>
             <source>Mute stream</source>
-            <translation type="unfinished" />
+            <translation>直播靜音</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -579,7 +579,7 @@
         </message>
         <message>
             <source>No messages yet</source>
-            <translation type="unfinished" />
+            <translation>尚無訊息</translation>
         </message>
         <message>
             <source>Say something</source>
@@ -602,7 +602,7 @@
         <name>MnsMacroManagerWindow</name>
         <message>
             <source>Macro manager</source>
-            <translation type="unfinished" />
+            <translation>巨集管理員</translation>
         </message>
         <message>
             <source>Close</source>
@@ -622,11 +622,11 @@
         </message>
         <message>
             <source>Macros you play show up here</source>
-            <translation type="unfinished" />
+            <translation>你播放過的巨集會顯示在這裡</translation>
         </message>
         <message>
             <source>No macros yet. Record one to replay your input in the game.</source>
-            <translation type="unfinished" />
+            <translation>還沒有巨集。錄製一個巨集，即可在遊戲中重播你的操作。</translation>
         </message>
         <message>
             <source>Play</source>
@@ -1241,7 +1241,7 @@
         </message>
         <message>
             <source>Moments</source>
-            <translation type="unfinished" />
+            <translation>精彩時刻</translation>
         </message>
         <message>
             <source>Recordings</source>
@@ -1249,7 +1249,7 @@
         </message>
         <message>
             <source>No moments yet</source>
-            <translation type="unfinished" />
+            <translation>尚無精彩時刻</translation>
         </message>
         <message>
             <source>No recordings yet</source>
@@ -1257,7 +1257,7 @@
         </message>
         <message>
             <source>Load more</source>
-            <translation type="unfinished" />
+            <translation>載入更多</translation>
         </message>
         <message>
             <source>Screenshots are kept in the Android gallery and in a folder on this computer.</source>
@@ -1689,15 +1689,15 @@
         </message>
         <message>
             <source>GameRoom: live</source>
-            <translation type="unfinished" />
+            <translation>GameRoom：直播中</translation>
         </message>
         <message>
             <source>Go live</source>
-            <translation type="unfinished" />
+            <translation>開始直播</translation>
         </message>
         <message>
             <source>Macro recorder</source>
-            <translation type="unfinished" />
+            <translation>巨集錄製器</translation>
         </message>
     </context>
     <context>
@@ -1723,7 +1723,7 @@
         <name>PlrStreamOnboardingWindow</name>
         <message>
             <source>Go live</source>
-            <translation type="unfinished" />
+            <translation>開始直播</translation>
         </message>
         <message>
             <source>Stream your game live</source>
@@ -1742,7 +1742,7 @@
         <name>PlrStreamSupportedGamesWindow</name>
         <message>
             <source>Go live</source>
-            <translation type="unfinished" />
+            <translation>開始直播</translation>
         </message>
         <message>
             <source>This game cannot be streamed yet</source>
@@ -1750,7 +1750,7 @@
         </message>
         <message>
             <source>Live streaming is available for selected games only. Start one of them to open a GameRoom.</source>
-            <translation type="unfinished" />
+            <translation>直播僅適用於部分遊戲。啟動其中一款遊戲即可開啟 GameRoom。</translation>
         </message>
         <message>
             <source>See supported games</source>
@@ -1769,7 +1769,7 @@
         </message>
         <message>
             <source>Hosted by %1</source>
-            <translation type="unfinished" />
+            <translation>主持人：%1</translation>
         </message>
         <message>
             <source>Share this link with your viewers:</source>
@@ -1851,7 +1851,7 @@
         </message>
         <message>
             <source>Loop %1</source>
-            <translation type="unfinished" />
+            <translation>第 %1 輪</translation>
         </message>
         <message>
             <source>Resume</source>
@@ -2328,7 +2328,7 @@
         </message>
         <message>
             <source>Moment</source>
-            <translation type="unfinished" />
+            <translation>精彩時刻</translation>
         </message>
         <message>
             <source>Recording</source>
@@ -2340,7 +2340,7 @@
         </message>
         <message>
             <source>Moments upload failed</source>
-            <translation type="unfinished" />
+            <translation>精彩時刻上傳失敗</translation>
         </message>
         <message>
             <source>%1 uploaded to your Lumio account</source>
@@ -2348,7 +2348,7 @@
         </message>
         <message>
             <source>Moments</source>
-            <translation type="unfinished" />
+            <translation>精彩時刻</translation>
         </message>
         <message>
             <source>Cannot run multiple macros</source>
@@ -2360,7 +2360,7 @@
         </message>
         <message>
             <source>Macro</source>
-            <translation type="unfinished" />
+            <translation>巨集</translation>
         </message>
     </context>
     <context>
@@ -2828,7 +2828,7 @@
         </message>
         <message>
             <source>No operation was performed</source>
-            <translation type="unfinished" />
+            <translation>未執行任何操作</translation>
         </message>
         <message>
             <source>Sign in required</source>
@@ -2848,11 +2848,11 @@
         </message>
         <message>
             <source>Link your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>連結你的 Lumio 帳戶</translation>
         </message>
         <message>
             <source>Link your Lumio account to keep your videos and watch them anywhere.</source>
-            <translation type="unfinished" />
+            <translation>連結你的 Lumio 帳戶，保留你的影片並隨時隨地觀看。</translation>
         </message>
         <message>
             <source>Continue as guest</source>
@@ -2860,7 +2860,7 @@
         </message>
         <message>
             <source>Link copied</source>
-            <translation type="unfinished" />
+            <translation>已複製連結</translation>
         </message>
         <message>
             <source>End your GameRoom?</source>
