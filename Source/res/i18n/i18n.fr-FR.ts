@@ -17,11 +17,11 @@
         </message>
         <message>
             <source>Schemes exported successfully</source>
-            <translation type="unfinished" />
+            <translation>Schémas exportés</translation>
         </message>
         <message>
             <source>Schemes imported successfully</source>
-            <translation type="unfinished" />
+            <translation>Schémas importés</translation>
         </message>
         <message>
             <source>There are currently no control schemes available for this app.</source>
@@ -83,7 +83,7 @@
         </message>
         <message>
             <source>Save the schemes as</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer les schémas sous</translation>
         </message>
         <message>
             <source>Cfg files (*.cfg)</source>
@@ -208,7 +208,7 @@
         <name>KmmEditorScript</name>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>Script</translation>
         </message>
         <message>
             <source>Edit</source>
@@ -219,11 +219,11 @@
         <name>KmmEditorScriptWindow</name>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>Script</translation>
         </message>
         <message>
             <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation type="unfinished" />
+            <translation>Une commande par ligne. Cliquez sur l'image, puis faites un clic droit sur un point pour insérer sa position.</translation>
         </message>
         <message>
             <source>The script has a command that is not known.</source>
@@ -235,21 +235,21 @@
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorScroll</name>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Défilement</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorSendOriginalKeys</name>
         <message>
             <source>Original keys</source>
-            <translation type="unfinished" />
+            <translation>Touches d'origine</translation>
         </message>
     </context>
     <context>
@@ -284,7 +284,7 @@
         <name>KmmEditorTapRepeat</name>
         <message>
             <source>Repeated tap</source>
-            <translation type="unfinished" />
+            <translation>Appui répété</translation>
         </message>
     </context>
     <context>
@@ -322,7 +322,7 @@
         </message>
         <message>
             <source>Repeated tap</source>
-            <translation type="unfinished" />
+            <translation>Appui répété</translation>
         </message>
         <message>
             <source>D-pad</source>
@@ -354,7 +354,7 @@
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Défilement</translation>
         </message>
         <message>
             <source>Edge scroll</source>
@@ -378,7 +378,7 @@
         </message>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>Script</translation>
         </message>
         <message>
             <source>State</source>
@@ -402,15 +402,15 @@
         </message>
         <message>
             <source>Original keys</source>
-            <translation type="unfinished" />
+            <translation>Touches d'origine</translation>
         </message>
         <message>
             <source>Scheme</source>
-            <translation type="unfinished" />
+            <translation>Schéma</translation>
         </message>
         <message>
             <source>No scheme</source>
-            <translation type="unfinished" />
+            <translation>Aucun schéma</translation>
         </message>
         <message>
             <source>New</source>
@@ -422,11 +422,11 @@
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renommer</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -458,15 +458,15 @@
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir le dossier</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>Réinitialiser</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer</translation>
         </message>
         <message>
             <source>Download the latest controls for this app? Unsaved changes will be lost.</source>
@@ -512,23 +512,23 @@
         </message>
         <message>
             <source>Right stick</source>
-            <translation type="unfinished" />
+            <translation>Joystick droit</translation>
         </message>
         <message>
             <source>RS Up</source>
-            <translation type="unfinished" />
+            <translation>RS haut</translation>
         </message>
         <message>
             <source>RS Down</source>
-            <translation type="unfinished" />
+            <translation>RS bas</translation>
         </message>
         <message>
             <source>RS Left</source>
-            <translation type="unfinished" />
+            <translation>RS gauche</translation>
         </message>
         <message>
             <source>RS Right</source>
-            <translation type="unfinished" />
+            <translation>RS droite</translation>
         </message>
         <message>
             <source>LS Up</source>
@@ -583,7 +583,7 @@
         </message>
         <message>
             <source>Say something</source>
-            <translation type="unfinished" />
+            <translation>Dites quelque chose</translation>
         </message>
         <message>
             <source>Send</source>
@@ -614,7 +614,7 @@
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>Récentes</translation>
         </message>
         <message>
             <source>Search</source>
@@ -630,7 +630,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation type="unfinished" />
+            <translation>Lire</translation>
         </message>
         <message>
             <source>Delete folder</source>
@@ -642,7 +642,7 @@
         </message>
         <message>
             <source>Record new macro</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer une nouvelle macro</translation>
         </message>
         <message>
             <source>New folder</source>
@@ -650,7 +650,7 @@
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir le dossier</translation>
         </message>
     </context>
     <context>
@@ -1229,11 +1229,11 @@
         </message>
         <message>
             <source>Screenshots</source>
-            <translation type="unfinished" />
+            <translation>Captures d'écran</translation>
         </message>
         <message>
             <source>Open cloud folder</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir le dossier dans le cloud</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1245,7 +1245,7 @@
         </message>
         <message>
             <source>Recordings</source>
-            <translation type="unfinished" />
+            <translation>Enregistrements</translation>
         </message>
         <message>
             <source>No moments yet</source>
@@ -1253,7 +1253,7 @@
         </message>
         <message>
             <source>No recordings yet</source>
-            <translation type="unfinished" />
+            <translation>Aucun enregistrement pour l'instant</translation>
         </message>
         <message>
             <source>Load more</source>
@@ -1261,31 +1261,31 @@
         </message>
         <message>
             <source>Screenshots are kept in the Android gallery and in a folder on this computer.</source>
-            <translation type="unfinished" />
+            <translation>Les captures d'écran sont conservées dans la galerie Android et dans un dossier de cet ordinateur.</translation>
         </message>
         <message>
             <source>Open in Android</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir dans Android</translation>
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir le dossier</translation>
         </message>
         <message>
             <source>Retry upload</source>
-            <translation type="unfinished" />
+            <translation>Réessayer l'importation</translation>
         </message>
         <message>
             <source>Play</source>
-            <translation type="unfinished" />
+            <translation>Lire</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renommer</translation>
         </message>
         <message>
             <source>Open on cloud</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir dans le cloud</translation>
         </message>
         <message>
             <source>Upload to cloud</source>
@@ -1293,7 +1293,7 @@
         </message>
         <message>
             <source>Open local file</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir le fichier local</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1731,7 +1731,7 @@
         </message>
         <message>
             <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
-            <translation type="unfinished" />
+            <translation>Ouvrez une GameRoom pour le jeu auquel vous jouez. Les spectateurs la rejoignent via un lien, regardent votre partie, discutent avec vous et peuvent même appuyer sur des touches dans votre jeu.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -1843,11 +1843,11 @@
         </message>
         <message>
             <source>Recording paused</source>
-            <translation type="unfinished" />
+            <translation>Enregistrement en pause</translation>
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Enregistrement en cours</translation>
         </message>
         <message>
             <source>Loop %1</source>
@@ -1855,11 +1855,11 @@
         </message>
         <message>
             <source>Resume</source>
-            <translation type="unfinished" />
+            <translation>Reprendre</translation>
         </message>
         <message>
             <source>Pause</source>
-            <translation type="unfinished" />
+            <translation>Pause</translation>
         </message>
         <message>
             <source>Stop</source>
@@ -2332,7 +2332,7 @@
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Enregistrement</translation>
         </message>
         <message>
             <source>An error occurred while uploading your file, Please try again</source>
@@ -2344,7 +2344,7 @@
         </message>
         <message>
             <source>%1 uploaded to your Lumio account</source>
-            <translation>%1 a été importé sur votre compte Lumio</translation>
+            <translation>Import terminé sur votre compte Lumio : %1</translation>
         </message>
         <message>
             <source>Moments</source>
@@ -2356,7 +2356,7 @@
         </message>
         <message>
             <source>Only a single macro can be played at a time</source>
-            <translation type="unfinished" />
+            <translation>Une seule macro peut être lue à la fois</translation>
         </message>
         <message>
             <source>Macro</source>

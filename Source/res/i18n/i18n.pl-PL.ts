@@ -17,11 +17,11 @@
         </message>
         <message>
             <source>Schemes exported successfully</source>
-            <translation type="unfinished" />
+            <translation>Wyeksportowano schematy</translation>
         </message>
         <message>
             <source>Schemes imported successfully</source>
-            <translation type="unfinished" />
+            <translation>Zaimportowano schematy</translation>
         </message>
         <message>
             <source>There are currently no control schemes available for this app.</source>
@@ -83,7 +83,7 @@
         </message>
         <message>
             <source>Save the schemes as</source>
-            <translation type="unfinished" />
+            <translation>Zapisz schematy jako</translation>
         </message>
         <message>
             <source>Cfg files (*.cfg)</source>
@@ -208,7 +208,7 @@
         <name>KmmEditorScript</name>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>Skrypt</translation>
         </message>
         <message>
             <source>Edit</source>
@@ -219,11 +219,11 @@
         <name>KmmEditorScriptWindow</name>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>Skrypt</translation>
         </message>
         <message>
             <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation type="unfinished" />
+            <translation>Jedno polecenie w wierszu. Kliknij obraz, a potem kliknij prawym przyciskiem punkt, aby wstawić jego położenie.</translation>
         </message>
         <message>
             <source>The script has a command that is not known.</source>
@@ -235,21 +235,21 @@
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Zapisz</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorScroll</name>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Przewijanie</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorSendOriginalKeys</name>
         <message>
             <source>Original keys</source>
-            <translation type="unfinished" />
+            <translation>Oryginalne klawisze</translation>
         </message>
     </context>
     <context>
@@ -284,7 +284,7 @@
         <name>KmmEditorTapRepeat</name>
         <message>
             <source>Repeated tap</source>
-            <translation type="unfinished" />
+            <translation>Powtarzane dotknięcie</translation>
         </message>
     </context>
     <context>
@@ -322,7 +322,7 @@
         </message>
         <message>
             <source>Repeated tap</source>
-            <translation type="unfinished" />
+            <translation>Powtarzane dotknięcie</translation>
         </message>
         <message>
             <source>D-pad</source>
@@ -354,7 +354,7 @@
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Przewijanie</translation>
         </message>
         <message>
             <source>Edge scroll</source>
@@ -378,7 +378,7 @@
         </message>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>Skrypt</translation>
         </message>
         <message>
             <source>State</source>
@@ -402,15 +402,15 @@
         </message>
         <message>
             <source>Original keys</source>
-            <translation type="unfinished" />
+            <translation>Oryginalne klawisze</translation>
         </message>
         <message>
             <source>Scheme</source>
-            <translation type="unfinished" />
+            <translation>Schemat</translation>
         </message>
         <message>
             <source>No scheme</source>
-            <translation type="unfinished" />
+            <translation>Brak schematu</translation>
         </message>
         <message>
             <source>New</source>
@@ -422,11 +422,11 @@
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Zmień nazwę</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -458,15 +458,15 @@
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>Otwórz folder</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>Resetuj</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Zapisz</translation>
         </message>
         <message>
             <source>Download the latest controls for this app? Unsaved changes will be lost.</source>
@@ -512,23 +512,23 @@
         </message>
         <message>
             <source>Right stick</source>
-            <translation type="unfinished" />
+            <translation>Prawa gałka</translation>
         </message>
         <message>
             <source>RS Up</source>
-            <translation type="unfinished" />
+            <translation>RS w górę</translation>
         </message>
         <message>
             <source>RS Down</source>
-            <translation type="unfinished" />
+            <translation>RS w dół</translation>
         </message>
         <message>
             <source>RS Left</source>
-            <translation type="unfinished" />
+            <translation>RS w lewo</translation>
         </message>
         <message>
             <source>RS Right</source>
-            <translation type="unfinished" />
+            <translation>RS w prawo</translation>
         </message>
         <message>
             <source>LS Up</source>
@@ -583,7 +583,7 @@
         </message>
         <message>
             <source>Say something</source>
-            <translation type="unfinished" />
+            <translation>Napisz coś</translation>
         </message>
         <message>
             <source>Send</source>
@@ -614,7 +614,7 @@
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>Ostatnie</translation>
         </message>
         <message>
             <source>Search</source>
@@ -630,7 +630,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation type="unfinished" />
+            <translation>Odtwórz</translation>
         </message>
         <message>
             <source>Delete folder</source>
@@ -642,7 +642,7 @@
         </message>
         <message>
             <source>Record new macro</source>
-            <translation type="unfinished" />
+            <translation>Nagraj nowe makro</translation>
         </message>
         <message>
             <source>New folder</source>
@@ -650,7 +650,7 @@
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>Otwórz folder</translation>
         </message>
     </context>
     <context>
@@ -1229,11 +1229,11 @@
         </message>
         <message>
             <source>Screenshots</source>
-            <translation type="unfinished" />
+            <translation>Zrzuty ekranu</translation>
         </message>
         <message>
             <source>Open cloud folder</source>
-            <translation type="unfinished" />
+            <translation>Otwórz folder w chmurze</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1245,7 +1245,7 @@
         </message>
         <message>
             <source>Recordings</source>
-            <translation type="unfinished" />
+            <translation>Nagrania</translation>
         </message>
         <message>
             <source>No moments yet</source>
@@ -1253,7 +1253,7 @@
         </message>
         <message>
             <source>No recordings yet</source>
-            <translation type="unfinished" />
+            <translation>Nie ma jeszcze nagrań</translation>
         </message>
         <message>
             <source>Load more</source>
@@ -1261,31 +1261,31 @@
         </message>
         <message>
             <source>Screenshots are kept in the Android gallery and in a folder on this computer.</source>
-            <translation type="unfinished" />
+            <translation>Zrzuty ekranu są przechowywane w galerii Androida i w folderze na tym komputerze.</translation>
         </message>
         <message>
             <source>Open in Android</source>
-            <translation type="unfinished" />
+            <translation>Otwórz w Androidzie</translation>
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>Otwórz folder</translation>
         </message>
         <message>
             <source>Retry upload</source>
-            <translation type="unfinished" />
+            <translation>Ponów przesyłanie</translation>
         </message>
         <message>
             <source>Play</source>
-            <translation type="unfinished" />
+            <translation>Odtwórz</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Zmień nazwę</translation>
         </message>
         <message>
             <source>Open on cloud</source>
-            <translation type="unfinished" />
+            <translation>Otwórz w chmurze</translation>
         </message>
         <message>
             <source>Upload to cloud</source>
@@ -1293,7 +1293,7 @@
         </message>
         <message>
             <source>Open local file</source>
-            <translation type="unfinished" />
+            <translation>Otwórz plik lokalny</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1731,7 +1731,7 @@
         </message>
         <message>
             <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
-            <translation type="unfinished" />
+            <translation>Otwórz GameRoom dla gry, w którą grasz. Widzowie dołączają przez link, oglądają Twoją grę, czatują z Tobą, a nawet mogą naciskać klawisze w Twojej grze.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -1843,11 +1843,11 @@
         </message>
         <message>
             <source>Recording paused</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie wstrzymane</translation>
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Nagrywanie</translation>
         </message>
         <message>
             <source>Loop %1</source>
@@ -1855,11 +1855,11 @@
         </message>
         <message>
             <source>Resume</source>
-            <translation type="unfinished" />
+            <translation>Wznów</translation>
         </message>
         <message>
             <source>Pause</source>
-            <translation type="unfinished" />
+            <translation>Wstrzymaj</translation>
         </message>
         <message>
             <source>Stop</source>
@@ -2332,7 +2332,7 @@
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Nagranie</translation>
         </message>
         <message>
             <source>An error occurred while uploading your file, Please try again</source>
@@ -2356,7 +2356,7 @@
         </message>
         <message>
             <source>Only a single macro can be played at a time</source>
-            <translation type="unfinished" />
+            <translation>Naraz można odtwarzać tylko jedno makro</translation>
         </message>
         <message>
             <source>Macro</source>

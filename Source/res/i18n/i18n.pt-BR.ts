@@ -17,11 +17,11 @@
         </message>
         <message>
             <source>Schemes exported successfully</source>
-            <translation type="unfinished" />
+            <translation>Esquemas exportados com sucesso</translation>
         </message>
         <message>
             <source>Schemes imported successfully</source>
-            <translation type="unfinished" />
+            <translation>Esquemas importados com sucesso</translation>
         </message>
         <message>
             <source>There are currently no control schemes available for this app.</source>
@@ -83,7 +83,7 @@
         </message>
         <message>
             <source>Save the schemes as</source>
-            <translation type="unfinished" />
+            <translation>Salvar os esquemas como</translation>
         </message>
         <message>
             <source>Cfg files (*.cfg)</source>
@@ -208,7 +208,7 @@
         <name>KmmEditorScript</name>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>Script</translation>
         </message>
         <message>
             <source>Edit</source>
@@ -219,11 +219,11 @@
         <name>KmmEditorScriptWindow</name>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>Script</translation>
         </message>
         <message>
             <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation type="unfinished" />
+            <translation>Um comando por linha. Clique na imagem e depois clique com o botão direito em um ponto para inserir a posição dele.</translation>
         </message>
         <message>
             <source>The script has a command that is not known.</source>
@@ -235,21 +235,21 @@
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Salvar</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorScroll</name>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Rolagem</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorSendOriginalKeys</name>
         <message>
             <source>Original keys</source>
-            <translation type="unfinished" />
+            <translation>Teclas originais</translation>
         </message>
     </context>
     <context>
@@ -284,7 +284,7 @@
         <name>KmmEditorTapRepeat</name>
         <message>
             <source>Repeated tap</source>
-            <translation type="unfinished" />
+            <translation>Toque repetido</translation>
         </message>
     </context>
     <context>
@@ -322,7 +322,7 @@
         </message>
         <message>
             <source>Repeated tap</source>
-            <translation type="unfinished" />
+            <translation>Toque repetido</translation>
         </message>
         <message>
             <source>D-pad</source>
@@ -354,7 +354,7 @@
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>Rolagem</translation>
         </message>
         <message>
             <source>Edge scroll</source>
@@ -378,7 +378,7 @@
         </message>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>Script</translation>
         </message>
         <message>
             <source>State</source>
@@ -402,15 +402,15 @@
         </message>
         <message>
             <source>Original keys</source>
-            <translation type="unfinished" />
+            <translation>Teclas originais</translation>
         </message>
         <message>
             <source>Scheme</source>
-            <translation type="unfinished" />
+            <translation>Esquema</translation>
         </message>
         <message>
             <source>No scheme</source>
-            <translation type="unfinished" />
+            <translation>Nenhum esquema</translation>
         </message>
         <message>
             <source>New</source>
@@ -422,11 +422,11 @@
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renomear</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -458,15 +458,15 @@
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>Abrir pasta</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>Redefinir</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Salvar</translation>
         </message>
         <message>
             <source>Download the latest controls for this app? Unsaved changes will be lost.</source>
@@ -512,23 +512,23 @@
         </message>
         <message>
             <source>Right stick</source>
-            <translation type="unfinished" />
+            <translation>Analógico direito</translation>
         </message>
         <message>
             <source>RS Up</source>
-            <translation type="unfinished" />
+            <translation>RS para cima</translation>
         </message>
         <message>
             <source>RS Down</source>
-            <translation type="unfinished" />
+            <translation>RS para baixo</translation>
         </message>
         <message>
             <source>RS Left</source>
-            <translation type="unfinished" />
+            <translation>RS para a esquerda</translation>
         </message>
         <message>
             <source>RS Right</source>
-            <translation type="unfinished" />
+            <translation>RS para a direita</translation>
         </message>
         <message>
             <source>LS Up</source>
@@ -583,7 +583,7 @@
         </message>
         <message>
             <source>Say something</source>
-            <translation type="unfinished" />
+            <translation>Diga algo</translation>
         </message>
         <message>
             <source>Send</source>
@@ -614,7 +614,7 @@
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>Recentes</translation>
         </message>
         <message>
             <source>Search</source>
@@ -630,7 +630,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation type="unfinished" />
+            <translation>Reproduzir</translation>
         </message>
         <message>
             <source>Delete folder</source>
@@ -642,7 +642,7 @@
         </message>
         <message>
             <source>Record new macro</source>
-            <translation type="unfinished" />
+            <translation>Gravar nova macro</translation>
         </message>
         <message>
             <source>New folder</source>
@@ -650,7 +650,7 @@
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>Abrir pasta</translation>
         </message>
     </context>
     <context>
@@ -1229,11 +1229,11 @@
         </message>
         <message>
             <source>Screenshots</source>
-            <translation type="unfinished" />
+            <translation>Capturas de tela</translation>
         </message>
         <message>
             <source>Open cloud folder</source>
-            <translation type="unfinished" />
+            <translation>Abrir pasta na nuvem</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1245,7 +1245,7 @@
         </message>
         <message>
             <source>Recordings</source>
-            <translation type="unfinished" />
+            <translation>Gravações</translation>
         </message>
         <message>
             <source>No moments yet</source>
@@ -1253,7 +1253,7 @@
         </message>
         <message>
             <source>No recordings yet</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há gravações</translation>
         </message>
         <message>
             <source>Load more</source>
@@ -1261,31 +1261,31 @@
         </message>
         <message>
             <source>Screenshots are kept in the Android gallery and in a folder on this computer.</source>
-            <translation type="unfinished" />
+            <translation>As capturas de tela ficam na galeria do Android e em uma pasta neste computador.</translation>
         </message>
         <message>
             <source>Open in Android</source>
-            <translation type="unfinished" />
+            <translation>Abrir no Android</translation>
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>Abrir pasta</translation>
         </message>
         <message>
             <source>Retry upload</source>
-            <translation type="unfinished" />
+            <translation>Tentar enviar novamente</translation>
         </message>
         <message>
             <source>Play</source>
-            <translation type="unfinished" />
+            <translation>Reproduzir</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renomear</translation>
         </message>
         <message>
             <source>Open on cloud</source>
-            <translation type="unfinished" />
+            <translation>Abrir na nuvem</translation>
         </message>
         <message>
             <source>Upload to cloud</source>
@@ -1293,7 +1293,7 @@
         </message>
         <message>
             <source>Open local file</source>
-            <translation type="unfinished" />
+            <translation>Abrir arquivo local</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1731,7 +1731,7 @@
         </message>
         <message>
             <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
-            <translation type="unfinished" />
+            <translation>Abra uma GameRoom para o jogo que você está jogando. Os espectadores entram por um link, assistem ao seu jogo, conversam com você e podem até pressionar teclas no seu jogo.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -1843,11 +1843,11 @@
         </message>
         <message>
             <source>Recording paused</source>
-            <translation type="unfinished" />
+            <translation>Gravação pausada</translation>
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Gravando</translation>
         </message>
         <message>
             <source>Loop %1</source>
@@ -1855,11 +1855,11 @@
         </message>
         <message>
             <source>Resume</source>
-            <translation type="unfinished" />
+            <translation>Retomar</translation>
         </message>
         <message>
             <source>Pause</source>
-            <translation type="unfinished" />
+            <translation>Pausar</translation>
         </message>
         <message>
             <source>Stop</source>
@@ -2332,7 +2332,7 @@
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>Gravação</translation>
         </message>
         <message>
             <source>An error occurred while uploading your file, Please try again</source>
@@ -2344,7 +2344,7 @@
         </message>
         <message>
             <source>%1 uploaded to your Lumio account</source>
-            <translation>%1 enviado para sua conta Lumio</translation>
+            <translation>Envio concluído para sua conta Lumio: %1</translation>
         </message>
         <message>
             <source>Moments</source>
@@ -2356,7 +2356,7 @@
         </message>
         <message>
             <source>Only a single macro can be played at a time</source>
-            <translation type="unfinished" />
+            <translation>Só é possível reproduzir uma macro por vez</translation>
         </message>
         <message>
             <source>Macro</source>

@@ -17,11 +17,11 @@
         </message>
         <message>
             <source>Schemes exported successfully</source>
-            <translation type="unfinished" />
+            <translation>ส่งออกรูปแบบสำเร็จ</translation>
         </message>
         <message>
             <source>Schemes imported successfully</source>
-            <translation type="unfinished" />
+            <translation>นำเข้ารูปแบบสำเร็จ</translation>
         </message>
         <message>
             <source>There are currently no control schemes available for this app.</source>
@@ -83,7 +83,7 @@
         </message>
         <message>
             <source>Save the schemes as</source>
-            <translation type="unfinished" />
+            <translation>บันทึกรูปแบบเป็น</translation>
         </message>
         <message>
             <source>Cfg files (*.cfg)</source>
@@ -208,7 +208,7 @@
         <name>KmmEditorScript</name>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>สคริปต์</translation>
         </message>
         <message>
             <source>Edit</source>
@@ -219,11 +219,11 @@
         <name>KmmEditorScriptWindow</name>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>สคริปต์</translation>
         </message>
         <message>
             <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation type="unfinished" />
+            <translation>หนึ่งคำสั่งต่อหนึ่งบรรทัด คลิกที่ภาพ แล้วคลิกขวาที่จุดใดจุดหนึ่งเพื่อแทรกตำแหน่งของจุดนั้น</translation>
         </message>
         <message>
             <source>The script has a command that is not known.</source>
@@ -235,21 +235,21 @@
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>บันทึก</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorScroll</name>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>เลื่อน</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorSendOriginalKeys</name>
         <message>
             <source>Original keys</source>
-            <translation type="unfinished" />
+            <translation>ปุ่มต้นฉบับ</translation>
         </message>
     </context>
     <context>
@@ -284,7 +284,7 @@
         <name>KmmEditorTapRepeat</name>
         <message>
             <source>Repeated tap</source>
-            <translation type="unfinished" />
+            <translation>แตะซ้ำ</translation>
         </message>
     </context>
     <context>
@@ -322,7 +322,7 @@
         </message>
         <message>
             <source>Repeated tap</source>
-            <translation type="unfinished" />
+            <translation>แตะซ้ำ</translation>
         </message>
         <message>
             <source>D-pad</source>
@@ -354,7 +354,7 @@
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>เลื่อน</translation>
         </message>
         <message>
             <source>Edge scroll</source>
@@ -378,7 +378,7 @@
         </message>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>สคริปต์</translation>
         </message>
         <message>
             <source>State</source>
@@ -402,15 +402,15 @@
         </message>
         <message>
             <source>Original keys</source>
-            <translation type="unfinished" />
+            <translation>ปุ่มต้นฉบับ</translation>
         </message>
         <message>
             <source>Scheme</source>
-            <translation type="unfinished" />
+            <translation>รูปแบบ</translation>
         </message>
         <message>
             <source>No scheme</source>
-            <translation type="unfinished" />
+            <translation>ไม่มีรูปแบบ</translation>
         </message>
         <message>
             <source>New</source>
@@ -422,11 +422,11 @@
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>ตกลง</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>เปลี่ยนชื่อ</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -458,15 +458,15 @@
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>เปิดโฟลเดอร์</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>รีเซ็ต</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>บันทึก</translation>
         </message>
         <message>
             <source>Download the latest controls for this app? Unsaved changes will be lost.</source>
@@ -512,23 +512,23 @@
         </message>
         <message>
             <source>Right stick</source>
-            <translation type="unfinished" />
+            <translation>สติกขวา</translation>
         </message>
         <message>
             <source>RS Up</source>
-            <translation type="unfinished" />
+            <translation>RS ขึ้น</translation>
         </message>
         <message>
             <source>RS Down</source>
-            <translation type="unfinished" />
+            <translation>RS ลง</translation>
         </message>
         <message>
             <source>RS Left</source>
-            <translation type="unfinished" />
+            <translation>RS ซ้าย</translation>
         </message>
         <message>
             <source>RS Right</source>
-            <translation type="unfinished" />
+            <translation>RS ขวา</translation>
         </message>
         <message>
             <source>LS Up</source>
@@ -583,7 +583,7 @@
         </message>
         <message>
             <source>Say something</source>
-            <translation type="unfinished" />
+            <translation>พูดอะไรสักหน่อย</translation>
         </message>
         <message>
             <source>Send</source>
@@ -614,7 +614,7 @@
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>ล่าสุด</translation>
         </message>
         <message>
             <source>Search</source>
@@ -630,7 +630,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation type="unfinished" />
+            <translation>เล่น</translation>
         </message>
         <message>
             <source>Delete folder</source>
@@ -642,7 +642,7 @@
         </message>
         <message>
             <source>Record new macro</source>
-            <translation type="unfinished" />
+            <translation>บันทึกมาโครใหม่</translation>
         </message>
         <message>
             <source>New folder</source>
@@ -650,7 +650,7 @@
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>เปิดโฟลเดอร์</translation>
         </message>
     </context>
     <context>
@@ -1229,11 +1229,11 @@
         </message>
         <message>
             <source>Screenshots</source>
-            <translation type="unfinished" />
+            <translation>ภาพหน้าจอ</translation>
         </message>
         <message>
             <source>Open cloud folder</source>
-            <translation type="unfinished" />
+            <translation>เปิดโฟลเดอร์บนคลาวด์</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1245,7 +1245,7 @@
         </message>
         <message>
             <source>Recordings</source>
-            <translation type="unfinished" />
+            <translation>การบันทึก</translation>
         </message>
         <message>
             <source>No moments yet</source>
@@ -1253,7 +1253,7 @@
         </message>
         <message>
             <source>No recordings yet</source>
-            <translation type="unfinished" />
+            <translation>ยังไม่มีการบันทึก</translation>
         </message>
         <message>
             <source>Load more</source>
@@ -1261,31 +1261,31 @@
         </message>
         <message>
             <source>Screenshots are kept in the Android gallery and in a folder on this computer.</source>
-            <translation type="unfinished" />
+            <translation>ภาพหน้าจอจะเก็บไว้ในแกลเลอรีของ Android และในโฟลเดอร์บนคอมพิวเตอร์เครื่องนี้</translation>
         </message>
         <message>
             <source>Open in Android</source>
-            <translation type="unfinished" />
+            <translation>เปิดใน Android</translation>
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>เปิดโฟลเดอร์</translation>
         </message>
         <message>
             <source>Retry upload</source>
-            <translation type="unfinished" />
+            <translation>ลองอัปโหลดอีกครั้ง</translation>
         </message>
         <message>
             <source>Play</source>
-            <translation type="unfinished" />
+            <translation>เล่น</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>เปลี่ยนชื่อ</translation>
         </message>
         <message>
             <source>Open on cloud</source>
-            <translation type="unfinished" />
+            <translation>เปิดบนคลาวด์</translation>
         </message>
         <message>
             <source>Upload to cloud</source>
@@ -1293,7 +1293,7 @@
         </message>
         <message>
             <source>Open local file</source>
-            <translation type="unfinished" />
+            <translation>เปิดไฟล์ในเครื่อง</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1731,7 +1731,7 @@
         </message>
         <message>
             <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
-            <translation type="unfinished" />
+            <translation>เปิด GameRoom สำหรับเกมที่คุณกำลังเล่น ผู้ชมเข้าร่วมผ่านลิงก์ ดูเกมของคุณ แชทกับคุณ และยังกดปุ่มในเกมของคุณได้ด้วย</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -1843,11 +1843,11 @@
         </message>
         <message>
             <source>Recording paused</source>
-            <translation type="unfinished" />
+            <translation>หยุดการบันทึกชั่วคราว</translation>
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>กำลังบันทึก</translation>
         </message>
         <message>
             <source>Loop %1</source>
@@ -1855,11 +1855,11 @@
         </message>
         <message>
             <source>Resume</source>
-            <translation type="unfinished" />
+            <translation>ทำต่อ</translation>
         </message>
         <message>
             <source>Pause</source>
-            <translation type="unfinished" />
+            <translation>หยุดชั่วคราว</translation>
         </message>
         <message>
             <source>Stop</source>
@@ -2332,7 +2332,7 @@
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>การบันทึก</translation>
         </message>
         <message>
             <source>An error occurred while uploading your file, Please try again</source>
@@ -2356,7 +2356,7 @@
         </message>
         <message>
             <source>Only a single macro can be played at a time</source>
-            <translation type="unfinished" />
+            <translation>เล่นมาโครได้ครั้งละหนึ่งรายการเท่านั้น</translation>
         </message>
         <message>
             <source>Macro</source>

@@ -17,11 +17,11 @@
         </message>
         <message>
             <source>Schemes exported successfully</source>
-            <translation type="unfinished" />
+            <translation>已成功匯出方案</translation>
         </message>
         <message>
             <source>Schemes imported successfully</source>
-            <translation type="unfinished" />
+            <translation>已成功匯入方案</translation>
         </message>
         <message>
             <source>There are currently no control schemes available for this app.</source>
@@ -83,7 +83,7 @@
         </message>
         <message>
             <source>Save the schemes as</source>
-            <translation type="unfinished" />
+            <translation>將方案另存為</translation>
         </message>
         <message>
             <source>Cfg files (*.cfg)</source>
@@ -208,7 +208,7 @@
         <name>KmmEditorScript</name>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>指令碼</translation>
         </message>
         <message>
             <source>Edit</source>
@@ -219,11 +219,11 @@
         <name>KmmEditorScriptWindow</name>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>指令碼</translation>
         </message>
         <message>
             <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation type="unfinished" />
+            <translation>每行一個指令。按一下畫面，再以滑鼠右鍵按一下某個點，即可插入它的位置。</translation>
         </message>
         <message>
             <source>The script has a command that is not known.</source>
@@ -235,21 +235,21 @@
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>儲存</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorScroll</name>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>捲動</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorSendOriginalKeys</name>
         <message>
             <source>Original keys</source>
-            <translation type="unfinished" />
+            <translation>原始按鍵</translation>
         </message>
     </context>
     <context>
@@ -284,7 +284,7 @@
         <name>KmmEditorTapRepeat</name>
         <message>
             <source>Repeated tap</source>
-            <translation type="unfinished" />
+            <translation>連續輕觸</translation>
         </message>
     </context>
     <context>
@@ -322,7 +322,7 @@
         </message>
         <message>
             <source>Repeated tap</source>
-            <translation type="unfinished" />
+            <translation>連續輕觸</translation>
         </message>
         <message>
             <source>D-pad</source>
@@ -354,7 +354,7 @@
         </message>
         <message>
             <source>Scroll</source>
-            <translation type="unfinished" />
+            <translation>捲動</translation>
         </message>
         <message>
             <source>Edge scroll</source>
@@ -378,7 +378,7 @@
         </message>
         <message>
             <source>Script</source>
-            <translation type="unfinished" />
+            <translation>指令碼</translation>
         </message>
         <message>
             <source>State</source>
@@ -402,15 +402,15 @@
         </message>
         <message>
             <source>Original keys</source>
-            <translation type="unfinished" />
+            <translation>原始按鍵</translation>
         </message>
         <message>
             <source>Scheme</source>
-            <translation type="unfinished" />
+            <translation>方案</translation>
         </message>
         <message>
             <source>No scheme</source>
-            <translation type="unfinished" />
+            <translation>無方案</translation>
         </message>
         <message>
             <source>New</source>
@@ -422,11 +422,11 @@
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>確定</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>重新命名</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -458,15 +458,15 @@
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>開啟資料夾</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>重設</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>儲存</translation>
         </message>
         <message>
             <source>Download the latest controls for this app? Unsaved changes will be lost.</source>
@@ -512,23 +512,23 @@
         </message>
         <message>
             <source>Right stick</source>
-            <translation type="unfinished" />
+            <translation>右搖桿</translation>
         </message>
         <message>
             <source>RS Up</source>
-            <translation type="unfinished" />
+            <translation>RS 上</translation>
         </message>
         <message>
             <source>RS Down</source>
-            <translation type="unfinished" />
+            <translation>RS 下</translation>
         </message>
         <message>
             <source>RS Left</source>
-            <translation type="unfinished" />
+            <translation>RS 左</translation>
         </message>
         <message>
             <source>RS Right</source>
-            <translation type="unfinished" />
+            <translation>RS 右</translation>
         </message>
         <message>
             <source>LS Up</source>
@@ -583,7 +583,7 @@
         </message>
         <message>
             <source>Say something</source>
-            <translation type="unfinished" />
+            <translation>說點什麼</translation>
         </message>
         <message>
             <source>Send</source>
@@ -614,7 +614,7 @@
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>最近</translation>
         </message>
         <message>
             <source>Search</source>
@@ -630,7 +630,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation type="unfinished" />
+            <translation>播放</translation>
         </message>
         <message>
             <source>Delete folder</source>
@@ -642,7 +642,7 @@
         </message>
         <message>
             <source>Record new macro</source>
-            <translation type="unfinished" />
+            <translation>錄製新巨集</translation>
         </message>
         <message>
             <source>New folder</source>
@@ -650,7 +650,7 @@
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>開啟資料夾</translation>
         </message>
     </context>
     <context>
@@ -1229,11 +1229,11 @@
         </message>
         <message>
             <source>Screenshots</source>
-            <translation type="unfinished" />
+            <translation>螢幕截圖</translation>
         </message>
         <message>
             <source>Open cloud folder</source>
-            <translation type="unfinished" />
+            <translation>開啟雲端資料夾</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1245,7 +1245,7 @@
         </message>
         <message>
             <source>Recordings</source>
-            <translation type="unfinished" />
+            <translation>錄影</translation>
         </message>
         <message>
             <source>No moments yet</source>
@@ -1253,7 +1253,7 @@
         </message>
         <message>
             <source>No recordings yet</source>
-            <translation type="unfinished" />
+            <translation>尚無錄影</translation>
         </message>
         <message>
             <source>Load more</source>
@@ -1261,31 +1261,31 @@
         </message>
         <message>
             <source>Screenshots are kept in the Android gallery and in a folder on this computer.</source>
-            <translation type="unfinished" />
+            <translation>螢幕截圖會保存在 Android 圖庫和這台電腦上的一個資料夾中。</translation>
         </message>
         <message>
             <source>Open in Android</source>
-            <translation type="unfinished" />
+            <translation>在 Android 中開啟</translation>
         </message>
         <message>
             <source>Open folder</source>
-            <translation type="unfinished" />
+            <translation>開啟資料夾</translation>
         </message>
         <message>
             <source>Retry upload</source>
-            <translation type="unfinished" />
+            <translation>重新上傳</translation>
         </message>
         <message>
             <source>Play</source>
-            <translation type="unfinished" />
+            <translation>播放</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>重新命名</translation>
         </message>
         <message>
             <source>Open on cloud</source>
-            <translation type="unfinished" />
+            <translation>在雲端開啟</translation>
         </message>
         <message>
             <source>Upload to cloud</source>
@@ -1293,7 +1293,7 @@
         </message>
         <message>
             <source>Open local file</source>
-            <translation type="unfinished" />
+            <translation>開啟本機檔案</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -1731,7 +1731,7 @@
         </message>
         <message>
             <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
-            <translation type="unfinished" />
+            <translation>為你正在玩的遊戲開啟 GameRoom。觀眾透過連結加入，觀看你的遊戲、與你聊天，甚至可以在你的遊戲中按鍵。</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -1843,11 +1843,11 @@
         </message>
         <message>
             <source>Recording paused</source>
-            <translation type="unfinished" />
+            <translation>錄製已暫停</translation>
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>正在錄製</translation>
         </message>
         <message>
             <source>Loop %1</source>
@@ -1855,11 +1855,11 @@
         </message>
         <message>
             <source>Resume</source>
-            <translation type="unfinished" />
+            <translation>繼續</translation>
         </message>
         <message>
             <source>Pause</source>
-            <translation type="unfinished" />
+            <translation>暫停</translation>
         </message>
         <message>
             <source>Stop</source>
@@ -2332,7 +2332,7 @@
         </message>
         <message>
             <source>Recording</source>
-            <translation type="unfinished" />
+            <translation>錄影</translation>
         </message>
         <message>
             <source>An error occurred while uploading your file, Please try again</source>
@@ -2356,7 +2356,7 @@
         </message>
         <message>
             <source>Only a single macro can be played at a time</source>
-            <translation type="unfinished" />
+            <translation>一次只能播放一個巨集</translation>
         </message>
         <message>
             <source>Macro</source>
