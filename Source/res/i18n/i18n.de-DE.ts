@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>There are currently no control schemes available for this app.</source>
-            <translation type="unfinished" />
+            <translation>Für diese App sind derzeit keine Steuerungsschemata verfügbar.</translation>
         </message>
         <message>
             <source>CFG has been updated</source>
@@ -109,7 +109,7 @@
         </message>
         <message>
             <source>This name is taken or empty</source>
-            <translation type="unfinished" />
+            <translation>Dieser Name ist vergeben oder leer</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -194,7 +194,7 @@
         <name>KmmEditorPanShoot</name>
         <message>
             <source>Shoot</source>
-            <translation type="unfinished" />
+            <translation>Schießen</translation>
         </message>
     </context>
     <context>
@@ -227,7 +227,7 @@
         </message>
         <message>
             <source>The script has a command that is not known.</source>
-            <translation type="unfinished" />
+            <translation>Das Skript enthält einen unbekannten Befehl.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -256,28 +256,28 @@
         <name>KmmEditorSmartScroll</name>
         <message>
             <source>Smart scroll</source>
-            <translation type="unfinished" />
+            <translation>Intelligentes Scrollen</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorState</name>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>Zustand</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorSwipe</name>
         <message>
             <source>Swipe</source>
-            <translation type="unfinished" />
+            <translation>Wischen</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorTap</name>
         <message>
             <source>Tap</source>
-            <translation type="unfinished" />
+            <translation>Tippen</translation>
         </message>
     </context>
     <context>
@@ -291,7 +291,7 @@
         <name>KmmEditorTilt</name>
         <message>
             <source>Tilt</source>
-            <translation type="unfinished" />
+            <translation>Neigen</translation>
         </message>
     </context>
     <context>
@@ -318,7 +318,7 @@
         </message>
         <message>
             <source>Tap</source>
-            <translation type="unfinished" />
+            <translation>Tippen</translation>
         </message>
         <message>
             <source>Repeated tap</source>
@@ -334,11 +334,11 @@
         </message>
         <message>
             <source>Swipe</source>
-            <translation type="unfinished" />
+            <translation>Wischen</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>Zoomen</translation>
         </message>
         <message>
             <source>Rotate</source>
@@ -346,7 +346,7 @@
         </message>
         <message>
             <source>Tilt</source>
-            <translation type="unfinished" />
+            <translation>Neigen</translation>
         </message>
         <message>
             <source>Free look</source>
@@ -374,7 +374,7 @@
         </message>
         <message>
             <source>Smart scroll</source>
-            <translation type="unfinished" />
+            <translation>Intelligentes Scrollen</translation>
         </message>
         <message>
             <source>Script</source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>Zustand</translation>
         </message>
         <message>
             <source>Callback</source>
@@ -454,7 +454,7 @@
         </message>
         <message>
             <source>Update</source>
-            <translation type="unfinished" />
+            <translation>Aktualisieren</translation>
         </message>
         <message>
             <source>Open folder</source>
@@ -478,7 +478,7 @@
         </message>
         <message>
             <source>Updating…</source>
-            <translation type="unfinished" />
+            <translation>Wird aktualisiert…</translation>
         </message>
         <message>
             <source>Choose a controls file</source>
@@ -490,7 +490,7 @@
         </message>
         <message>
             <source>This file cannot be imported: it is not a controls file of this version.</source>
-            <translation type="unfinished" />
+            <translation>Diese Datei kann nicht importiert werden: Sie ist keine Steuerungsdatei dieser Version.</translation>
         </message>
         <message>
             <source>A name cannot contain %1</source>
@@ -501,7 +501,7 @@
         <name>KmmEditorZoom</name>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>Zoomen</translation>
         </message>
     </context>
     <context>
@@ -567,7 +567,7 @@
         </message>
         <message>
             <source>Unmute stream</source>
-            <translation type="unfinished" />
+            <translation>Stummschaltung des Streams aufheben</translation>
         </message>
         <message>
             <source>Mute stream</source>
@@ -587,7 +587,7 @@
         </message>
         <message>
             <source>Send</source>
-            <translation type="unfinished" />
+            <translation>Senden</translation>
         </message>
         <message>
             <source>Feedback</source>
@@ -618,7 +618,7 @@
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Suchen</translation>
         </message>
         <message>
             <source>Macros you play show up here</source>
@@ -1178,7 +1178,7 @@
         </message>
         <message>
             <source>There was a problem connecting to the network. Please try again later.</source>
-            <translation type="unfinished" />
+            <translation>Beim Verbinden mit dem Netzwerk ist ein Problem aufgetreten. Bitte versuche es später erneut.</translation>
         </message>
         <message>
             <source>Okay</source>
@@ -1193,23 +1193,23 @@
         </message>
         <message>
             <source>Uploading Moment to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>Moment wird in dein Lumio-Konto hochgeladen</translation>
         </message>
         <message>
             <source>Uploading Recording to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>Aufnahme wird in dein Lumio-Konto hochgeladen</translation>
         </message>
         <message>
             <source>Video name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Der Videoname darf nicht leer sein</translation>
         </message>
         <message>
             <source>Video name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>Der Videoname darf folgende Zeichen nicht enthalten:</translation>
         </message>
         <message>
             <source>Video name cannot be a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>Der Videoname darf kein reservierter Dateiname sein</translation>
         </message>
         <message>
             <source>A video with same name already exists</source>
@@ -1289,7 +1289,7 @@
         </message>
         <message>
             <source>Upload to cloud</source>
-            <translation type="unfinished" />
+            <translation>In die Cloud hochladen</translation>
         </message>
         <message>
             <source>Open local file</source>
@@ -1712,11 +1712,11 @@
         </message>
         <message>
             <source>Viewers see this name in the chat.</source>
-            <translation type="unfinished" />
+            <translation>Zuschauer sehen diesen Namen im Chat.</translation>
         </message>
         <message>
             <source>Your name</source>
-            <translation type="unfinished" />
+            <translation>Dein Name</translation>
         </message>
     </context>
     <context>
@@ -1727,7 +1727,7 @@
         </message>
         <message>
             <source>Stream your game live</source>
-            <translation type="unfinished" />
+            <translation>Streame dein Spiel live</translation>
         </message>
         <message>
             <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
@@ -1746,7 +1746,7 @@
         </message>
         <message>
             <source>This game cannot be streamed yet</source>
-            <translation type="unfinished" />
+            <translation>Dieses Spiel kann noch nicht gestreamt werden</translation>
         </message>
         <message>
             <source>Live streaming is available for selected games only. Start one of them to open a GameRoom.</source>
@@ -1754,18 +1754,18 @@
         </message>
         <message>
             <source>See supported games</source>
-            <translation type="unfinished" />
+            <translation>Unterstützte Spiele ansehen</translation>
         </message>
     </context>
     <context>
         <name>PlrStreamUrlPrompt</name>
         <message>
             <source>Share your GameRoom</source>
-            <translation type="unfinished" />
+            <translation>Teile deinen GameRoom</translation>
         </message>
         <message>
             <source>Your GameRoom is live</source>
-            <translation type="unfinished" />
+            <translation>Dein GameRoom ist live</translation>
         </message>
         <message>
             <source>Hosted by %1</source>
@@ -1773,7 +1773,7 @@
         </message>
         <message>
             <source>Share this link with your viewers:</source>
-            <translation type="unfinished" />
+            <translation>Teile diesen Link mit deinen Zuschauern:</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -1863,7 +1863,7 @@
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Beenden</translation>
         </message>
     </context>
     <context>
@@ -2316,15 +2316,15 @@
         </message>
         <message>
             <source>Your moment is saved.</source>
-            <translation type="unfinished" />
+            <translation>Dein Moment wurde gespeichert.</translation>
         </message>
         <message>
             <source>Video upload failed: The uploaded video exceeds the %1-minute maximum duration limit.</source>
-            <translation type="unfinished" />
+            <translation>Hochladen des Videos fehlgeschlagen: Das Video ist länger als die maximal zulässigen %1 Minuten.</translation>
         </message>
         <message>
             <source>Uploading %1 to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>%1 wird in dein Lumio-Konto hochgeladen</translation>
         </message>
         <message>
             <source>Moment</source>
@@ -2824,7 +2824,7 @@
         </message>
         <message>
             <source>Stop the macro recording first</source>
-            <translation type="unfinished" />
+            <translation>Beende zuerst die Makroaufnahme</translation>
         </message>
         <message>
             <source>No operation was performed</source>
@@ -2832,15 +2832,15 @@
         </message>
         <message>
             <source>Sign in required</source>
-            <translation type="unfinished" />
+            <translation>Anmeldung erforderlich</translation>
         </message>
         <message>
             <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation type="unfinished" />
+            <translation>Melde dich bei deinem Lumio-Konto an, um deine Videos in der Cloud zu sehen.</translation>
         </message>
         <message>
             <source>Sign in</source>
-            <translation type="unfinished" />
+            <translation>Anmelden</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2868,7 +2868,7 @@
         </message>
         <message>
             <source>Your viewers will no longer see your game, and the chat ends.</source>
-            <translation type="unfinished" />
+            <translation>Deine Zuschauer sehen dein Spiel dann nicht mehr, und der Chat endet.</translation>
         </message>
         <message>
             <source>End GameRoom</source>

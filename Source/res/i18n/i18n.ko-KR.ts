@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>There are currently no control schemes available for this app.</source>
-            <translation type="unfinished" />
+            <translation>현재 이 앱에 사용할 수 있는 조작 방식이 없습니다.</translation>
         </message>
         <message>
             <source>CFG has been updated</source>
@@ -109,7 +109,7 @@
         </message>
         <message>
             <source>This name is taken or empty</source>
-            <translation type="unfinished" />
+            <translation>이미 사용 중이거나 비어 있는 이름입니다</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -194,7 +194,7 @@
         <name>KmmEditorPanShoot</name>
         <message>
             <source>Shoot</source>
-            <translation type="unfinished" />
+            <translation>사격</translation>
         </message>
     </context>
     <context>
@@ -227,7 +227,7 @@
         </message>
         <message>
             <source>The script has a command that is not known.</source>
-            <translation type="unfinished" />
+            <translation>스크립트에 알 수 없는 명령이 있습니다.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -256,28 +256,28 @@
         <name>KmmEditorSmartScroll</name>
         <message>
             <source>Smart scroll</source>
-            <translation type="unfinished" />
+            <translation>스마트 스크롤</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorState</name>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>상태</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorSwipe</name>
         <message>
             <source>Swipe</source>
-            <translation type="unfinished" />
+            <translation>스와이프</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorTap</name>
         <message>
             <source>Tap</source>
-            <translation type="unfinished" />
+            <translation>탭</translation>
         </message>
     </context>
     <context>
@@ -291,7 +291,7 @@
         <name>KmmEditorTilt</name>
         <message>
             <source>Tilt</source>
-            <translation type="unfinished" />
+            <translation>기울이기</translation>
         </message>
     </context>
     <context>
@@ -318,7 +318,7 @@
         </message>
         <message>
             <source>Tap</source>
-            <translation type="unfinished" />
+            <translation>탭</translation>
         </message>
         <message>
             <source>Repeated tap</source>
@@ -334,11 +334,11 @@
         </message>
         <message>
             <source>Swipe</source>
-            <translation type="unfinished" />
+            <translation>스와이프</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>확대/축소</translation>
         </message>
         <message>
             <source>Rotate</source>
@@ -346,7 +346,7 @@
         </message>
         <message>
             <source>Tilt</source>
-            <translation type="unfinished" />
+            <translation>기울이기</translation>
         </message>
         <message>
             <source>Free look</source>
@@ -374,7 +374,7 @@
         </message>
         <message>
             <source>Smart scroll</source>
-            <translation type="unfinished" />
+            <translation>스마트 스크롤</translation>
         </message>
         <message>
             <source>Script</source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>상태</translation>
         </message>
         <message>
             <source>Callback</source>
@@ -454,7 +454,7 @@
         </message>
         <message>
             <source>Update</source>
-            <translation type="unfinished" />
+            <translation>업데이트</translation>
         </message>
         <message>
             <source>Open folder</source>
@@ -478,7 +478,7 @@
         </message>
         <message>
             <source>Updating…</source>
-            <translation type="unfinished" />
+            <translation>업데이트 중…</translation>
         </message>
         <message>
             <source>Choose a controls file</source>
@@ -490,7 +490,7 @@
         </message>
         <message>
             <source>This file cannot be imported: it is not a controls file of this version.</source>
-            <translation type="unfinished" />
+            <translation>이 파일을 가져올 수 없습니다. 이 버전의 조작 파일이 아닙니다.</translation>
         </message>
         <message>
             <source>A name cannot contain %1</source>
@@ -501,7 +501,7 @@
         <name>KmmEditorZoom</name>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>확대/축소</translation>
         </message>
     </context>
     <context>
@@ -567,7 +567,7 @@
         </message>
         <message>
             <source>Unmute stream</source>
-            <translation type="unfinished" />
+            <translation>방송 음소거 해제</translation>
         </message>
         <message>
             <source>Mute stream</source>
@@ -587,7 +587,7 @@
         </message>
         <message>
             <source>Send</source>
-            <translation type="unfinished" />
+            <translation>보내기</translation>
         </message>
         <message>
             <source>Feedback</source>
@@ -618,7 +618,7 @@
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>검색</translation>
         </message>
         <message>
             <source>Macros you play show up here</source>
@@ -1178,7 +1178,7 @@
         </message>
         <message>
             <source>There was a problem connecting to the network. Please try again later.</source>
-            <translation type="unfinished" />
+            <translation>네트워크에 연결하는 중 문제가 발생했습니다. 나중에 다시 시도해 주세요.</translation>
         </message>
         <message>
             <source>Okay</source>
@@ -1193,23 +1193,23 @@
         </message>
         <message>
             <source>Uploading Moment to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>모먼트를 Lumio 계정에 업로드하는 중</translation>
         </message>
         <message>
             <source>Uploading Recording to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>녹화를 Lumio 계정에 업로드하는 중</translation>
         </message>
         <message>
             <source>Video name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>동영상 이름은 비워 둘 수 없습니다</translation>
         </message>
         <message>
             <source>Video name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>동영상 이름에 다음 문자를 사용할 수 없습니다:</translation>
         </message>
         <message>
             <source>Video name cannot be a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>동영상 이름으로 예약된 파일 이름은 사용할 수 없습니다</translation>
         </message>
         <message>
             <source>A video with same name already exists</source>
@@ -1289,7 +1289,7 @@
         </message>
         <message>
             <source>Upload to cloud</source>
-            <translation type="unfinished" />
+            <translation>클라우드에 업로드</translation>
         </message>
         <message>
             <source>Open local file</source>
@@ -1712,11 +1712,11 @@
         </message>
         <message>
             <source>Viewers see this name in the chat.</source>
-            <translation type="unfinished" />
+            <translation>시청자에게 채팅에서 이 이름이 표시됩니다.</translation>
         </message>
         <message>
             <source>Your name</source>
-            <translation type="unfinished" />
+            <translation>이름</translation>
         </message>
     </context>
     <context>
@@ -1727,7 +1727,7 @@
         </message>
         <message>
             <source>Stream your game live</source>
-            <translation type="unfinished" />
+            <translation>게임을 라이브로 방송하세요</translation>
         </message>
         <message>
             <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
@@ -1746,7 +1746,7 @@
         </message>
         <message>
             <source>This game cannot be streamed yet</source>
-            <translation type="unfinished" />
+            <translation>이 게임은 아직 방송할 수 없습니다</translation>
         </message>
         <message>
             <source>Live streaming is available for selected games only. Start one of them to open a GameRoom.</source>
@@ -1754,18 +1754,18 @@
         </message>
         <message>
             <source>See supported games</source>
-            <translation type="unfinished" />
+            <translation>지원되는 게임 보기</translation>
         </message>
     </context>
     <context>
         <name>PlrStreamUrlPrompt</name>
         <message>
             <source>Share your GameRoom</source>
-            <translation type="unfinished" />
+            <translation>GameRoom 공유</translation>
         </message>
         <message>
             <source>Your GameRoom is live</source>
-            <translation type="unfinished" />
+            <translation>GameRoom 라이브가 시작되었습니다</translation>
         </message>
         <message>
             <source>Hosted by %1</source>
@@ -1773,7 +1773,7 @@
         </message>
         <message>
             <source>Share this link with your viewers:</source>
-            <translation type="unfinished" />
+            <translation>이 링크를 시청자와 공유하세요:</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -1863,7 +1863,7 @@
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>중지</translation>
         </message>
     </context>
     <context>
@@ -2316,15 +2316,15 @@
         </message>
         <message>
             <source>Your moment is saved.</source>
-            <translation type="unfinished" />
+            <translation>모먼트가 저장되었습니다.</translation>
         </message>
         <message>
             <source>Video upload failed: The uploaded video exceeds the %1-minute maximum duration limit.</source>
-            <translation type="unfinished" />
+            <translation>동영상 업로드 실패: 동영상이 최대 길이 제한인 %1분을 초과합니다.</translation>
         </message>
         <message>
             <source>Uploading %1 to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>%1을(를) Lumio 계정에 업로드하는 중</translation>
         </message>
         <message>
             <source>Moment</source>
@@ -2824,7 +2824,7 @@
         </message>
         <message>
             <source>Stop the macro recording first</source>
-            <translation type="unfinished" />
+            <translation>먼저 매크로 기록을 중지하세요</translation>
         </message>
         <message>
             <source>No operation was performed</source>
@@ -2832,15 +2832,15 @@
         </message>
         <message>
             <source>Sign in required</source>
-            <translation type="unfinished" />
+            <translation>로그인이 필요합니다</translation>
         </message>
         <message>
             <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation type="unfinished" />
+            <translation>클라우드에 있는 동영상을 보려면 Lumio 계정에 로그인하세요.</translation>
         </message>
         <message>
             <source>Sign in</source>
-            <translation type="unfinished" />
+            <translation>로그인</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2868,7 +2868,7 @@
         </message>
         <message>
             <source>Your viewers will no longer see your game, and the chat ends.</source>
-            <translation type="unfinished" />
+            <translation>시청자는 더 이상 게임을 볼 수 없으며 채팅도 종료됩니다.</translation>
         </message>
         <message>
             <source>End GameRoom</source>

@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>There are currently no control schemes available for this app.</source>
-            <translation type="unfinished" />
+            <translation>No momento, não há esquemas de controle disponíveis para este app.</translation>
         </message>
         <message>
             <source>CFG has been updated</source>
@@ -109,7 +109,7 @@
         </message>
         <message>
             <source>This name is taken or empty</source>
-            <translation type="unfinished" />
+            <translation>Este nome já está em uso ou está vazio</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -194,7 +194,7 @@
         <name>KmmEditorPanShoot</name>
         <message>
             <source>Shoot</source>
-            <translation type="unfinished" />
+            <translation>Atirar</translation>
         </message>
     </context>
     <context>
@@ -227,7 +227,7 @@
         </message>
         <message>
             <source>The script has a command that is not known.</source>
-            <translation type="unfinished" />
+            <translation>O script tem um comando desconhecido.</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -256,28 +256,28 @@
         <name>KmmEditorSmartScroll</name>
         <message>
             <source>Smart scroll</source>
-            <translation type="unfinished" />
+            <translation>Rolagem inteligente</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorState</name>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>Estado</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorSwipe</name>
         <message>
             <source>Swipe</source>
-            <translation type="unfinished" />
+            <translation>Deslizar</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorTap</name>
         <message>
             <source>Tap</source>
-            <translation type="unfinished" />
+            <translation>Toque</translation>
         </message>
     </context>
     <context>
@@ -291,7 +291,7 @@
         <name>KmmEditorTilt</name>
         <message>
             <source>Tilt</source>
-            <translation type="unfinished" />
+            <translation>Inclinar</translation>
         </message>
     </context>
     <context>
@@ -318,7 +318,7 @@
         </message>
         <message>
             <source>Tap</source>
-            <translation type="unfinished" />
+            <translation>Toque</translation>
         </message>
         <message>
             <source>Repeated tap</source>
@@ -334,11 +334,11 @@
         </message>
         <message>
             <source>Swipe</source>
-            <translation type="unfinished" />
+            <translation>Deslizar</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>Zoom</translation>
         </message>
         <message>
             <source>Rotate</source>
@@ -346,7 +346,7 @@
         </message>
         <message>
             <source>Tilt</source>
-            <translation type="unfinished" />
+            <translation>Inclinar</translation>
         </message>
         <message>
             <source>Free look</source>
@@ -374,7 +374,7 @@
         </message>
         <message>
             <source>Smart scroll</source>
-            <translation type="unfinished" />
+            <translation>Rolagem inteligente</translation>
         </message>
         <message>
             <source>Script</source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>Estado</translation>
         </message>
         <message>
             <source>Callback</source>
@@ -454,7 +454,7 @@
         </message>
         <message>
             <source>Update</source>
-            <translation type="unfinished" />
+            <translation>Atualizar</translation>
         </message>
         <message>
             <source>Open folder</source>
@@ -478,7 +478,7 @@
         </message>
         <message>
             <source>Updating…</source>
-            <translation type="unfinished" />
+            <translation>Atualizando…</translation>
         </message>
         <message>
             <source>Choose a controls file</source>
@@ -490,7 +490,7 @@
         </message>
         <message>
             <source>This file cannot be imported: it is not a controls file of this version.</source>
-            <translation type="unfinished" />
+            <translation>Não é possível importar este arquivo: ele não é um arquivo de controles desta versão.</translation>
         </message>
         <message>
             <source>A name cannot contain %1</source>
@@ -501,7 +501,7 @@
         <name>KmmEditorZoom</name>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>Zoom</translation>
         </message>
     </context>
     <context>
@@ -567,7 +567,7 @@
         </message>
         <message>
             <source>Unmute stream</source>
-            <translation type="unfinished" />
+            <translation>Ativar o som da transmissão</translation>
         </message>
         <message>
             <source>Mute stream</source>
@@ -587,7 +587,7 @@
         </message>
         <message>
             <source>Send</source>
-            <translation type="unfinished" />
+            <translation>Enviar</translation>
         </message>
         <message>
             <source>Feedback</source>
@@ -618,7 +618,7 @@
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Pesquisar</translation>
         </message>
         <message>
             <source>Macros you play show up here</source>
@@ -1178,7 +1178,7 @@
         </message>
         <message>
             <source>There was a problem connecting to the network. Please try again later.</source>
-            <translation type="unfinished" />
+            <translation>Houve um problema ao conectar à rede. Tente novamente mais tarde.</translation>
         </message>
         <message>
             <source>Okay</source>
@@ -1193,23 +1193,23 @@
         </message>
         <message>
             <source>Uploading Moment to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>Enviando o momento para sua conta Lumio</translation>
         </message>
         <message>
             <source>Uploading Recording to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>Enviando a gravação para sua conta Lumio</translation>
         </message>
         <message>
             <source>Video name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>O nome do vídeo não pode ficar vazio</translation>
         </message>
         <message>
             <source>Video name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>O nome do vídeo não pode conter os seguintes caracteres:</translation>
         </message>
         <message>
             <source>Video name cannot be a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>O nome do vídeo não pode ser um nome de arquivo reservado</translation>
         </message>
         <message>
             <source>A video with same name already exists</source>
@@ -1289,7 +1289,7 @@
         </message>
         <message>
             <source>Upload to cloud</source>
-            <translation type="unfinished" />
+            <translation>Enviar para a nuvem</translation>
         </message>
         <message>
             <source>Open local file</source>
@@ -1712,11 +1712,11 @@
         </message>
         <message>
             <source>Viewers see this name in the chat.</source>
-            <translation type="unfinished" />
+            <translation>Os espectadores veem este nome no chat.</translation>
         </message>
         <message>
             <source>Your name</source>
-            <translation type="unfinished" />
+            <translation>Seu nome</translation>
         </message>
     </context>
     <context>
@@ -1727,7 +1727,7 @@
         </message>
         <message>
             <source>Stream your game live</source>
-            <translation type="unfinished" />
+            <translation>Transmita seu jogo ao vivo</translation>
         </message>
         <message>
             <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
@@ -1746,7 +1746,7 @@
         </message>
         <message>
             <source>This game cannot be streamed yet</source>
-            <translation type="unfinished" />
+            <translation>Este jogo ainda não pode ser transmitido</translation>
         </message>
         <message>
             <source>Live streaming is available for selected games only. Start one of them to open a GameRoom.</source>
@@ -1754,18 +1754,18 @@
         </message>
         <message>
             <source>See supported games</source>
-            <translation type="unfinished" />
+            <translation>Ver jogos compatíveis</translation>
         </message>
     </context>
     <context>
         <name>PlrStreamUrlPrompt</name>
         <message>
             <source>Share your GameRoom</source>
-            <translation type="unfinished" />
+            <translation>Compartilhe sua GameRoom</translation>
         </message>
         <message>
             <source>Your GameRoom is live</source>
-            <translation type="unfinished" />
+            <translation>Sua GameRoom está ao vivo</translation>
         </message>
         <message>
             <source>Hosted by %1</source>
@@ -1773,7 +1773,7 @@
         </message>
         <message>
             <source>Share this link with your viewers:</source>
-            <translation type="unfinished" />
+            <translation>Compartilhe este link com seus espectadores:</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -1863,7 +1863,7 @@
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Parar</translation>
         </message>
     </context>
     <context>
@@ -2316,15 +2316,15 @@
         </message>
         <message>
             <source>Your moment is saved.</source>
-            <translation type="unfinished" />
+            <translation>Seu momento foi salvo.</translation>
         </message>
         <message>
             <source>Video upload failed: The uploaded video exceeds the %1-minute maximum duration limit.</source>
-            <translation type="unfinished" />
+            <translation>Falha ao enviar o vídeo: o vídeo ultrapassa a duração máxima de %1 minutos.</translation>
         </message>
         <message>
             <source>Uploading %1 to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>Enviando para sua conta Lumio: %1</translation>
         </message>
         <message>
             <source>Moment</source>
@@ -2824,7 +2824,7 @@
         </message>
         <message>
             <source>Stop the macro recording first</source>
-            <translation type="unfinished" />
+            <translation>Pare a gravação da macro primeiro</translation>
         </message>
         <message>
             <source>No operation was performed</source>
@@ -2832,15 +2832,15 @@
         </message>
         <message>
             <source>Sign in required</source>
-            <translation type="unfinished" />
+            <translation>É necessário entrar</translation>
         </message>
         <message>
             <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation type="unfinished" />
+            <translation>Entre na sua conta Lumio para ver seus vídeos na nuvem.</translation>
         </message>
         <message>
             <source>Sign in</source>
-            <translation type="unfinished" />
+            <translation>Entrar</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2868,7 +2868,7 @@
         </message>
         <message>
             <source>Your viewers will no longer see your game, and the chat ends.</source>
-            <translation type="unfinished" />
+            <translation>Seus espectadores não verão mais seu jogo, e o chat será encerrado.</translation>
         </message>
         <message>
             <source>End GameRoom</source>

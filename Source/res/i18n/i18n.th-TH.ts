@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>There are currently no control schemes available for this app.</source>
-            <translation type="unfinished" />
+            <translation>ขณะนี้ยังไม่มีรูปแบบการควบคุมสำหรับแอปนี้</translation>
         </message>
         <message>
             <source>CFG has been updated</source>
@@ -109,7 +109,7 @@
         </message>
         <message>
             <source>This name is taken or empty</source>
-            <translation type="unfinished" />
+            <translation>ชื่อนี้ถูกใช้แล้วหรือว่างเปล่า</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -194,7 +194,7 @@
         <name>KmmEditorPanShoot</name>
         <message>
             <source>Shoot</source>
-            <translation type="unfinished" />
+            <translation>ยิง</translation>
         </message>
     </context>
     <context>
@@ -227,7 +227,7 @@
         </message>
         <message>
             <source>The script has a command that is not known.</source>
-            <translation type="unfinished" />
+            <translation>สคริปต์มีคำสั่งที่ไม่รู้จัก</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -256,28 +256,28 @@
         <name>KmmEditorSmartScroll</name>
         <message>
             <source>Smart scroll</source>
-            <translation type="unfinished" />
+            <translation>เลื่อนอัจฉริยะ</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorState</name>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>สถานะ</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorSwipe</name>
         <message>
             <source>Swipe</source>
-            <translation type="unfinished" />
+            <translation>ปัด</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorTap</name>
         <message>
             <source>Tap</source>
-            <translation type="unfinished" />
+            <translation>แตะ</translation>
         </message>
     </context>
     <context>
@@ -291,7 +291,7 @@
         <name>KmmEditorTilt</name>
         <message>
             <source>Tilt</source>
-            <translation type="unfinished" />
+            <translation>เอียง</translation>
         </message>
     </context>
     <context>
@@ -318,7 +318,7 @@
         </message>
         <message>
             <source>Tap</source>
-            <translation type="unfinished" />
+            <translation>แตะ</translation>
         </message>
         <message>
             <source>Repeated tap</source>
@@ -334,11 +334,11 @@
         </message>
         <message>
             <source>Swipe</source>
-            <translation type="unfinished" />
+            <translation>ปัด</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>ซูม</translation>
         </message>
         <message>
             <source>Rotate</source>
@@ -346,7 +346,7 @@
         </message>
         <message>
             <source>Tilt</source>
-            <translation type="unfinished" />
+            <translation>เอียง</translation>
         </message>
         <message>
             <source>Free look</source>
@@ -374,7 +374,7 @@
         </message>
         <message>
             <source>Smart scroll</source>
-            <translation type="unfinished" />
+            <translation>เลื่อนอัจฉริยะ</translation>
         </message>
         <message>
             <source>Script</source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>สถานะ</translation>
         </message>
         <message>
             <source>Callback</source>
@@ -454,7 +454,7 @@
         </message>
         <message>
             <source>Update</source>
-            <translation type="unfinished" />
+            <translation>อัปเดต</translation>
         </message>
         <message>
             <source>Open folder</source>
@@ -478,7 +478,7 @@
         </message>
         <message>
             <source>Updating…</source>
-            <translation type="unfinished" />
+            <translation>กำลังอัปเดต…</translation>
         </message>
         <message>
             <source>Choose a controls file</source>
@@ -490,7 +490,7 @@
         </message>
         <message>
             <source>This file cannot be imported: it is not a controls file of this version.</source>
-            <translation type="unfinished" />
+            <translation>ไม่สามารถนำเข้าไฟล์นี้ได้ เนื่องจากไม่ใช่ไฟล์การควบคุมของเวอร์ชันนี้</translation>
         </message>
         <message>
             <source>A name cannot contain %1</source>
@@ -501,7 +501,7 @@
         <name>KmmEditorZoom</name>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>ซูม</translation>
         </message>
     </context>
     <context>
@@ -567,7 +567,7 @@
         </message>
         <message>
             <source>Unmute stream</source>
-            <translation type="unfinished" />
+            <translation>เปิดเสียงการถ่ายทอด</translation>
         </message>
         <message>
             <source>Mute stream</source>
@@ -587,7 +587,7 @@
         </message>
         <message>
             <source>Send</source>
-            <translation type="unfinished" />
+            <translation>ส่ง</translation>
         </message>
         <message>
             <source>Feedback</source>
@@ -618,7 +618,7 @@
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>ค้นหา</translation>
         </message>
         <message>
             <source>Macros you play show up here</source>
@@ -1178,7 +1178,7 @@
         </message>
         <message>
             <source>There was a problem connecting to the network. Please try again later.</source>
-            <translation type="unfinished" />
+            <translation>เกิดปัญหาในการเชื่อมต่อเครือข่าย โปรดลองอีกครั้งในภายหลัง</translation>
         </message>
         <message>
             <source>Okay</source>
@@ -1193,23 +1193,23 @@
         </message>
         <message>
             <source>Uploading Moment to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>กำลังอัปโหลดโมเมนต์ไปยังบัญชี Lumio ของคุณ</translation>
         </message>
         <message>
             <source>Uploading Recording to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>กำลังอัปโหลดการบันทึกไปยังบัญชี Lumio ของคุณ</translation>
         </message>
         <message>
             <source>Video name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>ชื่อวิดีโอต้องไม่ว่างเปล่า</translation>
         </message>
         <message>
             <source>Video name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>ชื่อวิดีโอต้องไม่มีอักขระต่อไปนี้:</translation>
         </message>
         <message>
             <source>Video name cannot be a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>ชื่อวิดีโอต้องไม่เป็นชื่อไฟล์ที่สงวนไว้</translation>
         </message>
         <message>
             <source>A video with same name already exists</source>
@@ -1289,7 +1289,7 @@
         </message>
         <message>
             <source>Upload to cloud</source>
-            <translation type="unfinished" />
+            <translation>อัปโหลดไปยังคลาวด์</translation>
         </message>
         <message>
             <source>Open local file</source>
@@ -1712,11 +1712,11 @@
         </message>
         <message>
             <source>Viewers see this name in the chat.</source>
-            <translation type="unfinished" />
+            <translation>ผู้ชมจะเห็นชื่อนี้ในแชท</translation>
         </message>
         <message>
             <source>Your name</source>
-            <translation type="unfinished" />
+            <translation>ชื่อของคุณ</translation>
         </message>
     </context>
     <context>
@@ -1727,7 +1727,7 @@
         </message>
         <message>
             <source>Stream your game live</source>
-            <translation type="unfinished" />
+            <translation>ถ่ายทอดสดเกมของคุณ</translation>
         </message>
         <message>
             <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
@@ -1746,7 +1746,7 @@
         </message>
         <message>
             <source>This game cannot be streamed yet</source>
-            <translation type="unfinished" />
+            <translation>ยังไม่สามารถถ่ายทอดสดเกมนี้ได้</translation>
         </message>
         <message>
             <source>Live streaming is available for selected games only. Start one of them to open a GameRoom.</source>
@@ -1754,18 +1754,18 @@
         </message>
         <message>
             <source>See supported games</source>
-            <translation type="unfinished" />
+            <translation>ดูเกมที่รองรับ</translation>
         </message>
     </context>
     <context>
         <name>PlrStreamUrlPrompt</name>
         <message>
             <source>Share your GameRoom</source>
-            <translation type="unfinished" />
+            <translation>แชร์ GameRoom ของคุณ</translation>
         </message>
         <message>
             <source>Your GameRoom is live</source>
-            <translation type="unfinished" />
+            <translation>GameRoom ของคุณกำลังถ่ายทอดสด</translation>
         </message>
         <message>
             <source>Hosted by %1</source>
@@ -1773,7 +1773,7 @@
         </message>
         <message>
             <source>Share this link with your viewers:</source>
-            <translation type="unfinished" />
+            <translation>แชร์ลิงก์นี้กับผู้ชมของคุณ:</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -1863,7 +1863,7 @@
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>หยุด</translation>
         </message>
     </context>
     <context>
@@ -2316,15 +2316,15 @@
         </message>
         <message>
             <source>Your moment is saved.</source>
-            <translation type="unfinished" />
+            <translation>บันทึกโมเมนต์ของคุณแล้ว</translation>
         </message>
         <message>
             <source>Video upload failed: The uploaded video exceeds the %1-minute maximum duration limit.</source>
-            <translation type="unfinished" />
+            <translation>อัปโหลดวิดีโอไม่สำเร็จ: วิดีโอยาวเกินขีดจำกัดสูงสุด %1 นาที</translation>
         </message>
         <message>
             <source>Uploading %1 to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>กำลังอัปโหลด%1ไปยังบัญชี Lumio ของคุณ</translation>
         </message>
         <message>
             <source>Moment</source>
@@ -2824,7 +2824,7 @@
         </message>
         <message>
             <source>Stop the macro recording first</source>
-            <translation type="unfinished" />
+            <translation>หยุดการบันทึกมาโครก่อน</translation>
         </message>
         <message>
             <source>No operation was performed</source>
@@ -2832,15 +2832,15 @@
         </message>
         <message>
             <source>Sign in required</source>
-            <translation type="unfinished" />
+            <translation>ต้องลงชื่อเข้าใช้</translation>
         </message>
         <message>
             <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation type="unfinished" />
+            <translation>ลงชื่อเข้าใช้บัญชี Lumio ของคุณเพื่อดูวิดีโอของคุณบนคลาวด์</translation>
         </message>
         <message>
             <source>Sign in</source>
-            <translation type="unfinished" />
+            <translation>ลงชื่อเข้าใช้</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2868,7 +2868,7 @@
         </message>
         <message>
             <source>Your viewers will no longer see your game, and the chat ends.</source>
-            <translation type="unfinished" />
+            <translation>ผู้ชมของคุณจะไม่เห็นเกมของคุณอีกต่อไป และแชทจะสิ้นสุดลง</translation>
         </message>
         <message>
             <source>End GameRoom</source>

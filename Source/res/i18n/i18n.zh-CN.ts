@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>There are currently no control schemes available for this app.</source>
-            <translation type="unfinished" />
+            <translation>此应用目前没有可用的控制方案。</translation>
         </message>
         <message>
             <source>CFG has been updated</source>
@@ -109,7 +109,7 @@
         </message>
         <message>
             <source>This name is taken or empty</source>
-            <translation type="unfinished" />
+            <translation>此名称已被占用或为空</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -194,7 +194,7 @@
         <name>KmmEditorPanShoot</name>
         <message>
             <source>Shoot</source>
-            <translation type="unfinished" />
+            <translation>射击</translation>
         </message>
     </context>
     <context>
@@ -227,7 +227,7 @@
         </message>
         <message>
             <source>The script has a command that is not known.</source>
-            <translation type="unfinished" />
+            <translation>脚本中有未知的命令。</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -256,28 +256,28 @@
         <name>KmmEditorSmartScroll</name>
         <message>
             <source>Smart scroll</source>
-            <translation type="unfinished" />
+            <translation>智能滚动</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorState</name>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>状态</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorSwipe</name>
         <message>
             <source>Swipe</source>
-            <translation type="unfinished" />
+            <translation>滑动</translation>
         </message>
     </context>
     <context>
         <name>KmmEditorTap</name>
         <message>
             <source>Tap</source>
-            <translation type="unfinished" />
+            <translation>点按</translation>
         </message>
     </context>
     <context>
@@ -291,7 +291,7 @@
         <name>KmmEditorTilt</name>
         <message>
             <source>Tilt</source>
-            <translation type="unfinished" />
+            <translation>倾斜</translation>
         </message>
     </context>
     <context>
@@ -318,7 +318,7 @@
         </message>
         <message>
             <source>Tap</source>
-            <translation type="unfinished" />
+            <translation>点按</translation>
         </message>
         <message>
             <source>Repeated tap</source>
@@ -334,11 +334,11 @@
         </message>
         <message>
             <source>Swipe</source>
-            <translation type="unfinished" />
+            <translation>滑动</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>缩放</translation>
         </message>
         <message>
             <source>Rotate</source>
@@ -346,7 +346,7 @@
         </message>
         <message>
             <source>Tilt</source>
-            <translation type="unfinished" />
+            <translation>倾斜</translation>
         </message>
         <message>
             <source>Free look</source>
@@ -374,7 +374,7 @@
         </message>
         <message>
             <source>Smart scroll</source>
-            <translation type="unfinished" />
+            <translation>智能滚动</translation>
         </message>
         <message>
             <source>Script</source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>State</source>
-            <translation type="unfinished" />
+            <translation>状态</translation>
         </message>
         <message>
             <source>Callback</source>
@@ -454,7 +454,7 @@
         </message>
         <message>
             <source>Update</source>
-            <translation type="unfinished" />
+            <translation>更新</translation>
         </message>
         <message>
             <source>Open folder</source>
@@ -478,7 +478,7 @@
         </message>
         <message>
             <source>Updating…</source>
-            <translation type="unfinished" />
+            <translation>正在更新…</translation>
         </message>
         <message>
             <source>Choose a controls file</source>
@@ -490,7 +490,7 @@
         </message>
         <message>
             <source>This file cannot be imported: it is not a controls file of this version.</source>
-            <translation type="unfinished" />
+            <translation>无法导入此文件：它不是此版本的操作文件。</translation>
         </message>
         <message>
             <source>A name cannot contain %1</source>
@@ -501,7 +501,7 @@
         <name>KmmEditorZoom</name>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>缩放</translation>
         </message>
     </context>
     <context>
@@ -567,7 +567,7 @@
         </message>
         <message>
             <source>Unmute stream</source>
-            <translation type="unfinished" />
+            <translation>取消直播静音</translation>
         </message>
         <message>
             <source>Mute stream</source>
@@ -587,7 +587,7 @@
         </message>
         <message>
             <source>Send</source>
-            <translation type="unfinished" />
+            <translation>发送</translation>
         </message>
         <message>
             <source>Feedback</source>
@@ -618,7 +618,7 @@
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>搜索</translation>
         </message>
         <message>
             <source>Macros you play show up here</source>
@@ -1178,7 +1178,7 @@
         </message>
         <message>
             <source>There was a problem connecting to the network. Please try again later.</source>
-            <translation type="unfinished" />
+            <translation>连接网络时出现问题，请稍后重试。</translation>
         </message>
         <message>
             <source>Okay</source>
@@ -1193,23 +1193,23 @@
         </message>
         <message>
             <source>Uploading Moment to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>正在将精彩时刻上传到你的 Lumio 帐户</translation>
         </message>
         <message>
             <source>Uploading Recording to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>正在将录制视频上传到你的 Lumio 帐户</translation>
         </message>
         <message>
             <source>Video name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>视频名称不能为空</translation>
         </message>
         <message>
             <source>Video name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>视频名称不能包含以下字符：</translation>
         </message>
         <message>
             <source>Video name cannot be a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>视频名称不能是系统保留的文件名</translation>
         </message>
         <message>
             <source>A video with same name already exists</source>
@@ -1289,7 +1289,7 @@
         </message>
         <message>
             <source>Upload to cloud</source>
-            <translation type="unfinished" />
+            <translation>上传到云端</translation>
         </message>
         <message>
             <source>Open local file</source>
@@ -1712,11 +1712,11 @@
         </message>
         <message>
             <source>Viewers see this name in the chat.</source>
-            <translation type="unfinished" />
+            <translation>观众会在聊天中看到这个名字。</translation>
         </message>
         <message>
             <source>Your name</source>
-            <translation type="unfinished" />
+            <translation>你的名字</translation>
         </message>
     </context>
     <context>
@@ -1727,7 +1727,7 @@
         </message>
         <message>
             <source>Stream your game live</source>
-            <translation type="unfinished" />
+            <translation>直播你的游戏</translation>
         </message>
         <message>
             <source>Open a GameRoom for the game you are playing. Viewers join through a link, watch your game, chat with you and can even press keys in your game.</source>
@@ -1746,7 +1746,7 @@
         </message>
         <message>
             <source>This game cannot be streamed yet</source>
-            <translation type="unfinished" />
+            <translation>此游戏暂不支持直播</translation>
         </message>
         <message>
             <source>Live streaming is available for selected games only. Start one of them to open a GameRoom.</source>
@@ -1754,18 +1754,18 @@
         </message>
         <message>
             <source>See supported games</source>
-            <translation type="unfinished" />
+            <translation>查看支持的游戏</translation>
         </message>
     </context>
     <context>
         <name>PlrStreamUrlPrompt</name>
         <message>
             <source>Share your GameRoom</source>
-            <translation type="unfinished" />
+            <translation>分享你的 GameRoom</translation>
         </message>
         <message>
             <source>Your GameRoom is live</source>
-            <translation type="unfinished" />
+            <translation>你的 GameRoom 正在直播</translation>
         </message>
         <message>
             <source>Hosted by %1</source>
@@ -1773,7 +1773,7 @@
         </message>
         <message>
             <source>Share this link with your viewers:</source>
-            <translation type="unfinished" />
+            <translation>将此链接分享给你的观众：</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -1863,7 +1863,7 @@
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>停止</translation>
         </message>
     </context>
     <context>
@@ -2316,15 +2316,15 @@
         </message>
         <message>
             <source>Your moment is saved.</source>
-            <translation type="unfinished" />
+            <translation>你的精彩时刻已保存。</translation>
         </message>
         <message>
             <source>Video upload failed: The uploaded video exceeds the %1-minute maximum duration limit.</source>
-            <translation type="unfinished" />
+            <translation>视频上传失败：视频超过了 %1 分钟的最长时长限制。</translation>
         </message>
         <message>
             <source>Uploading %1 to your Lumio account</source>
-            <translation type="unfinished" />
+            <translation>正在将%1上传到你的 Lumio 帐户</translation>
         </message>
         <message>
             <source>Moment</source>
@@ -2824,7 +2824,7 @@
         </message>
         <message>
             <source>Stop the macro recording first</source>
-            <translation type="unfinished" />
+            <translation>请先停止录制宏</translation>
         </message>
         <message>
             <source>No operation was performed</source>
@@ -2832,15 +2832,15 @@
         </message>
         <message>
             <source>Sign in required</source>
-            <translation type="unfinished" />
+            <translation>需要登录</translation>
         </message>
         <message>
             <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation type="unfinished" />
+            <translation>登录你的 Lumio 帐户，即可查看云端的视频。</translation>
         </message>
         <message>
             <source>Sign in</source>
-            <translation type="unfinished" />
+            <translation>登录</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2868,7 +2868,7 @@
         </message>
         <message>
             <source>Your viewers will no longer see your game, and the chat ends.</source>
-            <translation type="unfinished" />
+            <translation>你的观众将无法再看到你的游戏，聊天也会结束。</translation>
         </message>
         <message>
             <source>End GameRoom</source>
