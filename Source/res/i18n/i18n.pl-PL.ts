@@ -50,7 +50,7 @@
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
-            <translation>Zatrzymaj klawisze</translation>
+            <translation>Nie przekazuj klawiszy</translation>
         </message>
     </context>
     <context>
@@ -398,7 +398,7 @@
         </message>
         <message>
             <source>Keep keys</source>
-            <translation>Zatrzymaj klawisze</translation>
+            <translation>Nie przekazuj klawiszy</translation>
         </message>
         <message>
             <source>Original keys</source>

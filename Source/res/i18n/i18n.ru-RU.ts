@@ -50,7 +50,7 @@
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
-            <translation>Удерживать клавиши</translation>
+            <translation>Не передавать клавиши</translation>
         </message>
     </context>
     <context>
@@ -398,7 +398,7 @@
         </message>
         <message>
             <source>Keep keys</source>
-            <translation>Удерживать клавиши</translation>
+            <translation>Не передавать клавиши</translation>
         </message>
         <message>
             <source>Original keys</source>

@@ -50,7 +50,7 @@
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
-            <translation>Giữ phím</translation>
+            <translation>Giữ lại phím</translation>
         </message>
     </context>
     <context>
@@ -398,7 +398,7 @@
         </message>
         <message>
             <source>Keep keys</source>
-            <translation>Giữ phím</translation>
+            <translation>Giữ lại phím</translation>
         </message>
         <message>
             <source>Original keys</source>

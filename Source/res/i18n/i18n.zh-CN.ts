@@ -418,7 +418,7 @@
         </message>
         <message>
             <source>Clone</source>
-            <translation>克隆</translation>
+            <translation>创建副本</translation>
         </message>
         <message>
             <source>OK</source>

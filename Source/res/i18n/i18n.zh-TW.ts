@@ -418,7 +418,7 @@
         </message>
         <message>
             <source>Clone</source>
-            <translation>複製</translation>
+            <translation>建立副本</translation>
         </message>
         <message>
             <source>OK</source>
