@@ -4,14 +4,15 @@
 // refresh over 1,000 items against a plain proxy's invalidate of the same list.
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -63,34 +64,44 @@ void BM_ProbesInARowFloor(benchmark::State& state) {
                                         QStringLiteral("/clip-%1.mp4").arg(i, 2, 10, QChar('0')).toStdString()));
 }
 
+// The GUI thread sleeps in its event loop until the scan's hand-overs or the
+// tick wake it (the time-limited processEvents would spin instead, and a
+// short tick would count its own wake-ups as the scan's work).
+void waitScan(MediaGalleryBackend& backend) {
+    QTimer tick;
+    tick.start(50);
+    while (!backend.scanDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // The whole scan, start to the last item in the model.
 void BM_Scan(benchmark::State& state) {
     makeVideos();
     for (auto _ : state) {
         MediaGalleryBackend backend;
         backend.startScan(&recorder());
-        while (!backend.scanDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        waitScan(backend);
         if (backend.model()->rowCount() != videoCount()) state.SkipWithError("the scan missed videos");
     }
 }
 
-// The GUI thread's part of the scan: starting it and every hand-over it runs (manual time).
+// The GUI thread's part of the scan: starting it and every hand-over it runs
+// (manual time). The thread's CPU clock counts only what it ran: waiting for
+// the worker's next item sleeps in the event loop's poll.
+double guiThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 void BM_ScanGuiBlock(benchmark::State& state) {
     makeVideos();
     for (auto _ : state) {
         MediaGalleryBackend backend;
-        QElapsedTimer busy;
-        busy.start();
+        const double start = guiThreadSeconds();
         backend.startScan(&recorder());
-        qint64 blocked = busy.nsecsElapsed();
-        while (!backend.scanDone()) {
-            // Waiting is not blocking: only the time spent running posted work counts.
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            busy.restart();
-            QCoreApplication::processEvents();
-            blocked += busy.nsecsElapsed();
-        }
-        state.SetIterationTime(double(blocked) / 1e9);
+        waitScan(backend);
+        state.SetIterationTime(guiThreadSeconds() - start);
+        if (backend.model()->rowCount() != videoCount()) state.SkipWithError("the scan missed videos");
     }
 }
 
@@ -110,7 +121,12 @@ void BM_RefreshFilter(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) backend.model()->addItem(item(i), -1);
     backend.handleTabSwitch(0);
     backend.maxVisibleMoments = 1000;
-    for (auto _ : state) backend.filterModel()->refreshFilter();
+    // A proxy builds its mapping only when asked: the row count makes both filters do the work a view would.
+    benchmark::DoNotOptimize(backend.filterModel()->rowCount());
+    for (auto _ : state) {
+        backend.filterModel()->refreshFilter();
+        benchmark::DoNotOptimize(backend.filterModel()->rowCount());
+    }
     g_plr->mediaGallery = nullptr;
 }
 
@@ -130,7 +146,11 @@ void BM_RefreshFilterFloor(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) backend.model()->addItem(item(i), -1);
     PlainFilter plain;
     plain.setSourceModel(backend.sortModel());
-    for (auto _ : state) plain.invalidateNow();
+    benchmark::DoNotOptimize(plain.rowCount());
+    for (auto _ : state) {
+        plain.invalidateNow();
+        benchmark::DoNotOptimize(plain.rowCount());
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "PlayerRun.h"
@@ -157,6 +158,20 @@ TEST_F(PlayerProcess, StopAtReadyAtOnceEndsCleanly) {
     }
     EXPECT_EQ(count("Player state : Exiting err: 0"), 3u);
     EXPECT_EQ(count("hcallFini: the guest-call worker has stopped"), 3u);
+}
+
+// The X server going away under a running player: Qt ends the process from
+// inside its event loop, and the player leaves at once with its reason logged
+// instead of running its static destructors under its own threads.
+TEST_F(PlayerProcess, LosingTheDisplayEndsThePlayerAtOnce) {
+    std::optional<tvxtest::PrivateXServer> server(std::in_place, "1920x1200x24");
+    ASSERT_FALSE(server->display().empty());
+    Player player({"--instance", "Pie64"}, {"DISPLAY=" + server->display(), "QT_QPA_PLATFORM=xcb"});
+    ASSERT_TRUE(player.started());
+    ASSERT_TRUE(install_.waitLog("Player state: ready")) << install_.log();
+    server.reset();
+    EXPECT_EQ(player.waitExit(), 1) << install_.log();
+    EXPECT_THAT(install_.log(), HasSubstr("Exiting from inside the event loop (the display connection was lost)"));
 }
 
 }  // namespace

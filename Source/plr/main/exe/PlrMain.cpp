@@ -6,11 +6,14 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
+
+#include <unistd.h>
 
 #include "bridge/client/BridgeClient.h"
 #include "cld/Cld.h"
@@ -313,6 +316,17 @@ void startUp(MainState& s, int confResult) {
     ntpInit();
 }
 
+// Qt ends the process with exit(1) when the X server goes away. The static
+// destructors would then run under the core service thread, the IPC server
+// and the workers, which still use those objects: end at once instead.
+std::atomic<bool> g_loopEnded{false};
+
+void endWithoutDestructors() {
+    if (g_loopEnded.load()) return;
+    XLOGE(kLogModule, "Player state : Exiting from inside the event loop (the display connection was lost)");
+    _exit(1);
+}
+
 // After the event loop: services down in their order, the lifetime lock
 // released, the problem report and the restart.
 void tearDown(MainState& s) {
@@ -395,7 +409,9 @@ int main(int argc, char** argv) {
     plrInstallStopSignals([&s](int signal) { plrOnStopSignal(signal, s.coreThread.joinable()); });
     startUp(s, confResult);
     if (!s.earlyExit) {
+        std::atexit(endWithoutDestructors);
         QApplication::exec();
+        g_loopEnded.store(true);
         tearDown(s);
     }
     plrWebApi();  // a load still under way ends before the libraries go
