@@ -392,6 +392,10 @@ TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
     touch(4, true);
     touch(4, false);
     EXPECT_THAT(waitCalls("displayed com.tarvix.music", 1), ElementsAre("displayed com.tarvix.music"));
+    // Back (as the side bar and the macro layer send it) brings the launcher back.
+    ASSERT_EQ(inpSendKey(0xE06A, true), 0);
+    ASSERT_EQ(inpSendKey(0xE06A, false), 0);
+    EXPECT_THAT(waitCalls("displayed com.tarvix.launcher", 1), ElementsAre("displayed com.tarvix.launcher"));
     guestSetOpensApps(false);
 }
 
