@@ -173,6 +173,8 @@ ApplicationWindow {
     // --- Called by the program by name ---
 
     function fCloseAllChildWindows() {
+        if (typeof adsBackend !== "undefined" && adsBackend)
+            adsBackend.closeBannerAds()
         fCloseMediaGalleryWindow()
         fCloseSettingsWindow()
         sidebar.fCloseAllPopups()
@@ -857,11 +859,33 @@ ApplicationWindow {
         border.color: UiTheme.colors.primary60
         z: 2
     }
+    // The banner column at the left: one ad slot per page of adsBackend.pLeftAds (two
+    // while a refresh replaces one); the slot's web view is loaded only with a page.
+    Item {
+        id: bannerColumn
+        objectName: "bannerColumn"
+        visible: !root.pFullScreen
+        x: root.pBorder; y: root.pBorder
+        width: root.pBannerWidth; height: root.height - 2 * root.pBorder
+        Repeater {
+            model: (typeof adsBackend !== "undefined" && adsBackend) ? adsBackend.pLeftAds : null
+            delegate: Loader {
+                id: slotLoader
+                required property var dataObject
+                required property int index
+                height: bannerColumn.height
+                Component.onCompleted: setSource("qrc:/PlrAdSlot.qml", { dataObject: dataObject, pIndex: index,
+                                                                         pWindow: root, height: bannerColumn.height })
+                Binding { target: slotLoader.item; property: "pIndex"; value: slotLoader.index; when: slotLoader.item !== null }
+                Binding { target: slotLoader.item; property: "height"; value: bannerColumn.height; when: slotLoader.item !== null }
+            }
+        }
+    }
     PlrTopBar {
         id: topbar
         visible: !root.pFullScreen
-        x: root.pBorder; y: root.pBorder
-        width: root.width - 2 * root.pBorder; height: root.pTopBarHeight
+        x: root.pBorder + root.pBannerWidth; y: root.pBorder
+        width: root.width - 2 * root.pBorder - root.pBannerWidth; height: root.pTopBarHeight
         pTitle: (typeof plrBackend !== "undefined" && plrBackend && plrBackend.title) ? plrBackend.title : root.title
         pMaximized: root.visibility === Window.Maximized
         onMinimizeClicked: root.showMinimized()

@@ -184,13 +184,3 @@ void PlrBackend::runPendingActionLater() {
     });
 }
 
-void PlrAdsBackend::setCurrentBannerAdVisibile(bool visible) {
-    if (bannerAdVisible_ == visible) return;
-    bannerAdVisible_ = visible;
-    emit currentBannerAdVisibileChanged();
-}
-
-void PlrAdsBackend::setPSplitBannerAdWidth(int width) {
-    splitBannerAdWidth_ = width;
-    emit splitBannerAdWidthChanged();
-}
