@@ -216,9 +216,9 @@ void BannerAds::displayTask(const std::string& package, PlrAdChoice choice) {
                    [self, viewRef, creative, package, refreshTime] {
                        XLOGI(kLogModule, "BannerAd page loaded successfully");
                        if (viewRef) viewRef->adUnhide();
-                       auto ads = self.lock();
-                       if (ads && creative->pageCount() > 1)
-                           ads->startRefresh(package, refreshTime, ads->startRefreshChain());
+                       auto banner = self.lock();
+                       if (banner && creative->pageCount() > 1)
+                           banner->startRefresh(package, refreshTime, banner->startRefreshChain());
                    });
     model->append(view);
     ads->setPLeftAds(model);
@@ -288,14 +288,14 @@ void BannerAds::pageChangeTask(const std::string& package, PlrAdChoice choice, u
         page.url, choice.server->userAgent, choice.server->adProvider, creative->adUnitType, page.params,
         [self, viewRef, oldRef, modelRef, package, refreshTime, generation] {
             XLOGI(kLogModule, "BannerAd page refresh successfully");
-            PlrAdsBackend* ads = adsBackend();
+            PlrAdsBackend* backend = adsBackend();
             // Closed meanwhile: the column no longer holds the two pages.
-            if (!ads || !viewRef || !oldRef || !modelRef || modelRef->count() < 2 || modelRef->get(0) != oldRef)
+            if (!backend || !viewRef || !oldRef || !modelRef || modelRef->count() < 2 || modelRef->get(0) != oldRef)
                 return;
             viewRef->currentBannerWidth = oldRef->currentBannerWidth;
             modelRef->removeFirst();
             oldRef->deleteLater();
-            if (ads->currentBannerAdVisibile() && viewRef->mayShow(false)) viewRef->setAdVisible(true);
+            if (backend->currentBannerAdVisibile() && viewRef->mayShow(false)) viewRef->setAdVisible(true);
             auto banner = self.lock();
             if (banner && banner->refreshGeneration() == generation) banner->startRefresh(package, refreshTime, generation);
         });
