@@ -51,10 +51,15 @@ Rectangle {
         function onExtendedBannerAdWidthChanged() { slot.fCopyWidth() }
         function onRunJsFuncInWebEngineView(script) {
             console.info("fRunJsFunctionInWebView - script: " + script)
-            if (viewLoader.item)
-                viewLoader.item.runJavaScript(script)
+            if (slot.pViewAlive)
+                view.runJavaScript(script)
         }
-        function onAdCloseClicked() { slot.pViewAlive = false }
+        function onAdCloseClicked() {
+            if (!slot.pViewAlive)
+                return
+            slot.pViewAlive = false
+            view.destroy()
+        }
     }
     // The first row follows the editor, the stream and the window.
     Connections {
@@ -99,44 +104,40 @@ Rectangle {
         }
     }
 
-    Loader {
-        id: viewLoader
+    WebEngineView {
+        id: view
+        objectName: "bannerAdView"
         anchors.fill: parent
         anchors.margins: 4
-        active: slot.pViewAlive && slot.dataObject !== null
-        sourceComponent: WebEngineView {
-            id: view
-            objectName: "bannerAdView"
-            settings.javascriptEnabled: true
-            settings.showScrollBars: false
-            backgroundColor: "transparent"
-            zoomFactor: {
-                var d = slot.dataObject
-                if (!d || d.pAdWidth <= 0 || d.pAdHeight <= 0)
-                    return 1.0
-                var z = Math.min((slot.width - d.pAdHorizontalOffset) / d.pAdWidth,
-                                 (slot.height - d.pAdVerticalOffset) / d.pAdHeight)
-                return Math.max(0.25, Math.min(5.0, z))
-            }
-            profile: WebEngineProfile {
-                id: adProfile
-                offTheRecord: true
-            }
-            Binding {
-                target: adProfile
-                property: "httpUserAgent"
-                value: slot.dataObject ? slot.dataObject.pWebEngineUserAgent : ""
-                when: slot.dataObject !== null && slot.dataObject.pWebEngineUserAgent !== ""
-            }
-            webChannel: slot.dataObject ? slot.dataObject.pWebChannel : null
-            url: slot.dataObject ? slot.dataObject.pWebEngineViewUrl : "about:blank"
-            onNavigationRequested: function (request) {
-                if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
-                    request.reject()
-                    slot.fClicked(request.url)
-                }
-            }
-            onNewWindowRequested: function (request) { slot.fClicked(request.requestedUrl) }
+        settings.javascriptEnabled: true
+        settings.showScrollBars: false
+        backgroundColor: "transparent"
+        zoomFactor: {
+            var d = slot.dataObject
+            if (!d || d.pAdWidth <= 0 || d.pAdHeight <= 0)
+                return 1.0
+            var z = Math.min((slot.width - d.pAdHorizontalOffset) / d.pAdWidth,
+                             (slot.height - d.pAdVerticalOffset) / d.pAdHeight)
+            return Math.max(0.25, Math.min(5.0, z))
         }
+        profile: WebEngineProfile {
+            id: adProfile
+            offTheRecord: true
+        }
+        Binding {
+            target: adProfile
+            property: "httpUserAgent"
+            value: slot.dataObject ? slot.dataObject.pWebEngineUserAgent : ""
+            when: slot.dataObject !== null && slot.dataObject.pWebEngineUserAgent !== ""
+        }
+        webChannel: slot.dataObject ? slot.dataObject.pWebChannel : null
+        url: slot.dataObject ? slot.dataObject.pWebEngineViewUrl : "about:blank"
+        onNavigationRequested: function (request) {
+            if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
+                request.reject()
+                slot.fClicked(request.url)
+            }
+        }
+        onNewWindowRequested: function (request) { slot.fClicked(request.requestedUrl) }
     }
 }

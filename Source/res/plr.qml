@@ -869,17 +869,31 @@ ApplicationWindow {
         width: root.pBannerWidth; height: root.height - 2 * root.pBorder
         Repeater {
             model: (typeof adsBackend !== "undefined" && adsBackend) ? adsBackend.pLeftAds : null
-            delegate: Loader {
-                id: slotLoader
+            delegate: Item {
+                id: slotHolder
                 required property var dataObject
                 required property int index
+                property var item: null
                 height: bannerColumn.height
-                Component.onCompleted: setSource("qrc:/PlrAdSlot.qml", { dataObject: dataObject, pIndex: index,
-                                                                         pWindow: root, height: bannerColumn.height })
-                Binding { target: slotLoader.item; property: "pIndex"; value: slotLoader.index; when: slotLoader.item !== null }
-                Binding { target: slotLoader.item; property: "height"; value: bannerColumn.height; when: slotLoader.item !== null }
+                width: item ? item.width : 0
+                Component.onCompleted: item = root.fCreateAdSlot(slotHolder, { dataObject: dataObject, pIndex: index,
+                                                                               pWindow: root, height: bannerColumn.height })
+                Binding { target: slotHolder.item; property: "pIndex"; value: slotHolder.index; when: slotHolder.item !== null }
+                Binding { target: slotHolder.item; property: "height"; value: bannerColumn.height; when: slotHolder.item !== null }
             }
         }
+    }
+    // The ad slots are made in this file's context, not in their row's: a row goes
+    // before its slot does, and a page still navigating must find its engine.
+    property var pAdSlotComponent: null
+    function fCreateAdSlot(parent, properties) {
+        if (!pAdSlotComponent)
+            pAdSlotComponent = Qt.createComponent("qrc:/PlrAdSlot.qml")
+        if (pAdSlotComponent.status !== Component.Ready) {
+            console.warn("PlrAdSlot.qml: " + pAdSlotComponent.errorString())
+            return null
+        }
+        return pAdSlotComponent.createObject(parent, properties)
     }
     PlrTopBar {
         id: topbar
