@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 #include <QWebChannelAbstractTransport>
 
@@ -645,6 +646,7 @@ TEST_F(BannerXvfb, ScreenshotTheColumnShowsThePageAndThenTheNextOne) {
     cldtest::setRule("/banner/b.html", {200, page("B", "#1f7a3a"), {{"Content-Type", "text/html"}}});
     plrBannerAdsSetSecondLength(std::chrono::milliseconds(0));
     QQuickWindow* main = g_plr->mainWindow;
+    main->setProperty("pBooting", false);  // the boot screen's bar moves between grabs
     main->show();
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return main->isExposed(); }));
     const QRect before = main->geometry();
@@ -669,6 +671,15 @@ TEST_F(BannerXvfb, ScreenshotTheColumnShowsThePageAndThenTheNextOne) {
     tvxtest::expectScreenshot(main->grabWindow(), QStringLiteral(TVX_BANNER_TEST_DIR "/screenshots"),
                               QStringLiteral("plr_banner_page_b"));
     EXPECT_GE(logged("ZiDoz - adSlotRendered: adFilled"), 2u);
+    // A click on the page's link opens the host browser with the macros replaced.
+    opened_.clear();
+    const QPoint link(w / 2 - 20, 71);
+    tvxtest::pumpUntil([&] {
+        QTest::mouseClick(main, Qt::LeftButton, {}, link);
+        return tvxtest::pumpUntil([&] { return !opened_.empty(); }, std::chrono::milliseconds(700));
+    }, std::chrono::seconds(10));
+    EXPECT_THAT(opened_, testing::Contains("https://click.test/land?g=g-123"));
+    main->setProperty("pBooting", true);
 }
 
 }  // namespace
