@@ -145,8 +145,13 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(kWebEngineReady);
         plrtest::startWindow();
-        guest().start(TVX_DEVSVC_PATH);
-        guest().reader.start(guest().driver);
+        // The suites that derive from this one run this again: one guest, started once.
+        static const bool started = [] {
+            EXPECT_EQ(guest().start(TVX_DEVSVC_PATH), 0);
+            guest().reader.start(guest().driver);
+            return true;
+        }();
+        ASSERT_TRUE(started);
     }
     static GuestCallMachine& guest() {
         static GuestCallMachine machine;
