@@ -1,11 +1,11 @@
 // A banner page's size report, gmAdAndWindowSize, through a web-channel
 // transport to the view's handler and its frame properties, against an empty
 // slot of the same arguments over the same kind of transport (target <= 2x).
+#include <QtWebChannel/qqmlwebchannel.h>
+#include <QtWebChannel/qwebchannel.h>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QtWebChannel/qqmlwebchannel.h>
-#include <QtWebChannel/qwebchannel.h>
 #include <QWebChannelAbstractTransport>
 
 #include <boost/json.hpp>
@@ -39,7 +39,9 @@ QJsonObject sizeCall(int method) {
             {"id", 1}};
 }
 
-int methodOf(QObject* o) { return o->metaObject()->indexOfMethod("gmAdAndWindowSize(QString,QString,int,int,int,int)"); }
+int methodOf(QObject* o) {
+    return o->metaObject()->indexOfMethod("gmAdAndWindowSize(QString,QString,int,int,int,int)");
+}
 
 void BM_EmptySlotFloor(benchmark::State& state) {
     EmptyBridge bridge;

@@ -57,7 +57,8 @@ private:
 // One banner page in the column at the window's left.
 class PlrBannerAdUi : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString pWebEngineViewUrl READ webEngineViewUrl WRITE setPWebEngineViewUrl NOTIFY webEngineViewUrlChanged)
+    Q_PROPERTY(
+        QString pWebEngineViewUrl READ webEngineViewUrl WRITE setPWebEngineViewUrl NOTIFY webEngineViewUrlChanged)
     Q_PROPERTY(int pAdWidth MEMBER pAdWidth NOTIFY adWidthChanged)
     Q_PROPERTY(int pAdHeight MEMBER pAdHeight NOTIFY adHeightChanged)
     Q_PROPERTY(bool pAdVisible MEMBER pAdVisible NOTIFY adVisibleChanged)

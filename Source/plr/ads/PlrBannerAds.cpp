@@ -297,7 +297,8 @@ void BannerAds::pageChangeTask(const std::string& package, PlrAdChoice choice, u
             oldRef->deleteLater();
             if (backend->currentBannerAdVisibile() && viewRef->mayShow(false)) viewRef->setAdVisible(true);
             auto banner = self.lock();
-            if (banner && banner->refreshGeneration() == generation) banner->startRefresh(package, refreshTime, generation);
+            if (banner && banner->refreshGeneration() == generation)
+                banner->startRefresh(package, refreshTime, generation);
         });
     model->append(view);
 }

@@ -183,4 +183,3 @@ void PlrBackend::runPendingActionLater() {
             this);
     });
 }
-

@@ -17,10 +17,10 @@
 #include "gcall/Gcall.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrBannerAdUi.h"
-#include "plr/PlrGui.h"
-#include "plr/PlrWindow.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrGui.h"
 #include "plr/PlrLsgBackend.h"
+#include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiLinks.h"
@@ -52,13 +52,12 @@ PlrAdsBackend* ads() { return g_plr ? g_plr->adsBackend.get() : nullptr; }
 
 bool isWebUrl(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 // Every occurrence of `from` (case-insensitive) becomes `to`.
-void replaceAll(QString& text, const QString& from, const QString& to) {
-    text.replace(from, to, Qt::CaseInsensitive);
-}
+void replaceAll(QString& text, const QString& from, const QString& to) { text.replace(from, to, Qt::CaseInsensitive); }
 
 // A JavaScript string literal of `text` (JSON's quoting, which script reads the same).
 QString jsString(const std::string& text) {
@@ -82,8 +81,8 @@ void PlrZiDoz::gmAdSlotRendered(bool adFilled, const QString& adProvider, const 
                                 const QString& adLocation, const QString& adPageUrl) {
     emit adSlotRendered(adFilled, adProvider, adUnit, adLocation, adPageUrl);
 }
-void PlrZiDoz::gmAdAndWindowSize(const QString& location, const QString& type, int width, int height,
-                                 int windowWidth, int windowHeight) {
+void PlrZiDoz::gmAdAndWindowSize(const QString& location, const QString& type, int width, int height, int windowWidth,
+                                 int windowHeight) {
     emit adAndWindowSize(location, type, width, height, windowWidth, windowHeight);
 }
 void PlrZiDoz::gmAdIconClick() { emit adIconClick(); }
@@ -173,9 +172,9 @@ void PlrBannerAdUi::onAdSlotRendered(bool adFilled, const QString& provider, con
     XLOGFI(kLogModule, "ZiDoz - adSlotRendered: adFilled {}, adProvider: {}, adUnit: {}, adLocation: {}, adPageUrl: {}",
            adFilled, provider.toStdString(), unit.toStdString(), location.toStdString(), pageUrl.toStdString());
     if (!confGetBool("tvx.feature.send_programmatic_ads_fill_stats") || !g_plr || !g_plr->plrBackend) return;
-    g_plr->plrBackend->sendDisplayAdsStats(adFilled ? QStringLiteral("ad_impression_fill")
-                                                    : QStringLiteral("ad_impression_nofill"),
-                                           provider, unit, location, pageUrl);
+    g_plr->plrBackend->sendDisplayAdsStats(
+        adFilled ? QStringLiteral("ad_impression_fill") : QStringLiteral("ad_impression_nofill"), provider, unit,
+        location, pageUrl);
 }
 
 void PlrBannerAdUi::onAdAndWindowSize(const QString& location, const QString& type, int adWidth, int adHeight,
@@ -291,9 +290,9 @@ void PlrBannerAdUi::updateGameInfo(const std::string& package) {
     AppcAppInfo app;
     if (AppcInstance* cache = appcGetInstance(); cache && cache->getUserApp(package, app) == 0) category = app.category;
     // Each value is a script string literal: nothing the guest named can end it.
-    emit runJsFuncInWebEngineView(QStringLiteral("updateGameInfo(%1,%2,%3)")
-                                      .arg(jsString(utlUrlEncode(title)), jsString(utlUrlEncode(package)),
-                                           jsString(category)));
+    emit runJsFuncInWebEngineView(
+        QStringLiteral("updateGameInfo(%1,%2,%3)")
+            .arg(jsString(utlUrlEncode(title)), jsString(utlUrlEncode(package)), jsString(category)));
 }
 
 void PlrBannerAdUi::adClicked(const QString& clickUrl) {
@@ -329,8 +328,7 @@ void PlrBannerAdUi::adClicked(const QString& clickUrl) {
             uiOpenUrl(target);
         }
     }
-    if (confGetBool("tvx.feature.send_programmatic_ads_click_stats") && clickStatsEnabled && g_plr &&
-        g_plr->plrBackend)
+    if (confGetBool("tvx.feature.send_programmatic_ads_click_stats") && clickStatsEnabled && g_plr && g_plr->plrBackend)
         g_plr->plrBackend->sendDisplayAdsStats(QStringLiteral("ad_click"), adProvider, adUnit, QStringLiteral("left"),
                                                url);
 }
@@ -448,7 +446,8 @@ void PlrAdsBackend::setPExtendedBannerAdWidth(int width) {
 void PlrAdsBackend::setCurrentBannerAdVisibile(bool visible) {
     bannerAdVisible_ = visible;
     // The selection worker writes it: QML hears of it on its own thread.
-    QMetaObject::invokeMethod(this, [this] { emit currentBannerAdVisibileChanged(); }, Qt::AutoConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit currentBannerAdVisibileChanged(); }, Qt::AutoConnection);
 }
 
 void PlrAdsBackend::setEditorWindowVisible(bool visible) {
@@ -495,8 +494,8 @@ void PlrAdsBackend::updateSplitBannerAdWidth() {
     if (splitBannerAdWidth_ == 0 || !g_plr || !g_plr->mainWindow) return;
     const int h = g_plr->mainWindow->height();
     const double w = plrWindowWidthForHeight(h) - uiWidthForHeight(h, g_plr->glContainerLeft, g_plr->glContainerRight,
-                                                                  g_plr->glContainerTop, g_plr->glContainerBottom,
-                                                                  displayAspectWithoutStrip);
+                                                                   g_plr->glContainerTop, g_plr->glContainerBottom,
+                                                                   displayAspectWithoutStrip);
     splitBannerAdWidth_ = std::isfinite(w) ? int(w) : 0;
     emit splitBannerAdWidthChanged();
 }

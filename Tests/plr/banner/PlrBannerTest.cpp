@@ -91,8 +91,8 @@ std::string serverEntry(const std::vector<std::pair<std::string, int>>& pages, c
     for (const auto& [url, seconds] : pages)
         list += (list.empty() ? "" : ",") + std::string(R"({"url":")") + url + R"(","refresh_time":)" +
                 std::to_string(seconds) + "}";
-    return R"({"ad_provider":"adx","refresh_ads_interval":30,"ad_unit_type":"display","ad_location":"left",)" +
-           extra + R"("ad_page_url_list":[)" + list + "]}";
+    return R"({"ad_provider":"adx","refresh_ads_interval":30,"ad_unit_type":"display","ad_location":"left",)" + extra +
+           R"("ad_page_url_list":[)" + list + "]}";
 }
 
 std::string text(const BannerAdPage& page, const char* key) {
@@ -263,7 +263,8 @@ TEST_F(BannerTest, APageUrlGivesItsQueryAsParamsBesideTheFixedMembers) {
     EXPECT_EQ(text(page, "ad_unit_type"), "display");
     EXPECT_EQ(text(page, "ad_location"), "left");
     EXPECT_EQ(text(page, "refresh_interval"), "30");
-    EXPECT_EQ(text(page, "email"), "864c855e3d64399dc06fa30ebb75526c2c2e73db7216b16a3d4cf03e8a52ec3b") << "sha-256 of the account id";
+    EXPECT_EQ(text(page, "email"), "864c855e3d64399dc06fa30ebb75526c2c2e73db7216b16a3d4cf03e8a52ec3b")
+        << "sha-256 of the account id";
     EXPECT_EQ(text(page, "geo"), "DE");
     EXPECT_EQ(text(page, "locale"), "de-DE");
     EXPECT_EQ(text(page, "player_version"), TVX_PRODUCT_VERSION);
@@ -282,7 +283,8 @@ TEST_F(BannerTest, PagesRotateAndCarryTheAppsMembers) {
     auto creative = std::dynamic_pointer_cast<BannerAdCreative>(ads->servers[0]->creativeAt(0));
     std::vector<std::string> urls;
     for (int i = 0; i < 4; ++i) urls.push_back(creative->nextPage("com.game").url);
-    EXPECT_THAT(urls, ElementsAre("https://ads.test/A", "https://ads.test/B", "https://ads.test/A", "https://ads.test/B"));
+    EXPECT_THAT(urls,
+                ElementsAre("https://ads.test/A", "https://ads.test/B", "https://ads.test/A", "https://ads.test/B"));
     const BannerAdPage page = creative->nextPage("com.game");
     EXPECT_EQ(text(page, "game"), "Fast%20Cars");
     EXPECT_EQ(text(page, "category"), "Racing & Co");
@@ -387,7 +389,8 @@ TEST_F(BannerTest, GameInfoIsQuotedScriptAndALockedCounterStaysOff) {
     const auto sent = scripts(v, [&] { v->updateGameInfo(R"(com.evil")"); });
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], R"(updateGameInfo("com.evil%22","com.evil%22","x\");alert(\"1"))");
-    EXPECT_THAT(scripts(v, [&] { v->setRefreshCounterEnabled(true); }), ElementsAre("enableDisableRefreshCounter(true)"));
+    EXPECT_THAT(scripts(v, [&] { v->setRefreshCounterEnabled(true); }),
+                ElementsAre("enableDisableRefreshCounter(true)"));
     v->refreshCounterLocked = true;
     EXPECT_THAT(scripts(v, [&] { v->setRefreshCounterEnabled(true); }),
                 ElementsAre("enableDisableRefreshCounter(false)"));
@@ -441,8 +444,8 @@ TEST_F(BannerTest, ClickTable) {
          "https://r.test/go?u=https%3A%2F%2Fc.test%2Fx%3Fy%3D1", ""},
         {"guest target", "default", "", "https://c.test/?TVX_CLICK_TARGET=TVX_LOFTPLAYER", "",
          "https://c.test/?TVX_CLICK_TARGET=TVX_LOFTPLAYER"},
-        {"guest target %3D upper case goes to the host", "default", "", "https://c.test/?TVX_CLICK_TARGET%3DTVX_LOFTPLAYER",
-         "https://c.test/?TVX_CLICK_TARGET%3DTVX_LOFTPLAYER", ""},
+        {"guest target %3D upper case goes to the host", "default", "",
+         "https://c.test/?TVX_CLICK_TARGET%3DTVX_LOFTPLAYER", "https://c.test/?TVX_CLICK_TARGET%3DTVX_LOFTPLAYER", ""},
         {"not a web link", "default", "", "javascript:alert(1)", "", ""},
         {"a template that is no web link", "default", "file:///{CLICK_URL}", "https://c.test/", "", ""},
         {"the player's browser", "tvx", "", "https://c.test/?g={TVX_GUID}", "", ""},
@@ -496,7 +499,8 @@ protected:
     // A quiet page of the test server (it reports nothing: the test does).
     static std::string served(const char* name) {
         const std::string path = std::string("/quiet/") + name;
-        cldtest::setRule(path, {200, QByteArray("<html><body>") + name + "</body></html>", {{"Content-Type", "text/html"}}});
+        cldtest::setRule(path,
+                         {200, QByteArray("<html><body>") + name + "</body></html>", {{"Content-Type", "text/html"}}});
         return cldtest::base() + path;
     }
     std::shared_ptr<BannerAds> appended(const std::string& servers) {
@@ -669,7 +673,9 @@ TEST_F(BannerXvfb, ScreenshotTheColumnShowsThePageAndThenTheNextOne) {
                               QStringLiteral("plr_banner_page_a"));
     // After its refresh time the next page takes the slot.
     ASSERT_TRUE(tvxtest::pumpUntil(
-        [&] { return column()->count() == 1 && row(0)->webEngineViewUrl().endsWith("b.html") && row(0)->isAdVisible(); },
+        [&] {
+            return column()->count() == 1 && row(0)->webEngineViewUrl().endsWith("b.html") && row(0)->isAdVisible();
+        },
         std::chrono::seconds(30)));
     EXPECT_EQ(main->x(), before.x() - w) << "the column keeps its width";
     tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(800));
@@ -679,10 +685,12 @@ TEST_F(BannerXvfb, ScreenshotTheColumnShowsThePageAndThenTheNextOne) {
     // A click on the page's link opens the host browser with the macros replaced.
     opened_.clear();
     const QPoint link(w / 2 - 20, 71);
-    tvxtest::pumpUntil([&] {
-        QTest::mouseClick(main, Qt::LeftButton, {}, link);
-        return tvxtest::pumpUntil([&] { return !opened_.empty(); }, std::chrono::milliseconds(700));
-    }, std::chrono::seconds(10));
+    tvxtest::pumpUntil(
+        [&] {
+            QTest::mouseClick(main, Qt::LeftButton, {}, link);
+            return tvxtest::pumpUntil([&] { return !opened_.empty(); }, std::chrono::milliseconds(700));
+        },
+        std::chrono::seconds(10));
     EXPECT_THAT(opened_, testing::Contains("https://click.test/land?g=g-123"));
     main->setProperty("pBooting", true);
 }
