@@ -40,6 +40,23 @@ Rectangle {
             fAds().pExtendedBannerAdWidth = dataObject.pExtendedBannerAdWidth
     }
     onPIndexChanged: fCopyWidth()
+    // A page that takes over the slot draws its first frames on its own time: the
+    // window is asked to draw again for a moment, or it may keep the old page's picture.
+    onOpacityChanged: repaint.restart()
+    Timer {
+        id: repaint
+        interval: 250
+        repeat: true
+        property int pTicks: 0
+        onTriggered: {
+            if (slot.pWindow)
+                slot.pWindow.requestUpdate()
+            if (++pTicks >= 8) {
+                stop()
+                pTicks = 0
+            }
+        }
+    }
     Component.onCompleted: {
         if (dataObject)
             dataObject.pExtendedBannerAdWidth = Qt.binding(function () { return slot.dataObject.pAdVisible ? slot.width : 0 })
