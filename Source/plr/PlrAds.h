@@ -9,10 +9,13 @@
 #include <QWindow>
 
 #include <boost/json/fwd.hpp>
+#include <boost/json/object.hpp>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +37,11 @@ struct PlrAdsGlobal {
 PlrAdsGlobal& plrAdsGlobal();
 std::string plrAdsInstanceName();
 std::filesystem::path plrAdsFolder();
+
+// A JSON integer (absent: the fallback) that must fit 32 bits: a larger one is
+// refused (std::out_of_range), not cut.
+int32_t plrAdsInt32Of(const boost::json::value& entry, const char* key, int32_t fallback);
+int32_t plrAdsInt32(int64_t value, const char* key);
 
 // Empties the instance's ads folder (images of the previous start) and makes it
 // again; throws std::filesystem::filesystem_error when it cannot be made.
@@ -269,6 +277,90 @@ public:
 // The cloud's redirect link that records a display ad's click and leads to its landing page.
 std::string plrAdsCpmRedirectUrl(const IPlrCreative& creative);
 
+// ---- Banner ads: web pages in a column at the window's left ----
+// One ad page: its address without the query, the parameters the page reads
+// back through its ZiDoz object, and the seconds before the next page.
+struct BannerAdPage {
+    std::string url;
+    boost::json::object params;  // string members
+    int32_t refreshTime = 0;
+};
+enum class BannerAdLocation { Left = 0 };
+
+// The creative of a banner server: its pages, taken in turn.
+class BannerAdCreative : public IPlrCreative {
+public:
+    // Reads "refresh_ads_interval", "ad_unit_type", "ad_location" and "ad_page_url_list";
+    // throws the JSON library's errors.
+    explicit BannerAdCreative(const boost::json::value& entry);
+    // GUI thread: the page at the front (moved to the back) with the app's members added.
+    BannerAdPage nextPage(const std::string& package);
+    size_t pageCount() const;
+
+    int32_t refreshAdsInterval = 0;
+    std::string adUnitType;
+    BannerAdLocation adLocation = BannerAdLocation::Left;
+    std::string adLocationText;
+
+private:
+    mutable std::mutex pagesMutex_;
+    std::deque<BannerAdPage> pages_;
+};
+
+// A banner server: the day windows of the app's and the player's install ages,
+// the days after a purchase, and its one creative.
+class BannerAdServer : public IPlrAdServer {
+public:
+    explicit BannerAdServer(const boost::json::value& entry);
+    void fetch() override {}
+    void onImpression(std::shared_ptr<IPlrCreative>) override {}
+
+    int32_t startFromAppInstallAge = 0;
+    int32_t endOnAppInstallAge = 9999;
+    int32_t startFromPlayerInstallAge = 0;
+    int32_t endOnPlayerInstallAge = 9999;
+    int32_t minIapAge = 60;
+};
+
+// One banner placement of the boot-time data (g_plr->bannerAdsList).
+class BannerAds : public IPlrAds, public std::enable_shared_from_this<BannerAds> {
+public:
+    // Throws the JSON library's errors ("array required" when serverConfig is not an array).
+    BannerAds(const boost::json::value& showOnPackages, const boost::json::value& serverConfig);
+    // Selection worker: posts the display task for the first eligible server.
+    bool showAd(const std::string& package, QWindow* parent, const QRect& rect) override;
+    bool canShowBannerServer(const std::string& package, std::shared_ptr<IPlrAdServer> server);
+    // Body of a refresh timer thread; `generation` is the chain it belongs to.
+    void refreshAd(const std::string& package, int32_t seconds, uint64_t generation);
+    void setRefreshPaused(bool paused);
+    void onIapCompleted();
+    // GUI thread: a new chain starts (the running one ends at its next step).
+    uint64_t startRefreshChain();
+    bool refreshPaused() const;
+    uint64_t refreshGeneration() const { return refreshGeneration_.load(); }
+
+private:
+    void displayTask(const std::string& package, PlrAdChoice choice);
+    void pageChangeTask(const std::string& package, PlrAdChoice choice, uint64_t generation);
+    void startRefresh(const std::string& package, int32_t seconds, uint64_t generation);
+    PlrAdChoice currentChoice();
+
+    mutable std::mutex refreshMutex_;
+    std::condition_variable refreshCondition_;
+    bool refreshPaused_ = false;
+    std::atomic<uint64_t> refreshGeneration_{0};
+};
+
+// Boot-time reader: appends one placement to g_plr->bannerAdsList.
+void plrBannerAdsAppend(const boost::json::value& showOnPackages, const boost::json::value& serverConfig);
+// The app-change worker: the first placement that shows a banner for the package.
+void plrBannerAdsSelect(const std::string& package);
+// A copy of the placements and the index of the one that showed last (-1 for none).
+std::vector<std::shared_ptr<IPlrAds>> plrBannerAdsList();
+std::shared_ptr<BannerAds> plrBannerAdsCurrent();
+
 // ---- Seams for tests ----
+// The length of the banner timer's second (1 s); a zero or negative value restores it.
+void plrBannerAdsSetSecondLength(std::chrono::milliseconds length);
 // The wait between an eligible launch and its flyer (2 s); a negative value restores it.
 void plrAdsSetShowDelay(std::chrono::milliseconds delay);

@@ -27,10 +27,12 @@
 
 class PlrExitPromotionViewModel;
 class InterstitialAds;
+class PlrBannerAdUiModel;
 class QQmlWebChannel;
 class QQuickWindow;
 class QRect;
 Q_MOC_INCLUDE("plr/PlrExitPromotionViewModel.h")
+Q_MOC_INCLUDE("plr/PlrBannerAdUi.h")
 Q_MOC_INCLUDE(<QtWebChannel / qqmlwebchannel.h>)
 
 // The player window's backend object (g_plr->plrBackend): the context property
@@ -396,25 +398,34 @@ bool plrBackendGuestCallsFlushed(int timeoutMs);
 // Hides a banner ad that shows (posted).
 void plrAdsHideBannerAds();
 
-// The ads backend (g_plr->adsBackend).
+// The ads backend (g_plr->adsBackend, "adsBackend"): the banner column's state
+// that QML and the ad code share, and the ad values of the boot-time data.
 class PlrAdsBackend : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int pExtendedBannerAdWidth READ extendedBannerAdWidth WRITE setExtendedBannerAdWidth)
+    Q_PROPERTY(bool editorWindowVisible READ editorWindowVisible WRITE setEditorWindowVisible NOTIFY
+                   editorWindowVisibleChanged)
     Q_PROPERTY(bool currentBannerAdVisibile READ currentBannerAdVisibile WRITE setCurrentBannerAdVisibile NOTIFY
                    currentBannerAdVisibileChanged)
+    Q_PROPERTY(PlrBannerAdUiModel* pLeftAds READ pLeftAds WRITE setPLeftAds NOTIFY leftAdsChanged)
+    Q_PROPERTY(int pExtendedBannerAdWidth READ extendedBannerAdWidth WRITE setPExtendedBannerAdWidth NOTIFY
+                   extendedBannerAdWidthChanged)
     Q_PROPERTY(
         int pSplitBannerAdWidth READ pSplitBannerAdWidth WRITE setPSplitBannerAdWidth NOTIFY splitBannerAdWidthChanged)
 public:
-    explicit PlrAdsBackend(QObject* parent = nullptr) : QObject(parent) {}
+    explicit PlrAdsBackend(QObject* parent = nullptr);
+    ~PlrAdsBackend() override;
     // Seconds: local clock minus the cloud's, from the boot-time data reply; 0 until then.
     std::atomic<int> serverClockOffset{0};
     // Width of the extended banner at the window's left; 0 when there is none.
     // Set by the UI on the GUI thread, read by the resize handler on the IPC thread.
     int extendedBannerAdWidth() const { return extendedBannerAdWidth_.load(std::memory_order_relaxed); }
-    void setExtendedBannerAdWidth(int width) { extendedBannerAdWidth_.store(width, std::memory_order_relaxed); }
+    void setPExtendedBannerAdWidth(int width);
+    // Pauses the current placement's page timer while the window is inactive, and the pages' own counters.
     virtual void setBannerRefreshEnabled(bool enable);
     // Passes the app's game information to every banner page (GUI thread).
     virtual void updateGameInfo(const QString& package);
+    // After a move or resize of the main window: the width split-screen ads add.
+    void updateSplitBannerAdWidth();
 
     // ---- Split-screen ads and the banner beside them (backend II) ----
     // From the boot-time data's "split_screen_ads": whether split-screen ads
@@ -425,20 +436,35 @@ public:
     std::atomic<int> androidAdsMinIapAgeDays{60};
     // The display's aspect before split-screen ads widened it (GUI thread).
     double displayAspectWithoutStrip = 1.77;
-    bool currentBannerAdVisibile() const { return bannerAdVisible_; }
+    // Written by the banner selection worker: the change signal reaches QML queued.
+    bool currentBannerAdVisibile() const { return bannerAdVisible_.load(); }
     void setCurrentBannerAdVisibile(bool visible);
+    bool editorWindowVisible() const { return editorWindowVisible_; }
+    void setEditorWindowVisible(bool visible);
+    PlrBannerAdUiModel* pLeftAds() const { return leftAds_; }
+    // Takes the model (the previous one and its views are freed later).
+    void setPLeftAds(PlrBannerAdUiModel* model);
     int pSplitBannerAdWidth() const { return splitBannerAdWidth_; }
     void setPSplitBannerAdWidth(int width);
+
+public slots:
+    // Every view closes, then the model empties.
+    void closeBannerAds();
+    // Every view hides.
+    void hideBannerAds();
+
 signals:
+    void editorWindowVisibleChanged();
     void currentBannerAdVisibileChanged();
+    void leftAdsChanged();
+    void extendedBannerAdWidthChanged();
     void splitBannerAdWidthChanged();
 
 private:
-    bool bannerAdVisible_ = false;
+    std::atomic<bool> bannerAdVisible_{false};
+    bool editorWindowVisible_ = false;
+    PlrBannerAdUiModel* leftAds_ = nullptr;
     int splitBannerAdWidth_ = 0;
-
-public:
-private:
     std::atomic<int> extendedBannerAdWidth_{0};
 };
 

@@ -42,7 +42,7 @@ class UiMousePosProvider;
 class InterstitialAds;
 class LumioBackend;
 struct PlrBootPromotionState;
-struct PlrBannerAd;
+class IPlrAds;
 
 enum PlrState : int32_t {
     Initializing = 0,
@@ -133,6 +133,11 @@ struct PlrGlobal {
     // Guards cmdLaunchPackages: the IPC server thread adds, the guest-call worker removes.
     std::mutex cmdLaunchPackagesMutex;
     std::map<std::string, std::pair<std::string, bool>> cmdLaunchPackages;
+    // The banner placements (the boot-time reader appends, the app-change worker reads)
+    // and the index of the one that showed last (-1 for none).
+    std::mutex bannerAdsMutex;
+    std::vector<std::shared_ptr<IPlrAds>> bannerAdsList;
+    int32_t currentBannerAdsIndex = -1;
     std::mutex shutdownListMutex;
     // Replaced on the IPC server thread, read on the GUI thread.
     std::vector<std::string> shutdownList;
@@ -229,8 +234,6 @@ struct PlrGlobal {
     QSize lastGuestSize;
     std::set<std::string> multiCameraNoticePackages;
     bool multiCameraNoticeShown = false;
-    std::vector<std::shared_ptr<PlrBannerAd>> bannerAds;
-    int32_t bannerAdIndex = -1;
     std::unique_lock<XmutexNamed> displayAdsLock;
     std::unique_lock<XmutexNamed> chargerWarningLock;
     std::unique_lock<XmutexNamed> chatWindowLock;

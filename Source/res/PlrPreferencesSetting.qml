@@ -18,6 +18,10 @@ UiSettingPage {
         if (fIsPlayer() && discord.pChanged && typeof plrBackend.discordSettingToggle === "function")
             plrBackend.discordSettingToggle()
         discord.pChanged = false
+        // Programmatic ads switched off: the banner column closes at once.
+        if (fIsPlayer() && typeof adsBackend !== "undefined" && adsBackend
+                && !uiBackend.confGetBool("tvx.enable_programmatic_ads"))
+            adsBackend.closeBannerAds()
         pCommittedLocale = uiBackend.confGetString("tvx.locale")
     }
     function fPreferenceSettingChangedClbk(status) { fLoad() }

@@ -188,6 +188,8 @@ Rectangle {
         if (!w)
             return
         pControlsEditorWindow = w
+        if (typeof adsBackend !== "undefined" && adsBackend)
+            adsBackend.editorWindowVisible = true
         w.sidebarCloseHook = function () {
             sidebar.pControlsEditorWindow = null
             w.destroy()

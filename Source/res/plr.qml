@@ -173,6 +173,8 @@ ApplicationWindow {
     // --- Called by the program by name ---
 
     function fCloseAllChildWindows() {
+        if (typeof adsBackend !== "undefined" && adsBackend)
+            adsBackend.closeBannerAds()
         fCloseMediaGalleryWindow()
         fCloseSettingsWindow()
         sidebar.fCloseAllPopups()
@@ -857,11 +859,47 @@ ApplicationWindow {
         border.color: UiTheme.colors.primary60
         z: 2
     }
+    // The banner column at the left: one ad slot per page of adsBackend.pLeftAds (two
+    // while a refresh replaces one); the slot's web view is loaded only with a page.
+    Item {
+        id: bannerColumn
+        objectName: "bannerColumn"
+        visible: !root.pFullScreen
+        x: root.pBorder; y: root.pBorder
+        width: root.pBannerWidth; height: root.height - 2 * root.pBorder
+        Repeater {
+            model: (typeof adsBackend !== "undefined" && adsBackend) ? adsBackend.pLeftAds : null
+            delegate: Item {
+                id: slotHolder
+                required property var dataObject
+                required property int index
+                property var item: null
+                height: bannerColumn.height
+                width: item ? item.width : 0
+                Component.onCompleted: item = root.fCreateAdSlot(slotHolder, { dataObject: dataObject, pIndex: index,
+                                                                               pWindow: root, height: bannerColumn.height })
+                Binding { target: slotHolder.item; property: "pIndex"; value: slotHolder.index; when: slotHolder.item !== null }
+                Binding { target: slotHolder.item; property: "height"; value: bannerColumn.height; when: slotHolder.item !== null }
+            }
+        }
+    }
+    // The ad slots are made in this file's context, not in their row's: a row goes
+    // before its slot does, and a page still navigating must find its engine.
+    property var pAdSlotComponent: null
+    function fCreateAdSlot(parent, properties) {
+        if (!pAdSlotComponent)
+            pAdSlotComponent = Qt.createComponent("qrc:/PlrAdSlot.qml")
+        if (pAdSlotComponent.status !== Component.Ready) {
+            console.warn("PlrAdSlot.qml: " + pAdSlotComponent.errorString())
+            return null
+        }
+        return pAdSlotComponent.createObject(parent, properties)
+    }
     PlrTopBar {
         id: topbar
         visible: !root.pFullScreen
-        x: root.pBorder; y: root.pBorder
-        width: root.width - 2 * root.pBorder; height: root.pTopBarHeight
+        x: root.pBorder + root.pBannerWidth; y: root.pBorder
+        width: root.width - 2 * root.pBorder - root.pBannerWidth; height: root.pTopBarHeight
         pTitle: (typeof plrBackend !== "undefined" && plrBackend && plrBackend.title) ? plrBackend.title : root.title
         pMaximized: root.visibility === Window.Maximized
         onMinimizeClicked: root.showMinimized()

@@ -30,14 +30,6 @@ constexpr const char* kDefaultUserAgent =
     "Mozilla/5.0 (Windows NT 6.2; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) QtWebEngine/6.7.2 "
     "Chrome/87.0.4280.144 Safari/537.36";
 
-// A JSON integer that must fit 32 bits (a larger one is refused, not cut).
-int32_t int32Of(const boost::json::value& entry, const char* key, int32_t fallback) {
-    const int64_t v = xjsonGetInt64(entry, key, fallback);
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        throw std::out_of_range(std::string(key) + " out of range");
-    return static_cast<int32_t>(v);
-}
-
 bool matchesPattern(const std::string& pattern, const std::string& package) {
     if (package == pattern) return true;
     return !pattern.empty() && pattern.back() == '*' && package.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
@@ -57,6 +49,16 @@ std::string fileComponent(const std::string& name) {
     return out;
 }
 }  // namespace
+
+int32_t plrAdsInt32Of(const boost::json::value& entry, const char* key, int32_t fallback) {
+    return plrAdsInt32(xjsonGetInt64(entry, key, fallback), key);
+}
+
+int32_t plrAdsInt32(int64_t v, const char* key) {
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        throw std::out_of_range(std::string(key) + " out of range");
+    return static_cast<int32_t>(v);
+}
 
 // ---- Module state ----
 PlrAdsGlobal& plrAdsGlobal() {
@@ -162,9 +164,9 @@ void IPlrCreative::downloadCreativeImage() {
 IPlrAdServer::IPlrAdServer(const boost::json::value& entry)
     : adProvider(xjsonGetString(entry, "ad_provider")),
       userAgent(xjsonGetString(entry, "user_agent", kDefaultUserAgent)),
-      weight(int32Of(entry, "weight", 1)),
+      weight(plrAdsInt32Of(entry, "weight", 1)),
       url(xjsonGetString(entry, "url", "")),
-      crossButtonDelay(int32Of(entry, "cross_button_delay", -1)) {}
+      crossButtonDelay(plrAdsInt32Of(entry, "cross_button_delay", -1)) {}
 
 std::vector<std::shared_ptr<IPlrCreative>> IPlrAdServer::getCreatives() {
     std::lock_guard lock(creativesMutex_);

@@ -7,6 +7,7 @@
 
 #include "mns/Mns.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrBannerAdUi.h"
 #include "plr/PlrExitPromotionViewModel.h"
 #include "plr/PlrGameSettingModel.h"
 #include "plr/PlrGlobal.h"
@@ -22,6 +23,7 @@
 void plrUiMakeBackends(const QString& title) {
     qmlRegisterType<PlrExitPromotionViewModel>("ExitPromotionViewModel", 1, 0, "ExitPromotionViewModel");
     qmlRegisterType<PlrChatZiDoz>("PlrChatZiDoz", 1, 0, "ChatZiDoz");
+    plrBannerAdsRegisterQmlTypes();
     if (!g_plr->plrBackend) g_plr->plrBackend = new PlrBackend();
     if (!g_plr->adsBackend) g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
     g_plr->plrBackend->setVersion(QStringLiteral(TVX_PRODUCT_VERSION));

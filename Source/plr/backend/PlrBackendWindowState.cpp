@@ -183,14 +183,3 @@ void PlrBackend::runPendingActionLater() {
             this);
     });
 }
-
-void PlrAdsBackend::setCurrentBannerAdVisibile(bool visible) {
-    if (bannerAdVisible_ == visible) return;
-    bannerAdVisible_ = visible;
-    emit currentBannerAdVisibileChanged();
-}
-
-void PlrAdsBackend::setPSplitBannerAdWidth(int width) {
-    splitBannerAdWidth_ = width;
-    emit splitBannerAdWidthChanged();
-}

@@ -1,5 +1,4 @@
-// Consumers of boot-time sections whose modules are not built yet: onboardings,
-// ads and live streaming.
+// Consumers of boot-time sections whose modules are not built yet: onboardings.
 #include <boost/json.hpp>
 
 #include "plr/PlrBoot.h"
@@ -11,7 +10,4 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 
 XPL_PENDING void plrOnboardingSetData(const boost::json::array&) {
     xplPendingNotice(kLogModule, "onboarding", __func__);
-}
-XPL_PENDING void plrBannerAdsAppend(const boost::json::value&, const boost::json::value&) {
-    xplPendingNotice(kLogModule, "ads", __func__);
 }

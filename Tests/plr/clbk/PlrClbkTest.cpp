@@ -41,7 +41,7 @@ class PlrClbkTest : public PlrGuestTest {};
 
 TEST_F(PlrClbkTest, EachHandlerForwardsItsCall) {
     startGuest();
-    g_plr->adsBackend->setExtendedBannerAdWidth(120);
+    g_plr->adsBackend->setPExtendedBannerAdWidth(120);
     // clang-format off
     const std::vector<Case> cases = {
         {"2000", pkt(2000, {u32(1)}), {"plrStopPlayer(true, \"Close_by_MIM\", true)"}, {}},
@@ -162,7 +162,7 @@ TEST_F(PlrClbkTest, ResizeIsIgnoredWhileHiddenOrStopping) {
 TEST_F(PlrClbkTest, ResizeReadsTheBannerWidthWhileTheUiSetsIt) {
     std::atomic<bool> done{false};
     std::thread ui([&] {
-        for (int n = 0; !done; n = (n + 1) % 2) g_plr->adsBackend->setExtendedBannerAdWidth(n * 120);
+        for (int n = 0; !done; n = (n + 1) % 2) g_plr->adsBackend->setPExtendedBannerAdWidth(n * 120);
     });
     for (int k = 0; k < 50; ++k) ASSERT_TRUE(decode(pkt(2004, {u32(100), u32(50), u32(800), u32(450)})));
     done = true;

@@ -181,7 +181,11 @@ void startUp(MainState& s, int confResult) {
     // This process runs the instance now: a stop signal takes the stop path.
     plrRouteStopSignals(true);
 
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-pinch --disable-renderer-accessibility");
+    // The engine's flags the environment brings (a root session's --no-sandbox) stay after the player's own.
+    QByteArray webFlags("--disable-pinch --disable-renderer-accessibility");
+    if (const QByteArray inherited = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").trimmed(); !inherited.isEmpty())
+        webFlags += " " + inherited;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", webFlags);
     qputenv("QTWEBENGINE_REMOTE_DEBUGGING", QByteArray::fromStdString(plrCmdLineValue("debugPort")));
     if (const PlrWebApi* web = plrWebApi()) web->initialize();
 
