@@ -9,9 +9,6 @@
 #include "xpl/Xpl.h"
 
 // ---- The other modules that the backend's neighbours call ----
-XPL_PENDING void plrOnboardingDoNotShowAgain(bool) {}
-XPL_PENDING void plrOnboardingReloadMetaData() {}
 XPL_PENDING void PlrAdsBackend::setBannerRefreshEnabled(bool) {}
 XPL_PENDING void plrBannerAdsOnAppChanged(const std::string&) {}
-XPL_PENDING void plrOnboardingOnAppInstalled(const std::string&) {}
 XPL_PENDING void plrAdsOnIapCompleted(PlrAdsBackend*) {}

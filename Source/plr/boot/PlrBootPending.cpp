@@ -1,5 +1,5 @@
-// Consumers of boot-time sections whose modules are not built yet: onboardings,
-// ads and live streaming.
+// Consumers of boot-time sections whose modules are not built yet: ads and live
+// streaming.
 #include <boost/json.hpp>
 
 #include "plr/PlrBoot.h"
@@ -9,9 +9,6 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
-XPL_PENDING void plrOnboardingSetData(const boost::json::array&) {
-    xplPendingNotice(kLogModule, "onboarding", __func__);
-}
 XPL_PENDING void plrBannerAdsAppend(const boost::json::value&, const boost::json::value&) {
     xplPendingNotice(kLogModule, "ads", __func__);
 }
