@@ -73,7 +73,7 @@ void runDetection(const std::unordered_set<std::string>& detected, const std::st
         return;
     }
     ImapTagMap tags;
-    for (const std::string& id : detected) tags[id] = 1;
+    for (const std::string& id : detected) tags.emplace(id, ImapPoint{});
     ImapExprNode* tree =
         ob->trigger.enable_condition.empty() ? nullptr : ImapExprTree::createExprTree(ob->trigger.enable_condition);
     const bool holds = !tree || ImapExprTree::evalCondition(tree, tags);
