@@ -296,7 +296,11 @@ int changeMetaData(const std::function<void(std::vector<PlrOnboardingData>&)>& c
         return -1;
     }
     setMetaList(g, list);
-    std::thread([] { tellOtherInstances(); }).detach();
+    try {
+        std::thread([] { tellOtherInstances(); }).detach();
+    } catch (const std::system_error& e) {
+        XLOGFW(kLogModule, "{}: the other instances are not told: {}", __func__, e.what());
+    }
     return 0;
 }
 

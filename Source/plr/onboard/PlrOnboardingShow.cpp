@@ -19,7 +19,6 @@
 #include "xpl/Xpl.h"
 
 namespace {
-constexpr int kLogModule = XLOG_MODULE_PLR;
 // The cloud's launch delay is a few seconds; a larger one would only hold the overlay back for good.
 constexpr int kMaxLaunchDelaySeconds = 30;
 

@@ -419,7 +419,7 @@ TEST_F(OnboardTest, ParsedValuesAndDefaults) {
     EXPECT_THAT(s.textureCoord, ElementsAre(0.5f, 0.25f));
     EXPECT_EQ(s.positionX, 50.0);
     EXPECT_EQ(ob.trigger.schemeRules.size(), 2u);
-    EXPECT_EQ(ob.downloadedImages, 0);
+    EXPECT_EQ(ob.downloadedImages.load(), 0);
     EXPECT_FALSE(ob.imagesReady);
 
     json::object rules = package();
@@ -494,12 +494,12 @@ TEST_F(OnboardTest, ImageNamesAndDownloads) {
     setData(json::array{p});  // a home launcher: downloaded without an install
     std::shared_ptr<PlrOnboarding> ob = plrOnboardingFind("com.tarvix.launcher")->onboardings[0];
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return ob->imagesReady.load(); }));
-    EXPECT_EQ(ob->downloadedImages, 2);
+    EXPECT_EQ(ob->downloadedImages.load(), 2);
     EXPECT_EQ(tvxtest::readFile((imageFolder() / "two.jpg").string()).size(), static_cast<size_t>(png.size()));
     // Already on disk: a second pass counts them again, without a fetch.
     const size_t before = cldtest::requests().size();
     plrOnboardingOnAppInstalled("com.tarvix.launcher");
-    EXPECT_EQ(ob->downloadedImages, 2);
+    EXPECT_EQ(ob->downloadedImages.load(), 2);
     EXPECT_EQ(cldtest::requests().size(), before);
 
     // A locale the image lacks: nothing fetched from there on, never ready. A failed fetch leaves no file.
@@ -608,7 +608,12 @@ TEST_F(OnboardTest, TwoProcessesCountEveryShowAndAKillLeavesAWholeFile) {
     // Killed in the middle of its saves: the file is the last whole list.
     const pid_t c = spawnChild("count", 100000);
     ASSERT_GT(c, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto now = plrOnboardingParseMetaData(tvxtest::readFile(metaFile().string()));
+        if (!now.empty() && now[0].show_count > 2 * kEach + 5) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     kill(c, SIGKILL);
     waitpid(c, nullptr, 0);
     const std::string text = tvxtest::readFile(metaFile().string());
@@ -746,7 +751,8 @@ TEST_F(OnboardTest, TheLaunchDelayHoldsNoLockAndAPortraitOnboardingShowsNothing)
     // Meanwhile the module answers at once.
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_NE(plrOnboardingFind("com.game"), nullptr);
-    plrOnboardingOnImagesDetected({"x"}, "com.other");
+    plrOnboardingRecordShown("other", "com.other");
+    EXPECT_FALSE(plrOnboardingMetaData().empty());
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(200));
     ASSERT_TRUE(tvxtest::pumpUntil([] { return overlay() != nullptr; }, std::chrono::seconds(4)));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
@@ -863,7 +869,6 @@ TEST_F(OnboardTest, ShowClickActionsAndClose) {
     click(w, 20, 70);
     EXPECT_THAT(calls(), ElementsAre("scheme(MOBA)"));
     EXPECT_FALSE(item(w, "closeButton")->x() > 1) << "image 1 has no close-button place";
-    EXPECT_FALSE(w->property("pShowCloseComponent").toBool() == false && false);
     EXPECT_THAT(stats(from, 2), ElementsAre("onboarding_clicked:ob0:GoToOnboardingImage", "onboarding_clicked:ob0:SetScheme"));
 
     // The second image's actions: bad indexes ignored, links only to web pages, the store or the app.
