@@ -288,7 +288,8 @@ int changeMetaData(const std::function<void(std::vector<PlrOnboardingData>&)>& c
     std::vector<PlrOnboardingData> list = readMetaFile().value_or(metaList(g));
     change(list);
     std::error_code ec;
-    if (!fs::exists(g.metadataFolder, ec)) fs::create_directory(g.metadataFolder, ec);
+    // The whole path: a fresh data folder has no "Engine" yet.
+    if (!fs::exists(g.metadataFolder, ec)) fs::create_directories(g.metadataFolder, ec);
     const std::string text = plrOnboardingMetaDataText(list);
     const int rc = xfileReplace(utlPathToUtf8(metaPath()), text.data(), text.size());
     if (rc != 0) {
@@ -610,7 +611,7 @@ void plrOnboardingDownloadImages(const std::string& package, std::shared_ptr<Plr
         cldGetUrlAsync(url, [path = path, folder, recount](int error, const QByteArray& body) {
             if (error == 0) {
                 std::error_code ec;
-                if (!fs::exists(folder, ec)) fs::create_directory(folder, ec);
+                if (!fs::exists(folder, ec)) fs::create_directories(folder, ec);
                 // Written beside the target and renamed into place: no partial image is ever seen.
                 if (xfileReplace(path, body.constData(), static_cast<size_t>(body.size())) != 0)
                     XLOGFE(kLogModule, "Write to onboarding image file {} failed", path);

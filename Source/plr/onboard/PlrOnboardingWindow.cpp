@@ -227,24 +227,6 @@ void plrOnboardingShowImage(int index) {
         Q_ARG(QVariant, close ? image.close_button_timer : -1));
 }
 
-void plrOnboardingCloseWindow() {
-    if (!xplIsGuiThread()) {
-        plrPostToGui([] { plrOnboardingCloseWindow(); });
-        return;
-    }
-    PlrOnboardingGlobal& g = plrOnboardingGlobal();
-    QWindow* w = g.window.data();
-    if (!w) return;
-    if (g.singleShowOwned && g.singleShowHolder) g.singleShowHolder->unlock();
-    g.singleShowOwned = false;
-    g.window.clear();
-    g.windowHandle = 0;
-    g.windowOpen = false;
-    w->removeEventFilter(plrOnboardingEventFilter());
-    w->close();
-    w->deleteLater();
-}
-
 void plrOnboardingRepositionWindow() {
     if (!plrOnboardingGlobal().windowOpen) return;
     plrPostToGui([] { moveOntoGuestView(plrOnboardingGlobal().window.data()); });

@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -47,6 +48,7 @@
 #include "ui/Ui.h"
 #include "ui/UiBackend.h"
 #include "ui/UiLinks.h"
+#include "ui/UiNative.h"
 #include "utl/UtlDirs.h"
 #include "win/WinRegistry.h"
 #include "xpl/Xpl.h"
@@ -680,6 +682,7 @@ TEST_F(OnboardTest, EligibilityTable) {
     };
     for (const Case& c : cases) {
         SetUp();
+        install("com.game", "14.12.2026", 120);
         json::object p = package();
         c.change(p);
         std::shared_ptr<PlrPackageOnboardings> r = plrOnboardingParsePackage(p, "5.21.0.1");
@@ -838,14 +841,15 @@ TEST_F(OnboardTest, ShowClickActionsAndClose) {
     const size_t seen = guest().reader.messages().size();
     QQuickWindow* w = show("com.game");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->geometry(), QRect(110, 140, 960, 540));
+    const UiWindowRect view = uiGetWindowRect(g_plr->inputWindowHandle);
+    EXPECT_EQ(w->geometry(), QRect(view.left, view.top, view.right - view.left, view.bottom - view.top));
     EXPECT_EQ(w->title(), "Tarvix Onboarding Window");
     EXPECT_EQ(w->transientParent(), g_plr->mainWindow);
     EXPECT_TRUE(logged("Showing onboarding for package : com.game"));
     EXPECT_THAT(stats(from, 1), ElementsAre("onboarding_shown:ob0:"));
     QQuickItem* close = item(w, "closeButton");
     EXPECT_TRUE(close->isVisible());
-    EXPECT_NEAR(close->x(), 0.90 * 960, 1.0);
+    EXPECT_NEAR(close->x(), 0.90 * w->width(), 1.0);
     EXPECT_TRUE(w->property("pShowCloseComponent").toBool());
     // The show is counted in the shared file by its own thread.
     ASSERT_TRUE(tvxtest::pumpUntil([] { return !plrOnboardingMetaData().empty(); }));
