@@ -183,15 +183,16 @@ protected:
         static UiBackend* ui = new UiBackend(nullptr, QStringLiteral("Tarvix"));
         uiSetContextProperty(QStringLiteral("plrBackend"), backend);
         uiSetContextProperty(QStringLiteral("uiBackend"), ui);
-        static QQuickWindow main;
-        main.setGeometry(100, 100, 1000, 600);
-        main.show();
-        g_plr->mainWindow = &main;
-        g_plr->mainWindowHandle = main.winId();
-        static QWindow render;
-        render.setGeometry(110, 140, 960, 540);
-        render.show();
-        g_plr->inputWindowHandle = render.winId();
+        // Never destroyed: the process's windows outlive the platform's connection otherwise.
+        auto* main = new QQuickWindow;
+        main->setGeometry(100, 100, 1000, 600);
+        main->show();
+        g_plr->mainWindow = main;
+        g_plr->mainWindowHandle = main->winId();
+        auto* render = new QWindow;
+        render->setGeometry(110, 140, 960, 540);
+        render->show();
+        g_plr->inputWindowHandle = render->winId();
         plrOnboardingInit("Pie64_2");
     }
     static GuestCallMachine& guest() {
