@@ -29,6 +29,8 @@
 #include "imgd/Imgd.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrOnboarding.h"
+#include "win/WinRegistry.h"
+#include "xpl/Xreg.h"
 
 // The camera's host interface, which the player's guest-call handlers bring.
 int plrGetOrientation() { return 0; }
@@ -142,33 +144,37 @@ QWindow* overlayStandIn() {
 
 long g_hoverAllocations = -1;
 
-template <typename Filter>
+// Hover moves delivered to a window that has the filter installed: between two buttons of the
+// current image (the pointing hand stays), as a pointer crossing the overlay mostly does.
 void hover(benchmark::State& state, QObject* filter, long* allocations) {
     QWindow* w = overlayStandIn();
-    // Alternating over the last button and off every button: the cursor changes half the time.
-    QMouseEvent on(QEvent::MouseMove, QPointF(0.30 * 960, 0.15 * 540), QPointF(), Qt::NoButton, {}, {});
-    QMouseEvent off(QEvent::MouseMove, QPointF(0.50 * 960, 0.50 * 540), QPointF(), Qt::NoButton, {}, {});
+    w->installEventFilter(filter);
+    QMouseEvent a(QEvent::MouseMove, QPointF(0.30 * 960, 0.15 * 540), QPointF(), Qt::NoButton, {}, {});
+    QMouseEvent b(QEvent::MouseMove, QPointF(0.03 * 960, 0.12 * 540), QPointF(), Qt::NoButton, {}, {});
     bool flip = false;
+    QGuiApplication::sendEvent(w, &a);
     g_allocations = 0;
     g_countAllocations = allocations != nullptr;
     for (auto _ : state) {
         flip = !flip;
-        benchmark::DoNotOptimize(static_cast<Filter*>(filter)->eventFilter(w, flip ? &on : &off));
+        benchmark::DoNotOptimize(QGuiApplication::sendEvent(w, flip ? &a : &b));
     }
     g_countAllocations = false;
     if (allocations) *allocations = g_allocations;
+    w->removeEventFilter(filter);
 }
 
 void BM_HoverEmptyFilterFloor(benchmark::State& state) {
     static EmptyFilter filter;
-    hover<EmptyFilter>(state, &filter, nullptr);
+    hover(state, &filter, nullptr);
 }
 
 void BM_HoverHitTest(benchmark::State& state) {
     // The reports' road cleared the selection: the hover's image is selected again.
     plrOnboardingWaitIdle(std::chrono::seconds(10));
     plrOnboardingTryShow("com.hover", std::nullopt, false);
-    hover<QObject>(state, plrOnboardingEventFilter(), &g_hoverAllocations);
+    plrOnboardingShowImage(0);  // the overlay's filter takes the image's buttons (no window: nothing drawn)
+    hover(state, plrOnboardingEventFilter(), &g_hoverAllocations);
 }
 
 BENCHMARK(BM_ReportEmptyCallbackFloor)->UseRealTime();
@@ -184,6 +190,7 @@ int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", env.dir());
     g_plr->instanceName = "Pie64";
     plrOnboardingInit("Pie64");
     // The section: the packages the reports and the hover use, one with a long launch delay.

@@ -106,7 +106,8 @@ public:
             if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
             return plrOnboardingHandleClick(x, y);
         }
-        const bool hand = plrOnboardingHitsButton(x, y);
+        bool hand = false;
+        for (const Rect& r : buttons_) hand = hand || (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom);
         if (hand != pointing_) {
             pointing_ = hand;
             if (hand)
@@ -117,15 +118,29 @@ public:
         return false;
     }
 
+    // The shown image's buttons (GUI thread): hover moves read them without the selection's atomics.
+    void setButtons(const std::vector<PlrOnboardingButton>& buttons) {
+        buttons_.clear();
+        for (const PlrOnboardingButton& b : buttons)
+            buttons_.push_back({b.topLeftX, b.topLeftY, b.bottomRightX, b.bottomRightY});
+    }
+
 private:
+    struct Rect {
+        double left, top, right, bottom;
+    };
+    std::vector<Rect> buttons_;
     bool pointing_ = false;
 };
-}  // namespace
 
-QObject* plrOnboardingEventFilter() {
+
+OverlayFilter* overlayFilter() {
     static OverlayFilter* filter = new OverlayFilter;  // GUI thread; lives with the process
     return filter;
 }
+}  // namespace
+
+QObject* plrOnboardingEventFilter() { return overlayFilter(); }
 
 QWindow* plrOnboardingWindow() { return plrOnboardingGlobal().window.data(); }
 
@@ -214,6 +229,7 @@ void plrOnboardingShowImage(int index) {
         std::lock_guard lock(g.lock);  // a second download pass may set the paths again
         image = ob->images[index];
     }
+    overlayFilter()->setButtons(image.buttons);
     QWindow* w = g.window.data();
     if (!w) return;
     const bool close = image.show_close_button;
