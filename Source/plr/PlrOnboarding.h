@@ -38,7 +38,7 @@ struct PlrOnboardingTrigger {
     std::string enable_condition;
     int start_day_from_app_install = 0;
     int end_day_from_app_install = 0;
-    int max_show_count = 0;    // over all runs (metadata file)
+    int max_show_count = 0;     // over all runs (metadata file)
     int max_session_count = 1;  // within one run
     std::string from_product_version;
     std::string to_product_version;
@@ -61,7 +61,7 @@ struct PlrOnboardingButton {
 
 struct PlrOnboardingImage {
     std::unordered_map<std::string, std::string> imageUrls;  // locale -> URL
-    std::string localPath;                                  // UTF-8; set by the download
+    std::string localPath;                                   // UTF-8; set by the download
     int64_t img_idx = 0;
     bool do_not_show_again = false;
     bool show_close_button = false;
@@ -81,8 +81,8 @@ struct PlrOnboarding {
     // Run-time counters, 0 after parsing.
     std::atomic<int> downloadedImages{0};
     std::atomic<bool> imagesReady{false};
-    int currentImage = 0;     // GUI thread
-    int showsThisRun = 0;     // module lock or GUI thread (raised when the overlay opens)
+    int currentImage = 0;  // GUI thread
+    int showsThisRun = 0;  // module lock or GUI thread (raised when the overlay opens)
 };
 
 struct PlrPackageOnboardings {

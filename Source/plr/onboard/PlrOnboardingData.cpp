@@ -435,7 +435,8 @@ void plrOnboardingParseFromJson(const json::array& onboardings) {
     }
     std::unordered_set<std::string> smartPackages;
     for (const json::value& element : onboardings) {
-        std::shared_ptr<PlrPackageOnboardings> record = plrOnboardingParsePackage(element, plrOnboardingProductVersion());
+        std::shared_ptr<PlrPackageOnboardings> record =
+            plrOnboardingParsePackage(element, plrOnboardingProductVersion());
         if (!record) continue;
         std::lock_guard lock(g.lock);
         if (g.dataGeneration != generation) return;  // newer data replaced this one
@@ -485,9 +486,11 @@ std::vector<PlrOnboardingData> plrOnboardingParseMetaData(const std::string& tex
         if (!v.is_object()) break;
         const json::object& o = v.get_object();
         PlrOnboardingData d;
-        if (const json::value* s = o.if_contains("onboarding_id"); s && s->is_string()) d.onboarding_id = s->get_string();
+        if (const json::value* s = o.if_contains("onboarding_id"); s && s->is_string())
+            d.onboarding_id = s->get_string();
         if (const json::value* s = o.if_contains("package"); s && s->is_string()) d.package = s->get_string();
-        if (const json::value* b = o.if_contains("do_not_show_again"); b && b->is_bool()) d.do_not_show_again = b->get_bool();
+        if (const json::value* b = o.if_contains("do_not_show_again"); b && b->is_bool())
+            d.do_not_show_again = b->get_bool();
         if (const json::value* n = o.if_contains("show_count")) {
             if (n->is_int64() && n->get_int64() >= INT32_MIN && n->get_int64() <= INT32_MAX)
                 d.show_count = static_cast<int>(n->get_int64());

@@ -95,9 +95,7 @@ void detectionWorker() {
 }
 }  // namespace
 
-const char* plrOnboardingOrientationWord() {
-    return g_plr && g_plr->displayAspect < 1.0f ? "Portrait" : "Landscape";
-}
+const char* plrOnboardingOrientationWord() { return g_plr && g_plr->displayAspect < 1.0f ? "Portrait" : "Landscape"; }
 
 void plrOnboardingSelect(std::shared_ptr<PlrPackageOnboardings> record) {
     plrOnboardingGlobal().selected.store(std::move(record));
@@ -176,7 +174,8 @@ void plrOnboardingTryShow(const std::string& package, const PlrOnboardingDetecti
     {
         std::lock_guard lock(g.lock);
         const auto it = package.empty() ? g.packages.end() : g.packages.find(package);
-        if (package.empty() || mnsIsPlayingOrSyncing() || it == g.packages.end() || it->second->do_not_show_onboardings) {
+        if (package.empty() || mnsIsPlayingOrSyncing() || it == g.packages.end() ||
+            it->second->do_not_show_onboardings) {
             plrOnboardingSelect(nullptr);
             return;
         }

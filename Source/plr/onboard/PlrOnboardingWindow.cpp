@@ -133,7 +133,6 @@ private:
     bool pointing_ = false;
 };
 
-
 OverlayFilter* overlayFilter() {
     static OverlayFilter* filter = new OverlayFilter;  // GUI thread; lives with the process
     return filter;

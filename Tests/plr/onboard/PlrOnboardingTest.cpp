@@ -146,7 +146,9 @@ json::object package(const std::string& name = "com.game", int onboardings = 1) 
         ob["images"].as_array().push_back(image);
         list.push_back(ob);
     }
-    return json::object{{"package_name", name}, {"do_not_show_onboardings", false}, {"order_behaviour", "sequential"},
+    return json::object{{"package_name", name},
+                        {"do_not_show_onboardings", false},
+                        {"order_behaviour", "sequential"},
                         {"onboardings", list}};
 }
 
@@ -295,7 +297,8 @@ protected:
                 std::map<std::string, std::string> items;
                 for (const auto& [k, v] : cldtest::formItems(all[i].body)) items[k] = v;
                 if (items["tag"] == "game_onboarding")
-                    out.push_back(items["event_type"] + ":" + items["onboarding_id"] + ":" + items["onboarding_action"]);
+                    out.push_back(items["event_type"] + ":" + items["onboarding_id"] + ":" +
+                                  items["onboarding_action"]);
             }
             if (out.size() >= expected) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -334,27 +337,36 @@ TEST_F(OnboardTest, SchemaTable) {
         {"missing required key", [](json::object& p) { trigger(p).erase("max_show_count"); }, false},
         {"string for an integer", [](json::object& p) { firstImage(p)["img_idx"] = "0"; }, false},
         {"real for an integer", [](json::object& p) { firstImage(p)["close_button_timer"] = 1.0; }, false},
-        {"integer TextureCoord", [](json::object& p) {
+        {"integer TextureCoord",
+         [](json::object& p) {
              trigger(p)["smart_images"] = json::parse(R"([{"ImageId": "a", "ImageType": "t", "TextureCRC": "0x1f",
                  "TextureIndex": 0, "VertexIndex": 1, "TextureCoord": [0, 1], "VertexRect": []}])");
-         }, false},
-        {"real TextureCoord", [](json::object& p) {
+         },
+         false},
+        {"real TextureCoord",
+         [](json::object& p) {
              trigger(p)["smart_images"] = json::parse(R"([{"ImageId": "a", "ImageType": "t", "TextureCRC": "0x1f",
                  "TextureIndex": 0, "VertexIndex": 1, "TextureCoord": [0.0, 1.0], "VertexRect": []}])");
-         }, true},
-        {"TextureCRC not hexadecimal", [](json::object& p) {
+         },
+         true},
+        {"TextureCRC not hexadecimal",
+         [](json::object& p) {
              trigger(p)["smart_images"] = json::parse(R"([{"ImageId": "a", "ImageType": "t", "TextureCRC": "0xZZ",
                  "TextureIndex": 0, "VertexIndex": 1, "TextureCoord": [], "VertexRect": []}])");
-         }, false},
+         },
+         false},
         {"pair with one number", [](json::object& p) { firstImage(p)["close_button_location"] = "95"; }, false},
         {"pair with three numbers", [](json::object& p) { firstImage(p)["close_button_location"] = "1,2,3"; }, false},
         {"pair with a word", [](json::object& p) { firstImage(p)["close_button_location"] = "a, 2"; }, false},
         {"pair out of range", [](json::object& p) { firstImage(p)["close_button_location"] = "1e999, 2"; }, false},
-        {"img_url with a number", [](json::object& p) { firstImage(p)["img_url"] = json::parse(R"({"en": 1})"); }, false},
-        {"action without data", [](json::object& p) {
+        {"img_url with a number", [](json::object& p) { firstImage(p)["img_url"] = json::parse(R"({"en": 1})"); },
+         false},
+        {"action without data",
+         [](json::object& p) {
              firstImage(p)["buttons"] = json::parse(R"([{"location_top_left": "0,0", "location_bottom_right": "1,1",
                  "actions": [{"action": "SetScheme"}]}])");
-         }, false},
+         },
+         false},
         {"no trigger object", [](json::object& p) { firstOnboarding(p)["trigger_data"] = json::array(); }, false},
     };
     for (const Case& c : cases) {
@@ -383,7 +395,8 @@ TEST_F(OnboardTest, SchemaTable) {
 
     // A bad package element: its own line and the exception's.
     for (const char* bad : {R"([])", R"({"package_name": "p", "do_not_show_onboardings": 1,
-                            "order_behaviour": "x", "onboardings": []})", R"({"package_name": "p"})"}) {
+                            "order_behaviour": "x", "onboardings": []})",
+                            R"({"package_name": "p"})"}) {
         log_->clear();
         EXPECT_EQ(plrOnboardingParsePackage(json::parse(bad), "5.21.0.1"), nullptr) << bad;
         EXPECT_TRUE(logged("PlrPackageOnboardings : Failed to parse package onboardings : err ")) << bad;
@@ -446,9 +459,9 @@ TEST_F(OnboardTest, VersionComparisonAndFilter) {
         const char *from, *to;
         bool kept;
     };
-    for (const Range& c : {Range{"2.7", "2.7.300.41", true}, Range{"2.7.300.42", "3.0", false},
-                           Range{"", "9.0", false}, Range{"1.0", "", false}, Range{"2.7.300.41", "2.7.300.41", true},
-                           Range{"2.8", "2.7", false}}) {
+    for (const Range& c :
+         {Range{"2.7", "2.7.300.41", true}, Range{"2.7.300.42", "3.0", false}, Range{"", "9.0", false},
+          Range{"1.0", "", false}, Range{"2.7.300.41", "2.7.300.41", true}, Range{"2.8", "2.7", false}}) {
         json::object p = package();
         trigger(p)["from_product_version"] = c.from;
         trigger(p)["to_product_version"] = c.to;
@@ -577,7 +590,8 @@ TEST_F(OnboardTest, SavesMergeWhatAnotherInstanceWroteMeanwhile) {
     plrOnboardingRecordShown("ob0", "com.game");
     // Another instance's entries, written after this one last read the file.
     fs::create_directories(metaFile().parent_path());
-    std::ofstream(metaFile()) << plrOnboardingMetaDataText({{"ob0", "com.game", false, 5}, {"z", "com.other", true, 1}});
+    std::ofstream(metaFile()) << plrOnboardingMetaDataText(
+        {{"ob0", "com.game", false, 5}, {"z", "com.other", true, 1}});
     plrOnboardingRecordShown("ob0", "com.game");
     const auto list = plrOnboardingParseMetaData(tvxtest::readFile(metaFile().string()));
     ASSERT_EQ(list.size(), 2u);
@@ -628,8 +642,7 @@ TEST_F(OnboardTest, TwoProcessesCountEveryShowAndAKillLeavesAWholeFile) {
     EXPECT_GT(list[0].show_count, 2 * kEach);
     // The cross-instance mutex the killed child held is taken again.
     plrOnboardingRecordShown("ob0", "com.game");
-    EXPECT_EQ(plrOnboardingParseMetaData(tvxtest::readFile(metaFile().string()))[0].show_count,
-              list[0].show_count + 1);
+    EXPECT_EQ(plrOnboardingParseMetaData(tvxtest::readFile(metaFile().string()))[0].show_count, list[0].show_count + 1);
 }
 
 // ---- Eligibility and the selection ----
@@ -649,13 +662,25 @@ TEST_F(OnboardTest, EligibilityTable) {
         {"day window 0-0 the next day", [](json::object& p) { trigger(p)["end_day_from_app_install"] = 0; },
          [this] { at(2026, 12, 15); }, false},
         {"window from day 1", [](json::object& p) { trigger(p)["start_day_from_app_install"] = 1; }, [] {}, false},
-        {"EqualTo 120", [](json::object& p) { firstOnboarding(p)["app_version_rule"] = json::parse(R"({"version": "120", "rule": "EqualTo"})"); },
+        {"EqualTo 120",
+         [](json::object& p) {
+             firstOnboarding(p)["app_version_rule"] = json::parse(R"({"version": "120", "rule": "EqualTo"})");
+         },
          [] {}, true},
-        {"EqualTo 121", [](json::object& p) { firstOnboarding(p)["app_version_rule"] = json::parse(R"({"version": "121x", "rule": "EqualTo"})"); },
+        {"EqualTo 121",
+         [](json::object& p) {
+             firstOnboarding(p)["app_version_rule"] = json::parse(R"({"version": "121x", "rule": "EqualTo"})");
+         },
          [] {}, false},
-        {"other word: below 120 only", [](json::object& p) { firstOnboarding(p)["app_version_rule"] = json::parse(R"({"version": "120", "rule": "Below"})"); },
+        {"other word: below 120 only",
+         [](json::object& p) {
+             firstOnboarding(p)["app_version_rule"] = json::parse(R"({"version": "120", "rule": "Below"})");
+         },
          [] {}, false},
-        {"other word, 121", [](json::object& p) { firstOnboarding(p)["app_version_rule"] = json::parse(R"({"version": "121", "rule": "Below"})"); },
+        {"other word, 121",
+         [](json::object& p) {
+             firstOnboarding(p)["app_version_rule"] = json::parse(R"({"version": "121", "rule": "Below"})");
+         },
          [] {}, true},
         {"prefix* scheme", [](json::object& p) { trigger(p)["scheme_rules"] = json::parse(R"(["MOBA*ignored"])"); },
          [] { setScheme("MOBA Pro"); }, true},
@@ -673,13 +698,18 @@ TEST_F(OnboardTest, EligibilityTable) {
         {"no gamepad wanted, one", [](json::object& p) { trigger(p)["gamepad_connected"] = "false"; },
          [] { g_plr->gamepadCount = 1; }, false},
         {"shown max times", [](json::object& p) { trigger(p)["max_show_count"] = 2; },
-         [] { plrOnboardingRecordShown("ob0", "com.game"); plrOnboardingRecordShown("ob0", "com.game"); }, false},
+         [] {
+             plrOnboardingRecordShown("ob0", "com.game");
+             plrOnboardingRecordShown("ob0", "com.game");
+         },
+         false},
         {"do not show again", [](json::object&) {},
          [] {
              fs::create_directories(metaFile().parent_path());
              std::ofstream(metaFile()) << plrOnboardingMetaDataText({{"ob0", "com.game", true, 0}});
              plrOnboardingLoadMetaData();
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -703,7 +733,8 @@ TEST_F(OnboardTest, CircularAndSequentialOrders) {
     install("com.game", "01.12.2026");
     json::object p = package("com.game", 3);
     p["order_behaviour"] = "circular";
-    for (json::value& ob : p["onboardings"].as_array()) ob.as_object()["trigger_data"].as_object()["max_session_count"] = 9;
+    for (json::value& ob : p["onboardings"].as_array())
+        ob.as_object()["trigger_data"].as_object()["max_session_count"] = 9;
     setData(json::array{p});
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
@@ -874,7 +905,8 @@ TEST_F(OnboardTest, ShowClickActionsAndClose) {
     click(w, 20, 70);
     EXPECT_THAT(calls(), ElementsAre("scheme(MOBA)"));
     EXPECT_FALSE(item(w, "closeButton")->x() > 1) << "image 1 has no close-button place";
-    EXPECT_THAT(stats(from, 2), ElementsAre("onboarding_clicked:ob0:GoToOnboardingImage", "onboarding_clicked:ob0:SetScheme"));
+    EXPECT_THAT(stats(from, 2),
+                ElementsAre("onboarding_clicked:ob0:GoToOnboardingImage", "onboarding_clicked:ob0:SetScheme"));
 
     // The second image's actions: bad indexes ignored, links only to web pages, the store or the app.
     from = cldtest::requests().size();
@@ -963,14 +995,15 @@ TEST_F(OnboardTest, NoShowForAnotherForegroundAppOrAHiddenPlayer) {
 TEST_F(OnboardTest, QmlFunctionsOfTheContract) {
     int checked = 0;
     for (const plrcontract::Row& row : plrcontract::rows()) {
-        if (row.owner != plrcontract::Owner::Onboarding) continue;
+        if (row.owner != plrcontract::Owner::Onboard) continue;
         QQmlComponent component(uiGetQmlEngine(), QUrl(QString::fromLatin1(row.object)));
         std::unique_ptr<QObject> made(component.create());
         ASSERT_NE(made, nullptr) << component.errorString().toStdString();
         const QMetaObject* meta = made->metaObject();
         bool found = false;
         for (int i = 0; i < meta->methodCount(); ++i)
-            found = found || (meta->method(i).name() == row.member && meta->method(i).parameterCount() == row.arguments);
+            found =
+                found || (meta->method(i).name() == row.member && meta->method(i).parameterCount() == row.arguments);
         EXPECT_TRUE(found) << row.object << "." << row.member;
         ++checked;
     }
