@@ -90,7 +90,7 @@ struct PlrPackageOnboardings {
     bool do_not_show_onboardings = false;
     PlrOnboardingOrder order = Sequential;
     std::vector<std::shared_ptr<PlrOnboarding>> onboardings;
-    int currentIndex = -1;  // moved by the selection only
+    std::atomic<int> currentIndex{-1};  // moved by the selection only (under the module lock)
     // The onboarding at the current index, or null.
     std::shared_ptr<PlrOnboarding> current() const;
 };

@@ -337,8 +337,9 @@ PlrOnboardingGlobal& plrOnboardingGlobal() {
 }
 
 std::shared_ptr<PlrOnboarding> PlrPackageOnboardings::current() const {
-    if (currentIndex < 0 || currentIndex >= static_cast<int>(onboardings.size())) return nullptr;
-    return onboardings[currentIndex];
+    const int index = currentIndex.load();
+    if (index < 0 || index >= static_cast<int>(onboardings.size())) return nullptr;
+    return onboardings[index];
 }
 
 void plrOnboardingBusyBegin() {

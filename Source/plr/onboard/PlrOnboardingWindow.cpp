@@ -42,9 +42,9 @@ bool inside(const PlrOnboardingButton& b, double x, double y) {
 // The current image of the selected record's current onboarding, or null.
 const PlrOnboardingImage* currentImage(const PlrPackageOnboardings* record) {
     if (!record) return nullptr;
-    const PlrOnboarding* ob = record->currentIndex >= 0 && record->currentIndex < int(record->onboardings.size())
-                                  ? record->onboardings[record->currentIndex].get()
-                                  : nullptr;
+    const int index = record->currentIndex.load();
+    const PlrOnboarding* ob =
+        index >= 0 && index < int(record->onboardings.size()) ? record->onboardings[index].get() : nullptr;
     if (!ob || ob->currentImage < 0 || ob->currentImage >= int(ob->images.size())) return nullptr;
     return &ob->images[ob->currentImage];
 }

@@ -416,7 +416,7 @@ TEST_F(OnboardTest, ParsedValuesAndDefaults) {
     std::shared_ptr<PlrPackageOnboardings> r = plrOnboardingParsePackage(p, "5.21.0.1");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->order, Circular);
-    EXPECT_EQ(r->currentIndex, -1);
+    EXPECT_EQ(r->currentIndex.load(), -1);
     const PlrOnboarding& ob = *r->onboardings[0];
     EXPECT_EQ(ob.launch_delay_seconds, 2);
     EXPECT_EQ(ob.trigger.max_session_count, 1);
@@ -739,7 +739,7 @@ TEST_F(OnboardTest, CircularAndSequentialOrders) {
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
         plrOnboardingTryShow("com.game", std::nullopt, false);
-        seen.push_back(plrOnboardingSelected() ? plrOnboardingSelected()->currentIndex : -9);
+        seen.push_back(plrOnboardingSelected() ? plrOnboardingSelected()->currentIndex.load() : -9);
     }
     EXPECT_THAT(seen, ElementsAre(0, 1, 2, 0));
 
@@ -754,7 +754,7 @@ TEST_F(OnboardTest, CircularAndSequentialOrders) {
     for (int i = 0; i < 5; ++i) {
         plrOnboardingTryShow("com.game", std::nullopt, false);
         std::shared_ptr<PlrPackageOnboardings> r = plrOnboardingSelected();
-        seen.push_back(r ? r->currentIndex : -9);
+        seen.push_back(r ? r->currentIndex.load() : -9);
         if (r) plrOnboardingRecordShown(r->current()->onboarding_id, "com.game");
     }
     EXPECT_THAT(seen, ElementsAre(0, 0, 1, 1, -9));
