@@ -24,6 +24,7 @@
 #include "plr/PlrLumio.h"
 #include "plr/PlrLumioCommunication.h"
 #include "plr/PlrMedia.h"
+#include "plr/PlrOnboardingHost.h"
 
 class PlrExitPromotionViewModel;
 class InterstitialAds;
@@ -474,13 +475,6 @@ void plrAdsOnIapCompleted(PlrAdsBackend* ads);
 void plrDevicesInit();
 // Starts the banner selection for the package when programmatic ads are on.
 void plrBannerAdsOnAppChanged(const std::string& package);
-// Downloads the package's onboarding images when needed.
-void plrOnboardingOnAppInstalled(const std::string& package);
-void plrOnboardingCloseWindow();
-// Marks the onboarding on screen never to be shown again and sends its statistic.
-void plrOnboardingDoNotShowAgain(bool doNotShow);
-void plrOnboardingReloadMetaData();
-bool plrOnboardingIsShowing();
 void plrUpdateMediaGalleryOnSignOut();
 
 // ---- Statistics, ads, media folders and disk optimisation (the backend's own helpers) ----

@@ -35,8 +35,6 @@ void plrHandleBootTimeData(int error, const QByteArray& body);
 void plrHandleAppPackageCustomInfo(int error, const QByteArray& body);
 
 // ---- Consumers of sections whose modules are not built yet (Source/PENDING.md) ----
-// The onboarding sets ("game_onboardings", an array); parsed on the module's own thread.
-void plrOnboardingSetData(const boost::json::array& onboardings);
 // The deciphered "lumio_data" text (never logged): the service client, the upload
 // limit and the account refreshes. May throw; the caller logs the section's failure.
 void plrLumioApplyBootData(const std::string& plainText);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plr/PlrBootPromotions.h"
+#include "plr/PlrOnboardingHost.h"
 
 // Thread of its own per foreground-app change: an interstitial ad or an onboarding,
 // then the full-screen hint unless an onboarding shows.
@@ -16,7 +17,3 @@ void plrRotateBootPromotion();
 void plrClearBootPromotion();
 void plrSetDefaultAppSpecificBootBanner(const std::string& fileName, const std::string& title,
                                         const std::string& appDetails);
-
-// The onboarding service these use (the boot promotions' are in plr/PlrBootPromotions.h).
-// Shows the package's onboarding when one applies (may sleep for its launch delay).
-void plrOnboardingTryShow(const std::string& package, bool waitForLaunchDelay);

@@ -9,6 +9,3 @@
 #include "xpl/Xpl.h"
 
 // ---- The other modules that the backend's neighbours call ----
-XPL_PENDING void plrOnboardingDoNotShowAgain(bool) {}
-XPL_PENDING void plrOnboardingReloadMetaData() {}
-XPL_PENDING void plrOnboardingOnAppInstalled(const std::string&) {}

@@ -26,6 +26,7 @@
 #include "plr/PlrBoot.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrGui.h"
+#include "plr/PlrOnboarding.h"
 #include "plr/PlrPayloadCipher.h"
 #include "plr/PlrWindow.h"
 #include "utl/UtlText.h"

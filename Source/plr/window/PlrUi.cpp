@@ -28,6 +28,7 @@
 #include "plr/PlrBootHost.h"
 #include "plr/PlrLumioHost.h"
 #include "plr/PlrMediaGallery.h"
+#include "plr/PlrOnboardingHost.h"
 #include "plr/PlrPromoHost.h"
 #include "plr/PlrRecord.h"
 #include "plr/PlrStreamHost.h"
@@ -130,6 +131,7 @@ void plrRepositionChildWindows() {
     plrRepositionOverlay();
     plrStreamWindowRepositioned();
     plrInterstitialAdRepositionUi(plrGetInterstitialAds());
+    plrOnboardingRepositionWindow();
 }
 
 // The key-map overlay covers the guest view but for the split-screen ad strip on its left.
@@ -326,6 +328,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     plrUiMakeUrlInterceptor();
     // The cached boot promotions show while the cloud is asked again (the app cache is open).
     plrBootPromotionsInit(g_plr->instanceName);
+    plrOnboardingInit(g_plr->instanceName);
     // The window and its backend objects exist: the boot-time data may configure them.
     plrGetBootTimeDataAsync(g_plr->instanceName);
     return 0;

@@ -18,6 +18,7 @@ enum class Owner {
     Chat,      // the chat window (qrc:/PlrChatWindow.qml): checked by the chat tests
     Overlay,   // the key-controls overlay's window and items (qrc:/KmmOverlay*.qml): checked by the overlay tests
     Ads,       // the interstitial flyer (qrc:/PlrAdsWindow.qml): checked by the ads tests
+    Onboard,   // the onboarding overlay (qrc:/PlrOnboardingWindow.qml): checked by the onboarding tests
     Editor,    // the key-map editor's windows and items (qrc:/KmmEditor*.qml): checked by the editor tests
     Gallery,   // the media gallery window (qrc:/PlrMediaGalleryWindow.qml): checked by the gallery tests
 };
@@ -173,6 +174,7 @@ inline const std::vector<Row>& rows() {
         {"qrc:/KmmOverlayCrosshair.qml", "fLoadCrosshairControlImgProps", 3, Owner::Overlay},
         // The interstitial flyer (qrc:/PlrAdsWindow.qml): checked by the ads tests.
         {"qrc:/PlrAdsWindow.qml", "fSetFlyerImage", 4, Owner::Ads},
+        {"qrc:/PlrOnboardingWindow.qml", "fSetOnboardingImage", 9, Owner::Onboard},
         // The key-map editor (qrc:/KmmEditorWindow.qml, its items and the script editor): checked by the editor tests.
         {"qrc:/KmmEditorWindow.qml", "fDestroyChildWindows", 0, Owner::Editor},
         {"qrc:/KmmEditorWindow.qml", "fRelayoutWindow", 0, Owner::Editor},

@@ -218,6 +218,9 @@ TEST_F(PlrQmlTest, EveryNameTheNativeSideCallsExistsWithItsArguments) {
         } else if (row.owner == Owner::Ads) {
             skipped.insert("interstitial flyer (checked by the ads tests)");
             continue;
+        } else if (row.owner == Owner::Onboard) {
+            skipped.insert("onboarding overlay (checked by the onboarding tests)");
+            continue;
         } else if (row.owner == Owner::Editor) {
             skipped.insert("key-map editor (checked by the editor tests)");
             continue;
