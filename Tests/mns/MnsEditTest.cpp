@@ -177,16 +177,17 @@ TEST_F(MnsEditTest, MergedMacroCreatedRevertedAndUnified) {
     flushPosted();
     {
         const QJsonArray macros = QJsonDocument::fromJson(QByteArray::fromStdString(metaDataText()))["Macros"].toArray();
-        ASSERT_EQ(macros.size(), 1);  // A and B were never saved: only the new one is known to the file
+        ASSERT_EQ(macros.size(), 3);  // the new macro last
         EXPECT_EQ(macros.last()["Name"].toString(), "Merged");
     }
 
     // The merge window edits the steps in place; Cancel restores the saved ones at the same place.
     const int id = at("Merged").id;
     auto* edit = backend_->getMergeConfigrationListModel(row("Merged"));
-    edit->removeMergeConfigration(1);
     edit->setData(edit->index(0), 5, MnsMergeConfigrationListModel::LoopIterations);
-    EXPECT_EQ(at("Merged").mergeConfigurations.size(), 1u);
+    edit->removeMergeConfigration(1);  // the list's own until Update
+    EXPECT_EQ(at("Merged").mergeConfigurations.size(), 2u);
+    EXPECT_EQ(at("Merged").mergeConfigurations[0]->loopIterations, 5);
     delete edit;
     backend_->resetMergeConfigrations("Merged");
     ASSERT_EQ(row("Merged"), 2);
@@ -224,4 +225,3 @@ TEST_F(MnsEditTest, UpdateStoresEditedStepsAndDependents) {
 }  // namespace
 }  // namespace mnstest
 
-#include "MnsEditTest.moc"

@@ -44,6 +44,13 @@ private:
 
 class MnsEditFixture : public MnsListTest {
 protected:
+    // An instance of its own: the backend reads its display name.
+    static void SetUpTestSuite() {
+        const std::string path = tvxtest::testRoot() + "/mns-edit.conf";
+        tvxtest::writeFile(path, "tvx.instance.Pie64.display_name=\"Pie 64\"\n");
+        ASSERT_EQ(confInit(path, false, false), 0);
+        ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
+    }
     void SetUp() override {
         MnsListTest::SetUp();
         g_mns->qmlRoot = &root_;
