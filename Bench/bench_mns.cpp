@@ -561,7 +561,6 @@ void writeMergedFile(const std::string& path) {
 // ---- Scheduling and import ----
 
 std::vector<double> g_fireLateMs, g_waitUntilLateMs;
-double g_queueNs = 0, g_heapNs = 0;
 
 double meanOf(const std::vector<double>& v) {
     double sum = 0;

@@ -17,6 +17,7 @@
 #include "mns/MnsControl.h"
 #include "mns/MnsHost.h"
 #include "mns/MnsMacroViewModel.h"
+#include "mns/MnsImportExport.h"
 #include "mns/MnsMetaData.h"
 #include "ui/Ui.h"
 #include "ui/UiInput.h"
@@ -398,6 +399,5 @@ std::string mnsGetNewName(const std::string& base) {
         ++g_mns->nextMacroId;
         return candidate;
     }
-    for (int n = 1;; ++n)
-        if (!taken(numbered(n))) return numbered(n);
+    return mnsNumberedFreeName(QString::fromStdString(base)).toStdString();
 }

@@ -529,7 +529,11 @@ UiQuickWindow {
         Column {
             anchors.fill: parent; anchors.margins: 14
             spacing: 8
-            UiText { text: qsTr("Macro settings"); font: UiTheme.fonts.titleSmall }
+            UiText {
+                text: settingsPanel.pSettings ? qsTr("Settings of %1").arg(settingsPanel.pSettings.name) : ""
+                font: UiTheme.fonts.titleSmall
+                elide: Text.ElideRight; width: parent.width
+            }
             Row {
                 spacing: 8
                 UiText { anchors.verticalCenter: parent.verticalCenter; width: 130; text: qsTr("Repeat") }

@@ -23,7 +23,7 @@ Window {
                                   ? uiBackend.confGetBoolDefaultWhenEmpty("tvx.show_schedule_macro_delete_warning", true) : false
 
     title: qsTr("Macro scheduler")
-    width: 560; height: 520
+    width: 640; height: 560
     flags: Qt.Dialog
     color: UiTheme.colors.primary80
 
@@ -94,7 +94,7 @@ Window {
             }
         }
         Rectangle {
-            width: parent.width; height: root.pEditing ? parent.height - 250 : parent.height - 50
+            width: parent.width; height: root.pEditing ? parent.height - 290 : parent.height - 50
             radius: 6
             color: UiTheme.colors.primary90
             UiText {
@@ -164,24 +164,32 @@ Window {
             Row {
                 spacing: 6
                 UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Date"); width: 70 }
-                UiSpinBox { id: yearBox; width: 96; pDecimals: 0; pFrom: 1970; pTo: 2100; pStep: 1 }
-                UiSpinBox { id: monthBox; width: 72; pDecimals: 0; pFrom: 1; pTo: 12; pStep: 1 }
-                UiSpinBox { id: dayBox; width: 72; pDecimals: 0; pFrom: 1; pTo: 31; pStep: 1 }
-                UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Time") }
-                UiSpinBox { id: hourBox; width: 72; pDecimals: 0; pFrom: 0; pTo: 23; pStep: 1 }
-                UiSpinBox { id: minuteBox; width: 72; pDecimals: 0; pFrom: 0; pTo: 59; pStep: 1 }
-                UiSpinBox { id: secondBox; width: 72; pDecimals: 0; pFrom: 0; pTo: 59; pStep: 1 }
+                // A year, not a number: no group separator.
+                UiSpinBox {
+                    id: yearBox; width: 110; pDecimals: 0; pFrom: 1970; pTo: 2100; pStep: 1
+                    textFromValue: function (value) { return String(value) }
+                    valueFromText: function (text) { return parseInt(text) }
+                }
+                UiSpinBox { id: monthBox; width: 84; pDecimals: 0; pFrom: 1; pTo: 12; pStep: 1 }
+                UiSpinBox { id: dayBox; width: 84; pDecimals: 0; pFrom: 1; pTo: 31; pStep: 1 }
+            }
+            Row {
+                spacing: 6
+                UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Time"); width: 70 }
+                UiSpinBox { id: hourBox; width: 84; pDecimals: 0; pFrom: 0; pTo: 23; pStep: 1 }
+                UiSpinBox { id: minuteBox; width: 84; pDecimals: 0; pFrom: 0; pTo: 59; pStep: 1 }
+                UiSpinBox { id: secondBox; width: 84; pDecimals: 0; pFrom: 0; pTo: 59; pStep: 1 }
             }
             Row {
                 spacing: 6
                 UiCheckBox { id: repeatCheck; objectName: "scheduleRepeatCheck"; text: qsTr("Repeat every"); width: 120 }
-                UiSpinBox { id: daysBox; enabled: repeatCheck.checked; width: 72; pDecimals: 0; pFrom: 0; pTo: 365; pStep: 1 }
+                UiSpinBox { id: daysBox; enabled: repeatCheck.checked; width: 84; pDecimals: 0; pFrom: 0; pTo: 365; pStep: 1 }
                 UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("d") }
-                UiSpinBox { id: hoursBox; enabled: repeatCheck.checked; width: 72; pDecimals: 0; pFrom: 0; pTo: 23; pStep: 1 }
+                UiSpinBox { id: hoursBox; enabled: repeatCheck.checked; width: 84; pDecimals: 0; pFrom: 0; pTo: 23; pStep: 1 }
                 UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("h") }
-                UiSpinBox { id: minutesBox; enabled: repeatCheck.checked; width: 72; pDecimals: 0; pFrom: 0; pTo: 59; pStep: 1 }
+                UiSpinBox { id: minutesBox; enabled: repeatCheck.checked; width: 84; pDecimals: 0; pFrom: 0; pTo: 59; pStep: 1 }
                 UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("min") }
-                UiSpinBox { id: secondsBox; enabled: repeatCheck.checked; width: 72; pDecimals: 0; pFrom: 0; pTo: 59; pStep: 1 }
+                UiSpinBox { id: secondsBox; enabled: repeatCheck.checked; width: 84; pDecimals: 0; pFrom: 0; pTo: 59; pStep: 1 }
                 UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("s") }
             }
             Row {
