@@ -315,6 +315,8 @@ void mnsSetEditingShortcutMode(bool value) {
 
 std::string mnsGetShortcutKeyPressed() { return g_mns->capturedShortcut; }
 
+bool mnsIsEditingShortcut() { return g_mns->editingShortcut; }
+
 void mnsAppendShortcutModifiers(bool ctrl, bool alt, bool shift, bool win) {
     std::string& text = g_mns->capturedShortcut;
     if (ctrl) text += "Ctrl + ";
