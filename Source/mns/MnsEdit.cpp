@@ -171,7 +171,8 @@ void MnsBackend::onRenameMacro(QString macroName, int index) {
 
 MnsMergeConfigrationListModel* MnsBackend::getMergeConfigrationListModel(int index) {
     const MnsMacroInfo* row = rowAt(g_mns->macroViewModel.get(), index);
-    auto* list = row ? new MnsMergeConfigrationListModel(row->mergeConfigurations) : new MnsMergeConfigrationListModel();
+    auto* list =
+        row ? new MnsMergeConfigrationListModel(row->mergeConfigurations) : new MnsMergeConfigrationListModel();
     QQmlEngine::setObjectOwnership(list, QQmlEngine::JavaScriptOwnership);
     return list;
 }

@@ -109,7 +109,8 @@ bool MnsImportMacroViewModel::setData(const QModelIndex& index, const QVariant& 
 }
 
 QHash<int, QByteArray> MnsImportMacroViewModel::roleNames() const {
-    return {{Name, "name"}, {FilePath, "filePath"}, {IsChecked, "isChecked"}, {IsRename, "isRename"}, {NewName, "newName"}};
+    return {
+        {Name, "name"}, {FilePath, "filePath"}, {IsChecked, "isChecked"}, {IsRename, "isRename"}, {NewName, "newName"}};
 }
 
 void MnsImportMacroViewModel::append(MnsImportMacroItem item) {
@@ -132,8 +133,7 @@ void mnsExportMacros(const QUrl& destination, const QStringList& macroNames) {
             continue;
         }
         XLOGE(kLogModule, "Failed to copy macro file %s to %s. Err = %d",
-              utlPathToUtf8(mnsMacroFolder() / (name.toStdString() + ".json")).c_str(), file.toStdString().c_str(),
-              rc);
+              utlPathToUtf8(mnsMacroFolder() / (name.toStdString() + ".json")).c_str(), file.toStdString().c_str(), rc);
     }
 }
 
@@ -176,7 +176,8 @@ void MnsBackend::setImportMacrosModel(QList<QUrl> files) {
             const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
             const QFileInfo info(path);
             ScanResult r{info.completeBaseName(), info.filePath()};
-            r.readable = mnsConvertAllMacroFileVersions(path.toStdString(), [](const QString&) { return true; }) != nullptr;
+            r.readable =
+                mnsConvertAllMacroFileVersions(path.toStdString(), [](const QString&) { return true; }) != nullptr;
             results.push_back(std::move(r));
         }
         QCoreApplication* app = QCoreApplication::instance();
@@ -195,7 +196,8 @@ void MnsBackend::convertAndAddMacro(QString filePath, QString macroName, bool is
     const std::shared_ptr<MnsMacroViewModel> model = g_mns->macroViewModel;
     if (!model) return;
     if (!mnsIsSafeMacroFileName(macroName)) {
-        XLOGE(kLogModule, "%s: %s is no name for a macro file: not imported", __func__, macroName.toStdString().c_str());
+        XLOGE(kLogModule, "%s: %s is no name for a macro file: not imported", __func__,
+              macroName.toStdString().c_str());
         return;
     }
     const bool exists = model->rowOfName(macroName) < static_cast<int>(model->rows().size());

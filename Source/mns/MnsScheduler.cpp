@@ -124,8 +124,8 @@ void runDue(const MnsScheduleMacro& entry) {
             }
             if (e->mSecsRepeatTime > 0) {
                 XLOGI(kLogModule, "ScheduleMacro: repeat entry pushed");
-                s.scheduleQueue.push(occurrence(*e, e->mSecsFromEpochUTCStartTime + e->mSecsRepeatTime,
-                                                e->mSecsRepeatTime));
+                s.scheduleQueue.push(
+                    occurrence(*e, e->mSecsFromEpochUTCStartTime + e->mSecsRepeatTime, e->mSecsRepeatTime));
             }
             const int64_t now = mnsWallClockMs();
             const int64_t start = e->mSecsFromEpochUTCStartTime;
@@ -302,8 +302,8 @@ void MnsScheduleMacroListModel::updateScheduleMacro(int scheduleMacroId, qlonglo
     if (row == pCount()) return;
     MnsScheduleMacroPtr old = rows_[static_cast<size_t>(row)];
     // A queued entry is never changed in place: the row gets a new one.
-    auto entry =
-        std::make_shared<MnsScheduleMacro>(old->scheduleMacroId, old->macroName, start, repeat, std::make_shared<bool>(false));
+    auto entry = std::make_shared<MnsScheduleMacro>(old->scheduleMacroId, old->macroName, start, repeat,
+                                                    std::make_shared<bool>(false));
     rows_[static_cast<size_t>(row)] = entry;
     emit dataChanged(index(row), index(row));
     mnsRemoveScheduleMacro(old, false);
@@ -376,9 +376,7 @@ void mnsRemoveScheduleMacro(MnsScheduleMacroPtr entry, bool notifyCond) {
 
 // --- The file.
 
-std::filesystem::path mnsScheduleFilePath() {
-    return mnsMacroFolder() / (g_mns->instanceName + "_scheduleMacro.json");
-}
+std::filesystem::path mnsScheduleFilePath() { return mnsMacroFolder() / (g_mns->instanceName + "_scheduleMacro.json"); }
 
 void mnsSaveScheduleMacroTofile() {
     XPL_ASSERT_GUI_THREAD();
@@ -412,7 +410,8 @@ void mnsSaveScheduleMacroTofile() {
             return;
         }
         std::filesystem::remove(path, ec);
-        if (ec) XLOGE(kLogModule, "%s: cannot delete %s: %s", __func__, utlPathToUtf8(path).c_str(), ec.message().c_str());
+        if (ec)
+            XLOGE(kLogModule, "%s: cannot delete %s: %s", __func__, utlPathToUtf8(path).c_str(), ec.message().c_str());
         return;
     }
     try {

@@ -427,6 +427,7 @@ UiQuickWindow {
     Timer { id: messageTimer; interval: 4000; onTriggered: window.pMessage = "" }
     Rectangle {
         objectName: "macroMessage"
+        z: 10  // over the settings panel
         visible: window.pMessage !== ""
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: tools.top; anchors.bottomMargin: 8

@@ -26,9 +26,12 @@ protected:
         auto it = model_->dependents().find(name);
         return it == model_->dependents().end() ? std::set<QString>{} : it->second;
     }
-    QStringList runs(const char* merged) const { return at(merged).mergeConfigurations.at(0)->macrosToRun->stringList(); }
+    QStringList runs(const char* merged) const {
+        return at(merged).mergeConfigurations.at(0)->macrosToRun->stringList();
+    }
     QJsonObject storedMacro(const char* name) const {
-        const QJsonArray macros = QJsonDocument::fromJson(QByteArray::fromStdString(metaDataText()))["Macros"].toArray();
+        const QJsonArray macros =
+            QJsonDocument::fromJson(QByteArray::fromStdString(metaDataText()))["Macros"].toArray();
         for (const QJsonValue& m : macros)
             if (m["Name"].toString() == name) return m.toObject();
         return {};
@@ -43,29 +46,24 @@ TEST_F(MnsEditTest, NameCodes) {
         int code;
     };
     const Case cases[] = {
-        {"", -1, 1},
-        {"metadata", -1, 10},
-        {"con", 0, 10},
-        {"LpT3", -1, 10},
-        {"MacroLogs", -1, 10},
-        {"Pie64_SCHEDULEMACRO", -1, 10},
+        {"", -1, 1},      {"metadata", -1, 10},  {"con", 0, 10},
+        {"LpT3", -1, 10}, {"MacroLogs", -1, 10}, {"Pie64_SCHEDULEMACRO", -1, 10},
         {"a:b", 0, 4},   // on a macro row
         {"a:b", 1, 15},  // on a folder row
-        {"a:b", -1, 4},
-        {"a\"b", 0, 4},
-        {"ALPHA", 1, 2},
+        {"a:b", -1, 4},   {"a\"b", 0, 4},        {"ALPHA", 1, 2},
         {"alpha", -1, 2},  // a new entry is compared with every row
         {"Alpha", 0, 0},   // its own row
-        {"box", 0, 13},
-        {"Alpha 2", 0, 0},
+        {"box", 0, 13},   {"Alpha 2", 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(backend_->isMacroNameValid(c.name, c.index), c.code) << c.name << " " << c.index;
+    for (const Case& c : cases)
+        EXPECT_EQ(backend_->isMacroNameValid(c.name, c.index), c.code) << c.name << " " << c.index;
 }
 
 TEST_F(MnsEditTest, SafeFileNamesForImportAndMerge) {
     for (const char* bad : {"", ".", "..", "../up", "a\\b", "con", "tab\there"})
         EXPECT_FALSE(mnsIsSafeMacroFileName(QString::fromUtf8(bad))) << bad;
-    for (const char* good : {"x.y", "My Macro", "..a", "Ünïcode"}) EXPECT_TRUE(mnsIsSafeMacroFileName(QString::fromUtf8(good))) << good;
+    for (const char* good : {"x.y", "My Macro", "..a", "Ünïcode"})
+        EXPECT_TRUE(mnsIsSafeMacroFileName(QString::fromUtf8(good))) << good;
 }
 
 TEST_F(MnsEditTest, LocalTimesFollowTheZoneOfThatDate) {
@@ -78,9 +76,9 @@ TEST_F(MnsEditTest, LocalTimesFollowTheZoneOfThatDate) {
         const char* utc;
     };
     const Case cases[] = {
-        {2024, 7, 15, 10, 0, 0, "2024-07-15T08:00:00.000Z"},   // summer: UTC+2
-        {2024, 1, 15, 10, 0, 0, "2024-01-15T09:00:00.000Z"},   // winter: UTC+1
-        {2024, 7, 15, 9, 60, 0, "2024-07-15T08:00:00.000Z"},   // minute 60 is the next hour
+        {2024, 7, 15, 10, 0, 0, "2024-07-15T08:00:00.000Z"},     // summer: UTC+2
+        {2024, 1, 15, 10, 0, 0, "2024-01-15T09:00:00.000Z"},     // winter: UTC+1
+        {2024, 7, 15, 9, 60, 0, "2024-07-15T08:00:00.000Z"},     // minute 60 is the next hour
         {2024, 12, 31, 23, 59, 61, "2024-12-31T23:00:01.000Z"},  // into the next year
     };
     for (const Case& c : cases)
@@ -176,7 +174,8 @@ TEST_F(MnsEditTest, MergedMacroCreatedRevertedAndUnified) {
               0);
     flushPosted();
     {
-        const QJsonArray macros = QJsonDocument::fromJson(QByteArray::fromStdString(metaDataText()))["Macros"].toArray();
+        const QJsonArray macros =
+            QJsonDocument::fromJson(QByteArray::fromStdString(metaDataText()))["Macros"].toArray();
         ASSERT_EQ(macros.size(), 3);  // the new macro last
         EXPECT_EQ(macros.last()["Name"].toString(), "Merged");
     }
@@ -224,4 +223,3 @@ TEST_F(MnsEditTest, UpdateStoresEditedStepsAndDependents) {
 
 }  // namespace
 }  // namespace mnstest
-

@@ -65,10 +65,11 @@ protected:
     }
     // A plain macro with an event file of two key events.
     void writeEvents(const std::string& name, int64_t lastMs = 250) {
-        tvxtest::writeFile(eventFile(name), "{\"Events\": [{\"EventType\": \"KeyDown\", \"KeyName\": \"A\", "
-                                            "\"Timestamp\": 0}, {\"EventType\": \"KeyUp\", \"KeyName\": \"A\", "
-                                            "\"Timestamp\": " +
-                                                std::to_string(lastMs) + "}]}");
+        tvxtest::writeFile(eventFile(name),
+                           "{\"Events\": [{\"EventType\": \"KeyDown\", \"KeyName\": \"A\", "
+                           "\"Timestamp\": 0}, {\"EventType\": \"KeyUp\", \"KeyName\": \"A\", "
+                           "\"Timestamp\": " +
+                               std::to_string(lastMs) + "}]}");
     }
 
     CallRoot root_;

@@ -119,35 +119,39 @@ TEST_F(MnsScheduleTest, FileLayout) {
     EXPECT_EQ(tvxtest::readFile(scheduleFile()),
               "[\n"
               "    {\n"
-              "        \"ScheduleMacroId\" : " + std::to_string(first) + ",\n"
-              "        \"MacroName\" : \"Farm run\",\n"
-              "        \"MSecsFromEpochUTCStartTime\" : \"-1234\",\n"
-              "        \"MSecsRepeatTime\" : \"0\"\n"
-              "    },\n"
-              "    {\n"
-              "        \"ScheduleMacroId\" : " + std::to_string(second) + ",\n"
-              "        \"MacroName\" : \"\xc3\x84rger\",\n"
-              "        \"MSecsFromEpochUTCStartTime\" : \"1718438400000\",\n"
-              "        \"MSecsRepeatTime\" : \"86400000\"\n"
-              "    }\n"
-              "]\n");
+              "        \"ScheduleMacroId\" : " +
+                  std::to_string(first) +
+                  ",\n"
+                  "        \"MacroName\" : \"Farm run\",\n"
+                  "        \"MSecsFromEpochUTCStartTime\" : \"-1234\",\n"
+                  "        \"MSecsRepeatTime\" : \"0\"\n"
+                  "    },\n"
+                  "    {\n"
+                  "        \"ScheduleMacroId\" : " +
+                  std::to_string(second) +
+                  ",\n"
+                  "        \"MacroName\" : \"\xc3\x84rger\",\n"
+                  "        \"MSecsFromEpochUTCStartTime\" : \"1718438400000\",\n"
+                  "        \"MSecsRepeatTime\" : \"86400000\"\n"
+                  "    }\n"
+                  "]\n");
 }
 
 TEST_F(MnsScheduleTest, LoadKeepsPastOneShotsAndRecomputesRepeats) {
     const int64_t now = mnsWallClockMs();
     const int64_t past = now - 10'500;
-    tvxtest::writeFile(scheduleFile(),
-                       "[{\"ScheduleMacroId\": 7, \"MacroName\": \"Once\", \"MSecsFromEpochUTCStartTime\": \"" +
-                           std::to_string(past) +
-                           "\", \"MSecsRepeatTime\": \"0\"},"
-                           "{\"ScheduleMacroId\": 8, \"MacroName\": \"Every 4s\", \"MSecsFromEpochUTCStartTime\": \"" +
-                           std::to_string(past) +
-                           "\", \"MSecsRepeatTime\": \"4000\"},"
-                           "{\"ScheduleMacroId\": 9, \"MacroName\": \"Bad\", \"MSecsFromEpochUTCStartTime\": \"12x\", "
-                           "\"MSecsRepeatTime\": \"0\"},"
-                           "{\"ScheduleMacroId\": \"10\", \"MacroName\": \"Bad id\", \"MSecsFromEpochUTCStartTime\": "
-                           "\"1\", \"MSecsRepeatTime\": \"0\"},"
-                           "{\"MacroName\": \"No id\", \"MSecsFromEpochUTCStartTime\": \"1\", \"MSecsRepeatTime\": \"0\"}]");
+    tvxtest::writeFile(
+        scheduleFile(),
+        "[{\"ScheduleMacroId\": 7, \"MacroName\": \"Once\", \"MSecsFromEpochUTCStartTime\": \"" + std::to_string(past) +
+            "\", \"MSecsRepeatTime\": \"0\"},"
+            "{\"ScheduleMacroId\": 8, \"MacroName\": \"Every 4s\", \"MSecsFromEpochUTCStartTime\": \"" +
+            std::to_string(past) +
+            "\", \"MSecsRepeatTime\": \"4000\"},"
+            "{\"ScheduleMacroId\": 9, \"MacroName\": \"Bad\", \"MSecsFromEpochUTCStartTime\": \"12x\", "
+            "\"MSecsRepeatTime\": \"0\"},"
+            "{\"ScheduleMacroId\": \"10\", \"MacroName\": \"Bad id\", \"MSecsFromEpochUTCStartTime\": "
+            "\"1\", \"MSecsRepeatTime\": \"0\"},"
+            "{\"MacroName\": \"No id\", \"MSecsFromEpochUTCStartTime\": \"1\", \"MSecsRepeatTime\": \"0\"}]");
     auto list = std::make_shared<MnsScheduleMacroListModel>();
     MnsScheduleMacroListModel& loaded = *list;
     g_mnsSchedule->scheduleListModel = list;  // as at start: the list being loaded is the module's
@@ -287,8 +291,8 @@ TEST(MnsScheduleChild, DISABLED_Saver) {
     mnsInitializeScheduleMacro();
     MnsScheduleMacroListModel& list = *g_mnsSchedule->scheduleListModel;
     for (int i = 0; i < 3; ++i)
-        list.appendScheduleMacro(std::make_shared<MnsScheduleMacro>(i, std::make_shared<QString>(QString(200, 'x')),
-                                                                    -1, 0, std::make_shared<bool>(false)));
+        list.appendScheduleMacro(std::make_shared<MnsScheduleMacro>(i, std::make_shared<QString>(QString(200, 'x')), -1,
+                                                                    0, std::make_shared<bool>(false)));
     for (int i = 0;; ++i) {
         list.renameMacro(QString(200, i % 2 ? 'x' : 'y'), QString(200, i % 2 ? 'y' : 'x'));
     }

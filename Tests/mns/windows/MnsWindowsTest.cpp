@@ -115,7 +115,8 @@ protected:
         item->id = static_cast<int>(model_->rows().size());
         item->isFolder = folder;
         item->creationTime = QDateTime(QDate(2024, 5, 1), QTime(10, item->id));
-        if (!runs.isEmpty()) item->mergeConfigurations.push_back(std::make_shared<MnsMergeConfigration>(runs, 2, 1, 0, 1.0));
+        if (!runs.isEmpty())
+            item->mergeConfigurations.push_back(std::make_shared<MnsMergeConfigration>(runs, 2, 1, 0, 1.0));
         model_->addRow(item, -1);
     }
     std::unique_ptr<QQuickWindow> open(const char* file) {
@@ -256,8 +257,8 @@ TEST_F(MnsWindows, ExportAndImportWithTheRenameOrReplaceWindow) {
     save(importer, "mns_import");
     call(importer, "fImport");
     settle();
-    EXPECT_EQ(names(), (std::vector<std::string>{"Farm run", "Daily reward", "Box", "Farm and reward",
-                                                 "Farm run (1)", "Night run"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Farm run", "Daily reward", "Box", "Farm and reward", "Farm run (1)",
+                                                 "Night run"}));
     EXPECT_EQ(manager_->property("pMessage").toString(), "");  // the player window shows the toast
 }
 
