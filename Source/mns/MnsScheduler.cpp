@@ -213,14 +213,12 @@ QVariant MnsScheduleMacroListModel::data(const QModelIndex& index, int role) con
 bool MnsScheduleMacroListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (index.isValid() && index.row() < pCount()) {
         MnsScheduleMacro& e = *rows_[static_cast<size_t>(index.row())];
+        // The entry may sit in the queue, which the schedule thread reads under its lock.
+        std::lock_guard lock(g_mnsSchedule->scheduleMutex);
         switch (role) {
             case IsNew: e.isNew = value.toBool(); break;
             case ScheduleMacroId: e.scheduleMacroId = value.toInt(); break;
-            case MacroName: {
-                std::lock_guard lock(g_mnsSchedule->scheduleMutex);
-                *e.macroName = value.toString();
-                break;
-            }
+            case MacroName: *e.macroName = value.toString(); break;
             case StartTime: e.mSecsFromEpochUTCStartTime = value.toLongLong(); break;
             case NextPlayTime: e.mSecsFromEpochUTCNextPlayTime = value.toLongLong(); break;
             case RepeatTime: e.mSecsRepeatTime = value.toLongLong(); break;
