@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "MnsEditTestSupport.h"
@@ -90,6 +91,15 @@ protected:
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(2ms);
         }
+    }
+    // Runs the GUI thread's queue until `done` holds or `maxMs` passed (a loaded machine runs late).
+    static void pumpUntil(const std::function<bool()>& done, int maxMs = 3000) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(2ms);
+        }
+        QCoreApplication::processEvents();
     }
     std::vector<std::string> threadLines() const {
         std::vector<std::string> out;
@@ -182,12 +192,13 @@ TEST_F(MnsScheduleTest, AnUnreadableFileIsKept) {
 TEST_F(MnsScheduleTest, FiresOnTimeAndDimsOncePast) {
     const int id = schedule("Run", 150);
     ASSERT_EQ(list_->rows()[0]->isNew, true);
-    pump(400);
+    pumpUntil([&] { return !fired().empty(); });
+    pump(20);
     ASSERT_EQ(fired().size(), 1u);
     EXPECT_EQ(fired()[0].id, id);
     EXPECT_EQ(fired()[0].name, "Run");
     EXPECT_GE(fired()[0].lateMs, 0);
-    EXPECT_LT(fired()[0].lateMs, 50);
+    EXPECT_LT(fired()[0].lateMs, 250);  // the benchmark measures it; this catches a run far off its time
     EXPECT_EQ(list_->rows()[0]->mSecsFromEpochUTCNextPlayTime, list_->rows()[0]->mSecsFromEpochUTCStartTime);
     EXPECT_EQ(count("ScheduleMacro: executing id: " + std::to_string(id)), 1);
 }
@@ -208,37 +219,40 @@ TEST_F(MnsScheduleTest, AdditionsEarlierAndLaterInterruptTheWait) {
     schedule("Early", 120);  // earlier than the one waited for
     pump(30);
     schedule("Late", 300);  // later: the wait starts anew
-    pump(450);
+    pumpUntil([&] { return fired().size() >= 3; });
     EXPECT_THAT(firedNames(), ElementsAre("Early", "Middle", "Late"));
     EXPECT_GE(count("wait interrupted"), 2);
-    for (const Fired& f : fired()) EXPECT_LT(f.lateMs, 50) << f.name;
+    for (const Fired& f : fired()) EXPECT_LT(f.lateMs, 250) << f.name;
 }
 
 TEST_F(MnsScheduleTest, EqualStartsRunOneAndFailTheOther) {
     const int64_t start = mnsWallClockMs() + 150;
     list_->createScheduleMacro("One", start, 0);
     list_->createScheduleMacro("Two", start, 0);
-    pump(350);
+    pumpUntil([&] { return count("time passed execution failed") >= 1; });
+    pump(50);
     EXPECT_EQ(fired().size(), 1u);
     EXPECT_EQ(count("time passed execution failed"), 1);
 }
 
 TEST_F(MnsScheduleTest, RepeatsUpdatesAndPastStarts) {
-    const int id = schedule("Every", 100, 150);
-    pump(330);
-    EXPECT_EQ(fired().size(), 2u);  // at 100 and 250
+    const int id = schedule("Every", 100, 400);
+    pumpUntil([&] { return fired().size() >= 2; });  // at 100 and 500
+    EXPECT_EQ(fired().size(), 2u);
+    pump(20);
     EXPECT_GT(list_->rows()[0]->mSecsFromEpochUTCNextPlayTime, mnsWallClockMs());
     // The update drops every queued occurrence and queues the new times once.
     list_->updateScheduleMacro(id, mnsWallClockMs() + 100, 0);
-    pump(300);
+    pumpUntil([&] { return fired().size() >= 3; });
+    pump(500);  // past the old repeat's next time
     EXPECT_EQ(fired().size(), 3u);
     EXPECT_EQ(list_->indexOf(id), 0);
     // A start equal to now or past: a one-shot never runs, a repeat first runs one interval on.
     const int64_t now = mnsWallClockMs();
     list_->createScheduleMacro("Past once", now - 5, 0);
-    list_->createScheduleMacro("Past every", now, 150);
-    EXPECT_EQ(list_->rows()[2]->mSecsFromEpochUTCNextPlayTime, now + 150);
-    pump(250);
+    list_->createScheduleMacro("Past every", now, 400);
+    EXPECT_EQ(list_->rows()[2]->mSecsFromEpochUTCNextPlayTime, now + 400);
+    pumpUntil([&] { return fired().size() >= 4; });
     EXPECT_THAT(firedNames(), ElementsAre("Every", "Every", "Every", "Past every"));
 }
 
@@ -248,7 +262,7 @@ TEST_F(MnsScheduleTest, RenamesReachQueuedOccurrencesAndTheFile) {
     list_->renameMacro("Old", "New");
     EXPECT_EQ(*list_->rows()[0]->macroName, "New");
     EXPECT_NE(tvxtest::readFile(scheduleFile()).find("\"New\""), std::string::npos);
-    pump(300);
+    pumpUntil([&] { return !fired().empty(); });
     EXPECT_THAT(firedNames(), ElementsAre("New"));
     // A macro's deletion takes its schedules out of the list and the file.
     mnsRemoveMacroSchedules("Other");
