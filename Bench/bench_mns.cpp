@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QUrl>
 
 #include <malloc.h>
 
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <queue>
 #include <random>
 #include <string>
 #include <thread>
@@ -27,6 +29,7 @@
 #include "BenchSupport.h"
 #include "conf/Conf.h"
 #include "mns/Mns.h"
+#include "mns/MnsBackend.h"
 #include "mns/MnsControl.h"
 #include "mns/MnsConvert.h"
 #include "mns/MnsEvents.h"
@@ -34,6 +37,7 @@
 #include "mns/MnsHost.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMetaData.h"
+#include "mns/MnsScheduler.h"
 #include "ui/UiKeyNames.h"
 
 // Nothing is played here.
@@ -554,6 +558,152 @@ void writeMergedFile(const std::string& path) {
     f.write(QJsonDocument(macro).toJson(QJsonDocument::Indented));
 }
 
+// ---- Scheduling and import ----
+
+std::vector<double> g_fireLateMs, g_waitUntilLateMs;
+
+double meanOf(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
+double lateMsSince(int64_t startMs) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(now).count() - static_cast<double>(startMs);
+}
+
+// 40 schedules, each 50 ms ahead of its predecessor's run (room for a loaded machine to queue it
+// before it is due): from its start to the run.
+void BM_ScheduleFireLateness(benchmark::State& state) {
+    mnsStartScheduleThread();
+    for (auto _ : state) {
+        for (int i = 0; i < 40; ++i) {
+            std::mutex mutex;
+            std::condition_variable cond;
+            double late = -1;
+            const int64_t start = mnsWallClockMs() + 50;
+            mnsSetScheduleRunHookForTest([&](int, const std::string&, int64_t) {
+                std::lock_guard lock(mutex);
+                late = lateMsSince(start);
+                cond.notify_all();
+            });
+            mnsAddScheduleMacro(std::make_shared<MnsScheduleMacro>(i, std::make_shared<QString>("Bench"), start, 0,
+                                                                   std::make_shared<bool>(false)));
+            std::unique_lock lock(mutex);
+            if (!cond.wait_for(lock, std::chrono::seconds(5), [&] { return late >= 0; })) {
+                state.SkipWithError("the schedule did not run");
+                return;
+            }
+            g_fireLateMs.push_back(late);
+        }
+    }
+    mnsSetScheduleRunHookForTest(nullptr);
+    state.counters["mean_ms"] = meanOf(g_fireLateMs);
+    state.counters["p99_ms"] = p99Of(g_fireLateMs);
+}
+
+// The floor: a bare wait_until on the system clock for a start 50 ms ahead, in whole milliseconds.
+void BM_WaitUntilSystemFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int i = 0; i < 40; ++i) {
+            std::mutex mutex;
+            std::condition_variable cond;
+            const int64_t start = mnsWallClockMs() + 50;
+            std::unique_lock lock(mutex);
+            cond.wait_until(lock, std::chrono::system_clock::time_point(std::chrono::milliseconds(start)),
+                            [] { return false; });
+            g_waitUntilLateMs.push_back(lateMsSince(start));
+        }
+    }
+    state.counters["mean_ms"] = meanOf(g_waitUntilLateMs);
+    state.counters["p99_ms"] = p99Of(g_waitUntilLateMs);
+}
+
+// 1,000 schedules added and removed through the module's calls (each logs its line, as the module
+// does), then taken off the queue as the schedule thread takes them (under its lock, the deleted ones
+// dropped). It runs before any benchmark
+// starts the schedule thread, so the thread's wake-ups are not part of it.
+void BM_ScheduleAddRemoveTake(benchmark::State& state) {
+    std::vector<MnsScheduleMacroPtr> entries;
+    std::mt19937 random(3);
+    const int64_t base = mnsWallClockMs() + 3'600'000;
+    for (int i = 0; i < 1000; ++i)
+        entries.push_back(std::make_shared<MnsScheduleMacro>(i, std::make_shared<QString>("Bench"),
+                                                             base + random() % 1'000'000, 0, nullptr));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const MnsScheduleMacroPtr& e : entries) e->isDeleted = std::make_shared<bool>(false);
+        state.ResumeTiming();
+        for (const MnsScheduleMacroPtr& e : entries) mnsAddScheduleMacro(e);
+        for (const MnsScheduleMacroPtr& e : entries) mnsRemoveScheduleMacro(e, false);
+        std::lock_guard lock(g_mnsSchedule->scheduleMutex);
+        auto& queue = g_mnsSchedule->scheduleQueue;
+        while (!queue.empty()) {
+            MnsScheduleMacroPtr top = queue.top();
+            queue.pop();
+            benchmark::DoNotOptimize(*top->isDeleted);
+        }
+    }
+}
+
+// The floor: a heap of start times, 1,000 pushed and popped.
+void BM_HeapPushPopFloor(benchmark::State& state) {
+    std::vector<int64_t> starts;
+    std::mt19937 random(3);
+    for (int i = 0; i < 1000; ++i) starts.push_back(random() % 1'000'000);
+    for (auto _ : state) {
+        std::priority_queue<int64_t, std::vector<int64_t>, std::greater<>> heap;
+        for (int64_t t : starts) heap.push(t);
+        while (!heap.empty()) heap.pop();
+        benchmark::DoNotOptimize(heap);
+    }
+}
+
+std::vector<QUrl> g_scanFiles;
+
+void writeScanFiles() {
+    if (!g_scanFiles.empty()) return;
+    const std::string folder = g_listFolder + "/../scan";
+    std::filesystem::create_directories(folder);
+    const QByteArray text = mnsSingleFileText(*recording(200));
+    for (int i = 0; i < 200; ++i) {
+        const std::string path = folder + "/Scan " + std::to_string(i) + ".json";
+        QFile f(QString::fromStdString(path));
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        g_scanFiles.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    }
+}
+
+// The scan of 200 single-file macros of 200 events each, until the lists are filled on this thread.
+void BM_ImportScan(benchmark::State& state) {
+    writeScanFiles();
+    PlaybackList list(g_listFolder + "/scan-list");
+    MnsBackend backend(nullptr, g_mns->macroViewModel);
+    const QList<QUrl> files(g_scanFiles.begin(), g_scanFiles.end());
+    for (auto _ : state) {
+        backend.setImportMacrosModel(files);
+        while (backend.validImportMacroModel()->rowCount() < 200)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// The floor: the conversions alone.
+void BM_ImportConvertFloor(benchmark::State& state) {
+    writeScanFiles();
+    for (auto _ : state)
+        for (const QUrl& url : g_scanFiles)
+            benchmark::DoNotOptimize(mnsConvertAllMacroFileVersions(url.toLocalFile().toStdString(), nullptr));
+}
+
+BENCHMARK(BM_ScheduleAddRemoveTake)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeapPushPopFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScheduleFireLateness)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaitUntilSystemFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportConvertFloor)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -620,5 +770,15 @@ int main(int argc, char** argv) {
     }
     reporter.printTime("BM_ShortcutPressed", 100e3);
     reporter.printRatio("BM_ShortcutPressed", "BM_ShortcutHashFloor", 0);
+    if (!g_fireLateMs.empty() && !g_waitUntilLateMs.empty()) {
+        const double fire = meanOf(g_fireLateMs), floor = meanOf(g_waitUntilLateMs);
+        std::printf(
+            "schedule fire lateness mean %.3f ms p99 %.3f ms (target <= 20 ms), bare wait_until mean %.3f ms:"
+            " ratio %.2f (target <= 2) %s\n",
+            fire, p99Of(g_fireLateMs), floor, fire / std::max(floor, 0.001),
+            p99Of(g_fireLateMs) <= 20 && fire <= 2 * std::max(floor, 0.001) ? "ok" : "OVER");
+    }
+    reporter.printRatio("BM_ScheduleAddRemoveTake", "BM_HeapPushPopFloor", 3.0);
+    reporter.printRatio("BM_ImportScan", "BM_ImportConvertFloor", 1.2);
     return 0;
 }

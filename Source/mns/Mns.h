@@ -45,6 +45,8 @@ struct UiMouseEvent;
 // Runs or stops a macro bound to the key; true when one ran. `window` is the
 // native handle of the event's window.
 bool mnsShortcutPressed(uintptr_t window, UiKeyEventType type, int key, uint16_t flags);
+// The macro manager listens for a new shortcut: the player's own shortcuts let the keys pass.
+bool mnsIsEditingShortcut();
 // Inject the event through the input-map runtime, mirror it to synced instances
 // and record it while a macro is recorded.
 void mnsHandleKeyEvent(uintptr_t window, UiKeyEventType type, int key, uint16_t flags);

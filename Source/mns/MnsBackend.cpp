@@ -3,16 +3,35 @@
 #include "conf/Conf.h"
 #include "mns/Mns.h"
 #include "mns/MnsControl.h"
+#include "mns/MnsImportExport.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMetaData.h"
+#include "mns/MnsScheduler.h"
 
-MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroViewModel)
+MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroViewModel,
+                       std::shared_ptr<MnsScheduleMacroListModel> scheduleList,
+                       std::shared_ptr<QSortFilterProxyModel> scheduleProxy)
     : QObject(parent),
       macroViewModel_(std::move(macroViewModel)),
+      macroScheduleListModel_(std::move(scheduleList)),
+      macroProxyScheduleListModel_(std::move(scheduleProxy)),
       selfInstanceDisplayName_(QString::fromStdString(confGetInstanceString("display_name"))) {}
 
 MnsBackend::~MnsBackend() {
     if (g_mns->backend == this) g_mns->backend = nullptr;
+    delete renameImportMacroModel_;
+    delete validImportMacroModel_;
+    delete invalidImportMacroModel_;
+}
+
+void MnsBackend::setMacroScheduleListModel(std::shared_ptr<MnsScheduleMacroListModel> model) {
+    macroScheduleListModel_ = std::move(model);
+    emit macroScheduleListModelChanged();
+}
+
+void MnsBackend::setMacroProxyScheduleListModel(std::shared_ptr<QSortFilterProxyModel> model) {
+    macroProxyScheduleListModel_ = std::move(model);
+    emit macroProxyScheduleListModelChanged();
 }
 
 void MnsBackend::setSelfInstanceDisplayName(const QString& name) {
@@ -78,3 +97,7 @@ QStringList MnsBackend::getMacrosListModel() {
 }
 
 bool MnsBackend::isMacroPlayingOrRecording() { return mnsIsMacroPlaying() || mnsIsRecording(); }
+
+void MnsBackend::onMacroSchedulerWindowOpen() { mnsSendScheduleMacroStats("schedulemacro_open", nullptr); }
+
+void MnsBackend::initializeScheduleMacro() { mnsInitializeScheduleMacro(); }

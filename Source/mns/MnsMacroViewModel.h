@@ -104,6 +104,9 @@ public:
     std::pair<std::shared_ptr<MnsMacroInfo>, int> takeRow(const std::string& name);
     void refreshRow(const QString& name);
     void removeFromDependents(const QString& name);
+    // The key oldName becomes newName (its set kept); with inSets also every
+    // other set that holds oldName (MnsEdit.cpp).
+    void renameDependents(const QString& oldName, const QString& newName, bool inSets);
     QStringList macroNames() const;
     QStringList macroFolderNames() const;
     // Appends the named macro's events, merged parts expanded, from offsetMs on.

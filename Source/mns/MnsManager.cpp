@@ -16,6 +16,7 @@
 #include "mns/Mns.h"
 #include "mns/MnsControl.h"
 #include "mns/MnsHost.h"
+#include "mns/MnsImportExport.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMetaData.h"
 #include "ui/Ui.h"
@@ -314,6 +315,8 @@ void mnsSetEditingShortcutMode(bool value) {
 
 std::string mnsGetShortcutKeyPressed() { return g_mns->capturedShortcut; }
 
+bool mnsIsEditingShortcut() { return g_mns->editingShortcut; }
+
 void mnsAppendShortcutModifiers(bool ctrl, bool alt, bool shift, bool win) {
     std::string& text = g_mns->capturedShortcut;
     if (ctrl) text += "Ctrl + ";
@@ -398,6 +401,5 @@ std::string mnsGetNewName(const std::string& base) {
         ++g_mns->nextMacroId;
         return candidate;
     }
-    for (int n = 1;; ++n)
-        if (!taken(numbered(n))) return numbered(n);
+    return mnsNumberedFreeName(QString::fromStdString(base)).toStdString();
 }

@@ -66,6 +66,6 @@ int mnsRenameMacro(const std::string& newName, int index);
 // A default name's "Macro" in the language of the windows.
 std::string mnsTranslateMacroName(const std::string& name);
 
-// The schedules of a removed or renamed macro (not built yet: Source/PENDING.md).
+// The schedules of a removed or renamed macro (MnsScheduler.cpp).
 void mnsRemoveMacroSchedules(const QString& name);
 void mnsRenameMacroSchedules(const QString& oldName, const QString& newName);

@@ -1,4 +1,4 @@
-// Until the macro log, input sync and the scheduler land these keep no state.
+// Until the macro log and input sync land these keep no state.
 #include "mns/Mns.h"
 #include "mns/MnsMetaData.h"
 #include "xpl/Xpl.h"
@@ -16,7 +16,3 @@ XPL_PENDING void mnsOnSyncPauseResumeRequested() {}
 XPL_PENDING void mnsOnMacroLogsChanged() {}
 XPL_PENDING void mnsOnConfChanged() {}
 XPL_PENDING void mnsOnSyncPaused() {}
-
-// No schedules yet: a removed or renamed macro has none to change.
-XPL_PENDING void mnsRemoveMacroSchedules(const QString&) {}
-XPL_PENDING void mnsRenameMacroSchedules(const QString&, const QString&) {}

@@ -12,8 +12,10 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsControl.h"
 #include "mns/MnsHost.h"
+#include "mns/MnsImportExport.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMerge.h"
+#include "mns/MnsScheduler.h"
 #include "ui/Ui.h"
 #include "xpl/XguiThread.h"
 #include "xpl/Xlog.h"
@@ -48,8 +50,14 @@ void mnsInit(const std::string& instanceName, QQuickWindow* mainWindow) {
     qRegisterMetaType<MnsMacroSettings>("MnsMacroSettings");
     g_mns->macroViewModel = std::make_shared<MnsMacroViewModel>();
     g_mns->macroViewModel->populate();
+    qmlRegisterUncreatableType<MnsScheduleMacroListModel>("ScheduleMacroListModel", 1, 0, "ScheduleMacroListModel",
+                                                          QStringLiteral("made by mnsBackend"));
+    qmlRegisterUncreatableType<MnsImportMacroViewModel>("ImportMacroViewModel", 1, 0, "ImportMacroViewModel",
+                                                        QStringLiteral("made by mnsBackend"));
+    mnsInitScheduler();
     delete g_mns->backend;
-    g_mns->backend = new MnsBackend(mainWindow, g_mns->macroViewModel);
+    g_mns->backend = new MnsBackend(mainWindow, g_mns->macroViewModel, g_mnsSchedule->scheduleListModel,
+                                    g_mnsSchedule->proxyListModel);
     uiSetContextProperty(QStringLiteral("mnsBackend"), g_mns->backend);
 }
 

@@ -1,10 +1,12 @@
 // The macro manager: the macro list of "mnsBackend" (tabs All and Recent, folders, search, drag to
-// reorder), play and delete per row, and the buttons that record a new macro, add a folder and open
-// the macro folder. Frameless; it is moved by its title and resized by its top and bottom bands.
+// reorder), play, settings, rename (double click on the name) and delete per row, and the buttons that
+// record a new macro, add a folder, open the macro folder, merge, schedule, import and export.
+// Frameless; it is moved by its title and resized by its top and bottom bands.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
 import UiQuickWindow 1.0
+import UiFolderDialog 1.0
 
 UiQuickWindow {
     id: window
@@ -16,13 +18,81 @@ UiQuickWindow {
     readonly property real pResizeBand: Math.round(6 * Screen.devicePixelRatio) / Screen.devicePixelRatio
     signal recordClicked()
 
+    // The manager's messages by the codes the backend gives.
+    readonly property var pMessages: ({
+        1: qsTr("Name cannot be empty"),
+        2: qsTr("A macro with same name already exists"),
+        4: qsTr("Macro name cannot contain following characters") + " \\ / | ? * < > : \"",
+        7: qsTr("%1 macros imported successfully."),
+        8: qsTr("Macros exported successfully."),
+        10: qsTr("This is a reserved file name"),
+        11: qsTr("%1 macro imported successfully."),
+        12: qsTr("Macro unified successfully"),
+        13: qsTr("A folder with same name already exists"),
+        15: qsTr("Folder name cannot contain following characters") + " \\ / | ? * < > : \"",
+        16: qsTr("This shortcut is already in use")
+    })
+    property string pMessage: ""
+    property bool pImporting: false
+    property var pChild: null
+
     title: qsTr("Macro manager")
-    width: 480; height: 560
+    width: 520; height: 600
     minimumWidth: 420; minimumHeight: 360
     flags: Qt.Window | Qt.FramelessWindowHint
     color: UiTheme.colors.primary80
 
     function fBackend() { return typeof mnsBackend !== "undefined" && mnsBackend ? mnsBackend : null }
+    function fShowMessage(code, count) {
+        var text = pMessages[code] || ""
+        pMessage = count === undefined ? text : text.arg(count)
+        messageTimer.restart()
+    }
+    // One child window at a time (merge, scheduler, import, export), beside this one.
+    function fOpenChild(file, properties) {
+        if (pChild)
+            pChild.close()
+        var component = Qt.createComponent(file)
+        var w = component.status === Component.Ready ? component.createObject(null, properties || {}) : null
+        if (!w) {
+            console.warn("fOpenChild: " + component.errorString())
+            return null
+        }
+        w.transientParent = window
+        w.x = window.x + 40; w.y = window.y + 40
+        w.closing.connect(function () { Qt.callLater(function () { if (pChild === w) pChild = null; try { w.destroy() } catch (e) {} }) })
+        pChild = w
+        w.show()
+        w.requestActivate()
+        return w
+    }
+    // The scan of the picked files has ended: clashing or unreadable files open the import window,
+    // the rest is imported at once.
+    function fImportMacros() {
+        pImporting = false
+        var backend = fBackend()
+        if (!backend)
+            return
+        if (backend.pRenameImportMacroModel.rowCount() > 0 || backend.pInValidImportMacroModel.rowCount() > 0) {
+            fOpenChild("qrc:/MnsImportWindow.qml")
+            return
+        }
+        backend.importMacros()
+        backend.clearImportMacroModels()
+    }
+    function fRename(index, oldName, text) {
+        var backend = fBackend()
+        var name = text.trim()
+        if (!backend || name === oldName)
+            return true
+        var code = backend.isMacroNameValid(name, index)
+        if (code !== 0) {
+            fShowMessage(code)
+            return false
+        }
+        backend.onRenameMacro(name, index)
+        return true
+    }
     function fRecord() {
         var backend = fBackend()
         if (!backend || pIsMacroRunning)
@@ -131,7 +201,7 @@ UiQuickWindow {
         id: listFrame
         anchors.left: parent.left; anchors.right: parent.right
         anchors.top: tabs.bottom; anchors.topMargin: 10
-        anchors.bottom: footer.top
+        anchors.bottom: tools.top; anchors.bottomMargin: 4
         anchors.leftMargin: 12; anchors.rightMargin: 12
         radius: 8
         color: UiTheme.colors.primary90
@@ -208,11 +278,27 @@ UiQuickWindow {
                     }
                     UiText {
                         objectName: "macroName"
+                        visible: !nameEdit.visible
                         anchors.verticalCenter: parent.verticalCenter
                         text: name
                         font: UiTheme.fonts.bodyLarge
                         elide: Text.ElideRight
-                        width: Math.min(implicitWidth, row.width - 200 - nestingLevel * 18)
+                        width: Math.min(implicitWidth, row.width - 260 - nestingLevel * 18)
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: !window.pIsMacroRunning
+                            onDoubleClicked: { nameEdit.text = name; nameEdit.visible = true; nameEdit.forceActiveFocus() }
+                        }
+                    }
+                    UiTextField {
+                        id: nameEdit
+                        objectName: "macroNameEdit"
+                        visible: false
+                        width: 200
+                        anchors.verticalCenter: parent.verticalCenter
+                        onAccepted: if (window.fRename(index, name, text)) visible = false
+                        onActiveFocusChanged: if (!activeFocus && visible) visible = false
+                        Keys.onEscapePressed: visible = false
                     }
                 }
                 Row {
@@ -225,6 +311,14 @@ UiQuickWindow {
                         text: shortcut
                         color: UiTheme.colors.primary30
                         font: UiTheme.fonts.bodySmall
+                    }
+                    UiImageButton {
+                        objectName: "macroSettingsButton"
+                        visible: !isFolder
+                        enabled: !window.pIsMacroRunning
+                        asset: "Settings"; pToolTipText: isMergeMacro ? qsTr("Edit merged macro") : qsTr("Settings")
+                        onClicked: isMergeMacro ? window.fOpenChild("qrc:/MnsMergeWindow.qml", { pIndex: index })
+                                                : settingsPanel.fOpen(index)
                     }
                     UiImageButton {
                         objectName: "macroPlayButton"
@@ -241,6 +335,59 @@ UiQuickWindow {
                     }
                 }
             }
+        }
+    }
+
+    Row {
+        id: tools
+        anchors.left: parent.left; anchors.leftMargin: 12
+        anchors.bottom: footer.top; anchors.bottomMargin: 0
+        height: 44
+        spacing: 8
+        UiButton {
+            objectName: "mergeMacrosButton"
+            anchors.bottom: parent.bottom
+            text: qsTr("Merge")
+            pColor: UiTheme.buttons.colors.secondary
+            enabled: !window.pIsMacroRunning && window.pModel && window.pModel.isAnyMacroPresent
+            onClicked: window.fOpenChild("qrc:/MnsMergeWindow.qml", { pIndex: -1 })
+        }
+        UiButton {
+            objectName: "scheduleMacrosButton"
+            anchors.bottom: parent.bottom
+            text: qsTr("Schedule")
+            pColor: UiTheme.buttons.colors.secondary
+            onClicked: window.fOpenChild("qrc:/MnsSchedulerWindow.qml")
+        }
+        UiButton {
+            objectName: "importMacrosButton"
+            anchors.bottom: parent.bottom
+            text: qsTr("Import")
+            pColor: UiTheme.buttons.colors.secondary
+            enabled: !window.pImporting
+            onClicked: importDialog.open()
+        }
+        UiButton {
+            objectName: "exportMacrosButton"
+            anchors.bottom: parent.bottom
+            text: qsTr("Export")
+            pColor: UiTheme.buttons.colors.secondary
+            enabled: window.pModel && window.pModel.isAnyMacroPresent
+            onClicked: window.fOpenChild("qrc:/MnsExportWindow.qml")
+        }
+    }
+    UiFileDialog {
+        id: importDialog
+        objectName: "importFileDialog"
+        title: qsTr("Import macros")
+        multiple: true
+        nameFilters: [qsTr("JSON files (*.json)")]
+        onAccepted: {
+            var backend = window.fBackend()
+            if (!backend || selectedFiles.length === 0)
+                return
+            window.pImporting = true
+            backend.setImportMacrosModel(selectedFiles)
         }
     }
 
@@ -273,6 +420,205 @@ UiQuickWindow {
             text: qsTr("Open folder")
             pColor: UiTheme.buttons.colors.secondary
             onClicked: { var b = window.fBackend(); if (b) b.onOpenMacroFolderClick() }
+        }
+    }
+
+    // A message of the backend's codes, for a few seconds.
+    Timer { id: messageTimer; interval: 4000; onTriggered: window.pMessage = "" }
+    Rectangle {
+        objectName: "macroMessage"
+        z: 10  // over the settings panel
+        visible: window.pMessage !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: tools.top; anchors.bottomMargin: 8
+        width: Math.min(parent.width - 40, messageText.implicitWidth + 32); height: 36; radius: 18
+        color: UiTheme.colors.primary100
+        UiText { id: messageText; anchors.centerIn: parent; text: window.pMessage; font: UiTheme.fonts.bodyMedium }
+    }
+    // While the picked files are read.
+    Rectangle {
+        objectName: "macroImportLoading"
+        anchors.fill: parent
+        visible: window.pImporting
+        color: "#B0000000"
+        UiText { anchors.centerIn: parent; text: qsTr("Reading the macro files…"); font: UiTheme.fonts.titleSmall }
+        MouseArea { anchors.fill: parent }
+    }
+
+    // One macro's settings: loops, speed, what happens at start and at the end, and its shortcut.
+    Rectangle {
+        id: settingsPanel
+        objectName: "macroSettingsPanel"
+        property int pIndex: -1
+        property var pSettings: null
+        property string pShortcut: ""
+        property string pOldShortcut: ""
+        property bool pCapturing: false
+        visible: pIndex >= 0
+        anchors.fill: listFrame
+        radius: 8
+        color: UiTheme.colors.primary90
+        border.color: UiTheme.colors.primary60
+
+        function fOpen(index) {
+            var backend = window.fBackend()
+            pSettings = window.pModel.getMacroSettings(index)
+            pOldShortcut = window.pModel.data(window.pModel.index(index, 0), 3)
+            pShortcut = pOldShortcut
+            loopType.currentIndex = pSettings.loopType
+            loopNumber.pValue = pSettings.loopNumber
+            loopTime.pValue = Math.round(pSettings.loopTime / 60)
+            loopInterval.pValue = pSettings.loopInterval
+            speed.pValue = pSettings.acceleration
+            playOnStart.checked = pSettings.isPlayOnStart
+            restart.checked = pSettings.isRestartPlayer
+            restartMinutes.pValue = pSettings.restartPlayerAfterMinutes
+            stopOnHome.checked = pSettings.stopOnHome
+            noWindow.checked = pSettings.isDoNotShowOnFinish
+            pIndex = index
+        }
+        function fClose() {
+            fCapture(false)
+            pIndex = -1
+        }
+        function fCapture(on) {
+            var backend = window.fBackend()
+            if (backend && pCapturing !== on)
+                backend.setEditingShortcutMode(on)
+            pCapturing = on
+        }
+        function fSave() {
+            var backend = window.fBackend()
+            if (!backend || pIndex < 0)
+                return
+            fCapture(false)
+            if (pShortcut !== pOldShortcut) {
+                if (!backend.validateShortcut(pShortcut)) {
+                    window.fShowMessage(16)
+                    return
+                }
+                window.pModel.setData(window.pModel.index(pIndex, 0), pShortcut, 3)
+                backend.updateMacroShortcut()
+            }
+            var s = pSettings
+            s.loopType = loopType.currentIndex
+            s.loopNumber = loopNumber.pValue
+            s.loopTime = loopTime.pValue * 60
+            s.loopInterval = loopInterval.pValue
+            s.acceleration = speed.pValue
+            s.isPlayOnStart = playOnStart.checked
+            s.isRestartPlayer = restart.checked
+            s.restartPlayerAfterMinutes = restartMinutes.pValue
+            s.stopOnHome = stopOnHome.checked
+            s.isDoNotShowOnFinish = noWindow.checked
+            backend.onMacroSettingsSave(s, pIndex)
+            fClose()
+        }
+        // The captured combination, while the shortcut field listens.
+        Timer {
+            interval: 100; repeat: true; running: settingsPanel.pCapturing
+            onTriggered: {
+                var backend = window.fBackend()
+                var text = backend ? backend.getShortcutKeyPressed() : ""
+                if (text !== "" && !text.endsWith(" + ")) {
+                    settingsPanel.pShortcut = text
+                    settingsPanel.fCapture(false)
+                }
+            }
+        }
+        MouseArea { anchors.fill: parent }
+        Column {
+            anchors.fill: parent; anchors.margins: 14
+            spacing: 8
+            UiText {
+                text: settingsPanel.pSettings ? qsTr("Settings of %1").arg(settingsPanel.pSettings.name) : ""
+                font: UiTheme.fonts.titleSmall
+                elide: Text.ElideRight; width: parent.width
+            }
+            Row {
+                spacing: 8
+                UiText { anchors.verticalCenter: parent.verticalCenter; width: 130; text: qsTr("Repeat") }
+                UiComboBox {
+                    id: loopType
+                    objectName: "macroLoopType"
+                    width: 200
+                    model: [qsTr("A number of times"), qsTr("For a time"), qsTr("Until stopped")]
+                }
+            }
+            Row {
+                spacing: 8
+                visible: loopType.currentIndex === 0
+                UiText { anchors.verticalCenter: parent.verticalCenter; width: 130; text: qsTr("Loops") }
+                UiSpinBox { id: loopNumber; objectName: "macroLoopNumber"; width: 100; pDecimals: 0; pFrom: 1; pTo: 9999; pStep: 1 }
+            }
+            Row {
+                spacing: 8
+                visible: loopType.currentIndex === 1
+                UiText { anchors.verticalCenter: parent.verticalCenter; width: 130; text: qsTr("Minutes") }
+                UiSpinBox { id: loopTime; width: 100; pDecimals: 0; pFrom: 1; pTo: 1440; pStep: 1 }
+            }
+            Row {
+                spacing: 8
+                UiText { anchors.verticalCenter: parent.verticalCenter; width: 130; text: qsTr("Interval (s)") }
+                UiSpinBox { id: loopInterval; width: 100; pDecimals: 0; pFrom: 0; pTo: 3600; pStep: 1 }
+                UiText { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Speed") }
+                UiSpinBox { id: speed; objectName: "macroSpeed"; width: 90; pDecimals: 1; pFrom: 0.1; pTo: 10; pStep: 0.1 }
+            }
+            UiCheckBox { id: playOnStart; objectName: "macroPlayOnStart"; text: qsTr("Play when the player starts") }
+            Row {
+                spacing: 8
+                UiCheckBox { id: restart; objectName: "macroRestart"; text: qsTr("Restart the player every (min)") }
+                UiSpinBox { id: restartMinutes; enabled: restart.checked; width: 90; pDecimals: 0; pFrom: 1; pTo: 1440; pStep: 1 }
+            }
+            UiCheckBox { id: stopOnHome; objectName: "macroStopOnHome"; text: qsTr("Stop on the home screen") }
+            UiCheckBox { id: noWindow; text: qsTr("Do not show this window when done") }
+            Row {
+                spacing: 8
+                UiText { anchors.verticalCenter: parent.verticalCenter; width: 130; text: qsTr("Shortcut") }
+                Rectangle {
+                    objectName: "macroShortcutField"
+                    width: 200; height: 32; radius: 4
+                    color: UiTheme.colors.primary80
+                    border.color: settingsPanel.pCapturing ? UiTheme.colors.accentNormal : UiTheme.colors.primary60
+                    UiText {
+                        anchors.centerIn: parent
+                        text: settingsPanel.pCapturing ? qsTr("Press the keys") : (settingsPanel.pShortcut !== "" ? settingsPanel.pShortcut : qsTr("None"))
+                        color: settingsPanel.pShortcut !== "" || settingsPanel.pCapturing ? UiTheme.colors.primary10 : UiTheme.colors.primary30
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: { settingsPanel.fCapture(true); parent.forceActiveFocus() } }
+                    // Keys that reach this window rather than the player's shortcut handler.
+                    Keys.onPressed: function (event) {
+                        if (!settingsPanel.pCapturing)
+                            return
+                        var key = event.key
+                        var name = ""
+                        if (key >= Qt.Key_A && key <= Qt.Key_Z || key >= Qt.Key_0 && key <= Qt.Key_9)
+                            name = String.fromCharCode(key)
+                        else if (key >= Qt.Key_F1 && key <= Qt.Key_F12)
+                            name = "F" + (key - Qt.Key_F1 + 1)
+                        if (name === "")
+                            return
+                        var text = ""
+                        if (event.modifiers & Qt.ControlModifier) text += "Ctrl + "
+                        if (event.modifiers & Qt.AltModifier) text += "Alt + "
+                        if (event.modifiers & Qt.ShiftModifier) text += "Shift + "
+                        settingsPanel.pShortcut = text + name
+                        settingsPanel.fCapture(false)
+                        event.accepted = true
+                    }
+                }
+                UiImageButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: settingsPanel.pShortcut !== ""
+                    asset: "Close"; pToolTipText: qsTr("No shortcut")
+                    onClicked: settingsPanel.pShortcut = ""
+                }
+            }
+            Row {
+                spacing: 8
+                UiButton { objectName: "macroSettingsSave"; text: qsTr("Save"); onClicked: settingsPanel.fSave() }
+                UiButton { text: qsTr("Cancel"); pColor: UiTheme.buttons.colors.secondary; onClicked: settingsPanel.fClose() }
+            }
         }
     }
 

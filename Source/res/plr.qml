@@ -379,6 +379,29 @@ ApplicationWindow {
     function fShowMacroMessageToast(code) {
         if (code === 5)
             fShowToast(qsTr("No operation was performed"))
+        else if (pMacroManagerWindow)
+            pMacroManagerWindow.fShowMessage(code)
+        else if (code === 8)
+            fShowToast(qsTr("Macros exported successfully."))
+        else if (code === 12)
+            fShowToast(qsTr("Macro unified successfully"))
+    }
+    // The end of an import and of an import scan go to the macro manager, which started them.
+    function fShowMacroImportSuccessToast(code, count) {
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.fShowMessage(code, count)
+        else
+            fShowToast((code === 11 ? qsTr("%1 macro imported successfully.") : qsTr("%1 macros imported successfully.")).arg(count))
+    }
+    function fImportMacros() {
+        if (pMacroManagerWindow) {
+            pMacroManagerWindow.fImportMacros()
+            return
+        }
+        // The manager was closed during the scan: nothing is imported behind the user's back.
+        var backend = fMnsBackend()
+        if (backend)
+            backend.clearImportMacroModels()
     }
     function fTopbarMacroControlVisibility(visible, isMacroRecording, enableTimer) {
         topbar.fTopbarMacroControlVisibility(visible, isMacroRecording, enableTimer)

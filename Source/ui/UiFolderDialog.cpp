@@ -282,6 +282,12 @@ void UiFileDialog::setSaveMode(bool on) {
     emit saveModeChanged();
 }
 
+void UiFileDialog::setMultiple(bool on) {
+    if (on == multiple() || saveMode()) return;
+    options_->setFileMode(on ? QFileDialogOptions::ExistingFiles : QFileDialogOptions::ExistingFile);
+    emit multipleChanged();
+}
+
 void UiFileDialog::setProposedName(const QString& name) {
     if (name == proposedName()) return;
     options_->setInitiallySelectedFiles({QUrl::fromLocalFile(name)});
@@ -296,13 +302,12 @@ void UiFileDialog::setCurrentFolder(const QUrl& folder) {
 }
 
 void UiFileDialog::accept() {
-    QUrl chosen;
-    if (auto* file = qobject_cast<QPlatformFileDialogHelper*>(nativeDialog())) {
-        const QList<QUrl> selected = file->selectedFiles();
-        if (!selected.isEmpty()) chosen = selected.first();
-    }
-    if (chosen != selectedFile_) {
+    QList<QUrl> selected;
+    if (auto* file = qobject_cast<QPlatformFileDialogHelper*>(nativeDialog())) selected = file->selectedFiles();
+    const QUrl chosen = selected.isEmpty() ? QUrl() : selected.first();
+    if (chosen != selectedFile_ || selected != selectedFiles_) {
         selectedFile_ = chosen;
+        selectedFiles_ = selected;
         emit selectedFileChanged();
     }
     done(Accepted);

@@ -165,6 +165,9 @@ class UiFileDialog : public UiFolderDialogBase {
     Q_PROPERTY(bool saveMode READ saveMode WRITE setSaveMode NOTIFY saveModeChanged)
     // The file name a save proposes.
     Q_PROPERTY(QString proposedName READ proposedName WRITE setProposedName NOTIFY proposedNameChanged)
+    // Several existing files may be picked; `selectedFiles` holds them all.
+    Q_PROPERTY(bool multiple READ multiple WRITE setMultiple NOTIFY multipleChanged)
+    Q_PROPERTY(QList<QUrl> selectedFiles READ selectedFiles NOTIFY selectedFileChanged)
 public:
     explicit UiFileDialog(QObject* parent = nullptr);
     bool saveMode() const { return options_->acceptMode() == QFileDialogOptions::AcceptSave; }
@@ -180,8 +183,12 @@ public:
     QUrl currentFolder() const { return options_->initialDirectory(); }
     void setCurrentFolder(const QUrl& folder);
     QUrl selectedFile() const { return selectedFile_; }
+    QList<QUrl> selectedFiles() const { return selectedFiles_; }
+    bool multiple() const { return options_->fileMode() == QFileDialogOptions::ExistingFiles; }
+    void setMultiple(bool on);
 
 signals:
+    void multipleChanged();
     void nameFiltersChanged();
     void currentFolderChanged();
     void selectedFileChanged();
@@ -199,4 +206,5 @@ protected:
 private:
     QSharedPointer<QFileDialogOptions> options_;
     QUrl selectedFile_;
+    QList<QUrl> selectedFiles_;
 };

@@ -94,7 +94,7 @@ bool plrOnKeyEvent(UiWindowHandle window, UiKeyEventType type, UiKeyCode key, Ui
     }
     if (window != 0 && window == g_plr->chatWindowHandle) return false;
     if (type == UI_KEY_EVENT_PRESS) {
-        if (plrShortcutsOnKeyEvent(window, type, k, flags)) return true;
+        if (!mnsIsEditingShortcut() && plrShortcutsOnKeyEvent(window, type, k, flags)) return true;
         if (mnsShortcutPressed(window, type, k, flags)) {
             if (g_plr->plrBackend) g_plr->plrBackend->temporarilyToggleSplitAds(false, false);
             return true;

@@ -66,6 +66,8 @@ inline const std::vector<Row>& rows() {
         {"root", "fOpenMacroManagerWindow", 0, Owner::Native},
         {"root", "fCloseMacroManagerWindow", 0, Owner::Native},
         {"root", "fShowMacroMessageToast", 1, Owner::Native},
+        {"root", "fShowMacroImportSuccessToast", 2, Owner::Native},
+        {"root", "fImportMacros", 0, Owner::Native},
         {"root", "fTopbarMacroControlVisibility", 3, Owner::Native},
         {"root", "fTopbarMacroControlIterationUpdate", 1, Owner::Native},
         {"root", "fTopbarMacroControlNameUpdate", 2, Owner::Native},

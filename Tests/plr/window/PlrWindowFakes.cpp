@@ -112,6 +112,7 @@ bool mnsShortcutPressed(uintptr_t, UiKeyEventType type, int key, uint16_t) {
     record("macroShortcut(" + s(type) + "," + s(key) + ")");
     return knobs().macroShortcutTakesKey;
 }
+bool mnsIsEditingShortcut() { return false; }
 void mnsHandleKeyEvent(uintptr_t, UiKeyEventType type, int key, uint16_t) {
     record("macroKey(" + s(type) + "," + s(key) + ")");
 }

@@ -1,0 +1,265 @@
+// The macro manager's windows on the real QML: settings with the start-up macro and a shortcut that is
+// refused when taken, the inline rename, a merged macro made in the merge window, schedules made in the
+// scheduler (a past one dimmed), export into a folder and an import with the rename-or-replace window.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QThread>
+#include <QUrl>
+
+#include <filesystem>
+#include <memory>
+
+#include "MnsTestSupport.h"
+#include "UiTestSupport.h"
+#include "conf/Conf.h"
+#include "mns/MnsBackend.h"
+#include "mns/MnsGlobal.h"
+#include "mns/MnsMacroViewModel.h"
+#include "mns/MnsScheduler.h"
+#include "ui/Ui.h"
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 30; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+// A QML function of the object with up to five arguments.
+QVariant call(QObject* object, const char* function, const QVariantList& args = {}) {
+    QVariant result;
+    QVariant a[5];
+    for (int i = 0; i < args.size() && i < 5; ++i) a[i] = args[i];
+    const auto arg = [&](int i) { return Q_ARG(QVariant, a[i]); };
+    bool ok = false;
+    switch (args.size()) {
+        case 0: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result)); break;
+        case 1: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), arg(0)); break;
+        case 2: ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), arg(0), arg(1)); break;
+        case 3:
+            ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), arg(0), arg(1), arg(2));
+            break;
+        case 4:
+            ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), arg(0), arg(1), arg(2),
+                                           arg(3));
+            break;
+        default:
+            ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), arg(0), arg(1), arg(2),
+                                           arg(3), arg(4));
+            break;
+    }
+    EXPECT_TRUE(ok) << function;
+    return result;
+}
+
+class MnsWindows : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string home = tvxtest::testRoot() + "/home";
+        std::filesystem::create_directories(home);
+        setenv("HOME", home.c_str(), 1);
+        uitest::start();
+        qmlRegisterType<MnsMacroViewModel>("MacroViewModel", 1, 0, "MacroViewModel");
+        qRegisterMetaType<MnsMacroSettings>("MnsMacroSettings");
+        mnsStartScheduleThread();
+    }
+    void SetUp() override {
+        settings_ = std::make_unique<uitest::SettingsConf>();
+        g_mns->instanceName = "Pie64";
+        mnsSetMacroFolder(folder_.path() + "/UserScripts");
+        model_ = std::make_shared<MnsMacroViewModel>();
+        g_mns->macroViewModel = model_;
+        add("Farm run", false, {});
+        add("Daily reward", false, {});
+        add("Box", true, {});
+        add("Farm and reward", false, {"Farm run", "Daily reward"});
+        model_->rows()[1]->shortcut = "Ctrl + Shift + D";
+        model_->rebuildIndex();
+        for (const char* name : {"Farm run", "Daily reward"})
+            tvxtest::writeFile(folder_.path() + "/UserScripts/" + name + ".json",
+                               "{\"Events\": [{\"EventType\": \"KeyDown\", \"KeyName\": \"A\", \"Timestamp\": 0},"
+                               " {\"EventType\": \"KeyUp\", \"KeyName\": \"A\", \"Timestamp\": 250}]}");
+        backend_ = std::make_unique<MnsBackend>(nullptr, model_);
+        g_mns->backend = backend_.get();
+        uiSetContextProperty(QStringLiteral("mnsBackend"), backend_.get());
+        manager_ = open("MnsMacroManagerWindow.qml");
+        g_mns->qmlRoot = manager_.get();  // the player window passes the results on to it
+    }
+    void TearDown() override {
+        if (QObject* child = manager_ ? manager_->property("pChild").value<QObject*>() : nullptr)
+            QMetaObject::invokeMethod(child, "close");
+        settle();
+        manager_.reset();
+        g_mns->qmlRoot = nullptr;
+        while (g_mnsSchedule->scheduleListModel && g_mnsSchedule->scheduleListModel->pCount() > 0)
+            g_mnsSchedule->scheduleListModel->removeScheduleMacro(
+                g_mnsSchedule->scheduleListModel->rows()[0]->scheduleMacroId);
+        settle();
+        uiSetContextProperty(QStringLiteral("mnsBackend"), nullptr);
+        backend_.reset();
+        g_mnsSchedule->scheduleListModel.reset();
+        g_mnsSchedule->proxyListModel.reset();
+        g_mns->macroViewModel.reset();
+        settings_.reset();
+    }
+    void add(const char* name, bool folder, const QStringList& runs) {
+        auto item = std::make_shared<MnsMacroInfo>();
+        item->name = name;
+        item->id = static_cast<int>(model_->rows().size());
+        item->isFolder = folder;
+        item->creationTime = QDateTime(QDate(2024, 5, 1), QTime(10, item->id));
+        if (!runs.isEmpty())
+            item->mergeConfigurations.push_back(std::make_shared<MnsMergeConfigration>(runs, 2, 1, 0, 1.0));
+        model_->addRow(item, -1);
+    }
+    std::unique_ptr<QQuickWindow> open(const char* file) {
+        QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/") + file));
+        QObject* object = component.create(uiGetQmlEngine()->rootContext());
+        EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(object));
+        if (window) window->show();
+        settle();
+        return window;
+    }
+    QQuickWindow* child() {
+        settle();
+        return qobject_cast<QQuickWindow*>(manager_->property("pChild").value<QObject*>());
+    }
+    static void save(QQuickWindow* window, const char* name) {
+        settle();
+        window->grabWindow().save(QStringLiteral(TVX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
+    }
+    int row(const char* name) const { return model_->rowOfName(std::string(name)); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& r : model_->rows()) out.push_back(r->name.toStdString());
+        return out;
+    }
+
+    tvxtest::TempDir folder_;
+    std::unique_ptr<uitest::SettingsConf> settings_;
+    std::shared_ptr<MnsMacroViewModel> model_;
+    std::unique_ptr<MnsBackend> backend_;
+    std::unique_ptr<QQuickWindow> manager_;
+};
+
+TEST_F(MnsWindows, SettingsShortcutAndRename) {
+    ASSERT_TRUE(manager_);
+    save(manager_.get(), "mns_manager");
+    QQuickItem* panel = uitest::find(manager_.get(), "macroSettingsPanel");
+    ASSERT_NE(panel, nullptr);
+    call(panel, "fOpen", {row("Farm run")});
+    uitest::find(manager_.get(), "macroPlayOnStart")->setProperty("checked", true);
+    uitest::find(manager_.get(), "macroLoopNumber")->setProperty("pValue", 5);
+    panel->setProperty("pShortcut", "Ctrl + Shift + D");  // Daily reward's
+    save(manager_.get(), "mns_settings");
+    call(panel, "fSave");
+    EXPECT_EQ(manager_->property("pMessage").toString(), "This shortcut is already in use");
+    EXPECT_TRUE(panel->isVisible());
+    panel->setProperty("pShortcut", "Ctrl + Shift + A");
+    call(panel, "fSave");
+    settle();
+    EXPECT_FALSE(panel->isVisible());
+    const MnsMacroInfo& farm = *model_->rows()[static_cast<size_t>(row("Farm run"))];
+    EXPECT_EQ(farm.shortcut, "Ctrl + Shift + A");
+    EXPECT_EQ(farm.loopIterations, 5);
+    EXPECT_TRUE(farm.isPlayOnStart);
+    EXPECT_EQ(confGetString("tvx.startup_macro"), "Farm run");
+
+    EXPECT_FALSE(call(manager_.get(), "fRename", {row("Farm run"), "Farm run", "con"}).toBool());
+    EXPECT_EQ(manager_->property("pMessage").toString(), "This is a reserved file name");
+    EXPECT_TRUE(call(manager_.get(), "fRename", {row("Farm run"), "Farm run", "  Farming  "}).toBool());
+    EXPECT_EQ(names()[0], "Farming");
+    EXPECT_EQ(model_->rows()[3]->mergeConfigurations[0]->macrosToRun->stringList().at(0), "Farming");
+    EXPECT_EQ(confGetString("tvx.startup_macro"), "Farming");
+}
+
+TEST_F(MnsWindows, MergeWindowCreatesAMergedMacro) {
+    call(manager_.get(), "fOpenChild", {"qrc:/MnsMergeWindow.qml", QVariantMap{{"pIndex", -1}}});
+    QQuickWindow* merge = child();
+    ASSERT_NE(merge, nullptr);
+    QObject* list = merge->property("pList").value<QObject*>();
+    ASSERT_NE(list, nullptr);
+    QMetaObject::invokeMethod(list, "addMergeConfigration", Q_ARG(QString, "Farm run"));
+    QMetaObject::invokeMethod(list, "addMergeConfigration", Q_ARG(QString, "Daily reward"));
+    save(merge, "mns_merge");
+    call(merge, "fMerge");
+    settle();
+    ASSERT_EQ(model_->rows().back()->name, "Macro (1)");
+    EXPECT_EQ(model_->rows().back()->mergeConfigurations.size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() + "/UserScripts/Macro (1).json"));
+}
+
+TEST_F(MnsWindows, SchedulerCreatesAndDimsSchedules) {
+    call(manager_.get(), "fOpenChild", {"qrc:/MnsSchedulerWindow.qml", QVariantMap{}});
+    QQuickWindow* scheduler = child();
+    ASSERT_NE(scheduler, nullptr);
+    // One an hour ahead through the editor, one already past through the list.
+    const double start = static_cast<double>(mnsWallClockMs() + 3'600'000);
+    call(scheduler, "fEdit", {true, -1, "Daily reward", start, 0});
+    save(scheduler, "mns_scheduler_edit");
+    call(scheduler, "fSave");
+    settle();
+    ASSERT_NE(backend_->macroScheduleListModel(), nullptr);
+    backend_->macroScheduleListModel()->createScheduleMacro("Farm run", mnsWallClockMs() - 60'000, 0);
+    settle();
+    ASSERT_EQ(backend_->macroScheduleListModel()->pCount(), 2);
+    EXPECT_EQ(*backend_->macroScheduleListModel()->rows()[0]->macroName, "Daily reward");
+    QQuickItem* past = uitest::find(scheduler, "scheduleRow0");  // the proxy puts the past one first
+    ASSERT_NE(past, nullptr);
+    EXPECT_LT(past->opacity(), 1.0);
+    EXPECT_EQ(uitest::find(scheduler, "scheduleRow1")->opacity(), 1.0);
+    save(scheduler, "mns_scheduler");
+}
+
+TEST_F(MnsWindows, ExportAndImportWithTheRenameOrReplaceWindow) {
+    call(manager_.get(), "fOpenChild", {"qrc:/MnsExportWindow.qml", QVariantMap{}});
+    QQuickWindow* exporter = child();
+    ASSERT_NE(exporter, nullptr);
+    exporter->setProperty("pChosen", QVariantList{"Daily reward", "Farm run"});
+    save(exporter, "mns_export");
+    const std::string out = folder_.path() + "/out";
+    std::filesystem::create_directories(out);
+    call(exporter, "fExport", {QUrl::fromLocalFile(QString::fromStdString(out))});
+    settle();
+    EXPECT_TRUE(std::filesystem::exists(out + "/Farm run.json"));
+    EXPECT_TRUE(std::filesystem::exists(out + "/Daily reward.json"));
+
+    // Back in: one clashes, one is new, one is no macro.
+    std::filesystem::copy_file(out + "/Farm run.json", out + "/Night run.json");
+    tvxtest::writeFile(out + "/notes.json", "[1, 2");
+    const QVariantList files{QUrl::fromLocalFile(QString::fromStdString(out + "/Farm run.json")),
+                             QUrl::fromLocalFile(QString::fromStdString(out + "/Night run.json")),
+                             QUrl::fromLocalFile(QString::fromStdString(out + "/notes.json"))};
+    manager_->setProperty("pImporting", true);
+    QList<QUrl> urls;
+    for (const QVariant& v : files) urls << v.toUrl();
+    backend_->setImportMacrosModel(urls);
+    QQuickWindow* importer = nullptr;
+    for (int i = 0; i < 100 && !importer; ++i) {
+        settle();
+        importer = qobject_cast<QQuickWindow*>(manager_->property("pChild").value<QObject*>());
+        if (importer && importer->objectName() != "mnsImportWindow") importer = nullptr;
+    }
+    ASSERT_NE(importer, nullptr);
+    EXPECT_FALSE(manager_->property("pImporting").toBool());
+    auto* rename = backend_->renameImportMacroModel();
+    ASSERT_EQ(rename->rowCount(), 1);
+    rename->setData(rename->index(0), true, MnsImportMacroViewModel::IsRename);
+    call(importer, "fRevalidate");
+    save(importer, "mns_import");
+    call(importer, "fImport");
+    settle();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Farm run", "Daily reward", "Box", "Farm and reward", "Farm run (1)",
+                                                 "Night run"}));
+    EXPECT_EQ(manager_->property("pMessage").toString(), "");  // the player window shows the toast
+}
+
+}  // namespace
