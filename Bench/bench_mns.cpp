@@ -45,6 +45,8 @@ void plrGetCurrentPackageMns(std::string* package) { package->clear(); }
 bool plrIsEditingTextFieldMns() { return false; }
 bool plrAreShortcutsEnabledMns() { return true; }
 
+bool plrIsInstanceInShutdownListMns(const std::string&) { return false; }
+
 namespace {
 
 std::string g_convertPath;

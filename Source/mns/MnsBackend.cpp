@@ -5,6 +5,7 @@
 #include "mns/MnsControl.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMetaData.h"
+#include "mns/MnsSync.h"
 
 MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroViewModel)
     : QObject(parent),
@@ -18,6 +19,11 @@ MnsBackend::~MnsBackend() {
 void MnsBackend::setSelfInstanceDisplayName(const QString& name) {
     selfInstanceDisplayName_ = name;
     emit selfInstanceDisplayNameChanged();
+}
+
+void MnsBackend::setMacroHistoryViewModel(std::shared_ptr<MnsMacroHistoryViewModel> model) {
+    macroHistoryViewModel_ = std::move(model);
+    emit macroHistoryViewModelChanged();
 }
 
 QString MnsBackend::getNewMacroName() { return QString::fromStdString(mnsGetNewName(g_mns->defaultMacroName)); }
@@ -78,3 +84,9 @@ QStringList MnsBackend::getMacrosListModel() {
 }
 
 bool MnsBackend::isMacroPlayingOrRecording() { return mnsIsMacroPlaying() || mnsIsRecording(); }
+
+void MnsBackend::syncInstances(QVariant instances) { mnsSyncInstances(instances); }
+
+void MnsBackend::onSyncPaused() { mnsOnSyncPauseResumeRequested(); }
+
+void MnsBackend::onSyncStopped() { mnsOnSyncStopped(); }

@@ -8,11 +8,15 @@
 
 #include <memory>
 
+#include "mns/MnsLog.h"
 #include "mns/MnsMacroViewModel.h"
 
 class MnsBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(MnsMacroViewModel* pMacroViewModel READ macroViewModel CONSTANT)
+    // Replaced by each reload of the shared log; an open window is rebuilt on it.
+    Q_PROPERTY(MnsMacroHistoryViewModel* pMacroHistoryViewModel READ macroHistoryViewModel NOTIFY
+                   macroHistoryViewModelChanged)
     Q_PROPERTY(QString pSelfInstanceDisplayName READ selfInstanceDisplayName WRITE setSelfInstanceDisplayName NOTIFY
                    selfInstanceDisplayNameChanged)
 
@@ -24,12 +28,15 @@ public:
     MnsMacroViewModel* macroViewModel() const { return macroViewModel_.get(); }
     // The list rebuilt from the metadata file; the window reads it when it opens again.
     void setMacroViewModel(std::shared_ptr<MnsMacroViewModel> model) { macroViewModel_ = std::move(model); }
+    MnsMacroHistoryViewModel* macroHistoryViewModel() const { return macroHistoryViewModel_.get(); }
+    void setMacroHistoryViewModel(std::shared_ptr<MnsMacroHistoryViewModel> model);
     QString selfInstanceDisplayName() const { return selfInstanceDisplayName_; }
     // Signals also when the text is unchanged.
     void setSelfInstanceDisplayName(const QString& name);
 
 signals:
     void selfInstanceDisplayNameChanged();
+    void macroHistoryViewModelChanged();
 
 public slots:
     QString getNewMacroName();
@@ -52,8 +59,13 @@ public slots:
     void addNewFolder();
     QStringList getMacrosListModel();
     bool isMacroPlayingOrRecording();
+    // The sync window and the top bar's sync control.
+    void syncInstances(QVariant instances);
+    void onSyncPaused();
+    void onSyncStopped();
 
 private:
     std::shared_ptr<MnsMacroViewModel> macroViewModel_;
+    std::shared_ptr<MnsMacroHistoryViewModel> macroHistoryViewModel_;
     QString selfInstanceDisplayName_;
 };

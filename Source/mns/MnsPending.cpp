@@ -1,21 +1,7 @@
-// Until the macro log, input sync and the scheduler land these keep no state.
+// Until the scheduler lands these keep no state.
 #include "mns/Mns.h"
 #include "mns/MnsMetaData.h"
 #include "xpl/Xpl.h"
-
-namespace {
-constexpr int kLogModule = XLOG_MODULE_MNS;
-}
-
-XPL_PENDING void mnsLogMacroEvent(QDateTime, std::string activity, std::string, int status, bool, bool) {
-    XLOGD(kLogModule, "%s: %s status %d (no macro log yet)", __func__, activity.c_str(), status);
-}
-XPL_PENDING void mnsSyncStart(const std::string&, const std::string&) {}
-XPL_PENDING void mnsSyncStop(const std::string&) {}
-XPL_PENDING void mnsOnSyncPauseResumeRequested() {}
-XPL_PENDING void mnsOnMacroLogsChanged() {}
-XPL_PENDING void mnsOnConfChanged() {}
-XPL_PENDING void mnsOnSyncPaused() {}
 
 // No schedules yet: a removed or renamed macro has none to change.
 XPL_PENDING void mnsRemoveMacroSchedules(const QString&) {}

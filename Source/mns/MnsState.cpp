@@ -13,7 +13,10 @@
 #include "mns/MnsControl.h"
 #include "mns/MnsHost.h"
 #include "mns/MnsMacroViewModel.h"
+#include "csm/Csm.h"
+#include "mns/MnsLog.h"
 #include "mns/MnsMerge.h"
+#include "mns/MnsSync.h"
 #include "ui/Ui.h"
 #include "xpl/XguiThread.h"
 #include "xpl/Xlog.h"
@@ -46,11 +49,17 @@ void mnsInit(const std::string& instanceName, QQuickWindow* mainWindow) {
     qmlRegisterType<MnsMacroViewModel>("MacroViewModel", 1, 0, "MacroViewModel");
     qmlRegisterType<MnsMergeConfigrationListModel>("MergeConfigrationListModel", 1, 0, "MergeConfigrationListModel");
     qRegisterMetaType<MnsMacroSettings>("MnsMacroSettings");
+    qmlRegisterType<MnsMacroHistoryViewModel>("MacroHistoryViewModel", 1, 0, "MacroHistoryViewModel");
     g_mns->macroViewModel = std::make_shared<MnsMacroViewModel>();
     g_mns->macroViewModel->populate();
+    if (!mnsSyncViewModel()) mnsSetSyncViewModel(new MnsSyncViewModel);  // never freed
+    uiSetContextProperty(QStringLiteral("mnsSyncViewModel"), mnsSyncViewModel());
     delete g_mns->backend;
     g_mns->backend = new MnsBackend(mainWindow, g_mns->macroViewModel);
+    mnsLoadMacroLogs();
     uiSetContextProperty(QStringLiteral("mnsBackend"), g_mns->backend);
+    csmSetStateCallback(mnsOnPeerStateChanged);
+    csmSetExtraData("Stopped");
 }
 
 bool mnsIsBeingSynced() {
