@@ -45,7 +45,7 @@ class MnsLogTest : public MnsTest {
 protected:
     static void SetUpTestSuite() {
         tvxtest::qtApp();
-        for (const char* n : {"B", "C", "D", "E"}) {
+        for (const char* n : {"LogB", "LogC", "LogD", "LogE"}) {
             IpcServerThread* server = nullptr;
             ipcServerInit(&server, utlGetObjectName(std::string("plr_") + n), recordTold);
             std::lock_guard lock(g_toldMutex);
@@ -163,28 +163,30 @@ TEST_F(MnsLogTest, AnUnknownStatusShowsEmptyAndIsWrittenBackAsItWas) {
 TEST_F(MnsLogTest, RunningPeersAreToldUnlessTheyShutDownWithThisOne) {
     // csm states: 1 starting and 2 ready are told; 3 stopping and 4 not running never.
     mnsSetInstanceStatesForTest([] {
-        return std::vector<std::pair<std::string, int>>{{"B", 1}, {"C", 2}, {"D", 3}, {"E", 2}, {"F", 4}};
+        return std::vector<std::pair<std::string, int>>{
+            {"LogB", 1}, {"LogC", 2}, {"LogD", 3}, {"LogE", 2}, {"LogF", 4}};
     });
-    hostKnobs().shuttingDown = {"E"};
+    hostKnobs().shuttingDown = {"LogE"};
     log("a");
-    EXPECT_THAT(told(), UnorderedElementsAre("B", "C", "E"));
+    EXPECT_THAT(told(), UnorderedElementsAre("LogB", "LogC", "LogE"));
     {
         std::lock_guard lock(g_toldMutex);
         g_told.clear();
     }
     log("b", 1, true);
-    EXPECT_THAT(told(), UnorderedElementsAre("B", "C"));
+    EXPECT_THAT(told(), UnorderedElementsAre("LogB", "LogC"));
 }
 
 TEST_F(MnsLogTest, AFileThatCannotBeReadIsNeitherReplacedNorAnnounced) {
-    mnsSetInstanceStatesForTest([] { return std::vector<std::pair<std::string, int>>{{"B", 2}}; });
-    tvxtest::writeFile(logFile(), entries(1, "only"));
-    ASSERT_EQ(chmod(logFile().c_str(), 0), 0);
-    if (QFile(QString::fromStdString(logFile())).open(QIODevice::ReadOnly)) GTEST_SKIP() << "runs as root";
+    mnsSetInstanceStatesForTest([] { return std::vector<std::pair<std::string, int>>{{"LogB", 2}}; });
+    // A name that exists but opens as no file (this runs as root too, past any mode bits).
+    std::filesystem::create_directories(logFile() + "/inside");
     log("lost");
-    chmod(logFile().c_str(), 0600);
-    EXPECT_EQ(fileLogs().size(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(logFile() + "/inside"));
     EXPECT_THAT(told(), IsEmpty());
+    EXPECT_THAT(problems(log_), testing::Contains(testing::HasSubstr("cannot read")));
+    flush();
+    EXPECT_FALSE(mnsMacroHistoryViewModel()) << "nothing is published";
 }
 
 // Four processes log 50 entries each: the file stays valid JSON holding the
