@@ -96,7 +96,10 @@ bool holdsLogs(const QJsonObject& root) {
 
 void tellOtherInstances(bool skipShuttingDown) {
     for (const auto& [instance, state] : mnsInstanceStates()) {
-        if (state != CSM_STATE_STARTING && state != CSM_STATE_READY) continue;
+        // A player that runs but has not told its state yet (0) reloads too: it may
+        // have read the file before this entry (the start entry of a second player
+        // is written before the first one answers its start).
+        if (state != CSM_STATE_RUNNING && state != CSM_STATE_STARTING && state != CSM_STATE_READY) continue;
         if (skipShuttingDown && plrIsInstanceInShutdownListMns(instance)) continue;
         IpcClient client;
         if (client.ipcClientInit(utlGetObjectName("plr_" + instance)) == 0) plrMnsOnMacroLogsChangedRpc(&client);

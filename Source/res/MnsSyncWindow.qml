@@ -74,6 +74,7 @@ UiQuickWindow {
         anchors.top: titleBar.bottom
         anchors.margins: 16
         wrapMode: Text.WordWrap
+        maximumLineCount: 3
         color: UiTheme.colors.primary30
         text: window.pSyncing ? qsTr("Your input in this instance is repeated in the instances below.")
                               : qsTr("Choose the instances that repeat your input in this instance.")
@@ -92,6 +93,7 @@ UiQuickWindow {
             width: parent.width - 48
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            maximumLineCount: 3
             visible: list.count === 0
             text: qsTr("No other instance is running. Start one to sync with it.")
             color: UiTheme.colors.primary30

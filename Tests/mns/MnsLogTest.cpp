@@ -45,7 +45,7 @@ class MnsLogTest : public MnsTest {
 protected:
     static void SetUpTestSuite() {
         tvxtest::qtApp();
-        for (const char* n : {"LogB", "LogC", "LogD", "LogE"}) {
+        for (const char* n : {"LogB", "LogC", "LogD", "LogE", "LogG"}) {
             IpcServerThread* server = nullptr;
             ipcServerInit(&server, utlGetObjectName(std::string("plr_") + n), recordTold);
             std::lock_guard lock(g_toldMutex);
@@ -161,20 +161,20 @@ TEST_F(MnsLogTest, AnUnknownStatusShowsEmptyAndIsWrittenBackAsItWas) {
 }
 
 TEST_F(MnsLogTest, RunningPeersAreToldUnlessTheyShutDownWithThisOne) {
-    // csm states: 1 starting and 2 ready are told; 3 stopping and 4 not running never.
+    // csm states: 0 running, 1 starting and 2 ready are told; 3 stopping and 4 not running never.
     mnsSetInstanceStatesForTest([] {
         return std::vector<std::pair<std::string, int>>{
-            {"LogB", 1}, {"LogC", 2}, {"LogD", 3}, {"LogE", 2}, {"LogF", 4}};
+            {"LogB", 1}, {"LogC", 2}, {"LogD", 3}, {"LogE", 2}, {"LogF", 4}, {"LogG", 0}};
     });
     hostKnobs().shuttingDown = {"LogE"};
     log("a");
-    EXPECT_THAT(told(), UnorderedElementsAre("LogB", "LogC", "LogE"));
+    EXPECT_THAT(told(), UnorderedElementsAre("LogB", "LogC", "LogE", "LogG"));
     {
         std::lock_guard lock(g_toldMutex);
         g_told.clear();
     }
     log("b", 1, true);
-    EXPECT_THAT(told(), UnorderedElementsAre("LogB", "LogC"));
+    EXPECT_THAT(told(), UnorderedElementsAre("LogB", "LogC", "LogG"));
 }
 
 TEST_F(MnsLogTest, AFileThatCannotBeReadIsNeitherReplacedNorAnnounced) {
