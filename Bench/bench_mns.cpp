@@ -20,12 +20,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
-#include <mutex>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -39,8 +39,8 @@
 #include "mns/MnsEvents.h"
 #include "mns/MnsGlobal.h"
 #include "mns/MnsHost.h"
-#include "mns/MnsMacroViewModel.h"
 #include "mns/MnsLog.h"
+#include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMetaData.h"
 #include "mns/MnsSync.h"
 #include "plr/client/PlrClient.h"

@@ -256,7 +256,8 @@ void track(const char* instance, int state, const char* extraData) {
             ignore = confGetInstanceNames().count(instance) == 0;
         }
         if (ignore) {
-            XLOGW(kLogModule, "%s: instance %s is not a configured peer, ignored", "csmOnInstanceStateChangedClbk", instance);
+            XLOGW(kLogModule, "%s: instance %s is not a configured peer, ignored", "csmOnInstanceStateChangedClbk",
+                  instance);
             return;
         }
         g_csm->instances.push_back(newInstance(instance));

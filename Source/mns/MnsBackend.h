@@ -15,8 +15,8 @@ class MnsBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(MnsMacroViewModel* pMacroViewModel READ macroViewModel CONSTANT)
     // Replaced by each reload of the shared log; an open window is rebuilt on it.
-    Q_PROPERTY(MnsMacroHistoryViewModel* pMacroHistoryViewModel READ macroHistoryViewModel NOTIFY
-                   macroHistoryViewModelChanged)
+    Q_PROPERTY(
+        MnsMacroHistoryViewModel* pMacroHistoryViewModel READ macroHistoryViewModel NOTIFY macroHistoryViewModelChanged)
     Q_PROPERTY(QString pSelfInstanceDisplayName READ selfInstanceDisplayName WRITE setSelfInstanceDisplayName NOTIFY
                    selfInstanceDisplayNameChanged)
 

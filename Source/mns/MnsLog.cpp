@@ -38,7 +38,7 @@ constexpr int kLogModule = XLOG_MODULE_MNS;
 const QString kFileTime = QStringLiteral("yyyyMMdd'T'HHmmss");
 
 struct LogState {
-    std::mutex mutex;                   // guards `published`
+    std::mutex mutex;                    // guards `published`
     std::vector<MnsLogEntry> published;  // the entries the model was last given
     // The GUI thread's.
     std::shared_ptr<MnsMacroHistoryViewModel> model;

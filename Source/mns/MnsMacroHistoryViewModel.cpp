@@ -4,11 +4,10 @@
 #include "xpl/XguiThread.h"
 
 namespace {
-const char* const kStatusNames[] = {QT_TRANSLATE_NOOP("MnsMacroHistoryViewModel", "Started"),
-                                    QT_TRANSLATE_NOOP("MnsMacroHistoryViewModel", "Stopped"),
-                                    QT_TRANSLATE_NOOP("MnsMacroHistoryViewModel", "Finished"),
-                                    QT_TRANSLATE_NOOP("MnsMacroHistoryViewModel", "Paused"),
-                                    QT_TRANSLATE_NOOP("MnsMacroHistoryViewModel", "Failed")};
+const char* const kStatusNames[] = {
+    QT_TRANSLATE_NOOP("MnsMacroHistoryViewModel", "Started"), QT_TRANSLATE_NOOP("MnsMacroHistoryViewModel", "Stopped"),
+    QT_TRANSLATE_NOOP("MnsMacroHistoryViewModel", "Finished"), QT_TRANSLATE_NOOP("MnsMacroHistoryViewModel", "Paused"),
+    QT_TRANSLATE_NOOP("MnsMacroHistoryViewModel", "Failed")};
 constexpr int kStatusCount = int(sizeof kStatusNames / sizeof kStatusNames[0]);
 const QString kShownTime = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 }  // namespace

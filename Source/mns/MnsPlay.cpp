@@ -36,7 +36,8 @@ void MnsKeyEvent::play(bool fromSync) {
 
 void MnsMouseEvent::play(bool fromSync) {
     if (isButtonDown(type)) g_mns->lastPressedMouseEvent = std::make_unique<MnsMouseEvent>(0, type, x, y, delta);
-    mirror(fromSync, [t = type, px = x, py = y, d = delta](IpcClient* peer) { plrMnsSyncMouseEventRpc(peer, t, px, py, d); });
+    mirror(fromSync,
+           [t = type, px = x, py = y, d = delta](IpcClient* peer) { plrMnsSyncMouseEventRpc(peer, t, px, py, d); });
     imapHandleEventMouse(0, type, static_cast<float>(x), static_cast<float>(y), delta);
 }
 
@@ -52,6 +53,7 @@ void MnsUiEvent::play(bool fromSync) {
 }
 
 void MnsUiVolumeSetEvent::play(bool fromSync) {
-    mirror(fromSync, [m = mute, l = level, ml = maxLevel](IpcClient* peer) { plrMnsSyncUiVolumeEventRpc(peer, m, l, ml); });
+    mirror(fromSync,
+           [m = mute, l = level, ml = maxLevel](IpcClient* peer) { plrMnsSyncUiVolumeEventRpc(peer, m, l, ml); });
     plrSetGuestVolumeMns(mute, level, maxLevel);
 }

@@ -79,14 +79,12 @@ void mnsHandleMouseEvent(int type, const UiMouseEvent& event, int wheelDelta) {
         // Hovering is neither mirrored nor recorded: only drags are.
         if (type == 3 && !g_mns->leftButtonDown) return;
     }
-    mirrorAndRecord(
-        [type, x = event.percentX, y = event.percentY, wheelDelta](IpcClient* peer) {
-            plrMnsSyncMouseEventRpc(peer, type, x, y, wheelDelta);
-        },
-        [&] {
-            return std::make_unique<MnsMouseEvent>(0, type, twoDecimals(event.percentX), twoDecimals(event.percentY),
-                                                   wheelDelta);
-        });
+    mirrorAndRecord([type, x = event.percentX, y = event.percentY,
+                     wheelDelta](IpcClient* peer) { plrMnsSyncMouseEventRpc(peer, type, x, y, wheelDelta); },
+                    [&] {
+                        return std::make_unique<MnsMouseEvent>(0, type, twoDecimals(event.percentX),
+                                                               twoDecimals(event.percentY), wheelDelta);
+                    });
 }
 
 void mnsHandleTabletEvent(const MnsTabletPoint& point) {
@@ -134,8 +132,9 @@ void mnsHandleUiEvent(const std::string& word) {
 
 void mnsHandleUiSetVolume(bool muted, int level, int maxLevel) {
     plrSetGuestVolumeMns(muted, level, maxLevel);
-    mirrorAndRecord([muted, level, maxLevel](IpcClient* peer) { plrMnsSyncUiVolumeEventRpc(peer, muted, level, maxLevel); },
-                    [&] { return std::make_unique<MnsUiVolumeSetEvent>(0, muted, level, maxLevel); });
+    mirrorAndRecord(
+        [muted, level, maxLevel](IpcClient* peer) { plrMnsSyncUiVolumeEventRpc(peer, muted, level, maxLevel); },
+        [&] { return std::make_unique<MnsUiVolumeSetEvent>(0, muted, level, maxLevel); });
 }
 
 void mnsHandleUiShake(int state) {

@@ -8,13 +8,13 @@
 
 #include <chrono>
 
+#include "csm/Csm.h"
 #include "mns/Mns.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsControl.h"
 #include "mns/MnsHost.h"
-#include "mns/MnsMacroViewModel.h"
-#include "csm/Csm.h"
 #include "mns/MnsLog.h"
+#include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMerge.h"
 #include "mns/MnsSync.h"
 #include "ui/Ui.h"

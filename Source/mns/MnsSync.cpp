@@ -48,7 +48,8 @@ std::string endpointOf(const std::string& instance) { return utlGetObjectName("p
 void invokeLater(const char* function, QVariantList args = {}) {
     QObject* root = g_mns->qmlRoot;
     if (!root) return;
-    QMetaObject::invokeMethod(root, [function, args] { mnsInvokeRoot(function, args); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        root, [function, args] { mnsInvokeRoot(function, args); }, Qt::QueuedConnection);
 }
 
 void postToList(void (MnsSyncViewModel::*op)(const std::string&), const std::string& name) {

@@ -163,8 +163,8 @@ TEST_F(MnsLogTest, AnUnknownStatusShowsEmptyAndIsWrittenBackAsItWas) {
 TEST_F(MnsLogTest, RunningPeersAreToldUnlessTheyShutDownWithThisOne) {
     // csm states: 0 running, 1 starting and 2 ready are told; 3 stopping and 4 not running never.
     mnsSetInstanceStatesForTest([] {
-        return std::vector<std::pair<std::string, int>>{
-            {"LogB", 1}, {"LogC", 2}, {"LogD", 3}, {"LogE", 2}, {"LogF", 4}, {"LogG", 0}};
+        return std::vector<std::pair<std::string, int>>{{"LogB", 1}, {"LogC", 2}, {"LogD", 3},
+                                                        {"LogE", 2}, {"LogF", 4}, {"LogG", 0}};
     });
     hostKnobs().shuttingDown = {"LogE"};
     log("a");
