@@ -686,7 +686,7 @@ void BM_LogSaveFileFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MirrorKey)->Arg(3)->Arg(7)->UseManualTime();
+BENCHMARK(BM_MirrorKey)->Arg(3)->Arg(7)->UseManualTime()->Iterations(20000);
 BENCHMARK(BM_KeyRpcFloor);
 BENCHMARK(BM_SyncDelay)->Iterations(1);
 BENCHMARK(BM_LogWrite);
@@ -719,10 +719,10 @@ int main(int argc, char** argv) {
                 static_cast<uintmax_t>(std::filesystem::file_size(g_convertPath)));
     startFollowers();
     tvxbench::RatioReporter& reporter = env.run();
-    reporter.printTime("BM_MirrorKey/3/manual_time", 0.5e6);
-    reporter.printTime("BM_MirrorKey/7/manual_time", 1e6);
-    reporter.printRatio("BM_MirrorKey/3/manual_time", "BM_KeyRpcFloor", 3.5);
-    reporter.printRatio("BM_MirrorKey/7/manual_time", "BM_KeyRpcFloor", 3.5);
+    reporter.printTime("BM_MirrorKey/3/iterations:20000/manual_time", 0.5e6);
+    reporter.printTime("BM_MirrorKey/7/iterations:20000/manual_time", 1e6);
+    reporter.printRatio("BM_MirrorKey/3/iterations:20000/manual_time", "BM_KeyRpcFloor", 3.5);
+    reporter.printRatio("BM_MirrorKey/7/iterations:20000/manual_time", "BM_KeyRpcFloor", 3.5);
     if (g_syncDelayP99 >= 0)
         std::printf("leader-to-follower p99 %.3f ms (target <= 2 ms) %s\n", g_syncDelayP99,
                     g_syncDelayP99 <= 2 ? "ok" : "OVER");
