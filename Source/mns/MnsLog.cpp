@@ -235,12 +235,7 @@ bool mnsWriteMacroLog(const MnsLogEntry& entry, bool skipShuttingDown, MnsLogWri
     return true;
 }
 
-void mnsLogMacroEvent(QDateTime time, std::string activity, std::string source, int status, bool success,
-                      bool skipShuttingDown) {
-    XLOGD(kLogModule, "%s: %s status %d", __func__, activity.c_str(), status);
-    const MnsLogEntry entry{time, QString::fromStdString(activity), QString::fromStdString(source), status, success};
-    MnsLogWrite write;
-    if (!mnsWriteMacroLog(entry, skipShuttingDown, &write)) return;
+void mnsPublishMacroLogEntry(const MnsLogEntry& entry, MnsLogWrite write) {
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) return;
     if (write.fromFile)

@@ -103,6 +103,9 @@ struct MnsLogWrite {
     std::vector<MnsLogEntry> entries;  // as written, the new entry first
 };
 bool mnsWriteMacroLog(const MnsLogEntry& entry, bool skipShuttingDown, MnsLogWrite* out);
+// Queues the written entry to the GUI thread's model: into a new one filled
+// with the file's entries when the write read them, else into the current one.
+void mnsPublishMacroLogEntry(const MnsLogEntry& entry, MnsLogWrite write);
 
 // Reads the log under its lock into a new model that becomes the current one
 // and the backend's. GUI thread.
