@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -22,11 +23,9 @@
 #include "csm/Csm.h"
 #include "ipc/Ipc.h"
 #include "mns/Mns.h"
-#include "mns/MnsBackend.h"
-#include "mns/MnsControl.h"
+#include "mns/MnsGlobal.h"
 #include "mns/MnsHost.h"
 #include "mns/MnsLog.h"
-#include "mns/MnsSync.h"
 #include "plr/client/PlrClient.h"
 #include "utl/Utl.h"
 #include "xpl/XguiThread.h"
@@ -43,6 +42,10 @@ struct LogState {
     // The GUI thread's.
     std::shared_ptr<MnsMacroHistoryViewModel> model;
 };
+
+std::mutex g_statesMutex;
+std::function<std::vector<std::pair<std::string, int>>()> g_states;  // a test's
+std::atomic<void (*)(std::shared_ptr<MnsMacroHistoryViewModel>)> g_sink{nullptr};
 
 LogState& logState() {
     static LogState* s = new LogState;  // used by detached threads until the process ends
@@ -61,7 +64,7 @@ std::shared_ptr<MnsMacroHistoryInfo> infoOf(const MnsLogEntry& e) {
 
 void publishModel(std::shared_ptr<MnsMacroHistoryViewModel> model) {
     logState().model = model;
-    if (g_mns->backend) g_mns->backend->setMacroHistoryViewModel(std::move(model));
+    if (auto sink = g_sink.load()) sink(std::move(model));
 }
 
 std::shared_ptr<MnsMacroHistoryViewModel> modelOf(const std::vector<MnsLogEntry>& entries) {
@@ -282,12 +285,27 @@ void mnsOnMacroLogsChanged() {
         [] {
             QObject* root = g_mns->qmlRoot;
             const bool open = root && root->property("pMacroManagerWindow").value<QObject*>() != nullptr;
-            if (root) mnsInvokeRoot("fDestroyMacroManagerWindow");
+            if (root) QMetaObject::invokeMethod(root, "fDestroyMacroManagerWindow");
             mnsLoadMacroLogs();
-            if (open) mnsInvokeRoot("fOpenMacroManagerWindow");
+            if (open) QMetaObject::invokeMethod(root, "fOpenMacroManagerWindow");
         },
         Qt::QueuedConnection);
 }
+
+std::vector<std::pair<std::string, int>> mnsInstanceStates() {
+    {
+        std::lock_guard lock(g_statesMutex);
+        if (g_states) return g_states();
+    }
+    return csmGetInstanceStates();
+}
+
+void mnsSetInstanceStatesForTest(std::function<std::vector<std::pair<std::string, int>>()> states) {
+    std::lock_guard lock(g_statesMutex);
+    g_states = std::move(states);
+}
+
+void mnsSetMacroHistoryViewModelSink(void (*sink)(std::shared_ptr<MnsMacroHistoryViewModel>)) { g_sink = sink; }
 
 std::vector<MnsLogEntry> mnsPublishedMacroLogsForTest() {
     std::lock_guard guard(logState().mutex);

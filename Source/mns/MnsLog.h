@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,12 @@ void mnsPublishMacroLogEntry(const MnsLogEntry& entry, MnsLogWrite write);
 void mnsLoadMacroLogs();
 // The current model (null before the first load). GUI thread.
 std::shared_ptr<MnsMacroHistoryViewModel> mnsMacroHistoryViewModel();
+// The other instances' csm states (csm's, or a test's) and, for tests, where they come from.
+std::vector<std::pair<std::string, int>> mnsInstanceStates();
+void mnsSetInstanceStatesForTest(std::function<std::vector<std::pair<std::string, int>>()> states);
+// Where a new model goes besides the log's own record (the backend, set by mnsInit).
+void mnsSetMacroHistoryViewModelSink(void (*sink)(std::shared_ptr<MnsMacroHistoryViewModel>));
+
 // Tests: the entries the writer last published (what it writes when the file
 // holds no "Logs").
 std::vector<MnsLogEntry> mnsPublishedMacroLogsForTest();

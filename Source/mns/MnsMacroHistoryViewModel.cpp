@@ -84,3 +84,7 @@ QHash<int, QByteArray> MnsMacroHistoryViewModel::roleNames() const {
     return {{TimestampRole, "timestamp"}, {ActivityRole, "activity"}, {SourceRole, "source"},
             {StatusRole, "status"},       {SuccessRole, "success"},   {OddColorRole, "oddColor"}};
 }
+
+// The model's meta-object here rather than in the module's shared moc unit, so
+// that programs linking only the log do not pull in every window's class.
+#include "moc_MnsLog.cpp"

@@ -56,6 +56,9 @@ void mnsInit(const std::string& instanceName, QQuickWindow* mainWindow) {
     uiSetContextProperty(QStringLiteral("mnsSyncViewModel"), mnsSyncViewModel());
     delete g_mns->backend;
     g_mns->backend = new MnsBackend(mainWindow, g_mns->macroViewModel);
+    mnsSetMacroHistoryViewModelSink([](std::shared_ptr<MnsMacroHistoryViewModel> model) {
+        if (g_mns->backend) g_mns->backend->setMacroHistoryViewModel(std::move(model));
+    });
     mnsLoadMacroLogs();
     uiSetContextProperty(QStringLiteral("mnsBackend"), g_mns->backend);
     csmSetStateCallback(mnsOnPeerStateChanged);

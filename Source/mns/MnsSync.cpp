@@ -38,9 +38,6 @@ SyncState& peerSync() {
     return *s;
 }
 
-std::mutex g_statesMutex;
-std::function<std::vector<std::pair<std::string, int>>()> g_states;  // a test's
-
 std::string endpointOf(const std::string& instance) { return utlGetObjectName("plr_" + instance); }
 
 // QML of the player window, after the module mutex is released (its handlers
@@ -117,19 +114,6 @@ void togglePause() {
 }
 
 }  // namespace
-
-std::vector<std::pair<std::string, int>> mnsInstanceStates() {
-    {
-        std::lock_guard lock(g_statesMutex);
-        if (g_states) return g_states();
-    }
-    return csmGetInstanceStates();
-}
-
-void mnsSetInstanceStatesForTest(std::function<std::vector<std::pair<std::string, int>>()> states) {
-    std::lock_guard lock(g_statesMutex);
-    g_states = std::move(states);
-}
 
 MnsSyncViewModel* mnsSyncViewModel() { return peerSync().model; }
 

@@ -94,7 +94,3 @@ void mnsSetSyncViewModel(MnsSyncViewModel* model);
 std::map<std::string, MnsPeerSyncInfo> mnsPeerSyncTableForTest();
 std::string mnsSyncLeaderForTest();
 void mnsResetSyncForTest();
-// Tests: where the instance states come from (csm's by default).
-void mnsSetInstanceStatesForTest(std::function<std::vector<std::pair<std::string, int>>()> states);
-// The other instances' csm states (csm's, or a test's).
-std::vector<std::pair<std::string, int>> mnsInstanceStates();

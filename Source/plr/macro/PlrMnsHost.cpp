@@ -24,5 +24,3 @@ void plrGetCurrentPackageMns(std::string* package) { *package = plrGetCurrentPac
 bool plrIsEditingTextFieldMns() { return plrIsEditingTextField(); }
 
 bool plrAreShortcutsEnabledMns() { return plrAreShortcutsEnabled(); }
-
-bool plrIsInstanceInShutdownListMns(const std::string& instance) { return plrIsInstanceInShutdownList(instance); }
