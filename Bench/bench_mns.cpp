@@ -5,22 +5,29 @@
 // folders: populated from its metadata file beside Qt's parse of that file;
 // a tab switch and a search beside the change signals they must send, to a
 // receiver that reads each reported row as a view does; a full save beside a
-// save file of the same bytes.
+// save file of the same bytes. Input sync: the leader's cost per mirrored key
+// with 3 and 7 followers on loopback endpoints beside one blocking key send,
+// and the leader-to-follower delay; a 100-entry log write under its lock
+// beside a save file of the same document.
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QUrl>
+#include <QThread>
 
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <queue>
+#include <map>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -35,10 +42,14 @@
 #include "mns/MnsEvents.h"
 #include "mns/MnsGlobal.h"
 #include "mns/MnsHost.h"
+#include "mns/MnsLog.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMetaData.h"
 #include "mns/MnsScheduler.h"
+#include "mns/MnsSync.h"
+#include "plr/client/PlrClient.h"
 #include "ui/UiKeyNames.h"
+#include "utl/Utl.h"
 
 // Nothing is played here.
 void plrInjectUiEventMns(int) {}
@@ -48,6 +59,8 @@ void plrShowFolderMns(const std::string&) {}
 void plrGetCurrentPackageMns(std::string* package) { package->clear(); }
 bool plrIsEditingTextFieldMns() { return false; }
 bool plrAreShortcutsEnabledMns() { return true; }
+
+bool plrIsInstanceInShutdownListMns(const std::string&) { return false; }
 
 namespace {
 
@@ -706,6 +719,129 @@ BENCHMARK(BM_ImportConvertFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// --- Input sync: followers are endpoints of this process that count what arrives.
+namespace {
+
+constexpr int kFollowers = 7;
+std::atomic<int64_t> g_arrivedNs[kFollowers];  // steady time of the last packet at each follower
+std::mutex g_endpointMutex;
+std::map<const void*, int> g_endpointIndex;
+std::vector<double> g_syncDelayMs;
+double g_syncDelayP99 = -1;
+
+int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool countArrival(IpcConnectionInfo*, const uint8_t*, uint32_t, uint8_t*, uint32_t) {
+    int index;
+    {
+        std::lock_guard lock(g_endpointMutex);
+        index = g_endpointIndex[QThread::currentThread()];
+    }
+    g_arrivedNs[index].store(nowNs());
+    return true;
+}
+
+void startFollowers() {
+    for (int i = 0; i < kFollowers; ++i) {
+        IpcServerThread* server = nullptr;
+        ipcServerInit(&server, utlGetObjectName("plr_Follower" + std::to_string(i)), countArrival);
+        std::lock_guard lock(g_endpointMutex);
+        g_endpointIndex[server] = i;
+    }
+}
+
+void leadFollowers(int n) {
+    std::lock_guard lock(g_mns->mutex);
+    g_mns->syncedPeers.clear();
+    for (int i = 0; i < n; ++i) g_mns->syncedPeers.push_back(MnsSyncPeer::forInstance("Follower" + std::to_string(i)));
+    g_mns->syncState = n > 0 ? MNS_SYNC_LEADER_SYNCING : MNS_SYNC_NONE;
+}
+
+// The time the leader's input thread spends on one key it mirrors; the
+// senders catch up between batches, outside the measured time.
+void BM_MirrorKey(benchmark::State& state) {
+    leadFollowers(static_cast<int>(state.range(0)));
+    int n = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        mnsHandleKeyEvent(0, UI_KEY_EVENT_PRESS, 30, 0);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (++n % 64 == 0) mnsSyncWaitIdleForTest(10000);
+    }
+    mnsSyncWaitIdleForTest(10000);
+    leadFollowers(0);
+}
+
+void BM_KeyRpcFloor(benchmark::State& state) {
+    IpcClient client;
+    client.ipcClientInit(utlGetObjectName("plr_Follower0"));
+    for (auto _ : state) plrMnsSyncKeyEventRpc(&client, 30, true);
+}
+
+// One follower, one key every 0.2 ms: from the leader's entry to the follower's decoder.
+void BM_SyncDelay(benchmark::State& state) {
+    leadFollowers(1);
+    g_syncDelayMs.clear();
+    for (auto _ : state) {
+        for (int i = 0; i < 2000; ++i) {
+            const int64_t before = g_arrivedNs[0].load();
+            const int64_t t0 = nowNs();
+            mnsHandleKeyEvent(0, UI_KEY_EVENT_PRESS, 30, 0);
+            while (g_arrivedNs[0].load() == before) std::this_thread::yield();
+            g_syncDelayMs.push_back(double(g_arrivedNs[0].load() - t0) / 1e6);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    leadFollowers(0);
+    std::sort(g_syncDelayMs.begin(), g_syncDelayMs.end());
+    g_syncDelayP99 = g_syncDelayMs[g_syncDelayMs.size() * 99 / 100];
+    state.counters["p99_ms"] = g_syncDelayP99;
+}
+
+std::string logDocument(int entries) {
+    QJsonArray logs;
+    for (int i = 0; i < entries; ++i)
+        logs.append(mnsMacroLogJson({QDateTime::currentDateTime(), QString("Macro %1").arg(i), "Bench", 2, true}));
+    QJsonObject root;
+    root.insert("Logs", logs);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+// A full log (100 entries) takes one more under the lock: read, parse, write, commit.
+void BM_LogWrite(benchmark::State& state) {
+    {
+        std::ofstream out(mnsMacroLogPath());
+        out << logDocument(100);
+    }
+    const MnsLogEntry entry{QDateTime::currentDateTime(), "Bench", "Bench", 0, true};
+    for (auto _ : state) {
+        MnsLogWrite write;
+        mnsWriteMacroLog(entry, false, &write);
+    }
+}
+
+void BM_LogSaveFileFloor(benchmark::State& state) {
+    const QByteArray bytes = QByteArray::fromStdString(logDocument(100));
+    const QString path = QString::fromStdString(mnsMacroLogPath() + ".floor");
+    for (auto _ : state) {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Indented));
+        file.commit();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_MirrorKey)->Arg(3)->Arg(7)->UseManualTime()->Iterations(20000);
+BENCHMARK(BM_KeyRpcFloor);
+BENCHMARK(BM_SyncDelay)->Iterations(1);
+BENCHMARK(BM_LogWrite);
+BENCHMARK(BM_LogSaveFileFloor);
+
 int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     int qtArgc = 1;
@@ -731,7 +867,17 @@ int main(int argc, char** argv) {
     std::printf("event file: %ju bytes; merged file: %ju bytes\n",
                 static_cast<uintmax_t>(std::filesystem::file_size(eventFile("Bench"))),
                 static_cast<uintmax_t>(std::filesystem::file_size(g_convertPath)));
+    startFollowers();
     tvxbench::RatioReporter& reporter = env.run();
+    reporter.printTime("BM_MirrorKey/3/iterations:20000/manual_time", 0.5e6);
+    reporter.printTime("BM_MirrorKey/7/iterations:20000/manual_time", 1e6);
+    reporter.printRatio("BM_MirrorKey/3/iterations:20000/manual_time", "BM_KeyRpcFloor", 3.5);
+    reporter.printRatio("BM_MirrorKey/7/iterations:20000/manual_time", "BM_KeyRpcFloor", 3.5);
+    if (g_syncDelayP99 >= 0)
+        std::printf("leader-to-follower p99 %.3f ms (target <= 2 ms) %s\n", g_syncDelayP99,
+                    g_syncDelayP99 <= 2 ? "ok" : "OVER");
+    reporter.printTime("BM_LogWrite", 20e6);
+    reporter.printRatio("BM_LogWrite", "BM_LogSaveFileFloor", 2.0);
     reporter.printRatio("BM_LoadEvents", "BM_ParseFileFloor", 2.0);
     reporter.printTime("BM_LoadEvents", 300e6);
     reporter.printTime("BM_ParseFileFloor", 300e6);

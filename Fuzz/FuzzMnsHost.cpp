@@ -11,3 +11,5 @@ void plrGetCurrentPackageMns(std::string* package) {
 }
 bool plrIsEditingTextFieldMns() { return false; }
 bool plrAreShortcutsEnabledMns() { return false; }
+
+bool plrIsInstanceInShutdownListMns(const std::string&) { return false; }

@@ -37,6 +37,12 @@ struct CsmGlobal {
     std::string extraData = "Stopped";
     CsmStateCallback callback = nullptr;
 
+    // Changes seen under `mutex`, told to the callback after it is released:
+    // the callback takes the macro module's mutex, which is held around calls
+    // into the tracker. `notifyMutex` keeps the calls in the order of the changes.
+    std::vector<std::pair<std::string, std::pair<int, std::string>>> pending;
+    std::mutex notifyMutex;
+
     std::mutex pollMutex;  // guards stopPolling
     std::condition_variable pollWake;
     bool stopPolling = false;
@@ -98,12 +104,31 @@ void sendState(std::shared_ptr<IpcClient> client, int state) {
     QMetaObject::invokeMethod(app, std::move(work), Qt::AutoConnection);
 }
 
+// Under `mutex`: queues the change for deliverPending.
 void notify(const CsmInstance& inst, const std::string& extra) {
-    if (g_csm->callback != nullptr) g_csm->callback(inst.name, inst.state, extra);
+    if (g_csm->callback != nullptr) g_csm->pending.push_back({inst.name, {inst.state, extra}});
+}
+
+// Without `mutex`: tells the callback every queued change, oldest first. The
+// thread that queued a change delivers it, or finds it delivered already.
+void deliverPending() {
+    std::lock_guard order(g_csm->notifyMutex);
+    for (;;) {
+        std::pair<std::string, std::pair<int, std::string>> change;
+        CsmStateCallback callback;
+        {
+            std::lock_guard lock(g_csm->mutex);
+            if (g_csm->pending.empty()) return;
+            change = std::move(g_csm->pending.front());
+            g_csm->pending.erase(g_csm->pending.begin());
+            callback = g_csm->callback;
+        }
+        if (callback != nullptr) callback(change.first, change.second.first, change.second.second);
+    }
 }
 
 void pollInstances() {
-    std::lock_guard lock(g_csm->mutex);
+    std::unique_lock lock(g_csm->mutex);
     for (auto& inst : g_csm->instances) {
         bool runs = !statusFree(*inst);
         if (runs && inst->state == CSM_STATE_NOT_RUNNING) {
@@ -117,7 +142,11 @@ void pollInstances() {
         XLOGI(kLogModule, "%s: instance = %s, state = %d", "csmPoll", inst->name.c_str(), inst->state);
         notify(*inst, g_csm->extraData);
     }
+    lock.unlock();
+    deliverPending();
 }
+
+void track(const char* instance, int state, const char* extraData);
 
 void pollThread() {
     bool own;
@@ -168,6 +197,7 @@ void csmFini() {
     g_csm->ownState = CSM_STATE_STARTING;
     g_csm->extraData = "Stopped";
     g_csm->callback = nullptr;
+    g_csm->pending.clear();
 }
 
 void csmBroadcastState(int state, const std::vector<std::string>& skip) {
@@ -186,6 +216,11 @@ void csmSetExtraData(const std::string& text) {
     g_csm->extraData = text;
 }
 
+std::string csmGetExtraData() {
+    std::lock_guard lock(g_csm->mutex);
+    return g_csm->extraData;
+}
+
 void csmSetStateCallback(CsmStateCallback callback) {
     std::lock_guard lock(g_csm->mutex);
     g_csm->callback = callback;
@@ -201,7 +236,16 @@ std::vector<std::pair<std::string, int>> csmGetInstanceStates() {
 
 void csmOnInstanceStateChangedClbk(const char* instance, int state, const char* extraData) {
     XLOGI(kLogModule, "%s: instance = %s, state = %d, extraData = %s", __func__, instance, state, extraData);
-    std::lock_guard lock(g_csm->mutex);
+    {
+        std::lock_guard lock(g_csm->mutex);
+        track(instance, state, extraData);
+    }
+    deliverPending();
+}
+
+namespace {
+
+void track(const char* instance, int state, const char* extraData) {
     CsmInstance* inst = findInstance(instance);
     if (inst == nullptr) {
         // Only a configured peer is tracked: anything else would grow the list,
@@ -212,7 +256,8 @@ void csmOnInstanceStateChangedClbk(const char* instance, int state, const char* 
             ignore = confGetInstanceNames().count(instance) == 0;
         }
         if (ignore) {
-            XLOGW(kLogModule, "%s: instance %s is not a configured peer, ignored", __func__, instance);
+            XLOGW(kLogModule, "%s: instance %s is not a configured peer, ignored", "csmOnInstanceStateChangedClbk",
+                  instance);
             return;
         }
         g_csm->instances.push_back(newInstance(instance));
@@ -224,3 +269,5 @@ void csmOnInstanceStateChangedClbk(const char* instance, int state, const char* 
     inst->state = state;
     notify(*inst, extraData);
 }
+
+}  // namespace

@@ -21,7 +21,8 @@ enum CsmState : int {
     CSM_STATE_NOT_RUNNING = 4,  // never sent
 };
 
-// Told about every change, with the tracker's lock held: on the poll thread
+// Told about every change, in order and without the tracker's lock held (it may
+// call csmSetExtraData): on the poll thread
 // (with this player's own extra text) or on the IPC server thread (with the
 // sender's).
 using CsmStateCallback = void (*)(const std::string& instance, int state, const std::string& extraData);
@@ -38,6 +39,7 @@ void csmFini();
 // thread: at once when called there, queued otherwise.
 void csmBroadcastState(int state, const std::vector<std::string>& skip);
 void csmSetExtraData(const std::string& text);
+std::string csmGetExtraData();
 void csmSetStateCallback(CsmStateCallback callback);
 // (name, state) of every tracked instance, in the order they were added.
 std::vector<std::pair<std::string, int>> csmGetInstanceStates();

@@ -44,6 +44,9 @@ int ipcServerFini(IpcServerThread* server);
 // other credentials. Null restores the default.
 using IpcPeerUidFunction = bool (*)(int fd, uint32_t* uid);
 void ipcSetPeerUidFunction(IpcPeerUidFunction fn);
+// On a server thread while its decode function runs: the process id of the
+// packet's sender (from the connection's kernel credentials); 0 elsewhere.
+uint32_t ipcCurrentSenderPid();
 
 // The client end of one endpoint. Create it, ipcClientInit once, then send
 // (and after a send that keeps the connection open, read its reply). Never

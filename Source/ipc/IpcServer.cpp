@@ -50,6 +50,9 @@ bool kernelPeerUid(int fd, uint32_t* uid) {
 
 std::atomic<IpcPeerUidFunction> g_peerUid{kernelPeerUid};
 
+// The sending process of the packet being decoded on this server thread.
+thread_local uint32_t t_senderPid = 0;
+
 // A socket file that refuses connections has no server behind it.
 bool isStaleSocket(const std::string& path) {
     struct stat st {};
@@ -95,6 +98,7 @@ struct IpcConnectionInfo {
     IpcReadNotifier* readable = nullptr;  // taken on the first wait for bytes
     QSocketNotifier* writable = nullptr;  // made on the first wait for room
     bool reading = false;                 // a read of this connection is under way
+    uint32_t peerPid = 0;                 // the sending process, as the kernel names it; 0 unknown
 
     IpcConnectionInfo(int f, const std::string* name) : fd(f), serverName(name) {
         XLOGD(kLogModule, "%s called for serverName %s, packetLen = %u", "IpcConnectionInfo", name->c_str(), packetLen);
@@ -205,6 +209,9 @@ void IpcServerThread::handleNewConnection(int fd) {
     }
     auto owned = std::make_unique<IpcConnectionInfo>(fd, &name_);
     IpcConnectionInfo& info = *owned;
+    ucred cred{};
+    socklen_t credLen = sizeof cred;
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &credLen) == 0) info.peerPid = uint32_t(cred.pid);
     connections_.emplace(&info, std::move(owned));
     XLOGD(kLogModule, "%s: New connection received for server %s", "ipcHandleNewConnection", name_.c_str());
     // A small packet is usually there already, often with the sender's close behind it.
@@ -400,6 +407,7 @@ bool IpcServerThread::take(IpcConnectionInfo& info, const uint8_t* p, size_t n) 
 bool IpcServerThread::deliver(IpcConnectionInfo& info, const uint8_t* packet) {
     XLOGD(kLogModule, "%s for serverName %s, calling decodeFunction", "ipcReadCommand", info.serverName->c_str());
     uint32_t outLen = info.outLen;
+    t_senderPid = info.peerPid;
     if (outLen > 0) {
         std::vector<uint8_t> reply(outLen, 0);
         decode_(&info, packet, info.packetLen, reply.data(), outLen);
@@ -407,6 +415,7 @@ bool IpcServerThread::deliver(IpcConnectionInfo& info, const uint8_t* packet) {
     } else {
         decode_(&info, packet, info.packetLen, nullptr, 0);
     }
+    t_senderPid = 0;
     info.packetLen = 0;
     info.outLen = 0;
     info.buffer.clear();
@@ -473,5 +482,7 @@ int ipcServerFini(IpcServerThread* server) {
     delete server;
     return 0;
 }
+
+uint32_t ipcCurrentSenderPid() { return t_senderPid; }
 
 void ipcSetPeerUidFunction(IpcPeerUidFunction fn) { g_peerUid.store(fn != nullptr ? fn : kernelPeerUid); }

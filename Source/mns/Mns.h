@@ -20,8 +20,12 @@ void mnsInit(const std::string& instanceName, QQuickWindow* mainWindow);
 void mnsLogMacroEvent(QDateTime time, std::string activity, std::string source, int status, bool success,
                       bool skipShuttingDown);
 // `targets` separated by blanks; this instance follows `leader` when it is among them.
+// On the IPC server thread the sending process becomes the one whose mirrored
+// input this instance takes.
 void mnsSyncStart(const std::string& leader, const std::string& targets);
 void mnsSyncStop(const std::string& leader);
+// This instance follows a sync led from that process (ipcCurrentSenderPid).
+bool mnsIsBeingSyncedBy(uint32_t senderPid);
 void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo> playedMacro);
 void mnsOnSyncPauseResumeRequested();
 void mnsOnMacroLogsChanged();

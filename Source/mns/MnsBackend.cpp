@@ -7,6 +7,7 @@
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMetaData.h"
 #include "mns/MnsScheduler.h"
+#include "mns/MnsSync.h"
 
 MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroViewModel,
                        std::shared_ptr<MnsScheduleMacroListModel> scheduleList,
@@ -37,6 +38,11 @@ void MnsBackend::setMacroProxyScheduleListModel(std::shared_ptr<QSortFilterProxy
 void MnsBackend::setSelfInstanceDisplayName(const QString& name) {
     selfInstanceDisplayName_ = name;
     emit selfInstanceDisplayNameChanged();
+}
+
+void MnsBackend::setMacroHistoryViewModel(std::shared_ptr<MnsMacroHistoryViewModel> model) {
+    macroHistoryViewModel_ = std::move(model);
+    emit macroHistoryViewModelChanged();
 }
 
 QString MnsBackend::getNewMacroName() { return QString::fromStdString(mnsGetNewName(g_mns->defaultMacroName)); }
@@ -101,3 +107,8 @@ bool MnsBackend::isMacroPlayingOrRecording() { return mnsIsMacroPlaying() || mns
 void MnsBackend::onMacroSchedulerWindowOpen() { mnsSendScheduleMacroStats("schedulemacro_open", nullptr); }
 
 void MnsBackend::initializeScheduleMacro() { mnsInitializeScheduleMacro(); }
+void MnsBackend::syncInstances(QVariant instances) { mnsSyncInstances(instances); }
+
+void MnsBackend::onSyncPaused() { mnsOnSyncPauseResumeRequested(); }
+
+void MnsBackend::onSyncStopped() { mnsOnSyncStopped(); }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "mns/MnsImportExport.h"
+#include "mns/MnsLog.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMerge.h"
 #include "mns/MnsScheduler.h"
@@ -26,6 +27,9 @@ class MnsBackend : public QObject {
     Q_PROPERTY(MnsImportMacroViewModel* pRenameImportMacroModel READ renameImportMacroModel CONSTANT)
     Q_PROPERTY(MnsImportMacroViewModel* pValidImportMacroModel READ validImportMacroModel CONSTANT)
     Q_PROPERTY(MnsImportMacroViewModel* pInValidImportMacroModel READ invalidImportMacroModel CONSTANT)
+    // Replaced by each reload of the shared log; an open window is rebuilt on it.
+    Q_PROPERTY(
+        MnsMacroHistoryViewModel* pMacroHistoryViewModel READ macroHistoryViewModel NOTIFY macroHistoryViewModelChanged)
     Q_PROPERTY(QString pSelfInstanceDisplayName READ selfInstanceDisplayName WRITE setSelfInstanceDisplayName NOTIFY
                    selfInstanceDisplayNameChanged)
 
@@ -46,6 +50,8 @@ public:
     MnsImportMacroViewModel* renameImportMacroModel() const { return renameImportMacroModel_; }
     MnsImportMacroViewModel* validImportMacroModel() const { return validImportMacroModel_; }
     MnsImportMacroViewModel* invalidImportMacroModel() const { return invalidImportMacroModel_; }
+    MnsMacroHistoryViewModel* macroHistoryViewModel() const { return macroHistoryViewModel_.get(); }
+    void setMacroHistoryViewModel(std::shared_ptr<MnsMacroHistoryViewModel> model);
     QString selfInstanceDisplayName() const { return selfInstanceDisplayName_; }
     // Signals also when the text is unchanged.
     void setSelfInstanceDisplayName(const QString& name);
@@ -54,6 +60,7 @@ signals:
     void macroScheduleListModelChanged();
     void macroProxyScheduleListModelChanged();
     void selfInstanceDisplayNameChanged();
+    void macroHistoryViewModelChanged();
 
 public slots:
     QString getNewMacroName();
@@ -99,6 +106,10 @@ public slots:
     QStringList getMacrosListModel();
     bool isMacroPlayingOrRecording();
     void onMacroSchedulerWindowOpen();
+    // The sync window and the top bar's sync control.
+    void syncInstances(QVariant instances);
+    void onSyncPaused();
+    void onSyncStopped();
 
 private:
     friend void mnsReplaceImportModels(MnsBackend& backend);
@@ -108,5 +119,6 @@ private:
     MnsImportMacroViewModel* renameImportMacroModel_ = nullptr;  // owned, like the two below
     MnsImportMacroViewModel* validImportMacroModel_ = nullptr;
     MnsImportMacroViewModel* invalidImportMacroModel_ = nullptr;
+    std::shared_ptr<MnsMacroHistoryViewModel> macroHistoryViewModel_;
     QString selfInstanceDisplayName_;
 };

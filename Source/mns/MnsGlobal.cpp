@@ -1,7 +1,7 @@
 #include "mns/MnsGlobal.h"
 
-#include "ipc/Ipc.h"
 #include "mns/MnsEvents.h"
+#include "mns/MnsSync.h"
 #include "utl/UtlDirs.h"
 
 namespace {
@@ -20,9 +20,7 @@ FolderState& folderState() {
 
 MnsGlobal::MnsGlobal() = default;
 
-MnsGlobal::~MnsGlobal() {
-    for (IpcClient* peer : syncedPeers) delete peer;
-}
+MnsGlobal::~MnsGlobal() = default;
 
 // Never freed: threads of the module may run until the process ends.
 MnsGlobal* const g_mns = new MnsGlobal;

@@ -15,8 +15,8 @@
 
 #include "mns/MnsEvents.h"
 
-class IpcClient;
 class MnsBackend;
+class MnsSyncPeer;
 class MnsMacroViewModel;
 class QObject;
 
@@ -64,8 +64,8 @@ struct MnsGlobal {
     uint64_t runNumber = 0;
     bool runActive = false;
     MnsSyncState syncState = MNS_SYNC_NONE;  // under `mutex`
-    // One client per follower while this instance leads a sync; owned; under `mutex`.
-    std::vector<IpcClient*> syncedPeers;
+    // One sender per follower while this instance leads a sync; under `mutex`.
+    std::vector<std::unique_ptr<MnsSyncPeer>> syncedPeers;
     // Another instance changed the metadata file while a macro played: the
     // reload waits for the end of playback ("isMetaDataDirty"); under `mutex`.
     bool reloadPending = false;

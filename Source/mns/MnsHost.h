@@ -27,3 +27,5 @@ void plrGetCurrentPackageMns(std::string* package);
 bool plrIsEditingTextFieldMns();
 // The user's keyboard shortcuts are switched on.
 bool plrAreShortcutsEnabledMns();
+// The instance is among those the player was told are shutting down with it.
+bool plrIsInstanceInShutdownListMns(const std::string& instance);

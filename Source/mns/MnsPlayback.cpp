@@ -126,8 +126,9 @@ int64_t waitRun(const std::string& topName, std::unique_lock<std::mutex>& lock, 
     int64_t paused = 0;
     for (;;) {
         if (g_mns->macroState == MNS_MACRO_PLAYING_PAUSED && current()) {
-            logRun(topName, kPaused, true);
+            // The pause began with the state: the log's file work is paused time too.
             const int64_t p0 = nowUs();
+            logRun(topName, kPaused, true);
             g_mns->cond.wait(lock, [&] { return g_mns->macroState != MNS_MACRO_PLAYING_PAUSED || !current(); });
             paused += nowUs() - p0;
             if (g_mns->macroState == MNS_MACRO_PLAYING && current()) logRun(topName, kStarted, true);

@@ -2,11 +2,14 @@
 // first, then mirrored to the followers of a sync this instance leads and
 // recorded while a recording runs.
 #include <cmath>
+#include <cstring>
 
 #include "imap/Imap.h"
+#include "ipc/IpcWire.h"
 #include "mns/Mns.h"
 #include "mns/MnsControl.h"
 #include "mns/MnsHost.h"
+#include "mns/MnsSync.h"
 #include "plr/client/PlrClient.h"
 #include "ui/UiInput.h"
 #include "vmsg/Inp.h"
@@ -17,7 +20,8 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_MNS;
 
 // Steps 2 to 6 of every entry, after the input was performed: under the module
-// mutex, `send` goes to each follower while leading a sync and `make` builds
+// mutex, `send` is queued for each follower while leading a sync (it runs on
+// the follower's sender, so it owns copies of what it sends) and `make` builds
 // the event that a running recording appends.
 template <typename Send, typename Make>
 void mirrorAndRecord(Send send, Make make) {
@@ -26,11 +30,28 @@ void mirrorAndRecord(Send send, Make make) {
     const bool leading = g_mns->syncState == MNS_SYNC_LEADER_SYNCING;
     if (!recording && !leading) return;
     if (leading)
-        for (IpcClient* peer : g_mns->syncedPeers) send(peer);
+        for (auto& peer : g_mns->syncedPeers) peer->post(send);
     if (!recording || !g_mns->recording) return;
     std::unique_ptr<MnsInputEvent> event = make();
     event->timestamp = mnsClockMs() - g_mns->recordingStartMs - g_mns->pausedTotalMs;
     g_mns->recording->events.push_back(std::move(event));
+}
+
+// The followers read each point as id, state, x, y (little-endian 32-bit
+// words), which is not the order of the point in memory.
+std::vector<uint8_t> touchRecords(const std::vector<ImapTouchPoint>& points) {
+    std::vector<uint8_t> out(points.size() * 16);
+    for (size_t i = 0; i < points.size(); ++i) {
+        uint8_t* p = out.data() + i * 16;
+        uint32_t x, y;
+        std::memcpy(&x, &points[i].x, sizeof x);
+        std::memcpy(&y, &points[i].y, sizeof y);
+        ipcPutU32(p, uint32_t(points[i].id));
+        ipcPutU32(p + 4, uint32_t(points[i].state));
+        ipcPutU32(p + 8, x);
+        ipcPutU32(p + 12, y);
+    }
+    return out;
 }
 
 // Percent positions keep two decimals, rounded down in single precision.
@@ -41,7 +62,7 @@ double twoDecimals(float percent) { return static_cast<double>(std::floor(percen
 void mnsHandleKeyEvent(uintptr_t, UiKeyEventType type, int key, uint16_t flags) {
     imapHandleEventKey(type, key, flags);
     const int action = static_cast<int>(type);
-    mirrorAndRecord([&](IpcClient* peer) { plrMnsSyncKeyEventRpc(peer, key, action == 1); },
+    mirrorAndRecord([key, action](IpcClient* peer) { plrMnsSyncKeyEventRpc(peer, key, action == 1); },
                     [&] { return std::make_unique<MnsKeyEvent>(0, key, action); });
 }
 
@@ -58,12 +79,12 @@ void mnsHandleMouseEvent(int type, const UiMouseEvent& event, int wheelDelta) {
         // Hovering is neither mirrored nor recorded: only drags are.
         if (type == 3 && !g_mns->leftButtonDown) return;
     }
-    mirrorAndRecord(
-        [&](IpcClient* peer) { plrMnsSyncMouseEventRpc(peer, type, event.percentX, event.percentY, wheelDelta); },
-        [&] {
-            return std::make_unique<MnsMouseEvent>(0, type, twoDecimals(event.percentX), twoDecimals(event.percentY),
-                                                   wheelDelta);
-        });
+    mirrorAndRecord([type, x = event.percentX, y = event.percentY,
+                     wheelDelta](IpcClient* peer) { plrMnsSyncMouseEventRpc(peer, type, x, y, wheelDelta); },
+                    [&] {
+                        return std::make_unique<MnsMouseEvent>(0, type, twoDecimals(event.percentX),
+                                                               twoDecimals(event.percentY), wheelDelta);
+                    });
 }
 
 void mnsHandleTabletEvent(const MnsTabletPoint& point) {
@@ -74,7 +95,7 @@ void mnsHandleTabletEvent(const MnsTabletPoint& point) {
     imapHandleEventTablet(event);
     const int type = point.type == 0 ? 4 : point.type == 1 ? 3 : 5;
     mirrorAndRecord(
-        [&](IpcClient* peer) { plrMnsSyncTabletEventRpc(peer, &point, sizeof point); },
+        [point](IpcClient* peer) { plrMnsSyncTabletEventRpc(peer, &point, sizeof point); },
         [&] { return std::make_unique<MnsMouseEvent>(0, type, twoDecimals(point.x), twoDecimals(point.y), 0); });
 }
 
@@ -84,13 +105,17 @@ void mnsHandleTouchEvent(const std::vector<ImapTouchPoint>& points) {
     imapHandleEventTouch(points);
     std::lock_guard lock(g_mns->mutex);
     if (g_mns->syncState != MNS_SYNC_LEADER_SYNCING) return;
-    for (IpcClient* peer : g_mns->syncedPeers)
-        plrMnsSyncTouchEventRpc(peer, points.data(), static_cast<uint32_t>(points.size() * sizeof(ImapTouchPoint)));
+    if (g_mns->syncedPeers.empty()) return;
+    const std::vector<uint8_t> records = touchRecords(points);
+    for (auto& peer : g_mns->syncedPeers)
+        peer->post([records](IpcClient* c) {
+            plrMnsSyncTouchEventRpc(c, records.data(), static_cast<uint32_t>(records.size()));
+        });
 }
 
 void mnsHandleImeEvent(const std::string& line) {
     inpSendText(line);
-    mirrorAndRecord([&](IpcClient* peer) { plrMnsSyncImeEventRpc(peer, line.c_str()); },
+    mirrorAndRecord([line](IpcClient* peer) { plrMnsSyncImeEventRpc(peer, line.c_str()); },
                     [&] { return std::make_unique<MnsImeEvent>(0, line); });
 }
 
@@ -101,21 +126,22 @@ void mnsHandleUiEvent(const std::string& word) {
         return;
     }
     plrInjectUiEventMns(code);
-    mirrorAndRecord([&](IpcClient* peer) { plrMnsSyncUiEventRpc(peer, code); },
+    mirrorAndRecord([code](IpcClient* peer) { plrMnsSyncUiEventRpc(peer, code); },
                     [&] { return std::make_unique<MnsUiEvent>(0, word); });
 }
 
 void mnsHandleUiSetVolume(bool muted, int level, int maxLevel) {
     plrSetGuestVolumeMns(muted, level, maxLevel);
-    mirrorAndRecord([&](IpcClient* peer) { plrMnsSyncUiVolumeEventRpc(peer, muted, level, maxLevel); },
-                    [&] { return std::make_unique<MnsUiVolumeSetEvent>(0, muted, level, maxLevel); });
+    mirrorAndRecord(
+        [muted, level, maxLevel](IpcClient* peer) { plrMnsSyncUiVolumeEventRpc(peer, muted, level, maxLevel); },
+        [&] { return std::make_unique<MnsUiVolumeSetEvent>(0, muted, level, maxLevel); });
 }
 
 void mnsHandleUiShake(int state) {
     imapHandleEventKey(static_cast<UiKeyEventType>(state), UI_KEY_SHAKE, 0);
     std::lock_guard lock(g_mns->mutex);
     if (g_mns->syncState == MNS_SYNC_LEADER_SYNCING)
-        for (IpcClient* peer : g_mns->syncedPeers) plrMnsSyncUiEventRpc(peer, 5);
+        for (auto& peer : g_mns->syncedPeers) peer->post([](IpcClient* c) { plrMnsSyncUiEventRpc(c, 5); });
     if (state != 1 || g_mns->macroState != MNS_MACRO_RECORDING || !g_mns->recording) return;
     auto event = std::make_unique<MnsUiEvent>(0, "UiShake");
     event->timestamp = mnsClockMs() - g_mns->recordingStartMs - g_mns->pausedTotalMs;

@@ -8,14 +8,17 @@
 
 #include <chrono>
 
+#include "csm/Csm.h"
 #include "mns/Mns.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsControl.h"
 #include "mns/MnsHost.h"
 #include "mns/MnsImportExport.h"
+#include "mns/MnsLog.h"
 #include "mns/MnsMacroViewModel.h"
 #include "mns/MnsMerge.h"
 #include "mns/MnsScheduler.h"
+#include "mns/MnsSync.h"
 #include "ui/Ui.h"
 #include "xpl/XguiThread.h"
 #include "xpl/Xlog.h"
@@ -48,6 +51,7 @@ void mnsInit(const std::string& instanceName, QQuickWindow* mainWindow) {
     qmlRegisterType<MnsMacroViewModel>("MacroViewModel", 1, 0, "MacroViewModel");
     qmlRegisterType<MnsMergeConfigrationListModel>("MergeConfigrationListModel", 1, 0, "MergeConfigrationListModel");
     qRegisterMetaType<MnsMacroSettings>("MnsMacroSettings");
+    qmlRegisterType<MnsMacroHistoryViewModel>("MacroHistoryViewModel", 1, 0, "MacroHistoryViewModel");
     g_mns->macroViewModel = std::make_shared<MnsMacroViewModel>();
     g_mns->macroViewModel->populate();
     qmlRegisterUncreatableType<MnsScheduleMacroListModel>("ScheduleMacroListModel", 1, 0, "ScheduleMacroListModel",
@@ -55,10 +59,18 @@ void mnsInit(const std::string& instanceName, QQuickWindow* mainWindow) {
     qmlRegisterUncreatableType<MnsImportMacroViewModel>("ImportMacroViewModel", 1, 0, "ImportMacroViewModel",
                                                         QStringLiteral("made by mnsBackend"));
     mnsInitScheduler();
+    if (!mnsSyncViewModel()) mnsSetSyncViewModel(new MnsSyncViewModel);  // never freed
+    uiSetContextProperty(QStringLiteral("mnsSyncViewModel"), mnsSyncViewModel());
     delete g_mns->backend;
     g_mns->backend = new MnsBackend(mainWindow, g_mns->macroViewModel, g_mnsSchedule->scheduleListModel,
                                     g_mnsSchedule->proxyListModel);
+    mnsSetMacroHistoryViewModelSink([](std::shared_ptr<MnsMacroHistoryViewModel> model) {
+        if (g_mns->backend) g_mns->backend->setMacroHistoryViewModel(std::move(model));
+    });
+    mnsLoadMacroLogs();
     uiSetContextProperty(QStringLiteral("mnsBackend"), g_mns->backend);
+    csmSetStateCallback(mnsOnPeerStateChanged);
+    csmSetExtraData("Stopped");
 }
 
 bool mnsIsBeingSynced() {

@@ -1,6 +1,7 @@
 // The macro manager: the macro list of "mnsBackend" (tabs All and Recent, folders, search, drag to
-// reorder), play, settings, rename (double click on the name) and delete per row, and the buttons that
-// record a new macro, add a folder, open the macro folder, merge, schedule, import and export.
+// reorder; the Logs tab shows the log all instances share, newest first), play, settings, rename (double
+// click on the name) and delete per row, and the buttons that record a new macro, add a folder, open the
+// macro folder, merge, schedule, import and export.
 // Frameless; it is moved by its title and resized by its top and bottom bands.
 import QtQuick
 import QtQuick.Controls
@@ -13,6 +14,8 @@ UiQuickWindow {
     objectName: "iMacroManagerWindow"
     property bool pIsMacroRunning: false
     readonly property var pModel: typeof mnsBackend !== "undefined" && mnsBackend ? mnsBackend.pMacroViewModel : null
+    readonly property var pHistoryModel: typeof mnsBackend !== "undefined" && mnsBackend ? mnsBackend.pMacroHistoryViewModel : null
+    readonly property bool pShowsLogs: pModel !== null && pModel.pTabIndex === 2
     readonly property int pRowHeight: 40
     // The height of the resize bands, as the module computes it for the native hit test.
     readonly property real pResizeBand: Math.round(6 * Screen.devicePixelRatio) / Screen.devicePixelRatio
@@ -171,7 +174,7 @@ UiQuickWindow {
         anchors.top: titleBar.bottom; anchors.topMargin: 10
         spacing: 6
         Repeater {
-            model: [qsTr("All"), qsTr("Recent")]
+            model: [qsTr("All"), qsTr("Recent"), qsTr("Logs")]
             delegate: Rectangle {
                 objectName: "macroTab" + index
                 readonly property bool pSelected: window.pModel && window.pModel.pTabIndex === index
@@ -211,7 +214,7 @@ UiQuickWindow {
             width: parent.width - 48
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            visible: list.count === 0 || (window.pModel && !window.pModel.isAnyMacroPresent)
+            visible: !window.pShowsLogs && (list.count === 0 || (window.pModel && !window.pModel.isAnyMacroPresent))
             text: window.pModel && window.pModel.pTabIndex === 1 ? qsTr("Macros you play show up here")
                                                                  : qsTr("No macros yet. Record one to replay your input in the game.")
             color: UiTheme.colors.primary30
@@ -219,6 +222,7 @@ UiQuickWindow {
         ListView {
             id: list
             objectName: "macroList"
+            visible: !window.pShowsLogs
             anchors.fill: parent; anchors.margins: 4
             clip: true
             model: window.pModel
@@ -333,6 +337,63 @@ UiQuickWindow {
                         asset: "Delete"; pToolTipText: isFolder ? qsTr("Delete folder") : qsTr("Delete")
                         onClicked: { var b = window.fBackend(); if (b) b.onMacroDeleteClick(name) }
                     }
+                }
+            }
+        }
+    }
+
+    // The Logs tab: when, what, which instance and how it went.
+    Item {
+        anchors.fill: listFrame
+        visible: window.pShowsLogs
+        UiText {
+            objectName: "macroLogsEmptyText"
+            anchors.centerIn: parent
+            visible: historyList.count === 0
+            text: qsTr("Macro activity of every instance shows up here")
+            color: UiTheme.colors.primary30
+        }
+        ListView {
+            id: historyList
+            objectName: "macroHistoryList"
+            anchors.fill: parent; anchors.margins: 4
+            clip: true
+            model: window.pShowsLogs ? window.pHistoryModel : null
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Rectangle {
+                objectName: "macroLogRow" + index
+                width: ListView.view.width
+                height: 44
+                radius: 6
+                color: oddColor ? UiTheme.colors.primary80 : "transparent"
+                Column {
+                    anchors.left: parent.left; anchors.leftMargin: 10
+                    anchors.right: statusText.left; anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    UiText {
+                        objectName: "macroLogActivity"
+                        width: parent.width
+                        text: activity
+                        elide: Text.ElideRight
+                        font: UiTheme.fonts.bodyMedium
+                    }
+                    UiText {
+                        width: parent.width
+                        text: timestamp + "  ·  " + source
+                        elide: Text.ElideRight
+                        color: UiTheme.colors.primary30
+                        font: UiTheme.fonts.bodySmall
+                    }
+                }
+                UiText {
+                    id: statusText
+                    objectName: "macroLogStatus"
+                    anchors.right: parent.right; anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: status
+                    color: success ? UiTheme.colors.primary20 : UiTheme.colors.dangerNormal
+                    font: UiTheme.fonts.bodySmall
                 }
             }
         }

@@ -22,6 +22,8 @@ Rectangle {
     property bool pGameControlsEnabled: true
     property bool pGameControlsVisible: true
     property bool pRecording: false
+    // False while this instance follows another's sync.
+    property bool pSyncEnabled: true
     // Whether the game shows its gamepad bindings (the key-map backend keeps it per app).
     property bool pGamepadControlsSelected: false
     property var pVolumePopup: null
@@ -48,12 +50,12 @@ Rectangle {
     function fGetVolumeBtnEnabled() { return volumeBtn.enabled }
     function fGetInstallApkBtnEnabled() { return installApkBtn.enabled }
     function fGetMacroBtnEnabled() { return macroBtn.enabled }
-    // No buttons here for the location provider, the instance manager and sync, but their
+    // No buttons here for the location provider and the instance manager, but their
     // shortcuts run (the windows not built say so): a key the player owns never reaches the game.
     function fGetOpenMediaFolderBtnEnabled() { return mediaFolderBtn.enabled }
     function fGetLocationBtnEnabled() { return true }
     function fGetMimBtnEnabled() { return true }
-    function fGetSyncBtnEnabled() { return true }
+    function fGetSyncBtnEnabled() { return syncBtn.enabled }
     function fGetRotateBtnEnabled() { return rotateBtn.enabled }
     function fGetShakeBtnEnabled() { return shakeBtn.enabled }
     function fGetScreenshotBtnEnabled() { return screenshotBtn.enabled }
@@ -383,6 +385,12 @@ Rectangle {
                 asset: "Macro"; pToolTipText: qsTr("Macro recorder"); pShortcutText: "Ctrl + Shift + 7"
                 enabled: sidebar.pMacroEnabled
                 onClicked: { var w = sidebar.fMain(); if (w && w.fOpenMacroManagerWindow) w.fOpenMacroManagerWindow() }
+            }
+            SideButton {
+                id: syncBtn; objectName: "syncButton"
+                asset: "Sync"; pToolTipText: qsTr("Sync operations"); pShortcutText: "Ctrl + Shift + 9"
+                enabled: sidebar.pSyncEnabled
+                onClicked: { var w = sidebar.fMain(); if (w && w.fOpenSyncOperationsWindow) w.fOpenSyncOperationsWindow() }
             }
         }
     }

@@ -18,6 +18,10 @@ Rectangle {
     property bool pMacroTimerEnabled: false
     property string pMacroDependentName: ""
     property int pMacroSeconds: 0
+    // Input sync: shown while this instance leads (pause and stop) or follows another.
+    property bool pSyncVisible: false
+    property bool pSyncIsSource: false
+    property bool pSyncPaused: false
     property string pFeedbackPackage: ""
     property string pFeedbackAppLabel: ""
     property var pClosePrompt: null
@@ -108,6 +112,11 @@ Rectangle {
         var backend = fMnsBackend()
         if (backend)
             backend.onMacroStopped()
+    }
+    function fSetSyncControl(visible, isSource) {
+        pSyncVisible = visible
+        pSyncIsSource = isSource
+        pSyncPaused = false
     }
     function fMacroTimeText(seconds) {
         var h = Math.floor(seconds / 3600), m = Math.floor(seconds / 60) % 60, sec = seconds % 60
@@ -430,6 +439,49 @@ Rectangle {
                 asset: "Stop"; pImageWidth: 12; pImageHeight: 12
                 pToolTipText: qsTr("Stop")
                 onClicked: topbar.fStopMacro()
+            }
+        }
+    }
+    Rectangle {
+        id: syncStrip
+        objectName: "syncStrip"
+        visible: topbar.pSyncVisible
+        anchors.right: macroStrip.visible ? macroStrip.left : buttons.left; anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        height: 24; radius: 12
+        width: syncRow.implicitWidth + 16
+        color: UiTheme.colors.primary70
+        Row {
+            id: syncRow
+            anchors.left: parent.left; anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            UiImage {
+                anchors.verticalCenter: parent.verticalCenter
+                asset: "Sync"; pImageWidth: 14; pImageHeight: 14
+            }
+            UiText {
+                objectName: "syncStripText"
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 12
+                text: !topbar.pSyncIsSource ? qsTr("Synced with another instance")
+                    : topbar.pSyncPaused ? qsTr("Sync paused") : qsTr("Syncing")
+            }
+            BarButton {
+                objectName: "syncPauseButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: topbar.pSyncIsSource
+                asset: topbar.pSyncPaused ? "Play" : "Pause"; pImageWidth: 12; pImageHeight: 12
+                pToolTipText: topbar.pSyncPaused ? qsTr("Resume sync") : qsTr("Pause sync")
+                onClicked: { var b = topbar.fMnsBackend(); if (b) b.onSyncPaused() }
+            }
+            BarButton {
+                objectName: "syncStopButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: topbar.pSyncIsSource
+                asset: "Stop"; pImageWidth: 12; pImageHeight: 12
+                pToolTipText: qsTr("Stop syncing")
+                onClicked: { var b = topbar.fMnsBackend(); if (b) b.onSyncStopped() }
             }
         }
     }

@@ -479,7 +479,55 @@ ApplicationWindow {
     function fShowDisableRecordingDialog() {}
     function fShowDisableMomentsDialog() {}
     function fCloseMomentsNotificationWindow() {}
-    function fOpenSyncOperationsWindow() { fShowNotAvailable(qsTr("Instance sync")) }
+    // Input sync: the sync window, and the state the module reports (a leader mirrors its input,
+    // a follower performs another instance's).
+    property var pSyncWindow: null
+    property bool pSyncing: false
+    property bool pSyncIsSource: false
+    function fOpenSyncOperationsWindow() {
+        if (!fMnsBackend()) {
+            fShowNotAvailable(qsTr("Instance sync"))
+            return
+        }
+        if (!pSyncWindow) {
+            var component = Qt.createComponent("qrc:/MnsSyncWindow.qml")
+            pSyncWindow = component.status === Component.Ready
+                ? component.createObject(null, { transientParent: root, pSyncing: pSyncing, pIsSource: pSyncIsSource }) : null
+            if (!pSyncWindow) {
+                console.warn("fOpenSyncOperationsWindow: " + component.errorString())
+                return
+            }
+            var opened = pSyncWindow
+            opened.closed.connect(function () {
+                if (root.pSyncWindow === opened)
+                    root.pSyncWindow = null
+                root.requestActivate()
+                Qt.callLater(function () { try { opened.destroy() } catch (e) {} })
+            })
+        }
+        var w = pSyncWindow
+        var screenRight = root.screen ? root.screen.virtualX + root.screen.width : root.x + root.width + w.width
+        w.x = root.x + root.width + 8 + w.width <= screenRight ? root.x + root.width + 8 : Math.max(0, root.x - w.width - 8)
+        w.y = root.y
+        w.show()
+        w.raise()
+        w.requestActivate()
+    }
+    function fCloseSyncWindow() {
+        if (pSyncWindow)
+            pSyncWindow.close()
+    }
+    function fUpdateSyncUiState(syncing, isSource) {
+        pSyncing = syncing
+        pSyncIsSource = isSource
+        topbar.fSetSyncControl(syncing, isSource)
+        sidebar.pSyncEnabled = !(syncing && !isSource)
+        if (pSyncWindow) {
+            pSyncWindow.pSyncing = syncing
+            pSyncWindow.pIsSource = isSource
+        }
+    }
+    function fPauseResumeSync() { topbar.pSyncPaused = !topbar.pSyncPaused }
     function fOpenScreenTranslateWindow() { fShowNotAvailable(qsTr("Screen translation")) }
     function fOpenTarvixStoreWindow(url) { fShowNotAvailable(qsTr("The store window")) }
     function fShowAdsInfoPrompt(showBootAdsInfo) {}

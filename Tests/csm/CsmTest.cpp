@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -263,6 +264,41 @@ TEST_F(CsmTest, APeerKilledWithoutStoppingIsSeenNotRunning) {
     ASSERT_TRUE(waitFor([] { return !told().empty(); }, 5s));
     EXPECT_LT(std::chrono::steady_clock::now() - killed, 2500ms);
     EXPECT_EQ(told()[0], (StateCall{"PeerA", 4, "idle"}));
+}
+
+// The callback takes a lock of its own module and calls back into the tracker,
+// while that module's threads call the tracker holding the same lock: the
+// tracker tells its callback only once its own lock is free, in order.
+std::mutex g_moduleMutex;
+std::vector<int> g_orderSeen;
+void moduleCallback(const std::string&, int state, const std::string&) {
+    std::lock_guard lock(g_moduleMutex);
+    csmSetExtraData("from the callback");
+    g_orderSeen.push_back(state);
+}
+
+TEST_F(CsmTest, TheCallbackRacesTheModuleThatCallsTheTrackerWithoutDeadlock) {
+    start({"Own", "PeerA"});
+    csmSetStateCallback(moduleCallback);
+    g_orderSeen.clear();
+    std::atomic<bool> done{false};
+    std::thread module([&] {
+        while (!done) {
+            std::lock_guard lock(g_moduleMutex);
+            csmSetExtraData("from the module");
+            (void)csmGetInstanceStates();
+        }
+    });
+    auto calls = std::async(std::launch::async, [] {
+        for (int i = 0; i < 2000; ++i) csmOnInstanceStateChangedClbk("PeerA", 1 + i % 3, "x");
+    });
+    const bool finished = calls.wait_for(20s) == std::future_status::ready;
+    done = true;
+    module.join();
+    ASSERT_TRUE(finished) << "the tracker and the callback's module took each other's locks";
+    std::lock_guard lock(g_moduleMutex);
+    ASSERT_EQ(g_orderSeen.size(), 2000u);
+    for (size_t i = 0; i < g_orderSeen.size(); ++i) ASSERT_EQ(g_orderSeen[i], 1 + int(i % 3)) << i;
 }
 
 TEST(CsmWire, TheStateCallEncodesToItsBytesAndMalformedOnesReachNoHandler) {

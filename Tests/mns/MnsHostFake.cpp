@@ -1,4 +1,6 @@
 // The player's side of the macro module, recorded.
+#include <algorithm>
+
 #include "MnsTestSupport.h"
 #include "mns/MnsHost.h"
 
@@ -27,6 +29,11 @@ void plrGetCurrentPackageMns(std::string* package) { *package = "com.example.gam
 bool plrIsEditingTextFieldMns() { return mnstest::hostKnobs().editingTextField; }
 
 bool plrAreShortcutsEnabledMns() { return mnstest::hostKnobs().shortcutsEnabled; }
+
+bool plrIsInstanceInShutdownListMns(const std::string& instance) {
+    const auto& list = mnstest::hostKnobs().shuttingDown;
+    return std::find(list.begin(), list.end(), instance) != list.end();
+}
 
 namespace mnstest {
 

@@ -117,12 +117,11 @@ TEST_F(MnsGuestTest, PlayedEventsReachTheGuest) {
     EXPECT_THAT(hostCalls(), IsEmpty());
 }
 
-TEST_F(MnsGuestTest, WhileLeadingASyncEachPeerGetsTheEventBeforeTheGuest) {
+// The peers' packets are queued before the event is performed here; each
+// peer's sender sends them on its own thread.
+TEST_F(MnsGuestTest, WhileLeadingASyncEachPeerGetsTheEventAndTheGuestToo) {
     std::vector<RecordingPeer*> peers = leadSync(2);
-    std::vector<int> slotsAtSend;
-    for (RecordingPeer* p : peers) p->onSend = [&] { slotsAtSend.push_back(usedSlots()); };
     MnsKeyEvent(0, kKeyA, 1).play(false);
-    EXPECT_THAT(slotsAtSend, ElementsAre(0, 0)) << "no finger down while the peers were told";
     EXPECT_EQ(usedSlots(), 1);
     ASSERT_TRUE(agent_.waitCount(1, 10s));
     // Player IPC 2011: header (opcode, length, 0), key code, down.

@@ -16,6 +16,7 @@
 #include "ipc/Ipc.h"
 #include "mns/MnsEvents.h"
 #include "mns/MnsGlobal.h"
+#include "mns/MnsSync.h"
 #include "xpl/Xlog.h"
 
 namespace mnstest {
@@ -27,6 +28,7 @@ void clearHostCalls();
 struct HostKnobs {
     bool editingTextField = false;
     bool shortcutsEnabled = true;
+    std::vector<std::string> shuttingDown;  // plrIsInstanceInShutdownListMns
 };
 HostKnobs& hostKnobs();
 
@@ -56,9 +58,15 @@ public:
         if (onSend) onSend();
         return 0;
     }
+    // What was sent once every sync sender has sent its queue.
     std::vector<std::vector<uint8_t>> packets() const {
+        mnsSyncWaitIdleForTest(5000);
         std::lock_guard lock(mutex_);
         return packets_;
+    }
+    size_t packetsNow() const {
+        std::lock_guard lock(mutex_);
+        return packets_.size();
     }
     std::function<void()> onSend;
 
@@ -76,10 +84,9 @@ protected:
         log_.clear();
     }
     void TearDown() override {
+        mnsResetSyncForTest();
+        mnsSyncWaitIdleForTest(5000);
         std::lock_guard lock(g_mns->mutex);
-        for (IpcClient* peer : g_mns->syncedPeers) delete peer;
-        g_mns->syncedPeers.clear();
-        g_mns->syncState = MNS_SYNC_NONE;
         g_mns->lastPressedKeyEvent.reset();
         g_mns->lastPressedMouseEvent.reset();
         g_mns->macroViewModel.reset();
@@ -88,13 +95,14 @@ protected:
     }
     std::string macroFolder() const { return folder_.path() + "/UserScripts"; }
     std::string eventFile(const std::string& name) const { return macroFolder() + "/" + name + ".json"; }
-    // Peers this instance leads; owned by the module record.
+    // Peers this instance leads; owned by their senders in the module record.
     std::vector<RecordingPeer*> leadSync(int peers) {
         std::vector<RecordingPeer*> out;
         std::lock_guard lock(g_mns->mutex);
         for (int i = 0; i < peers; ++i) {
-            out.push_back(new RecordingPeer);
-            g_mns->syncedPeers.push_back(out.back());
+            auto peer = std::make_unique<RecordingPeer>();
+            out.push_back(peer.get());
+            g_mns->syncedPeers.push_back(std::make_unique<MnsSyncPeer>(std::move(peer)));
         }
         g_mns->syncState = MNS_SYNC_LEADER_SYNCING;
         return out;

@@ -11,6 +11,7 @@
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
+#include "ipc/Ipc.h"
 #include "mns/Mns.h"
 #include "plr/Plr.h"
 #include "plr/PlrBackend.h"
@@ -41,6 +42,15 @@ void waitUntilReady() {
 }
 
 int clampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
+
+// Mirrored input reaches the guest only from the process whose sync this
+// player follows; anything else is refused.
+bool fromLeader(const char* handler) {
+    const uint32_t sender = ipcCurrentSenderPid();
+    if (mnsIsBeingSyncedBy(sender)) return true;
+    XLOGE(kLogModule, "%s: refused: not following a sync led by process %u", handler, sender);
+    return false;
+}
 
 float f32At(const uint8_t* p) {
     uint32_t bits = ipcGetU32(p);
@@ -135,21 +145,25 @@ void plrInstallApkClbk(const char* apkFilePath, bool initedFromBridge, const cha
 
 void plrMnsSyncKeyEventClbk(int key, bool down) {
     XLOGI(kLogModule, "%s: key = %d, down = %d", __func__, key, int(down));
+    if (!fromLeader(__func__)) return;
     imapHandleEventKey(down ? UI_KEY_EVENT_PRESS : UI_KEY_EVENT_RELEASE, key, 0);
 }
 
 void plrMnsSyncMouseEventClbk(int event, double x, double y, int delta) {
     XLOGI(kLogModule, "%s: event = %d, x = %lf, y = %lf, delta = %d", __func__, event, x, y, delta);
+    if (!fromLeader(__func__)) return;
     imapHandleEventMouse(1, event, static_cast<float>(x), static_cast<float>(y), delta);
 }
 
 void plrMnsSyncImeEventClbk(const char* msg) {
     XLOGI(kLogModule, "%s: msg = %s", __func__, msg);
+    if (!fromLeader(__func__)) return;
     imapHandleEventIme(msg);
 }
 
 void plrMnsSyncUiEventClbk(int event) {
     XLOGI(kLogModule, "%s: event = %d", __func__, event);
+    if (!fromLeader(__func__)) return;
     plrInjectUiEvent(event);
 }
 
@@ -182,6 +196,7 @@ void plrMnsSyncPauseResumeClbk() {
 
 void plrMnsSyncUiVolumeEventClbk(bool mute, int level, int maxLevel) {
     XLOGI(kLogModule, "%s: mute = %d, level = %d, maxLevel = %d", __func__, int(mute), level, maxLevel);
+    if (!fromLeader(__func__)) return;
     // The level is rescaled by maxLevel: a peer's 0 or less cannot be.
     if (maxLevel <= 0) {
         XLOGE(kLogModule, "%s: maxLevel %d cannot be rescaled; the volume is not changed", __func__, maxLevel);
@@ -237,6 +252,7 @@ void plrUpdateListOnShutdownClbk(const char* instancesList) {
 
 void plrMnsSyncTouchEventClbk(const uint8_t* points, uint32_t byteCount) {
     XLOGD(kLogModule, "%s: byteCount = %u", __func__, byteCount);
+    if (!fromLeader(__func__)) return;
     std::vector<ImapTouchPoint> touches(byteCount / PLR_IPC_POINT_RECORD_LEN);
     for (size_t i = 0; i < touches.size(); ++i) {
         const uint8_t* p = points + i * PLR_IPC_POINT_RECORD_LEN;
@@ -250,6 +266,7 @@ void plrMnsSyncTouchEventClbk(const uint8_t* points, uint32_t byteCount) {
 
 void plrMnsSyncTabletEventClbk(const uint8_t* point) {
     XLOGD(kLogModule, "%s: byteCount = %u", __func__, PLR_IPC_POINT_RECORD_LEN);
+    if (!fromLeader(__func__)) return;
     ImapTabletEvent event;
     event.unused = static_cast<int32_t>(ipcGetU32(point));
     event.x = f32At(point + 4);

@@ -27,6 +27,7 @@ void plrUpdateMediaGalleryOnSignOut() { record(__func__); }
 
 void mnsSyncStart(const std::string& leader, const std::string& targets) { record(__func__, leader, targets); }
 void mnsSyncStop(const std::string& leader) { record(__func__, leader); }
+bool mnsIsBeingSyncedBy(uint32_t pid) { return tvxtest::syncLeaderPid() == int64_t(pid); }
 void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo> playedMacro) { record(__func__, playedMacro != nullptr); }
 void mnsOnSyncPauseResumeRequested() { record(__func__); }
 void mnsOnMacroLogsChanged() { record(__func__); }

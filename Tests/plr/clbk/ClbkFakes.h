@@ -12,6 +12,13 @@ namespace tvxtest {
 using plrfake::calls;
 using plrfake::clearCalls;
 
+// The process whose sync the fake macro module follows (mnsIsBeingSyncedBy);
+// -1 none. Packets decoded off a server thread come from process 0.
+inline int64_t& syncLeaderPid() {
+    static int64_t pid = 0;
+    return pid;
+}
+
 // What plrShowPlayer answers in these tests.
 inline constexpr uint64_t kFakeWindowHandle = 0x123456789abcULL;
 

@@ -122,6 +122,20 @@ TEST_F(PlrClbkTest, EachHandlerForwardsItsCall) {
     }
 }
 
+// Mirrored input from a process this player does not follow reaches nobody.
+TEST_F(PlrClbkTest, MirroredInputOutsideTheFollowedSyncIsRefused) {
+    startGuest();
+    syncLeaderPid() = -1;
+    for (const Bytes& packet : {pkt(2011, {u32(29), u32(1)}), pkt(2012, {u32(4), f64(0.5), f64(2), u32(0)}),
+                                pkt(2013, {str("x")}), pkt(2014, {u32(1)}), pkt(2020, {u32(0), u32(7), u32(15)}),
+                                pkt(2030, {blk(kTouchPoints)}), pkt(2031, {blk(kTabletPoint)})}) {
+        clearCalls();
+        ASSERT_TRUE(decode(packet));
+        EXPECT_THAT(calls(), IsEmpty()) << ipcGetU32(packet.data());
+    }
+    syncLeaderPid() = 0;
+}
+
 TEST_F(PlrClbkTest, BringToFrontAnswersTheWindowHandle) {
     uint8_t reply[8] = {};
     ASSERT_TRUE(decode(pkt(2001, {}, 8), reply, sizeof reply));

@@ -33,6 +33,8 @@
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "conf/Conf.h"
+#include "mns/MnsBackend.h"
+#include "mns/MnsSync.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
@@ -1031,6 +1033,43 @@ TEST_F(PlrQmlTest, ScreenshotToastAndToolTip) {
     ASSERT_NE(shown, nullptr);
     pause();
     plrtest::expectScreenshot(shown, scaled("plr_tooltip"));
+}
+
+// The sync window listing two idle instances, one ticked, and the top bar's
+// sync control of a leader and of a follower.
+TEST_F(PlrQmlTest, ScreenshotSyncWindowAndTopBarSyncControl) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    MnsSyncViewModel list;
+    list.addInstance("Pie64_1");
+    list.addInstance("Pie64_2");
+    list.setData(list.index(0), true, MnsSyncViewModel::IsCheckedRole);
+    MnsBackend backend(nullptr, std::make_shared<MnsMacroViewModel>());
+    uiSetContextProperty(QStringLiteral("mnsSyncViewModel"), &list);
+    uiSetContextProperty(QStringLiteral("mnsBackend"), &backend);
+    invoke(g_plr->qmlRoot, "fOpenSyncOperationsWindow");
+    QQuickWindow* window = waitForWindow(QStringLiteral("iSyncWindow"));
+    ASSERT_NE(window, nullptr);
+    pause();
+    plrtest::expectScreenshot(window, scaled("mns_sync_window"));
+    invoke(g_plr->qmlRoot, "fUpdateSyncUiState", {true, true});
+    pause();
+    plrtest::expectScreenshot(window, scaled("mns_sync_window_leading"));
+    QQuickItem* bar = item("topbar");
+    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
+    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
+    plrtest::expectImage(g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
+                         scaled("plr_topbar_sync_leader"));
+    invoke(g_plr->qmlRoot, "fCloseSyncWindow");
+    invoke(g_plr->qmlRoot, "fUpdateSyncUiState", {true, false});
+    pause();
+    EXPECT_FALSE(item("syncButton")->isEnabled()) << "a follower starts no sync of its own";
+    plrtest::expectImage(g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
+                         scaled("plr_topbar_sync_follower"));
+    invoke(g_plr->qmlRoot, "fUpdateSyncUiState", {false, false});
+    uiSetContextProperty(QStringLiteral("mnsBackend"), nullptr);
+    uiSetContextProperty(QStringLiteral("mnsSyncViewModel"), nullptr);
+    pause();
 }
 
 }  // namespace

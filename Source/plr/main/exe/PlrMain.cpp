@@ -289,7 +289,9 @@ void startUp(MainState& s, int confResult) {
         g_plr->bridgeClient = bridge;
     }
 
-    plrCreateSharedMemoryObject(plrSharedMemoryName());
+    // The macro log's lock is a file lock the macro module takes itself (freed
+    // with its holder), so start-up leaves it alone: resetting it here would
+    // free it under a running peer.
     {
         std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
         bridgeOnInstanceStateUpdatedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str(), int(g_plr->state),
