@@ -6,8 +6,10 @@
 
 #include <boost/json/fwd.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The body as a JSON object; throws on anything else.
@@ -20,6 +22,12 @@ void lumioSendMomentsStats(const std::string& eventType, const std::string& arg1
 bool lumioGuestTokenInUrls();
 // Every other instance re-reads the configuration.
 void lumioReloadConfInOtherInstances();
+// The free bytes on the volume of a folder; tests replace the file system's answer (null restores it).
+using LumioFreeSpaceProbe = std::function<std::error_code(const std::string& folder, uintmax_t& available)>;
+void lumioSetFreeSpaceProbe(LumioFreeSpaceProbe probe);
+// Whether the recordings folder's volume has room for a recording (200 MiB): 1 yes, 0 no, -1 the
+// query failed (logged; the caller's operation ends without a dialog).
+int lumioEnoughSpaceForRecording(const char* caller);
 // Calls a QML function of the main window (child null) or of its named child, on the GUI thread.
 void lumioInvokeQml(const char* child, const char* function, std::vector<QVariant> args = {});
 
