@@ -163,13 +163,10 @@ void LumioBackend::setRecordState(int mode) {
 bool LumioBackend::initAndStart(int momentLength, bool fromOrientationChange) {
     if (plrRecordInit(settings(momentLength)) && plrRecordStart()) return true;
     // Nothing started, so no stop report will ever end the mode: it ends here, and the user is told.
-    const bool moments = recordMode_ == MOMENT;
+    // A restart's bar is still up.
+    const bool restart = recordMode_ == MOMENT && fromOrientationChange;
     setRecordState(NONE);
-    if (moments) {
-        lumioInvokeQml(nullptr, "fCloseMomentsNotificationWindow");
-    } else if (!fromOrientationChange) {
-        lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {false});
-    }
+    if (restart) lumioInvokeQml(nullptr, "fCloseMomentsNotificationWindow");
     lumioInvokeQml("sidebar", "fShowMomentRunningToast", {tr("The recording could not be started")});
     return false;
 }
@@ -209,8 +206,10 @@ void LumioBackend::startMomentMode(bool fromOrientationChange) {
         return;
     }
     setRecordState(MOMENT);
+    if (!initAndStart(30, fromOrientationChange)) return;
+    // Queued either way: told after the start, the side bar never announces a recording that failed.
     if (!fromOrientationChange) lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {true});
-    if (initAndStart(30, fromOrientationChange)) sendStats("moments_enabled");
+    sendStats("moments_enabled");
 }
 
 void LumioBackend::startRecording(bool start) {
