@@ -256,7 +256,7 @@ void LumioCommunication::getPebcoinBalanceImpl(LumioBalanceCallback callback, bo
 namespace {
 // A handle or id from the service as one path segment: "/", "?" or "#" in it cannot leave it.
 QString segment(const std::string& value) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(value)));
+    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(value), "@:!$&'()*+,;="));
 }
 }  // namespace
 

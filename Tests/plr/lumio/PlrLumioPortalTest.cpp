@@ -338,11 +338,11 @@ TEST_F(PortalTest, PagesCarryNoTokenAndKeepTheirPathWhole) {
     const std::vector<QUrl> opened = urls();
     ASSERT_EQ(opened.size(), 4u);
     const std::string base = cldtest::base();
-    EXPECT_EQ(opened[0].toString().toStdString(), base + "/videos/@me?allow_edit=true");
-    EXPECT_EQ(opened[1].toString().toStdString(), base + "/videos/@me?allow_edit=true");
+    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded).toStdString(), base + "/videos/@me?allow_edit=true");
+    EXPECT_EQ(opened[1].toString(QUrl::FullyEncoded).toStdString(), base + "/videos/@me?allow_edit=true");
     EXPECT_EQ(opened[2].toString(QUrl::FullyEncoded).toStdString(),
               base + "/videos/watch/v%2F..%2F1%3Fa?allow_edit=true");
-    EXPECT_EQ(opened[3].toString().toStdString(), base + "/videos/?allow_edit=true");
+    EXPECT_EQ(opened[3].toString(QUrl::FullyEncoded).toStdString(), base + "/videos/?allow_edit=true");
     for (const QUrl& url : opened) EXPECT_FALSE(url.toString().contains("r-1")) << url.toString().toStdString();
 }
 
