@@ -47,7 +47,8 @@ void BM_OnScreenPixels(benchmark::State& state) {
     PlrScreenRecord* r = g_backend->getScreenRecorder();
     std::vector<uint8_t> frame(size_t(kWidth) * kHeight * 4, 7);
     auto drain = [r] {
-        for (int i = 0; i < 20000 && r->queuedFrames() > 0; ++i) std::this_thread::sleep_for(std::chrono::microseconds(50));
+        for (int i = 0; i < 20000 && r->queuedFrames() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
     };
     for (int i = 0; i < 12; ++i) {
         g_backend->onScreenPixels(frame.data(), int(frame.size()), kWidth, kHeight);

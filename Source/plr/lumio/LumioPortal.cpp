@@ -32,9 +32,7 @@ std::string textMember(const boost::json::object& o, const char* key, bool requi
 
 // The stem of a file name as the portal's title: its last extension goes, but a name whose only
 // dot is its first character (".hidden"), "." and ".." stay whole.
-std::string videoTitle(const std::string& videoPath) {
-    return std::filesystem::path(videoPath).stem().string();
-}
+std::string videoTitle(const std::string& videoPath) { return std::filesystem::path(videoPath).stem().string(); }
 }  // namespace
 
 void LumioCommunication::getChannelHandle(LumioHandleCallback onHandle, LumioDoneCallback onFailed) {
@@ -75,22 +73,21 @@ void LumioCommunication::momentUploadUrl(const std::string& appPackage, const st
     auto failure = [onFailed] {
         if (onFailed) onFailed();
     };
-    cldCreateLumioVideo(
-        ssoHost_, serviceToken(), appPackage, appName, videoTitle(videoPath), isMoment,
-        authorisedReply(kServiceAccount, retried, retry, failure, [onCreated](const QByteArray& body) {
-            std::string uploadUrl, videoId;
-            bool read = false;
-            lumioParsing("Failed to parse lumio upload url. exc {}", [&] {
-                const boost::json::value v = lumioParseReply(body);
-                const boost::json::object& o = v.as_object();
-                uploadUrl = textMember(o, "uploadUrl", true);
-                videoId = textMember(o, "videoId", true);
-                const std::string channelId = textMember(o, "channelId", true);
-                XLOGFI(kLogModule, "videoId: {}, channelId: {}", videoId, channelId);
-                read = true;
-            });
-            if (read && onCreated) onCreated(uploadUrl, videoId);
-        }));
+    cldCreateLumioVideo(ssoHost_, serviceToken(), appPackage, appName, videoTitle(videoPath), isMoment,
+                        authorisedReply(kServiceAccount, retried, retry, failure, [onCreated](const QByteArray& body) {
+                            std::string uploadUrl, videoId;
+                            bool read = false;
+                            lumioParsing("Failed to parse lumio upload url. exc {}", [&] {
+                                const boost::json::value v = lumioParseReply(body);
+                                const boost::json::object& o = v.as_object();
+                                uploadUrl = textMember(o, "uploadUrl", true);
+                                videoId = textMember(o, "videoId", true);
+                                const std::string channelId = textMember(o, "channelId", true);
+                                XLOGFI(kLogModule, "videoId: {}, channelId: {}", videoId, channelId);
+                                read = true;
+                            });
+                            if (read && onCreated) onCreated(uploadUrl, videoId);
+                        }));
 }
 
 void LumioCommunication::getVideoInfo(const std::string& videoId, LumioStateCallback onState) {
@@ -148,8 +145,8 @@ void LumioCommunication::updateVideo(const std::string& videoId, const std::stri
     updateVideoImpl(videoId, state, title, std::move(onDone), false);
 }
 
-void LumioCommunication::updateVideoImpl(const std::string& videoId, const std::string& state,
-                                         const std::string& title, LumioDoneCallback onDone, bool retried) {
+void LumioCommunication::updateVideoImpl(const std::string& videoId, const std::string& state, const std::string& title,
+                                         LumioDoneCallback onDone, bool retried) {
     auto retry = [=, this] { updateVideoImpl(videoId, state, title, onDone, true); };
     auto failure = [] { XLOGE(kLogModule, "Failed to update video details in portal"); };
     cldUpdateLumioVideo(ssoHost_, serviceToken(), videoId, state, title,

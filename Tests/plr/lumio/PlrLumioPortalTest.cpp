@@ -294,8 +294,8 @@ TEST_F(PortalTest, RefusedCallsAreResentOnceWithTheNewToken) {
          }},
         {"create", kCreate, R"({"uploadUrl":"u","videoId":"v","channelId":"c"})",
          [](LumioCommunication* c, std::atomic<int>& n) {
-             c->getMomentUploadUrl("p", "a", "/x.mp4", true, false,
-                                   [&n](const std::string&, const std::string&) { ++n; }, [] {});
+             c->getMomentUploadUrl(
+                 "p", "a", "/x.mp4", true, false, [&n](const std::string&, const std::string&) { ++n; }, [] {});
          }},
         {"info", kInfo, R"({"video":{"state":"s"}})",
          [](LumioCommunication* c, std::atomic<int>& n) { c->getVideoInfo("v", [&n](const std::string&) { ++n; }); }},

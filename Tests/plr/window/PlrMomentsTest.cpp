@@ -50,7 +50,9 @@ using namespace std::chrono_literals;
 LumioBackend* lumio() { return g_plr->lumioBackend; }
 QObject* child(const char* name) { return g_plr->mainWindow->findChild<QObject*>(QString::fromLatin1(name)); }
 int stats(const std::string& prefix) { return int(plrfake::callsOf("moments(" + prefix).size()); }
-QString scaled(const char* name) { return QStringLiteral("%1_%2x").arg(QLatin1String(name)).arg(plrGetQtScaleFactor()); }
+QString scaled(const char* name) {
+    return QStringLiteral("%1_%2x").arg(QLatin1String(name)).arg(plrGetQtScaleFactor());
+}
 bool onXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 void clickIn(QQuickWindow* window, const char* name) {
@@ -201,8 +203,9 @@ TEST_F(PlrMomentsTest, ModeTableWithTheRealRecorder) {
     EXPECT_TRUE(lumio()->pIsScreenRecorderOn());
     QQuickWindow* bar = plrqml::waitForWindow(QStringLiteral("notificationBarWindow"));
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->property("pText").toString(),
-              QStringLiteral("Moments Mode is now activated. Press “Ctrl + Shift + O” to save last 30 sec of your gameplay"));
+    EXPECT_EQ(
+        bar->property("pText").toString(),
+        QStringLiteral("Moments Mode is now activated. Press “Ctrl + Shift + O” to save last 30 sec of your gameplay"));
     EXPECT_EQ(stats("moments_enabled,Landscape"), 1);
     EXPECT_TRUE(child("sidebar")->property("pRecording").toBool());
     EXPECT_FALSE(child("topbar")->property("pIsScreenRecording").toBool());
