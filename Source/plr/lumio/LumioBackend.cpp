@@ -27,10 +27,14 @@
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
-
-std::string foregroundPackage() { return g_plr ? g_plr->foregroundPackage : std::string(); }
-
 }  // namespace
+
+std::string lumioForegroundPackage() {
+    if (!g_plr) return {};
+    // The guest-call worker changes it under the state mutex.
+    std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+    return g_plr->foregroundPackage;
+}
 
 void lumioInvokeQml(const char* child, const char* function, std::vector<QVariant> args) {
     plrPostToGui([child, function, args = std::move(args)] {
@@ -104,7 +108,7 @@ void LumioBackend::setPebcoinBalance(int balance) {
 }
 
 void LumioBackend::sendMomentsStats(const QString& eventName, const QString& arg1, const QString& arg2) {
-    cldSendMomentsStats(eventName.toStdString(), foregroundPackage(), arg1.toStdString(), arg2.toStdString());
+    cldSendMomentsStats(eventName.toStdString(), lumioForegroundPackage(), arg1.toStdString(), arg2.toStdString());
 }
 
 void plrLumioUiInit() {

@@ -56,7 +56,7 @@ void lumioParsing(const char* failureText, const std::function<void()>& work) {
 }
 
 void lumioSendMomentsStats(const std::string& eventType, const std::string& arg1, const std::string& arg2) {
-    const std::string package = g_plr ? plrGetCurrentPackage() : std::string();
+    const std::string package = lumioForegroundPackage();
     std::thread([eventType, package, arg1, arg2] { cldSendMomentsStats(eventType, package, arg1, arg2); }).detach();
 }
 

@@ -1,29 +1,28 @@
-// What the account flows tell the media gallery (g_plr->mediaGallery): the
-// signed-in flag, the channel handle and video list to fetch, and the sign-out.
+// What the account flows tell the media gallery, through the entry points it
+// set in the media record when it started (none before, and none in programs
+// without the window): the signed-in flag, the channel handle and video list to
+// fetch, and the sign-out.
 #include "conf/Conf.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrLumio.h"
 #include "plr/PlrLumioCommunication.h"
-#include "plr/PlrMediaGallery.h"
+#include "plr/PlrMedia.h"
 #include "plr/PlrRecord.h"
 #include "plr/lumio/LumioInt.h"
 #include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
-namespace {
-MediaGalleryBackend* gallery() { return g_plr ? g_plr->mediaGallery : nullptr; }
-}  // namespace
-
 void plrLumioGallerySetSignedIn(bool signedIn) {
-    if (MediaGalleryBackend* g = gallery()) g->setLumioAccountSignIn(signedIn);
+    if (const PlrMediaGlobal& media = plrMediaGlobal(); media.setSignedIn) media.setSignedIn(signedIn);
 }
 
 void plrLumioGalleryGetChannelHandle(bool openChannel, bool announceGuest) {
-    if (MediaGalleryBackend* g = gallery()) g->getLumioChannelHandle(openChannel, announceGuest);
+    if (const PlrMediaGlobal& media = plrMediaGlobal(); media.getChannelHandle)
+        media.getChannelHandle(openChannel, announceGuest);
 }
 
 void plrLumioGalleryGetVideoList(const std::string& cursor) {
-    if (MediaGalleryBackend* g = gallery()) g->getLumioVideoList(cursor);
+    if (const PlrMediaGlobal& media = plrMediaGlobal(); media.getVideoList) media.getVideoList(cursor);
 }
 
 void plrLumioGallerySignOut() {
@@ -31,11 +30,11 @@ void plrLumioGallerySignOut() {
     // The tokens live in the per-user store, which the gallery cannot reach: they go first, so that
     // nothing the gallery starts while it signs out is sent with them.
     LumioTokenStore::set({{"tvx.token", ""}, {"tvx.refresh_token", ""}});
-    if (MediaGalleryBackend* g = gallery()) {
-        g->signOutLumioAccount();
+    if (const PlrMediaGlobal& media = plrMediaGlobal(); media.signOut) {
+        media.signOut();
         return;
     }
-    // No gallery (a program without the window): the account's own part still has to happen.
+    // No gallery: the account's own part still has to happen.
     if (g_plr && g_plr->screenRecord && g_plr->screenRecord->getIsRecording()) plrRecordStop();
     confSetBool("tvx.lumio_signin_completed", false);
     confSetBool("tvx.guest_login_completed", false);

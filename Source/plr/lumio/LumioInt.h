@@ -16,6 +16,8 @@
 boost::json::value lumioParseReply(const QByteArray& body);
 // Runs `work`; an exception is logged at E with `failureText` ("... exc {}").
 void lumioParsing(const char* failureText, const std::function<void()>& work);
+// The guest's foreground app, read under the player's state mutex.
+std::string lumioForegroundPackage();
 // One moments statistic with the foreground package, from a detached thread.
 void lumioSendMomentsStats(const std::string& eventType, const std::string& arg1, const std::string& arg2);
 // The setting that lets a guest's refresh token into login and portal addresses.

@@ -37,8 +37,6 @@ constexpr uintmax_t kMinFreeBytes = 200ull * 1024 * 1024;
 std::mutex g_probeMutex;
 LumioFreeSpaceProbe g_probe;
 
-std::string foregroundPackage() { return g_plr ? g_plr->foregroundPackage : std::string(); }
-
 // Width over height of the guest display as the window shows it (it follows the turns).
 std::string orientationWord() {
     float aspect = g_plr ? g_plr->displayAspect : 1.0f;
@@ -48,7 +46,7 @@ std::string orientationWord() {
 }
 
 void sendStats(const char* event, const std::string& arg2 = std::string()) {
-    cldSendMomentsStats(event, foregroundPackage(), orientationWord(), arg2);
+    cldSendMomentsStats(event, lumioForegroundPackage(), orientationWord(), arg2);
 }
 
 std::string modeComment(const char* mode) {
@@ -176,7 +174,7 @@ void LumioBackend::handleMomentsToggled(bool toggledOn) {
     if (toggledOn) {
         if (!confGetBool("tvx.lumio_signin_completed") && !confGetBool("tvx.guest_login_completed")) {
             lumioInvokeQml(nullptr, "fShowSigninRequiredDialog");
-            cldSendMomentsStats("moments_signin_popup_shown", foregroundPackage(), "", "");
+            cldSendMomentsStats("moments_signin_popup_shown", lumioForegroundPackage(), "", "");
             return;
         }
         const int enough = lumioEnoughSpaceForRecording(__func__);
@@ -261,7 +259,7 @@ void LumioBackend::addScreenMoment(bool fromShortcut) {
         media.toggleLoader(true);
     else
         lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {true, QString()});
-    const std::string package = foregroundPackage();
+    const std::string package = lumioForegroundPackage();
     AppcAppInfo app;
     if (AppcInstance* appc = appcGetInstance()) appc->getUserApp(package, app);
     getScreenRecorder()->setAppInfo(package, app.appLabel);

@@ -25,6 +25,10 @@
 #include "ui/UiLinks.h"
 #include "xpl/Xpl.h"
 
+// The camera device's host (cam/CamHost.h), which the program brings: the backend's dialogs bring
+// the window and with it the camera, but no guest-call handlers.
+int plrGetOrientation() { return 0; }
+
 namespace {
 using namespace std::chrono_literals;
 constexpr int kPlr = XLOG_MODULE_PLR;
@@ -133,8 +137,12 @@ TEST_F(PortalTest, ChannelReplyTable) {
         EXPECT_EQ(handles.load(), c.handles);
         EXPECT_EQ(failures.load(), c.failures);
         EXPECT_EQ(confGetString("tvx.channel_handle"), c.stored);
-        if (c.handles) EXPECT_EQ(got, c.stored);
-        if (*c.logged) EXPECT_TRUE(log.contains(kPlr, c.logged));
+        if (c.handles) {
+            EXPECT_EQ(got, c.stored);
+        }
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(kPlr, c.logged));
+        }
         EXPECT_EQ(to(kChannel).back().header("Authorization").value_or(""), "Bearer t-old");
     }
 }
@@ -262,7 +270,9 @@ TEST_F(PortalTest, VideoInfoStatesAndUpdateFailures) {
         });
         settle(kInfo, before + 1);
         EXPECT_EQ(states.load(), c.states);
-        if (*c.logged) EXPECT_TRUE(log.contains(kPlr, c.logged));
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(kPlr, c.logged));
+        }
         EXPECT_EQ(to(kInfo).back().target, std::string(kInfo) + "?videoId=v%2F1%3Fx");
     }
 
@@ -320,8 +330,9 @@ TEST_F(PortalTest, RefusedCallsAreResentOnceWithTheNewToken) {
             settle(c.path, before + 2);
             EXPECT_EQ(to(c.path).size(), before + 2);
             EXPECT_EQ(results.load(), refusedAgain ? 0 : 1);
-            if (std::string(c.path) != kList)
+            if (std::string(c.path) != kList) {
                 EXPECT_EQ(to(c.path).back().header("Authorization").value_or(""), "Bearer t-new");
+            }
         }
     }
 }
