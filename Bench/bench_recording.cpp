@@ -19,6 +19,9 @@
 #include "plr/PlrMedia.h"
 #include "plr/PlrRecord.h"
 
+// The camera device's host (cam/CamHost.h), which the program brings.
+int plrGetOrientation() { return 0; }
+
 namespace {
 
 constexpr int kWidth = 1600;

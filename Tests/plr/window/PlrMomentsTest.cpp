@@ -36,20 +36,25 @@
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 
-// The moments statistics, recorded (strong over the cloud client's).
-int cldSendMomentsStats(const std::string& eventType, const std::string& appPackage, const std::string& arg1,
-                        const std::string& arg2) {
-    plrfake::record("moments(" + eventType + "," + arg1 + "," + arg2 + ")");
-    (void)appPackage;
-    return 0;
-}
-
 namespace {
 using namespace std::chrono_literals;
 
 LumioBackend* lumio() { return g_plr->lumioBackend; }
 QObject* child(const char* name) { return g_plr->mainWindow->findChild<QObject*>(QString::fromLatin1(name)); }
-int stats(const std::string& prefix) { return int(plrfake::callsOf("moments(" + prefix).size()); }
+// The moments statistics sent (PlrBackendMediaTest.cpp records them as "moments(event|package|arg1|arg2)"),
+// of one event ("" for all) and, when given, its first argument.
+int stats(const std::string& event, const char* arg1 = nullptr) {
+    int n = 0;
+    for (const std::string& call : plrfake::callsOf("moments(" + event)) {
+        std::vector<std::string> fields;
+        std::string rest = call.substr(8, call.size() - 9);
+        for (size_t at; (at = rest.find('|')) != std::string::npos; rest.erase(0, at + 1)) fields.push_back(rest.substr(0, at));
+        fields.push_back(rest);
+        if (fields.size() != 4 || (!event.empty() && fields[0] != event)) continue;
+        n += !arg1 || fields[2] == arg1;
+    }
+    return n;
+}
 QString scaled(const char* name) {
     return QStringLiteral("%1_%2x").arg(QLatin1String(name)).arg(plrGetQtScaleFactor());
 }
@@ -152,7 +157,7 @@ TEST_F(PlrMomentsTest, MomentsSwitchAsksForAnAccountOnceAndOffersTheGuest) {
     EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::NONE);
     clickIn(prompt, "guestButton");
     EXPECT_TRUE(plrqml::waitGone(QStringLiteral("signinRequiredWindow")));
-    EXPECT_EQ(stats("moments_signin_popup_signin_clicked,guest_button"), 1);
+    EXPECT_EQ(stats("moments_signin_popup_signin_clicked", "guest_button"), 1);
 }
 
 TEST_F(PlrMomentsTest, EngineSpaceAndOtherModeChecksStopEveryStart) {
@@ -206,7 +211,7 @@ TEST_F(PlrMomentsTest, ModeTableWithTheRealRecorder) {
     EXPECT_EQ(
         bar->property("pText").toString(),
         QStringLiteral("Moments Mode is now activated. Press “Ctrl + Shift + O” to save last 30 sec of your gameplay"));
-    EXPECT_EQ(stats("moments_enabled,Landscape"), 1);
+    EXPECT_EQ(stats("moments_enabled", "Landscape"), 1);
     EXPECT_TRUE(child("sidebar")->property("pRecording").toBool());
     EXPECT_FALSE(child("topbar")->property("pIsScreenRecording").toBool());
 
@@ -220,12 +225,12 @@ TEST_F(PlrMomentsTest, ModeTableWithTheRealRecorder) {
     lumio()->addScreenMoment(false);
     lumio()->addScreenMoment(true);
     EXPECT_TRUE(plrqml::toastShown(QStringLiteral("Moment is being processed, cannot save a new Moment")));
-    EXPECT_EQ(stats("moments_saved_button,Landscape"), 1);
+    EXPECT_EQ(stats("moments_saved_button", "Landscape"), 1);
     EXPECT_EQ(stats("moments_saved_shortcut"), 0);
     lumio()->onMomentCompleted(1, home_.file("missing.mp4"));
     EXPECT_FALSE(child("sidebar")->property("pMediaLoaderRunning").toBool());
     lumio()->addScreenMoment(true);
-    EXPECT_EQ(stats("moments_saved_shortcut,Landscape"), 1);
+    EXPECT_EQ(stats("moments_saved_shortcut", "Landscape"), 1);
     lumio()->onMomentCompleted(2, home_.file("missing.mp4"));
 
     // The display turns: stopped, and 2 s later started again in the new shape, still in moments.
@@ -233,7 +238,7 @@ TEST_F(PlrMomentsTest, ModeTableWithTheRealRecorder) {
     plrOnOrientationChanged(1, false);
     ASSERT_TRUE(tvxtest::pumpUntil([] { return !plrRecorder()->getIsRecording(); }, 5s));
     EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::MOMENT);
-    ASSERT_TRUE(tvxtest::pumpUntil([] { return stats("moments_enabled,Portrait") == 1; }, 10s));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return stats("moments_enabled", "Portrait") == 1; }, 10s));
     EXPECT_TRUE(plrRecorder()->getIsRecording());
     EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::MOMENT);
     EXPECT_NE(plrqml::shownWindow(QStringLiteral("notificationBarWindow")), nullptr);
@@ -249,7 +254,7 @@ TEST_F(PlrMomentsTest, ModeTableWithTheRealRecorder) {
     lumio()->startRecording(true);
     EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::NORMAL);
     EXPECT_TRUE(plrqml::toastShown(QStringLiteral("Recording Started")));
-    EXPECT_EQ(stats("recording_started,Landscape"), 1);
+    EXPECT_EQ(stats("recording_started", "Landscape"), 1);
     QObject* topbar = child("topbar");
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return topbar->property("pIsScreenRecording").toBool(); }, 2s));
     EXPECT_EQ(topbar->property("pRecordingTimerText").toString(), QStringLiteral("00:00:00"));
