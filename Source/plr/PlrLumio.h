@@ -136,6 +136,8 @@ private:
     std::mutex restartMutex_;
     std::atomic<bool> restartPending_{false};
     std::atomic<int> momentsSession_{0};
+    // Stop reports still to come from restarts' stops (they may arrive after the restart itself).
+    int restartStopsDue_ = 0;
     std::mutex momentMutex_;
     mutable std::mutex sourceMutex_;
     QString linkAccountSource_;

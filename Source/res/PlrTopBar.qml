@@ -392,6 +392,12 @@ Rectangle {
         running: topbar.pMacroControlVisible && !topbar.pMacroPaused && (topbar.pMacroRecording || topbar.pMacroTimerEnabled)
         onTriggered: topbar.pMacroSeconds += 1
     }
+    // The mode's own change signal as well: the strip follows it even when the call by name comes late.
+    Connections {
+        target: topbar.fLumio()
+        ignoreUnknownSignals: true
+        function onRecordModeChanged() { topbar.fHandleScreenRecordingStateChanged() }
+    }
     Timer {
         objectName: "recordingTimer"
         interval: 200; repeat: true; triggeredOnStart: true

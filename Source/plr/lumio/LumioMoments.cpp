@@ -187,6 +187,7 @@ void LumioBackend::handleMomentsToggled(bool toggledOn) {
     std::lock_guard lock(restartMutex_);
     ++momentsSession_;
     if (restartPending_.exchange(false) && recordMode_ == MOMENT) {
+        restartStopsDue_ = 0;
         // Stopped for a restart that will not come: its stop report kept the mode, so it ends here.
         setRecordState(NONE);
         lumioInvokeQml(nullptr, "fCloseMomentsNotificationWindow");
@@ -332,7 +333,13 @@ void LumioBackend::onRecordStopped() {
         QThreadPool::globalInstance()->start([] { plrRecordSaveFull(std::string()); });
         setRecordState(NONE);
         lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {false});
-    } else if (recordMode_ == MOMENT && !restartPending_) {
+    } else if (recordMode_ == MOMENT) {
+        std::lock_guard lock(restartMutex_);
+        // A restart's own stop: the mode goes on, whether the restart has come yet or not.
+        if (restartPending_ || restartStopsDue_ > 0) {
+            if (restartStopsDue_ > 0) --restartStopsDue_;
+            return;
+        }
         setRecordState(NONE);
         lumioInvokeQml(nullptr, "fCloseMomentsNotificationWindow");
     }
@@ -348,6 +355,10 @@ void LumioBackend::onOrientationChanged() {
             if (!r || !r->getIsRecording() || recordMode_ != MOMENT) return;
             session = momentsSession_;
             restartPending_ = true;
+            plrPostToGui([this] {
+                std::lock_guard relock(restartMutex_);
+                ++restartStopsDue_;
+            });
             plrRecordStop();
         }
         std::this_thread::sleep_for(std::chrono::seconds(2));

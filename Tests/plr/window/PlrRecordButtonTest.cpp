@@ -43,8 +43,8 @@ void clickInPopup(QQuickWindow* window, const char* name) {
     auto* target = window->findChild<QQuickItem*>(QString::fromLatin1(name));
     ASSERT_NE(target, nullptr) << name;
     ASSERT_TRUE(target->isVisible()) << name;
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    // A pop-up window need not hold the pointer's grab here: the button's own click.
+    QMetaObject::invokeMethod(target, "clicked");
 }
 
 bool onXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
