@@ -31,6 +31,11 @@ QString onService(const std::string& serviceBase, const char* path) {
     return QString::fromStdString(serviceBase) + QString::fromLatin1(path);
 }
 
+// A value from a reply or the configuration inside a query: "&", "#" or "?" in it must not make a new field.
+QString queryValue(const std::string& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(value)));
+}
+
 QUrlQuery* newSet(CldFormSet set) {
     switch (set) {
         case CldFormSet::Legacy: return cldAddLegacyFormFields();
@@ -366,16 +371,15 @@ int cldGetLumioUserInfo(const std::string& serviceBase, const std::string& token
 
 int cldGetLumioVideoInfo(const std::string& serviceBase, const std::string& token, const std::string& videoId,
                          CldResponseCallback callback) {
-    return getWithToken(onService(serviceBase, "/api/vid/v1/getVideoInfo?videoId=") + QString::fromStdString(videoId),
-                        token, std::move(callback));
+    return getWithToken(onService(serviceBase, "/api/vid/v1/getVideoInfo?videoId=") + queryValue(videoId), token,
+                        std::move(callback));
 }
 
 int cldGetLumioVideoList(const std::string& serviceBase, const std::string& cursor, CldResponseCallback callback) {
     if (!cldStarted()) return cldDropped(__func__);
-    const std::string query =
-        "?channelHandle=" + confGetString("tvx.channel_handle") + "&limit=100" + "&cursor=" + cursor;
-    return cldSendGet(cldNewRequest(onService(serviceBase, "/api/vid/v1/getVideoList") + QString::fromStdString(query)),
-                      std::move(callback));
+    const QString query = "?channelHandle=" + queryValue(confGetString("tvx.channel_handle")) + "&limit=100" +
+                          "&cursor=" + queryValue(cursor);
+    return cldSendGet(cldNewRequest(onService(serviceBase, "/api/vid/v1/getVideoList") + query), std::move(callback));
 }
 
 int cldCreateLumioVideo(const std::string& serviceBase, const std::string& token, const std::string& appPackageName,

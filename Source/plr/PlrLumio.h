@@ -69,6 +69,8 @@ public:
     void onScreenPixels(const void* pixels, int length, int width, int height);
     // Queues the encoder choice; called once at UI start.
     void runEncoderDetection();
+    // The guest display turned (GUI thread): a running moments recording restarts for the new shape.
+    void onOrientationChanged();
     void onMomentCompleted(int momentId, std::string path);
     void onRecordCompleted(std::string path);
     void onRecordStopped();
@@ -112,7 +114,10 @@ signals:
     void pebcoinIntroDataChanged();
 
 private:
-    bool initAndStart(int momentLength);
+    // False (the error shown, the mode back to NONE) when the recorder refuses to start.
+    bool initAndStart(int momentLength, bool fromOrientationChange);
+    // The orientation restart's second half, on the GUI thread 2 s after the stop.
+    void finishOrientationRestart(int session);
     void serviceSigninCompleted(const std::string& refreshToken, const std::string& token, bool showEnableMoments);
     void serviceUserInfo(const std::string& name, const std::string& email, const std::string& userId,
                          const std::string& avatarUrl, bool alsoCurrency);
@@ -126,6 +131,13 @@ private:
     int shownRecordMode_ = NONE;
     bool shownRecorderOn_ = false;
     bool momentBeingSaved_ = false;
+    // The orientation restart: set while the recorder is stopped for it; the session changes when
+    // moments are switched off, so a restart begun before that never starts a recording again.
+    std::mutex restartMutex_;
+    std::atomic<bool> restartPending_{false};
+    std::atomic<int> momentsSession_{0};
+    // Stop reports still to come from restarts' stops (they may arrive after the restart itself).
+    int restartStopsDue_ = 0;
     std::mutex momentMutex_;
     mutable std::mutex sourceMutex_;
     QString linkAccountSource_;

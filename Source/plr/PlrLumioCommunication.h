@@ -115,6 +115,14 @@ private:
 
     void getUserInfoImpl(const std::string& accountType, LumioUserInfoCallback callback, bool retried);
     void getPebcoinBalanceImpl(LumioBalanceCallback callback, bool retried);
+    // The video portal's calls; `retried` is set on the one resend after a token refresh.
+    void channelHandle(LumioHandleCallback onHandle, LumioDoneCallback onFailed, bool retried);
+    void momentUploadUrl(const std::string& appPackage, const std::string& appName, const std::string& videoPath,
+                         bool isMoment, LumioUploadUrlCallback onCreated, LumioDoneCallback onFailed, bool retried);
+    void videoInfo(const std::string& videoId, LumioStateCallback onState, bool retried);
+    void videoList(const std::string& cursor, LumioVideoListCallback onList, bool retried);
+    void updateVideoImpl(const std::string& videoId, const std::string& state, const std::string& title,
+                         LumioDoneCallback onDone, bool retried);
     // The reply handler of an authorised request: 0 -> onBody; 401 -> one refresh, then `retry`
     // (a retried request answered 401 fails); anything else -> failure.
     std::function<void(int, const QByteArray&)> authorisedReply(const std::string& accountType, bool retried,

@@ -6,3 +6,5 @@
 // GUI thread, at UI start before the main QML loads: makes the backend ("lumioBackend"),
 // registers its enum type and starts the recorder's encoder choice.
 void plrLumioUiInit();
+// GUI thread, when the guest display turned: a running moments recording restarts in the new shape.
+void plrLumioOnOrientationChanged();

@@ -19,5 +19,11 @@ struct PlrMediaGlobal {
     std::function<void(const std::string& path, bool isMoment)> addToGallery;
     std::function<void(const std::string& path)> uploadMoment;
     std::function<void(bool on)> toggleLoader;
+    // What the account flows tell it: the signed-in flag, the channel handle (then the list) to fetch,
+    // a page of the uploaded videos, and the service account's sign-out (GUI thread).
+    std::function<void(bool signedIn)> setSignedIn;
+    std::function<void(bool openChannel, bool announceGuest)> getChannelHandle;
+    std::function<void(const std::string& cursor)> getVideoList;
+    std::function<void()> signOut;
 };
 PlrMediaGlobal& plrMediaGlobal();

@@ -21,7 +21,10 @@ Rectangle {
     property bool pAirplaneMode: false
     property bool pGameControlsEnabled: true
     property bool pGameControlsVisible: true
-    property bool pRecording: false
+    // The recorder runs (either mode): the record button shows it.
+    readonly property bool pRecording: fLumio() ? fLumio().pIsScreenRecorderOn : false
+    property bool pMediaLoaderRunning: false
+    property var pScreenRecordPopup: null
     // False while this instance follows another's sync.
     property bool pSyncEnabled: true
     // Whether the game shows its gamepad bindings (the key-map backend keeps it per app).
@@ -72,6 +75,8 @@ Rectangle {
             pMediaSavedPopup.fClose()
         if (pGameControlsPopup)
             pGameControlsPopup.fClose()
+        if (pScreenRecordPopup)
+            pScreenRecordPopup.fClose()
     }
     function fCloseAllPopupsOnOrientationChange() { fCloseAllPopups() }
     function fOpenGameControlsPopup() {
@@ -150,29 +155,52 @@ Rectangle {
         if (backend)
             backend.enableEcoMode(enable)
     }
-    function fShowToast(message) { fMain().fShowToast(message) }
-    function fShowMomentRunningToast(message) { fMain().fShowToast(message) }
+    function fTr(text) { return qsTranslate("QObject", text) }
+    function fShowToast(message) { fMain().fShowToastFor(fTr(message), 3000, 0.85, false) }
+    function fShowMomentRunningToast(message) { fMain().fShowToastFor(message, 2000, 0.76, true) }
     function fLsg() { return typeof lsgBackend !== "undefined" && lsgBackend ? lsgBackend : null }
     function fHandleScreenStreamingClicked() { fMain().fHandleScreenStreamingClicked() }
     function fLumio() { return typeof lumioBackend !== "undefined" && lumioBackend ? lumioBackend : null }
-    // Without the moments pop-up the button and the shortcut start and stop a full recording.
+    function fSettings() { return typeof uiBackend !== "undefined" && uiBackend ? uiBackend : null }
+    function fMomentShortcut() { return fSettings() ? fSettings().confGetString("tvx.shortcut.record_moment") : "" }
     function fHandleScreenRecordingShortcut() {
         var lumio = fLumio()
         if (lumio)
             lumio.startRecording(!lumio.pIsScreenRecorderOn)
     }
+    // The recording pop-up beside the record button; a second click closes it.
+    function fOpenScreenRecordPopup() {
+        if (pScreenRecordPopup && pScreenRecordPopup.visible) {
+            pScreenRecordPopup.fClose()
+            return
+        }
+        if (!pScreenRecordPopup) {
+            pScreenRecordPopup = screenRecordComponent.createObject(null, { transientParent: fMain(), pSideBar: sidebar })
+            if (!pScreenRecordPopup)
+                return
+            pScreenRecordPopup.closed.connect(function () { sidebar.pScreenRecordPopup = null })
+        }
+        var p = fGlobalPoint(recordBtn, 0, recordBtn.height / 2)
+        var top = fGlobalPoint(sidebar, 0, 0).y + 2
+        pScreenRecordPopup.fOpen(p.x - pScreenRecordPopup.width + 2 * pScreenRecordPopup.pShadowMargin - 4,
+                                 Math.max(top, p.y - 40))
+    }
+    function fCheckIfMomentsNotificationIsVisible() { return fLumio() !== null && fLumio().pRecordMode === 1 }
     function fToggleScreenRecordingStatus(started) {
         if (started && pMediaSavedPopup)
             pMediaSavedPopup.fClose()
         var lumio = fLumio()
-        pRecording = lumio ? lumio.pIsScreenRecorderOn : started
-        fShowScreenRecordingToast(pRecording)
+        if (lumio && lumio.pRecordMode === 1)
+            fMain().fShowMomentsNotificationWindow(
+                fTr("Moments Mode is now activated. Press “%1” to save last 30 sec of your gameplay").arg(fMomentShortcut()))
+        else
+            fShowScreenRecordingToast(lumio ? lumio.pIsScreenRecorderOn : started)
     }
     function fShowScreenRecordingToast(started) {
-        fMain().fShowToast(started ? qsTr("Recording Started") : qsTr("Recording Stopped"))
+        fMain().fShowToastFor(started ? fTr("Recording Started") : fTr("Recording Stopped"), 3000, 0.85, false)
     }
-    function fHandleScreenRecordingStateChanged() {}
     function fToggleMediaLoaderState(state, popupMsg) {
+        pMediaLoaderRunning = state
         if (!state && popupMsg !== "")
             fShowMediaSavedPopup(popupMsg)
     }
@@ -232,6 +260,7 @@ Rectangle {
     Component { id: volumePopupComponent; PlrVolumePopup {} }
     Component { id: mediaSavedComponent; PlrMediaSavedPopup {} }
     Component { id: gameControlsComponent; PlrGameControlsPopup {} }
+    Component { id: screenRecordComponent; PlrScreenRecordPopup {} }
     Component { id: controlsEditorComponent; KmmEditorWindow {} }
 
     // The tooltips open in a window of their own, left of the button.
@@ -318,10 +347,15 @@ Rectangle {
             }
             SideButton {
                 id: recordBtn; objectName: "recordButton"
-                asset: "Record"; pToolTipText: qsTr("Screen Recording"); pShortcutText: "Ctrl + Shift + R"
+                asset: "Record"; pToolTipText: qsTranslate("QObject", "Screen Recording"); pShortcutText: "Ctrl + Shift + R"
                 pColor: sidebar.pRecording ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
                 enabled: !sidebar.pBooting && sidebar.fLumio() !== null
-                onClicked: sidebar.fHandleScreenRecordingShortcut()
+                onClicked: {
+                    toolTip.fHideFor(recordBtn)
+                    if (sidebar.fBackend())
+                        sidebar.fBackend().logUIAction("Sidebar", "RecordScreen")
+                    sidebar.fOpenScreenRecordPopup()
+                }
             }
             SideButton {
                 id: mediaFolderBtn; objectName: "mediaFolderButton"
@@ -330,6 +364,13 @@ Rectangle {
                     if (sidebar.pMediaSavedPopup)
                         sidebar.pMediaSavedPopup.fClose()
                     sidebar.fMain().fOpenMediaGalleryWindow()
+                }
+                // A moment being cut, tagged or uploaded.
+                UiSpinner {
+                    objectName: "mediaLoader"
+                    visible: sidebar.pMediaLoaderRunning
+                    size: 12
+                    anchors.right: parent.right; anchors.bottom: parent.bottom
                 }
             }
             SideButton {

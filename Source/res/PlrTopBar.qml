@@ -81,7 +81,27 @@ Rectangle {
         pFeedbackAppLabel = appLabel
     }
     // The recording indicator is not built: nothing to lay out when the recording state changes.
-    function fHandleScreenRecordingStateChanged() {}
+    // The full recording's strip: its timer counts from its first tick.
+    property bool pIsScreenRecording: false
+    property double pRecordingStartTime: -1
+    property string pRecordingTimerText: "00:00:00"
+    function fHandleScreenRecordingStateChanged() {
+        var lumio = fLumio()
+        pIsScreenRecording = lumio !== null && lumio.pRecordMode === 2
+        pRecordingStartTime = -1
+        pRecordingTimerText = fRecordingTimeText(0)
+    }
+    function fRecordingTimeText(ms) {
+        var seconds = Math.max(0, Math.floor(ms / 1000))
+        var two = function (n) { return n < 10 ? "0" + n : String(n) }
+        return two(Math.floor(seconds / 3600)) + ":" + two(Math.floor(seconds / 60) % 60) + ":" + two(seconds % 60)
+    }
+    function fRecordingTick() {
+        var now = Date.now()
+        if (pRecordingStartTime < 0)
+            pRecordingStartTime = now
+        pRecordingTimerText = fRecordingTimeText(now - pRecordingStartTime)
+    }
     // The macro strip: a recording, or the running macro with its iteration or its timer.
     function fMnsBackend() { return typeof mnsBackend !== "undefined" && mnsBackend ? mnsBackend : null }
     function fTopbarMacroControlVisibility(visible, isMacroRecording, enableTimer) {
@@ -362,7 +382,8 @@ Rectangle {
     }
     UiText {
         anchors.left: logo.right; anchors.leftMargin: 8
-        anchors.right: macroStrip.visible ? macroStrip.left : buttons.left; anchors.rightMargin: 8
+        anchors.right: recordingStrip.visible ? recordingStrip.left : macroStrip.visible ? macroStrip.left : buttons.left
+        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: topbar.pTitle
         font.pixelSize: 13
@@ -379,6 +400,58 @@ Rectangle {
         interval: 1000; repeat: true
         running: topbar.pMacroControlVisible && !topbar.pMacroPaused && (topbar.pMacroRecording || topbar.pMacroTimerEnabled)
         onTriggered: topbar.pMacroSeconds += 1
+    }
+    // The mode's own change signal as well: the strip follows it even when the call by name comes late.
+    Connections {
+        target: topbar.fLumio()
+        ignoreUnknownSignals: true
+        function onRecordModeChanged() { topbar.fHandleScreenRecordingStateChanged() }
+    }
+    Timer {
+        objectName: "recordingTimer"
+        interval: 200; repeat: true; triggeredOnStart: true
+        running: topbar.pIsScreenRecording
+        onTriggered: topbar.fRecordingTick()
+    }
+    Rectangle {
+        id: recordingStrip
+        objectName: "recordingStrip"
+        visible: topbar.pIsScreenRecording
+        anchors.right: macroStrip.visible ? macroStrip.left : buttons.left; anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        height: 24; radius: 12
+        width: recordingRow.implicitWidth + 16
+        color: UiTheme.colors.primary70
+        Row {
+            id: recordingRow
+            anchors.left: parent.left; anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            UiImage {
+                anchors.verticalCenter: parent.verticalCenter
+                asset: "Record"; pImageWidth: 12; pImageHeight: 12
+                pColor: UiTheme.colors.dangerNormal
+            }
+            UiText {
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 12
+                text: qsTranslate("QObject", "Video recording")
+            }
+            UiText {
+                objectName: "recordingTimerText"
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 12
+                color: UiTheme.colors.primary30
+                text: topbar.pRecordingTimerText
+            }
+            BarButton {
+                objectName: "recordingStopButton"
+                anchors.verticalCenter: parent.verticalCenter
+                asset: "Stop"; pImageWidth: 12; pImageHeight: 12
+                pToolTipText: qsTranslate("QObject", "Stop screen recording")
+                onClicked: if (topbar.fLumio()) topbar.fLumio().startRecording(false)
+            }
+        }
     }
     Rectangle {
         id: macroStrip

@@ -7,16 +7,20 @@ Window {
     property int pSidebarWidth: 0
     property int pBannerAdWidth: 0
     property string text: ""
+    property int pDuration: 2000
+    property real pHeightRatio: 0.85
+    property bool pDanger: false
 
     // Shows the message centred on the parent (leaving room for the sidebar and the extended banner ad),
-    // at 85 % of its height, and closes and destroys the window after 2 seconds.
+    // at pHeightRatio (85 %) of its height, and closes and destroys the window after pDuration ms.
     function fShowMessage(message) {
         text = message
         if (transientParent) {
             x = transientParent.x + (transientParent.width - width) / 2 - (pSidebarWidth - pBannerAdWidth) / 2
-            y = transientParent.y + transientParent.height * 0.85
+            y = transientParent.y + transientParent.height * pHeightRatio
         }
         show()
+        closeTimer.interval = pDuration
         closeTimer.restart()
     }
     function fClosePopup() {
@@ -41,8 +45,8 @@ Window {
         implicitWidth: Math.min(label.implicitWidth + 32, 480)
         implicitHeight: Math.max(40, label.implicitHeight + 16)
         radius: 6
-        color: UiTheme.colors.primary80
-        border.color: UiTheme.colors.primary60
+        color: root.pDanger ? UiTheme.colors.dangerNormal : UiTheme.colors.primary80
+        border.color: root.pDanger ? UiTheme.colors.dangerDark : UiTheme.colors.primary60
         Text {
             id: label
             anchors.centerIn: parent

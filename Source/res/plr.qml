@@ -131,9 +131,11 @@ ApplicationWindow {
         return window
     }
     // A short message over the guest view; returns the toast window.
-    function fShowToast(message) {
+    function fShowToast(message) { return fShowToastFor(message, 2000, 0.85, false) }
+    function fShowToastFor(message, duration, heightRatio, danger) {
         var toast = toastComponent.createObject(null, { transientParent: root, pSidebarWidth: pFullScreen ? 0 : pRight,
-                                                        pBannerAdWidth: pBannerWidth })
+                                                        pBannerAdWidth: pBannerWidth, pDuration: duration,
+                                                        pHeightRatio: heightRatio, pDanger: danger })
         if (!toast)
             return null
         fKeepChild(toast)
@@ -445,40 +447,154 @@ ApplicationWindow {
             gallery.destroy()
         }
     }
+    // --- The recording prompts (each at most once; its reference clears when it closes) ---
+    property var pSigninRequiredWindow: null
+    property var pLinkAccountWindow: null
+    property var pLowDiskSpaceDialog: null
+    property var pDisableMomentsDialog: null
+    property var pDisableRecordingDialog: null
+    property var pMomentsNotificationBar: null
+    function fLumioPrompt(name, properties) {
+        var component = Qt.createComponent("qrc:/PlrLumioPromptWindow.qml")
+        if (component.status !== Component.Ready) {
+            console.warn("PlrLumioPromptWindow.qml: " + component.errorString())
+            return null
+        }
+        properties.transientParent = root
+        var w = component.createObject(null, properties)
+        if (!w)
+            return null
+        root[name] = w
+        w.closing.connect(function () { if (root[name] === w) root[name] = null })
+        return w
+    }
     function fShowSigninRequiredDialog() {
-        fShowMessageDialog(UiDialogWindow.Simple, qsTr("Sign in required"),
-                           qsTr("Sign in to your Lumio account to see your videos on the cloud."), "Info",
-                           [{ text: qsTr("Sign in"), action: function () {
-                               if (typeof lumioBackend !== "undefined" && lumioBackend && lumioBackend.signinToLumio)
-                                   lumioBackend.signinToLumio(false)
-                           } }, { text: qsTr("Cancel"), color: "secondary" }], "signinRequiredDialog")
+        if (pSigninRequiredWindow)
+            return
+        var w = fLumioPrompt("pSigninRequiredWindow", {
+            objectName: "signinRequiredWindow", pImage: "Record", pHeading: fTr("MOMENTS"),
+            pTitle: fTr("Sign in required"), pText: fTr("Moments mode is powered by Lumio cloud. Please log in to continue."),
+            pSigninText: fTr("Sign in with Lumio"), pGuestText: fTr("Continue as guest") })
+        if (!w)
+            return
+        w.closeIconClicked.connect(function () {
+            var lumio = root.fLumio()
+            if (lumio)
+                lumio.sendMomentsStats("moments_signin_popup_closed")
+        })
+        w.signinClicked.connect(function () {
+            w.close()
+            var lumio = root.fLumio()
+            if (lumio)
+                lumio.signinToLumio(true)
+        })
+        w.guestClicked.connect(function () {
+            w.close()
+            var lumio = root.fLumio()
+            if (!lumio)
+                return
+            lumio.handleGuestLogin()
+            lumio.sendMomentsStats("moments_signin_popup_signin_clicked", "guest_button")
+        })
+        w.show()
+    }
+    // The check box's choice is kept for every instance.
+    function fKeepDoNotShowLinkAccount() {
+        var settings = fUiSettingsBackend()
+        if (settings) {
+            settings.confSetBool("tvx.do_not_show_link_account_popup", true)
+            settings.confCommit()
+        }
+        var backend = fBackend()
+        if (backend)
+            backend.reloadConfInAllInstances()
     }
     function fShowLinkLumioAccountDialog(videoId, showDoNotShowAgain) {
-        var dialog = fShowMessageDialog(UiDialogWindow.Simple, qsTr("Link your Lumio account"),
-                                        qsTr("Link your Lumio account to keep your videos and watch them anywhere."), "Info",
-                                        [{ text: qsTr("Sign in"), action: function () {
-                                            if (typeof lumioBackend !== "undefined" && lumioBackend && lumioBackend.signinToLumio)
-                                                lumioBackend.signinToLumio(false)
-                                        } },
-                                         { text: qsTr("Continue as guest"), color: "secondary", action: function () {
-                                             if (typeof mediaBackend !== "undefined" && mediaBackend)
-                                                 mediaBackend.playMoments(videoId, false)
-                                         } }],
-                                        "linkLumioAccountDialog", showDoNotShowAgain ? qsTr("Do not show this again") : "")
-        if (!dialog)
+        if (pLinkAccountWindow)
             return
-        dialog.closed.connect(function () {
-            var settings = fUiSettingsBackend()
-            if (dialog.pCheckBoxState && settings) {
-                settings.confSetBool("tvx.do_not_show_link_account_popup", true)
-                settings.confCommit()
-            }
+        var lumio = fLumio()
+        var source = lumio ? lumio.pLinkAccountSource : ""
+        var w = fLumioPrompt("pLinkAccountWindow", {
+            objectName: "linkLumioAccountWindow", pImage: "Record", pTitle: fTr("Link your account"),
+            pText: fTr("Sign in to link your moments to your account"), pSigninText: fTr("Sign in with Lumio"),
+            pGuestText: fTr("No, continue as guest"), pCheckBoxText: showDoNotShowAgain ? fTr("Do not show this again") : "" })
+        if (!w)
+            return
+        var stats = function (event) {
+            var l = root.fLumio()
+            if (l)
+                l.sendMomentsStats(event, source)
+        }
+        w.closeIconClicked.connect(function () { stats("moments_link_account_popup_closed") })
+        w.signinClicked.connect(function () {
+            stats("moments_link_account_signin_clicked")
+            var ticked = showDoNotShowAgain && w.pChecked
+            w.close()
+            var l = root.fLumio()
+            if (l)
+                l.signinToLumio(false)
+            if (ticked)
+                root.fKeepDoNotShowLinkAccount()
         })
+        w.guestClicked.connect(function () {
+            stats("moments_link_account_continue_as_guest_click")
+            if (showDoNotShowAgain && w.pChecked) {
+                stats("moments_link_account_do_not_show_again_selected")
+                root.fKeepDoNotShowLinkAccount()
+            }
+            w.close()
+            if (videoId !== "" && typeof mediaBackend !== "undefined" && mediaBackend)
+                mediaBackend.playMoments(videoId, false)
+        })
+        w.show()
+        stats("moments_link_account_popup_shown")
     }
-    // The moments mode and its prompts are not built; only a full recording runs, so these are not reached.
-    function fShowDisableRecordingDialog() {}
-    function fShowDisableMomentsDialog() {}
-    function fCloseMomentsNotificationWindow() {}
+    function fShowDisableMomentsDialog() {
+        if (pDisableMomentsDialog)
+            return
+        fKeepPrompt("pDisableMomentsDialog",
+                    fShowMessageDialog(UiDialogWindow.DescriptiveNarrow, fTr("Record Gameplay"),
+                                       fTr("To start recording, you need to disable Moments first."), "ErrorLarge",
+                                       [{ text: fTr("Okay"), color: "accent" }], "disableMomentsDialog"))
+    }
+    function fShowDisableRecordingDialog() {
+        if (pDisableRecordingDialog)
+            return
+        fKeepPrompt("pDisableRecordingDialog",
+                    fShowMessageDialog(UiDialogWindow.DescriptiveNarrow, fTr("Record Moments"),
+                                       fTr("To start moments, you need to stop recording first."), "ErrorLarge",
+                                       [{ text: fTr("Okay"), color: "accent" }], "disableRecordingDialog"))
+    }
+    // The bar across the top of the game area, following the window.
+    function fShowMomentsNotificationWindow(text) {
+        if (pMomentsNotificationBar) {
+            pMomentsNotificationBar.pText = text
+            return
+        }
+        var component = Qt.createComponent("qrc:/PlrNotificationBarWindow.qml")
+        if (component.status !== Component.Ready) {
+            console.warn("PlrNotificationBarWindow.qml: " + component.errorString())
+            return
+        }
+        var bar = component.createObject(null, { transientParent: root, pText: text })
+        if (!bar)
+            return
+        bar.x = Qt.binding(function () { return root.x + root.pLeft })
+        bar.y = Qt.binding(function () { return root.y + root.pTop })
+        bar.width = Qt.binding(function () { return Math.max(1, root.width - root.pLeft - root.pRight) })
+        bar.closing.connect(function () { if (root.pMomentsNotificationBar === bar) root.pMomentsNotificationBar = null })
+        pMomentsNotificationBar = bar
+        fKeepChild(bar)
+        bar.show()
+    }
+    function fCloseMomentsNotificationWindow() {
+        var bar = pMomentsNotificationBar
+        // A quest's notification keeps the bar.
+        if (!bar || bar.pIsQuest)
+            return
+        pMomentsNotificationBar = null
+        bar.fAnimateOut()
+    }
     // Input sync: the sync window, and the state the module reports (a leader mirrors its input,
     // a follower performs another instance's).
     property var pSyncWindow: null
@@ -777,9 +893,20 @@ ApplicationWindow {
     // Eco mode was switched by the program (shortcut, IPC, stop): the side bar only shows it.
     function fToggleEcoMode(enable) { sidebar.pEcoMode = enable }
     function fShowLowDiskSpaceDialog(isMoment) {
-        fShowMessageDialog(UiDialogWindow.Simple, qsTr("Low disk space"),
-                           qsTr("Free some space on the disk that holds the media folder, then try again."),
-                           "Warning", [{ text: qsTr("Ok") }], "lowDiskSpace")
+        if (pLowDiskSpaceDialog)
+            return
+        fKeepPrompt("pLowDiskSpaceDialog",
+                    fShowMessageDialog(UiDialogWindow.DescriptiveNarrow, fTr("Warning!"),
+                                       fTr("Your system is running low on disk space. Please free up some space to avoid any issues."),
+                                       "Warning", [{ text: fTr("Okay"), color: "accent", action: function () {
+                                           var lumio = root.fLumio()
+                                           if (!lumio)
+                                               return
+                                           if (isMoment)
+                                               lumio.startMomentMode()
+                                           else
+                                               lumio.recordScreen()
+                                       } }], "lowDiskSpace"))
     }
     // --- The account prompts (each at most once; its reference clears when it closes) ---
     property var pCheckBrowserDialog: null

@@ -468,6 +468,18 @@ void plrInitMediaGallery(const std::string& instanceName) {
     media.toggleLoader = [](bool on) {
         if (g_plr && g_plr->mediaGallery) g_plr->mediaGallery->toggleMediaLoaderState(on);
     };
+    media.setSignedIn = [](bool on) {
+        if (g_plr && g_plr->mediaGallery) g_plr->mediaGallery->setLumioAccountSignIn(on);
+    };
+    media.getChannelHandle = [](bool openChannel, bool announceGuest) {
+        if (g_plr && g_plr->mediaGallery) g_plr->mediaGallery->getLumioChannelHandle(openChannel, announceGuest);
+    };
+    media.getVideoList = [](const std::string& cursor) {
+        if (g_plr && g_plr->mediaGallery) g_plr->mediaGallery->getLumioVideoList(cursor);
+    };
+    media.signOut = [] {
+        if (g_plr && g_plr->mediaGallery) g_plr->mediaGallery->signOutLumioAccount();
+    };
     populateModel(backend);
     uiSetContextProperty(QStringLiteral("mediaBackend"), backend);
     if (confGetBool("tvx.lumio_signin_completed")) {

@@ -23,7 +23,6 @@
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
-constexpr uintmax_t kMomentsMinFreeBytes = 200ull * 1024 * 1024;
 
 bool guestSignedIn() { return confGetBool("tvx.guest_login_completed"); }
 
@@ -234,16 +233,10 @@ void LumioBackend::handleGuestLogin() {
     if (!client) return;
     client->getGuestAccountAuth([this] {
         plrLumioGalleryGetChannelHandle(false, true);
-        std::filesystem::path folder(plrMediaGlobal().recordingsFolder);
-        std::error_code ec;
-        const std::filesystem::space_info space = std::filesystem::space(folder.root_path(), ec);
-        if (ec) {
-            XLOGE(kLogModule, "%s: space: %s", "handleGuestLogin", ec.message().c_str());
-            return;
-        }
-        if (space.available >= kMomentsMinFreeBytes)
+        const int enough = lumioEnoughSpaceForRecording("handleGuestLogin");
+        if (enough == 1)
             plrPostToGui([this] { startMomentMode(false); });
-        else
+        else if (enough == 0)
             lumioInvokeQml(nullptr, "fShowLowDiskSpaceDialog", {true});
     });
 }

@@ -56,7 +56,7 @@ void lumioParsing(const char* failureText, const std::function<void()>& work) {
 }
 
 void lumioSendMomentsStats(const std::string& eventType, const std::string& arg1, const std::string& arg2) {
-    const std::string package = g_plr ? plrGetCurrentPackage() : std::string();
+    const std::string package = lumioForegroundPackage();
     std::thread([eventType, package, arg1, arg2] { cldSendMomentsStats(eventType, package, arg1, arg2); }).detach();
 }
 
@@ -254,23 +254,23 @@ void LumioCommunication::getPebcoinBalanceImpl(LumioBalanceCallback callback, bo
 // ---- Web pages ----
 
 namespace {
-std::string guestSuffix(bool signedIn) {
-    if (signedIn || !confGetBool("tvx.guest_login_completed") || !lumioGuestTokenInUrls()) return {};
-    return "&refresh_token=" + LumioTokenStore::get("tvx.refresh_token");
+// A handle or id from the service as one path segment: "/", "?" or "#" in it cannot leave it.
+QString segment(const std::string& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(value), "@:!$&'()*+,;="));
 }
 }  // namespace
 
-void LumioCommunication::openChannel(const std::string& channelHandle, bool signedIn) {
+// A guest's pages carry no token: an address with a refresh token in it ends up in the browser's
+// history and in the servers' logs.
+void LumioCommunication::openChannel(const std::string& channelHandle, bool) {
     XLOGI(kLogModule, "Opening channel for moments videos");
-    uiOpenUrl(QUrl(
-        QString::fromStdString(ssoHost_ + "/videos/" + channelHandle + "?allow_edit=true" + guestSuffix(signedIn))));
+    uiOpenUrl(QUrl(QString::fromStdString(ssoHost_ + "/videos/") + segment(channelHandle) + "?allow_edit=true"));
     lumioSendMomentsStats("moments_portal_opened", "", channelHandle);
 }
 
-void LumioCommunication::playMomentsVideo(const std::string& videoId, bool signedIn) {
+void LumioCommunication::playMomentsVideo(const std::string& videoId, bool) {
     XLOGI(kLogModule, "Playing moments video");
-    uiOpenUrl(QUrl(
-        QString::fromStdString(ssoHost_ + "/videos/watch/" + videoId + "?allow_edit=true" + guestSuffix(signedIn))));
+    uiOpenUrl(QUrl(QString::fromStdString(ssoHost_ + "/videos/watch/") + segment(videoId) + "?allow_edit=true"));
     lumioSendMomentsStats("moments_play_on_cloud_clicked", "", videoId);
 }
 

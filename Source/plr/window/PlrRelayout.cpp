@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "plr/PlrBackend.h"
+#include "plr/PlrLumioHost.h"
 #include "plr/PlrWindow.h"
 #include "plr/geometry/PlrGeometry.h"
 #include "plr/window/PlrUi.h"
@@ -45,6 +46,7 @@ void plrOnOrientationChanged(int orientation, bool closeOnboarding) {
         g_plr->displayAspect = float(g_plr->guestFrameWidth) / float(g_plr->guestFrameHeight);
     }
     if (closeOnboarding) plrOnboardingCloseWindow();
+    if (previous != orientation) plrLumioOnOrientationChanged();
     if (!g_plr->mainWindow) return;
     if (g_plr->isFullscreen || g_plr->isMaximized) {
         plrRepositionChildWindows();

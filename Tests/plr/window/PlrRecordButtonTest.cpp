@@ -1,6 +1,6 @@
-// The side bar's record button on the real QML and the real recorder: a click
-// starts a full recording with ffmpeg, a second click stops it, and the saved
-// video is announced by the media-folder button.
+// The side bar's record button on the real QML and the real recorder: its pop-up
+// starts a full recording with ffmpeg, the pop-up opened again stops it, and the
+// saved video is announced by the media-folder button.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -39,6 +39,14 @@ void click(QQuickItem* target) {
     QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
 }
 
+void clickInPopup(QQuickWindow* window, const char* name) {
+    auto* target = window->findChild<QQuickItem*>(QString::fromLatin1(name));
+    ASSERT_NE(target, nullptr) << name;
+    ASSERT_TRUE(target->isVisible()) << name;
+    // A pop-up window need not hold the pointer's grab here: the button's own click.
+    QMetaObject::invokeMethod(target, "clicked");
+}
+
 bool onXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 QString scaled(const char* name) {
@@ -74,6 +82,9 @@ TEST_F(PlrRecordButtonTest, ClicksStartAndStopAFullRecordingThatIsSaved) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
     click(button);
+    QQuickWindow* popup = plrqml::waitForWindow(QStringLiteral("screenRecordPopup"));
+    ASSERT_NE(popup, nullptr);
+    clickInPopup(popup, "startRecordingButton");
     EXPECT_TRUE(plrqml::toastShown(QStringLiteral("Recording Started")));
     EXPECT_TRUE(g_plr->lumioBackend->pIsScreenRecorderOn());
     EXPECT_TRUE(child("sidebar")->property("pRecording").toBool());
@@ -90,6 +101,9 @@ TEST_F(PlrRecordButtonTest, ClicksStartAndStopAFullRecordingThatIsSaved) {
     });
     tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(1500));
     click(button);
+    popup = plrqml::waitForWindow(QStringLiteral("screenRecordPopup"));
+    ASSERT_NE(popup, nullptr);
+    clickInPopup(popup, "stopRecordingButton");
     stop = true;
     renderer.join();
     EXPECT_TRUE(plrqml::toastShown(QStringLiteral("Recording Stopped")));
@@ -112,7 +126,7 @@ TEST_F(PlrRecordButtonTest, ScreenshotRecordingSideBarAndVideoSaved) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";
     plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
     QObject* sidebar = child("sidebar");
-    sidebar->setProperty("pRecording", true);
+    g_plr->lumioBackend->setPIsScreenRecorderOn(true);
     plrtest::settle();
     QQuickItem* bar = item("sidebar");
     const qreal dpr = g_plr->mainWindow->devicePixelRatio();
@@ -120,7 +134,7 @@ TEST_F(PlrRecordButtonTest, ScreenshotRecordingSideBarAndVideoSaved) {
     const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
     plrtest::expectImage(frame.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
                          scaled("plr_sidebar_recording"));
-    sidebar->setProperty("pRecording", false);
+    g_plr->lumioBackend->setPIsScreenRecorderOn(false);
     QMetaObject::invokeMethod(sidebar, "fShowMediaSavedPopup", Q_ARG(QVariant, QStringLiteral("Your video is saved.")));
     QQuickWindow* saved = plrqml::waitForWindow(QStringLiteral("mediaSavedPopup"));
     ASSERT_NE(saved, nullptr);
