@@ -1,6 +1,5 @@
-// Stand-ins for what later work builds: the currency (balance, user data, rewards,
-// gift cards, statistics), the moments switch, and the media gallery's part of
-// the account flows (Source/PENDING.md).
+// Stand-ins for what later work builds: the moments switch, and the media
+// gallery's part of the account flows (Source/PENDING.md).
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
@@ -14,18 +13,6 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }
 
-XPL_PENDING void LumioBackend::getPebcoinBalance() {}
-XPL_PENDING void LumioBackend::getPebcoinUserData() {}
-XPL_PENDING void LumioBackend::removePebcoinLoginOffer() {}
-XPL_PENDING void LumioBackend::checkPebcoinGuestReward(const QString&, double, const QString&, const QString&,
-                                                       const QString&, const QString&) {}
-XPL_PENDING void LumioBackend::checkAndClaimPebcoinReward(const QString&, double, const QString&, const QString&,
-                                                          const QString&, const QString&) {}
-XPL_PENDING void LumioBackend::sendPebcoinStats(const QString&, const QString&, const QString&, const QString&,
-                                                const QString&, const QString&) {}
-XPL_PENDING void LumioBackend::openPebcoinAccountPage() {}
-XPL_PENDING void LumioBackend::handleRewardActionClicked(const QString&, const QString&, const QString&) {}
-XPL_PENDING void LumioBackend::redeemPebcoinGiftCard(const QString&) {}
 XPL_PENDING void LumioBackend::handleMomentsToggled(bool) {}
 
 XPL_PENDING void plrLumioGallerySetSignedIn(bool) {}
