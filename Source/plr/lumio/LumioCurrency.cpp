@@ -265,7 +265,8 @@ std::vector<std::string> LumioBackend::downloadPebcoinImages(
         if (ec) throw fs::filesystem_error("exists", path, ec);
         // The cache is keyed by name: two offers with one name share one fetch.
         if (exists || !started.insert(path).second) continue;
-        if (!fs::exists(pebcoinFolder_)) fs::create_directories(pebcoinFolder_);
+        if (fs::create_directories(pebcoinFolder_, ec); ec && !fs::is_directory(pebcoinFolder_))
+            throw fs::filesystem_error("create_directory", pebcoinFolder_, ec);
         {
             std::lock_guard lock(wait->mutex);
             ++wait->open;

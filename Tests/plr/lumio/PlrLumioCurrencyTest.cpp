@@ -26,6 +26,7 @@
 #include "appc/Appc.h"
 #include "conf/Conf.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrHcall.h"
 #include "plr/PlrLumio.h"
 #include "plr/PlrLumioCommunication.h"
 #include "plr/PlrLumioCurrency.h"
@@ -88,12 +89,17 @@ void gcallAffiliateTrackingForPackageRpc(const std::string& package, const std::
     std::lock_guard lock(g_mutex);
     g_guest.push_back("track(" + package + "," + source + "," + std::to_string(attemptId.size()) + ")");
 }
-void plrLaunchAppStore(const std::string& store, const std::string& package, const std::string& extras,
-                       const std::string& source, bool) {
+void gcallLaunchAppStoreRpc(const std::string& store, const std::string& package, const std::string& extras,
+                            const std::string& source) {
     std::lock_guard lock(g_mutex);
     g_guest.push_back("store(" + store + "," + package + "," + source + "," + (extras.empty() ? "" : "extras") + ")");
 }
 AppcInstance* appcGetInstance() { return g_cache; }
+
+// The fakes above leave the guest-call handlers out of the first pass over the archives; the camera,
+// which a later one pulls in, needs them: one reference from here keeps them in.
+extern int (*g_plrLumioKeepHandlers)();
+int (*g_plrLumioKeepHandlers)() = &plrGetOrientation;
 
 namespace {
 const char* const kUserData = "/loft_player/pebcoin/get_user_data";
@@ -215,6 +221,7 @@ protected:
         confSetBool("tvx.feature.pebcoin", true);
         confSetInstanceBool("pebcoin_signin_completed", false);
         confSetInstanceString("lumio_email", "lu@x.test");
+        confSetInstanceString("lumio_userId", "lu-1");
         confSetString("tvx.install_date", "");
         confCommit();
         tvxtest::pumpUntil([] { return false; }, 100ms);
@@ -226,7 +233,9 @@ protected:
                                         {"tvx.instance.Pie64_2.refresh_token", "r-1"}}),
                   0);
         folder = fresh()->pebcoinFolder();
-        fs::remove_all(folder);
+        // A late image of the last case may land while the folder goes: try again.
+        std::error_code ec;
+        for (int i = 0; i < 20 && (fs::remove_all(folder, ec), fs::exists(folder)); ++i) std::this_thread::sleep_for(50ms);
         backend = fresh();
     }
     void TearDown() override {
@@ -368,9 +377,9 @@ TEST_F(CurrencyTest, ImagesAreCachedUnderPlainNamesInsideTheCurrencyFolder) {
     const std::string base = cldtest::base();
     cldtest::setRule("/img/coin.png", {200, "PNG1", {}, 300, ""});
     cldtest::setRule("/img/evil.png", {200, "PNG2"});
-    const std::string evil = base + "/img/..%2F..%2F..%2Fevil.png";
-    cldtest::setRule("/img/..%2F..%2F..%2Fevil.png", {200, "PNG2"});
-    boost::json::array offers{offer("PEBCOIN_IAP", "a", base + "/img/coin.png"), offer("PEBCOIN_IAP", "b", evil),
+    // The cloud's offer id becomes part of the name: one with slashes must not lead out of the folder.
+    boost::json::array offers{offer("PEBCOIN_IAP", "a", base + "/img/coin.png"),
+                              offer("PEBCOIN_IAP", "../../../b", base + "/img/evil.png"),
                               offer("PEBCOIN_IAP", "a", base + "/img/coin.png")};
     fetch(backend, reply("r1", "T", offers), 0);
     ASSERT_TRUE(waitFor([&] { return backend->pPebcoinUserRewardsCount() == 3; }));
@@ -394,7 +403,9 @@ TEST_F(CurrencyTest, ImagesAreCachedUnderPlainNamesInsideTheCurrencyFolder) {
     for (const auto& [name, expected] : names) {
         const fs::path p = lumioPebcoinImagePath(folder, "https://h/x", name);
         EXPECT_EQ(p.parent_path(), folder) << name;
-        if (!expected.empty()) EXPECT_EQ(p.filename(), expected);
+        if (!expected.empty()) {
+            EXPECT_EQ(p.filename(), expected);
+        }
     }
     EXPECT_EQ(lumioPebcoinImagePath(folder, "https://h/", ""), folder);
 }
@@ -609,8 +620,8 @@ TEST_F(CurrencyTest, StatisticsAndRequestsGoOnlyToAnHttpsCloud) {
     confSetBool("tvx.feature.pebcoin", false);
     backend->sendPebcoinStats("topbar_pebcoin_clicked");
     backend->sendPebcoinStats("pebcoin_offer_clicked", "id-1", "com.a", "", "", "secret");
-    ASSERT_TRUE(waitFor([] { return stats("pebcoin_offer_clicked").size() == 1; }));
-    ASSERT_EQ(stats("topbar_pebcoin_clicked").size(), 1u);
+    ASSERT_TRUE(waitFor(
+        [] { return stats("pebcoin_offer_clicked").size() == 1 && stats("topbar_pebcoin_clicked").size() == 1; }));
     EXPECT_EQ(stats("topbar_pebcoin_clicked")[0], R"(||||{"user_id" : "lu-1","lumio_email" : "lu@x.test"})");
     EXPECT_EQ(stats("pebcoin_offer_clicked")[0],
               R"(id-1|com.a|||{"user_id" : "lu-1","lumio_email" : "lu@x.test","encrypted_arg" : "secret"})");
