@@ -77,7 +77,8 @@ std::string userDataReply() {
         boost::json::object o;
         o["description"] = "offer";
         o["reward_icon"] = g_imageBase + "/silent/" + std::to_string(i) + ".png";
-        o["offer_data"] = plrEncryptPayload(R"({"offer_id":")" + std::to_string(i) + R"(","offer_type":"PEBCOIN_IAP"})");
+        o["offer_data"] =
+            plrEncryptPayload(R"({"offer_id":")" + std::to_string(i) + R"(","offer_type":"PEBCOIN_IAP"})");
         offers.push_back(std::move(o));
     }
     return boost::json::serialize(boost::json::object{{"pebcoin_response_id", "bench"}, {"data", offers}});
@@ -151,8 +152,8 @@ int main(int argc, char** argv) {
     if (cldInit("Pie64", false) != 0) return 1;
     g_backend = new LumioBackend();
     tvxbench::RatioReporter& report = env.run();
-    report.printRatio("BM_UserDataSilentImages/iterations:1/real_time", "BM_OneImageTimeoutFloor/iterations:1/real_time",
-                      1.1);
+    report.printRatio("BM_UserDataSilentImages/iterations:1/real_time",
+                      "BM_OneImageTimeoutFloor/iterations:1/real_time", 1.1);
     cldDeinit();
     return 0;
 }

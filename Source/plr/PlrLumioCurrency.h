@@ -15,20 +15,20 @@
 
 class LumioBackend;
 
-#define PEBCOIN_TEXT(Name, Setter, Signal)                     \
-public:                                                        \
-    QString p##Name() const { return Name##_; }                \
-    void setP##Name(const QString& v) {                        \
-        if (Name##_ == v) return;                              \
-        Name##_ = v;                                           \
-        emit Signal();                                         \
-    }                                                          \
-    void Setter(const QString& v) {                            \
-        Name##_ = v;                                           \
-        emit Signal();                                         \
-    }                                                          \
-                                                               \
-private:                                                       \
+#define PEBCOIN_TEXT(Name, Setter, Signal)      \
+public:                                         \
+    QString p##Name() const { return Name##_; } \
+    void setP##Name(const QString& v) {         \
+        if (Name##_ == v) return;               \
+        Name##_ = v;                            \
+        emit Signal();                          \
+    }                                           \
+    void Setter(const QString& v) {             \
+        Name##_ = v;                            \
+        emit Signal();                          \
+    }                                           \
+                                                \
+private:                                        \
     QString Name##_;
 
 class PebcoinIntroData : public QObject {
@@ -89,10 +89,9 @@ signals:
 
 class PebcoinOfferData : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString pRewardValueText READ pRewardValueText WRITE setPRewardValueText NOTIFY rewardValueTextChanged)
     Q_PROPERTY(
-        QString pRewardValueText READ pRewardValueText WRITE setPRewardValueText NOTIFY rewardValueTextChanged)
-    Q_PROPERTY(QString pRewardDescription READ pRewardDescription WRITE setPRewardDescription NOTIFY
-                   rewardDescriptionChanged)
+        QString pRewardDescription READ pRewardDescription WRITE setPRewardDescription NOTIFY rewardDescriptionChanged)
     Q_PROPERTY(QString pRewardIcon READ pRewardIcon WRITE setPRewardIcon NOTIFY rewardIconChanged)
     Q_PROPERTY(QString pRewardBtnText READ pRewardBtnText WRITE setPRewardBtnText NOTIFY rewardBtnTextChanged)
     Q_PROPERTY(QString pRewardTncUrl READ pRewardTncUrl WRITE setPRewardTncUrl NOTIFY rewardTncUrlChanged)
@@ -101,14 +100,13 @@ class PebcoinOfferData : public QObject {
     Q_PROPERTY(QString pRewardAppPkg READ pRewardAppPkg WRITE setPRewardAppPkg NOTIFY rewardAppPkgChanged)
     Q_PROPERTY(
         QString pRewardActionType READ pRewardActionType WRITE setPRewardActionType NOTIFY rewardActionTypeChanged)
-    Q_PROPERTY(
-        QString pRewardOfferType READ pRewardOfferType WRITE setPRewardOfferType NOTIFY rewardOfferTypeChanged)
+    Q_PROPERTY(QString pRewardOfferType READ pRewardOfferType WRITE setPRewardOfferType NOTIFY rewardOfferTypeChanged)
     Q_PROPERTY(QString pRewardOfferId READ pRewardOfferId WRITE setPRewardOfferId NOTIFY rewardOfferIdChanged)
 public:
     PebcoinOfferData() = default;
-    PebcoinOfferData(const QString& valueText, const QString& description, const QString& icon,
-                     const QString& btnText, const QString& tncUrl, const QString& tncSummary, const QString& appPkg,
-                     const QString& actionType, const QString& offerType, const QString& offerId);
+    PebcoinOfferData(const QString& valueText, const QString& description, const QString& icon, const QString& btnText,
+                     const QString& tncUrl, const QString& tncSummary, const QString& appPkg, const QString& actionType,
+                     const QString& offerType, const QString& offerId);
     // One element of "data" with its deciphered "offer_data" (null: offer type and id empty).
     static PebcoinOfferData* fromJson(const boost::json::value& offer, const boost::json::value* offerData);
     QString rewardOfferType() const { return RewardOfferType_; }

@@ -37,7 +37,6 @@ UiWindowedPopup {
     }
     readonly property var pIntro: fLumio() ? fLumio().pPebcoinIntroData : null
     readonly property int pBalance: fLumio() ? fLumio().pPebcoinBalance : 0
-    Component.onCompleted: if (pTab === "rewards" && pRedDot) rewardsTabShown()
 
     component Tab: Rectangle {
         id: tab
@@ -264,16 +263,21 @@ UiWindowedPopup {
                 font: UiTheme.fonts.bodyMedium
             }
         }
-        ListView {
+        Flickable {
             id: offers
             objectName: "pebcoinOffers"
-            visible: popup.pTab === "rewards" && count > 0
+            visible: popup.pTab === "rewards" && offerList.count > 0
             width: 300
-            height: Math.min(contentHeight, 320)
+            height: Math.min(offerColumn.implicitHeight, 320)
+            contentHeight: offerColumn.implicitHeight
             clip: true
-            spacing: 8
-            model: popup.fLumio() ? popup.fLumio().pPebcoinUserRewards : []
             ScrollBar.vertical: ScrollBar { policy: offers.contentHeight > offers.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+            Column {
+                id: offerColumn
+                spacing: 8
+                Repeater {
+                    id: offerList
+                    model: popup.fLumio() ? popup.fLumio().pPebcoinUserRewards : []
             delegate: Rectangle {
                 required property var modelData
                 objectName: "pebcoinOffer"
@@ -356,6 +360,8 @@ UiWindowedPopup {
                     }
                 }
             }
+            }
+        }
         }
     }
 }

@@ -225,6 +225,8 @@ Rectangle {
             }
         })
         popup.giftCardClicked.connect(function () { topbar.fShowPebcoinAddGiftCardDialog() })
+        if (tab === "rewards" && pRewardsRedDot)
+            popup.rewardsTabShown()
         popup.closing.connect(function () {
             if (topbar.pPebcoinPopup !== popup)
                 return

@@ -220,8 +220,7 @@ void LumioBackend::getPebcoinUserDataFromFile() {
             const boost::json::object& o = cached.as_object();
             if (const boost::json::value* intro = o.if_contains("intro_data"))
                 preparePebcoinIntroData(*intro, deadline);
-            if (const boost::json::value* offers = o.if_contains("data"))
-                preparePebcoinUserRewards(*offers, deadline);
+            if (const boost::json::value* offers = o.if_contains("data")) preparePebcoinUserRewards(*offers, deadline);
         } catch (const std::exception& e) {
             XLOGFE(kLogModule, "Failed to parse pebcoin user data from file. exc {}", e.what());
         }
@@ -349,8 +348,7 @@ void LumioBackend::applyPebcoinUserRewards(const boost::json::value& offers) {
             try {
                 data = offerData(element);
                 deciphered = true;
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
             PebcoinOfferData* offer = PebcoinOfferData::fromJson(element, deciphered ? &data : nullptr);
             if (loginOfferHidden(offer))
                 delete offer;

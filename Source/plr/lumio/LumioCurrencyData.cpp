@@ -39,12 +39,11 @@ PebcoinIntroData* PebcoinIntroData::fromJson(const boost::json::value& intro) {
     const boost::json::value& primary = member(intro, "primary_offer");
     const boost::json::value& secondary = member(intro, "secondary_offer");
     const boost::json::value& login = member(intro, "login_offer");
-    return new PebcoinIntroData(lumioJsonText(intro, "title"), lumioJsonText(intro, "description"),
-                                lumioJsonText(intro, "details_link_text"), lumioJsonText(primary, "icon"),
-                                lumioJsonText(primary, "text"), lumioJsonText(secondary, "icon"),
-                                lumioJsonText(secondary, "text"), lumioJsonText(intro, "conversion_text"),
-                                lumioJsonText(login, "header_text"), lumioJsonText(login, "header_subtext"),
-                                lumioJsonText(login, "body_text"));
+    return new PebcoinIntroData(
+        lumioJsonText(intro, "title"), lumioJsonText(intro, "description"), lumioJsonText(intro, "details_link_text"),
+        lumioJsonText(primary, "icon"), lumioJsonText(primary, "text"), lumioJsonText(secondary, "icon"),
+        lumioJsonText(secondary, "text"), lumioJsonText(intro, "conversion_text"), lumioJsonText(login, "header_text"),
+        lumioJsonText(login, "header_subtext"), lumioJsonText(login, "body_text"));
 }
 
 PebcoinOfferData::PebcoinOfferData(const QString& valueText, const QString& description, const QString& icon,

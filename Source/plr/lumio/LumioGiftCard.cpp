@@ -26,7 +26,8 @@ QString text(const char* source) { return QCoreApplication::translate("QObject",
 std::string installedAppsText() {
     boost::json::array apps;
     if (AppcInstance* cache = appcGetInstance())
-        for (const auto& [package, app] : cache->getUserApps()) apps.push_back(boost::json::object{{package, app.installDate}});
+        for (const auto& [package, app] : cache->getUserApps())
+            apps.push_back(boost::json::object{{package, app.installDate}});
     std::ostringstream text;
     xjsonWriteCompact(apps, text);
     return text.str();
@@ -76,7 +77,8 @@ void LumioBackend::redeemPebcoinGiftCard(const QString& giftCode) {
                                        [this, giftCode] { redeemPebcoinGiftCard(giftCode); });
         }
         answer(success, message);
-        sendPebcoinStats(QStringLiteral("pebcoin_redeem_gift_code"), success ? QStringLiteral("true") : QStringLiteral("false"),
-                         QString::fromStdString(reason), QString(), QString(), giftCode);
+        sendPebcoinStats(QStringLiteral("pebcoin_redeem_gift_code"),
+                         success ? QStringLiteral("true") : QStringLiteral("false"), QString::fromStdString(reason),
+                         QString(), QString(), giftCode);
     });
 }

@@ -46,7 +46,7 @@ boost::json::object claimObject(const PebcoinClaimRequest& c) {
 
 PebcoinClaimRequest claimOf(const QString& offerType, double amount, const QString& appPkg, const QString& iapSource,
                             const QString& orderId, const QString& extraData) {
-    return {offerType.toStdString(), orderId.toStdString(), amount,
+    return {offerType.toStdString(), orderId.toStdString(),   amount,
             appPkg.toStdString(),    iapSource.toStdString(), extraData.toStdString()};
 }
 
@@ -57,8 +57,8 @@ bool installedApp(const std::string& package, AppcAppInfo& app) {
 }
 }  // namespace
 
-void LumioBackend::checkAndClaimPebcoinReward(const QString& offerType, double transactionAmount,
-                                              const QString& appPkg, const QString& iapSource, const QString& orderId,
+void LumioBackend::checkAndClaimPebcoinReward(const QString& offerType, double transactionAmount, const QString& appPkg,
+                                              const QString& iapSource, const QString& orderId,
                                               const QString& extraData) {
     XLOGI(kLogModule, "checkAndClaimPebcoinReward");
     if (!confGetBool("tvx.feature.pebcoin")) return;
@@ -114,8 +114,7 @@ void LumioBackend::claimWorker(const PebcoinClaimRequest& claim) {
 }
 
 void LumioBackend::checkPebcoinGuestReward(const QString& offerType, double transactionAmount, const QString& appPkg,
-                                           const QString& iapSource, const QString& orderId,
-                                           const QString& extraData) {
+                                           const QString& iapSource, const QString& orderId, const QString& extraData) {
     XLOGI(kLogModule, "checkPebcoinGuestReward");
     const PebcoinClaimRequest claim = claimOf(offerType, transactionAmount, appPkg, iapSource, orderId, extraData);
     if (!lumioCurrencyCloudAllowed("checkPebcoinGuestReward")) return;
@@ -134,7 +133,8 @@ void LumioBackend::checkPebcoinGuestReward(const QString& offerType, double tran
 void LumioBackend::handleRewardReply(bool guest, const PebcoinClaimRequest& claim,
                                      const std::vector<std::string>& sentOrderIds, int error, int status,
                                      const QByteArray& body) {
-    XLOGI(kLogModule, "%s", guest ? "checkPebcoinGuestReward thread executed" : "checkAndClaimPebcoinReward thread executed");
+    XLOGI(kLogModule, "%s",
+          guest ? "checkPebcoinGuestReward thread executed" : "checkAndClaimPebcoinReward thread executed");
     auto* result = new PebcoinRewardSuccessData();
     bool success = false;
     if (error != 0) {
@@ -150,7 +150,8 @@ void LumioBackend::handleRewardReply(bool guest, const PebcoinClaimRequest& clai
         auto refreshFailed = [this, guest, claim, sentOrderIds] {
             completeReward(guest, claim, sentOrderIds, false, new PebcoinRewardSuccessData());
         };
-        if (lumioCurrencyRequestFailed(status, guest ? "Failed to guest pebcoin reward" : "Failed to claim pebcoin reward",
+        if (lumioCurrencyRequestFailed(status,
+                                       guest ? "Failed to guest pebcoin reward" : "Failed to claim pebcoin reward",
                                        retry, refreshFailed, "Failed to claim pebcoin reward")) {
             delete result;
             return;
@@ -197,15 +198,15 @@ void LumioBackend::completeReward(bool guest, const PebcoinClaimRequest& claim,
         const QString outcome = success ? QStringLiteral("true") : QStringLiteral("false");
         if (guest) {
             lumioInvokeQml(nullptr, "fShowPebcoinIapRewardDialog", {success, data});
-            sendPebcoinStats(QStringLiteral("pebcoin_guest_reward"), q(claim.offerType), q(claim.appPackage),
-                             outcome, QString());
+            sendPebcoinStats(QStringLiteral("pebcoin_guest_reward"), q(claim.offerType), q(claim.appPackage), outcome,
+                             QString());
         } else {
             if (claim.offerType == kLoginOffer)
                 lumioInvokeQml(nullptr, "fShowPebcoinSigninRewardDialog", {success, data, !sentOrderIds.empty()});
             else
                 lumioInvokeQml(nullptr, "fShowPebcoinIapRewardDialog", {success, data});
-            sendPebcoinStats(QStringLiteral("pebcoin_claim_reward_completed"), q(claim.offerType),
-                             q(claim.appPackage), outcome, QString::number(copy->pPebcoinWon()));
+            sendPebcoinStats(QStringLiteral("pebcoin_claim_reward_completed"), q(claim.offerType), q(claim.appPackage),
+                             outcome, QString::number(copy->pPebcoinWon()));
             // Only purchases the cloud confirmed leave the list; the others go with the next claim.
             if (success && !sentOrderIds.empty()) {
                 std::lock_guard lock(claimsMutex_);

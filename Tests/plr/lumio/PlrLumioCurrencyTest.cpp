@@ -200,7 +200,8 @@ std::vector<Backend*>& backends() {
 QString introTitle(LumioBackend* b) { return static_cast<PebcoinIntroData*>(b->pPebcoinIntroData())->pTitle(); }
 std::vector<std::string> offerIds(LumioBackend* b) {
     std::vector<std::string> ids;
-    for (QObject* o : b->pPebcoinUserRewards()) ids.push_back(static_cast<PebcoinOfferData*>(o)->pRewardOfferId().toStdString());
+    for (QObject* o : b->pPebcoinUserRewards())
+        ids.push_back(static_cast<PebcoinOfferData*>(o)->pRewardOfferId().toStdString());
     return ids;
 }
 
@@ -229,13 +230,14 @@ protected:
         client = new LumioCommunication(nullptr, "cid-1", "secret-1", cldtest::base(),
                                         QString::fromStdString(cldtest::base() + "/login"));
         plrSetLumioCommunication(client);
-        ASSERT_EQ(LumioTokenStore::set({{"tvx.instance.Pie64_2.token", "tok-1"},
-                                        {"tvx.instance.Pie64_2.refresh_token", "r-1"}}),
+        ASSERT_EQ(LumioTokenStore::set(
+                      {{"tvx.instance.Pie64_2.token", "tok-1"}, {"tvx.instance.Pie64_2.refresh_token", "r-1"}}),
                   0);
         folder = fresh()->pebcoinFolder();
         // A late image of the last case may land while the folder goes: try again.
         std::error_code ec;
-        for (int i = 0; i < 20 && (fs::remove_all(folder, ec), fs::exists(folder)); ++i) std::this_thread::sleep_for(50ms);
+        for (int i = 0; i < 20 && (fs::remove_all(folder, ec), fs::exists(folder)); ++i)
+            std::this_thread::sleep_for(50ms);
         backend = fresh();
     }
     void TearDown() override {
@@ -291,7 +293,8 @@ TEST_F(CurrencyTest, UserDataReplyTable) {
             const boost::json::value saved = xjsonReadFromFile(file);
             EXPECT_FALSE(saved.as_object().contains("success")) << c.name;
             EXPECT_EQ(saved.at("extra_member").as_int64(), 7) << c.name;
-            EXPECT_EQ(xjsonGetString(saved, "pebcoin_response_id"), xjsonGetString(boost::json::parse(c.body), "pebcoin_response_id"));
+            EXPECT_EQ(xjsonGetString(saved, "pebcoin_response_id"),
+                      xjsonGetString(boost::json::parse(c.body), "pebcoin_response_id"));
         }
     }
     const cldtest::Recorded last = requestsTo(kUserData).back();
@@ -354,7 +357,8 @@ TEST_F(CurrencyTest, CacheFileOfAnEarlierReplyIsLoadedAtStartAndABadOneIsLogged)
     tvxtest::writeFile((folder / "pebCoinUserData.json").string(), "{\"data\": [{\"offer_data\": \"short\"}]}");
     tvxtest::LogCapture log;
     Backend* broken = fresh();
-    EXPECT_TRUE(waitFor([&] { return log.contains(XLOG_MODULE_PLR, "Failed to parse pebcoin user data from file. exc"); }));
+    EXPECT_TRUE(
+        waitFor([&] { return log.contains(XLOG_MODULE_PLR, "Failed to parse pebcoin user data from file. exc"); }));
     EXPECT_EQ(broken->pPebcoinUserRewardsCount(), 0);
     EXPECT_TRUE(broken->pPebcoinIntroData() != nullptr);
 }
@@ -413,7 +417,8 @@ TEST_F(CurrencyTest, ImagesAreCachedUnderPlainNamesInsideTheCurrencyFolder) {
 TEST_F(CurrencyTest, ASilentImageHostCostsOneTimeOutForTheWholeReply) {
     for (int i = 0; i < 4; ++i) cldtest::setRule("/silent/" + std::to_string(i) + ".png", {200, "", {}, 0, "hang"});
     std::vector<std::pair<std::string, std::string>> images;
-    for (int i = 0; i < 4; ++i) images.emplace_back(cldtest::foreignBase() + "/silent/" + std::to_string(i) + ".png", "s" + std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        images.emplace_back(cldtest::foreignBase() + "/silent/" + std::to_string(i) + ".png", "s" + std::to_string(i));
     const auto start = std::chrono::steady_clock::now();
     const auto paths = backend->downloadPebcoinImages(images, start + 1500ms);
     const auto took = std::chrono::steady_clock::now() - start;
@@ -546,9 +551,15 @@ TEST_F(CurrencyTest, OfferActions) {
     const Case cases[] = {
         {"PEBCOIN_IAP", "InstallPlay", "com.have", {"launch(com.have,com.have/.Main)"}},
         {"PEBCOIN_IAP", "InstallPlay", "com.new", {"store(com.android.vending,com.new,PlayStorePebcoinOfferBanner,)"}},
-        {"PEBCOIN_IAP", "InstallCDN", "com.have", {"track(com.have,GameCenterPebcoinOfferBanner,36)", "launch(com.have,com.have/.Main)"}},
-        {"PEBCOIN_IAP", "InstallCDN", "com.new",
-         {"track(com.new,GameCenterPebcoinOfferBanner,36)", "store(com.tarvix.gamecenter,com.new,GameCenterPebcoinOfferBanner,extras)"}},
+        {"PEBCOIN_IAP",
+         "InstallCDN",
+         "com.have",
+         {"track(com.have,GameCenterPebcoinOfferBanner,36)", "launch(com.have,com.have/.Main)"}},
+        {"PEBCOIN_IAP",
+         "InstallCDN",
+         "com.new",
+         {"track(com.new,GameCenterPebcoinOfferBanner,36)",
+          "store(com.tarvix.gamecenter,com.new,GameCenterPebcoinOfferBanner,extras)"}},
         {"PEBCOIN_IAP", "Other", "com.new", {}},
     };
     for (const Case& c : cases) {

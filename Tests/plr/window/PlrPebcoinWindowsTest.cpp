@@ -12,6 +12,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <functional>
 
 #include "PlrQmlSupport.h"
 #include "PlrWindowFakes.h"
@@ -33,15 +34,12 @@ QString text(QObject* root, const char* name) {
     return o ? o->property("text").toString() : QStringLiteral("<none>");
 }
 
-void click(QQuickItem* target) {
-    ASSERT_NE(target, nullptr);
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
-}
 
 bool onXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-QString scaled(const char* name) { return QStringLiteral("%1_%2x").arg(QLatin1String(name)).arg(plrGetQtScaleFactor()); }
+QString scaled(const char* name) {
+    return QStringLiteral("%1_%2x").arg(QLatin1String(name)).arg(plrGetQtScaleFactor());
+}
 
 // Offers as the backend lists them (the cipher has no passphrase here: ids and types stay empty).
 boost::json::value offers() {
@@ -99,7 +97,8 @@ TEST_F(PlrPebcoinWindowsTest, IntroWithEmptyTextsShowsTheBuiltInIntroduction) {
     EXPECT_EQ(text(popup, "pebcoinIntroTitle"), QStringLiteral("Introducing pebCoin"));
     EXPECT_EQ(text(popup, "pebcoinIntroDescription"), QStringLiteral("The gaming currency you’ve been waiting for."));
     EXPECT_EQ(text(popup, "pebcoinIntroLink"), QStringLiteral("Read More"));
-    EXPECT_EQ(object(popup, "pebcoinPrimaryOffer")->property("pIcon").toString(), QStringLiteral("qrcAssets/Cashback.svg"));
+    EXPECT_EQ(object(popup, "pebcoinPrimaryOffer")->property("pIcon").toString(),
+              QStringLiteral("qrcAssets/Cashback.svg"));
     EXPECT_EQ(object(popup, "pebcoinSecondaryOffer")->property("pText").toString(), QStringLiteral("Earn as you play"));
     EXPECT_TRUE(item(popup, "pebcoinLoginHeaderFallback")->isVisible());
     EXPECT_FALSE(item(popup, "pebcoinLoginHeader")->isVisible());
@@ -123,7 +122,7 @@ TEST_F(PlrPebcoinWindowsTest, PopupTogglesAndTheRewardsTabClearsTheRedDotForGood
     topbar->setProperty("pRewardsRedDot", true);
     QQuickWindow* popup = openPopup("balance");
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(item(popup, "pebcoinRedDot")->isVisible());
+    EXPECT_TRUE(item(item(popup, "pebcoinRewardsTab"), "pebcoinRedDot")->isVisible());
     // Asked again while it shows, the pop-up closes.
     QMetaObject::invokeMethod(topbar, "fOpenPebcoinRewardsPopup", Q_ARG(QVariant, QStringLiteral("balance")));
     EXPECT_TRUE(plrqml::waitGone(QStringLiteral("pebcoinRewardsPopup")));
@@ -142,7 +141,13 @@ TEST_F(PlrPebcoinWindowsTest, OffersShowTheirButtonAndTermsOnlyWhenGiven) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(item(popup, "pebcoinNoOffers")->isVisible());
     QList<QQuickItem*> rows;
-    for (QQuickItem* i : popup->contentItem()->findChildren<QQuickItem*>(QStringLiteral("pebcoinOffer"))) rows << i;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+        for (QQuickItem* child : at->childItems()) {
+            if (child->objectName() == QLatin1String("pebcoinOffer")) rows << child;
+            walk(child);
+        }
+    };
+    walk(popup->contentItem());
     ASSERT_EQ(rows.size(), 2);
     std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
     EXPECT_TRUE(item(rows[0], "pebcoinOfferButton")->isVisible());
@@ -182,13 +187,15 @@ TEST_F(PlrPebcoinWindowsTest, GiftCodeNeedsNoBlanksAndTheAnswersShowInTheWindow)
     plrtest::settle();
     QObject* field = object(window, "pebcoinGiftCodeField");
     QQuickItem* add = item(window, "pebcoinAddToAccountButton");
-    const std::pair<const char*, bool> codes[] = {{"", false}, {"AB CD", false}, {" ABCD", false}, {"AB\tCD", false},
-                                                  {"ABCD-1234", true}};
+    const std::pair<const char*, bool> codes[] = {
+        {"", false}, {"AB CD", false}, {" ABCD", false}, {"AB\tCD", false}, {"ABCD-1234", true}};
     for (const auto& [code, valid] : codes) {
         field->setProperty("text", QString::fromLatin1(code));
         plrtest::settle();
         EXPECT_EQ(add->isEnabled(), valid) << code;
     }
+    // With the currency switched off nothing answers: the window keeps waiting.
+    confSetBool("tvx.feature.pebcoin", false);
     QMetaObject::invokeMethod(window, "fRedeem");
     plrtest::settle();
     EXPECT_FALSE(add->isVisible());
@@ -234,7 +241,8 @@ TEST_F(PlrPebcoinWindowsTest, SigninWindowsEndInTheirRewardWindow) {
     for (const Case& c : cases) {
         auto* data = new PebcoinRewardSuccessData(QString(), QStringLiteral("For logging in"), 10);
         QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowPebcoinSigninRewardDialog", Q_ARG(QVariant, c.success),
-                                  Q_ARG(QVariant, QVariant::fromValue<QObject*>(data)), Q_ARG(QVariant, c.withPurchases));
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject*>(data)),
+                                  Q_ARG(QVariant, c.withPurchases));
         QQuickWindow* reward = plrqml::waitForWindow(QStringLiteral("pebcoinSigninRewardWindow"));
         ASSERT_NE(reward, nullptr);
         EXPECT_TRUE(plrqml::waitGone(QStringLiteral("pebcoinSigninSuccessWindow")));
@@ -276,14 +284,18 @@ TEST_F(PlrPebcoinWindowsTest, ScreenshotCurrencyWindows) {
     QQuickWindow* gift = plrqml::waitForWindow(QStringLiteral("pebcoinGiftCardWindow"));
     ASSERT_NE(gift, nullptr);
     object(gift, "pebcoinGiftCodeField")->setProperty("text", QStringLiteral("GIFT-2024"));
-    QMetaObject::invokeMethod(gift, "fShowError", Q_ARG(QVariant, QStringLiteral("This gift card code is invalid or expired.")));
+    QMetaObject::invokeMethod(gift, "fShowError",
+                              Q_ARG(QVariant, QStringLiteral("This gift card code is invalid or expired.")));
     plrtest::settle();
     plrtest::expectScreenshot(gift, scaled("plr_pebcoin_gift_card"));
     gift->close();
 
-    auto* data = new PebcoinRewardSuccessData(QStringLiteral("You won pebCoin!"), QStringLiteral("Your purchase earned a reward."), 25);
-    data->addReward(QStringLiteral("pebcoin"), boost::json::parse(R"({"description": "25 pebCoin", "details_link_text": "What is pebCoin?"})"));
-    data->addReward(QStringLiteral("sweepstake"), boost::json::parse(R"({"description": "One ticket to the monthly draw"})"));
+    auto* data = new PebcoinRewardSuccessData(QStringLiteral("You won pebCoin!"),
+                                              QStringLiteral("Your purchase earned a reward."), 25);
+    data->addReward(QStringLiteral("pebcoin"),
+                    boost::json::parse(R"({"description": "25 pebCoin", "details_link_text": "What is pebCoin?"})"));
+    data->addReward(QStringLiteral("sweepstake"),
+                    boost::json::parse(R"({"description": "One ticket to the monthly draw"})"));
     QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowPebcoinIapRewardDialog", Q_ARG(QVariant, true),
                               Q_ARG(QVariant, QVariant::fromValue<QObject*>(data)));
     QQuickWindow* iap = plrqml::waitForWindow(QStringLiteral("pebcoinIapRewardPopup"));
