@@ -47,7 +47,7 @@ PlrPebcoinWindow {
     UiText {
         objectName: "pebcoinGiftCardHint"
         Layout.fillWidth: true
-        wrapMode: Text.Wrap
+        wrapMode: Text.Wrap; maximumLineCount: 8
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         text: window.pError !== "" ? window.pError : qsTranslate("QObject", "Amount will be added to your pebCoin balance")

@@ -46,12 +46,12 @@ Window {
             spacing: 10
             UiText {
                 objectName: "pebcoinIapRewardTitle"
-                width: parent.width - 24; wrapMode: Text.Wrap; textFormat: Text.PlainText
+                width: parent.width - 24; wrapMode: Text.Wrap; maximumLineCount: 8; textFormat: Text.PlainText
                 text: popup.pData ? popup.pData.pTitle : ""
                 font: UiTheme.fonts.titleMedium
             }
             UiText {
-                width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText
+                width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 8; textFormat: Text.PlainText
                 visible: text !== ""
                 text: popup.pData ? popup.pData.pDescription : ""
                 color: UiTheme.colors.primary20
@@ -79,7 +79,7 @@ Window {
                             width: column.width - 60
                             spacing: 2
                             UiText {
-                                width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText
+                                width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 8; textFormat: Text.PlainText
                                 text: modelData.pDescription
                                 font: UiTheme.fonts.bodyMedium
                             }

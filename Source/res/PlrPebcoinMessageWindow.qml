@@ -20,7 +20,7 @@ PlrPebcoinWindow {
         objectName: "pebcoinHeadline"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.Wrap; maximumLineCount: 8
         text: window.pHeadline
         font: UiTheme.fonts.titleLarger
     }
@@ -41,7 +41,7 @@ PlrPebcoinWindow {
         objectName: "pebcoinText"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.Wrap; maximumLineCount: 8
         textFormat: Text.PlainText
         text: window.pText
         color: UiTheme.colors.primary20

@@ -112,13 +112,13 @@ UiWindowedPopup {
             spacing: 10
             UiText {
                 objectName: "pebcoinIntroTitle"
-                width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText
+                width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 8; textFormat: Text.PlainText
                 text: popup.fOr(popup.pIntro ? popup.pIntro.pTitle : "", qsTranslate("QObject", "Introducing pebCoin"))
                 font: UiTheme.fonts.titleLarge
             }
             UiText {
                 objectName: "pebcoinIntroDescription"
-                width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText
+                width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 8; textFormat: Text.PlainText
                 text: popup.fOr(popup.pIntro ? popup.pIntro.pDescription : "", qsTranslate("QObject", "The gaming currency you’ve been waiting for."))
                 color: UiTheme.colors.primary20
                 font: UiTheme.fonts.bodyMedium
@@ -166,7 +166,7 @@ UiWindowedPopup {
                     }
                     UiText {
                         objectName: "pebcoinLoginBody"
-                        width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText
+                        width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 8; textFormat: Text.PlainText
                         text: popup.fOr(popup.pIntro ? popup.pIntro.pLoginOfferBodyText : "", qsTranslate("QObject", "on your first login."))
                         color: UiTheme.colors.primary20
                         font: UiTheme.fonts.bodyMedium
@@ -189,7 +189,7 @@ UiWindowedPopup {
             UiText {
                 objectName: "pebcoinConversion"
                 visible: text !== ""
-                width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText
+                width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 8; textFormat: Text.PlainText
                 text: popup.pIntro ? popup.pIntro.pConversionText : ""
                 color: UiTheme.colors.primary30
                 font: UiTheme.fonts.bodySmall
@@ -257,7 +257,7 @@ UiWindowedPopup {
             spacing: 6
             UiText { text: qsTranslate("QObject", "No offers available"); font: UiTheme.fonts.titleMedium }
             UiText {
-                width: parent.width; wrapMode: Text.Wrap
+                width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 8
                 text: qsTranslate("QObject", "Check back soon for more ways to earn pebCoin!")
                 color: UiTheme.colors.primary20
                 font: UiTheme.fonts.bodyMedium
@@ -297,7 +297,7 @@ UiWindowedPopup {
                         width: 150
                         spacing: 4
                         UiText {
-                            width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText
+                            width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 8; textFormat: Text.PlainText
                             text: modelData.pRewardDescription
                             font: UiTheme.fonts.bodyMedium
                         }
