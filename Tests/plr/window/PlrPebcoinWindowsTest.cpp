@@ -5,6 +5,7 @@
 // the backend's data is applied directly as its replies would apply it.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -258,6 +259,8 @@ TEST_F(PlrPebcoinWindowsTest, SigninWindowsEndInTheirRewardWindow) {
 
 TEST_F(PlrPebcoinWindowsTest, ScreenshotCurrencyWindows) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";
+    // The pointer where an earlier case left it would light up whatever opens below it.
+    QCursor::setPos(0, 0);
     QQuickWindow* popup = openPopup("balance");
     ASSERT_NE(popup, nullptr);
     plrtest::expectScreenshot(popup, scaled("plr_pebcoin_popup_intro"));
