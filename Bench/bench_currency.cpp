@@ -25,12 +25,18 @@
 #include "BenchSupport.h"
 #include "cld/Cld.h"
 #include "conf/Conf.h"
+#include "plr/PlrHcall.h"
 #include "plr/PlrLumio.h"
 #include "plr/PlrPayloadCipher.h"
 #include "win/WinRegistry.h"
 #include "xpl/Xreg.h"
 
 extern char** environ;
+
+// The camera, which the store module's objects pull in late, needs the guest-call handlers: one
+// reference from here keeps them in the first pass over the archives.
+extern int (*g_benchKeepHandlers)();
+int (*g_benchKeepHandlers)() = &plrGetOrientation;
 
 namespace {
 
