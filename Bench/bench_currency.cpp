@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <boost/json.hpp>
 
@@ -95,6 +96,8 @@ void BM_UserDataSilentImages(benchmark::State& state) {
     for (auto _ : state) {
         QEventLoop loop;
         auto c = QObject::connect(g_backend, &LumioBackend::pebcoinUserRewardsChanged, &loop, &QEventLoop::quit);
+        // Bounded: a reply that never comes ends the run with an error rather than a hang.
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         g_backend->getPebcoinUserData();
         loop.exec();
         QObject::disconnect(c);

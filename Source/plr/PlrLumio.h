@@ -99,8 +99,8 @@ public:
     void applyPebcoinUserRewards(const boost::json::value& offers);
     // GUI thread: drops the sign-in offer once the currency account is signed in.
     void removePebcoinLoginOffer();
-    // "<data>/Engine/<instance>/pebCoin".
-    const std::filesystem::path& pebcoinFolder() const { return pebcoinFolder_; }
+    // "<data>/Engine/<instance>/pebCoin", fixed on first use.
+    const std::filesystem::path& pebcoinFolder();
     // The purchases waiting for the currency sign-in (a copy).
     std::vector<PebcoinClaimRequest> pendingPebcoinClaims() const;
 
@@ -181,6 +181,7 @@ private:
     QList<QObject*> userRewards_;
     QObject* introData_ = nullptr;
     std::string lastResponseId_;
+    std::once_flag pebcoinFolderOnce_;
     std::filesystem::path pebcoinFolder_;
     std::mutex userDataMutex_;
     bool userDataLoaded_ = false;

@@ -146,8 +146,14 @@ int lumioSaturatedInt(const boost::json::value& number, int fallback) {
 
 void LumioBackend::initCurrency() {
     introData_ = new PebcoinIntroData();
-    pebcoinFolder_ = utlDataDir() / "Engine" / confGetCurrentInstance() / "pebCoin";
     getPebcoinUserDataFromFile();
+}
+
+const fs::path& LumioBackend::pebcoinFolder() {
+    // Not at construction: a backend made before the data folder is known (tests) never needs it.
+    std::call_once(pebcoinFolderOnce_,
+                   [this] { pebcoinFolder_ = utlDataDir() / "Engine" / confGetCurrentInstance() / "pebCoin"; });
+    return pebcoinFolder_;
 }
 
 LumioBackend::~LumioBackend() {
@@ -206,7 +212,7 @@ void LumioBackend::handleUserDataReply(int error, int status, const QByteArray& 
 void LumioBackend::getPebcoinUserDataFromFile() {
     XLOGI(kLogModule, "getPebcoinUserDataFromFile");
     if (!currencyOn()) return;
-    const fs::path path = pebcoinFolder_ / kUserDataFile;
+    const fs::path path = pebcoinFolder() / kUserDataFile;
     std::error_code ec;
     if (!fs::exists(path, ec)) return;
     std::thread([this, path] {
@@ -230,12 +236,12 @@ void LumioBackend::getPebcoinUserDataFromFile() {
 void LumioBackend::savePebcoinUserDataToFile(const boost::json::value& reply) {
     XLOGI(kLogModule, "savePebcoinUserDataToFile");
     try {
-        fs::create_directories(pebcoinFolder_);
+        fs::create_directories(pebcoinFolder());
         // The old file and every cached image go together: none of them may outlive its reply.
-        for (const fs::directory_entry& entry : fs::directory_iterator(pebcoinFolder_)) fs::remove_all(entry.path());
+        for (const fs::directory_entry& entry : fs::directory_iterator(pebcoinFolder())) fs::remove_all(entry.path());
         boost::json::value copy = reply;
         copy.as_object().erase("success");
-        xjsonWriteToFile(copy, pebcoinFolder_ / kUserDataFile);
+        xjsonWriteToFile(copy, pebcoinFolder() / kUserDataFile);
     } catch (const std::exception& e) {
         XLOGFE(kLogModule, "Failed to save pebcoin user data to file. exc {}", e.what());
     }
@@ -257,14 +263,14 @@ std::vector<std::string> LumioBackend::downloadPebcoinImages(
     std::vector<std::string> paths;
     std::set<fs::path> started;
     for (const auto& [url, name] : images) {
-        const fs::path path = lumioPebcoinImagePath(pebcoinFolder_, url, name);
+        const fs::path path = lumioPebcoinImagePath(pebcoinFolder(), url, name);
         paths.push_back(utlPathToUtf8(path));
         std::error_code ec;
         const bool exists = fs::exists(path, ec);
         if (ec) throw fs::filesystem_error("exists", path, ec);
         // The cache is keyed by name: two offers with one name share one fetch.
         if (exists || !started.insert(path).second) continue;
-        if (fs::create_directories(pebcoinFolder_, ec); ec && !fs::is_directory(pebcoinFolder_))
+        if (fs::create_directories(pebcoinFolder(), ec); ec && !fs::is_directory(pebcoinFolder()))
             throw fs::filesystem_error("create_directory", pebcoinFolder_, ec);
         {
             std::lock_guard lock(wait->mutex);

@@ -35,7 +35,6 @@ QString text(QObject* root, const char* name) {
     return o ? o->property("text").toString() : QStringLiteral("<none>");
 }
 
-
 bool onXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 QString scaled(const char* name) {
