@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
+#include <QPointer>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -146,7 +147,13 @@ int lumioSaturatedInt(const boost::json::value& number, int fallback) {
 
 void LumioBackend::initCurrency() {
     introData_ = new PebcoinIntroData();
-    getPebcoinUserDataFromFile();
+    // Once the start-up that made the backend has finished (the configuration may not be read yet).
+    QPointer<LumioBackend> self(this);
+    plrPostToGui(
+        [self] {
+            if (self) self->getPebcoinUserDataFromFile();
+        },
+        Qt::QueuedConnection);
 }
 
 const fs::path& LumioBackend::pebcoinFolder() {
