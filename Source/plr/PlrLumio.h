@@ -6,17 +6,36 @@
 // client's thread and reach QML only through signals and queued calls.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include <boost/json/fwd.hpp>
+
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 class PlrScreenRecord;
+class PebcoinRewardSuccessData;
+
+// One reward claim: a purchase remembered while the currency account is signed out goes along
+// with the sign-in's claim.
+struct PebcoinClaimRequest {
+    std::string offerType;
+    std::string orderId;
+    double transactionAmount = 0;
+    std::string appPackage;
+    std::string iapSource;
+    std::string extraData;
+};
 
 class LumioBackend : public QObject {
     Q_OBJECT
@@ -34,7 +53,7 @@ public:
     Q_ENUM(RecordMode)
 
     LumioBackend();
-    ~LumioBackend() override = default;
+    ~LumioBackend() override;
 
     int pRecordMode() const { return shownRecordMode_; }
     void setPRecordMode(int mode);
@@ -60,8 +79,30 @@ public:
     virtual void pebcoinLoginCompleted(const std::string& refreshToken, const std::string& token, bool doneFromAndroid);
     // The avatar of the signed-in currency account (after the service client was made).
     void updatePebcoinUserInfo();
-    // The cached currency user data (currency module).
+    // ---- The currency's user data (LumioCurrency*.cpp) ----
+    // Any thread: asks the cloud for the intro texts and offers; the reply runs on a thread of its own.
     void getPebcoinUserData();
+    // GUI thread (the constructor): starts the loader of the cached reply, when there is one.
+    void getPebcoinUserDataFromFile();
+    // Reply thread, under the user-data mutex: the folder emptied, the reply (without "success") written.
+    void savePebcoinUserDataToFile(const boost::json::value& reply);
+    // Worker threads only: the cached image's path, fetched first when missing (at most 10 s).
+    std::string downloadPebcoinImagesSync(const std::string& url, const std::string& fileName);
+    // The same for several images, fetched side by side: none waits past `deadline`.
+    std::vector<std::string> downloadPebcoinImages(const std::vector<std::pair<std::string, std::string>>& images,
+                                                   std::chrono::steady_clock::time_point deadline);
+    // Workers under the user-data mutex: icons cached and rewritten to file URLs, then the GUI
+    // thread's apply step queued.
+    void preparePebcoinIntroData(boost::json::value intro, std::chrono::steady_clock::time_point deadline);
+    void preparePebcoinUserRewards(boost::json::value offers, std::chrono::steady_clock::time_point deadline);
+    void applyPebcoinIntroData(const boost::json::value& intro);
+    void applyPebcoinUserRewards(const boost::json::value& offers);
+    // GUI thread: drops the sign-in offer once the currency account is signed in.
+    void removePebcoinLoginOffer();
+    // "<data>/Engine/<instance>/pebCoin", fixed on first use.
+    const std::filesystem::path& pebcoinFolder();
+    // The purchases waiting for the currency sign-in (a copy).
+    std::vector<PebcoinClaimRequest> pendingPebcoinClaims() const;
 
     // The recorder, created on first use (on the GUI thread at UI start).
     PlrScreenRecord* getScreenRecorder();
@@ -124,7 +165,14 @@ private:
     void currencyUserInfo(const std::string& name, const std::string& email, const std::string& userId,
                           const std::string& avatarUrl, bool doneFromAndroid, bool alsoService);
     void signOutOnGui(const std::string& accountType, bool doneFromAndroid);
-    void removePebcoinLoginOffer();
+    // ---- The currency (LumioCurrency*.cpp) ----
+    void initCurrency();
+    void handleUserDataReply(int error, int status, const QByteArray& body);
+    void claimWorker(const PebcoinClaimRequest& claim);
+    void handleRewardReply(bool guest, const PebcoinClaimRequest& claim, const std::vector<std::string>& sentOrderIds,
+                           int error, int status, const QByteArray& body);
+    void completeReward(bool guest, const PebcoinClaimRequest& claim, const std::vector<std::string>& sentOrderIds,
+                        bool success, PebcoinRewardSuccessData* result);
 
     PlrScreenRecord* recorder_ = nullptr;
     std::atomic<int> recordMode_{NONE};
@@ -144,6 +192,13 @@ private:
     int pebcoinBalance_ = 0;
     QList<QObject*> userRewards_;
     QObject* introData_ = nullptr;
+    std::string lastResponseId_;
+    std::once_flag pebcoinFolderOnce_;
+    std::filesystem::path pebcoinFolder_;
+    std::mutex userDataMutex_;
+    bool userDataLoaded_ = false;
+    mutable std::mutex claimsMutex_;
+    std::vector<PebcoinClaimRequest> pendingClaims_;
 };
 
 // The process-wide condition on which reward claims wait for the account e-mail: the instance's

@@ -32,6 +32,12 @@ Rectangle {
     property string pAvatarUrl: fSettings() ? fSettings().confGetInstanceString("lumio_userAvatarUrl") : ""
     property bool pAvatarFailed: false
     property var pAccountPopup: null
+    // The currency's pop-ups (PlrPebcoin*.qml): at most one of each.
+    property bool pCurrencyLabelShown: width >= 560
+    property bool pRewardsRedDot: fSettings() ? fSettings().confGetInstanceBool("show_pebcoin_rewards_red_dot_onboarding") : false
+    property var pPebcoinPopup: null
+    property var pGiftCardWindow: null
+    property var pIapRewardPopup: null
     signal miniPlayerClicked()
     signal pinClicked()
     signal minimizeClicked()
@@ -144,6 +150,10 @@ Rectangle {
         return (h > 0 ? h + ":" : "") + two(m) + ":" + two(sec)
     }
     function fCloseAllPopups() {
+        if (pPebcoinPopup)
+            pPebcoinPopup.close()
+        if (pIapRewardPopup)
+            pIapRewardPopup.destroy()
         if (pAccountPopup)
             pAccountPopup.close()
         if (pClosePrompt)
@@ -209,6 +219,128 @@ Rectangle {
             fOpenLumioAccountSignoutPopup()
         else
             fOpenLumioAccountSigninPopup()
+    }
+    // ---- The currency ----
+    function fPebcoinSignedIn() { return fSettings() ? fSettings().confGetInstanceBool("pebcoin_signin_completed") : false }
+    function fPlaceBelowCurrency(window, margin) {
+        var p = pebcoinButton.mapToGlobal(pebcoinButton.width, pebcoinButton.height)
+        window.x = Math.round(p.x - window.width + margin)
+        window.y = Math.round(p.y + 2 - margin)
+    }
+    function fOpenPebcoinRewardsPopup(tab) {
+        if (tab === undefined || tab === "")
+            tab = "balance"
+        if (pPebcoinPopup) {
+            if (pPebcoinPopup.visible)
+                pPebcoinPopup.close()
+            return
+        }
+        var lumio = fLumio()
+        var signedIn = fPebcoinSignedIn()
+        if (lumio && signedIn)
+            lumio.getPebcoinBalance()
+        var popup = pebcoinPopupComponent.createObject(null, { transientParent: Window.window, pTab: tab,
+                                                               pRedDot: pRewardsRedDot, pSignedIn: signedIn })
+        if (!popup)
+            return
+        pPebcoinPopup = popup
+        popup.rewardsTabShown.connect(function () {
+            topbar.pRewardsRedDot = false
+            popup.pRedDot = false
+            var settings = topbar.fSettings()
+            if (settings) {
+                settings.confSetInstanceBool("show_pebcoin_rewards_red_dot_onboarding", false)
+                settings.confCommit()
+            }
+        })
+        popup.giftCardClicked.connect(function () { topbar.fShowPebcoinAddGiftCardDialog() })
+        if (tab === "rewards" && pRewardsRedDot)
+            popup.rewardsTabShown()
+        popup.closing.connect(function () {
+            if (topbar.pPebcoinPopup !== popup)
+                return
+            topbar.pPebcoinPopup = null
+            var l = topbar.fLumio()
+            if (l)
+                l.sendPebcoinStats("pebcoin_popup_closed")
+            Qt.callLater(function () { try { popup.destroy() } catch (e) {} })
+        })
+        fPlaceBelowCurrency(popup, popup.pShadowMargin)
+        popup.show()
+        popup.requestActivate()
+        if (lumio)
+            lumio.sendPebcoinStats("pebcoin_popup_shown", tab === "balance" ? "View balance" : "View rewards")
+    }
+    function fShowPebcoinIapRewardDialog(data) {
+        if (pIapRewardPopup)
+            pIapRewardPopup.destroy()
+        var lumio = fLumio()
+        var signedIn = fPebcoinSignedIn()
+        if (lumio && signedIn)
+            lumio.getPebcoinBalance()
+        var popup = pebcoinIapRewardComponent.createObject(null, { transientParent: Window.window, pData: data,
+                                                                   pSignedIn: signedIn })
+        if (!popup)
+            return
+        pIapRewardPopup = popup
+        popup.Component.destruction.connect(function () { if (topbar.pIapRewardPopup === popup) topbar.pIapRewardPopup = null })
+        fPlaceBelowCurrency(popup, 0)
+        popup.show()
+    }
+    function fShowPebcoinAddGiftCardDialog() {
+        if (pGiftCardWindow)
+            return
+        var main = Window.window
+        var window = pebcoinGiftCardComponent.createObject(null, { transientParent: main })
+        if (!window)
+            return
+        pGiftCardWindow = window
+        window.closing.connect(function () {
+            if (topbar.pGiftCardWindow === window)
+                topbar.pGiftCardWindow = null
+            Qt.callLater(function () { try { window.destroy() } catch (e) {} })
+        })
+        window.show()
+        window.requestActivate()
+    }
+    function fShowPebcoinRedeemGiftCardDialog(success, message) {
+        if (!success) {
+            if (pGiftCardWindow)
+                pGiftCardWindow.fShowError(message)
+            return
+        }
+        if (pGiftCardWindow)
+            pGiftCardWindow.close()
+        var window = pebcoinGiftCardSuccessComponent.createObject(null, { transientParent: Window.window })
+        if (window) {
+            window.closing.connect(function () { Qt.callLater(function () { try { window.destroy() } catch (e) {} }) })
+            window.show()
+        }
+        var lumio = fLumio()
+        if (lumio && fPebcoinSignedIn())
+            lumio.getPebcoinBalance()
+    }
+    function fPebcoinClicked() {
+        console.info("topbar: pebCoin button clicked")
+        var lumio = fLumio()
+        if (lumio)
+            lumio.sendPebcoinStats("topbar_pebcoin_clicked")
+        fOpenPebcoinRewardsPopup("balance")
+    }
+    Component { id: pebcoinPopupComponent; PlrPebcoinPopup {} }
+    Component { id: pebcoinIapRewardComponent; PlrPebcoinIapRewardPopup {} }
+    Component { id: pebcoinGiftCardComponent; PlrPebcoinGiftCardWindow {} }
+    Component {
+        id: pebcoinGiftCardSuccessComponent
+        PlrPebcoinMessageWindow {
+            id: giftCardSuccess
+            objectName: "pebcoinGiftCardSuccessWindow"
+            pAsset: "GiftCard"
+            pHeadline: qsTranslate("QObject", "Congratulations!")
+            pText: qsTranslate("QObject", "Your gift card amount has been added to your pebCoin balance.")
+            pButtonText: qsTranslate("QObject", "Redeem another code")
+            onButtonClicked: { giftCardSuccess.close(); topbar.fShowPebcoinAddGiftCardDialog() }
+        }
     }
     Connections {
         target: topbar.fLumio()
@@ -563,6 +695,44 @@ Rectangle {
         anchors.right: parent.right; anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
+        // The currency button: the balance, and the currency pop-up below it.
+        Rectangle {
+            id: pebcoinButton
+            objectName: "pebcoinButton"
+            visible: topbar.pCurrencyIconVisible
+            anchors.verticalCenter: parent.verticalCenter
+            height: 24; radius: 12
+            width: pebcoinRow.implicitWidth + 14
+            color: pebcoinArea.containsMouse ? UiTheme.colors.primary60 : UiTheme.colors.primary70
+            Row {
+                id: pebcoinRow
+                anchors.centerIn: parent
+                spacing: 4
+                UiImage { asset: "Pebcoin"; pImageWidth: 16; pImageHeight: 16; anchors.verticalCenter: parent.verticalCenter }
+                UiText {
+                    objectName: "pebcoinBalanceLabel"
+                    visible: topbar.pCurrencyLabelShown
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: topbar.fLumio() ? String(topbar.fLumio().pPebcoinBalance) : "0"
+                    font: UiTheme.fonts.titleSmallest
+                }
+            }
+            Rectangle {
+                objectName: "pebcoinButtonRedDot"
+                visible: topbar.pRewardsRedDot
+                width: 6; height: 6; radius: 3
+                color: UiTheme.colors.dangerNormal
+                anchors.right: parent.right; anchors.top: parent.top
+            }
+            MouseArea {
+                id: pebcoinArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: toolTip.fShowFor(pebcoinButton, qsTranslate("QObject", "pebCoin"), 1)
+                onExited: toolTip.fHideFor(pebcoinButton)
+                onClicked: { toolTip.fHideFor(pebcoinButton); topbar.fPebcoinClicked() }
+            }
+        }
         // The currency account's button, shown once the guest has booted with the currency on.
         Item {
             id: accountButton

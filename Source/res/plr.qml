@@ -962,10 +962,85 @@ ApplicationWindow {
                                        qsTranslate("QObject", "You are now ready to use moments mode and record your epic gameplay"),
                                        "Success", [button], "lumioSigninSuccessfulDialog"))
     }
-    // The currency's own success window comes with the currency: until then a toast says it.
+    // --- The currency's windows (the top bar holds its pop-ups) ---
+    property var pPebcoinSigninWindow: null
     function fShowPebcoinSigninSuccessfulDialog() {
         fCloseCheckBrowserDialog()
-        fShowToast(qsTranslate("QObject", "You have been successfully logged in."))
+        if (pPebcoinSigninWindow)
+            return
+        var window = pebcoinSigninSuccessComponent.createObject(null, { transientParent: root })
+        if (!window)
+            return
+        pPebcoinSigninWindow = window
+        window.closing.connect(function () {
+            if (root.pPebcoinSigninWindow === window)
+                root.pPebcoinSigninWindow = null
+            Qt.callLater(function () { try { window.destroy() } catch (e) {} })
+        })
+        window.show()
+        window.requestActivate()
+    }
+    function fShowPebcoinIapRewardDialog(success, data) {
+        if (success)
+            topbar.fShowPebcoinIapRewardDialog(data)
+    }
+    function fShowPebcoinRedeemGiftCardDialog(success, message) { topbar.fShowPebcoinRedeemGiftCardDialog(success, message) }
+    function fShowPebcoinSigninRewardDialog(success, data, loginWithIapTransactions) {
+        if (pPebcoinSigninWindow)
+            pPebcoinSigninWindow.close()
+        var properties = { transientParent: root }
+        if (!success) {
+            properties.pHeadline = qsTranslate("QObject", "Better luck next time")
+            properties.pText = qsTranslate("QObject", "You'll get many more opportunities to earn pebCoin on Tarvix!")
+            properties.pButtonText = qsTranslate("QObject", "Continue")
+        } else if (loginWithIapTransactions) {
+            properties.pHeadline = qsTranslate("QObject", "Congratulations!")
+            properties.pText = qsTranslate("QObject", "Your winnings have been credited to your account.")
+            properties.pButtonText = qsTranslate("QObject", "Okay")
+        } else {
+            properties.pHeadline = qsTranslate("QObject", "Congratulations!") + "\n" + qsTranslate("QObject", "You won")
+            properties.pAmount = String(data ? data.pPebcoinWon : 0)
+            properties.pText = data ? data.pDescription : ""
+            properties.pButtonText = qsTranslate("QObject", "Claim reward")
+        }
+        var window = pebcoinSigninRewardComponent.createObject(null, properties)
+        if (!window)
+            return
+        window.pData = data
+        window.buttonClicked.connect(function () {
+            window.close()
+            if (success)
+                topbar.fOpenPebcoinRewardsPopup("balance")
+        })
+        window.closing.connect(function () { Qt.callLater(function () { try { window.destroy() } catch (e) {} }) })
+        window.show()
+    }
+    Component {
+        id: pebcoinSigninSuccessComponent
+        PlrPebcoinMessageWindow {
+            id: signinSuccess
+            objectName: "pebcoinSigninSuccessWindow"
+            pAsset: "Success"
+            pHeadline: qsTranslate("QObject", "Login successful")
+            pText: qsTranslate("QObject", "You have been successfully logged in.")
+            pButtonText: qsTranslate("QObject", "Continue")
+            onButtonClicked: {
+                signinSuccess.pBusy = true
+                var lumio = root.fLumio()
+                if (!lumio)
+                    return
+                lumio.sendPebcoinStats("pebcoin_signin_claim_rewards_clicked")
+                lumio.checkAndClaimPebcoinReward("PEBCOIN_LOGIN")
+            }
+        }
+    }
+    Component {
+        id: pebcoinSigninRewardComponent
+        PlrPebcoinMessageWindow {
+            objectName: "pebcoinSigninRewardWindow"
+            // Keeps the result alive while it is shown.
+            property var pData: null
+        }
     }
     function fShowSignOutDialog() {
         if (pSignOutDialog)

@@ -48,8 +48,11 @@ void lumioInvokeQml(const char* child, const char* function, std::vector<QVarian
             ok = QMetaObject::invokeMethod(target, function);
         else if (args.size() == 1)
             ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, args[0]));
-        else
+        else if (args.size() == 2)
             ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]));
+        else
+            ok = QMetaObject::invokeMethod(target, function, Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]),
+                                           Q_ARG(QVariant, args[2]));
         if (!ok) XLOGD(kLogModule, "%s: %s not invoked", __func__, function);
     });
 }
@@ -57,7 +60,7 @@ void lumioInvokeQml(const char* child, const char* function, std::vector<QVarian
 LumioBackend::LumioBackend() {
     qmlRegisterUncreatableType<LumioBackend>("RecordModeEnum", 1, 0, "RecordMode",
                                              QStringLiteral("Not creatable as it is an enum type."));
-    getPebcoinUserData();
+    initCurrency();
 }
 
 void LumioBackend::setPRecordMode(int mode) {

@@ -101,6 +101,9 @@ inline const std::vector<Row>& rows() {
         {"root", "fShowCheckBrowserDialog", 1, Owner::Native},
         {"root", "fShowSigninSuccessfulDialog", 1, Owner::Native},
         {"root", "fShowPebcoinSigninSuccessfulDialog", 0, Owner::Native},
+        {"root", "fShowPebcoinIapRewardDialog", 2, Owner::Native},
+        {"root", "fShowPebcoinSigninRewardDialog", 3, Owner::Native},
+        {"root", "fShowPebcoinRedeemGiftCardDialog", 2, Owner::Native},
         {"root", "fShowLowDiskSpaceDialog", 1, Owner::Native},
         // The top bar.
         {"topbar", "fShowClosePlrMsg", 0, Owner::Native},

@@ -1,0 +1,168 @@
+// The currency's user-data fetch when its image host is silent: getPebcoinUserData
+// with ten offer images that never arrive, beside its floor, one image download
+// waited for to its 10-s time-out (target <= 1.1x: the images share one deadline).
+// The cloud is the tests' scripted HTTPS server (Tests/cld/cld_server.py); the
+// images come from its second address, which answers nothing.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <boost/json.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "BenchSupport.h"
+#include "cld/Cld.h"
+#include "conf/Conf.h"
+#include "plr/PlrHcall.h"
+#include "plr/PlrLumio.h"
+#include "plr/PlrPayloadCipher.h"
+#include "win/WinRegistry.h"
+#include "xpl/Xreg.h"
+
+extern char** environ;
+
+// The camera, which the store module's objects pull in late, needs the guest-call handlers: one
+// reference from here keeps them in the first pass over the archives.
+extern int (*g_benchKeepHandlers)();
+int (*g_benchKeepHandlers)() = &plrGetOrientation;
+
+namespace {
+
+constexpr int kImages = 10;
+std::string g_imageBase;
+LumioBackend* g_backend = nullptr;
+
+int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+
+void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+// Starts the scripted server; its port, or 0.
+int startServer(const std::string& dir, const std::string& rules) {
+    const std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+    run("openssl req -x509 " + ec + " -keyout " + dir + "/ca.key -out " + dir + "/ca.pem -days 2 -subj /CN=bench-ca");
+    run("openssl req " + ec + " -keyout " + dir + "/server.key -out " + dir + "/server.csr -subj /CN=127.0.0.1");
+    write(dir + "/ext.cnf", "subjectAltName=IP:127.0.0.1,IP:127.0.0.2\nbasicConstraints=CA:FALSE\n");
+    run("openssl x509 -req -in " + dir + "/server.csr -CA " + dir + "/ca.pem -CAkey " + dir +
+        "/ca.key -CAcreateserial -out " + dir + "/server.pem -days 2 -extfile " + dir + "/ext.cnf");
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    const std::string cert = dir + "/server.pem", key = dir + "/server.key", log = dir + "/requests.log";
+    const char* argv[] = {"python3", TVX_CLD_SERVER, cert.c_str(), key.c_str(), log.c_str(), rules.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "python3", &actions, nullptr, const_cast<char**>(argv), environ) != 0) return 0;
+    close(in[0]);
+    close(out[1]);
+    // Its input stays open for the program's life: the server ends when the program does.
+    char line[64] = {};
+    FILE* f = fdopen(out[0], "r");
+    if (!f || !std::fgets(line, sizeof line, f)) return 0;
+    int port = 0;
+    std::sscanf(line, "PORT %d", &port);
+    return port;
+}
+
+std::string userDataReply() {
+    boost::json::array offers;
+    for (int i = 0; i < kImages; ++i) {
+        boost::json::object o;
+        o["description"] = "offer";
+        o["reward_icon"] = g_imageBase + "/silent/" + std::to_string(i) + ".png";
+        o["offer_data"] =
+            plrEncryptPayload(R"({"offer_id":")" + std::to_string(i) + R"(","offer_type":"PEBCOIN_IAP"})");
+        offers.push_back(std::move(o));
+    }
+    return boost::json::serialize(boost::json::object{{"pebcoin_response_id", "bench"}, {"data", offers}});
+}
+
+// The request, its reply, ten image downloads under one deadline, the offers applied.
+void BM_UserDataSilentImages(benchmark::State& state) {
+    for (auto _ : state) {
+        QEventLoop loop;
+        auto c = QObject::connect(g_backend, &LumioBackend::pebcoinUserRewardsChanged, &loop, &QEventLoop::quit);
+        // Bounded: a reply that never comes ends the run with an error rather than a hang.
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        g_backend->getPebcoinUserData();
+        loop.exec();
+        QObject::disconnect(c);
+        if (g_backend->pPebcoinUserRewardsCount() != kImages) state.SkipWithError("offers not applied");
+    }
+}
+
+// The floor: one download of a silent image, waited for to its 10-s time-out.
+void BM_OneImageTimeoutFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        struct Done {
+            std::mutex m;
+            std::condition_variable cv;
+            bool done = false;
+        };
+        auto d = std::make_shared<Done>();
+        cldGetUrlAsync(g_imageBase + "/silent/floor.png", [d](int, const QByteArray&) {
+            std::lock_guard lock(d->m);
+            d->done = true;
+            d->cv.notify_all();
+        });
+        std::unique_lock lock(d->m);
+        d->cv.wait_for(lock, std::chrono::seconds(10), [&] { return d->done; });
+    }
+}
+
+BENCHMARK(BM_OneImageTimeoutFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_UserDataSilentImages)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tvxbench::BenchEnv env(&argc, argv);
+    int qtArgc = 1;
+    char name[] = "bench_currency";
+    char* qtArgv[] = {name, nullptr};
+    QCoreApplication app(qtArgc, qtArgv);
+    std::filesystem::create_directories(env.file("data"));
+    xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", env.file("data"));
+    if (!plrSetPayloadPassphrase("0f8a2c4e-1b3d-4f5a-9c7e-2d4b6f8a0c1e")) return 1;
+    const std::string rules = env.file("rules.json");
+    const int port = startServer(env.dir(), rules);
+    if (port == 0) return 1;
+    g_imageBase = "https://127.0.0.2:" + std::to_string(port);
+    write(env.file("tarvix.conf"), "");
+    if (confInit(env.file("tarvix.conf"), false, false) != 0 || confSetCurrentInstance("Pie64") != 0) return 1;
+    confSetString("tvx.tarvix_cloud_url", "https://127.0.0.1:" + std::to_string(port));
+    confSetString("tvx.cloud_ca_file", env.dir() + "/ca.pem");
+    confSetBool("tvx.feature.pebcoin", true);
+    boost::json::object r;
+    r["/loft_player/pebcoin/get_user_data"] = {{"status", 200}, {"body", ""}};
+    // Every image path hangs.
+    for (int i = 0; i < kImages; ++i) r["/silent/" + std::to_string(i) + ".png"] = {{"mode", "hang"}};
+    r["/silent/floor.png"] = {{"mode", "hang"}};
+    {
+        const std::string body = userDataReply();
+        std::string base64 = QByteArray::fromStdString(body).toBase64().toStdString();
+        r["/loft_player/pebcoin/get_user_data"].as_object()["body"] = base64;
+    }
+    write(rules, boost::json::serialize(r));
+    if (cldInit("Pie64", false) != 0) return 1;
+    g_backend = new LumioBackend();
+    tvxbench::RatioReporter& report = env.run();
+    report.printRatio("BM_UserDataSilentImages/iterations:1/real_time",
+                      "BM_OneImageTimeoutFloor/iterations:1/real_time", 1.1);
+    cldDeinit();
+    return 0;
+}

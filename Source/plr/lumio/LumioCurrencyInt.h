@@ -1,0 +1,38 @@
+// What the currency's units share: the request pattern of every enciphered
+// currency request to the product's cloud (install age, payload, the reply's
+// failure handling) and the checks of what a reply may make the player do.
+#pragma once
+
+#include <QString>
+
+#include <boost/json/fwd.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// Days since "tvx.install_date" ("dd/MM/yyyy"; negative when ahead, 0 when not a date); an empty
+// setting is set to today (committed with the next commit) and gives 0.
+int64_t lumioPlayerInstallAge();
+// The payload written on one line and enciphered; empty when it cannot be enciphered (logged).
+std::string lumioCurrencyPayload(const boost::json::value& payload);
+// The currency's requests carry the account's token: only an https cloud gets them.
+bool lumioCurrencyCloudAllowed(const char* operation);
+// A failed currency request: 401 with a service client refreshes the currency token and runs
+// `retry` (or `onRefreshFailed` after logging `refreshFailureText`, by default `failureText`); any
+// other failure logs `failureText`. True when a refresh was started.
+bool lumioCurrencyRequestFailed(int status, const char* failureText, std::function<void()> retry,
+                                std::function<void()> onRefreshFailed = {}, const char* refreshFailureText = nullptr);
+// The cache file's name for an image: `name` when it is one plain path component, else a
+// hash of the URL (so that a reply cannot place a file outside the currency folder).
+std::filesystem::path lumioPebcoinImagePath(const std::filesystem::path& folder, const std::string& url,
+                                            const std::string& name);
+// The last path segment of a URL, fully decoded.
+std::string lumioUrlFileName(const std::string& url);
+// A member as text: absent, or of another kind, reads as empty.
+QString lumioJsonText(const boost::json::value& object, const char* key);
+// "file:///" and the path, as the prepared data carries a cached image.
+std::string lumioFileUrl(const std::string& path);
+// Whole numbers past 32 bits saturate; anything else is `fallback`.
+int lumioSaturatedInt(const boost::json::value& number, int fallback);

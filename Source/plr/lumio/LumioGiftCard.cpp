@@ -1,0 +1,84 @@
+// Gift cards: a typed code redeemed into the currency account; the answer
+// reaches the top bar's gift-card window through the main window.
+#include <QCoreApplication>
+#include <QVariant>
+
+#include <boost/json.hpp>
+
+#include <sstream>
+
+#include "appc/Appc.h"
+#include "cld/Cld.h"
+#include "conf/Conf.h"
+#include "plr/PlrLumio.h"
+#include "plr/PlrLumioCommunication.h"
+#include "plr/lumio/LumioCurrencyInt.h"
+#include "plr/lumio/LumioInt.h"
+#include "xpl/Xjson.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+
+QString text(const char* source) { return QCoreApplication::translate("QObject", source); }
+
+// [{"<package>": "<install date>"}, ...] in package order.
+std::string installedAppsText() {
+    boost::json::array apps;
+    if (AppcInstance* cache = appcGetInstance())
+        for (const auto& [package, app] : cache->getUserApps())
+            apps.push_back(boost::json::object{{package, app.installDate}});
+    std::ostringstream text;
+    xjsonWriteCompact(apps, text);
+    return text.str();
+}
+
+void answer(bool success, const QString& message) {
+    lumioInvokeQml(nullptr, "fShowPebcoinRedeemGiftCardDialog", {success, message});
+}
+}  // namespace
+
+void LumioBackend::redeemPebcoinGiftCard(const QString& giftCode) {
+    XLOGI(kLogModule, "redeemPebcoinGiftCard");
+    if (!confGetBool("tvx.feature.pebcoin")) return;
+    const QString tryAgain = text("Something went wrong. Please try again.");
+    boost::json::object payload;
+    payload["access_token"] = LumioTokenStore::get(LumioTokenStore::accessEntry("pebcoin"));
+    payload["lumio_email"] = confGetInstanceString("lumio_email");
+    payload["gift_code"] = giftCode.toStdString();
+    const std::string data =
+        lumioCurrencyCloudAllowed("redeemPebcoinGiftCard") ? lumioCurrencyPayload(payload) : std::string();
+    if (data.empty()) {
+        answer(false, tryAgain);
+        return;
+    }
+    XLOGD(kLogModule, "redeemPebcoinGiftCard encrypted data sent..");
+    cldClaimPebcoinGiftCode(data, installedAppsText(), [this, giftCode, tryAgain](int error, const QByteArray& body) {
+        bool success = false;
+        QString message = text("This gift card code is invalid or expired.");
+        std::string reason;
+        if (error == 0) {
+            XLOGFD(kLogModule, "redeem pebcoin gift card response - {}", body.toStdString());
+            lumioParsing("Failed to parse redeem pebcoin gift card data. exc {}", [&] {
+                const boost::json::value reply = lumioParseReply(body);
+                const boost::json::value* flag = reply.as_object().if_contains("success");
+                // Redeemed only when the cloud says so.
+                success = flag && flag->is_bool() && flag->get_bool();
+                if (success) return;
+                const QString msg = lumioJsonText(reply, "msg");
+                if (!msg.isEmpty()) message = msg;
+                reason = lumioJsonText(reply, "reason").toStdString();
+            });
+        } else {
+            // The code was never judged: the user is asked to try again, not told it is invalid.
+            message = tryAgain;
+            const int status = cldGetLastHttpStatusCode();
+            lumioCurrencyRequestFailed(status, "Failed to redeem pebcoin gift card",
+                                       [this, giftCode] { redeemPebcoinGiftCard(giftCode); });
+        }
+        answer(success, message);
+        sendPebcoinStats(QStringLiteral("pebcoin_redeem_gift_code"),
+                         success ? QStringLiteral("true") : QStringLiteral("false"), QString::fromStdString(reason),
+                         QString(), QString(), giftCode);
+    });
+}

@@ -1,0 +1,256 @@
+// Reward claims: the sign-in's and the purchases' claims, the guest reward a
+// signed-out purchase is shown, their completions on the GUI thread, and the
+// action of an offer's button.
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QUuid>
+#include <QVariant>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <sstream>
+#include <thread>
+
+#include "appc/Appc.h"
+#include "cld/Cld.h"
+#include "conf/Conf.h"
+#include "gcall/Gcall.h"
+#include "plr/PlrGui.h"
+#include "plr/PlrLumio.h"
+#include "plr/PlrLumioCommunication.h"
+#include "plr/PlrLumioCurrency.h"
+#include "plr/PlrWindow.h"
+#include "plr/lumio/LumioCurrencyInt.h"
+#include "plr/lumio/LumioInt.h"
+#include "xpl/XguiThread.h"
+#include "xpl/Xjson.h"
+#include "xpl/Xpl.h"
+
+namespace {
+constexpr int kLogModule = XLOG_MODULE_PLR;
+const char* const kLoginOffer = "PEBCOIN_LOGIN";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+boost::json::object claimObject(const PebcoinClaimRequest& c) {
+    boost::json::object o;
+    o["offer_type"] = c.offerType;
+    o["lumio_order_id"] = c.orderId;
+    o["transaction_amount"] = c.transactionAmount;
+    o["iap_source"] = c.iapSource;
+    o["extraData"] = c.extraData;
+    o["app_package"] = c.appPackage;
+    return o;
+}
+
+PebcoinClaimRequest claimOf(const QString& offerType, double amount, const QString& appPkg, const QString& iapSource,
+                            const QString& orderId, const QString& extraData) {
+    return {offerType.toStdString(), orderId.toStdString(),   amount,
+            appPkg.toStdString(),    iapSource.toStdString(), extraData.toStdString()};
+}
+
+// The installed user app, or false.
+bool installedApp(const std::string& package, AppcAppInfo& app) {
+    AppcInstance* cache = appcGetInstance();
+    return cache && cache->getUserApp(package, app) == 0;
+}
+}  // namespace
+
+void LumioBackend::checkAndClaimPebcoinReward(const QString& offerType, double transactionAmount, const QString& appPkg,
+                                              const QString& iapSource, const QString& orderId,
+                                              const QString& extraData) {
+    XLOGI(kLogModule, "checkAndClaimPebcoinReward");
+    if (!confGetBool("tvx.feature.pebcoin")) return;
+    const PebcoinClaimRequest claim = claimOf(offerType, transactionAmount, appPkg, iapSource, orderId, extraData);
+    if (!confGetInstanceBool("pebcoin_signin_completed") && claim.offerType != kLoginOffer) {
+        {
+            std::lock_guard lock(claimsMutex_);
+            pendingClaims_.push_back(claim);
+        }
+        checkPebcoinGuestReward(offerType, transactionAmount, appPkg, iapSource, orderId, extraData);
+        return;
+    }
+    std::thread([this, claim] { claimWorker(claim); }).detach();
+}
+
+void LumioBackend::claimWorker(const PebcoinClaimRequest& claim) {
+    const bool login = claim.offerType == kLoginOffer;
+    if (login) {
+        // The sign-in fetches the account's e-mail alongside: the claim waits for it, briefly.
+        LumioEmailCondition& c = lumioEmailCondition();
+        std::unique_lock lock(c.mutex);
+        c.condition.wait_until(lock, std::chrono::steady_clock::now() + std::chrono::seconds(2),
+                               [] { return !confGetInstanceString("lumio_email").empty(); });
+    }
+    const int64_t age = lumioPlayerInstallAge();
+    boost::json::object payload;
+    payload["access_token"] = LumioTokenStore::get(LumioTokenStore::accessEntry("pebcoin"));
+    payload["lumio_email"] = confGetInstanceString("lumio_email");
+    boost::json::array offers;
+    offers.push_back(claimObject(claim));
+    std::vector<std::string> sentOrderIds;
+    if (login) {
+        for (const PebcoinClaimRequest& pending : pendingPebcoinClaims()) {
+            offers.push_back(claimObject(pending));
+            sentOrderIds.push_back(pending.orderId);
+        }
+    }
+    payload["offers_to_claim"] = std::move(offers);
+    const std::string data =
+        lumioCurrencyCloudAllowed("checkAndClaimPebcoinReward") ? lumioCurrencyPayload(payload) : std::string();
+    if (data.empty()) {
+        // Nothing can go out: the claim ends as failed rather than leaving its window waiting.
+        completeReward(false, claim, sentOrderIds, false, new PebcoinRewardSuccessData());
+        return;
+    }
+    XLOGD(kLogModule, "checkAndClaimPebcoinReward encrypted data sent..");
+    cldClaimPebcoinRewards(data, age, [this, claim, sentOrderIds](int error, const QByteArray& body) {
+        const int status = cldGetLastHttpStatusCode();
+        std::thread([this, claim, sentOrderIds, error, status, body] {
+            handleRewardReply(false, claim, sentOrderIds, error, status, body);
+        }).detach();
+    });
+}
+
+void LumioBackend::checkPebcoinGuestReward(const QString& offerType, double transactionAmount, const QString& appPkg,
+                                           const QString& iapSource, const QString& orderId, const QString& extraData) {
+    XLOGI(kLogModule, "checkPebcoinGuestReward");
+    const PebcoinClaimRequest claim = claimOf(offerType, transactionAmount, appPkg, iapSource, orderId, extraData);
+    if (!lumioCurrencyCloudAllowed("checkPebcoinGuestReward")) return;
+    const int64_t age = lumioPlayerInstallAge();
+    const std::string data = lumioCurrencyPayload(claimObject(claim));
+    if (data.empty()) return;
+    XLOGD(kLogModule, "checkPebcoinGuestReward encrypted data sent..");
+    cldGetPebcoinGuestRewardData(data, age, [this, claim](int error, const QByteArray& body) {
+        const int status = cldGetLastHttpStatusCode();
+        std::thread([this, claim, error, status, body] {
+            handleRewardReply(true, claim, {}, error, status, body);
+        }).detach();
+    });
+}
+
+void LumioBackend::handleRewardReply(bool guest, const PebcoinClaimRequest& claim,
+                                     const std::vector<std::string>& sentOrderIds, int error, int status,
+                                     const QByteArray& body) {
+    XLOGI(kLogModule, "%s",
+          guest ? "checkPebcoinGuestReward thread executed" : "checkAndClaimPebcoinReward thread executed");
+    auto* result = new PebcoinRewardSuccessData();
+    bool success = false;
+    if (error != 0) {
+        auto retry = [this, guest, claim] {
+            const QString type = q(claim.offerType), pkg = q(claim.appPackage), source = q(claim.iapSource),
+                          order = q(claim.orderId), extra = q(claim.extraData);
+            if (guest)
+                checkPebcoinGuestReward(type, claim.transactionAmount, pkg, source, order, extra);
+            else
+                checkAndClaimPebcoinReward(type, claim.transactionAmount, pkg, source, order, extra);
+        };
+        // Refreshed, the claim runs again and its own reply completes it: nothing is shown before.
+        auto refreshFailed = [this, guest, claim, sentOrderIds] {
+            completeReward(guest, claim, sentOrderIds, false, new PebcoinRewardSuccessData());
+        };
+        if (lumioCurrencyRequestFailed(status,
+                                       guest ? "Failed to guest pebcoin reward" : "Failed to claim pebcoin reward",
+                                       retry, refreshFailed, "Failed to claim pebcoin reward")) {
+            delete result;
+            return;
+        }
+    } else {
+        XLOGFD(kLogModule, guest ? "guest pebcoin reward response - {}" : "claim pebcoin reward response - {}",
+               body.toStdString());
+        try {
+            const boost::json::value reply = lumioParseReply(body);
+            const boost::json::value* flag = reply.as_object().if_contains("success");
+            // Only a reply that says so is a success: a reward is never shown on a guess.
+            success = flag && flag->is_bool() && flag->get_bool();
+            const boost::json::value* data = reply.as_object().if_contains("data");
+            if (success && data && data->is_object()) {
+                result->setTitle(lumioJsonText(*data, "success_title"));
+                result->setDescription(lumioJsonText(*data, "success_description"));
+                const boost::json::value* won = data->as_object().if_contains("pebcoin_amount_won");
+                if (won && !won->is_int64() && !won->is_uint64()) throw std::invalid_argument("pebcoin_amount_won");
+                result->setPebcoinWon(won ? lumioSaturatedInt(*won, 0) : 0);
+                if (const boost::json::value* rewards = data->as_object().if_contains("rewards_won"))
+                    result->setRewards(*rewards, this);
+            }
+        } catch (const std::exception& e) {
+            success = false;
+            XLOGFE(kLogModule,
+                   guest ? "Failed to parse guest pebcoin reward data. exc {}"
+                         : "Failed to parse claim pebcoin reward data. exc {}",
+                   e.what());
+        }
+    }
+    completeReward(guest, claim, sentOrderIds, success, result);
+}
+
+void LumioBackend::completeReward(bool guest, const PebcoinClaimRequest& claim,
+                                  const std::vector<std::string>& sentOrderIds, bool success,
+                                  PebcoinRewardSuccessData* result) {
+    if (QCoreApplication* app = QCoreApplication::instance()) result->moveToThread(app->thread());
+    const bool posted = plrPostToGui([this, guest, claim, sentOrderIds, success, result] {
+        XPL_ASSERT_GUI_THREAD();
+        // QML keeps its own copy while it shows it; the engine frees it afterwards.
+        auto* copy = new PebcoinRewardSuccessData(*result);
+        QJSEngine::setObjectOwnership(copy, QJSEngine::JavaScriptOwnership);
+        const QVariant data = QVariant::fromValue<QObject*>(copy);
+        const QString outcome = success ? QStringLiteral("true") : QStringLiteral("false");
+        if (guest) {
+            lumioInvokeQml(nullptr, "fShowPebcoinIapRewardDialog", {success, data});
+            sendPebcoinStats(QStringLiteral("pebcoin_guest_reward"), q(claim.offerType), q(claim.appPackage), outcome,
+                             QString());
+        } else {
+            if (claim.offerType == kLoginOffer)
+                lumioInvokeQml(nullptr, "fShowPebcoinSigninRewardDialog", {success, data, !sentOrderIds.empty()});
+            else
+                lumioInvokeQml(nullptr, "fShowPebcoinIapRewardDialog", {success, data});
+            sendPebcoinStats(QStringLiteral("pebcoin_claim_reward_completed"), q(claim.offerType), q(claim.appPackage),
+                             outcome, QString::number(copy->pPebcoinWon()));
+            // Only purchases the cloud confirmed leave the list; the others go with the next claim.
+            if (success && !sentOrderIds.empty()) {
+                std::lock_guard lock(claimsMutex_);
+                std::erase_if(pendingClaims_, [&](const PebcoinClaimRequest& p) {
+                    return std::find(sentOrderIds.begin(), sentOrderIds.end(), p.orderId) != sentOrderIds.end();
+                });
+            }
+        }
+        delete result;
+    });
+    if (!posted) delete result;
+}
+
+void LumioBackend::handleRewardActionClicked(const QString& offerType, const QString& actionType,
+                                             const QString& pkgName) {
+    XLOGFI(kLogModule, "{} - offerType: {}, actionType: {}, pkgName: {}", "handleRewardActionClicked",
+           offerType.toStdString(), actionType.toStdString(), pkgName.toStdString());
+    if (offerType == QLatin1String(kLoginOffer)) {
+        setPLinkAccountSource(QStringLiteral("pebcoin_offer_banner"));
+        signinToPebCoin();
+        return;
+    }
+    const std::string package = pkgName.toStdString();
+    AppcAppInfo app;
+    if (actionType == QLatin1String("InstallPlay")) {
+        if (installedApp(package, app))
+            gcallLaunchActivityRpc(package, app.activity, "");
+        else
+            plrLaunchAppStore("com.android.vending", package, "", "PlayStorePebcoinOfferBanner", false);
+    } else if (actionType == QLatin1String("InstallCDN")) {
+        const std::string attemptId = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        gcallAffiliateTrackingForPackageRpc(package, "GameCenterPebcoinOfferBanner", attemptId);
+        if (installedApp(package, app)) {
+            gcallLaunchActivityRpc(package, app.activity, "");
+            return;
+        }
+        boost::json::object extras;
+        extras["app_name"] = "";
+        extras["is_auto_install"] = true;
+        extras["attempt_id"] = attemptId;
+        std::ostringstream text;
+        xjsonWritePretty(extras, text);
+        cldSendAppInstallStatsV2("apk_install_start", package, 0, "", "", "pebcoin_offer_banner", "", attemptId,
+                                 "success", "0", "install", "");
+        plrLaunchAppStore("com.tarvix.gamecenter", package, text.str(), "GameCenterPebcoinOfferBanner", false);
+    }
+}
