@@ -20,7 +20,10 @@ void plrSaveGeometry() {
     if (!screen) return;
     const double sc = plrGetQtScaleFactor();
     const QRect a = screen->availableGeometry();
-    const QRect g = g_plr->mainWindow->geometry();
+    // The banner column is added at its left once a page shows: the saved place is the frame's own,
+    // or every start would move the window left by the column again.
+    const int banner = plrBannerWidth();
+    const QRect g = g_plr->mainWindow->geometry().adjusted(banner, 0, 0, 0);
     XLOGI(kLogModule, "QtScaleFactor: %g", sc);
     const PlrSavedGeometry s = plrGeoSave(
         plrLayoutFromRecord(),
