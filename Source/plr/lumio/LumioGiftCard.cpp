@@ -20,7 +20,8 @@
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 
-QString text(const char* source) { return QCoreApplication::translate("QObject", source); }
+// Callers mark their texts with QT_TRANSLATE_NOOP, so lupdate sees them.
+QString giftCardText(const char* source) { return QCoreApplication::translate("QObject", source); }
 
 // [{"<package>": "<install date>"}, ...] in package order.
 std::string installedAppsText() {
@@ -41,7 +42,7 @@ void answer(bool success, const QString& message) {
 void LumioBackend::redeemPebcoinGiftCard(const QString& giftCode) {
     XLOGI(kLogModule, "redeemPebcoinGiftCard");
     if (!confGetBool("tvx.feature.pebcoin")) return;
-    const QString tryAgain = text("Something went wrong. Please try again.");
+    const QString tryAgain = giftCardText(QT_TRANSLATE_NOOP("QObject", "Something went wrong. Please try again."));
     boost::json::object payload;
     payload["access_token"] = LumioTokenStore::get(LumioTokenStore::accessEntry("pebcoin"));
     payload["lumio_email"] = confGetInstanceString("lumio_email");
@@ -55,7 +56,7 @@ void LumioBackend::redeemPebcoinGiftCard(const QString& giftCode) {
     XLOGD(kLogModule, "redeemPebcoinGiftCard encrypted data sent..");
     cldClaimPebcoinGiftCode(data, installedAppsText(), [this, giftCode, tryAgain](int error, const QByteArray& body) {
         bool success = false;
-        QString message = text("This gift card code is invalid or expired.");
+        QString message = giftCardText(QT_TRANSLATE_NOOP("QObject", "This gift card code is invalid or expired."));
         std::string reason;
         if (error == 0) {
             XLOGFD(kLogModule, "redeem pebcoin gift card response - {}", body.toStdString());

@@ -64,7 +64,9 @@ PlrScreenRecordConfig settings(int momentLength) {
     return c;
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+// Not named tr: lupdate takes a free tr() for one without a context and skips its text, so callers
+// mark theirs with QT_TRANSLATE_NOOP.
+QString momentText(const char* text) { return QCoreApplication::translate("QObject", text); }
 
 // The volume that holds the folder: measured at its nearest existing ancestor (the folder itself
 // is made with the first recording).
@@ -95,15 +97,16 @@ bool unsupportedEngine() {
     if (confGetInstanceString("graphics_engine") != "pga") return false;
     PlrDialogInfo info;
     info.type = UiDialogWindow::DescriptiveNarrow;
-    info.title = tr("Error!");
-    info.description = tr("This feature requires different settings. Please view the article to fix the issue.");
+    info.title = momentText(QT_TRANSLATE_NOOP("QObject", "Error!"));
+    info.description = momentText(QT_TRANSLATE_NOOP(
+        "QObject", "This feature requires different settings. Please view the article to fix the issue."));
     info.image = QStringLiteral("ErrorLarge");
     info.buttonSize = QStringLiteral("medium");
-    info.button1Text = tr("View article");
+    info.button1Text = momentText(QT_TRANSLATE_NOOP("QObject", "View article"));
     info.button1Action = [] {
         if (g_plr && g_plr->uiBackend) g_plr->uiBackend->openHelpArticle(QStringLiteral("screen_record_unsupported"));
     };
-    info.button2Text = tr("Close");
+    info.button2Text = momentText(QT_TRANSLATE_NOOP("QObject", "Close"));
     info.button2Color = QStringLiteral("secondary");
     plrShowDialog(info);
     return true;
@@ -165,7 +168,8 @@ bool LumioBackend::initAndStart(int momentLength, bool fromOrientationChange) {
     const bool restart = recordMode_ == MOMENT && fromOrientationChange;
     setRecordState(NONE);
     if (restart) lumioInvokeQml(nullptr, "fCloseMomentsNotificationWindow");
-    lumioInvokeQml("sidebar", "fShowMomentRunningToast", {tr("The recording could not be started")});
+    lumioInvokeQml("sidebar", "fShowMomentRunningToast",
+                   {momentText(QT_TRANSLATE_NOOP("QObject", "The recording could not be started"))});
     return false;
 }
 
@@ -245,8 +249,9 @@ void LumioBackend::addScreenMoment(bool fromShortcut) {
     std::lock_guard<std::mutex> lock(momentMutex_);
     if (recordMode_ != MOMENT) return;
     if (momentBeingSaved_) {
-        lumioInvokeQml("sidebar", "fShowMomentRunningToast",
-                       {tr("Moment is being processed, cannot save a new Moment")});
+        lumioInvokeQml(
+            "sidebar", "fShowMomentRunningToast",
+            {momentText(QT_TRANSLATE_NOOP("QObject", "Moment is being processed, cannot save a new Moment"))});
         return;
     }
     momentBeingSaved_ = true;
@@ -255,7 +260,7 @@ void LumioBackend::addScreenMoment(bool fromShortcut) {
         lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
         return;
     }
-    lumioInvokeQml("sidebar", "fShowToast", {tr("Processing Moment")});
+    lumioInvokeQml("sidebar", "fShowToast", {momentText(QT_TRANSLATE_NOOP("QObject", "Processing Moment"))});
     if (const PlrMediaGlobal& media = plrMediaGlobal(); media.toggleLoader)
         media.toggleLoader(true);
     else
@@ -320,7 +325,8 @@ void LumioBackend::onRecordCompleted(std::string path) {
         tags = r->getMetadatas(path);
         tags["comment"] = modeComment("fullRecording");
         r->setMetadatas(QString::fromStdString(path), tags);
-        lumioInvokeQml("sidebar", "fShowMediaSavedPopup", {tr("Your video is saved.")});
+        lumioInvokeQml("sidebar", "fShowMediaSavedPopup",
+                       {momentText(QT_TRANSLATE_NOOP("QObject", "Your video is saved."))});
         if (const PlrMediaGlobal& m = plrMediaGlobal(); m.addToGallery) m.addToGallery(path, false);
         sendStats("recording_stopped", std::to_string(r->getVideoDuration(QString::fromStdString(path))));
     });

@@ -599,6 +599,107 @@
         </message>
     </context>
     <context>
+        <name>MnsExportWindow</name>
+        <message>
+            <source>Export macros</source>
+            <translation>Export macros</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>No macros to export</source>
+            <translation>No macros to export</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Export the macros to</source>
+            <translation>Export the macros to</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsImportWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Name cannot be empty</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>A macro with same name already exists</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Macro name cannot contain following characters</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>This is a reserved file name</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>A folder with same name already exists</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>Import macros</translation>
+        </message>
+        <message>
+            <source>These macros already exist. Replace them or import them under a new name.</source>
+            <translation>These macros already exist. Replace them or import them under a new name.</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Replace</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>These files are no macros and are not imported:</source>
+            <translation>These files are no macros and are not imported:</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Started</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Stopped</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Finished</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Paused</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Failed</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsMacroManagerWindow</name>
         <message>
             <source>Macro manager</source>
@@ -651,6 +752,379 @@
         <message>
             <source>Open folder</source>
             <translation>Open folder</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Name cannot be empty</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>A macro with same name already exists</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Macro name cannot contain following characters</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 macros imported successfully.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macros exported successfully.</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>This is a reserved file name</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 macro imported successfully.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unified successfully</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>A folder with same name already exists</translation>
+        </message>
+        <message>
+            <source>Folder name cannot contain following characters</source>
+            <translation>Folder name cannot contain following characters</translation>
+        </message>
+        <message>
+            <source>This shortcut is already in use</source>
+            <translation>This shortcut is already in use</translation>
+        </message>
+        <message>
+            <source>Logs</source>
+            <translation>Logs</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Edit merged macro</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Macro activity of every instance shows up here</source>
+            <translation>Macro activity of every instance shows up here</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Merge</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation>Schedule</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>Import macros</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation>JSON files (*.json)</translation>
+        </message>
+        <message>
+            <source>Reading the macro files…</source>
+            <translation>Reading the macro files…</translation>
+        </message>
+        <message>
+            <source>Settings of %1</source>
+            <translation>Settings of %1</translation>
+        </message>
+        <message>
+            <source>Repeat</source>
+            <translation>Repeat</translation>
+        </message>
+        <message>
+            <source>A number of times</source>
+            <translation>A number of times</translation>
+        </message>
+        <message>
+            <source>For a time</source>
+            <translation>For a time</translation>
+        </message>
+        <message>
+            <source>Until stopped</source>
+            <translation>Until stopped</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Loops</translation>
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation>Minutes</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Interval (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Play when the player starts</source>
+            <translation>Play when the player starts</translation>
+        </message>
+        <message>
+            <source>Restart the player every (min)</source>
+            <translation>Restart the player every (min)</translation>
+        </message>
+        <message>
+            <source>Stop on the home screen</source>
+            <translation>Stop on the home screen</translation>
+        </message>
+        <message>
+            <source>Do not show this window when done</source>
+            <translation>Do not show this window when done</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation>Shortcut</translation>
+        </message>
+        <message>
+            <source>Press the keys</source>
+            <translation>Press the keys</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>No shortcut</source>
+            <translation>No shortcut</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMergeWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Name cannot be empty</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>A macro with same name already exists</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Macro name cannot contain following characters</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>This is a reserved file name</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>A folder with same name already exists</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Edit merged macro</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Merge macros</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Add the macros to run, in order</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Loops</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Interval (s)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Delay (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Merge</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Update</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Unify: sure?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unify</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSchedulerWindow</name>
+        <message>
+            <source>Macro scheduler</source>
+            <translation>Macro scheduler</translation>
+        </message>
+        <message>
+            <source>Once</source>
+            <translation>Once</translation>
+        </message>
+        <message>
+            <source>%1 d</source>
+            <translation>%1 d</translation>
+        </message>
+        <message>
+            <source>%1 h</source>
+            <translation>%1 h</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>Every %1</source>
+            <translation>Every %1</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation>New schedule</translation>
+        </message>
+        <message>
+            <source>No schedules. Add one to play a macro at a set time.</source>
+            <translation>No schedules. Add one to play a macro at a set time.</translation>
+        </message>
+        <message>
+            <source>Delete this schedule?</source>
+            <translation>Delete this schedule?</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Macro</source>
+            <translation>Macro</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Repeat every</source>
+            <translation>Repeat every</translation>
+        </message>
+        <message>
+            <source>d</source>
+            <translation>d</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation>Schedule</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation>Sync operations</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Your input in this instance is repeated in the instances below.</source>
+            <translation>Your input in this instance is repeated in the instances below.</translation>
+        </message>
+        <message>
+            <source>Choose the instances that repeat your input in this instance.</source>
+            <translation>Choose the instances that repeat your input in this instance.</translation>
+        </message>
+        <message>
+            <source>No other instance is running. Start one to sync with it.</source>
+            <translation>No other instance is running. Start one to sync with it.</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Stop syncing</translation>
+        </message>
+        <message>
+            <source>Start syncing</source>
+            <translation>Start syncing</translation>
         </message>
     </context>
     <context>
@@ -1676,18 +2150,6 @@
             <translation>Game controls</translation>
         </message>
         <message>
-            <source>Recording Started</source>
-            <translation>Recording Started</translation>
-        </message>
-        <message>
-            <source>Recording Stopped</source>
-            <translation>Recording Stopped</translation>
-        </message>
-        <message>
-            <source>Screen Recording</source>
-            <translation>Screen Recording</translation>
-        </message>
-        <message>
             <source>GameRoom: live</source>
             <translation>GameRoom: live</translation>
         </message>
@@ -1698,6 +2160,10 @@
         <message>
             <source>Macro recorder</source>
             <translation>Macro recorder</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation>Sync operations</translation>
         </message>
     </context>
     <context>
@@ -1864,6 +2330,30 @@
         <message>
             <source>Stop</source>
             <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Synced with another instance</source>
+            <translation>Synced with another instance</translation>
+        </message>
+        <message>
+            <source>Sync paused</source>
+            <translation>Sync paused</translation>
+        </message>
+        <message>
+            <source>Syncing</source>
+            <translation>Syncing</translation>
+        </message>
+        <message>
+            <source>Resume sync</source>
+            <translation>Resume sync</translation>
+        </message>
+        <message>
+            <source>Pause sync</source>
+            <translation>Pause sync</translation>
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation>Stop syncing</translation>
         </message>
     </context>
     <context>
@@ -2362,6 +2852,166 @@
             <source>Macro</source>
             <translation>Macro</translation>
         </message>
+        <message>
+            <source>Better luck next time</source>
+            <translation>Better luck next time</translation>
+        </message>
+        <message>
+            <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
+            <translation>You'll get many more opportunities to earn pebCoin on Tarvix!</translation>
+        </message>
+        <message>
+            <source>Congratulations!</source>
+            <translation>Congratulations!</translation>
+        </message>
+        <message>
+            <source>Your winnings have been credited to your account.</source>
+            <translation>Your winnings have been credited to your account.</translation>
+        </message>
+        <message>
+            <source>You won</source>
+            <translation>You won</translation>
+        </message>
+        <message>
+            <source>Claim reward</source>
+            <translation>Claim reward</translation>
+        </message>
+        <message>
+            <source>Login successful</source>
+            <translation>Login successful</translation>
+        </message>
+        <message>
+            <source>Add a gift card</source>
+            <translation>Add a gift card</translation>
+        </message>
+        <message>
+            <source>Enter gift card code</source>
+            <translation>Enter gift card code</translation>
+        </message>
+        <message>
+            <source>Amount will be added to your pebCoin balance</source>
+            <translation>Amount will be added to your pebCoin balance</translation>
+        </message>
+        <message>
+            <source>Add to account</source>
+            <translation>Add to account</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation>Please wait</translation>
+        </message>
+        <message>
+            <source>Login to claim</source>
+            <translation>Login to claim</translation>
+        </message>
+        <message>
+            <source>pebCoin</source>
+            <translation>pebCoin</translation>
+        </message>
+        <message>
+            <source>Earn</source>
+            <translation>Earn</translation>
+        </message>
+        <message>
+            <source>Introducing pebCoin</source>
+            <translation>Introducing pebCoin</translation>
+        </message>
+        <message>
+            <source>The gaming currency you’ve been waiting for.</source>
+            <translation>The gaming currency you’ve been waiting for.</translation>
+        </message>
+        <message>
+            <source>Read More</source>
+            <translation>Read More</translation>
+        </message>
+        <message>
+            <source>5% cashback</source>
+            <translation>5% cashback</translation>
+        </message>
+        <message>
+            <source>Earn as you play</source>
+            <translation>Earn as you play</translation>
+        </message>
+        <message>
+            <source>Win upto %1</source>
+            <translation>Win upto %1</translation>
+        </message>
+        <message>
+            <source>10 pebCoin</source>
+            <translation>10 pebCoin</translation>
+        </message>
+        <message>
+            <source>on your first login.</source>
+            <translation>on your first login.</translation>
+        </message>
+        <message>
+            <source>Login/Sign-up</source>
+            <translation>Login/Sign-up</translation>
+        </message>
+        <message>
+            <source>My Account</source>
+            <translation>My Account</translation>
+        </message>
+        <message>
+            <source>Add Gift Card</source>
+            <translation>Add Gift Card</translation>
+        </message>
+        <message>
+            <source>What is pebCoin?</source>
+            <translation>What is pebCoin?</translation>
+        </message>
+        <message>
+            <source>How to use</source>
+            <translation>How to use</translation>
+        </message>
+        <message>
+            <source>No offers available</source>
+            <translation>No offers available</translation>
+        </message>
+        <message>
+            <source>Check back soon for more ways to earn pebCoin!</source>
+            <translation>Check back soon for more ways to earn pebCoin!</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Screen Recording</translation>
+        </message>
+        <message>
+            <source>Your gift card amount has been added to your pebCoin balance.</source>
+            <translation>Your gift card amount has been added to your pebCoin balance.</translation>
+        </message>
+        <message>
+            <source>Redeem another code</source>
+            <translation>Redeem another code</translation>
+        </message>
+        <message>
+            <source>Video recording</source>
+            <translation>Video recording</translation>
+        </message>
+        <message>
+            <source>Stop screen recording</source>
+            <translation>Stop screen recording</translation>
+        </message>
+        <message>
+            <source>Something went wrong. Please try again.</source>
+            <translation>Something went wrong. Please try again.</translation>
+        </message>
+        <message>
+            <source>This gift card code is invalid or expired.</source>
+            <translation>This gift card code is invalid or expired.</translation>
+        </message>
+        <message>
+            <source>Error!</source>
+            <translation>Error!</translation>
+        </message>
+        <message>
+            <source>This feature requires different settings. Please view the article to fix the issue.</source>
+            <translation>This feature requires different settings. Please view the article to fix the issue.</translation>
+        </message>
+        <message>
+            <source>The recording could not be started</source>
+            <translation>The recording could not be started</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -2763,14 +3413,6 @@
             <translation>Your computer runs on battery. Plug in the charger for the best performance</translation>
         </message>
         <message>
-            <source>Low disk space</source>
-            <translation>Low disk space</translation>
-        </message>
-        <message>
-            <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation>Free some space on the disk that holds the media folder, then try again.</translation>
-        </message>
-        <message>
             <source>Memory trimmed: %1 MB freed</source>
             <translation>Memory trimmed: %1 MB freed</translation>
         </message>
@@ -2831,32 +3473,8 @@
             <translation>No operation was performed</translation>
         </message>
         <message>
-            <source>Sign in required</source>
-            <translation>Sign in required</translation>
-        </message>
-        <message>
-            <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation>Sign in to your Lumio account to see your videos on the cloud.</translation>
-        </message>
-        <message>
-            <source>Sign in</source>
-            <translation>Sign in</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account</source>
-            <translation>Link your Lumio account</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account to keep your videos and watch them anywhere.</source>
-            <translation>Link your Lumio account to keep your videos and watch them anywhere.</translation>
-        </message>
-        <message>
-            <source>Continue as guest</source>
-            <translation>Continue as guest</translation>
         </message>
         <message>
             <source>Link copied</source>
@@ -2873,6 +3491,22 @@
         <message>
             <source>End GameRoom</source>
             <translation>End GameRoom</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macros exported successfully.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unified successfully</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 macro imported successfully.</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 macros imported successfully.</translation>
         </message>
     </context>
 </TS>

@@ -599,6 +599,107 @@
         </message>
     </context>
     <context>
+        <name>MnsExportWindow</name>
+        <message>
+            <source>Export macros</source>
+            <translation>Exportar macros</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Todas</translation>
+        </message>
+        <message>
+            <source>No macros to export</source>
+            <translation>No hay macros para exportar</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Export the macros to</source>
+            <translation>Exportar las macros a</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsImportWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Ya existe una macro con el mismo nombre</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Ya existe una carpeta con el mismo nombre</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>Importar macros</translation>
+        </message>
+        <message>
+            <source>These macros already exist. Replace them or import them under a new name.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Cambiar nombre</translation>
+        </message>
+        <message>
+            <source>These files are no macros and are not imported:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Iniciada</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Detenida</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Finalizada</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>En pausa</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Error</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsMacroManagerWindow</name>
         <message>
             <source>Macro manager</source>
@@ -651,6 +752,379 @@
         <message>
             <source>Open folder</source>
             <translation>Abrir carpeta</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Ya existe una macro con el mismo nombre</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>Se han importado %1 macros correctamente.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macros exportadas correctamente.</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>Se ha importado %1 macro correctamente.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unificada correctamente</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Ya existe una carpeta con el mismo nombre</translation>
+        </message>
+        <message>
+            <source>Folder name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This shortcut is already in use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Editar macro combinada</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Macro activity of every instance shows up here</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Combinar</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>Importar macros</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading the macro files…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Repeat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A number of times</source>
+            <translation>Un número de veces</translation>
+        </message>
+        <message>
+            <source>For a time</source>
+            <translation>Durante un tiempo</translation>
+        </message>
+        <message>
+            <source>Until stopped</source>
+            <translation>Hasta que se detenga</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Intervalo (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play when the player starts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart the player every (min)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop on the home screen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not show this window when done</source>
+            <translation>No mostrar esta ventana al terminar</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Press the keys</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No shortcut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMergeWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Ya existe una macro con el mismo nombre</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Ya existe una carpeta con el mismo nombre</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Editar macro combinada</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Combinar macros</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Añade las macros que se ejecutarán, en orden</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Intervalo (s)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Retraso (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Combinar</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Unificar: ¿seguro?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unificar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSchedulerWindow</name>
+        <message>
+            <source>Macro scheduler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Once</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 d</source>
+            <translation>%1 d</translation>
+        </message>
+        <message>
+            <source>%1 h</source>
+            <translation>%1 h</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>Every %1</source>
+            <translation>Cada %1</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No schedules. Add one to play a macro at a set time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete this schedule?</source>
+            <translation>¿Eliminar esta programación?</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Editar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Macro</source>
+            <translation>Macro</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>Repeat every</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>d</source>
+            <translation>d</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Your input in this instance is repeated in the instances below.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the instances that repeat your input in this instance.</source>
+            <translation>Elige las instancias que repiten tu entrada en esta instancia.</translation>
+        </message>
+        <message>
+            <source>No other instance is running. Start one to sync with it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start syncing</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1676,18 +2150,6 @@
             <translation>Controles del juego</translation>
         </message>
         <message>
-            <source>Recording Started</source>
-            <translation>Grabación iniciada</translation>
-        </message>
-        <message>
-            <source>Recording Stopped</source>
-            <translation>Grabación detenida</translation>
-        </message>
-        <message>
-            <source>Screen Recording</source>
-            <translation>Grabación de pantalla</translation>
-        </message>
-        <message>
             <source>GameRoom: live</source>
             <translation>GameRoom: en directo</translation>
         </message>
@@ -1698,6 +2160,10 @@
         <message>
             <source>Macro recorder</source>
             <translation>Grabadora de macros</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1864,6 +2330,30 @@
         <message>
             <source>Stop</source>
             <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Synced with another instance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sync paused</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Syncing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pause sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -2362,6 +2852,166 @@
             <source>Macro</source>
             <translation>Macro</translation>
         </message>
+        <message>
+            <source>Better luck next time</source>
+            <translation>Más suerte la próxima vez</translation>
+        </message>
+        <message>
+            <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Congratulations!</source>
+            <translation>¡Enhorabuena!</translation>
+        </message>
+        <message>
+            <source>Your winnings have been credited to your account.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You won</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Claim reward</source>
+            <translation>Reclamar recompensa</translation>
+        </message>
+        <message>
+            <source>Login successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add a gift card</source>
+            <translation>Añadir una tarjeta regalo</translation>
+        </message>
+        <message>
+            <source>Enter gift card code</source>
+            <translation>Introduce el código de la tarjeta regalo</translation>
+        </message>
+        <message>
+            <source>Amount will be added to your pebCoin balance</source>
+            <translation>El importe se añadirá a tu saldo de pebCoin</translation>
+        </message>
+        <message>
+            <source>Add to account</source>
+            <translation>Añadir a la cuenta</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login to claim</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pebCoin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Earn</source>
+            <translation>Ganar</translation>
+        </message>
+        <message>
+            <source>Introducing pebCoin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The gaming currency you’ve been waiting for.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Read More</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5% cashback</source>
+            <translation>5 % de reembolso</translation>
+        </message>
+        <message>
+            <source>Earn as you play</source>
+            <translation>Gana mientras juegas</translation>
+        </message>
+        <message>
+            <source>Win upto %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>10 pebCoin</source>
+            <translation>10 pebCoin</translation>
+        </message>
+        <message>
+            <source>on your first login.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login/Sign-up</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>My Account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Gift Card</source>
+            <translation>Añadir tarjeta regalo</translation>
+        </message>
+        <message>
+            <source>What is pebCoin?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>How to use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No offers available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check back soon for more ways to earn pebCoin!</source>
+            <translation>¡Vuelve pronto para descubrir más formas de ganar pebCoin!</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Grabación de pantalla</translation>
+        </message>
+        <message>
+            <source>Your gift card amount has been added to your pebCoin balance.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Redeem another code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video recording</source>
+            <translation>Grabación de vídeo</translation>
+        </message>
+        <message>
+            <source>Stop screen recording</source>
+            <translation>Detener la grabación de pantalla</translation>
+        </message>
+        <message>
+            <source>Something went wrong. Please try again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This gift card code is invalid or expired.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error!</source>
+            <translation>¡Error!</translation>
+        </message>
+        <message>
+            <source>This feature requires different settings. Please view the article to fix the issue.</source>
+            <translation>Esta función requiere otra configuración. Consulta el artículo para solucionar el problema.</translation>
+        </message>
+        <message>
+            <source>The recording could not be started</source>
+            <translation>No se pudo iniciar la grabación</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -2763,14 +3413,6 @@
             <translation>Tu equipo funciona con batería. Conecta el cargador para obtener el mejor rendimiento</translation>
         </message>
         <message>
-            <source>Low disk space</source>
-            <translation>Poco espacio en disco</translation>
-        </message>
-        <message>
-            <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation>Libera algo de espacio en el disco que contiene la carpeta multimedia y vuelve a intentarlo.</translation>
-        </message>
-        <message>
             <source>Memory trimmed: %1 MB freed</source>
             <translation>Memoria liberada: %1 MB</translation>
         </message>
@@ -2831,32 +3473,8 @@
             <translation>No se ha realizado ninguna operación</translation>
         </message>
         <message>
-            <source>Sign in required</source>
-            <translation>Debes iniciar sesión</translation>
-        </message>
-        <message>
-            <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation>Inicia sesión en tu cuenta de Lumio para ver tus vídeos en la nube.</translation>
-        </message>
-        <message>
-            <source>Sign in</source>
-            <translation>Iniciar sesión</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account</source>
-            <translation>Vincula tu cuenta de Lumio</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account to keep your videos and watch them anywhere.</source>
-            <translation>Vincula tu cuenta de Lumio para conservar tus vídeos y verlos en cualquier lugar.</translation>
-        </message>
-        <message>
-            <source>Continue as guest</source>
-            <translation>Continuar como invitado</translation>
         </message>
         <message>
             <source>Link copied</source>
@@ -2873,6 +3491,22 @@
         <message>
             <source>End GameRoom</source>
             <translation>Finalizar GameRoom</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macros exportadas correctamente.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unificada correctamente</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>Se ha importado %1 macro correctamente.</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>Se han importado %1 macros correctamente.</translation>
         </message>
     </context>
 </TS>

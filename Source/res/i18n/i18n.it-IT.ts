@@ -599,6 +599,107 @@
         </message>
     </context>
     <context>
+        <name>MnsExportWindow</name>
+        <message>
+            <source>Export macros</source>
+            <translation>Esporta macro</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tutte</translation>
+        </message>
+        <message>
+            <source>No macros to export</source>
+            <translation>Nessuna macro da esportare</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Export the macros to</source>
+            <translation>Esporta le macro in</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsImportWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Esiste già una macro con lo stesso nome</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Esiste già una cartella con lo stesso nome</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>Importa macro</translation>
+        </message>
+        <message>
+            <source>These macros already exist. Replace them or import them under a new name.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rinomina</translation>
+        </message>
+        <message>
+            <source>These files are no macros and are not imported:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importa</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Avviata</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Interrotta</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Completata</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>In pausa</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Non riuscita</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsMacroManagerWindow</name>
         <message>
             <source>Macro manager</source>
@@ -651,6 +752,379 @@
         <message>
             <source>Open folder</source>
             <translation>Apri cartella</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Esiste già una macro con lo stesso nome</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 macro importate correttamente.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macro esportate correttamente.</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 macro importata correttamente.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unificata correttamente</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Esiste già una cartella con lo stesso nome</translation>
+        </message>
+        <message>
+            <source>Folder name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This shortcut is already in use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Modifica macro unita</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Macro activity of every instance shows up here</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Unisci</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importa</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>Importa macro</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading the macro files…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Repeat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A number of times</source>
+            <translation>Un numero di volte</translation>
+        </message>
+        <message>
+            <source>For a time</source>
+            <translation>Per un periodo</translation>
+        </message>
+        <message>
+            <source>Until stopped</source>
+            <translation>Fino all'interruzione</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Intervallo (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play when the player starts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart the player every (min)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop on the home screen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not show this window when done</source>
+            <translation>Non mostrare questa finestra al termine</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Press the keys</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No shortcut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMergeWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Esiste già una macro con lo stesso nome</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Esiste già una cartella con lo stesso nome</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Modifica macro unita</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Unisci macro</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Aggiungi</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Aggiungi le macro da eseguire, in ordine</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Intervallo (s)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Ritardo (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Unisci</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aggiorna</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Unificare: sicuro?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unifica</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSchedulerWindow</name>
+        <message>
+            <source>Macro scheduler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Once</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 d</source>
+            <translation>%1 g</translation>
+        </message>
+        <message>
+            <source>%1 h</source>
+            <translation>%1 h</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>Every %1</source>
+            <translation>Ogni %1</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No schedules. Add one to play a macro at a set time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete this schedule?</source>
+            <translation>Eliminare questa pianificazione?</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifica</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Macro</source>
+            <translation>Macro</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Repeat every</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>d</source>
+            <translation>g</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Your input in this instance is repeated in the instances below.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the instances that repeat your input in this instance.</source>
+            <translation>Scegli le istanze che ripetono il tuo input in questa istanza.</translation>
+        </message>
+        <message>
+            <source>No other instance is running. Start one to sync with it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start syncing</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1676,18 +2150,6 @@
             <translation>Controlli di gioco</translation>
         </message>
         <message>
-            <source>Recording Started</source>
-            <translation>Registrazione avviata</translation>
-        </message>
-        <message>
-            <source>Recording Stopped</source>
-            <translation>Registrazione interrotta</translation>
-        </message>
-        <message>
-            <source>Screen Recording</source>
-            <translation>Registrazione dello schermo</translation>
-        </message>
-        <message>
             <source>GameRoom: live</source>
             <translation>GameRoom: in diretta</translation>
         </message>
@@ -1698,6 +2160,10 @@
         <message>
             <source>Macro recorder</source>
             <translation>Registratore di macro</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1864,6 +2330,30 @@
         <message>
             <source>Stop</source>
             <translation>Interrompi</translation>
+        </message>
+        <message>
+            <source>Synced with another instance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sync paused</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Syncing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pause sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -2362,6 +2852,166 @@
             <source>Macro</source>
             <translation>Macro</translation>
         </message>
+        <message>
+            <source>Better luck next time</source>
+            <translation>Più fortuna la prossima volta</translation>
+        </message>
+        <message>
+            <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Congratulations!</source>
+            <translation>Congratulazioni!</translation>
+        </message>
+        <message>
+            <source>Your winnings have been credited to your account.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You won</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Claim reward</source>
+            <translation>Riscatta la ricompensa</translation>
+        </message>
+        <message>
+            <source>Login successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add a gift card</source>
+            <translation>Aggiungi una carta regalo</translation>
+        </message>
+        <message>
+            <source>Enter gift card code</source>
+            <translation>Inserisci il codice della carta regalo</translation>
+        </message>
+        <message>
+            <source>Amount will be added to your pebCoin balance</source>
+            <translation>L'importo verrà aggiunto al tuo saldo pebCoin</translation>
+        </message>
+        <message>
+            <source>Add to account</source>
+            <translation>Aggiungi all'account</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login to claim</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pebCoin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Earn</source>
+            <translation>Guadagna</translation>
+        </message>
+        <message>
+            <source>Introducing pebCoin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The gaming currency you’ve been waiting for.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Read More</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5% cashback</source>
+            <translation>5% di cashback</translation>
+        </message>
+        <message>
+            <source>Earn as you play</source>
+            <translation>Guadagna mentre giochi</translation>
+        </message>
+        <message>
+            <source>Win upto %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>10 pebCoin</source>
+            <translation>10 pebCoin</translation>
+        </message>
+        <message>
+            <source>on your first login.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login/Sign-up</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>My Account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Gift Card</source>
+            <translation>Aggiungi carta regalo</translation>
+        </message>
+        <message>
+            <source>What is pebCoin?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>How to use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No offers available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check back soon for more ways to earn pebCoin!</source>
+            <translation>Torna presto per scoprire altri modi per guadagnare pebCoin!</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Registrazione dello schermo</translation>
+        </message>
+        <message>
+            <source>Your gift card amount has been added to your pebCoin balance.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Redeem another code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video recording</source>
+            <translation>Registrazione video</translation>
+        </message>
+        <message>
+            <source>Stop screen recording</source>
+            <translation>Interrompi la registrazione dello schermo</translation>
+        </message>
+        <message>
+            <source>Something went wrong. Please try again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This gift card code is invalid or expired.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error!</source>
+            <translation>Errore!</translation>
+        </message>
+        <message>
+            <source>This feature requires different settings. Please view the article to fix the issue.</source>
+            <translation>Questa funzione richiede impostazioni diverse. Consulta l'articolo per risolvere il problema.</translation>
+        </message>
+        <message>
+            <source>The recording could not be started</source>
+            <translation>Impossibile avviare la registrazione</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -2763,14 +3413,6 @@
             <translation>Il computer funziona a batteria. Collega il caricabatterie per ottenere le migliori prestazioni</translation>
         </message>
         <message>
-            <source>Low disk space</source>
-            <translation>Spazio su disco insufficiente</translation>
-        </message>
-        <message>
-            <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation>Libera un po' di spazio sul disco che contiene la cartella multimediale, quindi riprova.</translation>
-        </message>
-        <message>
             <source>Memory trimmed: %1 MB freed</source>
             <translation>Memoria ridotta: %1 MB liberati</translation>
         </message>
@@ -2831,32 +3473,8 @@
             <translation>Nessuna operazione eseguita</translation>
         </message>
         <message>
-            <source>Sign in required</source>
-            <translation>Accesso richiesto</translation>
-        </message>
-        <message>
-            <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation>Accedi al tuo account Lumio per vedere i tuoi video nel cloud.</translation>
-        </message>
-        <message>
-            <source>Sign in</source>
-            <translation>Accedi</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account</source>
-            <translation>Collega il tuo account Lumio</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account to keep your videos and watch them anywhere.</source>
-            <translation>Collega il tuo account Lumio per conservare i tuoi video e guardarli ovunque.</translation>
-        </message>
-        <message>
-            <source>Continue as guest</source>
-            <translation>Continua come ospite</translation>
         </message>
         <message>
             <source>Link copied</source>
@@ -2873,6 +3491,22 @@
         <message>
             <source>End GameRoom</source>
             <translation>Termina GameRoom</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Macro esportate correttamente.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Macro unificata correttamente</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 macro importata correttamente.</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 macro importate correttamente.</translation>
         </message>
     </context>
 </TS>

@@ -599,6 +599,107 @@
         </message>
     </context>
     <context>
+        <name>MnsExportWindow</name>
+        <message>
+            <source>Export macros</source>
+            <translation>Экспорт макросов</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>No macros to export</source>
+            <translation>Нет макросов для экспорта</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Export the macros to</source>
+            <translation>Экспортировать макросы в</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsImportWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Макрос с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Папка с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>Импорт макросов</translation>
+        </message>
+        <message>
+            <source>These macros already exist. Replace them or import them under a new name.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
+        </message>
+        <message>
+            <source>These files are no macros and are not imported:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Импорт</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Запущен</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Остановлен</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Завершён</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Приостановлен</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Сбой</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsMacroManagerWindow</name>
         <message>
             <source>Macro manager</source>
@@ -651,6 +752,379 @@
         <message>
             <source>Open folder</source>
             <translation>Открыть папку</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Макрос с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>Импортировано макросов: %1.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Макросы успешно экспортированы.</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>Импортирован макрос: %1.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Макрос успешно слит в один</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Папка с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Folder name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This shortcut is already in use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Изменить объединённый макрос</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Macro activity of every instance shows up here</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Объединить</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Импорт</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>Импорт макросов</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading the macro files…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Repeat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A number of times</source>
+            <translation>Заданное число раз</translation>
+        </message>
+        <message>
+            <source>For a time</source>
+            <translation>В течение времени</translation>
+        </message>
+        <message>
+            <source>Until stopped</source>
+            <translation>До остановки</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Интервал (с)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play when the player starts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart the player every (min)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop on the home screen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not show this window when done</source>
+            <translation>Не показывать это окно по завершении</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Press the keys</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No shortcut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMergeWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Макрос с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Папка с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Изменить объединённый макрос</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Объединить макросы</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Добавьте макросы для запуска по порядку</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Интервал (с)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Задержка (с)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Объединить</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Слить в один: уверены?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Слить в один</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSchedulerWindow</name>
+        <message>
+            <source>Macro scheduler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Once</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 d</source>
+            <translation>%1 д</translation>
+        </message>
+        <message>
+            <source>%1 h</source>
+            <translation>%1 ч</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <translation>%1 мин</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 с</translation>
+        </message>
+        <message>
+            <source>Every %1</source>
+            <translation>Каждые %1</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No schedules. Add one to play a macro at a set time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete this schedule?</source>
+            <translation>Удалить это расписание?</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Macro</source>
+            <translation>Макрос</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Дата</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>Repeat every</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>d</source>
+            <translation>д</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>ч</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>мин</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Your input in this instance is repeated in the instances below.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the instances that repeat your input in this instance.</source>
+            <translation>Выберите экземпляры, которые повторяют ваш ввод в этом экземпляре.</translation>
+        </message>
+        <message>
+            <source>No other instance is running. Start one to sync with it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start syncing</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1676,18 +2150,6 @@
             <translation>Игровое управление</translation>
         </message>
         <message>
-            <source>Recording Started</source>
-            <translation>Запись начата</translation>
-        </message>
-        <message>
-            <source>Recording Stopped</source>
-            <translation>Запись остановлена</translation>
-        </message>
-        <message>
-            <source>Screen Recording</source>
-            <translation>Запись экрана</translation>
-        </message>
-        <message>
             <source>GameRoom: live</source>
             <translation>GameRoom: в эфире</translation>
         </message>
@@ -1698,6 +2160,10 @@
         <message>
             <source>Macro recorder</source>
             <translation>Запись макросов</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1864,6 +2330,30 @@
         <message>
             <source>Stop</source>
             <translation>Остановить</translation>
+        </message>
+        <message>
+            <source>Synced with another instance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sync paused</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Syncing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pause sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -2362,6 +2852,166 @@
             <source>Macro</source>
             <translation>Макрос</translation>
         </message>
+        <message>
+            <source>Better luck next time</source>
+            <translation>Повезёт в следующий раз</translation>
+        </message>
+        <message>
+            <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Congratulations!</source>
+            <translation>Поздравляем!</translation>
+        </message>
+        <message>
+            <source>Your winnings have been credited to your account.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You won</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Claim reward</source>
+            <translation>Получить награду</translation>
+        </message>
+        <message>
+            <source>Login successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add a gift card</source>
+            <translation>Добавить подарочную карту</translation>
+        </message>
+        <message>
+            <source>Enter gift card code</source>
+            <translation>Введите код подарочной карты</translation>
+        </message>
+        <message>
+            <source>Amount will be added to your pebCoin balance</source>
+            <translation>Сумма будет зачислена на ваш баланс pebCoin</translation>
+        </message>
+        <message>
+            <source>Add to account</source>
+            <translation>Добавить на счёт</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login to claim</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pebCoin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Earn</source>
+            <translation>Заработать</translation>
+        </message>
+        <message>
+            <source>Introducing pebCoin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The gaming currency you’ve been waiting for.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Read More</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5% cashback</source>
+            <translation>Кешбэк 5%</translation>
+        </message>
+        <message>
+            <source>Earn as you play</source>
+            <translation>Зарабатывайте, пока играете</translation>
+        </message>
+        <message>
+            <source>Win upto %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>10 pebCoin</source>
+            <translation>10 pebCoin</translation>
+        </message>
+        <message>
+            <source>on your first login.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login/Sign-up</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>My Account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Gift Card</source>
+            <translation>Добавить подарочную карту</translation>
+        </message>
+        <message>
+            <source>What is pebCoin?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>How to use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No offers available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check back soon for more ways to earn pebCoin!</source>
+            <translation>Скоро появятся новые способы заработать pebCoin!</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Запись экрана</translation>
+        </message>
+        <message>
+            <source>Your gift card amount has been added to your pebCoin balance.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Redeem another code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video recording</source>
+            <translation>Запись видео</translation>
+        </message>
+        <message>
+            <source>Stop screen recording</source>
+            <translation>Остановить запись экрана</translation>
+        </message>
+        <message>
+            <source>Something went wrong. Please try again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This gift card code is invalid or expired.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error!</source>
+            <translation>Ошибка!</translation>
+        </message>
+        <message>
+            <source>This feature requires different settings. Please view the article to fix the issue.</source>
+            <translation>Для этой функции нужны другие настройки. Чтобы исправить проблему, прочитайте статью.</translation>
+        </message>
+        <message>
+            <source>The recording could not be started</source>
+            <translation>Не удалось начать запись</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -2763,14 +3413,6 @@
             <translation>Компьютер работает от батареи. Подключите зарядное устройство для лучшей производительности</translation>
         </message>
         <message>
-            <source>Low disk space</source>
-            <translation>Мало места на диске</translation>
-        </message>
-        <message>
-            <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation>Освободите место на диске с папкой мультимедиа и повторите попытку.</translation>
-        </message>
-        <message>
             <source>Memory trimmed: %1 MB freed</source>
             <translation>Память очищена: освобождено %1 МБ</translation>
         </message>
@@ -2831,32 +3473,8 @@
             <translation>Никаких действий не выполнено</translation>
         </message>
         <message>
-            <source>Sign in required</source>
-            <translation>Требуется вход</translation>
-        </message>
-        <message>
-            <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation>Войдите в аккаунт Lumio, чтобы смотреть свои видео в облаке.</translation>
-        </message>
-        <message>
-            <source>Sign in</source>
-            <translation>Войти</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account</source>
-            <translation>Привяжите аккаунт Lumio</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account to keep your videos and watch them anywhere.</source>
-            <translation>Привяжите аккаунт Lumio, чтобы сохранить свои видео и смотреть их где угодно.</translation>
-        </message>
-        <message>
-            <source>Continue as guest</source>
-            <translation>Продолжить как гость</translation>
         </message>
         <message>
             <source>Link copied</source>
@@ -2873,6 +3491,22 @@
         <message>
             <source>End GameRoom</source>
             <translation>Завершить GameRoom</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Макросы успешно экспортированы.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Макрос успешно слит в один</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>Импортирован макрос: %1.</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>Импортировано макросов: %1.</translation>
         </message>
     </context>
 </TS>

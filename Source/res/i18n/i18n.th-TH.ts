@@ -599,6 +599,107 @@
         </message>
     </context>
     <context>
+        <name>MnsExportWindow</name>
+        <message>
+            <source>Export macros</source>
+            <translation>ส่งออกมาโคร</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>ทั้งหมด</translation>
+        </message>
+        <message>
+            <source>No macros to export</source>
+            <translation>ไม่มีมาโครให้ส่งออก</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>ส่งออก</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Export the macros to</source>
+            <translation>ส่งออกมาโครไปยัง</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsImportWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>มีมาโครชื่อเดียวกันอยู่แล้ว</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>มีโฟลเดอร์ชื่อเดียวกันอยู่แล้ว</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>นำเข้ามาโคร</translation>
+        </message>
+        <message>
+            <source>These macros already exist. Replace them or import them under a new name.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>เปลี่ยนชื่อ</translation>
+        </message>
+        <message>
+            <source>These files are no macros and are not imported:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>นำเข้า</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>เริ่มแล้ว</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>หยุดแล้ว</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>เสร็จสิ้น</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>หยุดชั่วคราว</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>ล้มเหลว</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsMacroManagerWindow</name>
         <message>
             <source>Macro manager</source>
@@ -651,6 +752,379 @@
         <message>
             <source>Open folder</source>
             <translation>เปิดโฟลเดอร์</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>มีมาโครชื่อเดียวกันอยู่แล้ว</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>นำเข้ามาโคร %1 รายการสำเร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>ส่งออกมาโครเรียบร้อยแล้ว</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>นำเข้ามาโคร %1 รายการสำเร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>รวมมาโครเป็นหนึ่งเรียบร้อยแล้ว</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>มีโฟลเดอร์ชื่อเดียวกันอยู่แล้ว</translation>
+        </message>
+        <message>
+            <source>Folder name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This shortcut is already in use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>แก้ไขมาโครที่รวมแล้ว</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>การตั้งค่า</translation>
+        </message>
+        <message>
+            <source>Macro activity of every instance shows up here</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>รวม</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>นำเข้า</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>ส่งออก</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>นำเข้ามาโคร</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading the macro files…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Repeat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A number of times</source>
+            <translation>ตามจำนวนครั้ง</translation>
+        </message>
+        <message>
+            <source>For a time</source>
+            <translation>ตามระยะเวลา</translation>
+        </message>
+        <message>
+            <source>Until stopped</source>
+            <translation>จนกว่าจะหยุด</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>ช่วงเวลา (วิ)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play when the player starts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart the player every (min)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop on the home screen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not show this window when done</source>
+            <translation>ไม่ต้องแสดงหน้าต่างนี้เมื่อเสร็จสิ้น</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Press the keys</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No shortcut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>บันทึก</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMergeWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>มีมาโครชื่อเดียวกันอยู่แล้ว</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>มีโฟลเดอร์ชื่อเดียวกันอยู่แล้ว</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>แก้ไขมาโครที่รวมแล้ว</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>รวมมาโคร</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>เพิ่ม</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>เพิ่มมาโครที่จะเรียกใช้ตามลำดับ</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>ช่วงเวลา (วิ)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>หน่วงเวลา (วิ)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>รวม</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>อัปเดต</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>รวมเป็นหนึ่ง: แน่ใจไหม</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>รวมเป็นหนึ่ง</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSchedulerWindow</name>
+        <message>
+            <source>Macro scheduler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Once</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 d</source>
+            <translation>%1 วัน</translation>
+        </message>
+        <message>
+            <source>%1 h</source>
+            <translation>%1 ชม.</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <translation>%1 นาที</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 วิ</translation>
+        </message>
+        <message>
+            <source>Every %1</source>
+            <translation>ทุก %1</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No schedules. Add one to play a macro at a set time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete this schedule?</source>
+            <translation>ลบกำหนดการนี้หรือไม่</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>แก้ไข</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>ลบ</translation>
+        </message>
+        <message>
+            <source>Macro</source>
+            <translation>มาโคร</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>วันที่</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>เวลา</translation>
+        </message>
+        <message>
+            <source>Repeat every</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>d</source>
+            <translation>วัน</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>ชม.</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>นาที</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>วิ</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>บันทึก</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
+        </message>
+        <message>
+            <source>Your input in this instance is repeated in the instances below.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the instances that repeat your input in this instance.</source>
+            <translation>เลือกอินสแตนซ์ที่จะทำซ้ำการป้อนข้อมูลของคุณในอินสแตนซ์นี้</translation>
+        </message>
+        <message>
+            <source>No other instance is running. Start one to sync with it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start syncing</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1676,18 +2150,6 @@
             <translation>การควบคุมเกม</translation>
         </message>
         <message>
-            <source>Recording Started</source>
-            <translation>เริ่มการบันทึกแล้ว</translation>
-        </message>
-        <message>
-            <source>Recording Stopped</source>
-            <translation>หยุดการบันทึกแล้ว</translation>
-        </message>
-        <message>
-            <source>Screen Recording</source>
-            <translation>บันทึกหน้าจอ</translation>
-        </message>
-        <message>
             <source>GameRoom: live</source>
             <translation>GameRoom: กำลังถ่ายทอดสด</translation>
         </message>
@@ -1698,6 +2160,10 @@
         <message>
             <source>Macro recorder</source>
             <translation>ตัวบันทึกมาโคร</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1864,6 +2330,30 @@
         <message>
             <source>Stop</source>
             <translation>หยุด</translation>
+        </message>
+        <message>
+            <source>Synced with another instance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sync paused</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Syncing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pause sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -2362,6 +2852,166 @@
             <source>Macro</source>
             <translation>มาโคร</translation>
         </message>
+        <message>
+            <source>Better luck next time</source>
+            <translation>โชคดีครั้งหน้า</translation>
+        </message>
+        <message>
+            <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Congratulations!</source>
+            <translation>ขอแสดงความยินดี!</translation>
+        </message>
+        <message>
+            <source>Your winnings have been credited to your account.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You won</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Claim reward</source>
+            <translation>รับรางวัล</translation>
+        </message>
+        <message>
+            <source>Login successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add a gift card</source>
+            <translation>เพิ่มบัตรของขวัญ</translation>
+        </message>
+        <message>
+            <source>Enter gift card code</source>
+            <translation>ป้อนรหัสบัตรของขวัญ</translation>
+        </message>
+        <message>
+            <source>Amount will be added to your pebCoin balance</source>
+            <translation>จำนวนเงินจะถูกเพิ่มลงในยอด pebCoin ของคุณ</translation>
+        </message>
+        <message>
+            <source>Add to account</source>
+            <translation>เพิ่มลงในบัญชี</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login to claim</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pebCoin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Earn</source>
+            <translation>รับ</translation>
+        </message>
+        <message>
+            <source>Introducing pebCoin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The gaming currency you’ve been waiting for.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Read More</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5% cashback</source>
+            <translation>เงินคืน 5%</translation>
+        </message>
+        <message>
+            <source>Earn as you play</source>
+            <translation>รับรางวัลขณะเล่น</translation>
+        </message>
+        <message>
+            <source>Win upto %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>10 pebCoin</source>
+            <translation>10 pebCoin</translation>
+        </message>
+        <message>
+            <source>on your first login.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login/Sign-up</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>My Account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Gift Card</source>
+            <translation>เพิ่มบัตรของขวัญ</translation>
+        </message>
+        <message>
+            <source>What is pebCoin?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>How to use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No offers available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check back soon for more ways to earn pebCoin!</source>
+            <translation>กลับมาดูเร็ว ๆ นี้เพื่อรับวิธีสะสม pebCoin เพิ่มเติม!</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>บันทึกหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Your gift card amount has been added to your pebCoin balance.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Redeem another code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video recording</source>
+            <translation>กำลังบันทึกวิดีโอ</translation>
+        </message>
+        <message>
+            <source>Stop screen recording</source>
+            <translation>หยุดบันทึกหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Something went wrong. Please try again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This gift card code is invalid or expired.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error!</source>
+            <translation>ข้อผิดพลาด!</translation>
+        </message>
+        <message>
+            <source>This feature requires different settings. Please view the article to fix the issue.</source>
+            <translation>ฟีเจอร์นี้ต้องใช้การตั้งค่าที่แตกต่างออกไป โปรดดูบทความเพื่อแก้ไขปัญหา</translation>
+        </message>
+        <message>
+            <source>The recording could not be started</source>
+            <translation>ไม่สามารถเริ่มการบันทึกได้</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -2763,14 +3413,6 @@
             <translation>คอมพิวเตอร์ของคุณใช้พลังงานจากแบตเตอรี่ เสียบที่ชาร์จเพื่อประสิทธิภาพที่ดีที่สุด</translation>
         </message>
         <message>
-            <source>Low disk space</source>
-            <translation>พื้นที่ดิสก์เหลือน้อย</translation>
-        </message>
-        <message>
-            <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation>เพิ่มพื้นที่ว่างในดิสก์ที่มีโฟลเดอร์สื่อ แล้วลองอีกครั้ง</translation>
-        </message>
-        <message>
             <source>Memory trimmed: %1 MB freed</source>
             <translation>ลดหน่วยความจำแล้ว: คืนพื้นที่ %1 MB</translation>
         </message>
@@ -2831,32 +3473,8 @@
             <translation>ไม่มีการดำเนินการใดๆ</translation>
         </message>
         <message>
-            <source>Sign in required</source>
-            <translation>ต้องลงชื่อเข้าใช้</translation>
-        </message>
-        <message>
-            <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation>ลงชื่อเข้าใช้บัญชี Lumio ของคุณเพื่อดูวิดีโอของคุณบนคลาวด์</translation>
-        </message>
-        <message>
-            <source>Sign in</source>
-            <translation>ลงชื่อเข้าใช้</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>ยกเลิก</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account</source>
-            <translation>เชื่อมโยงบัญชี Lumio ของคุณ</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account to keep your videos and watch them anywhere.</source>
-            <translation>เชื่อมโยงบัญชี Lumio ของคุณเพื่อเก็บวิดีโอไว้และดูได้ทุกที่</translation>
-        </message>
-        <message>
-            <source>Continue as guest</source>
-            <translation>ดำเนินการต่อในฐานะผู้เยี่ยมชม</translation>
         </message>
         <message>
             <source>Link copied</source>
@@ -2873,6 +3491,22 @@
         <message>
             <source>End GameRoom</source>
             <translation>สิ้นสุด GameRoom</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>ส่งออกมาโครเรียบร้อยแล้ว</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>รวมมาโครเป็นหนึ่งเรียบร้อยแล้ว</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>นำเข้ามาโคร %1 รายการสำเร็จแล้ว</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>นำเข้ามาโคร %1 รายการสำเร็จแล้ว</translation>
         </message>
     </context>
 </TS>

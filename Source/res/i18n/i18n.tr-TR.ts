@@ -599,6 +599,107 @@
         </message>
     </context>
     <context>
+        <name>MnsExportWindow</name>
+        <message>
+            <source>Export macros</source>
+            <translation>Makroları dışa aktar</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tümü</translation>
+        </message>
+        <message>
+            <source>No macros to export</source>
+            <translation>Dışa aktarılacak makro yok</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Dışa aktar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Export the macros to</source>
+            <translation>Makroların dışa aktarılacağı yer</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsImportWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Aynı adda bir makro zaten var</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Aynı adda bir klasör zaten var</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>Makroları içe aktar</translation>
+        </message>
+        <message>
+            <source>These macros already exist. Replace them or import them under a new name.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Yeniden adlandır</translation>
+        </message>
+        <message>
+            <source>These files are no macros and are not imported:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>İçe aktar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Başlatıldı</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Durduruldu</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Tamamlandı</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Duraklatıldı</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Başarısız</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsMacroManagerWindow</name>
         <message>
             <source>Macro manager</source>
@@ -651,6 +752,379 @@
         <message>
             <source>Open folder</source>
             <translation>Klasörü aç</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Aynı adda bir makro zaten var</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 makro başarıyla içe aktarıldı.</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Makrolar başarıyla dışa aktarıldı.</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 makro başarıyla içe aktarıldı.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Makro başarıyla tekleştirildi</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Aynı adda bir klasör zaten var</translation>
+        </message>
+        <message>
+            <source>Folder name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This shortcut is already in use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Birleştirilmiş makroyu düzenle</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ayarlar</translation>
+        </message>
+        <message>
+            <source>Macro activity of every instance shows up here</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Birleştir</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>İçe aktar</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Dışa aktar</translation>
+        </message>
+        <message>
+            <source>Import macros</source>
+            <translation>Makroları içe aktar</translation>
+        </message>
+        <message>
+            <source>JSON files (*.json)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading the macro files…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings of %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Repeat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A number of times</source>
+            <translation>Belirli sayıda</translation>
+        </message>
+        <message>
+            <source>For a time</source>
+            <translation>Belirli bir süre</translation>
+        </message>
+        <message>
+            <source>Until stopped</source>
+            <translation>Durdurulana kadar</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Aralık (sn)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play when the player starts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart the player every (min)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop on the home screen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not show this window when done</source>
+            <translation>Bittiğinde bu pencereyi gösterme</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Press the keys</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No shortcut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMergeWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Aynı adda bir makro zaten var</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Aynı adda bir klasör zaten var</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Birleştirilmiş makroyu düzenle</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Makroları birleştir</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ekle</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Çalıştırılacak makroları sırayla ekleyin</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Aralık (sn)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Gecikme (sn)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Birleştir</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Güncelle</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Tekleştir: emin misiniz?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Tekleştir</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSchedulerWindow</name>
+        <message>
+            <source>Macro scheduler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Once</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 d</source>
+            <translation>%1 g</translation>
+        </message>
+        <message>
+            <source>%1 h</source>
+            <translation>%1 sa</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <translation>%1 dk</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 sn</translation>
+        </message>
+        <message>
+            <source>Every %1</source>
+            <translation>Her %1</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No schedules. Add one to play a macro at a set time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete this schedule?</source>
+            <translation>Bu zamanlama silinsin mi?</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Düzenle</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Sil</translation>
+        </message>
+        <message>
+            <source>Macro</source>
+            <translation>Makro</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Tarih</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Saat</translation>
+        </message>
+        <message>
+            <source>Repeat every</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>d</source>
+            <translation>g</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>sa</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>dk</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>sn</translation>
+        </message>
+        <message>
+            <source>Schedule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncWindow</name>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>Your input in this instance is repeated in the instances below.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the instances that repeat your input in this instance.</source>
+            <translation>Bu örnekteki girişinizi tekrarlayan örnekleri seçin.</translation>
+        </message>
+        <message>
+            <source>No other instance is running. Start one to sync with it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start syncing</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1676,18 +2150,6 @@
             <translation>Oyun kontrolleri</translation>
         </message>
         <message>
-            <source>Recording Started</source>
-            <translation>Kayıt Başladı</translation>
-        </message>
-        <message>
-            <source>Recording Stopped</source>
-            <translation>Kayıt Durdu</translation>
-        </message>
-        <message>
-            <source>Screen Recording</source>
-            <translation>Ekran Kaydı</translation>
-        </message>
-        <message>
             <source>GameRoom: live</source>
             <translation>GameRoom: canlı</translation>
         </message>
@@ -1698,6 +2160,10 @@
         <message>
             <source>Macro recorder</source>
             <translation>Makro kaydedici</translation>
+        </message>
+        <message>
+            <source>Sync operations</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1864,6 +2330,30 @@
         <message>
             <source>Stop</source>
             <translation>Durdur</translation>
+        </message>
+        <message>
+            <source>Synced with another instance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sync paused</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Syncing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pause sync</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop syncing</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -2362,6 +2852,166 @@
             <source>Macro</source>
             <translation>Makro</translation>
         </message>
+        <message>
+            <source>Better luck next time</source>
+            <translation>Bir dahaki sefere bol şans</translation>
+        </message>
+        <message>
+            <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Congratulations!</source>
+            <translation>Tebrikler!</translation>
+        </message>
+        <message>
+            <source>Your winnings have been credited to your account.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You won</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Claim reward</source>
+            <translation>Ödülü al</translation>
+        </message>
+        <message>
+            <source>Login successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add a gift card</source>
+            <translation>Hediye kartı ekle</translation>
+        </message>
+        <message>
+            <source>Enter gift card code</source>
+            <translation>Hediye kartı kodunu girin</translation>
+        </message>
+        <message>
+            <source>Amount will be added to your pebCoin balance</source>
+            <translation>Tutar pebCoin bakiyenize eklenecek</translation>
+        </message>
+        <message>
+            <source>Add to account</source>
+            <translation>Hesaba ekle</translation>
+        </message>
+        <message>
+            <source>Please wait</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login to claim</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pebCoin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Earn</source>
+            <translation>Kazan</translation>
+        </message>
+        <message>
+            <source>Introducing pebCoin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The gaming currency you’ve been waiting for.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Read More</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5% cashback</source>
+            <translation>Yüzde 5 para iadesi</translation>
+        </message>
+        <message>
+            <source>Earn as you play</source>
+            <translation>Oynadıkça kazan</translation>
+        </message>
+        <message>
+            <source>Win upto %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>10 pebCoin</source>
+            <translation>10 pebCoin</translation>
+        </message>
+        <message>
+            <source>on your first login.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login/Sign-up</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>My Account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Gift Card</source>
+            <translation>Hediye Kartı Ekle</translation>
+        </message>
+        <message>
+            <source>What is pebCoin?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>How to use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No offers available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check back soon for more ways to earn pebCoin!</source>
+            <translation>pebCoin kazanmanın daha fazla yolu için yakında tekrar bakın!</translation>
+        </message>
+        <message>
+            <source>Screen Recording</source>
+            <translation>Ekran Kaydı</translation>
+        </message>
+        <message>
+            <source>Your gift card amount has been added to your pebCoin balance.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Redeem another code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video recording</source>
+            <translation>Video kaydı</translation>
+        </message>
+        <message>
+            <source>Stop screen recording</source>
+            <translation>Ekran kaydını durdur</translation>
+        </message>
+        <message>
+            <source>Something went wrong. Please try again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This gift card code is invalid or expired.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error!</source>
+            <translation>Hata!</translation>
+        </message>
+        <message>
+            <source>This feature requires different settings. Please view the article to fix the issue.</source>
+            <translation>Bu özellik farklı ayarlar gerektirir. Sorunu düzeltmek için lütfen makaleye bakın.</translation>
+        </message>
+        <message>
+            <source>The recording could not be started</source>
+            <translation>Kayıt başlatılamadı</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -2763,14 +3413,6 @@
             <translation>Bilgisayarınız pille çalışıyor. En iyi performans için şarj cihazını takın</translation>
         </message>
         <message>
-            <source>Low disk space</source>
-            <translation>Disk alanı az</translation>
-        </message>
-        <message>
-            <source>Free some space on the disk that holds the media folder, then try again.</source>
-            <translation>Medya klasörünün bulunduğu diskte biraz alan boşaltın ve yeniden deneyin.</translation>
-        </message>
-        <message>
             <source>Memory trimmed: %1 MB freed</source>
             <translation>Bellek azaltıldı: %1 MB boşaltıldı</translation>
         </message>
@@ -2831,32 +3473,8 @@
             <translation>Hiçbir işlem yapılmadı</translation>
         </message>
         <message>
-            <source>Sign in required</source>
-            <translation>Giriş yapmanız gerekiyor</translation>
-        </message>
-        <message>
-            <source>Sign in to your Lumio account to see your videos on the cloud.</source>
-            <translation>Buluttaki videolarınızı görmek için Lumio hesabınıza giriş yapın.</translation>
-        </message>
-        <message>
-            <source>Sign in</source>
-            <translation>Giriş yap</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>İptal</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account</source>
-            <translation>Lumio hesabınızı bağlayın</translation>
-        </message>
-        <message>
-            <source>Link your Lumio account to keep your videos and watch them anywhere.</source>
-            <translation>Videolarınızı saklamak ve her yerden izlemek için Lumio hesabınızı bağlayın.</translation>
-        </message>
-        <message>
-            <source>Continue as guest</source>
-            <translation>Misafir olarak devam et</translation>
         </message>
         <message>
             <source>Link copied</source>
@@ -2873,6 +3491,22 @@
         <message>
             <source>End GameRoom</source>
             <translation>GameRoom'u sonlandır</translation>
+        </message>
+        <message>
+            <source>Macros exported successfully.</source>
+            <translation>Makrolar başarıyla dışa aktarıldı.</translation>
+        </message>
+        <message>
+            <source>Macro unified successfully</source>
+            <translation>Makro başarıyla tekleştirildi</translation>
+        </message>
+        <message>
+            <source>%1 macro imported successfully.</source>
+            <translation>%1 makro başarıyla içe aktarıldı.</translation>
+        </message>
+        <message>
+            <source>%1 macros imported successfully.</source>
+            <translation>%1 makro başarıyla içe aktarıldı.</translation>
         </message>
     </context>
 </TS>
