@@ -629,7 +629,7 @@
         <name>MnsImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>이름을 비워 둘 수 없습니다</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -637,11 +637,11 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>매크로 이름에는 다음 문자를 사용할 수 없습니다</translation>
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>예약된 파일 이름입니다</translation>
         </message>
         <message>
             <source>A folder with same name already exists</source>
@@ -653,11 +653,11 @@
         </message>
         <message>
             <source>These macros already exist. Replace them or import them under a new name.</source>
-            <translation type="unfinished" />
+            <translation>이 매크로는 이미 있습니다. 바꾸거나 새 이름으로 가져오세요.</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>바꾸기</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -665,7 +665,7 @@
         </message>
         <message>
             <source>These files are no macros and are not imported:</source>
-            <translation type="unfinished" />
+            <translation>다음 파일은 매크로가 아니므로 가져오지 않습니다:</translation>
         </message>
         <message>
             <source>Import</source>
@@ -755,7 +755,7 @@
         </message>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>이름을 비워 둘 수 없습니다</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -763,7 +763,7 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>매크로 이름에는 다음 문자를 사용할 수 없습니다</translation>
         </message>
         <message>
             <source>%1 macros imported successfully.</source>
@@ -775,7 +775,7 @@
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>예약된 파일 이름입니다</translation>
         </message>
         <message>
             <source>%1 macro imported successfully.</source>
@@ -791,11 +791,11 @@
         </message>
         <message>
             <source>Folder name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>폴더 이름에는 다음 문자를 사용할 수 없습니다</translation>
         </message>
         <message>
             <source>This shortcut is already in use</source>
-            <translation type="unfinished" />
+            <translation>이 단축키는 이미 사용 중입니다</translation>
         </message>
         <message>
             <source>Logs</source>
@@ -835,19 +835,19 @@
         </message>
         <message>
             <source>JSON files (*.json)</source>
-            <translation type="unfinished" />
+            <translation>JSON 파일 (*.json)</translation>
         </message>
         <message>
             <source>Reading the macro files…</source>
-            <translation type="unfinished" />
+            <translation>매크로 파일을 읽는 중…</translation>
         </message>
         <message>
             <source>Settings of %1</source>
-            <translation type="unfinished" />
+            <translation>%1 설정</translation>
         </message>
         <message>
             <source>Repeat</source>
-            <translation type="unfinished" />
+            <translation>반복</translation>
         </message>
         <message>
             <source>A number of times</source>
@@ -863,11 +863,11 @@
         </message>
         <message>
             <source>Loops</source>
-            <translation type="unfinished" />
+            <translation>반복 횟수</translation>
         </message>
         <message>
             <source>Minutes</source>
-            <translation type="unfinished" />
+            <translation>분</translation>
         </message>
         <message>
             <source>Interval (s)</source>
@@ -875,7 +875,7 @@
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>속도</translation>
         </message>
         <message>
             <source>Play when the player starts</source>
@@ -887,7 +887,7 @@
         </message>
         <message>
             <source>Stop on the home screen</source>
-            <translation type="unfinished" />
+            <translation>홈 화면에서 중지</translation>
         </message>
         <message>
             <source>Do not show this window when done</source>
@@ -895,19 +895,19 @@
         </message>
         <message>
             <source>Shortcut</source>
-            <translation type="unfinished" />
+            <translation>단축키</translation>
         </message>
         <message>
             <source>Press the keys</source>
-            <translation type="unfinished" />
+            <translation>키를 누르세요</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>없음</translation>
         </message>
         <message>
             <source>No shortcut</source>
-            <translation type="unfinished" />
+            <translation>단축키 없음</translation>
         </message>
         <message>
             <source>Save</source>
@@ -922,7 +922,7 @@
         <name>MnsMergeWindow</name>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>이름을 비워 둘 수 없습니다</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -930,11 +930,11 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>매크로 이름에는 다음 문자를 사용할 수 없습니다</translation>
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>예약된 파일 이름입니다</translation>
         </message>
         <message>
             <source>A folder with same name already exists</source>
@@ -950,7 +950,7 @@
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>이름</translation>
         </message>
         <message>
             <source>Add</source>
@@ -962,7 +962,7 @@
         </message>
         <message>
             <source>Loops</source>
-            <translation type="unfinished" />
+            <translation>반복 횟수</translation>
         </message>
         <message>
             <source>Interval (s)</source>
@@ -974,11 +974,11 @@
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>속도</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>제거</translation>
         </message>
         <message>
             <source>Merge</source>
@@ -1065,7 +1065,7 @@
         </message>
         <message>
             <source>Repeat every</source>
-            <translation type="unfinished" />
+            <translation>반복 간격</translation>
         </message>
         <message>
             <source>d</source>

@@ -629,7 +629,7 @@
         <name>MnsImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>O nome não pode ficar vazio</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -637,11 +637,11 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>O nome da macro não pode conter os seguintes caracteres</translation>
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>Este é um nome de arquivo reservado</translation>
         </message>
         <message>
             <source>A folder with same name already exists</source>
@@ -653,11 +653,11 @@
         </message>
         <message>
             <source>These macros already exist. Replace them or import them under a new name.</source>
-            <translation type="unfinished" />
+            <translation>Estas macros já existem. Substitua-as ou importe-as com um novo nome.</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>Substituir</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -665,7 +665,7 @@
         </message>
         <message>
             <source>These files are no macros and are not imported:</source>
-            <translation type="unfinished" />
+            <translation>Estes arquivos não são macros e não serão importados:</translation>
         </message>
         <message>
             <source>Import</source>
@@ -755,7 +755,7 @@
         </message>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>O nome não pode ficar vazio</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -763,7 +763,7 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>O nome da macro não pode conter os seguintes caracteres</translation>
         </message>
         <message>
             <source>%1 macros imported successfully.</source>
@@ -775,7 +775,7 @@
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>Este é um nome de arquivo reservado</translation>
         </message>
         <message>
             <source>%1 macro imported successfully.</source>
@@ -791,11 +791,11 @@
         </message>
         <message>
             <source>Folder name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>O nome da pasta não pode conter os seguintes caracteres</translation>
         </message>
         <message>
             <source>This shortcut is already in use</source>
-            <translation type="unfinished" />
+            <translation>Este atalho já está em uso</translation>
         </message>
         <message>
             <source>Logs</source>
@@ -835,19 +835,19 @@
         </message>
         <message>
             <source>JSON files (*.json)</source>
-            <translation type="unfinished" />
+            <translation>Arquivos JSON (*.json)</translation>
         </message>
         <message>
             <source>Reading the macro files…</source>
-            <translation type="unfinished" />
+            <translation>Lendo os arquivos de macro…</translation>
         </message>
         <message>
             <source>Settings of %1</source>
-            <translation type="unfinished" />
+            <translation>Configurações de %1</translation>
         </message>
         <message>
             <source>Repeat</source>
-            <translation type="unfinished" />
+            <translation>Repetir</translation>
         </message>
         <message>
             <source>A number of times</source>
@@ -863,11 +863,11 @@
         </message>
         <message>
             <source>Loops</source>
-            <translation type="unfinished" />
+            <translation>Repetições</translation>
         </message>
         <message>
             <source>Minutes</source>
-            <translation type="unfinished" />
+            <translation>Minutos</translation>
         </message>
         <message>
             <source>Interval (s)</source>
@@ -875,7 +875,7 @@
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Velocidade</translation>
         </message>
         <message>
             <source>Play when the player starts</source>
@@ -887,7 +887,7 @@
         </message>
         <message>
             <source>Stop on the home screen</source>
-            <translation type="unfinished" />
+            <translation>Parar na tela inicial</translation>
         </message>
         <message>
             <source>Do not show this window when done</source>
@@ -895,19 +895,19 @@
         </message>
         <message>
             <source>Shortcut</source>
-            <translation type="unfinished" />
+            <translation>Atalho</translation>
         </message>
         <message>
             <source>Press the keys</source>
-            <translation type="unfinished" />
+            <translation>Pressione as teclas</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nenhum</translation>
         </message>
         <message>
             <source>No shortcut</source>
-            <translation type="unfinished" />
+            <translation>Sem atalho</translation>
         </message>
         <message>
             <source>Save</source>
@@ -922,7 +922,7 @@
         <name>MnsMergeWindow</name>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>O nome não pode ficar vazio</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -930,11 +930,11 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>O nome da macro não pode conter os seguintes caracteres</translation>
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>Este é um nome de arquivo reservado</translation>
         </message>
         <message>
             <source>A folder with same name already exists</source>
@@ -950,7 +950,7 @@
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>Add</source>
@@ -962,7 +962,7 @@
         </message>
         <message>
             <source>Loops</source>
-            <translation type="unfinished" />
+            <translation>Repetições</translation>
         </message>
         <message>
             <source>Interval (s)</source>
@@ -974,11 +974,11 @@
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Velocidade</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Remover</translation>
         </message>
         <message>
             <source>Merge</source>
@@ -1065,7 +1065,7 @@
         </message>
         <message>
             <source>Repeat every</source>
-            <translation type="unfinished" />
+            <translation>Repetir a cada</translation>
         </message>
         <message>
             <source>d</source>

@@ -629,7 +629,7 @@
         <name>MnsImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Tên không được để trống</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -637,11 +637,11 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>Tên macro không được chứa các ký tự sau</translation>
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>Đây là tên tệp dành riêng</translation>
         </message>
         <message>
             <source>A folder with same name already exists</source>
@@ -653,11 +653,11 @@
         </message>
         <message>
             <source>These macros already exist. Replace them or import them under a new name.</source>
-            <translation type="unfinished" />
+            <translation>Các macro này đã tồn tại. Hãy thay thế hoặc nhập với tên mới.</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>Thay thế</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -665,7 +665,7 @@
         </message>
         <message>
             <source>These files are no macros and are not imported:</source>
-            <translation type="unfinished" />
+            <translation>Các tệp này không phải là macro và không được nhập:</translation>
         </message>
         <message>
             <source>Import</source>
@@ -755,7 +755,7 @@
         </message>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Tên không được để trống</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -763,7 +763,7 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>Tên macro không được chứa các ký tự sau</translation>
         </message>
         <message>
             <source>%1 macros imported successfully.</source>
@@ -775,7 +775,7 @@
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>Đây là tên tệp dành riêng</translation>
         </message>
         <message>
             <source>%1 macro imported successfully.</source>
@@ -791,11 +791,11 @@
         </message>
         <message>
             <source>Folder name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>Tên thư mục không được chứa các ký tự sau</translation>
         </message>
         <message>
             <source>This shortcut is already in use</source>
-            <translation type="unfinished" />
+            <translation>Phím tắt này đã được sử dụng</translation>
         </message>
         <message>
             <source>Logs</source>
@@ -835,19 +835,19 @@
         </message>
         <message>
             <source>JSON files (*.json)</source>
-            <translation type="unfinished" />
+            <translation>Tệp JSON (*.json)</translation>
         </message>
         <message>
             <source>Reading the macro files…</source>
-            <translation type="unfinished" />
+            <translation>Đang đọc các tệp macro…</translation>
         </message>
         <message>
             <source>Settings of %1</source>
-            <translation type="unfinished" />
+            <translation>Cài đặt của %1</translation>
         </message>
         <message>
             <source>Repeat</source>
-            <translation type="unfinished" />
+            <translation>Lặp lại</translation>
         </message>
         <message>
             <source>A number of times</source>
@@ -863,11 +863,11 @@
         </message>
         <message>
             <source>Loops</source>
-            <translation type="unfinished" />
+            <translation>Số vòng lặp</translation>
         </message>
         <message>
             <source>Minutes</source>
-            <translation type="unfinished" />
+            <translation>Phút</translation>
         </message>
         <message>
             <source>Interval (s)</source>
@@ -875,7 +875,7 @@
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Tốc độ</translation>
         </message>
         <message>
             <source>Play when the player starts</source>
@@ -887,7 +887,7 @@
         </message>
         <message>
             <source>Stop on the home screen</source>
-            <translation type="unfinished" />
+            <translation>Dừng khi ở màn hình chính</translation>
         </message>
         <message>
             <source>Do not show this window when done</source>
@@ -895,19 +895,19 @@
         </message>
         <message>
             <source>Shortcut</source>
-            <translation type="unfinished" />
+            <translation>Phím tắt</translation>
         </message>
         <message>
             <source>Press the keys</source>
-            <translation type="unfinished" />
+            <translation>Nhấn các phím</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Không có</translation>
         </message>
         <message>
             <source>No shortcut</source>
-            <translation type="unfinished" />
+            <translation>Không có phím tắt</translation>
         </message>
         <message>
             <source>Save</source>
@@ -922,7 +922,7 @@
         <name>MnsMergeWindow</name>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Tên không được để trống</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -930,11 +930,11 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>Tên macro không được chứa các ký tự sau</translation>
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>Đây là tên tệp dành riêng</translation>
         </message>
         <message>
             <source>A folder with same name already exists</source>
@@ -950,7 +950,7 @@
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Tên</translation>
         </message>
         <message>
             <source>Add</source>
@@ -962,7 +962,7 @@
         </message>
         <message>
             <source>Loops</source>
-            <translation type="unfinished" />
+            <translation>Số vòng lặp</translation>
         </message>
         <message>
             <source>Interval (s)</source>
@@ -974,11 +974,11 @@
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>Tốc độ</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Xóa</translation>
         </message>
         <message>
             <source>Merge</source>
@@ -1065,7 +1065,7 @@
         </message>
         <message>
             <source>Repeat every</source>
-            <translation type="unfinished" />
+            <translation>Lặp lại mỗi</translation>
         </message>
         <message>
             <source>d</source>

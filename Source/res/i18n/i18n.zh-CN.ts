@@ -629,7 +629,7 @@
         <name>MnsImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>名称不能为空</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -637,11 +637,11 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>宏名称不能包含以下字符</translation>
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>这是保留的文件名</translation>
         </message>
         <message>
             <source>A folder with same name already exists</source>
@@ -653,11 +653,11 @@
         </message>
         <message>
             <source>These macros already exist. Replace them or import them under a new name.</source>
-            <translation type="unfinished" />
+            <translation>这些宏已存在。请替换它们，或以新名称导入。</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>替换</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -665,7 +665,7 @@
         </message>
         <message>
             <source>These files are no macros and are not imported:</source>
-            <translation type="unfinished" />
+            <translation>以下文件不是宏，不会导入：</translation>
         </message>
         <message>
             <source>Import</source>
@@ -755,7 +755,7 @@
         </message>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>名称不能为空</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -763,7 +763,7 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>宏名称不能包含以下字符</translation>
         </message>
         <message>
             <source>%1 macros imported successfully.</source>
@@ -775,7 +775,7 @@
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>这是保留的文件名</translation>
         </message>
         <message>
             <source>%1 macro imported successfully.</source>
@@ -791,11 +791,11 @@
         </message>
         <message>
             <source>Folder name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>文件夹名称不能包含以下字符</translation>
         </message>
         <message>
             <source>This shortcut is already in use</source>
-            <translation type="unfinished" />
+            <translation>此快捷键已被使用</translation>
         </message>
         <message>
             <source>Logs</source>
@@ -835,19 +835,19 @@
         </message>
         <message>
             <source>JSON files (*.json)</source>
-            <translation type="unfinished" />
+            <translation>JSON 文件 (*.json)</translation>
         </message>
         <message>
             <source>Reading the macro files…</source>
-            <translation type="unfinished" />
+            <translation>正在读取宏文件…</translation>
         </message>
         <message>
             <source>Settings of %1</source>
-            <translation type="unfinished" />
+            <translation>%1 的设置</translation>
         </message>
         <message>
             <source>Repeat</source>
-            <translation type="unfinished" />
+            <translation>重复</translation>
         </message>
         <message>
             <source>A number of times</source>
@@ -863,11 +863,11 @@
         </message>
         <message>
             <source>Loops</source>
-            <translation type="unfinished" />
+            <translation>循环次数</translation>
         </message>
         <message>
             <source>Minutes</source>
-            <translation type="unfinished" />
+            <translation>分钟</translation>
         </message>
         <message>
             <source>Interval (s)</source>
@@ -875,7 +875,7 @@
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>速度</translation>
         </message>
         <message>
             <source>Play when the player starts</source>
@@ -887,7 +887,7 @@
         </message>
         <message>
             <source>Stop on the home screen</source>
-            <translation type="unfinished" />
+            <translation>在主屏幕上停止</translation>
         </message>
         <message>
             <source>Do not show this window when done</source>
@@ -895,19 +895,19 @@
         </message>
         <message>
             <source>Shortcut</source>
-            <translation type="unfinished" />
+            <translation>快捷键</translation>
         </message>
         <message>
             <source>Press the keys</source>
-            <translation type="unfinished" />
+            <translation>请按下按键</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>无</translation>
         </message>
         <message>
             <source>No shortcut</source>
-            <translation type="unfinished" />
+            <translation>无快捷键</translation>
         </message>
         <message>
             <source>Save</source>
@@ -922,7 +922,7 @@
         <name>MnsMergeWindow</name>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>名称不能为空</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -930,11 +930,11 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>宏名称不能包含以下字符</translation>
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>这是保留的文件名</translation>
         </message>
         <message>
             <source>A folder with same name already exists</source>
@@ -950,7 +950,7 @@
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>名称</translation>
         </message>
         <message>
             <source>Add</source>
@@ -962,7 +962,7 @@
         </message>
         <message>
             <source>Loops</source>
-            <translation type="unfinished" />
+            <translation>循环次数</translation>
         </message>
         <message>
             <source>Interval (s)</source>
@@ -974,11 +974,11 @@
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>速度</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>移除</translation>
         </message>
         <message>
             <source>Merge</source>
@@ -1065,7 +1065,7 @@
         </message>
         <message>
             <source>Repeat every</source>
-            <translation type="unfinished" />
+            <translation>重复间隔</translation>
         </message>
         <message>
             <source>d</source>

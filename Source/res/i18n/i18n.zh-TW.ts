@@ -629,7 +629,7 @@
         <name>MnsImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>名稱不能為空白</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -637,11 +637,11 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>巨集名稱不能包含下列字元</translation>
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>這是保留的檔案名稱</translation>
         </message>
         <message>
             <source>A folder with same name already exists</source>
@@ -653,11 +653,11 @@
         </message>
         <message>
             <source>These macros already exist. Replace them or import them under a new name.</source>
-            <translation type="unfinished" />
+            <translation>這些巨集已存在。請取代它們，或以新名稱匯入。</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>取代</translation>
         </message>
         <message>
             <source>Rename</source>
@@ -665,7 +665,7 @@
         </message>
         <message>
             <source>These files are no macros and are not imported:</source>
-            <translation type="unfinished" />
+            <translation>下列檔案不是巨集，不會匯入：</translation>
         </message>
         <message>
             <source>Import</source>
@@ -755,7 +755,7 @@
         </message>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>名稱不能為空白</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -763,7 +763,7 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>巨集名稱不能包含下列字元</translation>
         </message>
         <message>
             <source>%1 macros imported successfully.</source>
@@ -775,7 +775,7 @@
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>這是保留的檔案名稱</translation>
         </message>
         <message>
             <source>%1 macro imported successfully.</source>
@@ -791,11 +791,11 @@
         </message>
         <message>
             <source>Folder name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>資料夾名稱不能包含下列字元</translation>
         </message>
         <message>
             <source>This shortcut is already in use</source>
-            <translation type="unfinished" />
+            <translation>此快速鍵已被使用</translation>
         </message>
         <message>
             <source>Logs</source>
@@ -835,19 +835,19 @@
         </message>
         <message>
             <source>JSON files (*.json)</source>
-            <translation type="unfinished" />
+            <translation>JSON 檔案 (*.json)</translation>
         </message>
         <message>
             <source>Reading the macro files…</source>
-            <translation type="unfinished" />
+            <translation>正在讀取巨集檔案…</translation>
         </message>
         <message>
             <source>Settings of %1</source>
-            <translation type="unfinished" />
+            <translation>%1 的設定</translation>
         </message>
         <message>
             <source>Repeat</source>
-            <translation type="unfinished" />
+            <translation>重複</translation>
         </message>
         <message>
             <source>A number of times</source>
@@ -863,11 +863,11 @@
         </message>
         <message>
             <source>Loops</source>
-            <translation type="unfinished" />
+            <translation>循環次數</translation>
         </message>
         <message>
             <source>Minutes</source>
-            <translation type="unfinished" />
+            <translation>分鐘</translation>
         </message>
         <message>
             <source>Interval (s)</source>
@@ -875,7 +875,7 @@
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>速度</translation>
         </message>
         <message>
             <source>Play when the player starts</source>
@@ -887,7 +887,7 @@
         </message>
         <message>
             <source>Stop on the home screen</source>
-            <translation type="unfinished" />
+            <translation>在主畫面上停止</translation>
         </message>
         <message>
             <source>Do not show this window when done</source>
@@ -895,19 +895,19 @@
         </message>
         <message>
             <source>Shortcut</source>
-            <translation type="unfinished" />
+            <translation>快速鍵</translation>
         </message>
         <message>
             <source>Press the keys</source>
-            <translation type="unfinished" />
+            <translation>請按下按鍵</translation>
         </message>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>無</translation>
         </message>
         <message>
             <source>No shortcut</source>
-            <translation type="unfinished" />
+            <translation>無快速鍵</translation>
         </message>
         <message>
             <source>Save</source>
@@ -922,7 +922,7 @@
         <name>MnsMergeWindow</name>
         <message>
             <source>Name cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>名稱不能為空白</translation>
         </message>
         <message>
             <source>A macro with same name already exists</source>
@@ -930,11 +930,11 @@
         </message>
         <message>
             <source>Macro name cannot contain following characters</source>
-            <translation type="unfinished" />
+            <translation>巨集名稱不能包含下列字元</translation>
         </message>
         <message>
             <source>This is a reserved file name</source>
-            <translation type="unfinished" />
+            <translation>這是保留的檔案名稱</translation>
         </message>
         <message>
             <source>A folder with same name already exists</source>
@@ -950,7 +950,7 @@
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>名稱</translation>
         </message>
         <message>
             <source>Add</source>
@@ -962,7 +962,7 @@
         </message>
         <message>
             <source>Loops</source>
-            <translation type="unfinished" />
+            <translation>循環次數</translation>
         </message>
         <message>
             <source>Interval (s)</source>
@@ -974,11 +974,11 @@
         </message>
         <message>
             <source>Speed</source>
-            <translation type="unfinished" />
+            <translation>速度</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>移除</translation>
         </message>
         <message>
             <source>Merge</source>
@@ -1065,7 +1065,7 @@
         </message>
         <message>
             <source>Repeat every</source>
-            <translation type="unfinished" />
+            <translation>重複間隔</translation>
         </message>
         <message>
             <source>d</source>
