@@ -799,7 +799,7 @@
         </message>
         <message>
             <source>Logs</source>
-            <translation type="unfinished" />
+            <translation>Journaux</translation>
         </message>
         <message>
             <source>Edit merged macro</source>
@@ -811,7 +811,7 @@
         </message>
         <message>
             <source>Macro activity of every instance shows up here</source>
-            <translation type="unfinished" />
+            <translation>L'activité des macros de toutes les instances s'affiche ici</translation>
         </message>
         <message>
             <source>Merge</source>
@@ -819,7 +819,7 @@
         </message>
         <message>
             <source>Schedule</source>
-            <translation type="unfinished" />
+            <translation>Planifier</translation>
         </message>
         <message>
             <source>Import</source>
@@ -879,11 +879,11 @@
         </message>
         <message>
             <source>Play when the player starts</source>
-            <translation type="unfinished" />
+            <translation>Lire au démarrage du lecteur</translation>
         </message>
         <message>
             <source>Restart the player every (min)</source>
-            <translation type="unfinished" />
+            <translation>Redémarrer le lecteur toutes les (min)</translation>
         </message>
         <message>
             <source>Stop on the home screen</source>
@@ -1005,11 +1005,11 @@
         <name>MnsSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
-            <translation type="unfinished" />
+            <translation>Planificateur de macros</translation>
         </message>
         <message>
             <source>Once</source>
-            <translation type="unfinished" />
+            <translation>Une fois</translation>
         </message>
         <message>
             <source>%1 d</source>
@@ -1033,11 +1033,11 @@
         </message>
         <message>
             <source>New schedule</source>
-            <translation type="unfinished" />
+            <translation>Nouvelle planification</translation>
         </message>
         <message>
             <source>No schedules. Add one to play a macro at a set time.</source>
-            <translation type="unfinished" />
+            <translation>Aucune planification. Ajoutez-en une pour lire une macro à une heure donnée.</translation>
         </message>
         <message>
             <source>Delete this schedule?</source>
@@ -1085,7 +1085,7 @@
         </message>
         <message>
             <source>Schedule</source>
-            <translation type="unfinished" />
+            <translation>Planifier</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1100,7 +1100,7 @@
         <name>MnsSyncWindow</name>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished" />
+            <translation>Opérations de synchronisation</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1108,7 +1108,7 @@
         </message>
         <message>
             <source>Your input in this instance is repeated in the instances below.</source>
-            <translation type="unfinished" />
+            <translation>Vos saisies dans cette instance sont reproduites dans les instances ci-dessous.</translation>
         </message>
         <message>
             <source>Choose the instances that repeat your input in this instance.</source>
@@ -1116,15 +1116,15 @@
         </message>
         <message>
             <source>No other instance is running. Start one to sync with it.</source>
-            <translation type="unfinished" />
+            <translation>Aucune autre instance n'est en cours d'exécution. Démarrez-en une pour la synchroniser.</translation>
         </message>
         <message>
             <source>Stop syncing</source>
-            <translation type="unfinished" />
+            <translation>Arrêter la synchronisation</translation>
         </message>
         <message>
             <source>Start syncing</source>
-            <translation type="unfinished" />
+            <translation>Démarrer la synchronisation</translation>
         </message>
     </context>
     <context>
@@ -2163,7 +2163,7 @@
         </message>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished" />
+            <translation>Opérations de synchronisation</translation>
         </message>
     </context>
     <context>
@@ -2333,27 +2333,27 @@
         </message>
         <message>
             <source>Synced with another instance</source>
-            <translation type="unfinished" />
+            <translation>Synchronisée avec une autre instance</translation>
         </message>
         <message>
             <source>Sync paused</source>
-            <translation type="unfinished" />
+            <translation>Synchronisation suspendue</translation>
         </message>
         <message>
             <source>Syncing</source>
-            <translation type="unfinished" />
+            <translation>Synchronisation en cours</translation>
         </message>
         <message>
             <source>Resume sync</source>
-            <translation type="unfinished" />
+            <translation>Reprendre la synchronisation</translation>
         </message>
         <message>
             <source>Pause sync</source>
-            <translation type="unfinished" />
+            <translation>Suspendre la synchronisation</translation>
         </message>
         <message>
             <source>Stop syncing</source>
-            <translation type="unfinished" />
+            <translation>Arrêter la synchronisation</translation>
         </message>
     </context>
     <context>

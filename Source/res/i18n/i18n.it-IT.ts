@@ -799,7 +799,7 @@
         </message>
         <message>
             <source>Logs</source>
-            <translation type="unfinished" />
+            <translation>Registri</translation>
         </message>
         <message>
             <source>Edit merged macro</source>
@@ -811,7 +811,7 @@
         </message>
         <message>
             <source>Macro activity of every instance shows up here</source>
-            <translation type="unfinished" />
+            <translation>Qui compare l'attività delle macro di tutte le istanze</translation>
         </message>
         <message>
             <source>Merge</source>
@@ -819,7 +819,7 @@
         </message>
         <message>
             <source>Schedule</source>
-            <translation type="unfinished" />
+            <translation>Pianifica</translation>
         </message>
         <message>
             <source>Import</source>
@@ -879,11 +879,11 @@
         </message>
         <message>
             <source>Play when the player starts</source>
-            <translation type="unfinished" />
+            <translation>Riproduci all'avvio del player</translation>
         </message>
         <message>
             <source>Restart the player every (min)</source>
-            <translation type="unfinished" />
+            <translation>Riavvia il player ogni (min)</translation>
         </message>
         <message>
             <source>Stop on the home screen</source>
@@ -1005,11 +1005,11 @@
         <name>MnsSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
-            <translation type="unfinished" />
+            <translation>Pianificatore di macro</translation>
         </message>
         <message>
             <source>Once</source>
-            <translation type="unfinished" />
+            <translation>Una volta</translation>
         </message>
         <message>
             <source>%1 d</source>
@@ -1033,11 +1033,11 @@
         </message>
         <message>
             <source>New schedule</source>
-            <translation type="unfinished" />
+            <translation>Nuova pianificazione</translation>
         </message>
         <message>
             <source>No schedules. Add one to play a macro at a set time.</source>
-            <translation type="unfinished" />
+            <translation>Nessuna pianificazione. Aggiungine una per riprodurre una macro a un'ora stabilita.</translation>
         </message>
         <message>
             <source>Delete this schedule?</source>
@@ -1085,7 +1085,7 @@
         </message>
         <message>
             <source>Schedule</source>
-            <translation type="unfinished" />
+            <translation>Pianifica</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1100,7 +1100,7 @@
         <name>MnsSyncWindow</name>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished" />
+            <translation>Operazioni di sincronizzazione</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1108,7 +1108,7 @@
         </message>
         <message>
             <source>Your input in this instance is repeated in the instances below.</source>
-            <translation type="unfinished" />
+            <translation>Il tuo input in questa istanza viene ripetuto nelle istanze qui sotto.</translation>
         </message>
         <message>
             <source>Choose the instances that repeat your input in this instance.</source>
@@ -1116,15 +1116,15 @@
         </message>
         <message>
             <source>No other instance is running. Start one to sync with it.</source>
-            <translation type="unfinished" />
+            <translation>Nessun'altra istanza è in esecuzione. Avviane una per sincronizzarla.</translation>
         </message>
         <message>
             <source>Stop syncing</source>
-            <translation type="unfinished" />
+            <translation>Interrompi sincronizzazione</translation>
         </message>
         <message>
             <source>Start syncing</source>
-            <translation type="unfinished" />
+            <translation>Avvia sincronizzazione</translation>
         </message>
     </context>
     <context>
@@ -2163,7 +2163,7 @@
         </message>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished" />
+            <translation>Operazioni di sincronizzazione</translation>
         </message>
     </context>
     <context>
@@ -2333,27 +2333,27 @@
         </message>
         <message>
             <source>Synced with another instance</source>
-            <translation type="unfinished" />
+            <translation>Sincronizzata con un'altra istanza</translation>
         </message>
         <message>
             <source>Sync paused</source>
-            <translation type="unfinished" />
+            <translation>Sincronizzazione in pausa</translation>
         </message>
         <message>
             <source>Syncing</source>
-            <translation type="unfinished" />
+            <translation>Sincronizzazione in corso</translation>
         </message>
         <message>
             <source>Resume sync</source>
-            <translation type="unfinished" />
+            <translation>Riprendi la sincronizzazione</translation>
         </message>
         <message>
             <source>Pause sync</source>
-            <translation type="unfinished" />
+            <translation>Metti in pausa la sincronizzazione</translation>
         </message>
         <message>
             <source>Stop syncing</source>
-            <translation type="unfinished" />
+            <translation>Interrompi sincronizzazione</translation>
         </message>
     </context>
     <context>

@@ -799,7 +799,7 @@
         </message>
         <message>
             <source>Logs</source>
-            <translation type="unfinished" />
+            <translation>로그</translation>
         </message>
         <message>
             <source>Edit merged macro</source>
@@ -811,7 +811,7 @@
         </message>
         <message>
             <source>Macro activity of every instance shows up here</source>
-            <translation type="unfinished" />
+            <translation>모든 인스턴스의 매크로 활동이 여기에 표시됩니다</translation>
         </message>
         <message>
             <source>Merge</source>
@@ -819,7 +819,7 @@
         </message>
         <message>
             <source>Schedule</source>
-            <translation type="unfinished" />
+            <translation>예약</translation>
         </message>
         <message>
             <source>Import</source>
@@ -879,11 +879,11 @@
         </message>
         <message>
             <source>Play when the player starts</source>
-            <translation type="unfinished" />
+            <translation>플레이어가 시작되면 재생</translation>
         </message>
         <message>
             <source>Restart the player every (min)</source>
-            <translation type="unfinished" />
+            <translation>플레이어 재시작 간격(분)</translation>
         </message>
         <message>
             <source>Stop on the home screen</source>
@@ -1005,11 +1005,11 @@
         <name>MnsSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
-            <translation type="unfinished" />
+            <translation>매크로 예약</translation>
         </message>
         <message>
             <source>Once</source>
-            <translation type="unfinished" />
+            <translation>한 번</translation>
         </message>
         <message>
             <source>%1 d</source>
@@ -1033,11 +1033,11 @@
         </message>
         <message>
             <source>New schedule</source>
-            <translation type="unfinished" />
+            <translation>새 예약</translation>
         </message>
         <message>
             <source>No schedules. Add one to play a macro at a set time.</source>
-            <translation type="unfinished" />
+            <translation>예약이 없습니다. 예약을 추가하면 정해진 시간에 매크로를 재생합니다.</translation>
         </message>
         <message>
             <source>Delete this schedule?</source>
@@ -1085,7 +1085,7 @@
         </message>
         <message>
             <source>Schedule</source>
-            <translation type="unfinished" />
+            <translation>예약</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1100,7 +1100,7 @@
         <name>MnsSyncWindow</name>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished" />
+            <translation>동기화 작업</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1108,7 +1108,7 @@
         </message>
         <message>
             <source>Your input in this instance is repeated in the instances below.</source>
-            <translation type="unfinished" />
+            <translation>이 인스턴스의 입력이 아래 인스턴스에서 반복됩니다.</translation>
         </message>
         <message>
             <source>Choose the instances that repeat your input in this instance.</source>
@@ -1116,15 +1116,15 @@
         </message>
         <message>
             <source>No other instance is running. Start one to sync with it.</source>
-            <translation type="unfinished" />
+            <translation>실행 중인 다른 인스턴스가 없습니다. 동기화하려면 인스턴스를 시작하세요.</translation>
         </message>
         <message>
             <source>Stop syncing</source>
-            <translation type="unfinished" />
+            <translation>동기화 중지</translation>
         </message>
         <message>
             <source>Start syncing</source>
-            <translation type="unfinished" />
+            <translation>동기화 시작</translation>
         </message>
     </context>
     <context>
@@ -2163,7 +2163,7 @@
         </message>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished" />
+            <translation>동기화 작업</translation>
         </message>
     </context>
     <context>
@@ -2333,27 +2333,27 @@
         </message>
         <message>
             <source>Synced with another instance</source>
-            <translation type="unfinished" />
+            <translation>다른 인스턴스와 동기화됨</translation>
         </message>
         <message>
             <source>Sync paused</source>
-            <translation type="unfinished" />
+            <translation>동기화 일시 정지됨</translation>
         </message>
         <message>
             <source>Syncing</source>
-            <translation type="unfinished" />
+            <translation>동기화 중</translation>
         </message>
         <message>
             <source>Resume sync</source>
-            <translation type="unfinished" />
+            <translation>동기화 재개</translation>
         </message>
         <message>
             <source>Pause sync</source>
-            <translation type="unfinished" />
+            <translation>동기화 일시 정지</translation>
         </message>
         <message>
             <source>Stop syncing</source>
-            <translation type="unfinished" />
+            <translation>동기화 중지</translation>
         </message>
     </context>
     <context>

@@ -799,7 +799,7 @@
         </message>
         <message>
             <source>Logs</source>
-            <translation type="unfinished" />
+            <translation>Nhật ký</translation>
         </message>
         <message>
             <source>Edit merged macro</source>
@@ -811,7 +811,7 @@
         </message>
         <message>
             <source>Macro activity of every instance shows up here</source>
-            <translation type="unfinished" />
+            <translation>Hoạt động macro của mọi phiên bản hiển thị tại đây</translation>
         </message>
         <message>
             <source>Merge</source>
@@ -819,7 +819,7 @@
         </message>
         <message>
             <source>Schedule</source>
-            <translation type="unfinished" />
+            <translation>Lên lịch</translation>
         </message>
         <message>
             <source>Import</source>
@@ -879,11 +879,11 @@
         </message>
         <message>
             <source>Play when the player starts</source>
-            <translation type="unfinished" />
+            <translation>Phát khi trình phát khởi động</translation>
         </message>
         <message>
             <source>Restart the player every (min)</source>
-            <translation type="unfinished" />
+            <translation>Khởi động lại trình phát mỗi (phút)</translation>
         </message>
         <message>
             <source>Stop on the home screen</source>
@@ -1005,11 +1005,11 @@
         <name>MnsSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
-            <translation type="unfinished" />
+            <translation>Trình lên lịch macro</translation>
         </message>
         <message>
             <source>Once</source>
-            <translation type="unfinished" />
+            <translation>Một lần</translation>
         </message>
         <message>
             <source>%1 d</source>
@@ -1033,11 +1033,11 @@
         </message>
         <message>
             <source>New schedule</source>
-            <translation type="unfinished" />
+            <translation>Lịch mới</translation>
         </message>
         <message>
             <source>No schedules. Add one to play a macro at a set time.</source>
-            <translation type="unfinished" />
+            <translation>Không có lịch nào. Hãy thêm lịch để phát macro vào thời điểm đã định.</translation>
         </message>
         <message>
             <source>Delete this schedule?</source>
@@ -1085,7 +1085,7 @@
         </message>
         <message>
             <source>Schedule</source>
-            <translation type="unfinished" />
+            <translation>Lên lịch</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1100,7 +1100,7 @@
         <name>MnsSyncWindow</name>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished" />
+            <translation>Thao tác đồng bộ</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1108,7 +1108,7 @@
         </message>
         <message>
             <source>Your input in this instance is repeated in the instances below.</source>
-            <translation type="unfinished" />
+            <translation>Thao tác nhập của bạn trong phiên bản này được lặp lại ở các phiên bản bên dưới.</translation>
         </message>
         <message>
             <source>Choose the instances that repeat your input in this instance.</source>
@@ -1116,15 +1116,15 @@
         </message>
         <message>
             <source>No other instance is running. Start one to sync with it.</source>
-            <translation type="unfinished" />
+            <translation>Không có phiên bản nào khác đang chạy. Hãy khởi động một phiên bản để đồng bộ.</translation>
         </message>
         <message>
             <source>Stop syncing</source>
-            <translation type="unfinished" />
+            <translation>Dừng đồng bộ</translation>
         </message>
         <message>
             <source>Start syncing</source>
-            <translation type="unfinished" />
+            <translation>Bắt đầu đồng bộ</translation>
         </message>
     </context>
     <context>
@@ -2163,7 +2163,7 @@
         </message>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished" />
+            <translation>Thao tác đồng bộ</translation>
         </message>
     </context>
     <context>
@@ -2333,27 +2333,27 @@
         </message>
         <message>
             <source>Synced with another instance</source>
-            <translation type="unfinished" />
+            <translation>Đã đồng bộ với phiên bản khác</translation>
         </message>
         <message>
             <source>Sync paused</source>
-            <translation type="unfinished" />
+            <translation>Đã tạm dừng đồng bộ</translation>
         </message>
         <message>
             <source>Syncing</source>
-            <translation type="unfinished" />
+            <translation>Đang đồng bộ</translation>
         </message>
         <message>
             <source>Resume sync</source>
-            <translation type="unfinished" />
+            <translation>Tiếp tục đồng bộ</translation>
         </message>
         <message>
             <source>Pause sync</source>
-            <translation type="unfinished" />
+            <translation>Tạm dừng đồng bộ</translation>
         </message>
         <message>
             <source>Stop syncing</source>
-            <translation type="unfinished" />
+            <translation>Dừng đồng bộ</translation>
         </message>
     </context>
     <context>

@@ -799,7 +799,7 @@
         </message>
         <message>
             <source>Logs</source>
-            <translation type="unfinished" />
+            <translation>記錄</translation>
         </message>
         <message>
             <source>Edit merged macro</source>
@@ -811,7 +811,7 @@
         </message>
         <message>
             <source>Macro activity of every instance shows up here</source>
-            <translation type="unfinished" />
+            <translation>所有執行個體的巨集活動會顯示在這裡</translation>
         </message>
         <message>
             <source>Merge</source>
@@ -819,7 +819,7 @@
         </message>
         <message>
             <source>Schedule</source>
-            <translation type="unfinished" />
+            <translation>排程</translation>
         </message>
         <message>
             <source>Import</source>
@@ -879,11 +879,11 @@
         </message>
         <message>
             <source>Play when the player starts</source>
-            <translation type="unfinished" />
+            <translation>播放器啟動時播放</translation>
         </message>
         <message>
             <source>Restart the player every (min)</source>
-            <translation type="unfinished" />
+            <translation>每隔（分鐘）重新啟動播放器</translation>
         </message>
         <message>
             <source>Stop on the home screen</source>
@@ -1005,11 +1005,11 @@
         <name>MnsSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
-            <translation type="unfinished" />
+            <translation>巨集排程器</translation>
         </message>
         <message>
             <source>Once</source>
-            <translation type="unfinished" />
+            <translation>一次</translation>
         </message>
         <message>
             <source>%1 d</source>
@@ -1033,11 +1033,11 @@
         </message>
         <message>
             <source>New schedule</source>
-            <translation type="unfinished" />
+            <translation>新增排程</translation>
         </message>
         <message>
             <source>No schedules. Add one to play a macro at a set time.</source>
-            <translation type="unfinished" />
+            <translation>沒有排程。新增排程即可在設定的時間播放巨集。</translation>
         </message>
         <message>
             <source>Delete this schedule?</source>
@@ -1085,7 +1085,7 @@
         </message>
         <message>
             <source>Schedule</source>
-            <translation type="unfinished" />
+            <translation>排程</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1100,7 +1100,7 @@
         <name>MnsSyncWindow</name>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished" />
+            <translation>同步操作</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1108,7 +1108,7 @@
         </message>
         <message>
             <source>Your input in this instance is repeated in the instances below.</source>
-            <translation type="unfinished" />
+            <translation>您在此執行個體中的輸入會在下方執行個體中重複。</translation>
         </message>
         <message>
             <source>Choose the instances that repeat your input in this instance.</source>
@@ -1116,15 +1116,15 @@
         </message>
         <message>
             <source>No other instance is running. Start one to sync with it.</source>
-            <translation type="unfinished" />
+            <translation>目前沒有其他執行個體在執行。請啟動一個以進行同步。</translation>
         </message>
         <message>
             <source>Stop syncing</source>
-            <translation type="unfinished" />
+            <translation>停止同步</translation>
         </message>
         <message>
             <source>Start syncing</source>
-            <translation type="unfinished" />
+            <translation>開始同步</translation>
         </message>
     </context>
     <context>
@@ -2163,7 +2163,7 @@
         </message>
         <message>
             <source>Sync operations</source>
-            <translation type="unfinished" />
+            <translation>同步操作</translation>
         </message>
     </context>
     <context>
@@ -2333,27 +2333,27 @@
         </message>
         <message>
             <source>Synced with another instance</source>
-            <translation type="unfinished" />
+            <translation>已與另一個執行個體同步</translation>
         </message>
         <message>
             <source>Sync paused</source>
-            <translation type="unfinished" />
+            <translation>同步已暫停</translation>
         </message>
         <message>
             <source>Syncing</source>
-            <translation type="unfinished" />
+            <translation>正在同步</translation>
         </message>
         <message>
             <source>Resume sync</source>
-            <translation type="unfinished" />
+            <translation>繼續同步</translation>
         </message>
         <message>
             <source>Pause sync</source>
-            <translation type="unfinished" />
+            <translation>暫停同步</translation>
         </message>
         <message>
             <source>Stop syncing</source>
-            <translation type="unfinished" />
+            <translation>停止同步</translation>
         </message>
     </context>
     <context>
