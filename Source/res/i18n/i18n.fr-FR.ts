@@ -2858,7 +2858,7 @@
         </message>
         <message>
             <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
-            <translation type="unfinished" />
+            <translation>Vous aurez bien d'autres occasions de gagner des pebCoin sur Tarvix !</translation>
         </message>
         <message>
             <source>Congratulations!</source>
@@ -2866,11 +2866,11 @@
         </message>
         <message>
             <source>Your winnings have been credited to your account.</source>
-            <translation type="unfinished" />
+            <translation>Vos gains ont été crédités sur votre compte.</translation>
         </message>
         <message>
             <source>You won</source>
-            <translation type="unfinished" />
+            <translation>Vous avez gagné</translation>
         </message>
         <message>
             <source>Claim reward</source>
@@ -2878,7 +2878,7 @@
         </message>
         <message>
             <source>Login successful</source>
-            <translation type="unfinished" />
+            <translation>Connexion réussie</translation>
         </message>
         <message>
             <source>Add a gift card</source>
@@ -2898,15 +2898,15 @@
         </message>
         <message>
             <source>Please wait</source>
-            <translation type="unfinished" />
+            <translation>Veuillez patienter</translation>
         </message>
         <message>
             <source>Login to claim</source>
-            <translation type="unfinished" />
+            <translation>Connectez-vous pour récupérer</translation>
         </message>
         <message>
             <source>pebCoin</source>
-            <translation type="unfinished" />
+            <translation>pebCoin</translation>
         </message>
         <message>
             <source>Earn</source>
@@ -2914,15 +2914,15 @@
         </message>
         <message>
             <source>Introducing pebCoin</source>
-            <translation type="unfinished" />
+            <translation>Découvrez pebCoin</translation>
         </message>
         <message>
             <source>The gaming currency you’ve been waiting for.</source>
-            <translation type="unfinished" />
+            <translation>La monnaie de jeu que vous attendiez.</translation>
         </message>
         <message>
             <source>Read More</source>
-            <translation type="unfinished" />
+            <translation>En savoir plus</translation>
         </message>
         <message>
             <source>5% cashback</source>
@@ -2934,7 +2934,7 @@
         </message>
         <message>
             <source>Win upto %1</source>
-            <translation type="unfinished" />
+            <translation>Gagnez jusqu'à %1</translation>
         </message>
         <message>
             <source>10 pebCoin</source>
@@ -2942,15 +2942,15 @@
         </message>
         <message>
             <source>on your first login.</source>
-            <translation type="unfinished" />
+            <translation>lors de votre première connexion.</translation>
         </message>
         <message>
             <source>Login/Sign-up</source>
-            <translation type="unfinished" />
+            <translation>Connexion/Inscription</translation>
         </message>
         <message>
             <source>My Account</source>
-            <translation type="unfinished" />
+            <translation>Mon compte</translation>
         </message>
         <message>
             <source>Add Gift Card</source>
@@ -2958,15 +2958,15 @@
         </message>
         <message>
             <source>What is pebCoin?</source>
-            <translation type="unfinished" />
+            <translation>Qu'est-ce que pebCoin ?</translation>
         </message>
         <message>
             <source>How to use</source>
-            <translation type="unfinished" />
+            <translation>Mode d'emploi</translation>
         </message>
         <message>
             <source>No offers available</source>
-            <translation type="unfinished" />
+            <translation>Aucune offre disponible</translation>
         </message>
         <message>
             <source>Check back soon for more ways to earn pebCoin!</source>
@@ -2978,11 +2978,11 @@
         </message>
         <message>
             <source>Your gift card amount has been added to your pebCoin balance.</source>
-            <translation type="unfinished" />
+            <translation>Le montant de votre carte cadeau a été ajouté à votre solde pebCoin.</translation>
         </message>
         <message>
             <source>Redeem another code</source>
-            <translation type="unfinished" />
+            <translation>Utiliser un autre code</translation>
         </message>
         <message>
             <source>Video recording</source>
@@ -2994,11 +2994,11 @@
         </message>
         <message>
             <source>Something went wrong. Please try again.</source>
-            <translation type="unfinished" />
+            <translation>Une erreur s'est produite. Veuillez réessayer.</translation>
         </message>
         <message>
             <source>This gift card code is invalid or expired.</source>
-            <translation type="unfinished" />
+            <translation>Ce code de carte cadeau est non valide ou a expiré.</translation>
         </message>
         <message>
             <source>Error!</source>

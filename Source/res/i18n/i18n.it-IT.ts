@@ -2858,7 +2858,7 @@
         </message>
         <message>
             <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
-            <translation type="unfinished" />
+            <translation>Avrai molte altre occasioni per guadagnare pebCoin su Tarvix!</translation>
         </message>
         <message>
             <source>Congratulations!</source>
@@ -2866,11 +2866,11 @@
         </message>
         <message>
             <source>Your winnings have been credited to your account.</source>
-            <translation type="unfinished" />
+            <translation>Le tue vincite sono state accreditate sul tuo account.</translation>
         </message>
         <message>
             <source>You won</source>
-            <translation type="unfinished" />
+            <translation>Hai vinto</translation>
         </message>
         <message>
             <source>Claim reward</source>
@@ -2878,7 +2878,7 @@
         </message>
         <message>
             <source>Login successful</source>
-            <translation type="unfinished" />
+            <translation>Accesso effettuato</translation>
         </message>
         <message>
             <source>Add a gift card</source>
@@ -2898,15 +2898,15 @@
         </message>
         <message>
             <source>Please wait</source>
-            <translation type="unfinished" />
+            <translation>Attendi</translation>
         </message>
         <message>
             <source>Login to claim</source>
-            <translation type="unfinished" />
+            <translation>Accedi per riscattare</translation>
         </message>
         <message>
             <source>pebCoin</source>
-            <translation type="unfinished" />
+            <translation>pebCoin</translation>
         </message>
         <message>
             <source>Earn</source>
@@ -2914,15 +2914,15 @@
         </message>
         <message>
             <source>Introducing pebCoin</source>
-            <translation type="unfinished" />
+            <translation>Ti presentiamo pebCoin</translation>
         </message>
         <message>
             <source>The gaming currency you’ve been waiting for.</source>
-            <translation type="unfinished" />
+            <translation>La valuta per il gaming che stavi aspettando.</translation>
         </message>
         <message>
             <source>Read More</source>
-            <translation type="unfinished" />
+            <translation>Scopri di più</translation>
         </message>
         <message>
             <source>5% cashback</source>
@@ -2934,7 +2934,7 @@
         </message>
         <message>
             <source>Win upto %1</source>
-            <translation type="unfinished" />
+            <translation>Vinci fino a %1</translation>
         </message>
         <message>
             <source>10 pebCoin</source>
@@ -2942,15 +2942,15 @@
         </message>
         <message>
             <source>on your first login.</source>
-            <translation type="unfinished" />
+            <translation>al tuo primo accesso.</translation>
         </message>
         <message>
             <source>Login/Sign-up</source>
-            <translation type="unfinished" />
+            <translation>Accedi/Registrati</translation>
         </message>
         <message>
             <source>My Account</source>
-            <translation type="unfinished" />
+            <translation>Il mio account</translation>
         </message>
         <message>
             <source>Add Gift Card</source>
@@ -2958,15 +2958,15 @@
         </message>
         <message>
             <source>What is pebCoin?</source>
-            <translation type="unfinished" />
+            <translation>Che cos'è pebCoin?</translation>
         </message>
         <message>
             <source>How to use</source>
-            <translation type="unfinished" />
+            <translation>Come si usa</translation>
         </message>
         <message>
             <source>No offers available</source>
-            <translation type="unfinished" />
+            <translation>Nessuna offerta disponibile</translation>
         </message>
         <message>
             <source>Check back soon for more ways to earn pebCoin!</source>
@@ -2978,11 +2978,11 @@
         </message>
         <message>
             <source>Your gift card amount has been added to your pebCoin balance.</source>
-            <translation type="unfinished" />
+            <translation>L'importo della carta regalo è stato aggiunto al tuo saldo pebCoin.</translation>
         </message>
         <message>
             <source>Redeem another code</source>
-            <translation type="unfinished" />
+            <translation>Riscatta un altro codice</translation>
         </message>
         <message>
             <source>Video recording</source>
@@ -2994,11 +2994,11 @@
         </message>
         <message>
             <source>Something went wrong. Please try again.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un problema. Riprova.</translation>
         </message>
         <message>
             <source>This gift card code is invalid or expired.</source>
-            <translation type="unfinished" />
+            <translation>Questo codice della carta regalo non è valido o è scaduto.</translation>
         </message>
         <message>
             <source>Error!</source>

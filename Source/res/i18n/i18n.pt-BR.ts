@@ -2858,7 +2858,7 @@
         </message>
         <message>
             <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
-            <translation type="unfinished" />
+            <translation>Você terá muitas outras oportunidades de ganhar pebCoin no Tarvix!</translation>
         </message>
         <message>
             <source>Congratulations!</source>
@@ -2866,11 +2866,11 @@
         </message>
         <message>
             <source>Your winnings have been credited to your account.</source>
-            <translation type="unfinished" />
+            <translation>Seus prêmios foram creditados na sua conta.</translation>
         </message>
         <message>
             <source>You won</source>
-            <translation type="unfinished" />
+            <translation>Você ganhou</translation>
         </message>
         <message>
             <source>Claim reward</source>
@@ -2878,7 +2878,7 @@
         </message>
         <message>
             <source>Login successful</source>
-            <translation type="unfinished" />
+            <translation>Login realizado com sucesso</translation>
         </message>
         <message>
             <source>Add a gift card</source>
@@ -2898,15 +2898,15 @@
         </message>
         <message>
             <source>Please wait</source>
-            <translation type="unfinished" />
+            <translation>Aguarde</translation>
         </message>
         <message>
             <source>Login to claim</source>
-            <translation type="unfinished" />
+            <translation>Entre para resgatar</translation>
         </message>
         <message>
             <source>pebCoin</source>
-            <translation type="unfinished" />
+            <translation>pebCoin</translation>
         </message>
         <message>
             <source>Earn</source>
@@ -2914,15 +2914,15 @@
         </message>
         <message>
             <source>Introducing pebCoin</source>
-            <translation type="unfinished" />
+            <translation>Conheça o pebCoin</translation>
         </message>
         <message>
             <source>The gaming currency you’ve been waiting for.</source>
-            <translation type="unfinished" />
+            <translation>A moeda de jogos que você estava esperando.</translation>
         </message>
         <message>
             <source>Read More</source>
-            <translation type="unfinished" />
+            <translation>Saiba mais</translation>
         </message>
         <message>
             <source>5% cashback</source>
@@ -2934,7 +2934,7 @@
         </message>
         <message>
             <source>Win upto %1</source>
-            <translation type="unfinished" />
+            <translation>Ganhe até %1</translation>
         </message>
         <message>
             <source>10 pebCoin</source>
@@ -2942,15 +2942,15 @@
         </message>
         <message>
             <source>on your first login.</source>
-            <translation type="unfinished" />
+            <translation>no seu primeiro login.</translation>
         </message>
         <message>
             <source>Login/Sign-up</source>
-            <translation type="unfinished" />
+            <translation>Entrar/Cadastrar-se</translation>
         </message>
         <message>
             <source>My Account</source>
-            <translation type="unfinished" />
+            <translation>Minha conta</translation>
         </message>
         <message>
             <source>Add Gift Card</source>
@@ -2958,15 +2958,15 @@
         </message>
         <message>
             <source>What is pebCoin?</source>
-            <translation type="unfinished" />
+            <translation>O que é pebCoin?</translation>
         </message>
         <message>
             <source>How to use</source>
-            <translation type="unfinished" />
+            <translation>Como usar</translation>
         </message>
         <message>
             <source>No offers available</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma oferta disponível</translation>
         </message>
         <message>
             <source>Check back soon for more ways to earn pebCoin!</source>
@@ -2978,11 +2978,11 @@
         </message>
         <message>
             <source>Your gift card amount has been added to your pebCoin balance.</source>
-            <translation type="unfinished" />
+            <translation>O valor do seu cartão-presente foi adicionado ao seu saldo de pebCoin.</translation>
         </message>
         <message>
             <source>Redeem another code</source>
-            <translation type="unfinished" />
+            <translation>Resgatar outro código</translation>
         </message>
         <message>
             <source>Video recording</source>
@@ -2994,11 +2994,11 @@
         </message>
         <message>
             <source>Something went wrong. Please try again.</source>
-            <translation type="unfinished" />
+            <translation>Algo deu errado. Tente novamente.</translation>
         </message>
         <message>
             <source>This gift card code is invalid or expired.</source>
-            <translation type="unfinished" />
+            <translation>Este código de cartão-presente é inválido ou expirou.</translation>
         </message>
         <message>
             <source>Error!</source>

@@ -2858,7 +2858,7 @@
         </message>
         <message>
             <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
-            <translation type="unfinished" />
+            <translation>Tarvix'te pebCoin kazanmak için çok daha fazla fırsatınız olacak!</translation>
         </message>
         <message>
             <source>Congratulations!</source>
@@ -2866,11 +2866,11 @@
         </message>
         <message>
             <source>Your winnings have been credited to your account.</source>
-            <translation type="unfinished" />
+            <translation>Kazançlarınız hesabınıza eklendi.</translation>
         </message>
         <message>
             <source>You won</source>
-            <translation type="unfinished" />
+            <translation>Kazandınız</translation>
         </message>
         <message>
             <source>Claim reward</source>
@@ -2878,7 +2878,7 @@
         </message>
         <message>
             <source>Login successful</source>
-            <translation type="unfinished" />
+            <translation>Giriş başarılı</translation>
         </message>
         <message>
             <source>Add a gift card</source>
@@ -2898,15 +2898,15 @@
         </message>
         <message>
             <source>Please wait</source>
-            <translation type="unfinished" />
+            <translation>Lütfen bekleyin</translation>
         </message>
         <message>
             <source>Login to claim</source>
-            <translation type="unfinished" />
+            <translation>Almak için giriş yapın</translation>
         </message>
         <message>
             <source>pebCoin</source>
-            <translation type="unfinished" />
+            <translation>pebCoin</translation>
         </message>
         <message>
             <source>Earn</source>
@@ -2914,15 +2914,15 @@
         </message>
         <message>
             <source>Introducing pebCoin</source>
-            <translation type="unfinished" />
+            <translation>pebCoin ile tanışın</translation>
         </message>
         <message>
             <source>The gaming currency you’ve been waiting for.</source>
-            <translation type="unfinished" />
+            <translation>Beklediğiniz oyun para birimi.</translation>
         </message>
         <message>
             <source>Read More</source>
-            <translation type="unfinished" />
+            <translation>Devamını Oku</translation>
         </message>
         <message>
             <source>5% cashback</source>
@@ -2934,7 +2934,7 @@
         </message>
         <message>
             <source>Win upto %1</source>
-            <translation type="unfinished" />
+            <translation>%1 değerine kadar kazanın</translation>
         </message>
         <message>
             <source>10 pebCoin</source>
@@ -2942,15 +2942,15 @@
         </message>
         <message>
             <source>on your first login.</source>
-            <translation type="unfinished" />
+            <translation>ilk girişinizde.</translation>
         </message>
         <message>
             <source>Login/Sign-up</source>
-            <translation type="unfinished" />
+            <translation>Giriş Yap/Kaydol</translation>
         </message>
         <message>
             <source>My Account</source>
-            <translation type="unfinished" />
+            <translation>Hesabım</translation>
         </message>
         <message>
             <source>Add Gift Card</source>
@@ -2958,15 +2958,15 @@
         </message>
         <message>
             <source>What is pebCoin?</source>
-            <translation type="unfinished" />
+            <translation>pebCoin nedir?</translation>
         </message>
         <message>
             <source>How to use</source>
-            <translation type="unfinished" />
+            <translation>Nasıl kullanılır</translation>
         </message>
         <message>
             <source>No offers available</source>
-            <translation type="unfinished" />
+            <translation>Kullanılabilir teklif yok</translation>
         </message>
         <message>
             <source>Check back soon for more ways to earn pebCoin!</source>
@@ -2978,11 +2978,11 @@
         </message>
         <message>
             <source>Your gift card amount has been added to your pebCoin balance.</source>
-            <translation type="unfinished" />
+            <translation>Hediye kartı tutarınız pebCoin bakiyenize eklendi.</translation>
         </message>
         <message>
             <source>Redeem another code</source>
-            <translation type="unfinished" />
+            <translation>Başka bir kod kullan</translation>
         </message>
         <message>
             <source>Video recording</source>
@@ -2994,11 +2994,11 @@
         </message>
         <message>
             <source>Something went wrong. Please try again.</source>
-            <translation type="unfinished" />
+            <translation>Bir şeyler ters gitti. Lütfen tekrar deneyin.</translation>
         </message>
         <message>
             <source>This gift card code is invalid or expired.</source>
-            <translation type="unfinished" />
+            <translation>Bu hediye kartı kodu geçersiz veya süresi dolmuş.</translation>
         </message>
         <message>
             <source>Error!</source>

@@ -2858,7 +2858,7 @@
         </message>
         <message>
             <source>You'll get many more opportunities to earn pebCoin on Tarvix!</source>
-            <translation type="unfinished" />
+            <translation>Bạn sẽ có thêm nhiều cơ hội kiếm pebCoin trên Tarvix!</translation>
         </message>
         <message>
             <source>Congratulations!</source>
@@ -2866,11 +2866,11 @@
         </message>
         <message>
             <source>Your winnings have been credited to your account.</source>
-            <translation type="unfinished" />
+            <translation>Phần thưởng đã được cộng vào tài khoản của bạn.</translation>
         </message>
         <message>
             <source>You won</source>
-            <translation type="unfinished" />
+            <translation>Bạn đã thắng</translation>
         </message>
         <message>
             <source>Claim reward</source>
@@ -2878,7 +2878,7 @@
         </message>
         <message>
             <source>Login successful</source>
-            <translation type="unfinished" />
+            <translation>Đăng nhập thành công</translation>
         </message>
         <message>
             <source>Add a gift card</source>
@@ -2898,15 +2898,15 @@
         </message>
         <message>
             <source>Please wait</source>
-            <translation type="unfinished" />
+            <translation>Vui lòng chờ</translation>
         </message>
         <message>
             <source>Login to claim</source>
-            <translation type="unfinished" />
+            <translation>Đăng nhập để nhận</translation>
         </message>
         <message>
             <source>pebCoin</source>
-            <translation type="unfinished" />
+            <translation>pebCoin</translation>
         </message>
         <message>
             <source>Earn</source>
@@ -2914,15 +2914,15 @@
         </message>
         <message>
             <source>Introducing pebCoin</source>
-            <translation type="unfinished" />
+            <translation>Giới thiệu pebCoin</translation>
         </message>
         <message>
             <source>The gaming currency you’ve been waiting for.</source>
-            <translation type="unfinished" />
+            <translation>Loại tiền tệ chơi game mà bạn đang chờ đợi.</translation>
         </message>
         <message>
             <source>Read More</source>
-            <translation type="unfinished" />
+            <translation>Đọc thêm</translation>
         </message>
         <message>
             <source>5% cashback</source>
@@ -2934,7 +2934,7 @@
         </message>
         <message>
             <source>Win upto %1</source>
-            <translation type="unfinished" />
+            <translation>Nhận đến %1</translation>
         </message>
         <message>
             <source>10 pebCoin</source>
@@ -2942,15 +2942,15 @@
         </message>
         <message>
             <source>on your first login.</source>
-            <translation type="unfinished" />
+            <translation>khi đăng nhập lần đầu.</translation>
         </message>
         <message>
             <source>Login/Sign-up</source>
-            <translation type="unfinished" />
+            <translation>Đăng nhập/Đăng ký</translation>
         </message>
         <message>
             <source>My Account</source>
-            <translation type="unfinished" />
+            <translation>Tài khoản của tôi</translation>
         </message>
         <message>
             <source>Add Gift Card</source>
@@ -2958,15 +2958,15 @@
         </message>
         <message>
             <source>What is pebCoin?</source>
-            <translation type="unfinished" />
+            <translation>pebCoin là gì?</translation>
         </message>
         <message>
             <source>How to use</source>
-            <translation type="unfinished" />
+            <translation>Cách sử dụng</translation>
         </message>
         <message>
             <source>No offers available</source>
-            <translation type="unfinished" />
+            <translation>Không có ưu đãi nào</translation>
         </message>
         <message>
             <source>Check back soon for more ways to earn pebCoin!</source>
@@ -2978,11 +2978,11 @@
         </message>
         <message>
             <source>Your gift card amount has been added to your pebCoin balance.</source>
-            <translation type="unfinished" />
+            <translation>Số tiền trong thẻ quà tặng đã được cộng vào số dư pebCoin của bạn.</translation>
         </message>
         <message>
             <source>Redeem another code</source>
-            <translation type="unfinished" />
+            <translation>Đổi mã khác</translation>
         </message>
         <message>
             <source>Video recording</source>
@@ -2994,11 +2994,11 @@
         </message>
         <message>
             <source>Something went wrong. Please try again.</source>
-            <translation type="unfinished" />
+            <translation>Đã xảy ra lỗi. Vui lòng thử lại.</translation>
         </message>
         <message>
             <source>This gift card code is invalid or expired.</source>
-            <translation type="unfinished" />
+            <translation>Mã thẻ quà tặng này không hợp lệ hoặc đã hết hạn.</translation>
         </message>
         <message>
             <source>Error!</source>
