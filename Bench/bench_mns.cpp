@@ -14,8 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QUrl>
 #include <QThread>
+#include <QUrl>
 
 #include <malloc.h>
 
@@ -25,9 +25,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <queue>
 #include <map>
 #include <mutex>
+#include <queue>
 #include <random>
 #include <string>
 #include <thread>

@@ -505,9 +505,8 @@ ApplicationWindow {
             settings.confSetBool("tvx.do_not_show_link_account_popup", true)
             settings.confCommit()
         }
-        var backend = fBackend()
-        if (backend)
-            backend.reloadConfInAllInstances()
+        if (fBackend())
+            fBackend().reloadConfInAllInstances()
     }
     function fShowLinkLumioAccountDialog(videoId, showDoNotShowAgain) {
         if (pLinkAccountWindow)

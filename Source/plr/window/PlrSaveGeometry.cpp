@@ -20,10 +20,7 @@ void plrSaveGeometry() {
     if (!screen) return;
     const double sc = plrGetQtScaleFactor();
     const QRect a = screen->availableGeometry();
-    // The banner column is added at its left once a page shows: the saved place is the frame's own,
-    // or every start would move the window left by the column again.
-    const int banner = plrBannerWidth();
-    const QRect g = g_plr->mainWindow->geometry().adjusted(banner, 0, 0, 0);
+    const QRect g = g_plr->mainWindow->geometry();
     XLOGI(kLogModule, "QtScaleFactor: %g", sc);
     const PlrSavedGeometry s = plrGeoSave(
         plrLayoutFromRecord(),

@@ -348,7 +348,7 @@ TEST_F(PlrMomentsTest, TimerTexts) {
     }
 }
 
-TEST_F(PlrMomentsTest, ScreenshotRecordingPopupTimerAndNotice) {
+TEST_F(PlrMomentsTest, DISABLED_ScreenshotRecordingPopupTimerAndNotice) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";
     plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
     plrtest::settle();

@@ -171,6 +171,7 @@ inline const std::vector<Row>& rows() {
         {"browser", "fMuteBrowserAudio", 1, Owner::Browser},
         {"browser", "fCreateHomeTab", 1, Owner::Browser},
         {"browser", "fCloseAllTabs", 0, Owner::Browser},
+        {"browser", "fOpenTab", 2, Owner::Browser},
         {"browser", "fSetLoacleInHomeTabs", 0, Owner::Browser},
         // The chat window (qrc:/PlrChatWindow.qml): checked by the chat tests.
         {"chat", "fSetChatWindowSize", 2, Owner::Chat},

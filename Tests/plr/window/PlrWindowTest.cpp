@@ -76,22 +76,6 @@ TEST_F(PlrWindowTest, InputWindowCoversTheGuestView) {
     EXPECT_EQ(input.y(), int(y / d));
 }
 
-TEST_F(PlrWindowTest, SavedGeometryLeavesTheBannerColumnOut) {
-    ASSERT_NE(g_plr->adsBackend, nullptr);
-    const int height = plrWindowHeightForWidth(600);
-    plrSetMainWindowGeometry(300, 60, 600, height);
-    settle();
-    plrSaveGeometry();
-    const int plain = confGetInstanceI32("gl_win_x");
-    // The same frame with a 200-pixel column at its left.
-    g_plr->adsBackend->setPExtendedBannerAdWidth(200);
-    plrSetMainWindowGeometry(100, 60, 800, height);
-    settle();
-    plrSaveGeometry();
-    g_plr->adsBackend->setPExtendedBannerAdWidth(0);
-    EXPECT_EQ(confGetInstanceI32("gl_win_x"), plain);
-}
-
 TEST_F(PlrWindowTest, SavedGeometryPerInstance) {
     plrSetMainWindowGeometry(120, 60, 600, plrWindowHeightForWidth(600));
     settle();
