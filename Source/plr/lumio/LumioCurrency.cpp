@@ -292,8 +292,10 @@ std::vector<std::string> LumioBackend::downloadPebcoinImages(
             }
             wait->done.notify_all();
         };
-        const int sent = cldGetUrlAsync(url, [url, path, finish](int error, const QByteArray& body) {
-            if (error == 0) writeImage(url, path, body);
+        // clang 14 cannot capture a structured binding: the lambda takes a named copy.
+        const std::string imageUrl = url;
+        const int sent = cldGetUrlAsync(imageUrl, [imageUrl, path, finish](int error, const QByteArray& body) {
+            if (error == 0) writeImage(imageUrl, path, body);
             finish();
         });
         if (sent != 0) finish();
