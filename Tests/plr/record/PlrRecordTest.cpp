@@ -30,10 +30,15 @@
 #include "TestSupport.h"
 #include "aud/Aud.h"
 #include "aud/AudInt.h"
+#include "cam/CamHost.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrMedia.h"
 #include "plr/PlrRecord.h"
 #include "xpl/Xpl.h"
+
+// The camera device's host (cam/CamHost.h), which the program brings: the recorder's libraries reach
+// the window and with it the camera, but no guest-call handlers.
+int plrGetOrientation() { return 0; }
 
 namespace {
 
