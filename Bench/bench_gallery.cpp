@@ -22,6 +22,10 @@
 #include "plr/PlrMediaGallery.h"
 #include "plr/PlrRecord.h"
 
+// The camera device's host (cam/CamHost.h), which the program brings: it links the window and with
+// it the camera, but no guest-call handlers.
+int plrGetOrientation() { return 0; }
+
 namespace {
 
 bool g_short = false;

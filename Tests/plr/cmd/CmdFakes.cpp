@@ -28,3 +28,7 @@ bool plrLaunchQlo(const std::string& request) {
 }
 bool plrIsOtherPlayerRunning() { return true; }
 void plrRemoveBoostInterprocessFiles() { record(__func__); }
+
+// The camera device's host (cam/CamHost.h), which the program brings: it links the window and with
+// it the camera, but no guest-call handlers.
+int plrGetOrientation() { return 0; }

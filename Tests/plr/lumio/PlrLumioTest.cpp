@@ -454,7 +454,7 @@ protected:
         client->setLoginPort(base);
         client->initLocalServer();
         ASSERT_TRUE(client->isServerListening());
-        client->performLogin("moments", [this](const std::string& refresh, const std::string& token) {
+        client->performLogin("moments", [](const std::string& refresh, const std::string& token) {
             record("login(" + refresh + "," + token + ")");
         });
         ASSERT_EQ(openedUrls().size(), 1u);
