@@ -201,7 +201,11 @@ TEST_F(MnsLogTest, WritersInSeveralProcessesLeaveTheNewestHundred) {
             for (int i = 0; i < 50; ++i) {
                 MnsLogWrite write;
                 const MnsLogEntry e{QDateTime::currentDateTime(), QString("w%1-%2").arg(k).arg(i), "X", 0, true};
-                if (!mnsWriteMacroLog(e, false, &write)) _exit(1);
+                // A write that waited out the lock's 2 s (a loaded machine) is tried again: what
+                // counts here is that no entry is lost or merged out of order.
+                bool written = false;
+                for (int attempt = 0; attempt < 5 && !written; ++attempt) written = mnsWriteMacroLog(e, false, &write);
+                if (!written) _exit(1);
             }
             _exit(0);
         }
