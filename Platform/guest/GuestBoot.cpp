@@ -654,8 +654,9 @@ void GuestBoot::checkTilePresses(GuestHcall& hcall, int width, int height) {
                 std::lock_guard lock(mutex_);
                 openApp_ = tile;
             }
-            const std::vector<GmsgArg> args{gmsgStr(package), gmsgStr(package + ".MainActivity"),
-                                            gmsgStr(kLauncherPackage)};
+            // The arguments only view their texts: the activity's name outlives the call.
+            const std::string activity = package + ".MainActivity";
+            const std::vector<GmsgArg> args{gmsgStr(package), gmsgStr(activity), gmsgStr(kLauncherPackage)};
             hcall.call(HCALL_OnActivityDisplayed, args, &status);
             pressedTiles_.clear();
             return;

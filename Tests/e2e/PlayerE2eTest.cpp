@@ -545,8 +545,10 @@ TEST_F(PlayerE2e, ARecordedKeyReplaysAsItsTilesTouch) {
         const uint8_t* px = &rgba[(static_cast<size_t>(y) * kFbWidth + x) * 4];
         return px[0] > 0xE0 && px[1] < 0x60 && px[2] < 0x60;
     };
-    // Up and left of tile 1's centre (220, 270): the overlay labels the tile below it.
-    auto tileDot = [&] { return isDot(grab(d, view, kFbWidth, kFbHeight, nullptr), 214, 264); };
+    // Up and right of tile 1's centre (220, 270): the overlay labels the tile below it, and
+    // the manager window, once back, may reach over the tile's left half (a grab of the view
+    // is undefined where another window covers it).
+    auto tileDot = [&] { return isDot(grab(d, view, kFbWidth, kFbHeight, nullptr), 226, 264); };
     auto managerWindow = [&] { return tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Macro manager"); };
 
     typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_7);
@@ -579,7 +581,7 @@ TEST_F(PlayerE2e, ARecordedKeyReplaysAsItsTilesTouch) {
 
     clickAt(d, managerWindow(), rectOf(d, managerWindow()).w - 64, 118);  // the row's play button
     ASSERT_TRUE(install_.waitLog("playback thread stopped, macroName: Macro (1)")) << install_.log();
-    EXPECT_TRUE(waitUntil(tileDot, 10s)) << "the replayed key touches tile 1 again";
+    EXPECT_TRUE(waitUntil(tileDot, 10s)) << "the replayed key touches tile 1 again\n" << install_.log();
     grab(d, view, kFbWidth, kFbHeight, "macro_replayed_touch.png");
     EXPECT_EQ(p.stop(), 0);
 }

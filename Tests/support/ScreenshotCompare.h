@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QQuickWindow>
 #include <QString>
 
 #include <algorithm>
@@ -40,6 +43,24 @@ inline void expectScreenshot(const QImage& grab, const QString& referenceDir, co
                 ++differing;
     }
     EXPECT_LE(differing, qint64(shot.width()) * shot.height() / 200) << name.toStdString();
+}
+
+// The window once two grabs 100 ms apart are alike (a transition or a fade still
+// running on a loaded machine would otherwise be caught midway); an endless
+// animation gets its last grab after `bound` ms.
+inline QImage steadyGrab(QQuickWindow* window, int bound = 3000) {
+    QImage last = window->grabWindow();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < bound) {
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QImage next = window->grabWindow();
+        if (next == last) return next;
+        last = std::move(next);
+    }
+    return last;
 }
 
 }  // namespace tvxtest

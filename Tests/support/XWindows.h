@@ -9,8 +9,16 @@
 
 namespace tvxtest {
 
+// A window may go between the listing of a tree and the question about it
+// (a dialog closing): Xlib's default handler would end the test at once,
+// leaving its player and X server behind. Such a window just is not found.
+inline void toleratePassingWindows() {
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
 // The first window named `title`, depth first from `w`; 0 when there is none.
 inline Window findWindowByTitle(Display* d, Window w, const char* title) {
+    toleratePassingWindows();
     char* name = nullptr;
     if (XFetchName(d, w, &name) != 0 && name != nullptr) {
         const bool match = std::strcmp(name, title) == 0;
@@ -28,6 +36,7 @@ inline Window findWindowByTitle(Display* d, Window w, const char* title) {
 
 // The largest mapped child of `w` (the player's guest view); 0 when there is none.
 inline Window largestMappedChild(Display* d, Window w) {
+    toleratePassingWindows();
     Window root = 0, parent = 0, *children = nullptr, best = 0;
     unsigned n = 0;
     long bestArea = 0;

@@ -236,15 +236,19 @@ std::shared_ptr<PlrBootPromotionBundle> plrLoadPromotionBundleFromFile() {
 void plrPromotionsDownloadImagesAndSwitchBundle(std::shared_ptr<PlrBootPromotionBundle> bundle) {
     if (!bundle) return;
     const bool usable = !bundle->images.empty() && !bundle->id.empty() && bundle->displayTimeMs != -1;
-    if (!usable) plrClearBootPromotion();
+    if (!usable) {
+        // The folder goes first: once the screen is cleared nothing of the bundle is left.
+        {
+            std::lock_guard lock(g_plr->bootPromotionMutex);
+            if (PlrBootPromotionState* st = state()) clearFolder(st);
+        }
+        plrClearBootPromotion();
+        return;
+    }
     // Held through the requests: every download is counted before a handler compares the counts.
     std::lock_guard lock(g_plr->bootPromotionMutex);
     PlrBootPromotionState* st = state();
     if (!st) return;
-    if (!usable) {
-        clearFolder(st);
-        return;
-    }
     int started = 0;
     for (const auto& image : bundle->images) {
         const std::string name = plrBootPromotionImageFileName(*image);

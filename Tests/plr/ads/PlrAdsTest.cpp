@@ -201,16 +201,24 @@ protected:
         const QDateTime t(QDate(y, m, d), QTime(h, min));
         plrBackendSetClock([t] { return t; });
     }
-    // The statistics items of the requests to `path` after `from`.
-    static std::vector<std::map<std::string, std::string>> forms(size_t from, const std::string& path) {
+    // The statistics items of the requests to `path` after `from`, once `expect` of them came (or
+    // 5 s went by); none expected: what came within half a second, to catch a wrong one.
+    static std::vector<std::map<std::string, std::string>> forms(size_t from, const std::string& path,
+                                                                 size_t expect = 1) {
         std::vector<std::map<std::string, std::string>> out;
-        const auto all = cldtest::waitRequests(from, std::chrono::milliseconds(500));
-        for (size_t i = from; i < all.size(); ++i) {
-            if (all[i].path() != path) continue;
-            std::map<std::string, std::string> items;
-            for (const auto& [k, v] : cldtest::formItems(all[i].body)) items[k] = v;
-            out.push_back(items);
-        }
+        auto collect = [&] {
+            out.clear();
+            const auto all = cldtest::requests();
+            for (size_t i = from; i < all.size(); ++i) {
+                if (all[i].path() != path) continue;
+                std::map<std::string, std::string> items;
+                for (const auto& [k, v] : cldtest::formItems(all[i].body)) items[k] = v;
+                out.push_back(items);
+            }
+            return expect && out.size() >= expect;
+        };
+        tvxtest::pumpUntil(collect, std::chrono::milliseconds(expect ? 5000 : 500));
+        collect();
         return out;
     }
     std::shared_ptr<InterstitialAds> placement(const char* servers, const char* patterns = R"(["*"])", int launches = 1,
@@ -548,7 +556,7 @@ TEST_F(AdsTest, ImpressionsAndClicksOfBothKinds) {
         const auto fakes = calls();
         ASSERT_EQ(fakes.size(), c.fakes.size());
         for (size_t i = 0; i < c.fakes.size(); ++i) EXPECT_EQ(fakes[i].rfind(c.fakes[i], 0), 0u) << fakes[i];
-        auto clicked = forms(from, stats);
+        auto clicked = forms(from, stats, c.clickStats);
         ASSERT_EQ(clicked.size(), c.clickStats);
         if (c.clickStats) {
             EXPECT_EQ(clicked[0]["event_type"], "tv5_interstitial_clicked");

@@ -52,9 +52,17 @@ inline void settle() {
 // Compares the image (or the window) with Tests/plr/window/screenshots/<name>.png (0.5 % of
 // the pixels may differ); with TVX_UPDATE_SCREENSHOTS set, writes it instead.
 inline void expectImage(const QImage& image, const QString& name) {
+#ifdef TVX_SCREENSHOT_DIR
+    // The grabs are kept beside the build for review.
+    tvxtest::expectScreenshot(image, QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots"), name,
+                              QStringLiteral(TVX_SCREENSHOT_DIR "/shots"));
+#else
     tvxtest::expectScreenshot(image, QStringLiteral(TVX_PLR_WINDOW_TEST_DIR "/screenshots"), name);
+#endif
 }
 
-inline void expectScreenshot(QQuickWindow* window, const QString& name) { expectImage(window->grabWindow(), name); }
+inline void expectScreenshot(QQuickWindow* window, const QString& name) {
+    expectImage(tvxtest::steadyGrab(window), name);
+}
 
 }  // namespace plrtest
