@@ -45,6 +45,11 @@ constexpr int kImages = 10;
 std::string g_imageBase;
 LumioBackend* g_backend = nullptr;
 
+int fail(const char* what) {
+    std::fprintf(stderr, "bench_currency: %s failed\n", what);
+    return 1;
+}
+
 int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
 
 void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
@@ -63,10 +68,16 @@ int startServer(const std::string& dir, const std::string& rules) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    // The server must not hold its own input's other end, or it never sees this program end.
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string cert = dir + "/server.pem", key = dir + "/server.key", log = dir + "/requests.log";
-    const char* argv[] = {"python3", TVX_CLD_SERVER, cert.c_str(), key.c_str(), log.c_str(), rules.c_str(), nullptr};
+    // The system's interpreter, not a version manager's shim that may stand first on the path.
+    const char* python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    const char* argv[] = {python, TVX_CLD_SERVER, cert.c_str(), key.c_str(), log.c_str(), rules.c_str(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "python3", &actions, nullptr, const_cast<char**>(argv), environ) != 0) return 0;
+    if (posix_spawnp(&pid, python, &actions, nullptr, const_cast<char**>(argv), environ) != 0) return 0;
+    posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
     // Its input stays open for the program's life: the server ends when the program does.
@@ -137,13 +148,14 @@ int main(int argc, char** argv) {
     QCoreApplication app(qtArgc, qtArgv);
     std::filesystem::create_directories(env.file("data"));
     xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", env.file("data"));
-    if (!plrSetPayloadPassphrase("0f8a2c4e-1b3d-4f5a-9c7e-2d4b6f8a0c1e")) return 1;
+    if (!plrSetPayloadPassphrase("0f8a2c4e-1b3d-4f5a-9c7e-2d4b6f8a0c1e")) return fail("the payload passphrase");
     const std::string rules = env.file("rules.json");
     const int port = startServer(env.dir(), rules);
-    if (port == 0) return 1;
+    if (port == 0) return fail("the scripted server did not start");
     g_imageBase = "https://127.0.0.2:" + std::to_string(port);
-    write(env.file("tarvix.conf"), "");
-    if (confInit(env.file("tarvix.conf"), false, false) != 0 || confSetCurrentInstance("Pie64") != 0) return 1;
+    write(env.file("tarvix.conf"), "tvx.instance.Pie64.display_name=\"Pie64\"\n");
+    if (confInit(env.file("tarvix.conf"), false, false) != 0 || confSetCurrentInstance("Pie64") != 0)
+        return fail("the configuration");
     confSetString("tvx.tarvix_cloud_url", "https://127.0.0.1:" + std::to_string(port));
     confSetString("tvx.cloud_ca_file", env.dir() + "/ca.pem");
     confSetBool("tvx.feature.pebcoin", true);
@@ -158,7 +170,7 @@ int main(int argc, char** argv) {
         r["/loft_player/pebcoin/get_user_data"].as_object()["body"] = base64;
     }
     write(rules, boost::json::serialize(r));
-    if (cldInit("Pie64", false) != 0) return 1;
+    if (cldInit("Pie64", false) != 0) return fail("the cloud client");
     g_backend = new LumioBackend();
     tvxbench::RatioReporter& report = env.run();
     report.printRatio("BM_UserDataSilentImages/iterations:1/real_time",

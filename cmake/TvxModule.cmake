@@ -21,9 +21,14 @@ endfunction()
 # built from Tests/<module>/*.cpp; each test case becomes its own CTest test so
 # that `ctest -j` spreads them over the cores.
 function(tvx_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;PROCESSORS" "DEPS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
+  endif()
+  # PROCESSORS: the share of ctest's -j slots each test takes (a whole player with its X
+  # server and guest counts several), so that a parallel run does not starve its windows.
+  if(NOT T_PROCESSORS)
+    set(T_PROCESSORS 1)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(exe test_${name})
@@ -35,5 +40,5 @@ function(tvx_test name)
     set(env ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/Tests/support/lsan.supp:print_suppressions=0")
   endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
-                       PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${name} ${env})
+                       PROPERTIES TIMEOUT ${T_TIMEOUT} PROCESSORS ${T_PROCESSORS} LABELS ${name} ${env})
 endfunction()

@@ -280,27 +280,34 @@ TEST_F(PlayerE2e, BootsToTheHomeScreenInsideTheRenderRectangleAndStopsOverIpc) {
     ASSERT_NE(main, 0u) << "no window titled with the instance's display name";
     const Window view = guestView(display, main);
     ASSERT_NE(view, 0u) << "the main window holds no guest view";
-    XWindowAttributes a;
-    ASSERT_NE(XGetWindowAttributes(display, view, &a), 0);
-    const int w = std::min(a.width, kFbWidth), h = std::min(a.height, kFbHeight);
-    ASSERT_GT(w, kFbWidth / 4);
-    ASSERT_GT(h, kFbHeight / 4);
-    const std::vector<uint8_t> seen = grab(display, view, w, h, "player_home.png");
-    XWindowAttributes frame;
-    ASSERT_NE(XGetWindowAttributes(display, main, &frame), 0);
-    grab(display, main, frame.width, frame.height, "player_window.png");
-
-    XCloseDisplay(display);
-
     // The guest's own drawing below its clocks (which may have turned since).
     tvxtest::guiApp();
     const std::vector<uint8_t> expected = guestDrawHomeScreen(kFbWidth, kFbHeight, "00:00", {});
     const int top = kFbHeight / 3;
+    // On a loaded machine the window may still be settling into its size: the view is
+    // grabbed again until it shows the guest 1:1, within a bound.
     long same = 0, total = 0;
-    for (int y = top; y < h; ++y)
-        for (int x = 0; x < w; ++x, ++total)
-            same += std::memcmp(&seen[(static_cast<size_t>(y) * w + x) * 4],
-                                &expected[(static_cast<size_t>(y) * kFbWidth + x) * 4], 3) == 0;
+    int w = 0, h = 0;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    do {
+        XWindowAttributes a;
+        ASSERT_NE(XGetWindowAttributes(display, view, &a), 0);
+        w = std::min(a.width, kFbWidth), h = std::min(a.height, kFbHeight);
+        ASSERT_GT(w, kFbWidth / 4);
+        ASSERT_GT(h, kFbHeight / 4);
+        const std::vector<uint8_t> seen = grab(display, view, w, h, "player_home.png");
+        same = 0, total = 0;
+        for (int y = top; y < h; ++y)
+            for (int x = 0; x < w; ++x, ++total)
+                same += std::memcmp(&seen[(static_cast<size_t>(y) * w + x) * 4],
+                                    &expected[(static_cast<size_t>(y) * kFbWidth + x) * 4], 3) == 0;
+        if (same > total * 99 / 100) break;
+        std::this_thread::sleep_for(300ms);
+    } while (std::chrono::steady_clock::now() < end);
+    XWindowAttributes frame;
+    ASSERT_NE(XGetWindowAttributes(display, main, &frame), 0);
+    grab(display, main, frame.width, frame.height, "player_window.png");
+    XCloseDisplay(display);
     EXPECT_GT(same, total * 99 / 100) << "the home screen's tiles and dock fill the guest view";
 
     ASSERT_TRUE(requestStop("Pie64"));
@@ -809,9 +816,13 @@ TEST_F(PlayerE2e, TheFilePickerTakesTheKeyboardAndAClickAfterTheSettingsReachesT
     const auto mainAt = std::find(order.begin(), order.end(), p.main());
     ASSERT_NE(pickerAt, order.end()) << "the picker is a top-level window";
     EXPECT_GT(pickerAt, mainAt) << "above the player";
+    // The picker takes the keyboard once it is shown, which a loaded machine may delay.
     Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(d, &focus, &revert);
+    waitUntil([&] {
+        int revert = 0;
+        XGetInputFocus(d, &focus, &revert);
+        return focus == picker;
+    });
     EXPECT_EQ(focus, picker) << "the picker has the keyboard";
     typeKeys(d, {}, XK_4);  // the launcher's key map taps tile 4 with it
     std::this_thread::sleep_for(1000ms);

@@ -45,19 +45,21 @@ inline void expectScreenshot(const QImage& grab, const QString& referenceDir, co
     EXPECT_LE(differing, qint64(shot.width()) * shot.height() / 200) << name.toStdString();
 }
 
-// The window once two grabs 100 ms apart are alike (a transition or a fade still
-// running on a loaded machine would otherwise be caught midway); an endless
-// animation gets its last grab after `bound` ms.
-inline QImage steadyGrab(QQuickWindow* window, int bound = 3000) {
+// The window once it has not changed for half a second, grabbed every 100 ms (a
+// transition, a fade or a control's delayed fade-out, such as a scroll bar's, still
+// running on a loaded machine would otherwise be caught midway); an endless animation
+// gets its last grab after `bound` ms.
+inline QImage steadyGrab(QQuickWindow* window, int bound = 4000) {
     QImage last = window->grabWindow();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < bound) {
+    int alike = 0;
+    while (alike < 5 && clock.elapsed() < bound) {
         QElapsedTimer pause;
         pause.start();
         while (pause.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QImage next = window->grabWindow();
-        if (next == last) return next;
+        alike = next == last ? alike + 1 : 0;
         last = std::move(next);
     }
     return last;

@@ -167,12 +167,19 @@ TEST(PlayerStream, TheSideBarsStreamButtonWalksAGameRoomFromOnboardingToItsEnd) 
     ASSERT_NE(d, nullptr);
     const Window main = waitWindow(d, "Pie64");
     ASSERT_NE(main, 0u);
-    std::this_thread::sleep_for(3s);  // the boot screen gives way, the bar's buttons enable
+    // The boot screen gives way and the bar's buttons enable with the guest's first frame.
+    ASSERT_TRUE(install.waitLog("plrShowGuestView", e2e::kBootBound)) << install.log();
+    std::this_thread::sleep_for(2s);
 
-    // The stream button: the side bar's sixteenth, 17 px in from the right edge.
+    // The stream button: the side bar's sixteenth, 17 px in from the right edge. A loaded
+    // machine may enable it late: one more click when the first opened nothing.
     const Geometry mg = sizeOf(d, main);
     clickAt(d, main, mg.w - 17, 428);
-    const Window onboarding = waitWindow(d, "Go live");
+    Window onboarding = waitWindow(d, "Go live", 10s);
+    if (onboarding == 0) {
+        clickAt(d, main, mg.w - 17, 428);
+        onboarding = waitWindow(d, "Go live");
+    }
     ASSERT_NE(onboarding, 0u) << install.log();
     screenshot(d, onboarding, "stream_onboarding");
     const Geometry og = sizeOf(d, onboarding);

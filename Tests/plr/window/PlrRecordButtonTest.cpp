@@ -106,7 +106,9 @@ TEST_F(PlrRecordButtonTest, ClicksStartAndStopAFullRecordingThatIsSaved) {
     clickInPopup(popup, "stopRecordingButton");
     stop = true;
     renderer.join();
-    EXPECT_TRUE(plrqml::toastShown(QStringLiteral("Recording Stopped")));
+    // The window hears of the stop once the recorder has ended its run: slow under the sanitizers
+    // on a loaded machine.
+    EXPECT_TRUE(plrqml::toastShown(QStringLiteral("Recording Stopped"), std::chrono::seconds(30)));
     EXPECT_FALSE(g_plr->lumioBackend->pIsScreenRecorderOn());
     EXPECT_FALSE(child("sidebar")->property("pRecording").toBool());
     // Saved, tagged, then announced.

@@ -108,6 +108,27 @@ TEST_F(PlrWindowTest, SavedGeometryPerInstance) {
     EXPECT_EQ(g_plr->mainWindow->screen(), QGuiApplication::primaryScreen());
 }
 
+// The saved x counts the guest container's left edge, which a banner column moves right: the
+// next start, whose column widens the window to the left again, lands where this one was.
+TEST_F(PlrWindowTest, SavedGeometryLeavesTheBannerColumnOut) {
+    ASSERT_TRUE(g_plr->adsBackend);
+    plrSetMainWindowGeometry(300, 60, 600, plrWindowHeightForWidth(600));
+    settle();
+    plrSaveGeometry();
+    const int without = confGetInstanceI32("gl_win_x");
+    const int leftWithout = g_plr->glContainerLeft;
+    g_plr->adsBackend->setPExtendedBannerAdWidth(160);
+    settle();
+    plrSaveGeometry();
+    const int with = confGetInstanceI32("gl_win_x");
+    const int leftWith = g_plr->glContainerLeft;
+    g_plr->adsBackend->setPExtendedBannerAdWidth(0);
+    settle();
+    EXPECT_EQ(g_plr->mainWindow->geometry().x(), 300);
+    EXPECT_GE(leftWith - leftWithout, static_cast<int>(std::lround(160 * plrGetQtScaleFactor())));
+    EXPECT_EQ(with - without, leftWith - leftWithout);
+}
+
 TEST_F(PlrWindowTest, NativeFilterMessages) {
     PlrNativeEventFilter filter;
     plrSetMainWindowGeometry(50, 50, 600, plrWindowHeightForWidth(600));
