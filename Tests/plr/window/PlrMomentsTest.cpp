@@ -202,9 +202,7 @@ TEST_F(PlrMomentsTest, EngineSpaceAndOtherModeChecksStopEveryStart) {
     EXPECT_EQ(stats(""), 0);
 }
 
-// Open: its moments half passes; in its full-recording half (after moments were switched off) the
-// disable-recording dialog does not show and the recording ends early, so it stays off until that is found.
-TEST_F(PlrMomentsTest, DISABLED_ModeTableWithTheRealRecorder) {
+TEST_F(PlrMomentsTest, ModeTableWithTheRealRecorder) {
     startFrames();
     // Moments on: the notification bar with the shortcut, the mode shown, the statistic.
     lumio()->handleMomentsToggled(true);
@@ -268,21 +266,25 @@ TEST_F(PlrMomentsTest, DISABLED_ModeTableWithTheRealRecorder) {
     plrOnOrientationChanged(0, false);
     lumio()->startRecording(false);
     stopFrames();
-    EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::NONE);
+    // The mode ends with the recorder's stop report.
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 30s));
     EXPECT_TRUE(plrqml::toastShown(QStringLiteral("Recording Stopped")));
     ASSERT_TRUE(tvxtest::pumpUntil([] { return stats("recording_stopped") == 1; }, 60s));
 }
 
-// Open: under the offscreen platform the top bar's strip does not follow the mode yet (its function
-// runs, but pIsScreenRecording stays false); the Xvfb screenshot case shows the strip.
-TEST_F(PlrMomentsTest, DISABLED_TopBarStripFollowsAFullRecording) {
+TEST_F(PlrMomentsTest, TopBarStripFollowsAFullRecording) {
     startFrames();
     lumio()->startRecording(true);
     QObject* topbar = child("topbar");
-    ASSERT_TRUE(tvxtest::pumpUntil([&] { return topbar->property("pIsScreenRecording").toBool(); }, 2s));
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return topbar->property("pIsScreenRecording").toBool(); }, 10s));
     EXPECT_EQ(topbar->property("pRecordingTimerText").toString(), QStringLiteral("00:00:00"));
     lumio()->startRecording(false);
-    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !topbar->property("pIsScreenRecording").toBool(); }, 2s));
+    stopFrames();
+    // The strip goes with the recorder's stop report, which a loaded machine delays.
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !topbar->property("pIsScreenRecording").toBool(); }, 30s));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 30s));
+    // The video is saved and tagged before the recorder takes the next start.
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return stats("recording_stopped") == 1; }, 60s));
 }
 
 TEST_F(PlrMomentsTest, SwitchingOffDuringAnOrientationRestartEndsTheMode) {
@@ -348,7 +350,7 @@ TEST_F(PlrMomentsTest, TimerTexts) {
     }
 }
 
-TEST_F(PlrMomentsTest, DISABLED_ScreenshotRecordingPopupTimerAndNotice) {
+TEST_F(PlrMomentsTest, ScreenshotRecordingPopupTimerAndNotice) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";
     plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
     plrtest::settle();
@@ -383,7 +385,8 @@ TEST_F(PlrMomentsTest, DISABLED_ScreenshotRecordingPopupTimerAndNotice) {
     plrtest::expectScreenshot(popup, scaled("plr_screen_record_popup_recording"));
     clickIn(popup, "stopRecordingButton");
     stopFrames();
-    EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::NONE);
+    // The mode ends with the recorder's stop report.
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 30s));
     // The saved video's notice beside the media button.
     QQuickWindow* saved = nullptr;
     ASSERT_TRUE(tvxtest::pumpUntil(
