@@ -162,4 +162,5 @@ void mnsOnMacroRecordClick() {
     g_mns->pausedTotalMs = 0;
     g_mns->recording->settings->creationTime = QDateTime::currentDateTime();
     g_mns->recordingStartMs = mnsClockMs();
+    XLOGI(kLogModule, "%s: recording a new macro", __func__);
 }

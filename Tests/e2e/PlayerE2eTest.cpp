@@ -564,6 +564,7 @@ TEST_F(PlayerE2e, ARecordedKeyReplaysAsItsTilesTouch) {
     grabScreen(d, "macro_manager_empty.png");
     const Rect m = rectOf(d, manager);
     clickAt(d, manager, 77, m.h - 30);  // "Record new macro"
+    ASSERT_TRUE(install_.waitLog("mnsOnMacroRecordClick: recording a new macro", 20s)) << install_.log();
     ASSERT_TRUE(waitUntil([&] { return !isMapped(d, managerWindow()); }, 5s));
     XSetInputFocus(d, p.main(), RevertToParent, CurrentTime);
     XSync(d, False);
@@ -572,7 +573,11 @@ TEST_F(PlayerE2e, ARecordedKeyReplaysAsItsTilesTouch) {
     ASSERT_TRUE(waitUntil(tileDot, 10s)) << "the recorded key is performed as it is recorded";
     grabScreen(d, "macro_recording_strip.png");
     const Rect main = rectOf(d, p.main());
-    clickAt(d, p.main(), main.w - 181, 17);  // the strip's stop button
+    // The strip's stop button; the top bar shows the strip a moment after the recording began,
+    // which a loaded machine may stretch: one more click when the first found nothing there.
+    clickAt(d, p.main(), main.w - 181, 17);
+    if (!install_.waitLog("mnsOnMacroStop, macroStateBeforeStop: recording", 10s))
+        clickAt(d, p.main(), main.w - 181, 17);
     ASSERT_TRUE(install_.waitLog("mnsOnMacroStop: saved Macro (1) with")) << install_.log();
     ASSERT_TRUE(waitUntil([&] { return isMapped(d, managerWindow()); }, 10s)) << "the manager shows the new macro";
 
