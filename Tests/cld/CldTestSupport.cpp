@@ -223,7 +223,11 @@ void clearRules() {
 
 std::vector<Recorded> requests() {
     std::vector<Recorded> out;
-    std::istringstream in(tvxtest::readFile(g_server->dir.file("requests.log")));
+    std::string text = tvxtest::readFile(g_server->dir.file("requests.log"));
+    // The server may be writing its newest line: only whole lines count.
+    const size_t end = text.rfind('\n');
+    text.resize(end == std::string::npos ? 0 : end + 1);
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty()) continue;
