@@ -161,7 +161,7 @@ TEST_F(PlayerProcess, StopAtReadyAtOnceEndsCleanly) {
 }
 
 // The X server going away under a running player: Qt ends the process from
-// inside its event loop, and the player leaves at once with its reason logged
+// inside its event loop, or Xlib from the renderer's thread, and the player leaves at once with its reason logged
 // instead of running its static destructors under its own threads.
 TEST_F(PlayerProcess, LosingTheDisplayEndsThePlayerAtOnce) {
     std::optional<tvxtest::PrivateXServer> server(std::in_place, "1920x1200x24");
@@ -171,7 +171,8 @@ TEST_F(PlayerProcess, LosingTheDisplayEndsThePlayerAtOnce) {
     ASSERT_TRUE(install_.waitLog("Player state: ready")) << install_.log();
     server.reset();
     EXPECT_EQ(player.waitExit(), 1) << install_.log();
-    EXPECT_THAT(install_.log(), HasSubstr("Exiting from inside the event loop (the display connection was lost)"));
+    // Qt's event loop or the renderer's presenting thread, whichever meets it first.
+    EXPECT_THAT(install_.log(), HasSubstr("(the display connection was lost)"));
 }
 
 }  // namespace
