@@ -19,6 +19,9 @@ void mnsInit(const std::string& instanceName, QQuickWindow* mainWindow);
 // Appends an entry to the macro log shared by the instances.
 void mnsLogMacroEvent(QDateTime time, std::string activity, std::string source, int status, bool success,
                       bool skipShuttingDown);
+// Returns once the playback's queued log entries (its starts, pauses and ends,
+// written off the playback threads) are in the log. Never on the writer itself.
+void mnsFlushMacroRunLog();
 // `targets` separated by blanks; this instance follows `leader` when it is among them.
 // On the IPC server thread the sending process becomes the one whose mirrored
 // input this instance takes.

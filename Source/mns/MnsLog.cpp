@@ -37,8 +37,8 @@ constexpr int kLogModule = XLOG_MODULE_MNS;
 const QString kFileTime = QStringLiteral("yyyyMMdd'T'HHmmss");
 
 struct LogState {
-    std::mutex mutex;                    // guards `published`
-    std::vector<MnsLogEntry> published;  // the entries the model was last given
+    std::mutex mutex;     // guards `published`
+    QJsonArray published;  // the entries the model was last given, in their file form
     // The GUI thread's.
     std::shared_ptr<MnsMacroHistoryViewModel> model;
 };
@@ -71,6 +71,44 @@ std::shared_ptr<MnsMacroHistoryViewModel> modelOf(const std::vector<MnsLogEntry>
     auto model = std::make_shared<MnsMacroHistoryViewModel>();
     for (const MnsLogEntry& e : entries) model->insertEntry(infoOf(e), -1);
     return model;
+}
+
+// "yyyyMMddTHHmmss" read by hand: QDateTime::fromString with a format costs tens
+// of microseconds (the local zone is looked up again for every call), and the
+// whole file is read under the lock every player takes.
+bool readFileTime(const QString& text, QDate* date, QTime* time) {
+    if (text.size() != 15 || text[8] != QLatin1Char('T')) return false;
+    int v[6] = {};
+    const int starts[6] = {0, 4, 6, 9, 11, 13}, lengths[6] = {4, 2, 2, 2, 2, 2};
+    for (int f = 0; f < 6; ++f)
+        for (int i = starts[f]; i < starts[f] + lengths[f]; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9') return false;
+            v[f] = v[f] * 10 + (c - u'0');
+        }
+    *date = QDate(v[0], v[1], v[2]);
+    *time = QTime(v[3], v[4], v[5]);
+    return date->isValid() && time->isValid();
+}
+
+QDateTime fileTime(const QString& text) {
+    QDate date;
+    QTime time;
+    return readFileTime(text, &date, &time) ? QDateTime(date, time) : QDateTime();
+}
+
+QJsonArray normalizedLogs(const QJsonValue& logs) {
+    QJsonArray out;
+    if (!logs.isArray()) return out;
+    for (const QJsonValue& element : logs.toArray()) {
+        if (out.size() >= MnsMacroHistoryViewModel::kMaxRows) {
+            XLOGW(kLogModule, "%s: more than %d entries; the oldest are dropped", "mnsParseMacroLogs",
+                  MnsMacroHistoryViewModel::kMaxRows);
+            break;
+        }
+        out.append(mnsNormalizedMacroLogJson(element));
+    }
+    return out;
 }
 
 // Reads the file into `root`; false when it exists but cannot be read. A file
@@ -165,7 +203,7 @@ std::vector<MnsLogEntry> mnsParseMacroLogs(const QJsonValue& logs) {
         }
         const QJsonObject o = element.toObject();
         MnsLogEntry e;
-        e.time = QDateTime::fromString(o.value(QLatin1String("Timestamp")).toString(), kFileTime);
+        e.time = fileTime(o.value(QLatin1String("Timestamp")).toString());
         e.activity = o.value(QLatin1String("Activity")).toString();
         e.source = o.value(QLatin1String("Source")).toString();
         const QJsonValue status = o.value(QLatin1String("Status"));
@@ -186,6 +224,21 @@ QJsonObject mnsMacroLogJson(const MnsLogEntry& e) {
     return o;
 }
 
+QJsonObject mnsNormalizedMacroLogJson(const QJsonValue& element) {
+    const QJsonObject o = element.toObject();
+    QJsonObject n;
+    const QString stamp = o.value(QLatin1String("Timestamp")).toString();
+    QDate date;
+    QTime time;
+    n.insert(QLatin1String("Timestamp"), readFileTime(stamp, &date, &time) ? stamp : QString());
+    n.insert(QLatin1String("Activity"), o.value(QLatin1String("Activity")).toString());
+    n.insert(QLatin1String("Source"), o.value(QLatin1String("Source")).toString());
+    const QJsonValue status = o.value(QLatin1String("Status"));
+    n.insert(QLatin1String("Status"), status.isDouble() ? status.toInt() : 0);
+    n.insert(QLatin1String("Success"), o.value(QLatin1String("Success")).toBool(false));
+    return n;
+}
+
 bool mnsWriteMacroLog(const MnsLogEntry& entry, bool skipShuttingDown, MnsLogWrite* out) {
     std::error_code ec;
     std::filesystem::create_directory(mnsMacroFolder(), ec);
@@ -201,18 +254,16 @@ bool mnsWriteMacroLog(const MnsLogEntry& entry, bool skipShuttingDown, MnsLogWri
     if (!readLog(path, &exists, &root)) return false;
     const bool fromFile = holdsLogs(root);
     LogState& s = logState();
-    std::vector<MnsLogEntry> entries;
+    QJsonArray entries;
     if (fromFile) {
-        entries = mnsParseMacroLogs(root.value(QLatin1String("Logs")));
+        entries = normalizedLogs(root.value(QLatin1String("Logs")));
     } else {
         std::lock_guard guard(s.mutex);
         entries = s.published;
     }
-    entries.insert(entries.begin(), entry);
-    if (int(entries.size()) > MnsMacroHistoryViewModel::kMaxRows) entries.resize(MnsMacroHistoryViewModel::kMaxRows);
-    QJsonArray logs;
-    for (const MnsLogEntry& e : entries) logs.append(mnsMacroLogJson(e));
-    root.insert(QLatin1String("Logs"), logs);
+    entries.prepend(mnsMacroLogJson(entry));
+    while (entries.size() > MnsMacroHistoryViewModel::kMaxRows) entries.removeLast();
+    root.insert(QLatin1String("Logs"), entries);
 
     bool written = false;
     QSaveFile file(path);
@@ -242,11 +293,11 @@ void mnsPublishMacroLogEntry(const MnsLogEntry& entry, MnsLogWrite write) {
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) return;
     if (write.fromFile)
-        write.entries.erase(write.entries.begin());  // the file's, without the new one
+        write.entries.removeFirst();  // the file's, without the new one
     else
-        write.entries.clear();
+        write.entries = QJsonArray();
     auto publish = [fromFile = write.fromFile, entry, fileEntries = std::move(write.entries)] {
-        if (fromFile || !logState().model) publishModel(modelOf(fileEntries));
+        if (fromFile || !logState().model) publishModel(modelOf(mnsParseMacroLogs(fileEntries)));
         logState().model->insertEntry(infoOf(entry), 0);
     };
     QMetaObject::invokeMethod(app, std::move(publish), Qt::QueuedConnection);
@@ -255,7 +306,7 @@ void mnsPublishMacroLogEntry(const MnsLogEntry& entry, MnsLogWrite write) {
 void mnsLoadMacroLogs() {
     XPL_ASSERT_GUI_THREAD();
     auto model = std::make_shared<MnsMacroHistoryViewModel>();
-    std::vector<MnsLogEntry> entries;
+    QJsonArray entries;
     std::error_code ec;
     // Without the folder there is no file to read (and no lock file to make).
     if (std::filesystem::is_directory(mnsMacroFolder(), ec)) {
@@ -264,10 +315,10 @@ void mnsLoadMacroLogs() {
             bool exists = false;
             QJsonObject root;
             if (readLog(QString::fromStdString(mnsMacroLogPath()), &exists, &root) && holdsLogs(root))
-                entries = mnsParseMacroLogs(root.value(QLatin1String("Logs")));
+                entries = normalizedLogs(root.value(QLatin1String("Logs")));
         }
     }
-    for (const MnsLogEntry& e : entries) model->insertEntry(infoOf(e), -1);
+    for (const MnsLogEntry& e : mnsParseMacroLogs(entries)) model->insertEntry(infoOf(e), -1);
     {
         std::lock_guard guard(logState().mutex);
         logState().published = entries;
@@ -309,13 +360,13 @@ void mnsSetMacroHistoryViewModelSink(void (*sink)(std::shared_ptr<MnsMacroHistor
 
 std::vector<MnsLogEntry> mnsPublishedMacroLogsForTest() {
     std::lock_guard guard(logState().mutex);
-    return logState().published;
+    return mnsParseMacroLogs(logState().published);
 }
 
 void mnsResetMacroLogsForTest() {
     {
         std::lock_guard guard(logState().mutex);
-        logState().published.clear();
+        logState().published = QJsonArray();
     }
     logState().model.reset();
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -94,6 +95,10 @@ inline constexpr int kMnsLogLockTimeoutMs = 2000;
 std::vector<MnsLogEntry> mnsParseMacroLogs(const QJsonValue& logs);
 // The entry as a "Logs" element.
 QJsonObject mnsMacroLogJson(const MnsLogEntry& entry);
+// A "Logs" element as reading it into an entry and writing that back makes it
+// (members of the wrong type and time stamps that do not parse become their
+// defaults), without the entry's local-time conversions.
+QJsonObject mnsNormalizedMacroLogJson(const QJsonValue& element);
 
 // The file work of one entry, on the caller's thread: under the lock, the
 // entry goes first into the file's list (or the one last published when the
@@ -101,7 +106,7 @@ QJsonObject mnsMacroLogJson(const MnsLogEntry& entry);
 // told. False when nothing is to be published (lock, read or open failed).
 struct MnsLogWrite {
     bool fromFile = false;
-    std::vector<MnsLogEntry> entries;  // as written, the new entry first
+    QJsonArray entries;  // as written (each in its file form), the new entry first
 };
 bool mnsWriteMacroLog(const MnsLogEntry& entry, bool skipShuttingDown, MnsLogWrite* out);
 // Queues the written entry to the GUI thread's model: into a new one filled

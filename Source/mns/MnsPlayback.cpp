@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <set>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "mns/MnsMetaData.h"
 #include "xpl/XguiThread.h"
 #include "xpl/Xlog.h"
+#include "xpl/XthrPool.h"
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_MNS;
@@ -40,8 +42,23 @@ int64_t nowUs() {
 int64_t secondsUs(int64_t seconds) { return static_cast<int64_t>(seconds * 1000000.0 / g_timeScale.load()); }
 int64_t millisUs(int64_t millis) { return static_cast<int64_t>(millis * 1000.0 / g_timeScale.load()); }
 
+// The run log's file work (a lock shared with the other players, a whole-file
+// replace) takes milliseconds: one writer of its own does it, in order, so that
+// a start or a resume plays its next event at once.
+XthrPool& runLogWriter() {
+    static XthrPool* const pool = [] {
+        auto* p = new XthrPool;  // never freed: its worker outlives the statics
+        xthrPoolInit(p, 1);
+        return p;
+    }();
+    return *pool;
+}
+
 void logRun(const std::string& name, int status, bool success) {
-    mnsLogMacroEvent(QDateTime::currentDateTime(), name, confGetInstanceString("display_name"), status, success, false);
+    xthrPoolAddTask(&runLogWriter(), [time = QDateTime::currentDateTime(), name,
+                                      source = confGetInstanceString("display_name"), status, success] {
+        mnsLogMacroEvent(time, name, source, status, success, false);
+    });
 }
 
 bool isButtonDown(int type) { return type == 4 || type == 6 || type == 8 || type == 10 || type == 12; }
@@ -377,6 +394,13 @@ void playOnGui(const std::string& name, int source) {
 }
 
 }  // namespace
+
+void mnsFlushMacroRunLog() {
+    std::promise<void> done;
+    std::future<void> written = done.get_future();
+    xthrPoolAddTask(&runLogWriter(), [&done] { done.set_value(); });
+    written.wait();
+}
 
 double mnsSafeAcceleration(double acceleration) {
     return std::isfinite(acceleration) && acceleration > 0 ? acceleration : 1.0;

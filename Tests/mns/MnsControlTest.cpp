@@ -118,6 +118,7 @@ protected:
     void TearDown() override {
         mnsOnMacroStop();
         EXPECT_TRUE(mnsWaitForRunEndForTest(5000));
+        mnsFlushMacroRunLog();  // its entries name this test's folder
         flushPosted();
         mnsSetPlayHookForTest(nullptr);
         mnsSetClockForTest(nullptr);
@@ -335,9 +336,11 @@ TEST_F(MnsControlTest, APauseShiftsTheLaterEventsAndTheLogTellsTheRun) {
     const std::vector<Played> p = played();
     ASSERT_EQ(p.size(), 3u);
     EXPECT_GE(p[1].atMs, 300) << "the event waits out the pause";
-    // The later ones keep their spacing: C at 150 ms plus the pause (at least the 300 ms slept).
-    EXPECT_GE(p[2].atMs - p[0].atMs, 448);
+    // The later ones keep their spacing: C at 150 ms plus the pause (at least the 300 ms slept),
+    // less however late A itself was delivered on a loaded machine.
+    EXPECT_GE(p[2].atMs - p[0].atMs, 440);
     EXPECT_LE(p[2].atMs - p[1].atMs, 75);
+    mnsFlushMacroRunLog();
     std::vector<std::string> statuses;
     for (const tvxtest::LoggedLine& l : log_.lines(XLOG_MODULE_MNS))
         if (l.text.rfind("mnsLogMacroEvent: ", 0) == 0) statuses.push_back(l.text.substr(l.text.find("status")));

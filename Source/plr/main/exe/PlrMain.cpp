@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "PlrDisplayLost.h"
 #include "bridge/client/BridgeClient.h"
 #include "cld/Cld.h"
 #include "conf/Conf.h"
@@ -359,6 +360,8 @@ void tearDown(MainState& s) {
     // is nothing left that uses the client objects.
     vmmgrFini();
 
+    // A run stopped with the player has its end entry still queued.
+    mnsFlushMacroRunLog();
     XLOGI(kLogModule, "Releasing global instance lock");
     {
         std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
@@ -416,6 +419,7 @@ int main(int argc, char** argv) {
     startUp(s, confResult);
     if (!s.earlyExit) {
         std::atexit(endWithoutDestructors);
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) plrEndAtOnceOnLostDisplay();
         QApplication::exec();
         g_loopEnded.store(true);
         tearDown(s);
