@@ -480,11 +480,12 @@ void BM_PauseResumeStopWake(benchmark::State& state) {
     state.counters["stop_p99_ms"] = g_stopWakeP99;
 }
 
-// The floor: a thread waiting on a condition variable, woken by a flag and notify_all.
+// The floor: a thread waiting on a condition variable, woken by a flag and notify_all after
+// the same 30 ms the paused run waits (a longer sleep wakes later).
 void BM_ConditionWakeFloor(benchmark::State& state) {
     std::vector<double> wake;
     for (auto _ : state) {
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 200; ++i) {
             std::mutex mutex;
             std::condition_variable cond;
             bool flag = false;
@@ -494,7 +495,7 @@ void BM_ConditionWakeFloor(benchmark::State& state) {
                 cond.wait(lock, [&] { return flag; });
                 woke = Clock::now();
             });
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
             const Clock::time_point notified = Clock::now();
             {
                 std::lock_guard lock(mutex);

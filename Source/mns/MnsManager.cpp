@@ -47,12 +47,7 @@ double rootDevicePixelRatio() {
     return window ? window->devicePixelRatio() : 1.0;
 }
 
-std::string playingName() {
-    int row;
-    {
-        std::lock_guard lock(g_mns->mutex);
-        row = g_mns->playingRow;
-    }
+std::string nameOfRow(int row) {
     const std::shared_ptr<MnsMacroViewModel> model = g_mns->macroViewModel;
     if (!model || row < 0 || row >= static_cast<int>(model->rows().size())) return {};
     return model->rows()[row]->name.toStdString();
@@ -216,8 +211,10 @@ void mnsOnOpenMacroFolderClick() {
 
 void mnsOnMacroPaused(bool isShortcutUsed) {
     std::string event;
+    int row;
     {
         std::lock_guard lock(g_mns->mutex);
+        row = g_mns->playingRow;
         switch (g_mns->macroState) {
             case MNS_MACRO_RECORDING:
                 g_mns->pauseStartMs = mnsClockMs();
@@ -238,8 +235,9 @@ void mnsOnMacroPaused(bool isShortcutUsed) {
             default: return;
         }
     }
+    // The run wakes needing the module lock: the statistics do not take it again.
     g_mns->cond.notify_all();
-    cldSendMacroActionStats(playingName(), event, g_mns->instanceName, mnsCurrentPackage(), isShortcutUsed);
+    cldSendMacroActionStats(nameOfRow(row), event, g_mns->instanceName, mnsCurrentPackage(), isShortcutUsed);
 }
 
 void mnsOnMacroStop() {

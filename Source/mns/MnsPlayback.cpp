@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QThread>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -44,11 +47,18 @@ int64_t millisUs(int64_t millis) { return static_cast<int64_t>(millis * 1000.0 /
 
 // The run log's file work (a lock shared with the other players, a whole-file
 // replace) takes milliseconds: one writer of its own does it, in order, so that
-// a start or a resume plays its next event at once.
+// a start or a resume plays its next event at once. The writer is a batch
+// thread: woken by the run, it would otherwise preempt it on its own CPU and
+// write the file before the run's next event.
 XthrPool& runLogWriter() {
     static XthrPool* const pool = [] {
         auto* p = new XthrPool;  // never freed: its worker outlives the statics
         xthrPoolInit(p, 1);
+        xthrPoolAddTask(p, [] {
+            const sched_param param{};
+            if (const int err = pthread_setschedparam(pthread_self(), SCHED_BATCH, &param); err != 0)
+                XLOGW(kLogModule, "the macro log writer keeps its scheduling: err %d", err);
+        });
         return p;
     }();
     return *pool;
