@@ -6,9 +6,13 @@
 // from the cloud into the user's copy, and a foreground switch that falls back
 // from a broken user copy to a 1 MB engine copy and applies it. The overlay's
 // rebuild of 30 labels beside making 30 items from their component (tag bursts
-// rebuild it within a frame), and its re-placing beside 30 bare moves.
+// rebuild it within a frame), and its re-placing beside 30 bare moves. The
+// editor's loading of a 200-control scheme beside making the same 200 items
+// from their components, and its start's copy and sort of 10 schemes x 300
+// controls beside the copy alone.
 #include <QGuiApplication>
 #include <QMetaProperty>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,6 +30,7 @@
 #include "BenchSupport.h"
 #include "conf/Conf.h"
 #include "kmm/Kmm.h"
+#include "kmm/KmmEditor.h"
 #include "ui/Ui.h"
 #include "ui/UiKeyNames.h"
 #include "xpl/Xpl.h"
@@ -433,6 +438,196 @@ BENCHMARK(BM_OverlayRebuild);
 BENCHMARK(BM_OverlaySetPositionFloor);
 BENCHMARK(BM_OverlaySetGeometry);
 
+// --- The key-map editor
+
+void setActiveCfg(KmmCfg cfg) {
+    std::lock_guard<std::recursive_mutex> hold(g_kmm->lock);
+    g_kmm->activeCfg = std::move(cfg);
+}
+
+// A scheme of 200 controls of the editor's common kinds, each at a point of its
+// own, so that every control gets one item (each swipe is a group of one).
+constexpr int kEditorControls = 200;
+
+std::string editorControl(int i, KmmEditorItem* kind) {
+    const std::string x = std::to_string(1 + i * 0.49), y = std::to_string(30 + (i % 7) * 5);
+    const std::string at = R"("X":)" + x + R"(,"Y":)" + y;
+    const std::string key = std::string(1, static_cast<char>('A' + i % 26));
+    switch (i % 10) {
+        case 0: *kind = KmmEditorItem::Tap; return R"({"Type":"Tap",)" + at + R"(,"Key":"Ctrl + )" + key + R"("})";
+        case 1:
+            *kind = KmmEditorItem::TapRepeat;
+            return R"({"Type":"TapRepeat",)" + at + R"(,"Key":")" + key + R"(","Key_alt1":"GamepadA"})";
+        case 2:
+            *kind = KmmEditorItem::Dpad;
+            return R"({"Type":"Dpad",)" + at + R"(,"KeyUp":"W","KeyDown":"S","KeyLeft":"A","KeyRight":"D"})";
+        case 3:
+            *kind = KmmEditorItem::Swipe;
+            return R"({"Type":"Swipe","X1":)" + x + R"(,"Y1":)" + y + R"(,"X2":)" + x + R"(,"Y2":10,"Key":")" + key +
+                   R"("})";
+        case 4:
+            *kind = KmmEditorItem::Zoom;
+            return R"({"Type":"Zoom","X1":)" + x + R"(,"Y1":)" + y +
+                   R"(,"X2":60,"Y2":50,"KeyIn":"OemPlus","KeyOut":"OemMinus"})";
+        case 5: *kind = KmmEditorItem::Scroll; return R"({"Type":"Scroll",)" + at + "}";
+        case 6:
+            *kind = KmmEditorItem::Rotate;
+            return R"({"Type":"Rotate",)" + at + R"(,"KeyClock":"X","KeyAntiClock":"Z"})";
+        case 7:
+            *kind = KmmEditorItem::Tilt;
+            return R"({"Type":"Tilt",)" + at + R"(,"KeyUp":"Up","KeyDown":"Down","KeyLeft":"Left","KeyRight":"Right"})";
+        case 8:
+            *kind = KmmEditorItem::FreeLook;
+            return R"({"Type":"FreeLook",)" + at + R"(,"Key":"V","KeyUp":"Up","KeyDown":"Down"})";
+        default:
+            *kind = KmmEditorItem::Script;
+            return R"({"Type":"Script",)" + at + R"(,"Key":"F)" + std::to_string(1 + i % 12) +
+                   R"(","Commands":["tap 50 50","wait 100"]})";
+    }
+}
+
+KmmCfg editorCfg(std::vector<KmmEditorItem>* kinds) {
+    std::string controls;
+    for (int i = 0; i < kEditorControls; ++i) {
+        KmmEditorItem kind;
+        controls += std::string(i ? "," : "") + editorControl(i, &kind);
+        if (kinds != nullptr) kinds->push_back(kind);
+    }
+    return KmmCfg(kPkg, json::parse(R"({"MetaData":{"ParserVersion":"17"},"ControlSchemes":[{"Name":"S",)"
+                                    R"("BuiltIn":false,"Selected":true,"GameControls":[)" +
+                                    controls + R"(],"Images":[]}],"Strings":{}})"));
+}
+
+QQuickWindow* g_player = nullptr;
+
+// The editor open as the side bar opens it: its real window over the player
+// window, then the start, which loads the scheme once. Closed and gone at the end.
+class OpenEditor {
+public:
+    OpenEditor() {
+        setActiveCfg(editorCfg(nullptr));
+        QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/KmmEditorWindow.qml")));
+        window_ = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{QStringLiteral("pPlayer"), QVariant::fromValue<QObject*>(g_player)}}));
+        if (window_ == nullptr) {
+            std::fprintf(stderr, "no editor window: %s\n", component.errorString().toUtf8().constData());
+            return;
+        }
+        window_->setParent(g_player);
+        window_->setTransientParent(g_player);
+        kmmEditorStart(false);
+        QMetaObject::invokeMethod(window_, "fRelayoutWindow");
+        window_->show();
+        flushDeletes();
+    }
+    ~OpenEditor() {
+        kmmEditorClose();
+        delete window_;
+        flushDeletes();
+        g_kmmEditor->cfg = KmmCfg();
+        setActiveCfg(KmmCfg());
+    }
+    OpenEditor(const OpenEditor&) = delete;
+    OpenEditor& operator=(const OpenEditor&) = delete;
+
+    QQuickWindow* window() const { return window_; }
+
+private:
+    QQuickWindow* window_ = nullptr;
+};
+
+size_t editorItemCount() {
+    QSet<QQuickItem*> items;
+    for (const QPointer<QQuickItem>& item : std::as_const(g_kmmEditor->visualItems))
+        if (item != nullptr) items.insert(item);
+    return static_cast<size_t>(items.size());
+}
+
+// The same 200 items made from the editor's own components, put on its window
+// and let go as a reload lets them go, with no control behind them.
+void BM_EditorItemsFloor(benchmark::State& state) {
+    OpenEditor editor;
+    if (editor.window() == nullptr || editorItemCount() != kEditorControls) {
+        state.SkipWithError("the editor did not open with one item per control");
+        return;
+    }
+    kmmEditorClearVisualItems();
+    flushDeletes();
+    std::vector<KmmEditorItem> kinds;
+    editorCfg(&kinds);
+    std::vector<QQmlComponent*> components;
+    for (KmmEditorItem kind : kinds) components.push_back(g_kmmEditor->components[static_cast<size_t>(kind)]);
+    std::vector<QQuickItem*> items;
+    for (auto _ : state) {
+        for (QQuickItem* item : items) {
+            item->setVisible(false);
+            item->deleteLater();
+        }
+        items.clear();
+        for (QQmlComponent* component : components) {
+            auto* item = qobject_cast<QQuickItem*>(component->create());
+            item->setParentItem(editor.window()->contentItem());
+            item->setParent(editor.window());
+            item->setVisible(true);
+            items.push_back(item);
+        }
+        flushDeletes();
+    }
+    state.counters["items"] = static_cast<double>(items.size());
+    for (QQuickItem* item : items) delete item;
+}
+
+void BM_EditorLoadScheme(benchmark::State& state) {
+    OpenEditor editor;
+    if (editor.window() == nullptr) {
+        state.SkipWithError("no editor window");
+        return;
+    }
+    for (auto _ : state) {
+        kmmEditorLoadScheme();
+        flushDeletes();
+    }
+    state.counters["items"] = static_cast<double>(editorItemCount());
+    if (editorItemCount() != kEditorControls) state.SkipWithError("not one item per control");
+}
+
+// The large key map as the editor finds it: built-in and user schemes by
+// turns, named against their order, so that the start's sort moves them.
+KmmCfg editorStartCfg() {
+    KmmCfg cfg = largeCfg();
+    for (size_t s = 0; s < cfg.schemes.size(); ++s) {
+        cfg.schemes[s].name = QString("Scheme%1").arg(cfg.schemes.size() - 1 - s);
+        cfg.schemes[s].builtIn = s % 2 == 1;
+    }
+    return cfg;
+}
+
+void BM_EditorStartCopyFloor(benchmark::State& state) {
+    setActiveCfg(editorStartCfg());
+    for (auto _ : state) {
+        KmmCfg copy = kmmCopyActiveCfg();
+        benchmark::DoNotOptimize(copy);
+    }
+    setActiveCfg(KmmCfg());
+}
+
+// With no editor window the start does its copy, sort and marks and makes no items.
+void BM_EditorStart(benchmark::State& state) {
+    setActiveCfg(editorStartCfg());
+    for (auto _ : state) kmmEditorStart(false);
+    state.counters["controls"] = static_cast<double>(g_kmmEditor->cfg.schemes.size() * 300);
+    if (g_kmmEditor->editorWindow != nullptr || g_kmmEditor->cfg.schemes.size() != 10 ||
+        !g_kmmEditor->cfg.schemes.front().builtIn)
+        state.SkipWithError("the start did not copy and sort the key map");
+    g_kmmEditor->cfg = KmmCfg();
+    setActiveCfg(KmmCfg());
+}
+
+BENCHMARK(BM_EditorStartCopyFloor);
+BENCHMARK(BM_EditorStart);
+BENCHMARK(BM_EditorItemsFloor);
+BENCHMARK(BM_EditorLoadScheme);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -462,6 +657,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     kmmOverlaySetGeometry(0, 0, 1000, 500);
+    kmmRegisterControlTypes();
+    kmmRegisterBackend();
+    g_player = &player;
+    kmmEditorInit(&player);
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_LoadKeyMap", "BM_BoostParseFileFloor", 2.0);
     reporter.printRatio("BM_KeyBindingRead", "BM_KeyBindingTextsFloor", 4.0);
@@ -479,5 +678,8 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_OverlayRebuild", 4e6);
     reporter.printRatio("BM_OverlaySetGeometry", "BM_OverlaySetPositionFloor", 2.0);
     reporter.printTime("BM_OverlaySetGeometry", 0.5e6);
+    reporter.printRatio("BM_EditorLoadScheme", "BM_EditorItemsFloor", 1.5);
+    reporter.printRatio("BM_EditorStart", "BM_EditorStartCopyFloor", 1.5);
+    reporter.printTime("BM_EditorStart", 16e6);
     return 0;
 }

@@ -244,6 +244,9 @@ void kmmEditorStart(bool fromUser) {
     XPL_ASSERT_GUI_THREAD();
     callQml(g_record.editorWindow, "fDestroyChildWindows");
     kmmOverlaySetEnabled(false, false);
+    // The last copy goes before the new one is taken: its blocks serve the new
+    // copy, and two whole key maps are never held at once.
+    g_record.cfg = KmmCfg();
     g_record.cfg = kmmCopyActiveCfg();
     g_record.cfg.valid = true;
     if (g_record.cfg.selectedIndex == -1 && !g_record.cfg.schemes.empty()) {
