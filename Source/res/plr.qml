@@ -251,7 +251,11 @@ ApplicationWindow {
                            : qsTr("Mouse cursor unlocked"))
     }
     function fGamepadDetectionMessage() { fShowToast(qsTr("Gamepad detected. Its controls are ready to use")) }
-    function fUiHideBootProgressBar(showAdInfoPopup) { pBooting = false }
+    function fUiHideBootProgressBar(showAdInfoPopup) {
+        pBooting = false
+        if (showAdInfoPopup)
+            fShowAdsInfoPrompt(true)
+    }
     function fUpdateForRawMode() { pRawMode = true }
     function fShowRawModeWarning(editConf) {
         fShowMessageDialog(UiDialogWindow.Descriptive, qsTr("Raw mode is on"),
@@ -645,7 +649,45 @@ ApplicationWindow {
     function fPauseResumeSync() { topbar.pSyncPaused = !topbar.pSyncPaused }
     function fOpenScreenTranslateWindow() { fShowNotAvailable(qsTr("Screen translation")) }
     function fOpenTarvixStoreWindow(url) { fShowNotAvailable(qsTr("The store window")) }
-    function fShowAdsInfoPrompt(showBootAdsInfo) {}
+    // The banner page's ad-info icon (false), and at boot the offer to allow ads again (true).
+    property var pAdsInfoPrompt: null
+    function fShowAdsInfoPrompt(showBootAdsInfo) {
+        if (pAdsInfoPrompt || (pSettingsWindow && pSettingsWindow.visible) || root.visibility === Window.Minimized)
+            return
+        var ui = fUiSettingsBackend()
+        var product = ui ? ui.productName : ""
+        if (!showBootAdsInfo) {
+            pAdsInfoPrompt = fShowMessageDialog(UiDialogWindow.Simple, qsTr("About these ads"),
+                                                qsTr("Ads keep %1 free. You can turn them off in Settings > Preferences.").arg(product),
+                                                "Info", [{ text: qsTr("Okay"), color: "accent" },
+                                                         { text: qsTr("Open settings"), color: "secondary",
+                                                           action: function () { root.fOpenSettingsWindow() } }],
+                                                "adsInfoPrompt")
+        } else {
+            var answer = "close_btn_clicked"
+            pAdsInfoPrompt = fShowMessageDialog(UiDialogWindow.Simple, qsTr("Allow ads?"),
+                                                qsTr("Ads keep %1 free. Allow them to support it; you can change this at any time in Settings > Preferences.").arg(product),
+                                                "Info", [{ text: qsTr("Allow ads"), color: "accent", action: function () {
+                                                             answer = "enable_btn_clicked"
+                                                             if (ui) {
+                                                                 ui.confSetBool("tvx.enable_programmatic_ads", true)
+                                                                 ui.confCommit()
+                                                             }
+                                                         } },
+                                                         { text: qsTr("Not now"), color: "secondary",
+                                                           action: function () { answer = "disable_btn_clicked" } }],
+                                                "adsPreferencePrompt")
+            if (pAdsInfoPrompt)
+                pAdsInfoPrompt.closed.connect(function () {
+                    // A button's action runs after the close.
+                    Qt.callLater(function () {
+                        if (ui) ui.sendSettingStats("programmatic_ads_preference_popup", "allow_ads", answer)
+                    })
+                })
+        }
+        if (pAdsInfoPrompt)
+            pAdsInfoPrompt.closed.connect(function () { root.pAdsInfoPrompt = null })
+    }
     function fShowInterstitialAdsInfo(enable) {}
     function fShowCheckEffectUpgrade() {}
     function fShowEffectUpgradeFinished() { fShowToast(qsTr("Game effects were updated")) }

@@ -496,7 +496,7 @@ void PlrAdsBackend::updateSplitBannerAdWidth() {
     const double w = plrWindowWidthForHeight(h) - uiWidthForHeight(h, g_plr->glContainerLeft, g_plr->glContainerRight,
                                                                    g_plr->glContainerTop, g_plr->glContainerBottom,
                                                                    displayAspectWithoutStrip);
-    splitBannerAdWidth_ = std::isfinite(w) ? int(w) : 0;
+    splitBannerAdWidth_ = std::isfinite(w) ? int(std::lround(w)) : 0;
     emit splitBannerAdWidthChanged();
 }
 

@@ -10,6 +10,7 @@
 #include "imap/Imap.h"
 #include "imap/ImapRuntime.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrOnboardingHost.h"
 #include "plr/PlrWindow.h"
 #include "plr/geometry/PlrGeometry.h"
 #include "plr/window/PlrUi.h"
@@ -112,8 +113,10 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
         }
         case WIN_WM_WINDOWPOSCHANGED:
             plrRepositionOverlay();
-            plrBrowserWindowReposition();
             plrInterstitialAdRepositionUi(plrGetInterstitialAds());
+            plrBrowserWindowReposition();
+            plrOnboardingRepositionWindow();
+            if (g_plr->adsBackend) g_plr->adsBackend->updateSplitBannerAdWidth();
             return false;
         case WIN_WM_SIZE:
             g_plr->screenChangedMark = false;

@@ -316,6 +316,29 @@ TEST_F(PlrBackendWindowTest, SplitAdsStripWidensTheDisplayAndItsRestoreGivesTheS
     EXPECT_TRUE(frameIs(1280, 720));
 }
 
+// Moves and resizes reach the strip's width through the window's position messages.
+TEST_F(PlrBackendWindowTest, AResizeWithTheStripKeepsItItsShareOfTheNewSize) {
+    splitAdsInstance(1920, 1080);
+    plrSetMainWindowGeometry(0, 0, 400, plrWindowHeightForWidth(400));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->width() == 400; }));
+    onWorker([this] {
+        backend_->showSplitScreenOverlay(true);
+        backend_->changeResolution(2240, 1080);
+    });
+    ASSERT_TRUE(frameIs(2240, 1080));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->adsBackend->pSplitBannerAdWidth() > 0; }));
+    const int stripBefore = g_plr->adsBackend->pSplitBannerAdWidth();
+    const int heightBefore = g_plr->mainWindow->height();
+    g_plr->mainWindow->resize(g_plr->mainWindow->width() * 3 / 4, heightBefore * 3 / 4);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return g_plr->adsBackend->pSplitBannerAdWidth() != stripBefore; }))
+        << g_plr->mainWindow->width() << "x" << g_plr->mainWindow->height() << " from " << heightBefore;
+    EXPECT_NEAR(double(g_plr->adsBackend->pSplitBannerAdWidth()) / stripBefore,
+                double(g_plr->mainWindow->height()) / heightBefore, 0.05);
+    onWorker([this] { backend_->restoreResolution(); });
+    ASSERT_TRUE(frameIs(1280, 720));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return g_plr->adsBackend->pSplitBannerAdWidth() == 0; }));
+}
+
 TEST_F(PlrBackendWindowTest, FullScreenWithSplitAdsSuspendsThemFirstAndBringsThemBackAfterwards) {
     splitAdsInstance(1920, 1080);
     backend_->checkSplitAdAndSetFullScreen(true);

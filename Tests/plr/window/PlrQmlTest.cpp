@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "DiskTools.h"
 #include "LogCapture.h"
@@ -727,6 +728,55 @@ TEST_F(PlrQmlTest, GameControlsUpdatedPromptOnceWithItsButton) {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
+// The banner's ad-info icon explains the ads; at boot the offer to allow them again counts
+// which way out the user took.
+TEST_F(PlrQmlTest, AdsInfoPromptAndTheBootOfferToAllowAds) {
+    const QString info = QStringLiteral("adsInfoPrompt"), offer = QStringLiteral("adsPreferencePrompt");
+    invoke(g_plr->qmlRoot, "fShowAdsInfoPrompt", {false});
+    QQuickWindow* prompt = waitForWindow(info);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->property("title").toString(), QStringLiteral("About these ads"));
+    invoke(g_plr->qmlRoot, "fShowAdsInfoPrompt", {false});
+    plrtest::settle();
+    int shown = 0;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) shown += w->objectName() == info && w->isVisible();
+    EXPECT_EQ(shown, 1) << "not while one is open";
+    click(buttonWithText(prompt, QStringLiteral("Okay")));
+    EXPECT_TRUE(waitGone(info));
+
+    struct Way {
+        const char* button;  // none: the window's own close
+        const char* answer;
+        bool allowed;
+    };
+    for (const Way& way : {Way{"Allow ads", "enable_btn_clicked", true}, Way{"Not now", "disable_btn_clicked", false},
+                           Way{nullptr, "close_btn_clicked", false}}) {
+        SCOPED_TRACE(way.answer);
+        confSetBool("tvx.enable_programmatic_ads", false);
+        plrfake::clear();
+        invoke(g_plr->qmlRoot, "fUiHideBootProgressBar", {true});
+        prompt = waitForWindow(offer);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->property("title").toString(), QStringLiteral("Allow ads?"));
+        if (way.button)
+            click(buttonWithText(prompt, QString::fromLatin1(way.button)));
+        else
+            prompt->close();
+        EXPECT_TRUE(waitGone(offer));
+        EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("setting(").empty(); }));
+        ASSERT_EQ(plrfake::callsOf("setting(").size(), 1u);
+        EXPECT_EQ(plrfake::callsOf("setting(")[0].rfind(
+                      std::string("setting(programmatic_ads_preference_popup|allow_ads|") + way.answer, 0),
+                  0u)
+            << plrfake::callsOf("setting(")[0];
+        EXPECT_EQ(confGetBool("tvx.enable_programmatic_ads"), way.allowed);
+    }
+    invoke(g_plr->qmlRoot, "fUiHideBootProgressBar", {false});
+    plrtest::settle();
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        EXPECT_FALSE(w->objectName() == offer && w->isVisible()) << "no offer unless the boot data asked for it";
+}
+
 TEST_F(PlrQmlTest, BackendActionsReachTheGuestAndTheConfiguration) {
     tvxtest::TempDir dir;
     confSetString("tvx.media_folder", dir.file("Media"));
@@ -988,6 +1038,20 @@ TEST_F(PlrQmlTest, ScreenshotGameControlsUpdatedPrompt) {
     ASSERT_NE(prompt, nullptr);
     pause();
     plrtest::expectScreenshot(prompt, scaled("plr_game_controls_updated"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotAdsPrompts) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    for (const auto& [boot, name, shot] : {std::tuple{false, "adsInfoPrompt", "plr_ads_info_prompt"},
+                                          std::tuple{true, "adsPreferencePrompt", "plr_ads_preference_prompt"}}) {
+        invoke(g_plr->qmlRoot, "fShowAdsInfoPrompt", {boot});
+        QQuickWindow* prompt = waitForWindow(QString::fromLatin1(name));
+        ASSERT_NE(prompt, nullptr) << name;
+        pause();
+        plrtest::expectScreenshot(prompt, scaled(shot));
+        prompt->close();
+        EXPECT_TRUE(waitGone(QString::fromLatin1(name)));
+    }
 }
 
 TEST_F(PlrQmlTest, ScreenshotChargerWarningAndPanTooltip) {
