@@ -110,6 +110,9 @@ public:
 
     bool adInitialized = false;
     int currentBannerWidth = 0;
+    // How far right of its place the widened window was kept so that it stays on its screen;
+    // given back as the column narrows.
+    int keptRightBy = 0;
     bool refreshCounterLocked = false;
     QString adProvider;
     QString adUnit;

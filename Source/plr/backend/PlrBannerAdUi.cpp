@@ -3,6 +3,7 @@
 // macros and statistics) and the list the column repeats over.
 #include <QtWebChannel/qqmlwebchannel.h>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QUrl>
 #include <QtQml>
 
@@ -232,8 +233,21 @@ void PlrBannerAdUi::applyVisibility(bool hidden) {
     const QRect cur = g_plr->mainWindow->geometry();
     const int width = cur.width() + c - old;
     currentBannerWidth = fullScreen() ? 0 : c;
-    // The left edge moves by the change of the column, so the guest view keeps its place.
-    const int x = cur.x() + old - currentBannerWidth;
+    // The left edge moves by the change of the column, so the guest view keeps its place, but
+    // the window stays on its screen.
+    int x = cur.x() + old - currentBannerWidth;
+    if (currentBannerWidth < old) {
+        const int back = std::min(keptRightBy, old - currentBannerWidth);
+        x -= back;
+        keptRightBy -= back;
+    } else if (const QScreen* screen = g_plr->mainWindow->screen(); screen && !g_plr->isMaximized) {
+        const int frameLeft = cur.x() - g_plr->mainWindow->frameGeometry().x();
+        const int leftmost = screen->availableGeometry().left() + frameLeft;
+        if (x < leftmost) {
+            keptRightBy += leftmost - x;
+            x = leftmost;
+        }
+    }
     if (g_plr->isMaximized)
         plrRepositionChildWindows();
     else

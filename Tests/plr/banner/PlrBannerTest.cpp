@@ -412,6 +412,20 @@ TEST_F(BannerTest, ShowingWidensTheWindowToTheLeftAndHidingGivesItBack) {
     EXPECT_FALSE(v->isAdVisible());
     EXPECT_EQ(g_plr->mainWindow->x(), 400);
     EXPECT_EQ(g_plr->mainWindow->width(), 960);
+    // Near the screen's left edge the window widens only as far as the edge, and gives the
+    // difference back when the column goes.
+    const int screenLeft = g_plr->mainWindow->screen()->availableGeometry().left();
+    g_plr->mainWindow->setGeometry(screenLeft + 30, 100, 960, 540);
+    settle();
+    ASSERT_EQ(g_plr->mainWindow->x(), screenLeft + 30);
+    v->adUnhide();
+    settle();
+    EXPECT_EQ(g_plr->mainWindow->x(), screenLeft);
+    EXPECT_EQ(g_plr->mainWindow->width(), 960 + w);
+    v->adHide();
+    settle();
+    EXPECT_EQ(g_plr->mainWindow->x(), screenLeft + 30);
+    EXPECT_EQ(g_plr->mainWindow->width(), 960);
     // Full screen: a resize keeps the left inset and the banner claims nothing.
     v->adUnhide();
     g_plr->isFullscreen = true;
