@@ -37,7 +37,7 @@ constexpr int kLogModule = XLOG_MODULE_MNS;
 const QString kFileTime = QStringLiteral("yyyyMMdd'T'HHmmss");
 
 struct LogState {
-    std::mutex mutex;     // guards `published`
+    std::mutex mutex;      // guards `published`
     QJsonArray published;  // the entries the model was last given, in their file form
     // The GUI thread's.
     std::shared_ptr<MnsMacroHistoryViewModel> model;

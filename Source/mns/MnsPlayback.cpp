@@ -65,10 +65,9 @@ XthrPool& runLogWriter() {
 }
 
 void logRun(const std::string& name, int status, bool success) {
-    xthrPoolAddTask(&runLogWriter(), [time = QDateTime::currentDateTime(), name,
-                                      source = confGetInstanceString("display_name"), status, success] {
-        mnsLogMacroEvent(time, name, source, status, success, false);
-    });
+    xthrPoolAddTask(&runLogWriter(),
+                    [time = QDateTime::currentDateTime(), name, source = confGetInstanceString("display_name"), status,
+                     success] { mnsLogMacroEvent(time, name, source, status, success, false); });
 }
 
 bool isButtonDown(int type) { return type == 4 || type == 6 || type == 8 || type == 10 || type == 12; }

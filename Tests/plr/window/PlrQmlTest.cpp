@@ -1043,7 +1043,7 @@ TEST_F(PlrQmlTest, ScreenshotGameControlsUpdatedPrompt) {
 TEST_F(PlrQmlTest, ScreenshotAdsPrompts) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";
     for (const auto& [boot, name, shot] : {std::tuple{false, "adsInfoPrompt", "plr_ads_info_prompt"},
-                                          std::tuple{true, "adsPreferencePrompt", "plr_ads_preference_prompt"}}) {
+                                           std::tuple{true, "adsPreferencePrompt", "plr_ads_preference_prompt"}}) {
         invoke(g_plr->qmlRoot, "fShowAdsInfoPrompt", {boot});
         QQuickWindow* prompt = waitForWindow(QString::fromLatin1(name));
         ASSERT_NE(prompt, nullptr) << name;
