@@ -12,8 +12,8 @@ struct FolderState {
 };
 
 FolderState& folderState() {
-    static FolderState s;
-    return s;
+    static FolderState* s = new FolderState;  // never freed: detached writers of the log ask for it at exit
+    return *s;
 }
 
 }  // namespace

@@ -34,7 +34,8 @@
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_MNS;
-const QString kFileTime = QStringLiteral("yyyyMMdd'T'HHmmss");
+// A view of static text: the detached threads that write the log may still run at exit.
+constexpr QStringView kFileTime = u"yyyyMMdd'T'HHmmss";
 
 struct LogState {
     std::mutex mutex;      // guards `published`
@@ -43,8 +44,14 @@ struct LogState {
     std::shared_ptr<MnsMacroHistoryViewModel> model;
 };
 
-std::mutex g_statesMutex;
-std::function<std::vector<std::pair<std::string, int>>()> g_states;  // a test's
+struct StatesHook {
+    std::mutex mutex;
+    std::function<std::vector<std::pair<std::string, int>>()> states;  // a test's
+};
+StatesHook& statesHook() {
+    static StatesHook* h = new StatesHook;  // used by detached threads until the process ends
+    return *h;
+}
 std::atomic<void (*)(std::shared_ptr<MnsMacroHistoryViewModel>)> g_sink{nullptr};
 
 LogState& logState() {
@@ -345,15 +352,15 @@ void mnsOnMacroLogsChanged() {
 
 std::vector<std::pair<std::string, int>> mnsInstanceStates() {
     {
-        std::lock_guard lock(g_statesMutex);
-        if (g_states) return g_states();
+        std::lock_guard lock(statesHook().mutex);
+        if (statesHook().states) return statesHook().states();
     }
     return csmGetInstanceStates();
 }
 
 void mnsSetInstanceStatesForTest(std::function<std::vector<std::pair<std::string, int>>()> states) {
-    std::lock_guard lock(g_statesMutex);
-    g_states = std::move(states);
+    std::lock_guard lock(statesHook().mutex);
+    statesHook().states = std::move(states);
 }
 
 void mnsSetMacroHistoryViewModelSink(void (*sink)(std::shared_ptr<MnsMacroHistoryViewModel>)) { g_sink = sink; }
