@@ -34,6 +34,8 @@ void plrUiMakeUrlInterceptor();
 void plrBackendSetWindowRects(int x, int y, int width, int height, double dpr);
 // The split-screen ad strip's width in guest pixels; 0 without a backend.
 int plrBackendAdsScreenWidth();
+// After a move or resize of the main window: the split banner's width for its new size.
+void plrBackendUpdateSplitBannerAdWidth();
 // GUI thread: the browser over the guest view (in full screen or maximised: the main
 // window less the guest view's insets).
 void plrBrowserWindowReposition();

@@ -47,6 +47,10 @@ void plrBackendSetWindowRects(int x, int y, int width, int height, double dpr) {
 
 int plrBackendAdsScreenWidth() { return g_plr && g_plr->plrBackend ? g_plr->plrBackend->getAdsScreenWidth() : 0; }
 
+void plrBackendUpdateSplitBannerAdWidth() {
+    if (g_plr && g_plr->adsBackend) g_plr->adsBackend->updateSplitBannerAdWidth();
+}
+
 void PlrBackend::setBackendUiParams(int left, int top, int right, int bottom, int minimumWidth) {
     if (!g_plr) return;
     g_plr->glContainerLeft = left;

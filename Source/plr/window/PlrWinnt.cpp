@@ -116,7 +116,7 @@ bool mainWindowMessage(const WinMsg& m, qintptr* result) {
             plrInterstitialAdRepositionUi(plrGetInterstitialAds());
             plrBrowserWindowReposition();
             plrOnboardingRepositionWindow();
-            if (g_plr->adsBackend) g_plr->adsBackend->updateSplitBannerAdWidth();
+            plrBackendUpdateSplitBannerAdWidth();
             return false;
         case WIN_WM_SIZE:
             g_plr->screenChangedMark = false;
