@@ -57,6 +57,15 @@ inline std::vector<QString> toasts() {
     return out;
 }
 
+// The toast on screen with this text: a late toast of an earlier case may show beside it.
+inline QQuickWindow* shownToast(const QString& text) {
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->objectName() == QLatin1String("plrToast") && window->isVisible() &&
+            window->property("text").toString() == text)
+            return qobject_cast<QQuickWindow*>(window);
+    return nullptr;
+}
+
 inline bool toastShown(const QString& text, std::chrono::milliseconds wait = std::chrono::seconds(5)) {
     return tvxtest::pumpUntil(
         [&] {

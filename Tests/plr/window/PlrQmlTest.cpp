@@ -113,6 +113,7 @@ QObject* child(const char* name) { return g_plr->mainWindow->findChild<QObject*>
 
 QQuickItem* item(const char* name) { return g_plr->mainWindow->findChild<QQuickItem*>(QString::fromLatin1(name)); }
 
+using plrqml::shownToast;
 using plrqml::shownWindow;
 using plrqml::toasts;
 using plrqml::toastShown;
@@ -1072,7 +1073,7 @@ TEST_F(PlrQmlTest, ScreenshotChargerWarningAndPanTooltip) {
 
     invoke(g_plr->qmlRoot, "fUiShowPanControlTooltip", {QStringLiteral("Tab")});
     ASSERT_TRUE(toastShown(QStringLiteral("Press {Tab} to use mouse for look around.")));
-    QQuickWindow* toast = shownWindow(QStringLiteral("plrToast"));
+    QQuickWindow* toast = shownToast(QStringLiteral("Press {Tab} to use mouse for look around."));
     ASSERT_NE(toast, nullptr);
     pause();
     plrtest::expectScreenshot(toast, scaled("plr_pan_tooltip"));
@@ -1082,7 +1083,7 @@ TEST_F(PlrQmlTest, ScreenshotToastAndToolTip) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";
     invoke(g_plr->qmlRoot, "fShowImportSuccessPopup");
     ASSERT_TRUE(toastShown(QStringLiteral("File(s) imported to Media Manager")));
-    QQuickWindow* toast = shownWindow(QStringLiteral("plrToast"));
+    QQuickWindow* toast = shownToast(QStringLiteral("File(s) imported to Media Manager"));
     ASSERT_NE(toast, nullptr);
     pause();
     plrtest::expectScreenshot(toast, scaled("plr_toast"));

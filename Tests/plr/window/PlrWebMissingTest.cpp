@@ -53,7 +53,7 @@ TEST(PlrWebMissing, ScreenshotTheBrowserCannotOpen) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
     plrShowBrowserWindow(true);
     ASSERT_TRUE(plrqml::toastShown(QStringLiteral("The browser cannot open")));
-    QQuickWindow* toast = plrqml::shownWindow(QStringLiteral("plrToast"));
+    QQuickWindow* toast = plrqml::shownToast(QStringLiteral("The browser cannot open"));
     ASSERT_NE(toast, nullptr);
     plrtest::settle();
     plrtest::expectScreenshot(toast, QStringLiteral("plr_toast_no_web_module_%1x").arg(plrGetQtScaleFactor()));
