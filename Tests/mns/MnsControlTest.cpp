@@ -4,6 +4,7 @@
 // the shortcuts and the manager window's resize bands.
 #include <QVariant>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -77,10 +78,11 @@ struct Played {
     double atMs;
 };
 
-// A played gap never comes early; a loaded machine may make it late.
+// A played gap never comes early; a loaded machine may make it late, though never
+// as late as a wrongly applied speed would (half again the gap, at least 25 ms).
 void expectGap(double actualMs, double expectedMs) {
     EXPECT_GE(actualMs, expectedMs - 0.5);
-    EXPECT_LE(actualMs, expectedMs + 25);
+    EXPECT_LE(actualMs, expectedMs + std::max(25.0, expectedMs / 2));
 }
 
 std::string describe(const MnsInputEvent& e) {

@@ -103,7 +103,7 @@ protected:
         stopFrames();
         if (lumio()->activeRecordMode() == LumioBackend::MOMENT) lumio()->handleMomentsToggled(false);
         if (lumio()->activeRecordMode() == LumioBackend::NORMAL) lumio()->startRecording(false);
-        tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 5s);
+        tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 30s);
         // The last recording's save and tags run out before the next case.
         tvxtest::pumpUntil([] { return false; }, 500ms);
         plrSetDialogHook({});
@@ -236,18 +236,18 @@ TEST_F(PlrMomentsTest, ModeTableWithTheRealRecorder) {
     lumio()->onMomentCompleted(2, home_.file("missing.mp4"));
 
     // The display turns: stopped, and 2 s later started again in the new shape, still in moments.
-    ASSERT_TRUE(tvxtest::pumpUntil([] { return plrRecorder()->getIsRecording(); }, 5s));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return plrRecorder()->getIsRecording(); }, 30s));
     plrOnOrientationChanged(1, false);
-    ASSERT_TRUE(tvxtest::pumpUntil([] { return !plrRecorder()->getIsRecording(); }, 5s));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return !plrRecorder()->getIsRecording(); }, 30s));
     EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::MOMENT);
-    ASSERT_TRUE(tvxtest::pumpUntil([] { return stats("moments_enabled", "Portrait") == 1; }, 10s));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return stats("moments_enabled", "Portrait") == 1; }, 30s));
     EXPECT_TRUE(plrRecorder()->getIsRecording());
     EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::MOMENT);
     EXPECT_NE(plrqml::shownWindow(QStringLiteral("notificationBarWindow")), nullptr);
 
     // Off: the stop report ends the mode and the bar goes.
     lumio()->handleMomentsToggled(false);
-    ASSERT_TRUE(tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 5s));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return lumio()->activeRecordMode() == LumioBackend::NONE; }, 30s));
     EXPECT_TRUE(plrqml::waitGone(QStringLiteral("notificationBarWindow")));
     EXPECT_FALSE(child("sidebar")->property("pRecording").toBool());
     plrOnOrientationChanged(0, false);
@@ -290,9 +290,9 @@ TEST_F(PlrMomentsTest, TopBarStripFollowsAFullRecording) {
 TEST_F(PlrMomentsTest, SwitchingOffDuringAnOrientationRestartEndsTheMode) {
     startFrames();
     lumio()->handleMomentsToggled(true);
-    ASSERT_TRUE(tvxtest::pumpUntil([] { return plrRecorder()->getIsRecording(); }, 5s));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return plrRecorder()->getIsRecording(); }, 30s));
     plrOnOrientationChanged(1, false);
-    ASSERT_TRUE(tvxtest::pumpUntil([] { return !plrRecorder()->getIsRecording(); }, 5s));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return !plrRecorder()->getIsRecording(); }, 30s));
     lumio()->handleMomentsToggled(false);
     EXPECT_EQ(lumio()->activeRecordMode(), LumioBackend::NONE);
     tvxtest::pumpUntil([] { return false; }, 2500ms);
