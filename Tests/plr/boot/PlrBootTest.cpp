@@ -208,11 +208,18 @@ protected:
     }
     QString backendText(const char* property) { return g_plr->plrBackend->property(property).toString(); }
     size_t requestCount() { return cldtest::requests().size(); }
-    bool requested(size_t from, const std::string& path) {
-        const auto all = cldtest::waitRequests(from, std::chrono::milliseconds(300));
-        for (size_t i = from; i < all.size(); ++i)
-            if (all[i].path() == path) return true;
-        return false;
+    // Whether a request to `path` came after the first `from`, waiting for it up to `wait`
+    // (the requests are made on workers).
+    bool requested(size_t from, const std::string& path,
+                   std::chrono::milliseconds wait = std::chrono::milliseconds(300)) {
+        return tvxtest::pumpUntil(
+            [&] {
+                const auto all = cldtest::waitRequests(from, std::chrono::milliseconds(0));
+                for (size_t i = from; i < all.size(); ++i)
+                    if (all[i].path() == path) return true;
+                return false;
+            },
+            wait);
     }
 
     FakeApps apps_;
@@ -319,7 +326,7 @@ TEST_F(BootTest, EverySectionOfAFullReplyReachesItsConsumer) {
               (std::vector<std::string>{"onboardings(2)", "adsInit(Pie64_2)",
                                         R"(interstitial(["com.a"],{"url":"x"},2,3))", R"(lumio({"login_url":"u"}))",
                                         R"(banner(["com.b"],{"s":1}))", "lsg(gui:com.live,com.stream)"}));
-    EXPECT_TRUE(requested(from, "/loft_player/app_package_custom_info"));
+    EXPECT_TRUE(requested(from, "/loft_player/app_package_custom_info", std::chrono::seconds(10)));
     EXPECT_FALSE(g_plr->bootDataFlag.load());  // programmatic ads are on: no prompt
     EXPECT_EQ(frequencies(), (std::map<int32_t, int32_t>{{0, 1}, {7, 3}}));
     EXPECT_EQ(g_plr->adsBackend->androidAdsMinIapAgeDays.load(), 9);
@@ -408,7 +415,9 @@ TEST_F(BootTest, AnEmptyObjectSendsOnlyTheTitleRequestAndOnlyWithTheLock) {
         EXPECT_TRUE(logged("Failed to parse lumio data. exc "));
         EXPECT_EQ(log_->lines(kPlr).size(), 2u);
         EXPECT_TRUE(calls().empty());
-        EXPECT_EQ(requested(from, "/loft_player/app_package_custom_info"), owner);
+        EXPECT_EQ(requested(from, "/loft_player/app_package_custom_info",
+                            owner ? std::chrono::milliseconds(10000) : std::chrono::milliseconds(300)),
+                  owner);
     }
 }
 
