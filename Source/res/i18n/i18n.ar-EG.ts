@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>تم استيراد %1 من وحدات الماكرو بنجاح.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>حول هذه الإعلانات</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>الإعلانات تبقي %1 مجانيًا. يمكنك إيقافها من الإعدادات &gt; التفضيلات.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>هل تريد السماح بالإعلانات؟</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>الإعلانات تبقي %1 مجانيًا. اسمح بها لدعمه؛ يمكنك تغيير ذلك في أي وقت من الإعدادات &gt; التفضيلات.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>السماح بالإعلانات</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>ليس الآن</translation>
+        </message>
     </context>
 </TS>

@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>%1 Makros erfolgreich importiert.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>Über diese Werbung</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Werbung hält %1 kostenlos. Du kannst sie unter Einstellungen &gt; Einstellungen ausschalten.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>Werbung zulassen?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Werbung hält %1 kostenlos. Lass sie zu, um es zu unterstützen; du kannst das jederzeit unter Einstellungen &gt; Einstellungen ändern.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Werbung zulassen</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Nicht jetzt</translation>
+        </message>
     </context>
 </TS>

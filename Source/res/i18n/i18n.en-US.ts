@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>%1 macros imported successfully.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>About these ads</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>Allow ads?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Allow ads</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Not now</translation>
+        </message>
     </context>
 </TS>

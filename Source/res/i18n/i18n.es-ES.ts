@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>Se han importado %1 macros correctamente.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>Acerca de estos anuncios</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Los anuncios mantienen %1 gratis. Puedes desactivarlos en Ajustes &gt; Preferencias.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>¿Permitir anuncios?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Los anuncios mantienen %1 gratis. Permítelos para apoyarlo; puedes cambiarlo en cualquier momento en Ajustes &gt; Preferencias.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Permitir anuncios</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Ahora no</translation>
+        </message>
     </context>
 </TS>

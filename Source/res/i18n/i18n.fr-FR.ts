@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>%1 macros importées avec succès.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>À propos de ces publicités</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Les publicités permettent à %1 de rester gratuit. Vous pouvez les désactiver dans Paramètres &gt; Préférences.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>Autoriser les publicités ?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Les publicités permettent à %1 de rester gratuit. Autorisez-les pour le soutenir ; vous pouvez changer cela à tout moment dans Paramètres &gt; Préférences.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Autoriser les publicités</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Pas maintenant</translation>
+        </message>
     </context>
 </TS>

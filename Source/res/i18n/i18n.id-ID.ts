@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>%1 makro berhasil diimpor.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>Tentang iklan ini</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Iklan membuat %1 tetap gratis. Anda dapat menonaktifkannya di Pengaturan &gt; Preferensi.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>Izinkan iklan?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Iklan membuat %1 tetap gratis. Izinkan iklan untuk mendukungnya; Anda dapat mengubahnya kapan saja di Pengaturan &gt; Preferensi.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Izinkan iklan</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Jangan sekarang</translation>
+        </message>
     </context>
 </TS>

@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>%1 macro importate correttamente.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>Informazioni su questi annunci</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Gli annunci mantengono %1 gratuito. Puoi disattivarli in Impostazioni &gt; Preferenze.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>Consentire gli annunci?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Gli annunci mantengono %1 gratuito. Consentili per sostenerlo; puoi cambiare idea in qualsiasi momento in Impostazioni &gt; Preferenze.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Consenti gli annunci</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Non ora</translation>
+        </message>
     </context>
 </TS>

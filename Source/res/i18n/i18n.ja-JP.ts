@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>%1 個のマクロをインポートしました。</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>この広告について</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>広告によって %1 は無料で提供されています。設定 &gt; 基本設定 でオフにできます。</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>広告を許可しますか?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>広告によって %1 は無料で提供されています。広告を許可して応援してください。設定 &gt; 基本設定 でいつでも変更できます。</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>広告を許可する</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>今はしない</translation>
+        </message>
     </context>
 </TS>

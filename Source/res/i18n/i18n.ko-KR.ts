@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>매크로 %1개를 가져왔습니다.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>이 광고 정보</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>광고 덕분에 %1을(를) 무료로 이용할 수 있습니다. 설정 &gt; 환경설정에서 끌 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>광고를 허용하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>광고 덕분에 %1을(를) 무료로 이용할 수 있습니다. 광고를 허용해 지원해 주세요. 설정 &gt; 환경설정에서 언제든지 변경할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>광고 허용</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>나중에</translation>
+        </message>
     </context>
 </TS>

@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>Zaimportowano makra: %1.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>Informacje o tych reklamach</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Reklamy sprawiają, że %1 jest darmowy. Możesz je wyłączyć w Ustawienia &gt; Preferencje.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>Zezwolić na reklamy?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Reklamy sprawiają, że %1 jest darmowy. Zezwól na nie, aby go wspierać; możesz to zmienić w dowolnym momencie w Ustawienia &gt; Preferencje.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Zezwalaj na reklamy</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Nie teraz</translation>
+        </message>
     </context>
 </TS>

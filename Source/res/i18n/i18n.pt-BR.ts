@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>%1 macros importadas com sucesso.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>Sobre estes anúncios</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Os anúncios mantêm o %1 gratuito. Você pode desativá-los em Configurações &gt; Preferências.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>Permitir anúncios?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Os anúncios mantêm o %1 gratuito. Permita-os para apoiá-lo; você pode mudar isso a qualquer momento em Configurações &gt; Preferências.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Permitir anúncios</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Agora não</translation>
+        </message>
     </context>
 </TS>

@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>Импортировано макросов: %1.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>Об этой рекламе</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Реклама позволяет %1 оставаться бесплатным. Её можно отключить в разделе Настройки &gt; Предпочтения.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>Разрешить рекламу?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Реклама позволяет %1 оставаться бесплатным. Разрешите её, чтобы поддержать проект; это можно изменить в любой момент в разделе Настройки &gt; Предпочтения.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Разрешить рекламу</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Не сейчас</translation>
+        </message>
     </context>
 </TS>

@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>นำเข้ามาโคร %1 รายการสำเร็จแล้ว</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>เกี่ยวกับโฆษณาเหล่านี้</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>โฆษณาช่วยให้ %1 ใช้งานได้ฟรี คุณปิดได้ที่ การตั้งค่า &gt; การกำหนดลักษณะ</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>อนุญาตโฆษณาหรือไม่</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>โฆษณาช่วยให้ %1 ใช้งานได้ฟรี อนุญาตโฆษณาเพื่อสนับสนุน คุณเปลี่ยนได้ทุกเมื่อที่ การตั้งค่า &gt; การกำหนดลักษณะ</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>อนุญาตโฆษณา</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>ไม่ใช่ตอนนี้</translation>
+        </message>
     </context>
 </TS>

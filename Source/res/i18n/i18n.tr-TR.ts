@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>%1 makro başarıyla içe aktarıldı.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>Bu reklamlar hakkında</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Reklamlar %1 uygulamasını ücretsiz tutar. Bunları Ayarlar &gt; Tercihler bölümünden kapatabilirsiniz.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>Reklamlara izin verilsin mi?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Reklamlar %1 uygulamasını ücretsiz tutar. Desteklemek için reklamlara izin verin; bunu istediğiniz zaman Ayarlar &gt; Tercihler bölümünden değiştirebilirsiniz.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Reklamlara izin ver</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Şimdi değil</translation>
+        </message>
     </context>
 </TS>

@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>Đã nhập thành công %1 macro.</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>Về các quảng cáo này</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>Quảng cáo giúp %1 luôn miễn phí. Bạn có thể tắt chúng trong Cài đặt &gt; Tùy chọn.</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>Cho phép quảng cáo?</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>Quảng cáo giúp %1 luôn miễn phí. Hãy cho phép quảng cáo để ủng hộ; bạn có thể thay đổi bất cứ lúc nào trong Cài đặt &gt; Tùy chọn.</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>Cho phép quảng cáo</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>Để sau</translation>
+        </message>
     </context>
 </TS>

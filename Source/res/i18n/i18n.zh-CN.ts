@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>已成功导入 %1 个宏。</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>关于这些广告</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>广告让 %1 保持免费。您可以在 设置 &gt; 偏好设置 中关闭广告。</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>允许广告？</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>广告让 %1 保持免费。允许广告即可支持我们；您可以随时在 设置 &gt; 偏好设置 中更改。</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>允许广告</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>暂不</translation>
+        </message>
     </context>
 </TS>

@@ -3508,5 +3508,29 @@
             <source>%1 macros imported successfully.</source>
             <translation>已成功匯入 %1 個巨集。</translation>
         </message>
+        <message>
+            <source>About these ads</source>
+            <translation>關於這些廣告</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. You can turn them off in Settings &gt; Preferences.</source>
+            <translation>廣告讓 %1 保持免費。您可以在 設定 &gt; 偏好設定 中關閉廣告。</translation>
+        </message>
+        <message>
+            <source>Allow ads?</source>
+            <translation>允許廣告？</translation>
+        </message>
+        <message>
+            <source>Ads keep %1 free. Allow them to support it; you can change this at any time in Settings &gt; Preferences.</source>
+            <translation>廣告讓 %1 保持免費。允許廣告即可支持我們；您可以隨時在 設定 &gt; 偏好設定 中變更。</translation>
+        </message>
+        <message>
+            <source>Allow ads</source>
+            <translation>允許廣告</translation>
+        </message>
+        <message>
+            <source>Not now</source>
+            <translation>暫不</translation>
+        </message>
     </context>
 </TS>

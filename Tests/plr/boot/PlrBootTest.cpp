@@ -405,7 +405,9 @@ TEST_F(BootTest, AMalformedSectionFailsAloneAndLaterSectionsRun) {
 }
 
 TEST_F(BootTest, AnEmptyObjectSendsOnlyTheTitleRequestAndOnlyWithTheLock) {
-    for (bool owner : {true, false}) {
+    // The lock-less case first: the owner's title request is answered on a worker, whose
+    // late log line would land in the next case's capture.
+    for (bool owner : {false, true}) {
         SCOPED_TRACE(owner);
         setOwner(owner);
         log_->clear();
@@ -413,7 +415,8 @@ TEST_F(BootTest, AnEmptyObjectSendsOnlyTheTitleRequestAndOnlyWithTheLock) {
         plrHandleBootTimeData(0, "{}");
         EXPECT_TRUE(logged("getBootTimeData response received"));
         EXPECT_TRUE(logged("Failed to parse lumio data. exc "));
-        EXPECT_EQ(log_->lines(kPlr).size(), 2u);
+        const auto lines = log_->texts(kPlr);
+        EXPECT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
         EXPECT_TRUE(calls().empty());
         EXPECT_EQ(requested(from, "/loft_player/app_package_custom_info",
                             owner ? std::chrono::milliseconds(10000) : std::chrono::milliseconds(300)),
