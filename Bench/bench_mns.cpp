@@ -425,10 +425,60 @@ double p99Of(std::vector<double> v) {
 
 double g_resumeWakeP99 = 0, g_stopWakeP99 = 0, g_cvWakeP99 = 0;
 
+// The floor: a long-lived thread waiting on a condition variable for the next round, as the paused
+// run's thread does, woken by a flag and notify_all.
+class ConditionWaker {
+public:
+    ConditionWaker()
+        : thread_([this] {
+              std::unique_lock lock(mutex_);
+              for (;;) {
+                  cond_.wait(lock, [&] { return round_ != seen_ || quit_; });
+                  if (quit_) return;
+                  woke_ = Clock::now();
+                  seen_ = round_;
+                  ack_.notify_all();
+              }
+          }) {}
+    ~ConditionWaker() {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        cond_.notify_all();
+        thread_.join();
+    }
+    // The wake time, in ms, of one notify after the waiter has idled `idle`.
+    double sample(std::chrono::milliseconds idle) {
+        std::this_thread::sleep_for(idle);
+        const Clock::time_point notified = Clock::now();
+        uint64_t round;
+        {
+            std::lock_guard lock(mutex_);
+            round = ++round_;
+        }
+        cond_.notify_all();
+        std::unique_lock lock(mutex_);
+        ack_.wait(lock, [&] { return seen_ == round; });
+        return usSince(notified, woke_) / 1000.0;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cond_, ack_;
+    uint64_t round_ = 0, seen_ = 0;
+    bool quit_ = false;
+    Clock::time_point woke_;
+    std::thread thread_;
+};
+
 // The first event pauses the run (as the pause button would, from its own thread) and the second is
 // due at once: from the resume to the second event. Stop while a key is held: from the stop to its release.
+// Each round also takes one floor sample, so both see the same machine: a p99 of samples taken
+// seconds apart mostly compares two moments of the scheduler.
 void BM_PauseResumeStopWake(benchmark::State& state) {
-    std::vector<double> resume, stop;
+    std::vector<double> resume, stop, floor;
+    ConditionWaker waker;
     for (auto _ : state) {
         PlaybackList list(g_listFolder + "/wake");
         MnsEventList events;
@@ -436,7 +486,8 @@ void BM_PauseResumeStopWake(benchmark::State& state) {
         events.push_back(std::make_unique<MnsKeyEvent>(0, 47, 1));
         events.push_back(std::make_unique<MnsKeyEvent>(600'000, 48, 1));
         list.add("Wake", std::move(events));
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 400; ++i) {
+            floor.push_back(waker.sample(std::chrono::milliseconds(30)));
             std::mutex mutex;
             std::condition_variable cond;
             std::vector<Clock::time_point> arrived;
@@ -476,38 +527,10 @@ void BM_PauseResumeStopWake(benchmark::State& state) {
     }
     g_resumeWakeP99 = p99Of(resume);
     g_stopWakeP99 = p99Of(stop);
+    g_cvWakeP99 = p99Of(floor);
     state.counters["resume_p99_ms"] = g_resumeWakeP99;
     state.counters["stop_p99_ms"] = g_stopWakeP99;
-}
-
-// The floor: a thread waiting on a condition variable, woken by a flag and notify_all after
-// the same 30 ms the paused run waits (a longer sleep wakes later).
-void BM_ConditionWakeFloor(benchmark::State& state) {
-    std::vector<double> wake;
-    for (auto _ : state) {
-        for (int i = 0; i < 200; ++i) {
-            std::mutex mutex;
-            std::condition_variable cond;
-            bool flag = false;
-            Clock::time_point woke;
-            std::thread waiter([&] {
-                std::unique_lock lock(mutex);
-                cond.wait(lock, [&] { return flag; });
-                woke = Clock::now();
-            });
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            const Clock::time_point notified = Clock::now();
-            {
-                std::lock_guard lock(mutex);
-                flag = true;
-            }
-            cond.notify_all();
-            waiter.join();
-            wake.push_back(usSince(notified, woke) / 1000.0);
-        }
-    }
-    g_cvWakeP99 = p99Of(wake);
-    state.counters["p99_ms"] = g_cvWakeP99;
+    state.counters["floor_p99_ms"] = g_cvWakeP99;
 }
 
 // 2,000 macros with shortcuts; a combination none of them has, so every row is compared.
@@ -539,7 +562,6 @@ void BM_ShortcutHashFloor(benchmark::State& state) {
 BENCHMARK(BM_ShortcutPressed);
 BENCHMARK(BM_ShortcutHashFloor);
 BENCHMARK(BM_PauseResumeStopWake)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConditionWakeFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackLateness)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaitUntilLoopFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 
