@@ -1,7 +1,7 @@
 // The interstitial placement's two hot paths, each beside its floor:
 //  - the rotation's findNext and current over 20 servers x weight 5 x 1,000
 //    creatives against reading the 20 creative counts once (target <= 3x: no
-//    list is copied per call);
+//    list is copied per call), findNext also with its info line filtered out;
 //  - canShowAd (its one commit per launch) while three other processes commit
 //    the same configuration file, against one commit of one key under the same
 //    load (target <= 1.5x; p99 of both reported).
@@ -26,6 +26,7 @@
 #include "plr/PlrAds.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
+#include "xpl/Xlog.h"
 
 // The camera's host interface, which the player's guest-call handlers bring.
 int plrGetOrientation() { return 0; }
@@ -71,6 +72,16 @@ void BM_FindNext(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(rotation.findNext(servers(), {}));
 }
 
+// The same with the player's info lines filtered out: the rotation's own walk, without the
+// "Next ad fetched" line each call writes (one write() into the log, microseconds against a
+// floor of a hundred nanoseconds).
+void BM_FindNextUnlogged(benchmark::State& state) {
+    IncrementalBehavior rotation;
+    xlogSetLevels("PLR:W");
+    for (auto _ : state) benchmark::DoNotOptimize(rotation.findNext(servers(), {}));
+    xlogSetLevels("PLR:I");
+}
+
 void BM_Current(benchmark::State& state) {
     IncrementalBehavior rotation;
     for (int i = 0; i < 77777; ++i) rotation.findNext(servers(), {});  // deep into the slots
@@ -111,6 +122,7 @@ void BM_CanShowAd(benchmark::State& state) {
 
 BENCHMARK(BM_CountsFloor);
 BENCHMARK(BM_FindNext);
+BENCHMARK(BM_FindNextUnlogged);
 BENCHMARK(BM_Current);
 BENCHMARK(BM_CommitOneKeyFloor)->UseRealTime();
 BENCHMARK(BM_CanShowAd)->UseRealTime();
@@ -145,6 +157,7 @@ int main(int argc, char** argv) {
     for (pid_t pid : others) kill(pid, SIGTERM);
     for (pid_t pid : others) waitpid(pid, nullptr, 0);
     reporter.printRatio("BM_FindNext", "BM_CountsFloor", 3.0);
+    reporter.printRatio("BM_FindNextUnlogged", "BM_CountsFloor", 3.0);
     reporter.printRatio("BM_Current", "BM_CountsFloor", 3.0);
     reporter.printRatio("BM_CanShowAd/real_time", "BM_CommitOneKeyFloor/real_time", 1.5);
     std::printf("p99 under three committing processes: canShowAd %.2f ms, one-key commit %.2f ms\n", g_canShowP99,

@@ -50,6 +50,7 @@
 #include "plr/client/PlrClient.h"
 #include "ui/UiKeyNames.h"
 #include "utl/Utl.h"
+#include "xpl/Xlog.h"
 
 // Nothing is played here.
 void plrInjectUiEventMns(int) {}
@@ -683,6 +684,15 @@ void BM_ScheduleAddRemoveTake(benchmark::State& state) {
     }
 }
 
+// The same with the macro module's info lines filtered out: the queue's own work, without the line
+// each add and remove writes (one write() into the log, microseconds against a heap step of tens of
+// nanoseconds).
+void BM_ScheduleAddRemoveTakeUnlogged(benchmark::State& state) {
+    xlogSetLevels("MNS:W");
+    BM_ScheduleAddRemoveTake(state);
+    xlogSetLevels("MNS:I");
+}
+
 // The floor: a heap of start times, 1,000 pushed and popped.
 void BM_HeapPushPopFloor(benchmark::State& state) {
     std::vector<int64_t> starts;
@@ -734,6 +744,7 @@ void BM_ImportConvertFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ScheduleAddRemoveTake)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScheduleAddRemoveTakeUnlogged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeapPushPopFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScheduleFireLateness)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaitUntilSystemFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -948,6 +959,7 @@ int main(int argc, char** argv) {
             p99Of(g_fireLateMs) <= 20 && fire <= 2 * std::max(floor, 0.001) ? "ok" : "OVER");
     }
     reporter.printRatio("BM_ScheduleAddRemoveTake", "BM_HeapPushPopFloor", 3.0);
+    reporter.printRatio("BM_ScheduleAddRemoveTakeUnlogged", "BM_HeapPushPopFloor", 3.0);
     reporter.printRatio("BM_ImportScan", "BM_ImportConvertFloor", 1.2);
     return 0;
 }

@@ -596,6 +596,11 @@ void GuestBoot::checkNavigationKeys(GuestHcall& hcall) {
         std::lock_guard lock(mutex_);
         bytes.swap(keyBytes_);
     }
+    // A key's bytes come one message each, so a look can fall between an extended key's E0 and
+    // its code: the E0 waits for the next look.
+    if (extendedPending_) bytes.insert(bytes.begin(), 0xE0);
+    extendedPending_ = !bytes.empty() && bytes.back() == 0xE0;
+    if (extendedPending_) bytes.pop_back();
     // Back (E0 6A) or Home (E0 10) pressed in an app: the launcher comes back.
     bool home = false;
     for (size_t i = 0; i + 1 < bytes.size(); ++i)
@@ -716,6 +721,23 @@ void GuestBoot::answer(const GuestGcallMessage& m, GuestHcall& hcall, int width,
             const std::vector<uint8_t> rgba = guestDrawHomeScreen(w, h, now.toString("HH:mm").toStdString(), dots);
             if (guestWritePng((fs::path(folders_.shared) / name).string(), rgba, w, h))
                 call(HCALL_OnScreenshotSaved, {gmsgStr(guestSharedPath(name))});
+            break;
+        }
+        case GCALL_LaunchActivity: {
+            // The host launches an app itself after its own check (a game rule's "Continue anyway"):
+            // a user app's screen opens as from its tile.
+            const std::string package = text(0);
+            const auto tile = std::find_if(std::begin(kTilePackages), std::end(kTilePackages),
+                                           [&](const char* p) { return package == p; });
+            if (tile == std::end(kTilePackages) || !opensApps()) break;
+            const int index = int(tile - std::begin(kTilePackages));
+            if (kTileSystem[index]) break;
+            {
+                std::lock_guard lock(mutex_);
+                openApp_ = index;
+            }
+            const std::string activity = text(1).empty() ? package + ".MainActivity" : text(1);
+            call(HCALL_OnActivityDisplayed, {gmsgStr(package), gmsgStr(activity), gmsgStr(kLauncherPackage)});
             break;
         }
         case GCALL_InstallApk: {

@@ -125,6 +125,7 @@ private:
     std::vector<std::vector<GuestTouchDot>> touchFrames_;
     std::vector<int> pressedTiles_;                // the tiles the last touch event held
     std::vector<uint8_t> keyBytes_;                // key bytes not looked at yet
+    bool extendedPending_ = false;                 // the boot thread's: the last look ended on an E0
     int openApp_ = -1;                             // the tile whose app shows, -1 for the launcher
     std::vector<std::string> otherImagePackages_;  // the host's list of SetDifferentImagesPkg
     int orientation_ = 0;

@@ -392,10 +392,21 @@ TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
     touch(4, true);
     touch(4, false);
     EXPECT_THAT(waitCalls("displayed com.tarvix.music", 1), ElementsAre("displayed com.tarvix.music"));
-    // Back (as the side bar and the macro layer send it) brings the launcher back.
-    ASSERT_EQ(inpSendKey(0xE06A, true), 0);
-    ASSERT_EQ(inpSendKey(0xE06A, false), 0);
-    EXPECT_THAT(waitCalls("displayed com.tarvix.launcher", 1), ElementsAre("displayed com.tarvix.launcher"));
+    // Back (as the side bar and the macro layer send it) brings the launcher back, each time.
+    const auto back = [&] {
+        const size_t shown = waitCalls("displayed com.tarvix.launcher", 0).size();
+        ASSERT_EQ(inpSendKey(0xE06A, true), 0);
+        ASSERT_EQ(inpSendKey(0xE06A, false), 0);
+        EXPECT_EQ(waitCalls("displayed com.tarvix.launcher", shown + 1).size(), shown + 1)
+            << testing::PrintToString(g_calls.all());
+    };
+    back();
+    // The host's own launch (after its check refused the tap) opens a user app, never a system one.
+    gcallLaunchActivityRpc("com.android.camera2", "com.android.camera2.MainActivity", "");
+    gcallLaunchActivityRpc("com.arcade.rush", "com.arcade.rush.MainActivity", "");
+    EXPECT_THAT(waitCalls("displayed com.arcade.rush", 1), ElementsAre("displayed com.arcade.rush"));
+    EXPECT_FALSE(has("displayed com.android.camera2"));
+    back();
     guestSetOpensApps(false);
 }
 
