@@ -509,6 +509,7 @@ void GuestBoot::run() {
             shutdown = shutdownAsked_;
         }
         if (shutdown) break;
+        const int appBefore = openApp();
         for (const GuestGcallMessage& m : hostCalls) {
             const int before = orientation();
             answer(m, hcall, width, height, dots);
@@ -516,10 +517,9 @@ void GuestBoot::run() {
             if (orientation() != before) dots.clear();
         }
         checkNavigationKeys(hcall);
-        const int before = openApp();
         checkTilePresses(hcall, width, height);
-        // A screen change leaves the dots of the screen before it.
-        if (openApp() != before) {
+        // A screen change (a host's launch, Back, a tile) leaves the dots of the screen before it.
+        if (openApp() != appBefore) {
             dots.clear();
             touches.clear();
         }
