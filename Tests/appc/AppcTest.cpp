@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -433,6 +434,38 @@ TEST_F(AppcTest, SyncMergeTable) {
     // Gone from map and file; its icon stays.
     EXPECT_TRUE(fs::exists(dir_ / "com.gone.png"));
     EXPECT_THAT(packages(*load()), ElementsAre("com.flag", "com.keep", "com.new"));
+}
+
+// The file is rewritten unless it is still the one this cache saved from the same map.
+TEST_F(AppcTest, ASyncThatChangesNothingRewritesOnlyAFileItDidNotSave) {
+    const std::string list = syncText("", "[" + rec("com.a") + "," + rec("com.b", R"(,"isFullScreen":true)") + "]");
+    auto cache = load();
+    ASSERT_EQ(cache->syncInstalledApps(list), 0);
+    const std::string saved = tvxtest::readFile(file().string());
+    const ino_t first = inode(file());
+    ASSERT_EQ(cache->syncInstalledApps(list), 0);
+    EXPECT_EQ(inode(file()), first);
+    EXPECT_EQ(tvxtest::readFile(file().string()), saved);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"another cache of the instance saved", [&] { ASSERT_EQ(load()->setCategory("com.a", "X"), 0); }},
+        {"edited in place", [&] { tvxtest::writeFile(file().string(), "[]"); }},
+        {"deleted", [&] { fs::remove(file()); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        const ino_t before = inode(file());
+        ASSERT_EQ(cache->syncInstalledApps(list), 0);
+        EXPECT_NE(inode(file()), before);
+        EXPECT_EQ(tvxtest::readFile(file().string()), saved);
+    }
+    // A cache that only loaded the file does not know it to be synced to disk.
+    auto fresh = load();
+    const ino_t loaded = inode(file());
+    ASSERT_EQ(fresh->syncInstalledApps(list), 0);
+    EXPECT_NE(inode(file()), loaded);
+    EXPECT_EQ(tvxtest::readFile(file().string()), saved);
 }
 
 struct SyncFailCase {
