@@ -67,6 +67,35 @@ constexpr QStringView kMemberKeys[kMemberCount] = {u"package",     u"activity", 
                                                    u"versionName", u"isHomeApp",    u"isSystemApp", u"installDate",
                                                    u"orientation", u"isFullScreen", u"category",    u"isFirstLaunch"};
 
+// The type each member must have; the first five are required.
+constexpr QJsonValue::Type kMemberTypes[kMemberCount] = {QJsonValue::String, QJsonValue::String, QJsonValue::String,
+                                                         QJsonValue::Double, QJsonValue::String, QJsonValue::Bool,
+                                                         QJsonValue::Bool,   QJsonValue::String, QJsonValue::String,
+                                                         QJsonValue::Bool,   QJsonValue::String, QJsonValue::Bool};
+constexpr int kRequiredMembers = kVersionName + 1;
+
+// The version code a JSON number gives, or false when it is out of range.
+bool versionCodeOf(double value, int32_t* out) {
+    const double rounded = std::round(value);  // halves away from zero
+    if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max()))
+        return false;
+    *out = static_cast<int32_t>(rounded);
+    return true;
+}
+
+// Whether the text's UTF-8 form is `utf8`; ASCII is compared in place.
+bool sameText(const QString& text, const std::string& utf8) {
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const size_t size = static_cast<size_t>(text.size());
+    if (size == utf8.size()) {
+        size_t i = 0;
+        while (i < size && units[i] < 0x80 && units[i] == static_cast<unsigned char>(utf8[i])) ++i;
+        if (i == size) return true;
+        if (units[i] < 0x80 && static_cast<unsigned char>(utf8[i]) < 0x80) return false;
+    }
+    return text.toStdString() == utf8;
+}
+
 // Length, first unit and the fourth from the end tell the names apart, so
 // at most one full comparison is made.
 constexpr uint32_t signatureOf(QStringView key) {
@@ -93,13 +122,15 @@ int memberOf(QStringView key) {
 // more than the walk.
 class RecordReader {
 public:
-    RecordReader(const QJsonObject& object, const char* function) : function_(function) {
-        for (auto it = object.constBegin(), end = object.constEnd(); it != end; ++it)
+    RecordReader(const QJsonObject& object, const char* function) : object_(object), function_(function) {
+        for (auto it = object_.constBegin(), end = object_.constEnd(); it != end; ++it)
             if (const int m = memberOf(it.key()); m >= 0) {
                 at_[m] = it;
                 present_ |= 1u << m;
             }
     }
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
     bool failed() const { return failed_; }
 
     std::string requiredString(Member m) {
@@ -112,14 +143,39 @@ public:
         if (optional(m, QJsonValue::Bool, "Bool")) *out = at_[m].value().toBool();
     }
     int32_t requiredVersionCode() {
+        int32_t code = -1;
         if (!required(kVersionCode, QJsonValue::Double, "Double")) return -1;
-        const double rounded = std::round(at_[kVersionCode].value().toDouble());  // halves away from zero
-        if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max())) {
+        if (!versionCodeOf(at_[kVersionCode].value().toDouble(), &code)) {
             XLOGE(kLogModule, "%s: %d: json value %s: out of range", function_, __LINE__, "versionCode");
             failed_ = true;
             return -1;
         }
-        return static_cast<int32_t>(rounded);
+        return code;
+    }
+
+    bool flag(Member m) const { return typeOf(m) == QJsonValue::Bool && at_[m].value().toBool(); }
+    // A string member of a readable record.
+    QString text(Member m) const { return at_[m].value().toString(); }
+    // Without logging: whether reading the record would fail on a member.
+    bool readable() const {
+        for (int m = 0; m < kMemberCount; ++m) {
+            const QJsonValue::Type type = typeOf(Member(m));
+            if (type == QJsonValue::Null ? m < kRequiredMembers : type != kMemberTypes[m]) return false;
+        }
+        int32_t code;
+        return versionCodeOf(at_[kVersionCode].value().toDouble(), &code);
+    }
+    // For a readable record: whether the member, read over `current`, leaves it
+    // as it is (a missing one leaves `whenMissing`).
+    bool same(Member m, const std::string& current) const {
+        return typeOf(m) == QJsonValue::Null || sameText(at_[m].value().toString(), current);
+    }
+    bool same(Member m, bool current, bool whenMissing) const {
+        return typeOf(m) == QJsonValue::Null ? whenMissing == current : at_[m].value().toBool() == current;
+    }
+    bool sameVersionCode(int32_t current) const {
+        int32_t code = -1;
+        return versionCodeOf(at_[kVersionCode].value().toDouble(), &code) && code == current;
     }
 
 private:
@@ -147,27 +203,70 @@ private:
         return false;
     }
 
+    const QJsonObject object_;  // shared, so the iterators stay valid
     QJsonObject::const_iterator at_[kMemberCount];
     unsigned present_ = 0;  // a bit per member found
     const char* function_;
     bool failed_ = false;
 };
 
-QJsonObject recordToJson(const AppcAppInfo& app) {
-    QJsonObject o;
-    o.insert(QLatin1String("activity"), QString::fromStdString(app.activity));
-    o.insert(QLatin1String("appLabel"), QString::fromStdString(app.appLabel));
-    o.insert(QLatin1String("category"), QString::fromStdString(app.category));
-    o.insert(QLatin1String("iconFileName"), QString::fromStdString(app.iconPath.filename().string()));
-    o.insert(QLatin1String("installDate"), QString::fromStdString(app.installDate));
-    o.insert(QLatin1String("isFirstLaunch"), app.isFirstLaunch);
-    o.insert(QLatin1String("isFullScreen"), app.isFullScreen);
-    o.insert(QLatin1String("isHomeApp"), app.isHomeApp);
-    o.insert(QLatin1String("orientation"), QString::fromStdString(app.orientation));
-    o.insert(QLatin1String("package"), QString::fromStdString(app.package));
-    o.insert(QLatin1String("versionCode"), app.versionCode);
-    o.insert(QLatin1String("versionName"), QString::fromStdString(app.versionName));
-    return o;
+// Appends the JSON string Qt's writer makes of the text: printable ASCII as it
+// is, anything else through Qt itself, so the bytes are Qt's in every case.
+void appendJsonString(QByteArray& out, const std::string& text) {
+    bool plain = true;
+    for (const unsigned char c : text)
+        if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') {
+            plain = false;
+            break;
+        }
+    if (plain) {
+        out += '"';
+        out.append(text.data(), static_cast<qsizetype>(text.size()));
+        out += '"';
+        return;
+    }
+    const QByteArray one = QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
+    out.append(one.constData() + 1, one.size() - 2);  // without the brackets
+}
+
+// The file's text: what QJsonDocument::toJson(Indented) writes for the records
+// as objects (members in key order), written directly; building the objects
+// and writing them through Qt costs some twenty times more.
+QByteArray cacheText(const std::map<std::string, AppcAppInfo>& apps) {
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(apps.size()) * 400 + 4);
+    out += "[\n";
+    bool first = true;
+    for (const auto& [package, app] : apps) {
+        out += first ? "    {\n" : ",\n    {\n";
+        first = false;
+        const auto text = [&](const char* key, const std::string& value, bool last = false) {
+            out += key;
+            appendJsonString(out, value);
+            out += last ? "\n" : ",\n";
+        };
+        const auto flag = [&](const char* key, bool value) {
+            out += key;
+            out += value ? "true,\n" : "false,\n";
+        };
+        text("        \"activity\": ", app.activity);
+        text("        \"appLabel\": ", app.appLabel);
+        text("        \"category\": ", app.category);
+        text("        \"iconFileName\": ", app.iconPath.filename().string());
+        text("        \"installDate\": ", app.installDate);
+        flag("        \"isFirstLaunch\": ", app.isFirstLaunch);
+        flag("        \"isFullScreen\": ", app.isFullScreen);
+        flag("        \"isHomeApp\": ", app.isHomeApp);
+        text("        \"orientation\": ", app.orientation);
+        text("        \"package\": ", app.package);
+        out += "        \"versionCode\": ";
+        out += QByteArray::number(app.versionCode);
+        out += ",\n";
+        text("        \"versionName\": ", app.versionName, true);
+        out += "    }";
+    }
+    out += first ? "]\n" : "\n]\n";
+    return out;
 }
 
 // Moves the guest's icon into the cache, replacing the old one; across
@@ -297,10 +396,42 @@ int AppcInstance::readRecords(const QJsonArray& apps, bool merge, AppMap& user, 
     return 0;
 }
 
+bool AppcInstance::listMatchesMaps(const QJsonArray& apps) const {
+    auto next = userApps_.begin();
+    for (qsizetype i = 0, count = apps.size(); i < count; ++i) {
+        const QJsonValue element = apps.at(i);
+        if (!element.isObject()) return false;
+        const RecordReader r(element.toObject(), kReader);
+        if (!r.readable()) return false;
+        if (r.flag(kIsSystemApp)) {
+            // A system app changes nothing only when it is known; the reading checks the rest.
+            const std::string package = utf8Of(r.text(kPackage));
+            if (!appcIsPackageName(package) || systemApps_.count(package) == 0) return false;
+            continue;
+        }
+        if (next == userApps_.end()) return false;
+        const AppcAppInfo& known = next->second;
+        if (!sameText(r.text(kPackage), known.package) || !sameText(r.text(kActivity), known.activity) ||
+            !sameText(r.text(kAppLabel), known.appLabel) || !r.sameVersionCode(known.versionCode) ||
+            !sameText(r.text(kVersionName), known.versionName) || !r.same(kIsHomeApp, known.isHomeApp, false) ||
+            !r.same(kInstallDate, known.installDate) || !r.same(kOrientation, known.orientation) ||
+            !r.same(kIsFullScreen, known.isFullScreen, known.isFullScreen) || !r.same(kCategory, known.category) ||
+            !r.same(kIsFirstLaunch, known.isFirstLaunch, known.isFirstLaunch))
+            return false;
+        ++next;
+    }
+    return next == userApps_.end();
+}
+
 int AppcInstance::readFromJsonObj(const QJsonArray& apps, bool merge) { return replaceMaps(apps, merge, nullptr); }
 
 int AppcInstance::replaceMaps(const QJsonArray& apps, bool merge, bool* fileCurrent) {
     std::lock_guard lock(mutex_);
+    // The usual sync lists what the cache holds: checked in place, without a new map.
+    if (merge && listMatchesMaps(apps)) {
+        if (fileCurrent) *fileCurrent = fileHoldsUserApps_ && stampOf(cacheDir_ / kCacheFile) == fileStamp_;
+        return 0;
+    }
     AppMap user, system;
     const int rc = readRecords(apps, merge, user, system, kReader);
     // A sync's list replaces the cache only once it was read whole.
@@ -323,8 +454,7 @@ AppcInstance::FileStamp AppcInstance::stampOf(const fs::path& file) {
 int AppcInstance::saveToFile() {
     std::lock_guard lock(mutex_);
     fileHoldsUserApps_ = false;
-    QJsonArray array;
-    for (const auto& [package, app] : userApps_) array.append(recordToJson(app));
+    const QByteArray text = cacheText(userApps_);
     std::error_code ec;
     if (cacheDir_.empty() || (!fs::is_directory(cacheDir_, ec) && !fs::create_directories(cacheDir_, ec)) || ec) {
         if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
@@ -337,7 +467,7 @@ int AppcInstance::saveToFile() {
         XLOGFE(kLogModule, "Cannot open AppCache file {} for writing", file.string());
         return -1;
     }
-    out.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    out.write(text);
     bool committed = false;
     {
         AppcFolderLock folder(namedMutex_, namedReady_);

@@ -95,6 +95,8 @@ private:
     };
     static FileStamp stampOf(const std::filesystem::path& file);
     int readRecords(const QJsonArray& apps, bool merge, AppMap& user, AppMap& system, const char* function);
+    // Whether a merging read of the list would leave both maps as they are.
+    bool listMatchesMaps(const QJsonArray& apps) const;
     // readFromJsonObj; `fileCurrent` (if given) tells whether the file still
     // holds the user map as this cache last saved it, durably.
     int replaceMaps(const QJsonArray& apps, bool merge, bool* fileCurrent);
