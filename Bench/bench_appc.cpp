@@ -1,7 +1,9 @@
 // The installed-app cache: saving 300 and 1,000 apps beside Qt's own write of the
 // same document through a save file (target <= 1.3x); loading and a merging sync
 // of 1,000 apps beside QJsonDocument::fromJson of the same bytes (target <= 2x);
-// a lookup beside a std::map find and copy (target <= 1.5x).
+// a merging sync that rewrites the file beside that parse plus the same durable
+// write of the file's bytes (target <= 2x); a lookup beside a std::map find and
+// copy (target <= 1.5x).
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +18,7 @@
 #include "BenchSupport.h"
 #include "appc/Appc.h"
 #include "win/WinRegistry.h"
+#include "xpl/Xfile.h"
 
 namespace fs = std::filesystem;
 
@@ -98,14 +101,16 @@ void BM_Load(benchmark::State& state) {
     }
 }
 
-QByteArray syncText() {
+// The guest's list: the records without the player's settings; `version`
+// changes one app's version code, so two lists differ in one record.
+QByteArray syncText(int version = 0) {
     QJsonArray apps = records(1000);
-    // The guest's list: the records without the player's settings.
     for (qsizetype i = 0; i < apps.size(); ++i) {
         QJsonObject o = apps[i].toObject();
         for (const char* key :
              {"category", "iconFileName", "installDate", "isFirstLaunch", "isFullScreen", "orientation"})
             o.remove(key);
+        if (i == 500) o.insert("versionCode", 2000 + version);
         apps[i] = o;
     }
     QJsonObject root;
@@ -122,10 +127,59 @@ void BM_SyncFloor(benchmark::State& state) {
     }
 }
 
+// The guest sends the list the cache already holds: nothing to write.
 void BM_Sync(benchmark::State& state) {
     auto cache = cacheOf(1000);
     const std::string text = syncText().toStdString();
+    cache->syncInstalledApps(text);
     for (auto _ : state) benchmark::DoNotOptimize(cache->syncInstalledApps(text));
+}
+
+// Two lists in turn, so every sync rewrites the file; the floor parses the
+// same texts and writes the same file bytes durably (the save file's sync and
+// the folder's).
+struct SyncPair {
+    std::string texts[2];
+    QByteArray files[2];
+};
+
+SyncPair syncPair() {
+    auto cache = cacheOf(1000);
+    SyncPair pair;
+    for (int i = 0; i < 2; ++i) {
+        pair.texts[i] = syncText(i).toStdString();
+        cache->syncInstalledApps(pair.texts[i]);
+        pair.files[i] = readAll(cacheFile(instanceFor(1000)));
+    }
+    return pair;
+}
+
+void BM_SyncWriteFloor(benchmark::State& state) {
+    const SyncPair pair = syncPair();
+    const fs::path dir = g_data / "floor";
+    fs::create_directories(dir);
+    const QString path = QString::fromStdString((dir / "AppCache.json").string());
+    int turn = 0;
+    for (auto _ : state) {
+        QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(pair.texts[turn]));
+        benchmark::DoNotOptimize(doc);
+        QSaveFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(pair.files[turn]);
+        f.commit();
+        xfileSyncDir(dir.string());
+        turn ^= 1;
+    }
+}
+
+void BM_SyncWrite(benchmark::State& state) {
+    const SyncPair pair = syncPair();
+    auto cache = cacheOf(1000);
+    int turn = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cache->syncInstalledApps(pair.texts[turn]));
+        turn ^= 1;
+    }
 }
 
 void BM_GetUserAppFloor(benchmark::State& state) {
@@ -156,6 +210,8 @@ BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SyncFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncWriteFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetUserAppFloor);
 BENCHMARK(BM_GetUserApp);
 
@@ -171,6 +227,7 @@ int main(int argc, char** argv) {
     r.printRatio("BM_Save/1000", "BM_SaveFloor/1000", 1.3);
     r.printRatio("BM_Load", "BM_LoadFloor", 2.0);
     r.printRatio("BM_Sync", "BM_SyncFloor", 2.0);
+    r.printRatio("BM_SyncWrite", "BM_SyncWriteFloor", 2.0);
     r.printRatio("BM_GetUserApp", "BM_GetUserAppFloor", 1.5);
     return 0;
 }

@@ -7,6 +7,9 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
+#include <array>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -29,90 +32,241 @@ std::string localDate(int daysFromToday) {
     return QDate::currentDate().addDays(daysFromToday).toString(QStringLiteral("dd.MM.yyyy")).toStdString();
 }
 
-// The settings only the player keeps, remembered across a sync.
-struct KeptSettings {
-    std::string installDate, orientation, category;
-    bool isFullScreen = false, isFirstLaunch = true;
-};
+// Qt's text as UTF-8; ASCII, the usual case, is narrowed without the
+// intermediate byte array of toStdString.
+std::string utf8Of(const QString& text) {
+    const char16_t* begin = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* end = begin + text.size();
+    char16_t all = 0;
+    for (const char16_t* p = begin; p != end; ++p) all |= *p;
+    if (all >= 0x80) return text.toStdString();
+    return std::string(begin, end);  // each unit narrowed
+}
 
-// The member of one record, read by the file's rules: absent or null is
-// "missing", another type than asked a logged error.
+// The members a record is read from, in the order they are read (so a record
+// with several faults logs the first of them).
+enum Member {
+    kPackage,
+    kActivity,
+    kAppLabel,
+    kVersionCode,
+    kVersionName,
+    kIsHomeApp,
+    kIsSystemApp,
+    kInstallDate,
+    kOrientation,
+    kIsFullScreen,
+    kCategory,
+    kIsFirstLaunch,
+    kMemberCount
+};
+constexpr const char* kMemberNames[kMemberCount] = {"package",     "activity",     "appLabel",    "versionCode",
+                                                    "versionName", "isHomeApp",    "isSystemApp", "installDate",
+                                                    "orientation", "isFullScreen", "category",    "isFirstLaunch"};
+constexpr QStringView kMemberKeys[kMemberCount] = {u"package",     u"activity",     u"appLabel",    u"versionCode",
+                                                   u"versionName", u"isHomeApp",    u"isSystemApp", u"installDate",
+                                                   u"orientation", u"isFullScreen", u"category",    u"isFirstLaunch"};
+
+// The type each member must have; the first five are required.
+constexpr QJsonValue::Type kMemberTypes[kMemberCount] = {QJsonValue::String, QJsonValue::String, QJsonValue::String,
+                                                         QJsonValue::Double, QJsonValue::String, QJsonValue::Bool,
+                                                         QJsonValue::Bool,   QJsonValue::String, QJsonValue::String,
+                                                         QJsonValue::Bool,   QJsonValue::String, QJsonValue::Bool};
+constexpr int kRequiredMembers = kVersionName + 1;
+
+// The version code a JSON number gives, or false when it is out of range.
+bool versionCodeOf(double value, int32_t* out) {
+    const double rounded = std::round(value);  // halves away from zero
+    if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max()))
+        return false;
+    *out = static_cast<int32_t>(rounded);
+    return true;
+}
+
+// Whether the text's UTF-8 form is `utf8`; ASCII is compared in place.
+bool sameText(const QString& text, const std::string& utf8) {
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const size_t size = static_cast<size_t>(text.size());
+    if (size == utf8.size()) {
+        size_t i = 0;
+        while (i < size && units[i] < 0x80 && units[i] == static_cast<unsigned char>(utf8[i])) ++i;
+        if (i == size) return true;
+        if (units[i] < 0x80 && static_cast<unsigned char>(utf8[i]) < 0x80) return false;
+    }
+    return text.toStdString() == utf8;
+}
+
+// Length, first unit and the fourth from the end tell the names apart, so
+// at most one full comparison is made.
+constexpr uint32_t signatureOf(QStringView key) {
+    return key.size() < 4 ? 0
+                          : static_cast<uint32_t>(key.size()) << 16 ^ static_cast<uint32_t>(key[0].unicode()) << 8 ^
+                                static_cast<uint32_t>(key[key.size() - 4].unicode());
+}
+
+int memberOf(QStringView key) {
+    static constexpr auto kSignatures = [] {
+        std::array<uint32_t, kMemberCount> out{};
+        for (int m = 0; m < kMemberCount; ++m) out[m] = signatureOf(kMemberKeys[m]);
+        return out;
+    }();
+    const uint32_t signature = signatureOf(key);
+    for (int m = 0; m < kMemberCount; ++m)
+        if (kSignatures[m] == signature) return key == kMemberKeys[m] ? m : -1;
+    return -1;
+}
+
+// One record's members, read by the file's rules: absent or null is
+// "missing", another type than asked a logged error. After the first error
+// every read is skipped. The object is walked once: Qt's lookups by name cost
+// more than the walk.
 class RecordReader {
 public:
-    explicit RecordReader(const QJsonObject& object, const char* function) : object_(object), function_(function) {}
+    RecordReader(const QJsonObject& object, const char* function) : object_(object), function_(function) {
+        for (auto it = object_.constBegin(), end = object_.constEnd(); it != end; ++it)
+            if (const int m = memberOf(it.key()); m >= 0) {
+                at_[m] = it;
+                present_ |= 1u << m;
+            }
+    }
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
     bool failed() const { return failed_; }
 
-    bool required(const char* key, QJsonValue::Type type, const char* typeName, QJsonValue* out) {
-        const QJsonValue value = object_.value(QLatin1String(key));
-        if (value.isUndefined() || value.isNull()) {
-            XLOGE(kLogModule, "%s: %d: json value %s: Not defined", function_, __LINE__, key);
-            failed_ = true;
-            return false;
-        }
-        return typed(key, value, type, typeName, out);
+    std::string requiredString(Member m) {
+        return required(m, QJsonValue::String, "String") ? utf8Of(at_[m].value().toString()) : std::string();
     }
-    // False (and `out` untouched) when missing.
-    bool optional(const char* key, QJsonValue::Type type, const char* typeName, QJsonValue* out) {
-        const QJsonValue value = object_.value(QLatin1String(key));
-        if (value.isUndefined() || value.isNull()) return false;
-        return typed(key, value, type, typeName, out);
+    void optionalString(Member m, std::string* out) {
+        if (optional(m, QJsonValue::String, "String")) *out = utf8Of(at_[m].value().toString());
     }
-    std::string requiredString(const char* key) {
-        QJsonValue v;
-        return required(key, QJsonValue::String, "String", &v) ? v.toString().toStdString() : std::string();
-    }
-    void optionalString(const char* key, std::string* out) {
-        QJsonValue v;
-        if (optional(key, QJsonValue::String, "String", &v)) *out = v.toString().toStdString();
-    }
-    void optionalBool(const char* key, bool* out) {
-        QJsonValue v;
-        if (optional(key, QJsonValue::Bool, "Bool", &v)) *out = v.toBool();
+    void optionalBool(Member m, bool* out) {
+        if (optional(m, QJsonValue::Bool, "Bool")) *out = at_[m].value().toBool();
     }
     int32_t requiredVersionCode() {
-        QJsonValue v;
-        if (!required("versionCode", QJsonValue::Double, "Double", &v)) return -1;
-        const double rounded = std::round(v.toDouble());  // halves away from zero
-        if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max())) {
+        int32_t code = -1;
+        if (!required(kVersionCode, QJsonValue::Double, "Double")) return -1;
+        if (!versionCodeOf(at_[kVersionCode].value().toDouble(), &code)) {
             XLOGE(kLogModule, "%s: %d: json value %s: out of range", function_, __LINE__, "versionCode");
             failed_ = true;
             return -1;
         }
-        return static_cast<int32_t>(rounded);
+        return code;
+    }
+
+    bool flag(Member m) const { return typeOf(m) == QJsonValue::Bool && at_[m].value().toBool(); }
+    // A string member of a readable record.
+    QString text(Member m) const { return at_[m].value().toString(); }
+    // Without logging: whether reading the record would fail on a member.
+    bool readable() const {
+        for (int m = 0; m < kMemberCount; ++m) {
+            const QJsonValue::Type type = typeOf(Member(m));
+            if (type == QJsonValue::Null ? m < kRequiredMembers : type != kMemberTypes[m]) return false;
+        }
+        int32_t code;
+        return versionCodeOf(at_[kVersionCode].value().toDouble(), &code);
+    }
+    // For a readable record: whether the member, read over `current`, leaves it
+    // as it is (a missing one leaves `whenMissing`).
+    bool same(Member m, const std::string& current) const {
+        return typeOf(m) == QJsonValue::Null || sameText(at_[m].value().toString(), current);
+    }
+    bool same(Member m, bool current, bool whenMissing) const {
+        return typeOf(m) == QJsonValue::Null ? whenMissing == current : at_[m].value().toBool() == current;
+    }
+    bool sameVersionCode(int32_t current) const {
+        int32_t code = -1;
+        return versionCodeOf(at_[kVersionCode].value().toDouble(), &code) && code == current;
     }
 
 private:
-    bool typed(const char* key, const QJsonValue& value, QJsonValue::Type type, const char* typeName, QJsonValue* out) {
-        if (value.type() != type) {
-            XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function_, __LINE__, key,
-                  static_cast<int>(value.type()), typeName);
+    QJsonValue::Type typeOf(Member m) const { return present_ & (1u << m) ? at_[m].value().type() : QJsonValue::Null; }
+    // True when the member has the type asked.
+    bool required(Member m, QJsonValue::Type type, const char* typeName) {
+        if (failed_) return false;
+        if (typeOf(m) == QJsonValue::Null) {
+            XLOGE(kLogModule, "%s: %d: json value %s: Not defined", function_, __LINE__, kMemberNames[m]);
             failed_ = true;
             return false;
         }
-        *out = value;
-        return true;
+        return typed(m, type, typeName);
+    }
+    bool optional(Member m, QJsonValue::Type type, const char* typeName) {
+        if (failed_ || typeOf(m) == QJsonValue::Null) return false;
+        return typed(m, type, typeName);
+    }
+    bool typed(Member m, QJsonValue::Type type, const char* typeName) {
+        const QJsonValue::Type found = typeOf(m);
+        if (found == type) return true;
+        XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function_, __LINE__, kMemberNames[m],
+              static_cast<int>(found), typeName);
+        failed_ = true;
+        return false;
     }
 
-    const QJsonObject& object_;
+    const QJsonObject object_;  // shared, so the iterators stay valid
+    QJsonObject::const_iterator at_[kMemberCount];
+    unsigned present_ = 0;  // a bit per member found
     const char* function_;
     bool failed_ = false;
 };
 
-QJsonObject recordToJson(const AppcAppInfo& app) {
-    QJsonObject o;
-    o.insert(QLatin1String("activity"), QString::fromStdString(app.activity));
-    o.insert(QLatin1String("appLabel"), QString::fromStdString(app.appLabel));
-    o.insert(QLatin1String("category"), QString::fromStdString(app.category));
-    o.insert(QLatin1String("iconFileName"), QString::fromStdString(app.iconPath.filename().string()));
-    o.insert(QLatin1String("installDate"), QString::fromStdString(app.installDate));
-    o.insert(QLatin1String("isFirstLaunch"), app.isFirstLaunch);
-    o.insert(QLatin1String("isFullScreen"), app.isFullScreen);
-    o.insert(QLatin1String("isHomeApp"), app.isHomeApp);
-    o.insert(QLatin1String("orientation"), QString::fromStdString(app.orientation));
-    o.insert(QLatin1String("package"), QString::fromStdString(app.package));
-    o.insert(QLatin1String("versionCode"), app.versionCode);
-    o.insert(QLatin1String("versionName"), QString::fromStdString(app.versionName));
-    return o;
+// Appends the JSON string Qt's writer makes of the text: printable ASCII as it
+// is, anything else through Qt itself, so the bytes are Qt's in every case.
+void appendJsonString(QByteArray& out, const std::string& text) {
+    bool plain = true;
+    for (const unsigned char c : text)
+        if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') {
+            plain = false;
+            break;
+        }
+    if (plain) {
+        out += '"';
+        out.append(text.data(), static_cast<qsizetype>(text.size()));
+        out += '"';
+        return;
+    }
+    const QByteArray one = QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
+    out.append(one.constData() + 1, one.size() - 2);  // without the brackets
+}
+
+// The file's text: what QJsonDocument::toJson(Indented) writes for the records
+// as objects (members in key order), written directly; building the objects
+// and writing them through Qt costs some twenty times more.
+QByteArray cacheText(const std::map<std::string, AppcAppInfo>& apps) {
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(apps.size()) * 400 + 4);
+    out += "[\n";
+    bool first = true;
+    for (const auto& [package, app] : apps) {
+        out += first ? "    {\n" : ",\n    {\n";
+        first = false;
+        const auto text = [&](const char* key, const std::string& value, bool last = false) {
+            out += key;
+            appendJsonString(out, value);
+            out += last ? "\n" : ",\n";
+        };
+        const auto flag = [&](const char* key, bool value) {
+            out += key;
+            out += value ? "true,\n" : "false,\n";
+        };
+        text("        \"activity\": ", app.activity);
+        text("        \"appLabel\": ", app.appLabel);
+        text("        \"category\": ", app.category);
+        text("        \"iconFileName\": ", app.iconPath.filename().string());
+        text("        \"installDate\": ", app.installDate);
+        flag("        \"isFirstLaunch\": ", app.isFirstLaunch);
+        flag("        \"isFullScreen\": ", app.isFullScreen);
+        flag("        \"isHomeApp\": ", app.isHomeApp);
+        text("        \"orientation\": ", app.orientation);
+        text("        \"package\": ", app.package);
+        out += "        \"versionCode\": ";
+        out += QByteArray::number(app.versionCode);
+        out += ",\n";
+        text("        \"versionName\": ", app.versionName, true);
+        out += "    }";
+    }
+    out += first ? "]\n" : "\n]\n";
+    return out;
 }
 
 // Moves the guest's icon into the cache, replacing the old one; across
@@ -180,31 +334,45 @@ AppcInstance::AppcInstance(const std::string& instanceName)
 AppcInstance::~AppcInstance() = default;
 
 int AppcInstance::readRecords(const QJsonArray& apps, bool merge, AppMap& user, AppMap& system, const char* function) {
-    std::map<std::string, KeptSettings> kept;
-    if (merge)
-        for (const auto& [package, app] : userApps_)
-            kept[package] = {app.installDate, app.orientation, app.category, app.isFullScreen, app.isFirstLaunch};
     const std::string yesterday = localDate(-1);
-    for (const QJsonValue& element : apps) {
+    const std::string folder = (cacheDir_ / "").string();
+    auto next = userApps_.begin();
+    for (qsizetype i = 0, count = apps.size(); i < count; ++i) {
+        const QJsonValue element = apps.at(i);
         if (!element.isObject()) return -1;
         const QJsonObject object = element.toObject();
         RecordReader r(object, function);
         AppcAppInfo app;
-        app.package = r.requiredString("package");
-        if (!r.failed()) app.activity = r.requiredString("activity");
-        if (!r.failed()) app.appLabel = r.requiredString("appLabel");
-        if (!r.failed()) app.versionCode = r.requiredVersionCode();
-        if (!r.failed()) app.versionName = r.requiredString("versionName");
+        app.package = r.requiredString(kPackage);
+        app.activity = r.requiredString(kActivity);
+        app.appLabel = r.requiredString(kAppLabel);
+        app.versionCode = r.requiredVersionCode();
+        app.versionName = r.requiredString(kVersionName);
         bool isSystemApp = false;
-        if (!r.failed()) r.optionalBool("isHomeApp", &app.isHomeApp);
-        if (!r.failed()) r.optionalBool("isSystemApp", &isSystemApp);
-        auto known = kept.find(app.package);
-        KeptSettings settings = known != kept.end() ? known->second : KeptSettings{yesterday, {}, {}, false, true};
-        if (!r.failed()) r.optionalString("installDate", &settings.installDate);
-        if (!r.failed()) r.optionalString("orientation", &settings.orientation);
-        if (!r.failed()) r.optionalBool("isFullScreen", &settings.isFullScreen);
-        if (!r.failed()) r.optionalString("category", &settings.category);
-        if (!r.failed()) r.optionalBool("isFirstLaunch", &settings.isFirstLaunch);
+        r.optionalBool(kIsHomeApp, &app.isHomeApp);
+        r.optionalBool(kIsSystemApp, &isSystemApp);
+        // The player's own settings: the cache's for a known app, else the reading's defaults.
+        const AppcAppInfo* known = nullptr;
+        if (merge && !r.failed()) {
+            // The guest lists in package order, like the map: try the next entry before a search.
+            if (next == userApps_.end() || next->first != app.package) next = userApps_.find(app.package);
+            if (next != userApps_.end()) known = &(next++)->second;
+        }
+        if (known) {
+            app.installDate = known->installDate;
+            app.orientation = known->orientation;
+            app.isFullScreen = known->isFullScreen;
+            app.category = known->category;
+            app.isFirstLaunch = known->isFirstLaunch;
+        } else {
+            app.installDate = yesterday;
+            app.isFirstLaunch = true;
+        }
+        r.optionalString(kInstallDate, &app.installDate);
+        r.optionalString(kOrientation, &app.orientation);
+        r.optionalBool(kIsFullScreen, &app.isFullScreen);
+        r.optionalString(kCategory, &app.category);
+        r.optionalBool(kIsFirstLaunch, &app.isFirstLaunch);
         if (!r.failed() && !appcIsPackageName(app.package)) {
             XLOGE(kLogModule, "%s: %d: json value %s: not a package name", function, __LINE__, "package");
             user.clear();
@@ -214,35 +382,79 @@ int AppcInstance::readRecords(const QJsonArray& apps, bool merge, AppMap& user, 
             user.clear();
             return -1;
         }
-        app.installDate = settings.installDate;
-        app.orientation = settings.orientation;
-        app.isFullScreen = settings.isFullScreen;
-        app.category = settings.category;
-        app.isFirstLaunch = settings.isFirstLaunch;
-        app.iconFileName = app.package + ".png";
-        app.iconPath = cacheDir_ / app.iconFileName;
-        AppMap& target = isSystemApp ? system : user;
         if (isSystemApp && systemApps_.count(app.package) != 0) continue;
-        target.emplace(app.package, std::move(app));
+        if (known) {
+            app.iconFileName = known->iconFileName;
+            app.iconPath = known->iconPath;  // a copy costs less than making the path anew
+        } else {
+            app.iconFileName = app.package + ".png";
+            app.iconPath = folder + app.iconFileName;
+        }
+        AppMap& target = isSystemApp ? system : user;
+        target.emplace_hint(target.end(), app.package, std::move(app));
     }
     return 0;
 }
 
-int AppcInstance::readFromJsonObj(const QJsonArray& apps, bool merge) {
+bool AppcInstance::listMatchesMaps(const QJsonArray& apps) const {
+    auto next = userApps_.begin();
+    for (qsizetype i = 0, count = apps.size(); i < count; ++i) {
+        const QJsonValue element = apps.at(i);
+        if (!element.isObject()) return false;
+        const RecordReader r(element.toObject(), kReader);
+        if (!r.readable()) return false;
+        if (r.flag(kIsSystemApp)) {
+            // A system app changes nothing only when it is known; the reading checks the rest.
+            const std::string package = utf8Of(r.text(kPackage));
+            if (!appcIsPackageName(package) || systemApps_.count(package) == 0) return false;
+            continue;
+        }
+        if (next == userApps_.end()) return false;
+        const AppcAppInfo& known = next->second;
+        if (!sameText(r.text(kPackage), known.package) || !sameText(r.text(kActivity), known.activity) ||
+            !sameText(r.text(kAppLabel), known.appLabel) || !r.sameVersionCode(known.versionCode) ||
+            !sameText(r.text(kVersionName), known.versionName) || !r.same(kIsHomeApp, known.isHomeApp, false) ||
+            !r.same(kInstallDate, known.installDate) || !r.same(kOrientation, known.orientation) ||
+            !r.same(kIsFullScreen, known.isFullScreen, known.isFullScreen) || !r.same(kCategory, known.category) ||
+            !r.same(kIsFirstLaunch, known.isFirstLaunch, known.isFirstLaunch))
+            return false;
+        ++next;
+    }
+    return next == userApps_.end();
+}
+
+int AppcInstance::readFromJsonObj(const QJsonArray& apps, bool merge) { return replaceMaps(apps, merge, nullptr); }
+
+int AppcInstance::replaceMaps(const QJsonArray& apps, bool merge, bool* fileCurrent) {
     std::lock_guard lock(mutex_);
+    // The usual sync lists what the cache holds: checked in place, without a new map.
+    if (merge && listMatchesMaps(apps)) {
+        if (fileCurrent) *fileCurrent = fileHoldsUserApps_ && stampOf(cacheDir_ / kCacheFile) == fileStamp_;
+        return 0;
+    }
     AppMap user, system;
     const int rc = readRecords(apps, merge, user, system, kReader);
     // A sync's list replaces the cache only once it was read whole.
     if (rc != 0 && merge) return rc;
+    if (fileHoldsUserApps_ && (rc != 0 || user != userApps_)) fileHoldsUserApps_ = false;
+    if (fileCurrent) *fileCurrent = fileHoldsUserApps_ && stampOf(cacheDir_ / kCacheFile) == fileStamp_;
     userApps_.swap(user);
     systemApps_.merge(system);
     return rc;
 }
 
+AppcInstance::FileStamp AppcInstance::stampOf(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return {};
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
+            st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+}
+
 int AppcInstance::saveToFile() {
     std::lock_guard lock(mutex_);
-    QJsonArray array;
-    for (const auto& [package, app] : userApps_) array.append(recordToJson(app));
+    fileHoldsUserApps_ = false;
+    const QByteArray text = cacheText(userApps_);
     std::error_code ec;
     if (cacheDir_.empty() || (!fs::is_directory(cacheDir_, ec) && !fs::create_directories(cacheDir_, ec)) || ec) {
         if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
@@ -255,17 +467,19 @@ int AppcInstance::saveToFile() {
         XLOGFE(kLogModule, "Cannot open AppCache file {} for writing", file.string());
         return -1;
     }
-    out.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    out.write(text);
     bool committed = false;
     {
         AppcFolderLock folder(namedMutex_, namedReady_);
         // QSaveFile syncs the file; the rename becomes durable with the folder's sync.
         committed = out.commit() && xfileSyncDir(cacheDir_.string()) == 0;
+        if (committed) fileStamp_ = stampOf(file);
     }
     if (!committed) {
         XLOGFE(kLogModule, "Error in writing to AppCache file {} failed", file.string());
         return -1;
     }
+    fileHoldsUserApps_ = fileStamp_.size >= 0;
     return 0;
 }
 

@@ -32,6 +32,8 @@ struct AppcAppInfo {
     bool isFullScreen = false;
     std::string category;        // from the cloud's statistics replies
     bool isFirstLaunch = false;  // its first-launch prompts are still to show
+
+    bool operator==(const AppcAppInfo&) const = default;
 };
 
 class AppcInstance {
@@ -84,7 +86,20 @@ protected:
 
 private:
     using AppMap = std::map<std::string, AppcAppInfo>;
+    // What tells one version of the file from another: a replacement or an
+    // edit changes it. A file that cannot be read has size -1.
+    struct FileStamp {
+        uint64_t device = 0, inode = 0;
+        int64_t size = -1, modifiedNs = 0, changedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp stampOf(const std::filesystem::path& file);
     int readRecords(const QJsonArray& apps, bool merge, AppMap& user, AppMap& system, const char* function);
+    // Whether a merging read of the list would leave both maps as they are.
+    bool listMatchesMaps(const QJsonArray& apps) const;
+    // readFromJsonObj; `fileCurrent` (if given) tells whether the file still
+    // holds the user map as this cache last saved it, durably.
+    int replaceMaps(const QJsonArray& apps, bool merge, bool* fileCurrent);
     template <class Change>
     int changeAndSave(const std::string& package, Change change);
 
@@ -95,6 +110,10 @@ private:
     std::recursive_mutex mutex_;
     AppMap userApps_;
     AppMap systemApps_;
+    // The user map is what this cache's last save wrote (and synced) to the
+    // file that had `fileStamp_` then.
+    bool fileHoldsUserApps_ = false;
+    FileStamp fileStamp_;
 };
 
 // Replaces the process-wide cache by a new one for the instance (the old one,

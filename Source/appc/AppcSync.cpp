@@ -47,7 +47,7 @@ bool takeListFile(const std::string& name, QJsonObject* object) {
 
 int AppcInstance::syncInstalledApps(const std::string& json) {
     AppcFolderLock folder(namedMutex_, namedReady_);
-    QJsonObject object = parseObject(QByteArray::fromStdString(json));
+    QJsonObject object = parseObject(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
     const QJsonValue filename = object.value(QLatin1String("filename"));
     if (filename.isUndefined() || filename.isNull()) {
         XLOGE(kLogModule, "%s: %d: json value %s: Not defined", kSync, __LINE__, "filename");
@@ -65,10 +65,14 @@ int AppcInstance::syncInstalledApps(const std::string& json) {
         XLOGFE(kLogModule, "{}: Error in reading appList as json array", kSync);
         return -1;
     }
-    if (readFromJsonObj(apps.toArray(), true) != 0) {
+    bool fileCurrent = false;
+    if (replaceMaps(apps.toArray(), true, &fileCurrent) != 0) {
         XLOGFE(kLogModule, "{}: Error in reading json object", kSync);
         return -1;
     }
+    // A list that changes nothing leaves the file this cache saved and synced
+    // untouched: rewriting it would store the same bytes.
+    if (fileCurrent) return 0;
     return saveToFile();
 }
 

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -253,6 +255,44 @@ TEST_F(AppcTest, TheWrittenFileListsTheTwelveMembersInKeyOrder) {
     EXPECT_EQ(tvxtest::readFile(file().string()), expected);
 }
 
+// The file is written directly; whatever the texts hold it must be Qt's own
+// indented form of the records.
+TEST_F(AppcTest, TheWrittenFileIsQtsIndentedFormOfTheRecords) {
+    // One kind of character per text, so that none hides another.
+    const std::vector<std::string> texts = {
+        "plain / slash",          "quote \"", "back\\slash", "tab\tnew\nline\r\b\f",
+        std::string("nul\0x", 5), "\x01\x1f", "del \x7f",    "\xc3\x84 \xe4\xb8\xad \xf0\x9f\x98\x80",
+        "bad \xff\xfe\xc3 utf-8", ""};
+    const std::vector<int> codes = {0, -1, 7, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
+    auto cache = load();
+    QJsonArray expected;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string package = "com.t" + std::to_string(i);
+        ASSERT_EQ(cache->addPackage(package, texts[i], texts[i], codes[i % codes.size()], texts[i], "", i % 2, false),
+                  0);
+        ASSERT_EQ(cache->setCategory(package, texts[i]), 0);
+        ASSERT_EQ(cache->setOrientation(package, texts[i]), 0);
+        ASSERT_EQ(cache->setFullScreen(package, i % 3 == 0), 0);
+        AppcAppInfo app;
+        ASSERT_EQ(cache->getUserApp(package, app), 0);
+        expected.append(QJsonObject{{"activity", QString::fromStdString(app.activity)},
+                                    {"appLabel", QString::fromStdString(app.appLabel)},
+                                    {"category", QString::fromStdString(app.category)},
+                                    {"iconFileName", QString::fromStdString(app.iconPath.filename().string())},
+                                    {"installDate", QString::fromStdString(app.installDate)},
+                                    {"isFirstLaunch", app.isFirstLaunch},
+                                    {"isFullScreen", app.isFullScreen},
+                                    {"isHomeApp", app.isHomeApp},
+                                    {"orientation", QString::fromStdString(app.orientation)},
+                                    {"package", QString::fromStdString(app.package)},
+                                    {"versionCode", app.versionCode},
+                                    {"versionName", QString::fromStdString(app.versionName)}});
+    }
+    EXPECT_EQ(tvxtest::readFile(file().string()), QJsonDocument(expected).toJson().toStdString());
+    for (size_t i = 0; i < texts.size(); ++i) ASSERT_EQ(cache->removePackage("com.t" + std::to_string(i)), 0);
+    EXPECT_EQ(tvxtest::readFile(file().string()), QJsonDocument(QJsonArray()).toJson().toStdString());
+}
+
 TEST_F(AppcTest, AddPackageMovesTheIconAndKeepsSettingsOnUpdate) {
     auto cache = load();
     tvxtest::writeFile((sharedDir() / "icon_a.png").string(), "PNG-A");
@@ -433,6 +473,38 @@ TEST_F(AppcTest, SyncMergeTable) {
     // Gone from map and file; its icon stays.
     EXPECT_TRUE(fs::exists(dir_ / "com.gone.png"));
     EXPECT_THAT(packages(*load()), ElementsAre("com.flag", "com.keep", "com.new"));
+}
+
+// The file is rewritten unless it is still the one this cache saved from the same map.
+TEST_F(AppcTest, ASyncThatChangesNothingRewritesOnlyAFileItDidNotSave) {
+    const std::string list = syncText("", "[" + rec("com.a") + "," + rec("com.b", R"(,"isFullScreen":true)") + "]");
+    auto cache = load();
+    ASSERT_EQ(cache->syncInstalledApps(list), 0);
+    const std::string saved = tvxtest::readFile(file().string());
+    const ino_t first = inode(file());
+    ASSERT_EQ(cache->syncInstalledApps(list), 0);
+    EXPECT_EQ(inode(file()), first);
+    EXPECT_EQ(tvxtest::readFile(file().string()), saved);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"another cache of the instance saved", [&] { ASSERT_EQ(load()->setCategory("com.a", "X"), 0); }},
+        {"edited in place", [&] { tvxtest::writeFile(file().string(), "[]"); }},
+        {"deleted", [&] { fs::remove(file()); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        const ino_t before = inode(file());
+        ASSERT_EQ(cache->syncInstalledApps(list), 0);
+        EXPECT_NE(inode(file()), before);
+        EXPECT_EQ(tvxtest::readFile(file().string()), saved);
+    }
+    // A cache that only loaded the file does not know it to be synced to disk.
+    auto fresh = load();
+    const ino_t loaded = inode(file());
+    ASSERT_EQ(fresh->syncInstalledApps(list), 0);
+    EXPECT_NE(inode(file()), loaded);
+    EXPECT_EQ(tvxtest::readFile(file().string()), saved);
 }
 
 struct SyncFailCase {
