@@ -104,12 +104,22 @@ constexpr uint32_t signatureOf(QStringView key) {
                                 static_cast<uint32_t>(key[key.size() - 4].unicode());
 }
 
+constexpr std::array<uint32_t, kMemberCount> kSignatures = [] {
+    std::array<uint32_t, kMemberCount> out{};
+    for (int m = 0; m < kMemberCount; ++m) out[m] = signatureOf(kMemberKeys[m]);
+    return out;
+}();
+// A new member whose signature repeats another's would be read as absent.
+static_assert(
+    [] {
+        for (int a = 0; a < kMemberCount; ++a)
+            for (int b = a + 1; b < kMemberCount; ++b)
+                if (kSignatures[a] == kSignatures[b] || kSignatures[a] == 0) return false;
+        return kSignatures[kMemberCount - 1] != 0;
+    }(),
+    "member signatures must differ");
+
 int memberOf(QStringView key) {
-    static constexpr auto kSignatures = [] {
-        std::array<uint32_t, kMemberCount> out{};
-        for (int m = 0; m < kMemberCount; ++m) out[m] = signatureOf(kMemberKeys[m]);
-        return out;
-    }();
     const uint32_t signature = signatureOf(key);
     for (int m = 0; m < kMemberCount; ++m)
         if (kSignatures[m] == signature) return key == kMemberKeys[m] ? m : -1;
