@@ -123,7 +123,14 @@ long peakRssKb() {
     return usage.ru_maxrss;
 }
 
+// Each of the two starts with one untimed pass: a first pass pays for the
+// process's first touch of the memory, and a run of a few iterations measured
+// mostly that.
 void BM_Update(benchmark::State& state) {
+    {
+        QJsonDocument r = QJsonDocument::fromJson(g_requirements), t = QJsonDocument::fromJson(g_translations);
+        grmUpdate(&t, &r);
+    }
     for (auto _ : state) {
         QJsonDocument r = QJsonDocument::fromJson(g_requirements), t = QJsonDocument::fromJson(g_translations);
         benchmark::DoNotOptimize(grmUpdate(&t, &r));
@@ -132,6 +139,10 @@ void BM_Update(benchmark::State& state) {
 }
 
 void BM_ParseFloor(benchmark::State& state) {
+    {
+        QJsonDocument r = QJsonDocument::fromJson(g_requirements), t = QJsonDocument::fromJson(g_translations);
+        benchmark::DoNotOptimize(r.isArray() && t.isObject());
+    }
     for (auto _ : state) {
         QJsonDocument r = QJsonDocument::fromJson(g_requirements), t = QJsonDocument::fromJson(g_translations);
         benchmark::DoNotOptimize(r.isArray() && t.isObject());

@@ -85,7 +85,7 @@ void grmSetContext(GrmContext* context) { g_context.store(context, std::memory_o
 
 int grmGetActionType(const std::string& name) {
     for (size_t i = 0; i < std::size(kActionNames); ++i)
-        if (xstrEqualNoCase(name, kActionNames[i])) return static_cast<int>(i);
+        if (xstrCaseCmp(name.c_str(), kActionNames[i]) == 0) return static_cast<int>(i);
     return GRM_ACTION_NONE;
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
+#include <optional>
+#include <typeinfo>
 
 #include "grm/GrmContext.h"
 #include "grm/GrmInt.h"
@@ -15,11 +18,22 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_GRM;
 
-// The bytes up to the first NUL, each through the C library's tolower.
+// The bytes up to the first NUL, each through the C library's tolower, in place.
+std::string& lowerInPlace(std::string& text) {
+    if (size_t nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
+#ifdef __GLIBC__
+    // The table tolower reads for the thread's locale, taken once for the whole text.
+    const int32_t* table = *__ctype_tolower_loc();
+    for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+#else
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+#endif
+    return text;
+}
+
 std::string lowerC(const std::string& text) {
-    std::string out(text.c_str());
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    std::string out(text);
+    return lowerInPlace(out);
 }
 
 std::vector<std::string> splitKeepingEmpty(const std::string& text) {
@@ -37,40 +51,53 @@ bool has(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// `value` is lower case already.
 bool likeRegex(const std::string& value, const std::string& pattern, const GrmOperandString* compiled) {
     try {
-        if (compiled && compiled->regex()) return std::regex_match(lowerC(value), *compiled->regex());
+        if (compiled && compiled->regex()) {
+            // The thread's match record keeps its room between calls: no allocation for it per match.
+            thread_local std::smatch match;
+            return std::regex_match(value, match, *compiled->regex());
+        }
         if (compiled && compiled->regexInvalid()) return false;
-        return std::regex_match(lowerC(value), std::regex(pattern, std::regex::ECMAScript));
+        return std::regex_match(value, std::regex(pattern, std::regex::ECMAScript));
     } catch (const std::regex_error&) {
         // An invalid pattern, or one too complex for this value: no match.
         return false;
     }
 }
 
-bool compareString(const std::string& value, const std::string& right, GrmOperator op,
-                   const GrmOperandString* compiled) {
+// Takes the value by copy: every comparison reads it in lower case, made in that copy.
+bool compareString(std::string value, const std::string& right, GrmOperator op, const GrmOperandString* compiled) {
+    lowerInPlace(value);
     switch (op) {
-        case GRM_OP_EQUAL: return lowerC(value) == lowerC(right);
-        case GRM_OP_NOT_EQUAL: return lowerC(value) != lowerC(right);
-        case GRM_OP_STARTS_WITH: return lowerC(value).starts_with(lowerC(right));
-        case GRM_OP_CONTAINS: return lowerC(value).find(lowerC(right)) != std::string::npos;
-        case GRM_OP_DOES_NOT_CONTAIN: return lowerC(value).find(lowerC(right)) == std::string::npos;
+        case GRM_OP_EQUAL: return value == lowerC(right);
+        case GRM_OP_NOT_EQUAL: return value != lowerC(right);
+        case GRM_OP_STARTS_WITH: return value.starts_with(lowerC(right));
+        case GRM_OP_CONTAINS: return value.find(lowerC(right)) != std::string::npos;
+        case GRM_OP_DOES_NOT_CONTAIN: return value.find(lowerC(right)) == std::string::npos;
         case GRM_OP_LIKE_REGEX: return likeRegex(value, right, compiled);
         case GRM_OP_IN:
         case GRM_OP_NOT_IN: {
-            const bool in = has(xstrSplit(lowerC(right), ","), lowerC(value));
+            const bool in = has(xstrSplit(lowerC(right), ","), value);
             return op == GRM_OP_IN ? in : !in;
         }
         default: return false;
     }
 }
 
-// The right operand's constant: the parser makes every right operand of a
-// non-bool kind a plain GrmOperandString.
+// The operand as a string constant, or null. The parser makes every right
+// operand of a non-bool kind a plain GrmOperandString: that exact type is
+// tested first, the far dearer cast is left for other kinds.
+const GrmOperandString* asString(const GrmOperand& operand) {
+    return typeid(operand) == typeid(GrmOperandString) ? static_cast<const GrmOperandString*>(&operand)
+                                                       : dynamic_cast<const GrmOperandString*>(&operand);
+}
+
+// The right operand's constant.
 const std::string& rightText(const GrmOperand& right) {
     static const std::string empty;
-    auto* s = dynamic_cast<const GrmOperandString*>(&right);
+    const GrmOperandString* s = asString(right);
     return s ? s->text() : empty;
 }
 
@@ -175,7 +202,7 @@ bool GrmOperandInt::compare(const GrmOperand& right, const std::string&, GrmOper
 }
 
 bool GrmOperandString::compare(const GrmOperand& right, const std::string&, GrmOperator op) const {
-    auto* s = dynamic_cast<const GrmOperandString*>(&right);
+    const GrmOperandString* s = asString(right);
     static const std::string empty;
     return compareString(get(), s ? s->text() : empty, op, s);
 }
@@ -232,7 +259,7 @@ bool grmEvaluateContextExpression(const std::string& name, const std::string& ri
                                   const std::string&) {
     const GrmOperator op = grmGetOperator(opText);
     GrmContext& ctx = grmGetContext();
-    auto is = [&name](const char* context) { return xstrEqualNoCase(name, context); };
+    auto is = [&name](const char* context) { return xstrCaseCmp(name.c_str(), context) == 0; };
     auto imageName = [&ctx] {
         const std::string instance = ctx.instanceName();
         return instance.substr(0, instance.find('_'));
@@ -268,11 +295,12 @@ bool grmEvaluateContextExpression(const std::string& name, const std::string& ri
 
 // --- Matching.
 
-bool grmRuleSetMatches(const GrmRuleSet& ruleSet, bool* instanceCount) {
-    GrmGlobal& g = grmGlobal();
-    std::lock_guard lock(g.mutex);
-    // Read at every call: a rule silenced by the dialog's check box stops at once.
-    if (has(grmGetContext().instanceList("grm_ignored_rules"), ruleSet.ruleId)) return false;
+namespace {
+
+const std::string kIgnoredRules = "grm_ignored_rules";
+
+// The rules of a set that is not ignored; the caller holds the module lock.
+bool rulesHold(const GrmRuleSet& ruleSet, bool* instanceCount) {
     if (ruleSet.alwaysMatches) return true;
     for (const GrmRule& rule : ruleSet.rules) {
         const bool holds = std::all_of(rule.expressions.begin(), rule.expressions.end(), [](const GrmExpression& e) {
@@ -286,6 +314,16 @@ bool grmRuleSetMatches(const GrmRuleSet& ruleSet, bool* instanceCount) {
     return false;
 }
 
+}  // namespace
+
+bool grmRuleSetMatches(const GrmRuleSet& ruleSet, bool* instanceCount) {
+    GrmGlobal& g = grmGlobal();
+    std::lock_guard lock(g.mutex);
+    // Read at every call: a rule silenced by the dialog's check box stops at once.
+    if (has(grmGetContext().instanceList(kIgnoredRules), ruleSet.ruleId)) return false;
+    return rulesHold(ruleSet, instanceCount);
+}
+
 std::shared_ptr<GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger) {
     const int wanted = trigger == "1" ? 1 : trigger == "2" ? 2 : 0;
     GrmGlobal& g = grmGlobal();
@@ -293,10 +331,15 @@ std::shared_ptr<GrmMessageWindow> grmEvaluateRules(const std::string& package, c
     if (!g.ruleData) return nullptr;
     auto sets = g.ruleData->ruleSetsByPackage.find(package);
     if (sets == g.ruleData->ruleSetsByPackage.end()) return nullptr;
+    // The ignore list is read at every evaluation that reaches a rule set, once for all of them:
+    // a rule silenced by the dialog's check box stops at once.
+    std::optional<std::vector<std::string>> ignored;
     for (const GrmRuleSet& set : sets->second) {
         if (set.grmEvaluation != wanted && set.grmEvaluation != 2) continue;
+        if (!ignored) ignored = grmGetContext().instanceList(kIgnoredRules);
+        if (has(*ignored, set.ruleId)) continue;
         bool instanceCount = set.messageWindow.instanceCountRuleMatched;
-        if (!grmRuleSetMatches(set, &instanceCount)) continue;
+        if (!rulesHold(set, &instanceCount)) continue;
         // A copy: the caller keeps it past the next update, and no evaluator writes the shared data.
         auto window = std::make_shared<GrmMessageWindow>(set.messageWindow);
         window->instanceCountRuleMatched = instanceCount;

@@ -214,7 +214,9 @@ bool grmRequireJson(const QJsonObject& object, const char* key, GrmJsonKind kind
                     int line);
 
 int grmParseRequirements(GrmRuleData* data, const QJsonDocument* document);
-std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& object, bool* anyLiveRule);
+// `ignoredRules`: the instance's "grm_ignored_rules" as read for the whole document; null reads it now.
+std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& object, bool* anyLiveRule,
+                                          const std::vector<std::string>* ignoredRules = nullptr);
 int grmParseRule(const std::string& package, const QJsonObject& object, GrmRuleSet& ruleSet, bool* hasLiveExpression);
 int grmParseExpression(const std::string& package, const QJsonObject& object, GrmRule& rule, bool* hasLiveExpression);
 std::optional<GrmMessageWindow> grmParseMessageWindow(const QJsonObject& object, const std::string& ruleId);

@@ -68,6 +68,23 @@ bool grmRequireJson(const QJsonObject& object, const char* key, GrmJsonKind kind
 
 namespace {
 
+// UTF-8 of the text; ASCII, nearly every text of the rule files, is copied
+// straight into the result without Qt's intermediate byte array.
+std::string utf8(const QString& text) {
+    const qsizetype size = text.size();
+    const QChar* chars = text.constData();
+    std::string out;
+    out.resize(static_cast<size_t>(size));
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c >= 0x80) return text.toStdString();
+        out[static_cast<size_t>(i)] = static_cast<char>(c);
+    }
+    return out;
+}
+
+std::string text(const QJsonValue& v) { return utf8(v.toString()); }
+
 // An optional string value: `fallback` when missing, false (logged) when of another type.
 bool optionalString(const QJsonObject& object, const char* key, const char* fallback, std::string* out,
                     const char* function, int line) {
@@ -81,15 +98,15 @@ bool optionalString(const QJsonObject& object, const char* key, const char* fall
               static_cast<int>(v.type()), "String");
         return false;
     }
-    *out = v.toString().toStdString();
+    *out = text(v);
     return true;
 }
-
-std::string text(const QJsonValue& v) { return v.toString().toStdString(); }
 
 bool contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
+
+const std::string kIgnoredRules = "grm_ignored_rules";
 
 constexpr const char* kOperatorNames[] = {
     "LessThan", "GreaterThan",    "Equal",     "NotEqual", "LessThanEqual", "GreaterThanEqual", "StartsWith",
@@ -144,7 +161,7 @@ std::unique_ptr<GrmOperand> confOperand(const std::string& contextJson, const st
 
 GrmOperator grmGetOperator(const std::string& text) {
     for (size_t i = 0; i < std::size(kOperatorNames); ++i)
-        if (xstrEqualNoCase(text, kOperatorNames[i])) return static_cast<GrmOperator>(i);
+        if (xstrCaseCmp(text.c_str(), kOperatorNames[i]) == 0) return static_cast<GrmOperator>(i);
     return GRM_OP_NONE;
 }
 
@@ -155,6 +172,8 @@ int grmParseRequirements(GrmRuleData* data, const QJsonDocument* document) {
         return -1;
     }
     const QJsonArray packages = document->array();
+    // Read once for the document: the same list for each of its rule sets.
+    const std::vector<std::string> ignored = grmGetContext().instanceList(kIgnoredRules);
     for (const QJsonValue& element : packages) {
         if (!element.isObject()) {
             XLOGW(kLogModule, "Grm Requirements array has incorrect format");
@@ -165,27 +184,35 @@ int grmParseRequirements(GrmRuleData* data, const QJsonDocument* document) {
         if (!GRM_REQUIRE(object, "pkgName", Kind::String, &name) ||
             !GRM_REQUIRE(object, "RuleSets", Kind::Array, &ruleSets))
             continue;
-        const std::string package = text(name);
+        std::string package = text(name);
+        const QJsonArray sets = ruleSets.toArray();
         std::vector<GrmRuleSet> list;
+        list.reserve(static_cast<size_t>(sets.size()));
         bool dropped = false;
-        for (const QJsonValue& set : ruleSets.toArray()) {
+        for (const QJsonValue& set : sets) {
             if (!set.isObject()) {
                 XLOGW(kLogModule, "Grm Requirements ruleSet object has incorrect format");
                 dropped = true;
                 break;
             }
             bool anyLiveRule = false;
-            if (std::optional<GrmRuleSet> parsed = grmParseRuleSet(package, set.toObject(), &anyLiveRule))
+            if (std::optional<GrmRuleSet> parsed = grmParseRuleSet(package, set.toObject(), &anyLiveRule, &ignored))
                 list.push_back(std::move(*parsed));
         }
         if (dropped || list.empty()) continue;
-        data->ruleSetsByPackage.insert_or_assign(package, std::move(list));
+        data->ruleSetsByPackage.insert_or_assign(std::move(package), std::move(list));
     }
     return 0;
 }
 
-std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& object, bool* anyLiveRule) {
-    const std::vector<std::string> ignored = grmGetContext().instanceList("grm_ignored_rules");
+std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& object, bool* anyLiveRule,
+                                          const std::vector<std::string>* ignoredRules) {
+    std::vector<std::string> read;
+    if (!ignoredRules) {
+        read = grmGetContext().instanceList(kIgnoredRules);
+        ignoredRules = &read;
+    }
+    const std::vector<std::string>& ignored = *ignoredRules;
     GrmRuleSet set;
     QJsonValue description, ruleId, rules, window;
     if (!GRM_REQUIRE(object, "description", Kind::String, &description) ||
@@ -198,7 +225,9 @@ std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJso
     if (!optionalString(object, "grmEvaluation", "0", &evaluation, __func__, __LINE__)) return std::nullopt;
     set.grmEvaluation = evaluation == "1" ? 1 : evaluation == "2" ? 2 : 0;
     if (!GRM_REQUIRE(object, "rules", Kind::Array, &rules)) return std::nullopt;
-    for (const QJsonValue& rule : rules.toArray()) {
+    const QJsonArray ruleList = rules.toArray();
+    set.rules.reserve(static_cast<size_t>(ruleList.size()));
+    for (const QJsonValue& rule : ruleList) {
         if (!rule.isObject()) {
             XLOGW(kLogModule, "Rule in GRM Requirement RuleSet %s has incorrect format", set.ruleId.c_str());
             return std::nullopt;
@@ -223,7 +252,9 @@ int grmParseRule(const std::string& package, const QJsonObject& object, GrmRuleS
     GrmRule rule;
     QJsonValue expressions;
     if (!GRM_REQUIRE(object, "expressions", Kind::Array, &expressions)) return -1;
-    for (const QJsonValue& expression : expressions.toArray()) {
+    const QJsonArray list = expressions.toArray();
+    rule.expressions.reserve(static_cast<size_t>(list.size()));
+    for (const QJsonValue& expression : list) {
         if (!expression.isObject()) {
             XLOGW(kLogModule, "Expression in GRM Requirement RuleSet %s has incorrect format", ruleSet.ruleId.c_str());
             return -1;
@@ -245,7 +276,7 @@ int grmParseExpression(const std::string& package, const QJsonObject& object, Gr
     GrmExpression expression;
     expression.op = grmGetOperator(text(op));
     expression.contextJson = contextJson;
-    auto is = [&name](const char* live) { return xstrEqualNoCase(name, live); };
+    auto is = [&name](const char* live) { return xstrCaseCmp(name.c_str(), live) == 0; };
     if (is("AppVersionCode")) {
         expression.leftOperand = std::make_unique<GrmOperandAppVersionCode>(package);
         expression.rightOperand = rightText(rightValue, expression.op);
@@ -327,7 +358,7 @@ std::optional<GrmButton> grmParseButton(const QJsonObject& object) {
         built.actionType = grmGetActionType(type);
         const QJsonObject values = dictionary.toObject();
         for (auto it = values.begin(); it != values.end(); ++it)
-            built.actionDictionary[it.key().toStdString()] = it.value().isString() ? text(it.value()) : std::string();
+            built.actionDictionary[utf8(it.key())] = it.value().isString() ? text(it.value()) : std::string();
         button.actions.push_back(std::move(built));
     }
     return button;
@@ -338,12 +369,14 @@ int grmParseTranslations(GrmRuleData* data, const QJsonDocument* document) {
     const QJsonObject locales = document->object();
     for (auto locale = locales.begin(); locale != locales.end(); ++locale) {
         if (!checkKind(locale.value(), locale.key(), Kind::Object, __func__, __LINE__)) return -1;
-        auto& texts = data->translations[locale.key().toStdString()];
+        auto& texts = data->translations[utf8(locale.key())];
         const QJsonObject entries = locale.value().toObject();
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            if (!checkKind(entry.value(), entry.key(), Kind::String, __func__, __LINE__)) return -1;
+            const QString key = entry.key();
+            const QJsonValue value = entry.value();
+            if (!checkKind(value, key, Kind::String, __func__, __LINE__)) return -1;
             // Qt's key order is nearly always this map's: the end is the place.
-            texts.insert_or_assign(texts.end(), entry.key().toStdString(), text(entry.value()));
+            texts.insert_or_assign(texts.end(), utf8(key), text(value));
         }
     }
     return 0;
