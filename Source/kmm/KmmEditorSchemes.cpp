@@ -319,7 +319,12 @@ void kmmOnUpdateCfgClicked() {
         QMetaObject::invokeMethod(
             app, [data, package] { kmmUpdateUiOnCfgUpdate(data, package); }, Qt::QueuedConnection);
     };
-    request(kKmmCloudParserVersion, package, 0, reply);
+    // A request that is not made (no cloud address, the client stopped) never replies: the window's
+    // busy mark ends with the failure now.
+    if (request(kKmmCloudParserVersion, package, 0, reply) != 0) {
+        XLOGFW(kLogModule, "{}: the key map of {} was not requested", __func__, package);
+        toast(editorText(kUpdateFailed));
+    }
 }
 
 void kmmUpdateUiOnCfgUpdate(const QByteArray& data, const std::string& package) {
