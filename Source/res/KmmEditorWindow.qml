@@ -118,6 +118,16 @@ Window {
                 return qsTr("A scheme of that name exists")
         return ""
     }
+    // A child window that closes itself leaves the list (a destroyed one would fail the next
+    // fDestroyChildWindows, and with it the close button).
+    function fForgetChild(w) {
+        var list = pChildWindows
+        var i = list.indexOf(w)
+        if (i >= 0) {
+            list.splice(i, 1)
+            pChildWindows = list
+        }
+    }
     function fOpenChild(component, properties) {
         var w = component.createObject(root, properties)
         if (w) {

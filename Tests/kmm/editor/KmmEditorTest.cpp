@@ -81,6 +81,14 @@ std::string swipe(double x1, double y1, double x2, double y2, const std::string&
            std::to_string(x2) + R"(,"Y2":)" + std::to_string(y2) + R"(,"Key":")" + key + R"("})";
 }
 
+// A click on an item of a window, as the user gives it.
+void clickOn(QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->isVisible()) << target->objectName().toStdString();
+    QTest::mouseClick(target->window(), Qt::LeftButton, {},
+                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+}
+
 // A stand-in for the cloud client: the test answers through `reply`.
 std::function<void(int, const QByteArray&)> g_reply;
 int g_requests = 0;
@@ -313,10 +321,7 @@ TEST_F(KmmEditor, FirstEditOfABuiltInSchemeThenSaveResetAndClose) {
     EXPECT_FALSE(flag("pEnableSave"));
 
     // Reset from its button: the built-in scheme alone again.
-    QQuickItem* resetButton = editor->findChild<QQuickItem*>(QStringLiteral("kmmEditorResetButton"));
-    ASSERT_NE(resetButton, nullptr);
-    QTest::mouseClick(editor, Qt::LeftButton, {},
-                      resetButton->mapToScene(QPointF(resetButton->width() / 2, resetButton->height() / 2)).toPoint());
+    clickOn(editor->findChild<QQuickItem*>(QStringLiteral("kmmEditorResetButton")));
     flush();
     EXPECT_FALSE(flag("pEnableReset"));
     EXPECT_EQ(editor->findChild<QObject*>(QStringLiteral("kmmEditorToast"))->property("pText").toString(),
@@ -576,6 +581,15 @@ TEST_F(KmmEditor, CloneRenameAndDeleteSchemes) {
     kmmEditorDeleteScheme(QStringLiteral("Default"));
     EXPECT_EQ(g_kmmEditor->cfg.schemes.size(), before);
 
+    // A user scheme shadowing a built-in one: the selected one (the user's) takes the new name.
+    kmmEditorClose();
+    setActive(cfgOf(scheme("Race", true, false) + "," + scheme("Race", false, true, tap(10, 10, "Q"))));
+    open();
+    list = kmmEditorRenameScheme(QStringLiteral("Race"), QStringLiteral("Dusk"));
+    EXPECT_EQ(list[1].toStringList(), (QStringList{QStringLiteral("Race"), QStringLiteral("Dusk")}));
+    EXPECT_EQ(g_kmmEditor->cfg.selectedScheme().name, QStringLiteral("Dusk"));
+    EXPECT_FALSE(g_kmmEditor->cfg.selectedScheme().builtIn);
+
     // The slot drops the list entry only inside the list.
     const QStringList names{QStringLiteral("a"), QStringLiteral("b")};
     EXPECT_EQ(g_kmm->backend->deleteScheme(names, QStringLiteral("zzz"), 5), names);
@@ -720,16 +734,28 @@ TEST_F(KmmEditor, CloudUpdateReplies) {
     kmmHooks().getPackageCfg = [](int, const std::string&, int64_t, std::function<void(int, const QByteArray&)>) {
         return -1;
     };
-    for (const char* button : {"kmmEditorUpdateButton", "kmmEditorUpdateConfirm"}) {
-        QQuickItem* target = editor->findChild<QQuickItem*>(QString::fromLatin1(button));
-        ASSERT_NE(target, nullptr) << button;
-        ASSERT_TRUE(target->isVisible()) << button;
-        QTest::mouseClick(editor, Qt::LeftButton, {},
-                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
+    for (const char* button : {"kmmEditorUpdateButton", "kmmEditorUpdateConfirm"})
+        clickOn(editor->findChild<QQuickItem*>(QString::fromLatin1(button)));
     flush();
     EXPECT_FALSE(editor->property("pBusy").toBool());
     EXPECT_EQ(toast(), QStringLiteral("An unexpected error has occurred while updating controls."));
+}
+
+// The export window's Cancel closes it by itself: the close button still closes the editor after.
+TEST_F(KmmEditor, TheCloseButtonClosesAfterAChildWindowClosedItself) {
+    tvxtest::LogCapture log;
+    open();
+    clickOn(editor->findChild<QQuickItem*>(QStringLiteral("kmmEditorExportButton")));
+    auto* exportWindow = editor->findChild<QQuickWindow*>(QStringLiteral("kmmExportWindow"));
+    ASSERT_NE(exportWindow, nullptr);
+    clickOn(exportWindow->findChild<QQuickItem*>(QStringLiteral("kmmExportCancel")));
+    flush();
+    EXPECT_EQ(editor->findChild<QQuickWindow*>(QStringLiteral("kmmExportWindow")), nullptr);
+    clickOn(editor->findChild<QQuickItem*>(QStringLiteral("kmmEditorCloseButton")));
+    EXPECT_EQ(g_kmmEditor->editorWindow, nullptr) << "closed";
+    EXPECT_FALSE(editor->isVisible());
+    for (const tvxtest::LoggedLine& line : log.lines(XLOG_MODULE_UI))
+        EXPECT_EQ(line.text.find("TypeError"), std::string::npos) << line.text;
 }
 
 TEST_F(KmmEditor, OpenFolderMakesTheUserFilesFolder) {
