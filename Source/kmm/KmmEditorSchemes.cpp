@@ -115,11 +115,16 @@ QVariantList kmmEditorCloneScheme(const QString& name) {
 QVariantList kmmEditorRenameScheme(const QString& name, const QString& newName) {
     XPL_ASSERT_GUI_THREAD();
     KmmCfg& cfg = e().cfg;
+    // The panel renames the scheme it shows, the selected one. A user scheme shadowing a built-in
+    // one shares its name and sorts after it: renaming the first of the name renamed the built-in
+    // scheme and left the user's as it was.
+    KmmScheme* target = nullptr;
+    if (cfg.hasSelectedScheme() && cfg.selectedScheme().name == name) target = &cfg.selectedScheme();
     for (KmmScheme& s : cfg.schemes)
-        if (s.name == name) {
-            s.name = newName;
-            break;
-        }
+        if (target == nullptr && s.name == name && !s.builtIn) target = &s;
+    for (KmmScheme& s : cfg.schemes)
+        if (target == nullptr && s.name == name) target = &s;
+    if (target != nullptr) target->name = newName;
     setSave();
     kmmEditorUpdateResetMark();
     return kmmSchemeListOf(cfg);
@@ -319,7 +324,12 @@ void kmmOnUpdateCfgClicked() {
         QMetaObject::invokeMethod(
             app, [data, package] { kmmUpdateUiOnCfgUpdate(data, package); }, Qt::QueuedConnection);
     };
-    request(kKmmCloudParserVersion, package, 0, reply);
+    // A request that is not made (no cloud address, the client stopped) never replies: the window's
+    // busy mark ends with the failure now.
+    if (request(kKmmCloudParserVersion, package, 0, reply) != 0) {
+        XLOGFW(kLogModule, "{}: the key map of {} was not requested", __func__, package);
+        toast(editorText(kUpdateFailed));
+    }
 }
 
 void kmmUpdateUiOnCfgUpdate(const QByteArray& data, const std::string& package) {

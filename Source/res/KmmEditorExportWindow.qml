@@ -12,6 +12,7 @@ Window {
     color: "#FF1B2027"
     title: qsTr("Export schemes")
     property var pEditor: null
+    Component.onDestruction: if (pEditor) pEditor.fForgetChild(root)
     readonly property var pModel: kmmBackend.exportSchemesModel
     property var pChosen: []
     x: transientParent ? transientParent.x + (transientParent.width - width) / 2 : 100
@@ -56,6 +57,7 @@ Window {
         Row {
             spacing: 8
             Rectangle {
+                objectName: "kmmExportCancel"
                 width: 90; height: 28; radius: 4; color: "#FF2B323C"; border.color: "#FF46505E"
                 Text { anchors.centerIn: parent; text: qsTr("Cancel"); color: "white"; font.pixelSize: 12 }
                 MouseArea { anchors.fill: parent; onClicked: root.destroy() }

@@ -11,6 +11,7 @@ Window {
     color: "#FF1B2027"
     title: qsTr("Import schemes")
     property var pEditor: null
+    Component.onDestruction: if (pEditor) pEditor.fForgetChild(root)
     property var pChosen: []
     x: transientParent ? transientParent.x + (transientParent.width - width) / 2 : 100
     y: transientParent ? transientParent.y + 80 : 100

@@ -142,6 +142,11 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
+                // The key sits on the plate (a Tap's covers its centre): pressed and moved, it drags
+                // the control as the plate does; a click without a move edits the key.
+                drag.target: item.pXProp !== "" ? item : null
+                drag.threshold: 2
+                drag.onActiveChanged: if (!drag.active) item.fStorePosition()
                 onClicked: {
                     field.forceActiveFocus()
                     if (item.pWin)

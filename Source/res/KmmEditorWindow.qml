@@ -61,6 +61,19 @@ Window {
         pEnableReset = false
     }
 
+    // --- The side bar's
+    // Starts the editor on this new window and shows it. The start sets the Save and Reset marks
+    // (Reset for a saved scheme that shadows a built-in one): the scheme list is read without
+    // clearing them.
+    function fOpen() {
+        kmmBackend.kmmEditorStart()
+        fRelayoutWindow()
+        fReinitMarksKept()
+        show()
+        pGamepadTab = kmmBackend.gamepadTabSelected
+        requestActivate()
+    }
+
     // --- The panel's own
     function fGuestRect() {
         return Qt.rect(pFrameLeft, pFrameTop, width - pPanelWidth - pFrameLeft - pFrameRight,
@@ -104,6 +117,16 @@ Window {
             if (pSchemes[i].toLowerCase() === t.toLowerCase() && pSchemes[i] !== except)
                 return qsTr("A scheme of that name exists")
         return ""
+    }
+    // A child window that closes itself leaves the list (a destroyed one would fail the next
+    // fDestroyChildWindows, and with it the close button).
+    function fForgetChild(w) {
+        var list = pChildWindows
+        var i = list.indexOf(w)
+        if (i >= 0) {
+            list.splice(i, 1)
+            pChildWindows = list
+        }
     }
     function fOpenChild(component, properties) {
         var w = component.createObject(root, properties)
@@ -496,7 +519,8 @@ Window {
             function fShow(text) { pText = text; visible = true; toastTimer.restart() }
             visible: false
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - 150
+            // Grows upwards: a long message stays clear of the buttons below.
+            anchors.bottom: parent.bottom; anchors.bottomMargin: 122
             width: parent.width - 20; height: toastText.height + 14; radius: 6
             color: "#F0303843"
             Text { id: toastText; anchors.centerIn: parent; width: parent.width - 14; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: toast.pText; color: "white"; font.pixelSize: 12 }

@@ -224,12 +224,7 @@ Rectangle {
             sidebar.pControlsEditorWindow = null
             w.destroy()
         }
-        kmmBackend.kmmEditorStart()
-        w.fRelayoutWindow()
-        w.fReinitWindow()
-        w.show()
-        w.pGamepadTab = kmmBackend.gamepadTabSelected
-        w.requestActivate()
+        w.fOpen()
     }
     // The player window was refitted for a new guest display size: the editor follows.
     function fResizeControlsEditorWindow() {

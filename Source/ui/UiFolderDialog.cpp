@@ -4,7 +4,9 @@
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformtheme.h>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPointer>
@@ -31,8 +33,10 @@ public:
         const QSharedPointer<QFileDialogOptions> o = options();
         if (o) {
             d->setWindowTitle(o->windowTitle());
-            d->setFileMode(o->fileMode() == QFileDialogOptions::Directory ? QFileDialog::Directory
-                                                                          : QFileDialog::ExistingFile);
+            // A save names a file that need not exist yet; an open picks one or several existing ones.
+            const bool save = o->acceptMode() == QFileDialogOptions::AcceptSave;
+            d->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            d->setFileMode(fileModeOf(o->fileMode()));
             d->setOption(QFileDialog::ShowDirsOnly, o->fileMode() == QFileDialogOptions::Directory);
             if (!o->nameFilters().isEmpty()) d->setNameFilters(o->nameFilters());
             if (o->isLabelExplicitlySet(QFileDialogOptions::Accept))
@@ -40,6 +44,9 @@ public:
             if (o->isLabelExplicitlySet(QFileDialogOptions::Reject))
                 d->setLabelText(QFileDialog::Reject, o->labelText(QFileDialogOptions::Reject));
             if (o->initialDirectory().isValid()) d->setDirectoryUrl(o->initialDirectory());
+            // The proposed name goes into the name field, in the folder shown.
+            if (save && !o->initiallySelectedFiles().isEmpty())
+                d->selectFile(o->initiallySelectedFiles().first().fileName());
         }
         d->setWindowFlags(flags);
         d->setWindowModality(modality);
@@ -55,6 +62,7 @@ public:
     }
     void hide() override {
         if (dialog_) dialog_->hide();
+        hideCompletions();
     }
     bool defaultNameFilterDisables() const override { return false; }
     void setDirectory(const QUrl& directory) override { widget()->setDirectoryUrl(directory); }
@@ -65,13 +73,40 @@ public:
     void selectNameFilter(const QString&) override {}
     QString selectedNameFilter() const override { return {}; }
 
+protected:
+    // The name field's completion list is a pop-up window of its own: left open behind a closed
+    // dialog (a path typed and entered before the folder's listing came), it would take the next
+    // click meant for the window below. It shows only while the dialog does.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && (!dialog_ || !dialog_->isVisible()))
+            QMetaObject::invokeMethod(watched, "hide", Qt::QueuedConnection);
+        return false;
+    }
+
 private:
+    static QFileDialog::FileMode fileModeOf(QFileDialogOptions::FileMode mode) {
+        switch (mode) {
+            case QFileDialogOptions::AnyFile: return QFileDialog::AnyFile;
+            case QFileDialogOptions::ExistingFiles: return QFileDialog::ExistingFiles;
+            case QFileDialogOptions::Directory:
+            case QFileDialogOptions::DirectoryOnly: return QFileDialog::Directory;
+            default: return QFileDialog::ExistingFile;
+        }
+    }
+    void hideCompletions() {
+        if (!dialog_) return;
+        for (QCompleter* completer : dialog_->findChildren<QCompleter*>())
+            if (completer->popup() != nullptr) completer->popup()->hide();
+    }
     QFileDialog* widget() {
         if (!dialog_) {
             dialog_ = new QFileDialog();
             connect(dialog_, &QDialog::accepted, this, &QPlatformDialogHelper::accept);
             connect(dialog_, &QDialog::rejected, this, &QPlatformDialogHelper::reject);
+            connect(dialog_, &QDialog::finished, this, [this] { hideCompletions(); });
             connect(dialog_, &QFileDialog::currentUrlChanged, this, &QPlatformFileDialogHelper::currentChanged);
+            for (QCompleter* completer : dialog_->findChildren<QCompleter*>())
+                if (completer->popup() != nullptr) completer->popup()->installEventFilter(this);
         }
         return dialog_;
     }

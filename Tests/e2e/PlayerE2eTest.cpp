@@ -9,6 +9,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <filesystem>
@@ -595,6 +598,104 @@ TEST_F(PlayerE2e, ARecordedKeyReplaysAsItsTilesTouch) {
     ASSERT_TRUE(install_.waitLog("playback thread stopped, macroName: Macro (1)")) << install_.log();
     EXPECT_TRUE(waitUntil(tileDot, 10s)) << "the replayed key touches tile 1 again\n" << install_.log();
     grab(d, view, kFbWidth, kFbHeight, "macro_replayed_touch.png");
+    EXPECT_EQ(p.stop(), 0);
+}
+
+// The key-map editor from Ctrl+Shift+A: tile 1's Tap dragged by its key to an empty spot and saved
+// lands in the user's key-map file, and after the editor closes the key "1" touches the new spot.
+TEST_F(PlayerE2e, ATapMovedInTheEditorAndSavedMovesItsKeysTouch) {
+    BootedPlayer p(install_);
+    ASSERT_TRUE(p.boot()) << install_.log();
+    Display* d = p.display();
+    const Rect before = rectOf(d, p.main());
+    auto editorWindow = [&] { return tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Controls editor"); };
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_A);
+    ASSERT_TRUE(waitUntil([&] { return isMapped(d, editorWindow()); }, 20s)) << install_.log();
+    // The player window shrinks or grows beside the panel, and the editor covers it and the panel.
+    Window editor = editorWindow();
+    Rect e;
+    ASSERT_TRUE(waitUntil([&] {
+        const Rect m = rectOf(d, p.main());
+        e = rectOf(d, editor);
+        return !(m == before) && e.w == m.w + 226 && e.h == m.h && e.x == m.x && e.y == m.y;
+    })) << rectOf(d, p.main())
+        << " / " << rectOf(d, editor);
+    // The guest picture inside the editor: the player window's frame is 1 px left and bottom, 33 px
+    // top and right.
+    const double gx = 1, gy = 33, gw = e.w - 226 - 34, gh = e.h - 34;
+    const double toX = 71.7, toY = 75.2;
+    const int x0 = static_cast<int>(gx + gw * 17.19 / 100), y0 = static_cast<int>(gy + gh * 37.5 / 100);
+    const int x1 = static_cast<int>(gx + gw * toX / 100), y1 = static_cast<int>(gy + gh * toY / 100);
+    // Tile 1's item in its place: its key field's light face beside the key's text.
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<uint8_t> px = grab(d, editor, e.w, e.h, nullptr);
+        const uint8_t* at = &px[(static_cast<size_t>(y0) * e.w + x0 - 9) * 4];
+        return at[0] > 0xC0 && at[1] > 0xC0 && at[2] > 0xC0;
+    })) << "no key field at "
+        << x0 << "," << y0;
+    grabScreen(d, "editor_open.png");
+    pointerTo(d, editor, x0, y0);
+    std::this_thread::sleep_for(200ms);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XFlush(d);
+    std::this_thread::sleep_for(200ms);
+    for (int i = 1; i <= 60; ++i) {
+        pointerTo(d, editor, x0 + (x1 - x0) * i / 60, y0 + (y1 - y0) * i / 60);
+        std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(300ms);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+    // Save, at the panel's foot, lights up with the edit; the user's key-map file takes the new place.
+    const int saveX = e.w - 226 + 166, saveY = e.h - 24;
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<uint8_t> px = grab(d, editor, e.w, e.h, nullptr);
+        return px[(static_cast<size_t>(saveY) * e.w + saveX - 30) * 4 + 2] > 0xC8;
+    })) << "Save is not enabled";
+    grabScreen(d, "editor_tap_moved.png");
+    const std::string user = install_.data() + "/Engine/UserData/DiderOvozar/UserFiles/com.tarvix.launcher.cfg";
+    clickAt(d, editor, saveX, saveY);
+    double savedX = 0, savedY = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        std::error_code ec;
+        if (!std::filesystem::exists(user, ec)) return false;
+        const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(tvxtest::readFile(user))).object();
+        for (const QJsonValue scheme : root.value(QStringLiteral("ControlSchemes")).toArray()) {
+            const QJsonObject s = scheme.toObject();
+            if (s.value(QStringLiteral("BuiltIn")).toBool() || !s.value(QStringLiteral("Selected")).toBool()) continue;
+            const QJsonObject tap = s.value(QStringLiteral("GameControls")).toArray().at(0).toObject();
+            savedX = tap.value(QStringLiteral("X")).toDouble();
+            savedY = tap.value(QStringLiteral("Y")).toDouble();
+            return true;
+        }
+        return false;
+    })) << "no user scheme in "
+        << user << "\n"
+        << install_.log();
+    // The drag's first step (its threshold) is not followed: a few pixels short at most.
+    EXPECT_NEAR(savedX, toX, 1.5);
+    EXPECT_NEAR(savedY, toY, 1.5);
+
+    // Closed: the player window back as it was, and "1" touches the new place.
+    clickAt(d, editor, e.w - 226 + 205, 22);
+    ASSERT_TRUE(waitUntil([&] { return !isMapped(d, editorWindow()) && rectOf(d, p.main()) == before; }))
+        << rectOf(d, p.main()) << " (was " << before << ")";
+    std::this_thread::sleep_for(500ms);
+    XSetInputFocus(d, p.main(), RevertToParent, CurrentTime);
+    XSync(d, False);
+    std::this_thread::sleep_for(300ms);
+    typeKeys(d, {}, XK_1);
+    const Window view = p.view();
+    // Up and left of the touch's centre: the overlay labels it right below.
+    const int tx = static_cast<int>(kFbWidth * savedX / 100) - 6, ty = static_cast<int>(kFbHeight * savedY / 100) - 6;
+    std::vector<uint8_t> seen;
+    EXPECT_TRUE(waitUntil([&] {
+        seen = grab(d, view, kFbWidth, kFbHeight, nullptr);
+        return isDotPixel(seen, kFbWidth, tx, ty);
+    })) << "the touch at "
+        << savedX << "," << savedY;
+    grab(d, view, kFbWidth, kFbHeight, "editor_moved_key_touch.png");
+    EXPECT_FALSE(isDotPixel(seen, kFbWidth, 220 - 6, 270 - 6)) << "not on tile 1";
     EXPECT_EQ(p.stop(), 0);
 }
 

@@ -81,6 +81,14 @@ std::string swipe(double x1, double y1, double x2, double y2, const std::string&
            std::to_string(x2) + R"(,"Y2":)" + std::to_string(y2) + R"(,"Key":")" + key + R"("})";
 }
 
+// A click on an item of a window, as the user gives it.
+void clickOn(QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->isVisible()) << target->objectName().toStdString();
+    QTest::mouseClick(target->window(), Qt::LeftButton, {},
+                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+}
+
 // A stand-in for the cloud client: the test answers through `reply`.
 std::function<void(int, const QByteArray&)> g_reply;
 int g_requests = 0;
@@ -167,10 +175,7 @@ protected:
         ASSERT_NE(editor, nullptr) << component.errorString().toStdString();
         editor->setParent(player);
         editor->setTransientParent(player);
-        kmmEditorStart(true);
-        QMetaObject::invokeMethod(editor, "fRelayoutWindow");
-        QMetaObject::invokeMethod(editor, "fReinitWindow");
-        editor->show();
+        QMetaObject::invokeMethod(editor, "fOpen");  // as the side bar opens it
         flush();
     }
 
@@ -309,7 +314,18 @@ TEST_F(KmmEditor, FirstEditOfABuiltInSchemeThenSaveResetAndClose) {
     EXPECT_EQ(activeCopy().schemes.size(), 2u);
     EXPECT_TRUE(flag("pEnableReset"));
 
-    kmmEditorResetAndReload();
+    // Opened again, Reset is offered for the saved scheme that shadows the built-in one.
+    kmmEditorClose();
+    open();
+    EXPECT_TRUE(flag("pEnableReset"));
+    EXPECT_FALSE(flag("pEnableSave"));
+
+    // Reset from its button: the built-in scheme alone again.
+    clickOn(editor->findChild<QQuickItem*>(QStringLiteral("kmmEditorResetButton")));
+    flush();
+    EXPECT_FALSE(flag("pEnableReset"));
+    EXPECT_EQ(editor->findChild<QObject*>(QStringLiteral("kmmEditorToast"))->property("pText").toString(),
+              QStringLiteral("Controls reset"));
     const KmmCfg active = activeCopy();
     ASSERT_EQ(active.schemes.size(), 1u);
     EXPECT_TRUE(active.schemes[0].builtIn);
@@ -422,6 +438,32 @@ TEST_F(KmmEditor, DroppedPaletteTapIsPlacedWhereItFell) {
     EXPECT_NEAR(tap.x, 25, 0.01);
     EXPECT_NEAR(tap.y, 50, 0.01);
     EXPECT_EQ(itemsOf("KmmEditorTap").size(), 9u);
+}
+
+// The key covers a Tap's centre: pressed and moved it drags the control as the plate does.
+TEST_F(KmmEditor, ATapDraggedByItsKeyMoves) {
+    open();
+    KmmControl* control = g_kmmEditor->cfg.selectedScheme().gameControls[0];
+    QQuickItem* item = g_kmmEditor->visualItems.value(control);
+    ASSERT_NE(item, nullptr);
+    QQuickItem* field = nullptr;
+    for (QQuickItem* child : item->childItems())
+        if (child->objectName() == QLatin1String("kmmEditorKeyField")) field = child;
+    ASSERT_NE(field, nullptr);
+    const QPoint start = field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint();
+    QTest::mousePress(editor, Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 20; ++i) QTest::mouseMove(editor, start + QPoint(4 * i, 2 * i));
+    QTest::mouseRelease(editor, Qt::LeftButton, {}, start + QPoint(80, 40));
+    flush();
+    // 80 and 40 px further on the guest picture, less up to the drag's first step (4 px).
+    QVariant rect;
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "fGuestRect", Q_RETURN_ARG(QVariant, rect)));
+    const QRectF guest = rect.toRectF();
+    const auto& tap =
+        static_cast<const ImapControlTap&>(*g_kmmEditor->cfg.selectedScheme().gameControls[0]->imapControl());
+    EXPECT_NEAR(tap.x, 17.19 + 78 * 100 / guest.width(), 2 * 100 / guest.width() + 0.01);
+    EXPECT_NEAR(tap.y, 37.5 + 39 * 100 / guest.height(), 100 / guest.height() + 0.01);
+    EXPECT_TRUE(flag("pEnableSave"));
 }
 
 // --- Key capture
@@ -538,6 +580,15 @@ TEST_F(KmmEditor, CloneRenameAndDeleteSchemes) {
     const size_t before = g_kmmEditor->cfg.schemes.size();
     kmmEditorDeleteScheme(QStringLiteral("Default"));
     EXPECT_EQ(g_kmmEditor->cfg.schemes.size(), before);
+
+    // A user scheme shadowing a built-in one: the selected one (the user's) takes the new name.
+    kmmEditorClose();
+    setActive(cfgOf(scheme("Race", true, false) + "," + scheme("Race", false, true, tap(10, 10, "Q"))));
+    open();
+    list = kmmEditorRenameScheme(QStringLiteral("Race"), QStringLiteral("Dusk"));
+    EXPECT_EQ(list[1].toStringList(), (QStringList{QStringLiteral("Race"), QStringLiteral("Dusk")}));
+    EXPECT_EQ(g_kmmEditor->cfg.selectedScheme().name, QStringLiteral("Dusk"));
+    EXPECT_FALSE(g_kmmEditor->cfg.selectedScheme().builtIn);
 
     // The slot drops the list entry only inside the list.
     const QStringList names{QStringLiteral("a"), QStringLiteral("b")};
@@ -677,6 +728,34 @@ TEST_F(KmmEditor, CloudUpdateReplies) {
     EXPECT_EQ(g_kmmEditor->cfg.selectedScheme().name, QStringLiteral("Cloud"));
     EXPECT_FALSE(flag("pEnableSave"));
     EXPECT_EQ(g_requests, 5);
+
+    // From the buttons, with a request that is not made (no cloud address): the busy mark ends
+    // with the failure at once, for no reply comes.
+    kmmHooks().getPackageCfg = [](int, const std::string&, int64_t, std::function<void(int, const QByteArray&)>) {
+        return -1;
+    };
+    for (const char* button : {"kmmEditorUpdateButton", "kmmEditorUpdateConfirm"})
+        clickOn(editor->findChild<QQuickItem*>(QString::fromLatin1(button)));
+    flush();
+    EXPECT_FALSE(editor->property("pBusy").toBool());
+    EXPECT_EQ(toast(), QStringLiteral("An unexpected error has occurred while updating controls."));
+}
+
+// The export window's Cancel closes it by itself: the close button still closes the editor after.
+TEST_F(KmmEditor, TheCloseButtonClosesAfterAChildWindowClosedItself) {
+    tvxtest::LogCapture log;
+    open();
+    clickOn(editor->findChild<QQuickItem*>(QStringLiteral("kmmEditorExportButton")));
+    auto* exportWindow = editor->findChild<QQuickWindow*>(QStringLiteral("kmmExportWindow"));
+    ASSERT_NE(exportWindow, nullptr);
+    clickOn(exportWindow->findChild<QQuickItem*>(QStringLiteral("kmmExportCancel")));
+    flush();
+    EXPECT_EQ(editor->findChild<QQuickWindow*>(QStringLiteral("kmmExportWindow")), nullptr);
+    clickOn(editor->findChild<QQuickItem*>(QStringLiteral("kmmEditorCloseButton")));
+    EXPECT_EQ(g_kmmEditor->editorWindow, nullptr) << "closed";
+    EXPECT_FALSE(editor->isVisible());
+    for (const tvxtest::LoggedLine& line : log.lines(XLOG_MODULE_UI))
+        EXPECT_EQ(line.text.find("TypeError"), std::string::npos) << line.text;
 }
 
 TEST_F(KmmEditor, OpenFolderMakesTheUserFilesFolder) {
