@@ -59,7 +59,9 @@ void BM_AdAndWindowSize(benchmark::State& state) {
     MemoryTransport transport;
     view.webChannel()->connectTo(&transport);
     const QJsonObject call = sizeCall(methodOf(view.zidoz()));
-    transport.deliver(call);  // the first report readies the page; the measured ones re-show it
+    // The first report readies the page; the measured ones re-show it (and, the same as the
+    // last, log at debug level: the log's default level does not write them).
+    transport.deliver(call);
     for (auto _ : state) transport.deliver(call);
     benchmark::DoNotOptimize(view.property("pAdRatio"));
 }

@@ -12,6 +12,7 @@
 
 #include <boost/json/value.hpp>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,6 +150,13 @@ private:
                           const QString& pageUrl);
     void onAdAndWindowSize(const QString& location, const QString& type, int adWidth, int adHeight, int windowWidth,
                            int windowHeight);
+    struct SizeReport {
+        QString location;
+        QString type;
+        std::array<int, 4> sizes{};  // width, height, windowWidth, windowHeight
+        bool operator==(const SizeReport&) const = default;
+    };
+    SizeReport lastSizeReport;
     QString pWebEngineViewUrl = QStringLiteral("about:blank");
     int pAdWidth = -1;
     int pAdHeight = -1;

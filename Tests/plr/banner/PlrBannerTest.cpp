@@ -371,8 +371,15 @@ TEST_F(BannerTest, TheFirstSizeMakesThePageReadyOnceAndOddSizesStayBounded) {
     EXPECT_EQ(ready, 1);
     EXPECT_DOUBLE_EQ(v->property("pAdRatio").toDouble(), 160.0 / 600.0);
     EXPECT_EQ(v->property("pAdMaxWidth").toInt(), 260);
+    page.size(300, 250, 160, 600);
     page.size(300, 250, 160, 0);
     EXPECT_EQ(ready, 1) << "a second report re-shows instead";
+    // Every report is logged; one the same as the last only at debug level.
+    std::vector<int> levels;
+    for (const tvxtest::LoggedLine& l : log_->lines(kPlr))
+        if (l.text.find("ZiDoz - adAndWindowSize: location left, type display, width 300, height 250") == 0)
+            levels.push_back(l.level);
+    EXPECT_THAT(levels, ElementsAre(XLOG_LEVEL_I, XLOG_LEVEL_D, XLOG_LEVEL_I));
     EXPECT_DOUBLE_EQ(v->property("pAdRatio").toDouble(), 160.0 / 600.0) << "a window without height keeps the ratio";
     page.size(-5, 1 << 30, 1 << 30, -1);
     EXPECT_EQ(v->property("pAdWidth").toInt(), 1);
