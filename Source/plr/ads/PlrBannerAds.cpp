@@ -295,8 +295,12 @@ void BannerAds::pageChangeTask(const std::string& package, PlrAdChoice choice, u
             viewRef->currentBannerWidth = oldRef->currentBannerWidth;
             modelRef->removeFirst();
             oldRef->deleteLater();
-            if (backend->currentBannerAdVisibile() && viewRef->mayShow(false)) viewRef->setAdVisible(true);
             auto banner = self.lock();
+            if (backend->currentBannerAdVisibile() && viewRef->mayShow(false)) {
+                viewRef->setAdVisible(true);
+                // The page now shown runs its own counter while the window is active, as the first page did.
+                viewRef->setRefreshCounterEnabled(!(banner && banner->refreshPaused()));
+            }
             if (banner && banner->refreshGeneration() == generation)
                 banner->startRefresh(package, refreshTime, generation);
         });

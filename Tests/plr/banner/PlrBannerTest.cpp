@@ -548,7 +548,9 @@ TEST_F(BannerFlowXvfb, TheDisplayShowsThePageThenTheTimerChangesItWithPauseAndRe
     EXPECT_THAT(scripts(old, [&] { old->setRefreshCounterEnabled(true); }),
                 ElementsAre("enableDisableRefreshCounter(false)"));
     const int width = old->currentBannerWidth;
-    report(1);
+    PlrBannerAdUi* next = row(1);
+    EXPECT_THAT(scripts(next, [&] { report(1); }), ElementsAre("enableDisableRefreshCounter(true)"))
+        << "the page that takes the column runs its own counter, as the first one did";
     ASSERT_EQ(column()->count(), 1);
     EXPECT_EQ(row(0)->webEngineViewUrl().toStdString(), served("B"));
     EXPECT_TRUE(row(0)->isAdVisible());
