@@ -555,6 +555,14 @@ TEST_F(BannerFlowXvfb, TheDisplayShowsThePageThenTheTimerChangesItWithPauseAndRe
     EXPECT_EQ(row(0)->webEngineViewUrl().toStdString(), served("B"));
     EXPECT_TRUE(row(0)->isAdVisible());
     EXPECT_EQ(row(0)->currentBannerWidth, width);
+    // Another app in front: the shown page hears of it, and the next page is taken for it.
+    QSignalSpy sent(row(0), &PlrBannerAdUi::runJsFuncInWebEngineView);
+    plrBannerAdsSelect("com.other");
+    ASSERT_TRUE(tvxtest::pumpUntil([&] {
+        for (const QList<QVariant>& s : sent)
+            if (s.at(0).toString().startsWith(QLatin1String("updateGameInfo(\"com.other\""))) return true;
+        return false;
+    }));
     // Paused: no page change however long; resumed: the next one comes.
     ads->setRefreshPaused(true);
     tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(400));
@@ -563,6 +571,7 @@ TEST_F(BannerFlowXvfb, TheDisplayShowsThePageThenTheTimerChangesItWithPauseAndRe
     ads->setRefreshPaused(false);
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return column()->count() == 2; }, std::chrono::seconds(3)));
     EXPECT_EQ(row(1)->webEngineViewUrl().toStdString(), served("A"));
+    EXPECT_EQ(row(1)->zidoz()->getUrlParams().at("package"), "com.other");
 }
 
 TEST_F(BannerFlowXvfb, ACloseWhileTheTimerWaitsAndANewDisplayKeepOneChain) {
