@@ -12,6 +12,7 @@
 
 #include "BenchSupport.h"
 #include "plr/PlrBannerAdUi.h"
+#include "xpl/Xlog.h"
 
 // The camera's host interface, which the player's guest-call handlers bring.
 int plrGetOrientation() { return 0; }
@@ -59,13 +60,23 @@ void BM_AdAndWindowSize(benchmark::State& state) {
     MemoryTransport transport;
     view.webChannel()->connectTo(&transport);
     const QJsonObject call = sizeCall(methodOf(view.zidoz()));
-    transport.deliver(call);  // the first report readies the page; the measured ones re-show it
+    // The first report readies the page; the measured ones re-show it.
+    transport.deliver(call);
     for (auto _ : state) transport.deliver(call);
     benchmark::DoNotOptimize(view.property("pAdRatio"));
 }
 
+// The same with the player's info lines filtered out: the handler's own work, without the line
+// each report writes (one write() into the log, about as long as the whole floor call).
+void BM_AdAndWindowSizeUnlogged(benchmark::State& state) {
+    xlogSetLevels("PLR:W");
+    BM_AdAndWindowSize(state);
+    xlogSetLevels("PLR:I");
+}
+
 BENCHMARK(BM_EmptySlotFloor);
 BENCHMARK(BM_AdAndWindowSize);
+BENCHMARK(BM_AdAndWindowSizeUnlogged);
 
 }  // namespace
 
@@ -75,6 +86,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_AdAndWindowSize", "BM_EmptySlotFloor", 2.0);
+    reporter.printRatio("BM_AdAndWindowSizeUnlogged", "BM_EmptySlotFloor", 2.0);
     return 0;
 }
 

@@ -60,6 +60,13 @@ bool userApp(const std::string& package, AppcAppInfo* app) {
 bool splitAdsActive() { return g_plr && g_plr->plrBackend && g_plr->plrBackend->getAdsScreenWidth() != 0; }
 
 PlrAdsBackend* adsBackend() { return g_plr ? g_plr->adsBackend.get() : nullptr; }
+
+// The app the column last showed for (GUI thread): a refresh takes its next page for the
+// app now in front, not for the one that started the chain.
+std::string& columnPackage() {
+    static std::string package;
+    return package;
+}
 }  // namespace
 
 void plrBannerAdsSetSecondLength(std::chrono::milliseconds length) {
@@ -201,6 +208,7 @@ void BannerAds::displayTask(const std::string& package, PlrAdChoice choice) {
     PlrAdsBackend* ads = adsBackend();
     auto creative = std::dynamic_pointer_cast<BannerAdCreative>(choice.creative);
     if (!ads || !creative || !choice.server || splitAdsActive()) return;
+    columnPackage() = package;
     if (PlrBannerAdUiModel* model = ads->pLeftAds(); model && model->count() > 0) {
         for (PlrBannerAdUi* view : model->views()) view->updateGameInfo(package);
         model->get(0)->adUnhide();
@@ -268,8 +276,9 @@ void BannerAds::refreshAd(const std::string& package, int32_t seconds, uint64_t 
     });
 }
 
-void BannerAds::pageChangeTask(const std::string& package, PlrAdChoice choice, uint64_t generation) {
+void BannerAds::pageChangeTask(const std::string& chainPackage, PlrAdChoice choice, uint64_t generation) {
     XPL_ASSERT_GUI_THREAD();
+    const std::string package = columnPackage().empty() ? chainPackage : columnPackage();
     PlrAdsBackend* ads = adsBackend();
     auto creative = std::dynamic_pointer_cast<BannerAdCreative>(choice.creative);
     if (!ads || !creative || !choice.server || refreshGeneration_.load() != generation || splitAdsActive()) return;
@@ -295,8 +304,12 @@ void BannerAds::pageChangeTask(const std::string& package, PlrAdChoice choice, u
             viewRef->currentBannerWidth = oldRef->currentBannerWidth;
             modelRef->removeFirst();
             oldRef->deleteLater();
-            if (backend->currentBannerAdVisibile() && viewRef->mayShow(false)) viewRef->setAdVisible(true);
             auto banner = self.lock();
+            if (backend->currentBannerAdVisibile() && viewRef->mayShow(false)) {
+                viewRef->setAdVisible(true);
+                // The page now shown runs its own counter while the window is active, as the first page did.
+                viewRef->setRefreshCounterEnabled(!(banner && banner->refreshPaused()));
+            }
             if (banner && banner->refreshGeneration() == generation)
                 banner->startRefresh(package, refreshTime, generation);
         });

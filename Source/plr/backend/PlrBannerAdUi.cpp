@@ -180,9 +180,9 @@ void PlrBannerAdUi::onAdSlotRendered(bool adFilled, const QString& provider, con
 
 void PlrBannerAdUi::onAdAndWindowSize(const QString& location, const QString& type, int adWidth, int adHeight,
                                       int windowWidth, int windowHeight) {
-    XLOGFI(kLogModule,
-           "ZiDoz - adAndWindowSize: location {}, type {}, width {}, height {}, windowWidth {}, windowHeight {}",
-           location.toStdString(), type.toStdString(), adWidth, adHeight, windowWidth, windowHeight);
+    XLOGI(kLogModule,
+          "ZiDoz - adAndWindowSize: location %s, type %s, width %d, height %d, windowWidth %d, windowHeight %d",
+          qUtf8Printable(location), qUtf8Printable(type), adWidth, adHeight, windowWidth, windowHeight);
     // A page's numbers are outside input: sizes stay within the screen's range, and a
     // window without height keeps the last ratio.
     pAdMaxWidth = clampSize(windowWidth) + 100;
@@ -288,8 +288,10 @@ void PlrBannerAdUi::adClose() {
 }
 
 void PlrBannerAdUi::setRefreshCounterEnabled(bool enabled) {
-    const bool on = enabled && !refreshCounterLocked;
-    emit runJsFuncInWebEngineView(QStringLiteral("enableDisableRefreshCounter(%1)").arg(on ? "true" : "false"));
+    // Two fixed scripts: every size report of a shown page sends one.
+    emit runJsFuncInWebEngineView(enabled && !refreshCounterLocked
+                                      ? QStringLiteral("enableDisableRefreshCounter(true)")
+                                      : QStringLiteral("enableDisableRefreshCounter(false)"));
 }
 
 void PlrBannerAdUi::updateGameInfo(const std::string& package) {

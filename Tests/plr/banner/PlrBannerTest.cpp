@@ -371,8 +371,15 @@ TEST_F(BannerTest, TheFirstSizeMakesThePageReadyOnceAndOddSizesStayBounded) {
     EXPECT_EQ(ready, 1);
     EXPECT_DOUBLE_EQ(v->property("pAdRatio").toDouble(), 160.0 / 600.0);
     EXPECT_EQ(v->property("pAdMaxWidth").toInt(), 260);
+    page.size(300, 250, 160, 600);
     page.size(300, 250, 160, 0);
     EXPECT_EQ(ready, 1) << "a second report re-shows instead";
+    // Every report is logged, a repeated one too.
+    std::vector<int> levels;
+    for (const tvxtest::LoggedLine& l : log_->lines(kPlr))
+        if (l.text.find("ZiDoz - adAndWindowSize: location left, type display, width 300, height 250") == 0)
+            levels.push_back(l.level);
+    EXPECT_THAT(levels, ElementsAre(XLOG_LEVEL_I, XLOG_LEVEL_I, XLOG_LEVEL_I));
     EXPECT_DOUBLE_EQ(v->property("pAdRatio").toDouble(), 160.0 / 600.0) << "a window without height keeps the ratio";
     page.size(-5, 1 << 30, 1 << 30, -1);
     EXPECT_EQ(v->property("pAdWidth").toInt(), 1);
@@ -541,11 +548,21 @@ TEST_F(BannerFlowXvfb, TheDisplayShowsThePageThenTheTimerChangesItWithPauseAndRe
     EXPECT_THAT(scripts(old, [&] { old->setRefreshCounterEnabled(true); }),
                 ElementsAre("enableDisableRefreshCounter(false)"));
     const int width = old->currentBannerWidth;
-    report(1);
+    PlrBannerAdUi* next = row(1);
+    EXPECT_THAT(scripts(next, [&] { report(1); }), ElementsAre("enableDisableRefreshCounter(true)"))
+        << "the page that takes the column runs its own counter, as the first one did";
     ASSERT_EQ(column()->count(), 1);
     EXPECT_EQ(row(0)->webEngineViewUrl().toStdString(), served("B"));
     EXPECT_TRUE(row(0)->isAdVisible());
     EXPECT_EQ(row(0)->currentBannerWidth, width);
+    // Another app in front: the shown page hears of it, and the next page is taken for it.
+    QSignalSpy sent(row(0), &PlrBannerAdUi::runJsFuncInWebEngineView);
+    plrBannerAdsSelect("com.other");
+    ASSERT_TRUE(tvxtest::pumpUntil([&] {
+        for (const QList<QVariant>& s : sent)
+            if (s.at(0).toString().startsWith(QLatin1String("updateGameInfo(\"com.other\""))) return true;
+        return false;
+    }));
     // Paused: no page change however long; resumed: the next one comes.
     ads->setRefreshPaused(true);
     tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(400));
@@ -554,6 +571,7 @@ TEST_F(BannerFlowXvfb, TheDisplayShowsThePageThenTheTimerChangesItWithPauseAndRe
     ads->setRefreshPaused(false);
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return column()->count() == 2; }, std::chrono::seconds(3)));
     EXPECT_EQ(row(1)->webEngineViewUrl().toStdString(), served("A"));
+    EXPECT_EQ(row(1)->zidoz()->getUrlParams().at("package"), "com.other");
 }
 
 TEST_F(BannerFlowXvfb, ACloseWhileTheTimerWaitsAndANewDisplayKeepOneChain) {
