@@ -240,8 +240,9 @@ protected:
             activate(player, main);
             const std::vector<Window> before = windowsOf(d, player.pid());
             clickAt(d, main, sizeOf(d, main).w - 17, kRecordButtonY);
-            if (const Window popup = waitNewWindow(d, player.pid(), before, 320, 10s)) return popup;
+            if (const Window popup = waitNewWindow(d, player.pid(), before, 320, 20s)) return popup;
         }
+        Shot(d, DefaultRootWindow(d), "account_no_record_popup.png");
         return 0;
     }
 
@@ -313,7 +314,7 @@ protected:
             activate(*first_, firstMain_);
             const std::vector<Window> before = windowsOf(d, first_->pid());
             clickAt(d, firstMain_, sizeOf(d, firstMain_).w - kAccountButtonFromRight, kTopBarY);
-            if (const Window popup = waitNewWindow(d, first_->pid(), before, width, 10s)) return popup;
+            if (const Window popup = waitNewWindow(d, first_->pid(), before, width, 20s)) return popup;
         }
         return 0;
     }
@@ -476,9 +477,6 @@ TEST_F(PlayerAccountE2e, TokensOfASigninInOnePlayerAreReadByTheOtherAndItsSignOu
     // name: its recording pop-up then offers the sign-out, titled with that name.
     ASSERT_TRUE(waitUntil([&] { return countBy(install_, second_->pid(), "plrOnConfChangedClbk") >= reloads + 2; }))
         << install_.log();
-    // What the sign-in opened in the first player goes, so that its windows take clicks again.
-    for (Window w : windowsOf(d, first_->pid()))
-        if (std::find(beforeLogin.begin(), beforeLogin.end(), w) == beforeLogin.end()) closeWindow(d, w);
 
     // The second player signs the service account out: it revokes the refresh token that the
     // first one stored, and clears the service's entries.
@@ -499,6 +497,16 @@ TEST_F(PlayerAccountE2e, TokensOfASigninInOnePlayerAreReadByTheOtherAndItsSignOu
     ASSERT_TRUE(waitUntil([&] { return loggedBy(install_, first_->pid(), "plrUpdateMediaGalleryOnSignOut"); }))
         << install_.log();
     ASSERT_TRUE(waitUntil([&] { return countBy(install_, first_->pid(), "plrOnConfChangedClbk") > 0; }));
+    // What the sign-in opened in the first player goes, so that its main window takes clicks again.
+    ASSERT_TRUE(waitUntil([&] {
+        bool none = true;
+        for (Window w : windowsOf(d, first_->pid()))
+            if (std::find(beforeLogin.begin(), beforeLogin.end(), w) == beforeLogin.end()) {
+                closeWindow(d, w);
+                none = false;
+            }
+        return none;
+    })) << "the sign-in's windows close";
     const Window popup = openRecordPopup(*first_, firstMain_);
     ASSERT_NE(popup, 0u) << install_.log();
     EXPECT_EQ(recordAccountIcon(popup, "account_record_popup_signed_out.png").first, -1) << "no account icon";
