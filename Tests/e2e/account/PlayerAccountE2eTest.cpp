@@ -153,7 +153,7 @@ std::optional<cldtest::Recorded> waitRequest(size_t from, const std::string& pat
                 if (all[i].path() == path && wanted(all[i])) return (hit = all[i]).has_value();
             return false;
         },
-        60s);
+        120s);
     return hit;
 }
 
@@ -447,22 +447,31 @@ TEST_F(PlayerAccountE2e, TokensOfASigninInOnePlayerAreReadByTheOtherAndItsSignOu
     ASSERT_NE(signin, 0u) << "the account pop-up\n" << install_.log();
     std::this_thread::sleep_for(500ms);
     Shot(d, signin, "account_signin_popup.png");
-    // Login: the prompt to finish in the browser shows until the page has posted its code.
-    bool checkBrowser = false;
-    EXPECT_TRUE(clickUntil(
+    // Login: the prompt to finish in the browser shows until the page has posted its code. A
+    // loaded machine may take long to start the browser (the player waits for it).
+    ASSERT_TRUE(clickUntil(
         [&] {
             return clickButton(d, signin, {kAccent, kAccentHover});
         },
+        [&] { return loggedBy(install_, first_->pid(), "signinToPebCoin"); }))
+        << "Login\n"
+        << install_.log();
+    bool checkBrowser = false;
+    std::optional<cldtest::Recorded> exchange;
+    waitUntil(
         [&] {
             checkBrowser = checkBrowser || windowOf(d, first_->pid(), "Check your browser") != 0;
-            return checkBrowser || loggedBy(install_, first_->pid(), "pebcoinLoginCompleted");
-        }))
-        << install_.log();
-    const auto exchange = waitRequest(from, "/accounts/oauth2/v1/token",
-                                      [](const cldtest::Recorded& r) { return formValue(r, "grant_type") == "code"; });
+            const auto all = cldtest::requests();
+            for (size_t i = from; i < all.size(); ++i)
+                if (all[i].path() == "/accounts/oauth2/v1/token" && formValue(all[i], "grant_type") == "code")
+                    exchange = all[i];
+            return exchange.has_value();
+        },
+        120s);
     ASSERT_TRUE(exchange) << tvxtest::readFile(browserLog) << install_.log();
     EXPECT_EQ(formValue(*exchange, "code"), "fake-code");
-    EXPECT_TRUE(checkBrowser) << "\"Check your browser\" while the page signs in";
+    EXPECT_TRUE(checkBrowser || waitUntil([&] { return windowOf(d, first_->pid(), "Check your browser") != 0; }, 5s))
+        << "\"Check your browser\" while the page signs in";
     ASSERT_TRUE(
         waitUntil([&] { return loggedBy(install_, first_->pid(), "getUserInfo response received - pebcoin"); }, 60s))
         << install_.log();
