@@ -15,6 +15,16 @@ bool requestStop(const std::string& instance) {
     return true;
 }
 
+size_t countBy(const Installation& install, int pid, const std::string& text) {
+    const std::string log = install.log(), tag = " " + std::to_string(pid) + " ";
+    size_t n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+        const size_t begin = log.rfind('\n', at);
+        n += log.substr(begin == std::string::npos ? 0 : begin + 1, 40).find(tag) != std::string::npos;
+    }
+    return n;
+}
+
 std::vector<std::string> inOrder(const std::string& log, const std::vector<std::string>& wanted) {
     std::vector<std::string> found;
     size_t at = 0;

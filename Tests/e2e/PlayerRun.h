@@ -117,6 +117,23 @@ private:
     bool waited_ = false;
 };
 
+// Polls `done` every 100 ms until it holds or the bound passes; false then.
+template <typename F>
+bool waitUntil(F&& done, std::chrono::milliseconds bound = 30s) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+// The shared log's lines of process `pid` that hold `text` (a line names its process after the time).
+size_t countBy(const Installation& install, int pid, const std::string& text);
+inline bool loggedBy(const Installation& install, int pid, const std::string& text) {
+    return countBy(install, pid, text) > 0;
+}
+
 // Asks the instance's player to stop over its IPC endpoint; false when it could not be reached.
 bool requestStop(const std::string& instance);
 
