@@ -276,7 +276,9 @@ protected:
         Display* d = display_.get();
         const Window popup = openRecordPopup(player, main);
         ASSERT_NE(popup, 0u) << install_.log();
-        const auto [x, y] = recordAccountIcon(popup, "account_record_popup.png");
+        // Plain copies: clang 14 cannot capture a structured binding in the lambda below.
+        const auto icon = recordAccountIcon(popup, "account_record_popup.png");
+        const int x = icon.first, y = icon.second;
         ASSERT_GT(x, 0) << "the account icon";
         Window prompt = 0;
         ASSERT_TRUE(clickUntil(
