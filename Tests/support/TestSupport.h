@@ -13,6 +13,7 @@
 #include <spawn.h>
 #include <sys/types.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,13 @@ std::string selfExe();
 // `actions` (or null) sets up the child's descriptors. The child's id, or -1.
 pid_t spawnSelf(const std::string& test, const std::string& dropPrefix, const std::vector<std::string>& extraEnv,
                 const posix_spawn_file_actions_t* actions);
+
+// A new T that lives until the process ends (and stays reachable, so no leak is reported):
+// for a fake a test hands to code whose workers may read it after the test is over.
+template <class T>
+T& keptForever() {
+    static auto* kept = new std::deque<T>();
+    return kept->emplace_back();
+}
 
 }  // namespace tvxtest

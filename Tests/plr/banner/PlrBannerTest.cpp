@@ -233,7 +233,8 @@ protected:
         return n;
     }
 
-    FakeApps apps_;
+    // Outlives the test: the window's boot-time data worker may list the apps after it.
+    FakeApps& apps_ = tvxtest::keptForever<FakeApps>();
     std::optional<tvxtest::LogCapture> log_;
     std::vector<std::string> opened_;
     std::vector<std::unique_ptr<PlrBannerAdUi>> owned_;

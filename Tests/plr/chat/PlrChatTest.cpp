@@ -140,7 +140,9 @@ protected:
         transport_->deliver({{"type", 6}, {"object", "ChatZiDoz"}, {"method", index}, {"args", args}, {"id", ++id_}});
         plrtest::settle();
     }
-    chatfake::Apps apps_;
+    // Each test's cache outlives the test: the window's start-up leaves a boot-time data worker
+    // that lists the cached apps whenever it gets to run, perhaps after the test that set them.
+    chatfake::Apps& apps_ = tvxtest::keptForever<chatfake::Apps>();
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<MemoryTransport> transport_;
     int id_ = 0;

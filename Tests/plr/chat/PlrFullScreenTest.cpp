@@ -54,7 +54,8 @@ protected:
     static PlrGameSettingModel* model() { return g_plr->gameSettingsModel; }
     static bool row(int i) { return model()->data(model()->index(i), PlrGameSettingModel::IsFullScreen).toBool(); }
     PlrBackend backend_;
-    chatfake::Apps apps_;
+    // Outlives the test: the window's boot-time data worker may list the apps after it.
+    chatfake::Apps& apps_ = tvxtest::keptForever<chatfake::Apps>();
 };
 
 // ---- Launch in full screen ----

@@ -137,7 +137,8 @@ protected:
 
     tvxtest::TempDir dir_;
     std::shared_ptr<PlrExitPromotionViewModel> model_;
-    storefake::Apps apps_;
+    // Outlives the test: the window's boot-time data worker may list the apps after it.
+    storefake::Apps& apps_ = tvxtest::keptForever<storefake::Apps>();
 };
 
 TEST_F(PlrExitPromotionsWindowTest, CloseShowsThePromotionsOnlyWhileTheListIsReady) {
