@@ -58,6 +58,7 @@ extern char** environ;
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 namespace {
 namespace fs = std::filesystem;
@@ -901,12 +902,13 @@ TEST_F(OnboardTest, ShowClickActionsAndClose) {
     QGuiApplication::sendEvent(w, &away);
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 
-    // GoToOnboardingImage then SetScheme: image 1, the scheme, two events in that order.
+    // GoToOnboardingImage then SetScheme: image 1, the scheme, two events (the cloud client may
+    // carry them over two connections, so they can arrive in either order).
     click(w, 20, 70);
     EXPECT_THAT(calls(), ElementsAre("scheme(MOBA)"));
     EXPECT_FALSE(item(w, "closeButton")->x() > 1) << "image 1 has no close-button place";
     EXPECT_THAT(stats(from, 2),
-                ElementsAre("onboarding_clicked:ob0:GoToOnboardingImage", "onboarding_clicked:ob0:SetScheme"));
+                UnorderedElementsAre("onboarding_clicked:ob0:GoToOnboardingImage", "onboarding_clicked:ob0:SetScheme"));
 
     // The second image's actions: bad indexes ignored, links only to web pages, the store or the app.
     from = cldtest::requests().size();
