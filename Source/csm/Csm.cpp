@@ -1,9 +1,11 @@
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -43,9 +45,14 @@ struct CsmGlobal {
     std::vector<std::pair<std::string, std::pair<int, std::string>>> pending;
     std::mutex notifyMutex;
 
-    std::mutex pollMutex;  // guards stopPolling
+    std::mutex pollMutex;  // guards stopPolling, polling and sends
     std::condition_variable pollWake;
     bool stopPolling = false;
+    bool polling = false;  // the poll thread takes sends
+    // State calls from threads other than the GUI thread, sent in order by the
+    // poll thread: a hop to a GUI thread busy with its window held a Ready call
+    // back for most of a second when eight players started together.
+    std::vector<std::function<void()>> sends;
     std::thread poll;
 };
 
@@ -59,13 +66,9 @@ std::shared_ptr<IpcClient> newClient(const std::string& name) {
     return client;
 }
 
-// False when the instance's player holds its status mutex. A mutex that is
-// free or whose holder died is taken and given back at once.
-bool statusFree(CsmInstance& inst) {
-    if (!inst.statusMutex.try_lock()) return false;
-    inst.statusMutex.unlock();
-    return true;
-}
+// False when the instance's player holds its status mutex. Only looked at:
+// taking it, even for a moment, could make a starting player's own take fail.
+bool statusFree(const CsmInstance& inst) { return !inst.statusMutex.heldByAnyone(); }
 
 std::unique_ptr<CsmInstance> newInstance(const std::string& name) {
     auto inst = std::make_unique<CsmInstance>();
@@ -82,8 +85,9 @@ CsmInstance* findInstance(const std::string& name) {
     return nullptr;
 }
 
-// Sends call 4000 on the GUI thread: at once from there, queued from any other.
-// A negative state sends the own state as it is when the send runs.
+// Sends call 4000: at once on the GUI thread; from any other, queued to the
+// poll thread (or, when it does not run, to the GUI thread). A negative state
+// sends the own state as it is when the send runs.
 void sendState(std::shared_ptr<IpcClient> client, int state) {
     auto work = [client = std::move(client), state] {
         std::string name, extra;
@@ -100,6 +104,14 @@ void sendState(std::shared_ptr<IpcClient> client, int state) {
     if (app == nullptr) {
         XLOGE(kLogModule, "%s: no application object, state %d not sent", "csmSendState", state);
         return;
+    }
+    if (QThread::currentThread() != app->thread()) {
+        std::lock_guard lock(g_csm->pollMutex);
+        if (g_csm->polling) {
+            g_csm->sends.push_back(std::move(work));
+            g_csm->pollWake.notify_one();
+            return;
+        }
     }
     QMetaObject::invokeMethod(app, std::move(work), Qt::AutoConnection);
 }
@@ -155,12 +167,24 @@ void pollThread() {
         own = !g_csm->ownName.empty();
     }
     if (own) csmBroadcastState(CSM_STATE_STARTING, {});
+    auto nextPoll = std::chrono::steady_clock::now() + kPollPeriod;
     for (;;) {
+        std::vector<std::function<void()>> sends;
+        bool stop;
         {
             std::unique_lock lock(g_csm->pollMutex);
-            if (g_csm->pollWake.wait_for(lock, kPollPeriod, [] { return g_csm->stopPolling; })) return;
+            g_csm->pollWake.wait_until(lock, nextPoll, [] { return g_csm->stopPolling || !g_csm->sends.empty(); });
+            sends.swap(g_csm->sends);
+            stop = g_csm->stopPolling;
+            // Later sends go to the GUI thread.
+            if (stop) g_csm->polling = false;
         }
-        pollInstances();
+        for (auto& send : sends) send();
+        if (stop) return;
+        if (std::chrono::steady_clock::now() >= nextPoll) {
+            pollInstances();
+            nextPoll = std::chrono::steady_clock::now() + kPollPeriod;
+        }
     }
 }
 
@@ -180,6 +204,7 @@ int csmInit(const std::string& ownInstance) {
     }
     std::lock_guard lock(g_csm->pollMutex);
     g_csm->stopPolling = false;
+    g_csm->polling = true;
     g_csm->poll = std::thread(pollThread);
     return 0;
 }

@@ -7,19 +7,13 @@
 
 namespace {
 
-// Takes the lock without waiting and gives it back at once: taken (also when
-// abandoned by a crashed tool) means the tool is not running. A mutex that
-// could not be opened has nothing to take, so it counts as held.
-bool isHeld(XmutexNamed& mutex) {
-    if (!mutex.try_lock()) return true;
-    mutex.unlock();
-    return false;
-}
-
+// Looked at, never taken (a take would make the tool's own start fail for that
+// moment): free, also when abandoned by a crashed tool, means the tool is not
+// running. A mutex that could not be opened counts as held.
 bool probe(const std::string& name) {
     XmutexNamed mutex;
     mutex.init(name);
-    return isHeld(mutex);
+    return mutex.heldByAnyone();
 }
 
 }  // namespace
@@ -30,7 +24,7 @@ bool utlIsInstallerRunning() {
                             "Global\\Tarvix_Uninstaller_Lockvrd"};
     for (int i = 0; i < 3; ++i) locks[i].init(names[i]);
     for (XmutexNamed& lock : locks)
-        if (isHeld(lock)) return true;
+        if (lock.heldByAnyone()) return true;
     return false;
 }
 
@@ -41,5 +35,5 @@ bool utlIsDiskOptimizationRunning() { return probe(utlGetGlobalObjectName("dot")
 int utlCreatePresenceMutex() {
     XmutexNamed mutex;
     if (mutex.init("TRXObject") != 0) return 0;
-    return isHeld(mutex) ? 1 : 0;
+    return mutex.heldByAnyone() ? 1 : 0;
 }

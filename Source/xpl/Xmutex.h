@@ -37,6 +37,13 @@ public:
     void unlock();
     // True while the calling thread owns the mutex through any object of its name.
     bool ownedByCaller() const;
+    // A look that takes nothing: true while a live thread of any process owns the
+    // mutex (or waits in this process for another process's hold), false when it
+    // is free or its owner ended. A take-and-give-back would make a real taker's
+    // try_lock fail for its moment, so two starting players that probe each other's
+    // locks would each see the other as running. Without a successful init: true,
+    // as a mutex that cannot be opened may belong to a live holder.
+    bool heldByAnyone() const;
 
     // True when the latest take through this object found the mutex abandoned
     // (a re-entrant take counts as not abandoned).

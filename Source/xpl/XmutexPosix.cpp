@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -289,6 +290,22 @@ bool XmutexNamed::ownedByCaller() const {
     const XmutexNode* n = node_;
     return n != nullptr && n->ownerTid.load(std::memory_order_relaxed) == selfTid() &&
            n->count.load(std::memory_order_relaxed) > 0;
+}
+
+bool XmutexNamed::heldByAnyone() const {
+    const XmutexNode* n = node_;
+    if (n == nullptr) return true;
+    if (n->ownerTid.load(std::memory_order_relaxed) != 0) return true;
+    // The record is set only under the flock and cleared before it is given
+    // back: set with a live writer means held. A record left set by an ended
+    // process is an abandoned mutex, free for the next taker.
+    const XmutexOwnerRecord* r = n->record;
+    if (r->mark.load(std::memory_order_acquire) != kOwnedMark) return false;
+    const int pid = __atomic_load_n(&r->pid, __ATOMIC_RELAXED);
+    // No thread of this process owns it (above): a record naming this process is
+    // an earlier process's that had the same id.
+    if (pid == selfPid()) return false;
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
 }
 
 void XmutexNamed::unlock() {

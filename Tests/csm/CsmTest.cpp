@@ -227,7 +227,7 @@ TEST_F(CsmTest, AStoppingBroadcastLeavesOutTheInstancesStoppingWithIt) {
     csmBroadcastState(CSM_STATE_STOPPING, {"PeerA"});
     // Each call travels on its own connection, so a peer may decode them in either order.
     ASSERT_TRUE(waitFor([] { return sentTo("PeerB").size() == 3 && sentTo("PeerA").size() == 2; }));
-    // Every send ran before the broadcast returned; a packet still on its way would show by now.
+    // A packet still on its way would show by now.
     waitFor([] { return false; }, 100ms);
     EXPECT_EQ(statesSentTo("PeerA"), (std::multiset<int>{1, 2}));
     EXPECT_EQ(statesSentTo("PeerB"), (std::multiset<int>{1, 2, 3}));

@@ -123,6 +123,55 @@ TEST_F(XmutexTest, DeadOwnerProcessLeavesItAbandoned) {
     m.unlock();
 }
 
+// The look that other players and the tools' probes use: it must see every
+// live holder, see through an ended one, and never take the mutex, since a
+// take would make the holder's own try_lock fail at that moment.
+TEST_F(XmutexTest, HeldByAnyoneLooksWithoutTaking) {
+    XmutexNamed m;
+    EXPECT_TRUE(m.heldByAnyone()) << "a mutex that could not be opened may have a live holder";
+    ASSERT_EQ(m.init(name_), 0);
+    EXPECT_FALSE(m.heldByAnyone());
+
+    ASSERT_TRUE(m.try_lock());
+    EXPECT_TRUE(m.heldByAnyone()) << "owned by this thread";
+    EXPECT_TRUE(onThread([&] { return m.heldByAnyone(); }).get()) << "owned by another thread of this process";
+    m.unlock();
+
+    LockHolder child(name_, dir_.file("holder.log"));
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.ask("lock"), "locked 0");
+    EXPECT_TRUE(m.heldByAnyone()) << "owned by another process";
+    ASSERT_EQ(child.ask("unlock"), "unlocked");
+    EXPECT_FALSE(m.heldByAnyone());
+
+    // While this process looks as fast as it can, every take of the other
+    // process succeeds.
+    std::atomic<bool> looking{true};
+    std::thread looker([&] {
+        while (looking.load()) (void)m.heldByAnyone();
+    });
+    int refused = 0;
+    for (int i = 0; i < 300; ++i) {
+        if (child.ask("trylock") != "trylock 1 0")
+            ++refused;
+        else if (child.ask("unlock") != "unlocked")
+            ++refused;
+    }
+    looking = false;
+    looker.join();
+    EXPECT_EQ(refused, 0);
+
+    // An owner that ended while holding it leaves it free to the look, and
+    // still abandoned to the next taker.
+    ASSERT_EQ(child.ask("lock"), "locked 0");
+    EXPECT_TRUE(m.heldByAnyone());
+    child.killHard();
+    EXPECT_FALSE(m.heldByAnyone());
+    ASSERT_TRUE(m.try_lock());
+    EXPECT_TRUE(m.wasAbandoned());
+    m.unlock();
+}
+
 TEST_F(XmutexTest, OwnerThreadTakesItAgainAndReleasesAsOften) {
     XmutexNamed m, sameName;
     ASSERT_EQ(m.init(name_), 0);

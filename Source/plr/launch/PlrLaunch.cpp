@@ -104,8 +104,8 @@ bool plrIsOtherPlayerRunning() {
                    "plrIsOtherPlayerRunning", name);
             return true;
         }
-        if (!lifetime.try_lock()) return true;
-        lifetime.unlock();
+        // Looked at, not taken: a take would make that player's own start fail.
+        if (lifetime.heldByAnyone()) return true;
     }
     return false;
 }

@@ -31,11 +31,15 @@ void plrOnHostClipboardChanged() {
 }
 
 void plrSyncClipboardToGuest() {
-    QString text;
-    auto read = [] {
+    // Posted, not waited for: the boot completion that calls this runs on a
+    // guest-call thread and must not stand still while a busy GUI thread (eight
+    // players on one host) gets round to it.
+    auto send = [] {
         QClipboard* clipboard = QGuiApplication::clipboard();
-        return clipboard ? clipboard->text(QClipboard::Clipboard) : QString();
+        sendToGuest(clipboard ? clipboard->text(QClipboard::Clipboard) : QString());
     };
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !plrReadOnGui(read, &text, __func__)) return;
-    sendToGuest(text);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        plrPostToGui(send);
+    else
+        sendToGuest(QString());
 }
