@@ -18,7 +18,7 @@ void evaluate(const QJsonDocument& requirements) {
     for (const QJsonValue& element : requirements.array()) {
         const std::string package = element.toObject().value(QStringLiteral("pkgName")).toString().toStdString();
         for (const char* trigger : {"0", "1"}) {
-            std::shared_ptr<GrmMessageWindow> window = grmEvaluateRules(package, trigger);
+            std::shared_ptr<const GrmMessageWindow> window = grmEvaluateRules(package, trigger);
             if (!window) continue;
             std::string text;
             grmGetTranslatedString(window->headerStringKey, text);

@@ -11,13 +11,12 @@
 #include "grm/GrmInt.h"
 #include "utl/UtlDirs.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xstr.h"
 
 namespace {
 
 constexpr int kLogModule = XLOG_MODULE_GRM;
 
-constexpr const char* kActionNames[] = {
+constexpr std::string_view kActionNames[] = {
     "UpdateRam",
     "UserBrowser",
     "DownloadFileAndExecute",
@@ -45,16 +44,23 @@ std::atomic<GrmContext*> g_context{nullptr};
 
 using Parser = int (*)(GrmRuleData*, const QJsonDocument*);
 
-bool fileIsValid(const char* name, std::unique_ptr<QJsonDocument> GrmGlobal::*slot, Parser parse) {
+bool fileIsValid(const char* name, std::unique_ptr<QJsonDocument> GrmGlobal::*slot,
+                 std::unique_ptr<GrmRuleData> GrmGlobal::*checked, Parser parse) {
+    GrmGlobal& g = grmGlobal();
+    {
+        std::lock_guard lock(g.mutex);
+        (g.*checked).reset();
+    }
     QFile file(QString::fromStdString(grmRuleFile(name).string()));
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return false;
     auto document = std::make_unique<QJsonDocument>(QJsonDocument::fromJson(file.readAll()));
     const bool isJson = !document->isNull();
-    GrmRuleData scratch;
-    const bool parses = isJson && parse(&scratch, document.get()) == 0;
-    GrmGlobal& g = grmGlobal();
+    auto parsed = std::make_unique<GrmRuleData>();
+    const bool parses = isJson && parse(parsed.get(), document.get()) == 0;
     std::lock_guard lock(g.mutex);
     g.*slot = std::move(document);
+    // What parsed is kept: a fetch with nothing to download installs it as it is.
+    if (parses) g.*checked = std::move(parsed);
     return parses;
 }
 
@@ -63,6 +69,17 @@ bool fileIsValid(const char* name, std::unique_ptr<QJsonDocument> GrmGlobal::*sl
 GrmGlobal& grmGlobal() {
     static GrmGlobal* global = new GrmGlobal;
     return *global;
+}
+
+std::vector<std::shared_ptr<const GrmRuleData>> grmSwapRuleData(std::shared_ptr<GrmRuleData> data) {
+    GrmGlobal& g = grmGlobal();
+    std::lock_guard lock(g.mutex);
+    std::vector<std::shared_ptr<const GrmRuleData>> released = std::move(g.retiredRuleData);
+    g.retiredRuleData.clear();
+    g.ruleData.swap(data);
+    released.push_back(std::move(data));
+    g.ruleDataGeneration.fetch_add(1, std::memory_order_release);
+    return released;
 }
 
 std::filesystem::path grmRuleFile(const char* name) {
@@ -84,8 +101,9 @@ GrmContext& grmGetContext() {
 void grmSetContext(GrmContext* context) { g_context.store(context, std::memory_order_release); }
 
 int grmGetActionType(const std::string& name) {
+    const std::string_view bytes(name.c_str());
     for (size_t i = 0; i < std::size(kActionNames); ++i)
-        if (xstrCaseCmp(name.c_str(), kActionNames[i]) == 0) return static_cast<int>(i);
+        if (grmNameIs(bytes, kActionNames[i])) return static_cast<int>(i);
     return GRM_ACTION_NONE;
 }
 
@@ -99,13 +117,33 @@ int grmUpdate(const QJsonDocument* translations, const QJsonDocument* requiremen
         XLOGE(kLogModule, "Could not parse grm requirements");
         return rc;
     }
+    // The old data is freed after the lock: readers wait only for the swap.
+    grmSwapRuleData(std::move(data));
+    return 0;
+}
+
+bool grmInstallCheckedFiles() {
     GrmGlobal& g = grmGlobal();
+    std::vector<std::shared_ptr<const GrmRuleData>> old;
     {
         std::lock_guard lock(g.mutex);
-        g.ruleData.swap(data);
+        if (!g.checkedTranslations || !g.checkedRequirements) return false;
+        // Each check filled only its own half.
+        auto data = std::move(g.checkedRequirements);
+        data->translations = std::move(g.checkedTranslations->translations);
+        g.checkedTranslations.reset();
+        old = grmSwapRuleData(std::move(data));
     }
-    // The old data is freed after the lock: readers wait only for the swap.
-    return 0;
+    // The old data is freed after the lock, as an update frees it.
+    return true;
+}
+
+void grmDropCheckedFiles() {
+    GrmGlobal& g = grmGlobal();
+    std::unique_ptr<GrmRuleData> translations, requirements;
+    std::lock_guard lock(g.mutex);
+    translations = std::move(g.checkedTranslations);
+    requirements = std::move(g.checkedRequirements);
 }
 
 int grmGetTranslatedString(const std::string& key, std::string& out) {
@@ -127,9 +165,11 @@ int grmGetTranslatedString(const std::string& key, std::string& out) {
 }
 
 bool grmIsRequirementsFileValid() {
-    return fileIsValid("requirements.json", &GrmGlobal::requirementsDocument, grmParseRequirements);
+    return fileIsValid("requirements.json", &GrmGlobal::requirementsDocument, &GrmGlobal::checkedRequirements,
+                       grmParseRequirements);
 }
 
 bool grmIsTranslationsFileValid() {
-    return fileIsValid("translations.json", &GrmGlobal::translationsDocument, grmParseTranslations);
+    return fileIsValid("translations.json", &GrmGlobal::translationsDocument, &GrmGlobal::checkedTranslations,
+                       grmParseTranslations);
 }

@@ -64,10 +64,10 @@ struct GrmMessageWindow {
     std::string ruleId;
     bool dontShowOption = false;
 };
-// A copy of the message window of the first rule set of `package` that answers
-// `trigger` ("0" launch, "1" store page) and matches, or null. The copy is the
-// caller's: a later rule update does not touch it.
-std::shared_ptr<GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger);
+// The message window of the first rule set of `package` that answers `trigger`
+// ("0" launch, "1" store page) and matches, or null. Read-only and shared: it
+// lives on with the caller past a later rule update, and nothing writes it.
+std::shared_ptr<const GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger);
 
 // Parses both documents into new rule data and installs it in place of the
 // current one; 0, or the failing parser's nonzero result (nothing changes).

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <atomic>
 #include <mutex>
 
 #include "appc/Appc.h"
@@ -17,6 +18,7 @@
 #include "grm/GrmHost.h"
 #include "grm/GrmInt.h"
 #include "utl/UtlDirs.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xproc.h"
 
@@ -33,6 +35,8 @@ constexpr int kLogModule = XLOG_MODULE_GRM;
     } while (0)
 #define GRM_ACTION_E(...) GRM_ACTION_LOG(XLOG_LEVEL_E, __VA_ARGS__)
 #define GRM_ACTION_I(...) GRM_ACTION_LOG(XLOG_LEVEL_I, __VA_ARGS__)
+
+std::atomic<int> g_glCheckWaitMs{kGrmGlCheckWaitMs};
 
 std::mutex g_verifierMutex;
 std::function<bool(const std::filesystem::path&)> g_verifier;
@@ -166,7 +170,7 @@ void glMode(const GrmAction& action, Walk& walk) {
         return;
     }
     unsigned exitCode = 0;
-    if (int rc = xprocWait(&child, &exitCode, kGrmGlCheckWaitMs); rc != 0) {
+    if (int rc = xprocWait(&child, &exitCode, g_glCheckWaitMs.load()); rc != 0) {
         GRM_ACTION_E("Waiting for QV-GLCheck failed (err %d) for GlMode : %s for ruleId : %s", rc, value->c_str(),
                      walk.ruleId.c_str());
         if (xprocKill(&child, 1) == 0 && xprocWait(&child, &exitCode, 5000) == 0) return;
@@ -323,10 +327,14 @@ void grmSetPublisherVerifier(std::function<bool(const std::filesystem::path&)> v
     g_verifier = std::move(verifier);
 }
 
+void grmSetGlCheckWait(int ms) { g_glCheckWaitMs.store(ms > 0 ? ms : kGrmGlCheckWaitMs); }
+
 std::filesystem::path grmDownloadFolder() { return utlDataDir() / "GrmDownloads"; }
 
 void grmPerformAction(const std::string& package, const std::vector<GrmAction*>& actions, bool checkBoxState,
                       const std::string& ruleId, const std::string& selectedOption, const std::string& messageType) {
+    // The dialog's button: the walk opens pages, starts programs and may wait for the graphics check.
+    XPL_ASSERT_GUI_THREAD();
     Walk walk{package, ruleId};
     bool ended = false;  // ChangeAndroidImage and UpgradeEngine end the walk
     for (auto it = actions.begin(); it != actions.end() && !ended; ++it) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GrmContext {
@@ -30,8 +31,9 @@ public:
     virtual int appVersionCode(const std::string& package) = 0;
     // Whether the user's key-map file of the package exists.
     virtual bool customKeyMapExists(const std::string& package) = 0;
-    // The renderer's GPU description, empty when it gives none.
-    virtual std::string gpuDescription() = 0;
+    // The renderer's GPU description, empty when it gives none. Read at every
+    // evaluation of a GPU rule and used at once: the text is the renderer's.
+    virtual std::string_view gpuDescription() = 0;
     virtual int64_t machineRamMiB() = 0;
     virtual int logicalProcessors() = 0;
     // The sub-key names of HKEY_LOCAL_MACHINE\SOFTWARE, and a string value under it.

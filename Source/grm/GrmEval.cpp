@@ -18,16 +18,23 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_GRM;
 
+#ifdef __GLIBC__
+// The table tolower reads for the thread's locale, taken once for a whole text.
+struct Lower {
+    const int32_t* table = *__ctype_tolower_loc();
+    char operator()(char c) const { return static_cast<char>(table[static_cast<unsigned char>(c)]); }
+};
+#else
+struct Lower {
+    char operator()(char c) const { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+};
+#endif
+
 // The bytes up to the first NUL, each through the C library's tolower, in place.
 std::string& lowerInPlace(std::string& text) {
     if (size_t nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
-#ifdef __GLIBC__
-    // The table tolower reads for the thread's locale, taken once for the whole text.
-    const int32_t* table = *__ctype_tolower_loc();
-    for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
-#else
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-#endif
+    const Lower lower;
+    for (char& c : text) c = lower(c);
     return text;
 }
 
@@ -67,9 +74,9 @@ bool likeRegex(const std::string& value, const std::string& pattern, const GrmOp
     }
 }
 
-// Takes the value by copy: every comparison reads it in lower case, made in that copy.
-bool compareString(std::string value, const std::string& right, GrmOperator op, const GrmOperandString* compiled) {
-    lowerInPlace(value);
+// `value` is in lower case already (lowerInPlace).
+bool compareLowered(const std::string& value, const std::string& right, GrmOperator op,
+                    const GrmOperandString* compiled) {
     switch (op) {
         case GRM_OP_EQUAL: return value == lowerC(right);
         case GRM_OP_NOT_EQUAL: return value != lowerC(right);
@@ -104,6 +111,14 @@ const std::string& rightText(const GrmOperand& right) {
 }  // namespace
 
 // --- Comparisons.
+
+bool grmNameIs(std::string_view text, std::string_view name) {
+    if (text.size() != name.size()) return false;
+    const Lower lower;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (lower(text[i]) != lower(name[i])) return false;
+    return true;
+}
 
 bool grmParseLeadingInt(const std::string& text, int* out) {
     size_t i = 0;
@@ -146,7 +161,8 @@ bool grmCompareInt(int value, const std::string& right, GrmOperator op) {
 }
 
 bool grmCompareString(const std::string& value, const std::string& right, GrmOperator op) {
-    return compareString(value, right, op, nullptr);
+    std::string lower(value);
+    return compareLowered(lowerInPlace(lower), right, op, nullptr);
 }
 
 bool grmCompareMultiString(const std::vector<std::string>& value, const std::string& right, GrmOperator op) {
@@ -201,10 +217,16 @@ bool GrmOperandInt::compare(const GrmOperand& right, const std::string&, GrmOper
     return grmCompareInt(get(), rightText(right), op);
 }
 
+const std::string& GrmOperandString::lowered(std::string& scratch) const {
+    scratch = get();
+    return lowerInPlace(scratch);
+}
+
 bool GrmOperandString::compare(const GrmOperand& right, const std::string&, GrmOperator op) const {
     const GrmOperandString* s = asString(right);
     static const std::string empty;
-    return compareString(get(), s ? s->text() : empty, op, s);
+    std::string scratch;
+    return compareLowered(lowered(scratch), s ? s->text() : empty, op, s);
 }
 
 bool GrmOperandMultiString::compare(const GrmOperand& right, const std::string&, GrmOperator op) const {
@@ -220,16 +242,32 @@ int GrmOperandConfI64::get() const {
 bool GrmOperandCustomKeyMappingExists::get() const { return grmGetContext().customKeyMapExists(package_); }
 bool GrmOperandConfBool::get() const { return grmGetContext().confBool(key()); }
 std::string GrmOperandDeviceProfile::get() const { return grmGetContext().instanceString("device_profile_code"); }
-std::string GrmOperandGpu::get() const { return grmGetContext().gpuDescription(); }
+std::string GrmOperandGpu::get() const { return std::string(grmGetContext().gpuDescription()); }
+
+const std::string& GrmOperandGpu::lowered(std::string&) const {
+    // The description seldom changes: each thread lowers it again only when it
+    // differs from the one it lowered last.
+    struct Texts {
+        std::string last, lower;
+    };
+    thread_local Texts t;
+    const std::string_view current = grmGetContext().gpuDescription();
+    if (current != t.last) {
+        t.last = current;
+        t.lower = current;
+        lowerInPlace(t.lower);
+    }
+    return t.lower;
+}
 std::string GrmOperandConfString::get() const { return grmGetContext().confString(key()); }
 std::vector<std::string> GrmOperandConfMultiString::get() const { return grmGetContext().confList(key()); }
 
 bool GrmOperandAppRunningCountAcrossInstances::get() const {
     GrmGlobal& g = grmGlobal();
-    {
-        std::lock_guard lock(g.mutex);
-        g.semaphorePackages.insert(package_);
-    }
+    // Evaluations run side by side; the semaphore test takes a count for a moment, so two of
+    // this process's tests must not see each other's.
+    std::lock_guard lock(g.mutex);
+    g.semaphorePackages.insert(package_);
     GrmContext& ctx = grmGetContext();
     const std::string name = "plr_" + package_ + "_launch";
     XLOGFI(kLogModule, "Acquiring package semaphore: {}, count: {}", name, count_);
@@ -259,7 +297,8 @@ bool grmEvaluateContextExpression(const std::string& name, const std::string& ri
                                   const std::string&) {
     const GrmOperator op = grmGetOperator(opText);
     GrmContext& ctx = grmGetContext();
-    auto is = [&name](const char* context) { return xstrCaseCmp(name.c_str(), context) == 0; };
+    const std::string_view bytes(name.c_str());
+    auto is = [bytes](std::string_view context) { return grmNameIs(bytes, context); };
     auto imageName = [&ctx] {
         const std::string instance = ctx.instanceName();
         return instance.substr(0, instance.find('_'));
@@ -299,7 +338,27 @@ namespace {
 
 const std::string kIgnoredRules = "grm_ignored_rules";
 
-// The rules of a set that is not ignored; the caller holds the module lock.
+// The installed rules as this thread last took them, taken again only after a
+// replacement: an evaluation takes neither the module lock nor a reference. A
+// thread keeps the data it saw alive until its next evaluation or its end.
+const GrmRuleData* currentRules() {
+    struct Seen {
+        uint64_t generation = 0;
+        std::shared_ptr<const GrmRuleData> data;
+    };
+    thread_local Seen seen;
+    GrmGlobal& g = grmGlobal();
+    if (g.ruleDataGeneration.load(std::memory_order_acquire) != seen.generation) {
+        std::lock_guard lock(g.mutex);
+        // The next replacement frees it: freeing a large rule set is not an evaluation's work.
+        if (seen.data) g.retiredRuleData.push_back(std::move(seen.data));
+        seen.data = g.ruleData;
+        seen.generation = g.ruleDataGeneration.load(std::memory_order_relaxed);
+    }
+    return seen.data.get();
+}
+
+// The rules of a set that is not ignored; the rule data is held by the caller.
 bool rulesHold(const GrmRuleSet& ruleSet, bool* instanceCount) {
     if (ruleSet.alwaysMatches) return true;
     for (const GrmRule& rule : ruleSet.rules) {
@@ -324,13 +383,13 @@ bool grmRuleSetMatches(const GrmRuleSet& ruleSet, bool* instanceCount) {
     return rulesHold(ruleSet, instanceCount);
 }
 
-std::shared_ptr<GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger) {
-    const int wanted = trigger == "1" ? 1 : trigger == "2" ? 2 : 0;
-    GrmGlobal& g = grmGlobal();
-    std::lock_guard lock(g.mutex);
-    if (!g.ruleData) return nullptr;
-    auto sets = g.ruleData->ruleSetsByPackage.find(package);
-    if (sets == g.ruleData->ruleSetsByPackage.end()) return nullptr;
+std::shared_ptr<const GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger) {
+    const char only = trigger.size() == 1 ? trigger[0] : '\0';
+    const int wanted = only == '1' ? 1 : only == '2' ? 2 : 0;
+    const GrmRuleData* data = currentRules();
+    if (!data) return nullptr;
+    auto sets = data->ruleSetsByPackage.find(package);
+    if (sets == data->ruleSetsByPackage.end()) return nullptr;
     // The ignore list is read at every evaluation that reaches a rule set, once for all of them:
     // a rule silenced by the dialog's check box stops at once.
     std::optional<std::vector<std::string>> ignored;
@@ -338,12 +397,10 @@ std::shared_ptr<GrmMessageWindow> grmEvaluateRules(const std::string& package, c
         if (set.grmEvaluation != wanted && set.grmEvaluation != 2) continue;
         if (!ignored) ignored = grmGetContext().instanceList(kIgnoredRules);
         if (has(*ignored, set.ruleId)) continue;
-        bool instanceCount = set.messageWindow.instanceCountRuleMatched;
+        bool instanceCount = false;
         if (!rulesHold(set, &instanceCount)) continue;
-        // A copy: the caller keeps it past the next update, and no evaluator writes the shared data.
-        auto window = std::make_shared<GrmMessageWindow>(set.messageWindow);
-        window->instanceCountRuleMatched = instanceCount;
-        return window;
+        // The shared windows are read-only: the caller keeps one past the next update without a copy.
+        return instanceCount && set.countedWindow ? set.countedWindow : set.messageWindow;
     }
     return nullptr;
 }

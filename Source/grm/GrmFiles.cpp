@@ -16,6 +16,7 @@
 #include "grm/GrmInt.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xfile.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xjson.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xmutex.h"
@@ -81,9 +82,10 @@ private:
     bool held_ = false;
 };
 
-std::string metadataPath() {
-    grmRuleFile("grm_metadata.json");
-    return grmGlobal().metadataPath.string();
+// Built once: the read is on the GUI thread at every start, and each path built anew is parsed again.
+const std::filesystem::path& metadataPath() {
+    static const std::filesystem::path path = grmRuleFile("grm_metadata.json");
+    return path;
 }
 
 // Both document slots as the update takes them (either may be null).
@@ -99,7 +101,11 @@ int updateFromSlots() {
     return grmUpdate(translations ? translations.get() : &empty, requirements ? requirements.get() : &empty);
 }
 
-void settled() { grmGlobal().fetchesDone.fetch_add(1, std::memory_order_release); }
+void settled() {
+    GrmGlobal& g = grmGlobal();
+    g.fetchesDone.fetch_add(1, std::memory_order_release);
+    g.fetchesDone.notify_all();
+}
 
 void fallBackToLocalCopies() {
     GrmGlobal& g = grmGlobal();
@@ -178,6 +184,8 @@ GrmSaveResult grmSaveFile(const std::filesystem::path& path, const QByteArray& b
 }
 
 int grmInit(const std::string& instanceName) {
+    // The instance name is written once here, before any dialog can read it.
+    XPL_ASSERT_GUI_THREAD();
     grmGlobal().instanceName = instanceName;
     grmGetFromCloudAsync();
     return 0;
@@ -218,9 +226,11 @@ void grmHandleFilesReply(int error, const QByteArray& body, const std::string& s
         storedRequirements.empty() || storedRequirements != requirementsUrl || !grmIsRequirementsFileValid();
     if (!fetchTranslations && !fetchRequirements) {
         XLOGI(kLogModule, "Grm files are up to date");
-        grmLoadFromFile();
+        // The checks have just read and parsed both files: install that, not a second reading.
+        if (!grmInstallCheckedFiles()) grmLoadFromFile();
         return settled();
     }
+    grmDropCheckedFiles();
     const int expected = int(fetchTranslations) + int(fetchRequirements);
     {
         GrmGlobal& g = grmGlobal();
@@ -247,29 +257,27 @@ void grmHandleFilesReply(int error, const QByteArray& body, const std::string& s
 void grmReadFromMetadata(std::string& translationsUrl, std::string& requirementsUrl) {
     translationsUrl.clear();
     requirementsUrl.clear();
-    const std::string path = metadataPath();
+    const std::filesystem::path& path = metadataPath();
     MetadataLock lock(__func__);
     if (!lock.held()) return;
+    // No metadata yet (a first start) is no fault, and the reader would log it as one.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) return;
     try {
         const boost::json::value metadata = xjsonReadFromFile(path);
         translationsUrl = xjsonGetString(metadata, "translations_file");
         requirementsUrl = xjsonGetString(metadata, "requirements_file");
-    } catch (const XjsonFileError& e) {
-        // No metadata yet (a first start) is no fault; one that cannot be opened is.
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) return;
-        XLOGFE(kLogModule, "Could not parse grm metadata file: {}", e.what());
-        if (int rc = xfileDelete(path); rc != 0) XLOGFE(kLogModule, "{}: cannot delete {}: err {}", __func__, path, rc);
     } catch (const std::exception& e) {
         XLOGFE(kLogModule, "Could not parse grm metadata file: {}", e.what());
-        if (int rc = xfileDelete(path); rc != 0) XLOGFE(kLogModule, "{}: cannot delete {}: err {}", __func__, path, rc);
+        if (int rc = xfileDelete(path.string()); rc != 0)
+            XLOGFE(kLogModule, "{}: cannot delete {}: err {}", __func__, path.string(), rc);
     }
 }
 
 void grmSaveMetadata(const std::string& translationsUrl, const std::string& requirementsUrl) {
     const QJsonObject metadata{{"translations_file", QString::fromStdString(translationsUrl)},
                                {"requirements_file", QString::fromStdString(requirementsUrl)}};
-    const std::string path = metadataPath();
+    const std::filesystem::path& path = metadataPath();
     MetadataLock lock(__func__);
     if (!lock.held()) return;
     QString error;

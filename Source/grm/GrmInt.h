@@ -1,6 +1,7 @@
 // The rule engine's model, operands, parsers and comparisons, and its module state.
 #pragma once
 
+#include <QCborMap>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -13,6 +14,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -34,6 +36,10 @@ enum GrmOperator : int {
     GRM_OP_NONE = 12,  // no comparison holds
 };
 GrmOperator grmGetOperator(const std::string& text);
+// Whether `text` is `name` without regard to case (the C library's tolower),
+// the lengths compared first. xstrCaseCmp reads a string up to its first NUL:
+// callers pass std::string_view(s.c_str()) for the same answer.
+bool grmNameIs(std::string_view text, std::string_view name);
 
 // --- Operands: a value kind each, the live values as leaves under them.
 
@@ -75,6 +81,10 @@ public:
     // The compiled pattern; null when not compiled or not a valid pattern (then `regexInvalid`).
     const std::regex* regex() const { return regex_ ? &*regex_ : nullptr; }
     bool regexInvalid() const { return regexInvalid_; }
+
+protected:
+    // The value in lower case, as every comparison reads it; held in `scratch` or in the operand's own cache.
+    virtual const std::string& lowered(std::string& scratch) const;
 
 private:
     std::string value_;
@@ -163,6 +173,9 @@ public:
 class GrmOperandGpu : public GrmOperandString {
 public:
     std::string get() const override;
+
+protected:
+    const std::string& lowered(std::string& scratch) const override;
 };
 
 class GrmOperandConfString : public GrmOperandString, public GrmOperandConf {
@@ -196,7 +209,11 @@ struct GrmRuleSet {
     std::string description;
     std::string ruleId;
     int grmEvaluation = 0;  // the trigger it answers: 0, 1, or 2 for both
-    GrmMessageWindow messageWindow;
+    // Built once and never written again: an evaluation hands out the window
+    // itself. `countedWindow`, the same with instanceCountRuleMatched, exists
+    // when a rule of the set counts instances.
+    std::shared_ptr<const GrmMessageWindow> messageWindow;
+    std::shared_ptr<const GrmMessageWindow> countedWindow;
     bool alwaysMatches = false;
 };
 
@@ -215,17 +232,24 @@ bool grmRequireJson(const QJsonObject& object, const char* key, GrmJsonKind kind
 
 int grmParseRequirements(GrmRuleData* data, const QJsonDocument* document);
 // `ignoredRules`: the instance's "grm_ignored_rules" as read for the whole document; null reads it now.
-std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& object, bool* anyLiveRule,
+std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QCborMap& object, bool* anyLiveRule,
                                           const std::vector<std::string>* ignoredRules = nullptr);
-int grmParseRule(const std::string& package, const QJsonObject& object, GrmRuleSet& ruleSet, bool* hasLiveExpression);
-int grmParseExpression(const std::string& package, const QJsonObject& object, GrmRule& rule, bool* hasLiveExpression);
-std::optional<GrmMessageWindow> grmParseMessageWindow(const QJsonObject& object, const std::string& ruleId);
-std::optional<GrmButton> grmParseButton(const QJsonObject& object);
+int grmParseRule(const std::string& package, const QCborMap& object, GrmRuleSet& ruleSet, bool* hasLiveExpression);
+int grmParseExpression(const std::string& package, const QCborMap& object, GrmRule& rule, bool* hasLiveExpression);
+std::optional<GrmMessageWindow> grmParseMessageWindow(const QCborMap& object, const std::string& ruleId);
+std::optional<GrmButton> grmParseButton(const QCborMap& object);
 int grmParseTranslations(GrmRuleData* data, const QJsonDocument* document);
 // Whether "requirements.json" / "translations.json" of the rule folder exists,
-// is JSON and parses; the document read becomes the module's document slot.
+// is JSON and parses; the document read becomes the module's document slot,
+// and what parsed is kept beside it for `grmInstallCheckedFiles`.
 bool grmIsRequirementsFileValid();
 bool grmIsTranslationsFileValid();
+// Installs what the last two checks parsed, as grmUpdate would from the same
+// documents, without reading or parsing them again; false (nothing changed)
+// unless both checks passed since the last install.
+bool grmInstallCheckedFiles();
+// Frees what the checks parsed (a fetch that downloads does not use it).
+void grmDropCheckedFiles();
 
 // --- Evaluation.
 
@@ -249,20 +273,31 @@ bool grmRuleSetMatches(const GrmRuleSet& ruleSet, bool* instanceCount = nullptr)
 
 struct GrmGlobal {
     std::recursive_mutex mutex;
-    std::unique_ptr<GrmRuleData> ruleData;  // null until the first update
-    std::string instanceName;               // written once, before any reader
-    std::filesystem::path ruleFolder;       // <data>/Engine
-    std::filesystem::path metadataPath;     // grm_metadata.json in it
+    // The installed rules, null until the first update; replaced through grmSwapRuleData only.
+    std::shared_ptr<GrmRuleData> ruleData;
+    // Moves at each replacement: an evaluating thread keeps its own reference until then.
+    std::atomic<uint64_t> ruleDataGeneration{0};
+    // What evaluating threads let go of, freed by the next replacement after the lock.
+    std::vector<std::shared_ptr<const GrmRuleData>> retiredRuleData;
+    std::string instanceName;            // written once, before any reader
+    std::filesystem::path ruleFolder;    // <data>/Engine
+    std::filesystem::path metadataPath;  // grm_metadata.json in it
     int downloadCounter = 0;
     bool downloadFailed = false;
     std::unique_ptr<QJsonDocument> translationsDocument;
     std::unique_ptr<QJsonDocument> requirementsDocument;
+    // What the two file checks parsed (translations only, rule sets only).
+    std::unique_ptr<GrmRuleData> checkedTranslations;
+    std::unique_ptr<GrmRuleData> checkedRequirements;
     std::unordered_set<std::string> semaphorePackages;
     // Fetches that have run to their end (rules installed, stored or fallen back).
     std::atomic<int> fetchesDone{0};
 };
 // Made on first use and never freed.
 GrmGlobal& grmGlobal();
+// Installs `data` (null: none) under the module lock and returns what it replaces
+// and what evaluating threads let go of, for the caller to free after the lock.
+std::vector<std::shared_ptr<const GrmRuleData>> grmSwapRuleData(std::shared_ptr<GrmRuleData> data);
 // A file of the rule folder (<data>/Engine), the folder filled in on first use.
 std::filesystem::path grmRuleFile(const char* name);
 
@@ -293,7 +328,9 @@ inline constexpr int kGrmMetadataLockWaitMs = 2000;
 // signature scheme exists here: the default says no; tests install their own.
 bool grmVerifyPublisher(const std::filesystem::path& path);
 void grmSetPublisherVerifier(std::function<bool(const std::filesystem::path&)> verifier);
-// The folder DownloadFileAndExecute saves into (<data>/Engine/Downloads).
+// The folder DownloadFileAndExecute saves into (<data>/GrmDownloads, beside the rule folder).
 std::filesystem::path grmDownloadFolder();
-// How long GlMode waits for the graphics check program (ms).
+// How long GlMode waits for the graphics check program (ms); a check still
+// running then is ended and the action fails. Tests shorten it (0 restores).
 inline constexpr int kGrmGlCheckWaitMs = 60000;
+void grmSetGlCheckWait(int ms);

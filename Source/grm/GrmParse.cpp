@@ -1,12 +1,19 @@
-// The parsers of the requirements and translations documents.
+// The parsers of the requirements and translations documents. They read Qt's
+// JSON documents through the CBOR view of the same data (shared, not copied):
+// its member lookups by name cost half of QJsonObject's.
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <algorithm>
+#include <string_view>
+
 #include "grm/GrmContext.h"
 #include "grm/GrmInt.h"
 #include "xpl/Xlog.h"
-#include "xpl/Xstr.h"
 
 namespace {
 
@@ -36,34 +43,52 @@ bool isKind(const QJsonValue& v, Kind kind) {
     return false;
 }
 
+bool isKind(const QCborValue& v, Kind kind) {
+    switch (kind) {
+        case Kind::String: return v.isString();
+        case Kind::Array: return v.isArray();
+        case Kind::Object: return v.isMap();
+        case Kind::Bool: return v.isBool();
+        case Kind::Double: return v.isDouble() || v.isInteger();  // JSON has one number type
+    }
+    return false;
+}
+
+// The JSON type number the log lines name.
+int jsonType(const QJsonValue& v) { return static_cast<int>(v.type()); }
+int jsonType(const QCborValue& v) { return static_cast<int>(v.toJsonValue().type()); }
+
 // A required value: false, after the log line, when it is missing (absent or
 // null) or of another type.
-bool checkKind(const QJsonValue& v, const QString& key, Kind kind, const char* function, int line) {
+// The key is made text only for a log line.
+template <class Value>
+bool checkKind(const Value& v, QAnyStringView key, Kind kind, const char* function, int line) {
     if (v.isUndefined() || v.isNull()) {
-        XLOGE(kLogModule, "%s: %d: json value %s: Not defined", function, line, key.toUtf8().constData());
+        XLOGE(kLogModule, "%s: %d: json value %s: Not defined", function, line, key.toString().toUtf8().constData());
         return false;
     }
     if (!isKind(v, kind)) {
         XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function, line,
-              key.toUtf8().constData(), static_cast<int>(v.type()), kindWord(kind));
+              key.toString().toUtf8().constData(), jsonType(v), kindWord(kind));
         return false;
     }
     return true;
 }
 
-bool require(const QJsonObject& object, const QString& key, Kind kind, QJsonValue* out, const char* function,
-             int line) {
+bool require(const QCborMap& object, QLatin1String key, Kind kind, QCborValue* out, const char* function, int line) {
     *out = object.value(key);
     return checkKind(*out, key, kind, function, line);
 }
 
-#define GRM_REQUIRE(object, key, kind, out) require(object, QStringLiteral(key), kind, out, __func__, __LINE__)
+#define GRM_REQUIRE(object, key, kind, out) require(object, QLatin1String(key), kind, out, __func__, __LINE__)
 
 }  // namespace
 
 bool grmRequireJson(const QJsonObject& object, const char* key, GrmJsonKind kind, QJsonValue* out, const char* function,
                     int line) {
-    return require(object, QString::fromUtf8(key), kind, out, function, line);
+    const QString name = QString::fromUtf8(key);
+    *out = object.value(name);
+    return checkKind(*out, name, kind, function, line);
 }
 
 namespace {
@@ -83,19 +108,19 @@ std::string utf8(const QString& text) {
     return out;
 }
 
-std::string text(const QJsonValue& v) { return utf8(v.toString()); }
+std::string text(const QCborValue& v) { return utf8(v.toString()); }
 
 // An optional string value: `fallback` when missing, false (logged) when of another type.
-bool optionalString(const QJsonObject& object, const char* key, const char* fallback, std::string* out,
+bool optionalString(const QCborMap& object, const char* key, const char* fallback, std::string* out,
                     const char* function, int line) {
-    QJsonValue v = object.value(QLatin1String(key));
+    QCborValue v = object.value(QLatin1String(key));
     if (v.isUndefined() || v.isNull()) {
         *out = fallback;
         return true;
     }
     if (!v.isString()) {
-        XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function, line, key,
-              static_cast<int>(v.type()), "String");
+        XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function, line, key, jsonType(v),
+              "String");
         return false;
     }
     *out = text(v);
@@ -108,7 +133,7 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
 
 const std::string kIgnoredRules = "grm_ignored_rules";
 
-constexpr const char* kOperatorNames[] = {
+constexpr std::string_view kOperatorNames[] = {
     "LessThan", "GreaterThan",    "Equal",     "NotEqual", "LessThanEqual", "GreaterThanEqual", "StartsWith",
     "Contains", "DoesNotContain", "LikeRegex", "In",       "NotIn",
 };
@@ -160,8 +185,9 @@ std::unique_ptr<GrmOperand> confOperand(const std::string& contextJson, const st
 }  // namespace
 
 GrmOperator grmGetOperator(const std::string& text) {
+    const std::string_view bytes(text.c_str());
     for (size_t i = 0; i < std::size(kOperatorNames); ++i)
-        if (xstrCaseCmp(text.c_str(), kOperatorNames[i]) == 0) return static_cast<GrmOperator>(i);
+        if (grmNameIs(bytes, kOperatorNames[i])) return static_cast<GrmOperator>(i);
     return GRM_OP_NONE;
 }
 
@@ -171,32 +197,32 @@ int grmParseRequirements(GrmRuleData* data, const QJsonDocument* document) {
         XLOGW(kLogModule, "Grm Requirements has incorrect format");
         return -1;
     }
-    const QJsonArray packages = document->array();
+    const QCborArray packages = QCborArray::fromJsonArray(document->array());
     // Read once for the document: the same list for each of its rule sets.
     const std::vector<std::string> ignored = grmGetContext().instanceList(kIgnoredRules);
-    for (const QJsonValue& element : packages) {
-        if (!element.isObject()) {
+    for (const QCborValue element : packages) {
+        if (!element.isMap()) {
             XLOGW(kLogModule, "Grm Requirements array has incorrect format");
             continue;
         }
-        const QJsonObject object = element.toObject();
-        QJsonValue name, ruleSets;
+        const QCborMap object = element.toMap();
+        QCborValue name, ruleSets;
         if (!GRM_REQUIRE(object, "pkgName", Kind::String, &name) ||
             !GRM_REQUIRE(object, "RuleSets", Kind::Array, &ruleSets))
             continue;
         std::string package = text(name);
-        const QJsonArray sets = ruleSets.toArray();
+        const QCborArray sets = ruleSets.toArray();
         std::vector<GrmRuleSet> list;
         list.reserve(static_cast<size_t>(sets.size()));
         bool dropped = false;
-        for (const QJsonValue& set : sets) {
-            if (!set.isObject()) {
+        for (const QCborValue set : sets) {
+            if (!set.isMap()) {
                 XLOGW(kLogModule, "Grm Requirements ruleSet object has incorrect format");
                 dropped = true;
                 break;
             }
             bool anyLiveRule = false;
-            if (std::optional<GrmRuleSet> parsed = grmParseRuleSet(package, set.toObject(), &anyLiveRule, &ignored))
+            if (std::optional<GrmRuleSet> parsed = grmParseRuleSet(package, set.toMap(), &anyLiveRule, &ignored))
                 list.push_back(std::move(*parsed));
         }
         if (dropped || list.empty()) continue;
@@ -205,7 +231,7 @@ int grmParseRequirements(GrmRuleData* data, const QJsonDocument* document) {
     return 0;
 }
 
-std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJsonObject& object, bool* anyLiveRule,
+std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QCborMap& object, bool* anyLiveRule,
                                           const std::vector<std::string>* ignoredRules) {
     std::vector<std::string> read;
     if (!ignoredRules) {
@@ -214,7 +240,7 @@ std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJso
     }
     const std::vector<std::string>& ignored = *ignoredRules;
     GrmRuleSet set;
-    QJsonValue description, ruleId, rules, window;
+    QCborValue description, ruleId, rules, window;
     if (!GRM_REQUIRE(object, "description", Kind::String, &description) ||
         !GRM_REQUIRE(object, "ruleId", Kind::String, &ruleId))
         return std::nullopt;
@@ -225,15 +251,15 @@ std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJso
     if (!optionalString(object, "grmEvaluation", "0", &evaluation, __func__, __LINE__)) return std::nullopt;
     set.grmEvaluation = evaluation == "1" ? 1 : evaluation == "2" ? 2 : 0;
     if (!GRM_REQUIRE(object, "rules", Kind::Array, &rules)) return std::nullopt;
-    const QJsonArray ruleList = rules.toArray();
+    const QCborArray ruleList = rules.toArray();
     set.rules.reserve(static_cast<size_t>(ruleList.size()));
-    for (const QJsonValue& rule : ruleList) {
-        if (!rule.isObject()) {
+    for (const QCborValue rule : ruleList) {
+        if (!rule.isMap()) {
             XLOGW(kLogModule, "Rule in GRM Requirement RuleSet %s has incorrect format", set.ruleId.c_str());
             return std::nullopt;
         }
         bool hasLiveExpression = false;
-        if (grmParseRule(package, rule.toObject(), set, &hasLiveExpression) != 0) continue;
+        if (grmParseRule(package, rule.toMap(), set, &hasLiveExpression) != 0) continue;
         if (!hasLiveExpression) {
             set.rules.clear();
             set.alwaysMatches = true;
@@ -242,41 +268,49 @@ std::optional<GrmRuleSet> grmParseRuleSet(const std::string& package, const QJso
         *anyLiveRule = true;
     }
     if (!GRM_REQUIRE(object, "messageWindow", Kind::Object, &window)) return std::nullopt;
-    std::optional<GrmMessageWindow> built = grmParseMessageWindow(window.toObject(), set.ruleId);
+    std::optional<GrmMessageWindow> built = grmParseMessageWindow(window.toMap(), set.ruleId);
     if (!built || !(set.alwaysMatches || *anyLiveRule)) return std::nullopt;
-    set.messageWindow = std::move(*built);
+    if (std::any_of(set.rules.begin(), set.rules.end(),
+                    [](const GrmRule& r) { return r.hasInstanceCountExpression; })) {
+        auto counted = std::make_shared<GrmMessageWindow>(*built);
+        counted->instanceCountRuleMatched = true;
+        set.countedWindow = std::move(counted);
+    }
+    set.messageWindow = std::make_shared<const GrmMessageWindow>(std::move(*built));
     return set;
 }
 
-int grmParseRule(const std::string& package, const QJsonObject& object, GrmRuleSet& ruleSet, bool* hasLiveExpression) {
+int grmParseRule(const std::string& package, const QCborMap& object, GrmRuleSet& ruleSet, bool* hasLiveExpression) {
     GrmRule rule;
-    QJsonValue expressions;
+    QCborValue expressions;
     if (!GRM_REQUIRE(object, "expressions", Kind::Array, &expressions)) return -1;
-    const QJsonArray list = expressions.toArray();
+    const QCborArray list = expressions.toArray();
     rule.expressions.reserve(static_cast<size_t>(list.size()));
-    for (const QJsonValue& expression : list) {
-        if (!expression.isObject()) {
+    for (const QCborValue expression : list) {
+        if (!expression.isMap()) {
             XLOGW(kLogModule, "Expression in GRM Requirement RuleSet %s has incorrect format", ruleSet.ruleId.c_str());
             return -1;
         }
-        if (grmParseExpression(package, expression.toObject(), rule, hasLiveExpression) != 0) return -1;
+        if (grmParseExpression(package, expression.toMap(), rule, hasLiveExpression) != 0) return -1;
     }
     ruleSet.rules.push_back(std::move(rule));
     return 0;
 }
 
-int grmParseExpression(const std::string& package, const QJsonObject& object, GrmRule& rule, bool* hasLiveExpression) {
-    QJsonValue context, left, right, op;
+int grmParseExpression(const std::string& package, const QCborMap& object, GrmRule& rule, bool* hasLiveExpression) {
+    QCborValue context, left, right, op;
     if (!GRM_REQUIRE(object, "contextJson", Kind::String, &context) ||
         !GRM_REQUIRE(object, "leftOperand", Kind::String, &left) ||
         !GRM_REQUIRE(object, "rightOperand", Kind::String, &right) ||
         !GRM_REQUIRE(object, "operator", Kind::String, &op))
         return -1;
-    const std::string name = text(left), rightValue = text(right), contextJson = text(context);
+    const std::string name = text(left), rightValue = text(right), opText = text(op);
     GrmExpression expression;
-    expression.op = grmGetOperator(text(op));
-    expression.contextJson = contextJson;
-    auto is = [&name](const char* live) { return xstrCaseCmp(name.c_str(), live) == 0; };
+    expression.op = grmGetOperator(opText);
+    expression.contextJson = text(context);
+    const std::string& contextJson = expression.contextJson;
+    const std::string_view bytes(name.c_str());
+    auto is = [bytes](std::string_view live) { return grmNameIs(bytes, live); };
     if (is("AppVersionCode")) {
         expression.leftOperand = std::make_unique<GrmOperandAppVersionCode>(package);
         expression.rightOperand = rightText(rightValue, expression.op);
@@ -304,17 +338,17 @@ int grmParseExpression(const std::string& package, const QJsonObject& object, Gr
         expression.leftOperand = confOperand(contextJson, rightValue, expression.op, &expression.rightOperand);
         if (!expression.leftOperand) return -1;
     } else {
-        return grmEvaluateContextExpression(name, rightValue, text(op), contextJson) ? 0 : -1;
+        return grmEvaluateContextExpression(name, rightValue, opText, contextJson) ? 0 : -1;
     }
     *hasLiveExpression = true;
     rule.expressions.push_back(std::move(expression));
     return 0;
 }
 
-std::optional<GrmMessageWindow> grmParseMessageWindow(const QJsonObject& object, const std::string& ruleId) {
+std::optional<GrmMessageWindow> grmParseMessageWindow(const QCborMap& object, const std::string& ruleId) {
     GrmMessageWindow window;
     window.ruleId = ruleId;
-    QJsonValue header, message, type, dontShow, buttons;
+    QCborValue header, message, type, dontShow, buttons;
     if (!GRM_REQUIRE(object, "headerStringKey", Kind::String, &header) ||
         !GRM_REQUIRE(object, "messageStringKey", Kind::String, &message) ||
         !GRM_REQUIRE(object, "messageType", Kind::String, &type) ||
@@ -325,40 +359,47 @@ std::optional<GrmMessageWindow> grmParseMessageWindow(const QJsonObject& object,
     window.messageStringKey = text(message);
     window.messageType = text(type);
     window.dontShowOption = dontShow.toBool();
-    for (const QJsonValue& button : buttons.toArray()) {
-        if (!button.isObject()) {
+    // Iterated as a const array: a temporary one would copy its data for the non-const iterators.
+    const QCborArray buttonList = buttons.toArray();
+    window.buttons.reserve(static_cast<size_t>(buttonList.size()));
+    for (const QCborValue button : buttonList) {
+        if (!button.isMap()) {
             XLOGW(kLogModule, "Cannot parse Message Window for GRM for ruleID : %s", ruleId.c_str());
             return std::nullopt;
         }
-        std::optional<GrmButton> built = grmParseButton(button.toObject());
+        std::optional<GrmButton> built = grmParseButton(button.toMap());
         if (!built) return std::nullopt;
         window.buttons.push_back(std::move(*built));
     }
     return window;
 }
 
-std::optional<GrmButton> grmParseButton(const QJsonObject& object) {
+std::optional<GrmButton> grmParseButton(const QCborMap& object) {
     GrmButton button;
-    QJsonValue colour, key, actions;
+    QCborValue colour, key, actions;
     if (!GRM_REQUIRE(object, "buttonColor", Kind::String, &colour) ||
         !GRM_REQUIRE(object, "buttonStringKey", Kind::String, &key) ||
         !GRM_REQUIRE(object, "actions", Kind::Array, &actions))
         return std::nullopt;
     button.buttonColor = text(colour);
     button.buttonStringKey = text(key);
-    for (const QJsonValue& element : actions.toArray()) {
-        if (!element.isObject()) return std::nullopt;
-        const QJsonObject action = element.toObject();
+    const QCborArray actionList = actions.toArray();
+    button.actions.reserve(static_cast<size_t>(actionList.size()));
+    for (const QCborValue element : actionList) {
+        if (!element.isMap()) return std::nullopt;
+        const QCborMap action = element.toMap();
         std::string type;
-        QJsonValue dictionary;
+        QCborValue dictionary;
         if (!optionalString(action, "actionType", "NoAction", &type, __func__, __LINE__) ||
             !GRM_REQUIRE(action, "actionDictionary", Kind::Object, &dictionary))
             return std::nullopt;
         GrmAction built;
         built.actionType = grmGetActionType(type);
-        const QJsonObject values = dictionary.toObject();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            built.actionDictionary[utf8(it.key())] = it.value().isString() ? text(it.value()) : std::string();
+        const QCborMap values = dictionary.toMap();
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            const QCborValue value = it.value();
+            built.actionDictionary[utf8(it.key().toString())] = value.isString() ? text(value) : std::string();
+        }
         button.actions.push_back(std::move(built));
     }
     return button;
@@ -366,14 +407,16 @@ std::optional<GrmButton> grmParseButton(const QJsonObject& object) {
 
 int grmParseTranslations(GrmRuleData* data, const QJsonDocument* document) {
     if (!data || !document) return -1;
-    const QJsonObject locales = document->object();
-    for (auto locale = locales.begin(); locale != locales.end(); ++locale) {
-        if (!checkKind(locale.value(), locale.key(), Kind::Object, __func__, __LINE__)) return -1;
-        auto& texts = data->translations[utf8(locale.key())];
-        const QJsonObject entries = locale.value().toObject();
-        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            const QString key = entry.key();
-            const QJsonValue value = entry.value();
+    const QCborMap locales = QCborMap::fromJsonObject(document->object());
+    for (auto locale = locales.constBegin(); locale != locales.constEnd(); ++locale) {
+        const QString name = locale.key().toString();
+        const QCborValue table = locale.value();
+        if (!checkKind(table, name, Kind::Object, __func__, __LINE__)) return -1;
+        auto& texts = data->translations[utf8(name)];
+        const QCborMap entries = table.toMap();
+        for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry) {
+            const QString key = entry.key().toString();
+            const QCborValue value = entry.value();
             if (!checkKind(value, key, Kind::String, __func__, __LINE__)) return -1;
             // Qt's key order is nearly always this map's: the end is the place.
             texts.insert_or_assign(texts.end(), utf8(key), text(value));

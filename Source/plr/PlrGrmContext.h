@@ -20,7 +20,7 @@ public:
     bool confKeyIsDeclared(const std::string& key, int type) override;
     int appVersionCode(const std::string& package) override;
     bool customKeyMapExists(const std::string& package) override;
-    std::string gpuDescription() override;
+    std::string_view gpuDescription() override;
     int64_t machineRamMiB() override;
     int logicalProcessors() override;
     std::vector<std::string> softwareSubkeys() override;

@@ -108,7 +108,7 @@ void plrSyncClipboardToGuest();
 void plrSyncGamepadState();
 // Runs on a thread of its own: the interstitial ad or onboarding of an app launch.
 void plrHandleAppLaunchPromotions(std::string package);
-void plrShowGrmDialog(const std::string& package, std::shared_ptr<GrmMessageWindow> rule);
+void plrShowGrmDialog(const std::string& package, std::shared_ptr<const GrmMessageWindow> rule);
 // A new guest display orientation (0..3) for the window.
 void plrOnOrientationChanged(int orientation, bool closeOnboarding);
 // Posts the main window's cursor change: "blank" hides it.
@@ -191,7 +191,7 @@ struct PlrFileServices {
 void plrSetFileServices(PlrFileServices services);
 PlrFileServices plrGetFileServices();
 // GUI thread: builds and shows the game-rule dialog of the package (at most one at a time).
-void plrBuildGrmDialog(std::shared_ptr<GrmMessageWindow> rule, const std::string& package);
+void plrBuildGrmDialog(std::shared_ptr<const GrmMessageWindow> rule, const std::string& package);
 // The dialog kind of the rule's buttons ("changeAndroidImage", "upgradeEngine",
 // "upgradeEngineWithChangeAndroidImage"), or null for the standard message dialog.
 const char* plrGrmDialogKind(const GrmMessageWindow& rule);

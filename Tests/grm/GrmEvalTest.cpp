@@ -42,7 +42,7 @@ TEST_F(GrmEvalTest, TheTriggerPicksTheRuleSetsThatAnswerIt) {
         {"q", "0", nullptr}, {"q", "1", "store"}, {"Q", "1", nullptr}, {"r", "0", nullptr},
     };
     for (const Case& c : cases) {
-        std::shared_ptr<GrmMessageWindow> w = grmEvaluateRules(c.package, c.trigger);
+        std::shared_ptr<const GrmMessageWindow> w = grmEvaluateRules(c.package, c.trigger);
         EXPECT_EQ(w ? w->ruleId : "none", c.ruleId ? c.ruleId : "none") << c.package << " " << c.trigger;
     }
     // The first rule that holds wins; a rule stops at its first false expression.
@@ -91,6 +91,14 @@ TEST_F(GrmEvalTest, LiveOperandsReadTheContextAtEachEvaluation) {
     EXPECT_NE(grmEvaluateRules("p", "0"), nullptr);  // I64 compares its low 32 bits
     ctx.versionCodes.erase("p");                     // not cached: -1
     EXPECT_EQ(grmEvaluateRules("p", "0"), nullptr);
+    // The GPU text is kept lowered between evaluations: a new text is read and lowered anew.
+    ASSERT_EQ(install("[" + package("g", ruleSet("gpu", expression("Gpu", "LikeRegex", "simulated gpu [0-9]+"))) + "]"),
+              0);
+    EXPECT_NE(grmEvaluateRules("g", "0"), nullptr);
+    ctx.gpu = "Other GPU 3000";
+    EXPECT_EQ(grmEvaluateRules("g", "0"), nullptr);
+    ctx.gpu = "SIMULATED GPU 7";
+    EXPECT_NE(grmEvaluateRules("g", "0"), nullptr);
 }
 
 TEST_F(GrmEvalTest, TheCountRuleMarksItsWindowAndItsPackage) {
@@ -100,7 +108,7 @@ TEST_F(GrmEvalTest, TheCountRuleMarksItsWindowAndItsPackage) {
               0);
     tvxtest::LogCapture log;
     ctx.freeCounts["plr_p_launch"] = 1;  // a count is free: the count expression is false
-    std::shared_ptr<GrmMessageWindow> w = grmEvaluateRules("p", "0");
+    std::shared_ptr<const GrmMessageWindow> w = grmEvaluateRules("p", "0");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->ruleId, "plain");
     EXPECT_FALSE(w->instanceCountRuleMatched);
@@ -127,7 +135,7 @@ TEST_F(GrmEvalTest, AReturnedWindowOutlivesTheNextUpdateAndTranslationsFallBack)
     ASSERT_EQ(install("[" + package("p", ruleSet("old", kHolds)) + "]",
                       R"({"en-US": {"old": "Old title", "ok": "OK"}, "de-DE": {"old": "Alter Titel", "ok": ""}})"),
               0);
-    std::shared_ptr<GrmMessageWindow> w = grmEvaluateRules("p", "0");
+    std::shared_ptr<const GrmMessageWindow> w = grmEvaluateRules("p", "0");
     ASSERT_NE(w, nullptr);
     context().strings["tvx.locale"] = "de-DE";
     std::string text;
@@ -156,6 +164,30 @@ TEST_F(GrmEvalTest, AReturnedWindowOutlivesTheNextUpdateAndTranslationsFallBack)
     EXPECT_EQ(grmEvaluateRules("p", "0")->ruleId, "new");
 }
 
+// An evaluating thread keeps the rules it last saw; the data it lets go of after
+// an update is freed by the next update, never inside an evaluation.
+TEST_F(GrmEvalTest, ReplacedRulesAreFreedByTheNextUpdateNotByAnEvaluation) {
+    const std::string a = "[" + package("p", ruleSet("a", kHolds)) + "]";
+    const std::string b = "[" + package("p", ruleSet("b", kHolds)) + "]";
+    ASSERT_EQ(install(a, "{}"), 0);
+    ASSERT_EQ(grmEvaluateRules("p", "0")->ruleId, "a");
+    std::weak_ptr<const GrmRuleData> first;
+    {
+        GrmGlobal& g = grmGlobal();
+        std::lock_guard lock(g.mutex);
+        first = g.ruleData;
+    }
+    ASSERT_EQ(install(b, "{}"), 0);
+    EXPECT_FALSE(first.expired());  // this thread still holds it
+    EXPECT_EQ(grmEvaluateRules("p", "0")->ruleId, "b");
+    EXPECT_FALSE(first.expired());  // let go of, not freed
+    ASSERT_EQ(install(a, "{}"), 0);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(grmEvaluateRules("p", "0")->ruleId, "a");
+    grmSwapRuleData(nullptr);
+    EXPECT_EQ(grmEvaluateRules("p", "0"), nullptr);
+}
+
 // Four evaluators against an updater that swaps the rule data as fast as it
 // can: run under TSAN (the sanitizer build) for the lock's proof.
 TEST_F(GrmEvalTest, EvaluatorsAndSwapsRunTogether) {
@@ -169,7 +201,7 @@ TEST_F(GrmEvalTest, EvaluatorsAndSwapsRunTogether) {
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&, t] {
             while (!stop.load()) {
-                std::shared_ptr<GrmMessageWindow> w = grmEvaluateRules("p", t % 2 ? "1" : "0");
+                std::shared_ptr<const GrmMessageWindow> w = grmEvaluateRules("p", t % 2 ? "1" : "0");
                 if (w && (w->ruleId == "a" || w->ruleId == "b")) seen.fetch_add(1);
                 std::string text;
                 grmGetTranslatedString("a", text);

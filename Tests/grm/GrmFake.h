@@ -65,7 +65,7 @@ public:
         std::lock_guard lock(mutex);
         return std::find(keyMaps.begin(), keyMaps.end(), package) != keyMaps.end();
     }
-    std::string gpuDescription() override { return gpu; }
+    std::string_view gpuDescription() override { return gpu; }
     int64_t machineRamMiB() override { return ram; }
     int logicalProcessors() override { return cores; }
     std::vector<std::string> softwareSubkeys() override { return subkeys; }

@@ -241,7 +241,7 @@ TEST_F(GrmParseTest, MessageWindowsButtonsAndActions) {
         R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "Error", "dontShowOption": true, "buttons": [)"
         R"({"buttonColor": "Red", "buttonStringKey": "b1", "actions": [{"actionDictionary": {"actionValue": 5, "url": "u"}}, {"actionType": "continueanyway", "actionDictionary": {}}]},)"
         R"({"buttonColor": "White", "buttonStringKey": "b2", "actions": []}]})");
-    const GrmMessageWindow& w = only(data).messageWindow;
+    const GrmMessageWindow& w = *only(data).messageWindow;
     EXPECT_EQ(w.ruleId, "w");
     EXPECT_EQ(w.headerStringKey, "h");
     EXPECT_EQ(w.messageStringKey, "m");
@@ -293,6 +293,8 @@ TEST_F(GrmParseTest, TranslationsAndActionNames) {
     EXPECT_EQ(grmGetOperator("notin"), GRM_OP_NOT_IN);
     EXPECT_EQ(grmGetOperator("LIKEREGEX"), GRM_OP_LIKE_REGEX);
     EXPECT_EQ(grmGetOperator("Less Than"), GRM_OP_NONE);
+    EXPECT_EQ(grmGetOperator(std::string("In\0Not", 6)), GRM_OP_IN);  // a name ends at its first NUL
+    EXPECT_EQ(grmGetActionType(std::string("fps\0", 4)), GRM_ACTION_FPS);
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ bool PlrGrmContext::customKeyMapExists(const std::string& package) {
     return std::filesystem::exists(kmmUserCfgPath(package), ec);
 }
 
-std::string PlrGrmContext::gpuDescription() {
+std::string_view PlrGrmContext::gpuDescription() {
     GrApi* api = grGetApi();
     const char* text = api && api->getRendererName ? api->getRendererName() : nullptr;
-    return text ? text : "";
+    return text ? std::string_view(text) : std::string_view();
 }
 
 int64_t PlrGrmContext::machineRamMiB() { return utlGetMachineRAM(); }

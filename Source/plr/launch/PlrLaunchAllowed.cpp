@@ -16,7 +16,7 @@ bool plrIsAppLaunchAllowedHcall(const std::string& package, bool isFromRecentApp
     g_plr->launchCheckPackage = package;
     g_plr->launchCheckFlag = isFromRecentApps;
     plrReleasePackageSemaphore();
-    std::shared_ptr<GrmMessageWindow> rule = grmEvaluateRules(package, "0");
+    std::shared_ptr<const GrmMessageWindow> rule = grmEvaluateRules(package, "0");
     if (rule && (!isFromRecentApps || rule->instanceCountRuleMatched)) {
         plrShowGrmDialog(package, rule);
         return false;

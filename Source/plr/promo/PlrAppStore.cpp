@@ -20,7 +20,7 @@ void plrLaunchAppStore(const std::string& store, const std::string& package, con
     QQuickWindow* main = g_plr ? g_plr->mainWindow : nullptr;
     if (plrCheckAppImagePreference(package, main)) {
         // The image-preference pop-up was posted.
-    } else if (std::shared_ptr<GrmMessageWindow> rule = grmEvaluateRules(package, "1")) {
+    } else if (std::shared_ptr<const GrmMessageWindow> rule = grmEvaluateRules(package, "1")) {
         plrShowGrmDialog(package, rule);
     } else if (checkGoogleLogin && store == "com.android.vending" &&
                confGetInstanceList("google_account_logins").empty()) {

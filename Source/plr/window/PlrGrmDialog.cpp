@@ -12,6 +12,7 @@
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiWindow.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -44,7 +45,7 @@ QString plrGrmButtonColor(const std::string& word) {
     return QStringLiteral("accent");
 }
 
-void plrShowGrmDialog(const std::string& package, std::shared_ptr<GrmMessageWindow> rule) {
+void plrShowGrmDialog(const std::string& package, std::shared_ptr<const GrmMessageWindow> rule) {
     if (!g_plr) return;
     if (g_plr->isHidden) {
         XLOGW(kLogModule, "Not showing grm popup since the mainwindow is not visible");
@@ -55,7 +56,8 @@ void plrShowGrmDialog(const std::string& package, std::shared_ptr<GrmMessageWind
     plrPostToGui([rule, package] { plrBuildGrmDialog(rule, package); }, Qt::QueuedConnection);
 }
 
-void plrBuildGrmDialog(std::shared_ptr<GrmMessageWindow> rule, const std::string& package) {
+void plrBuildGrmDialog(std::shared_ptr<const GrmMessageWindow> rule, const std::string& package) {
+    XPL_ASSERT_GUI_THREAD();
     if (!g_plr || !rule || g_plr->grmDialogShowing) return;
     g_plr->grmDialogShowing = true;
     const QString header = tr(rule->headerStringKey);
@@ -94,19 +96,19 @@ void plrBuildGrmDialog(std::shared_ptr<GrmMessageWindow> rule, const std::string
     });
     auto* list = new UiDialogButtonModelList(window);
     const std::string ruleId = rule->ruleId;
-    for (GrmButton& button : rule->buttons) {
+    for (const GrmButton& button : rule->buttons) {
         auto* model = new UiDialogButtonModel(list);
         model->setSize(plrThemeButtonMember("sizes", QStringLiteral("medium")));
         model->setColor(plrThemeButtonMember("colors", plrGrmButtonColor(button.buttonColor)));
         model->setText(tr(button.buttonStringKey));
-        std::vector<GrmAction*> actions;
-        for (GrmAction& action : button.actions) actions.push_back(&action);
-        // The window's copy of the rule stays with the button: its actions outlive a rule update.
+        // The button keeps its own copy of the actions: the rule's window is shared and read-only.
         QObject::connect(model, &UiDialogButtonModel::clicked, window,
-                         [window, rule, actions, package, ruleId, popupType] {
+                         [window, actions = button.actions, package, ruleId, popupType]() mutable {
                              const std::string option = window->property("pSelectedOption").toString().toStdString();
                              const bool checked = window->property("pCheckBoxState").toBool();
-                             grmPerformAction(package, actions, checked, ruleId, option, popupType);
+                             std::vector<GrmAction*> pointers;
+                             for (GrmAction& action : actions) pointers.push_back(&action);
+                             grmPerformAction(package, pointers, checked, ruleId, option, popupType);
                              window->close();
                              window->deleteLater();
                          });

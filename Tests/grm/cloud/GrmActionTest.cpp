@@ -302,6 +302,21 @@ TEST_F(GrmActionTest, GlModeRunsTheCheckThenRestarts) {
         EXPECT_EQ(restarts(), 1);
         EXPECT_EQ(notifications(), 1);
     }
+    // A check that outlasts the wait is ended and counts as a failed wait: no change, no restart.
+    grmtest::resetHostCalls();
+    grmSetGlCheckWait(300);
+    setenv("TVX_GLCHECK_DELAY_MS", "20000", 1);
+    {
+        tvxtest::LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        perform({action("GlMode", {{"actionValue", "pga_gl"}})});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+        EXPECT_TRUE(loggedPart(log, "Waiting for QV-GLCheck failed"));
+    }
+    unsetenv("TVX_GLCHECK_DELAY_MS");
+    grmSetGlCheckWait(0);
+    EXPECT_EQ(value("graphics_engine"), "vulkan");
+    EXPECT_EQ(restarts(), 0);
     // A missing program: no change, no restart.
     grmtest::resetHostCalls();
     std::filesystem::remove(testInstallDir() + "/QV-GLCheck");

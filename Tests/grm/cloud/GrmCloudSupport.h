@@ -78,7 +78,7 @@ inline void resetRules() {
     std::filesystem::create_directories(std::filesystem::path(engineFile("x")).parent_path());
     GrmGlobal& g = grmGlobal();
     std::lock_guard lock(g.mutex);
-    g.ruleData.reset();
+    grmSwapRuleData(nullptr);
     g.translationsDocument.reset();
     g.requirementsDocument.reset();
 }

@@ -77,8 +77,11 @@ TEST_F(GrmFilesTest, TheFetchCases) {
         const char* ruleId;
         const char* storedText;  // stored after the fetch
         const char* storedRule;
-        const char* metadataAfter;  // "/t /r", or null when absent
-        const char* logged;         // a line of module GRM, or null
+        const char* metadataAfter;      // "/t /r", or null when absent
+        const char* logged;             // a line of module GRM, or null
+        const char* reply = nullptr;    // the file list's body in place of the one built from code, t and r
+        const char* garbled = nullptr;  // a stored file that is not JSON
+        const char* folder = nullptr;   // a stored file that is a folder (cannot be replaced)
     } cases[] = {
         {"first start",
          false,
@@ -220,6 +223,69 @@ TEST_F(GrmFilesTest, TheFetchCases) {
          "fresh",
          "/t1 /r1",
          "Could not parse grm metadata file"},
+        {"a file list member of another type",
+         true,
+         nullptr,
+         nullptr,
+         "200",
+         "/t2",
+         "/r2",
+         {},
+         "old",
+         "old",
+         "old",
+         "old",
+         "/t1 /r1",
+         "json value config_file: Invalid type",
+         R"({"code": 200, "data": {"files": {"translations_file": "%t2", "config_file": 7}}})"},
+        {"a file list without its data",
+         true,
+         nullptr,
+         nullptr,
+         "200",
+         "/t2",
+         "/r2",
+         {},
+         "old",
+         "old",
+         "old",
+         "old",
+         "/t1 /r1",
+         "json value data: Not defined",
+         R"({"code": 200, "files": {}})"},
+        {"a stored file that is not JSON and no cloud answer",
+         true,
+         nullptr,
+         nullptr,
+         "500",
+         "/t2",
+         "/r2",
+         {},
+         "",
+         "",
+         "old",
+         "",
+         "/t1 /r1",
+         "Could not read data from requirements.json",
+         nullptr,
+         "requirements.json"},
+        {"a stored file that cannot be replaced",
+         true,
+         nullptr,
+         nullptr,
+         "200",
+         "/t2",
+         "/r2",
+         {"/r2", "/t2"},
+         "new",
+         "new",
+         "",
+         "old",
+         "/t1 /r1",
+         "Could not open grm translations file",
+         nullptr,
+         nullptr,
+         "translations.json"},
         {"no local copies and no cloud answer",
          false,
          nullptr,
@@ -246,7 +312,14 @@ TEST_F(GrmFilesTest, TheFetchCases) {
             tvxtest::writeFile(engineFile("grm_metadata.json"), text);
         }
         if (c.deleted) std::filesystem::remove(engineFile(c.deleted));
-        cldtest::setRule("/grm/files", {200, QByteArray::fromStdString(filesReply(c.code, c.t, c.r))});
+        if (c.garbled) tvxtest::writeFile(engineFile(c.garbled), "{{");
+        if (c.folder) {
+            std::filesystem::remove(engineFile(c.folder));
+            std::filesystem::create_directories(engineFile(c.folder) + "/x");
+        }
+        std::string reply = c.reply ? c.reply : filesReply(c.code, c.t, c.r);
+        if (auto at = reply.find("%t2"); at != std::string::npos) reply.replace(at, 3, url("/t2"));
+        cldtest::setRule("/grm/files", {200, QByteArray::fromStdString(reply)});
         cldtest::setRule("/t1", {200, QByteArray::fromStdString(translations("fresh"))});
         cldtest::setRule("/r1", {200, QByteArray::fromStdString(requirements("fresh"))});
         cldtest::setRule("/t2", {200, QByteArray::fromStdString(translations("new"))});
@@ -277,6 +350,10 @@ TEST_F(GrmFilesTest, TheFetchCases) {
             EXPECT_EQ(storedMetadata(), url(expected.substr(0, blank)) + " " + url(expected.substr(blank + 1)));
         } else {
             EXPECT_EQ(storedMetadata(), std::nullopt);
+        }
+        // No metadata yet is a first start, not a fault to log.
+        if (!c.old && !c.storedMetadata) {
+            EXPECT_EQ(log.texts(XLOG_MODULE_XJSON), std::vector<std::string>{});
         }
         if (c.logged) {
             bool found = false;
@@ -374,11 +451,7 @@ TEST(GrmFilesChild, DISABLED_Start) {
     cldtest::setRule("/t", {200, QByteArray::fromStdString(translations(std::getenv("TVX_GRM_TEST_MARK")))});
     cldtest::setRule("/r", {200, QByteArray::fromStdString("[" + big + "]")});
     for (int i = 0; i < 5; ++i) {
-        {
-            GrmGlobal& g = grmGlobal();
-            std::lock_guard lock(g.mutex);
-            g.ruleData.reset();
-        }
+        grmSwapRuleData(nullptr);
         std::filesystem::remove(engineFile("grm_metadata.json"));
         ASSERT_TRUE(runFetch());
     }

@@ -358,7 +358,7 @@ TEST_F(PlrLaunchTest, ACountRuleRefusesWhenOtherPlayersHoldEveryCount) {
     Child first("com.count", "B"), second("com.count", "C");
     ASSERT_EQ(first.waitLine("held"), "held 1");
     ASSERT_EQ(second.waitLine("held"), "held 1");
-    std::shared_ptr<GrmMessageWindow> window = grmEvaluateRules("com.count", "0");
+    std::shared_ptr<const GrmMessageWindow> window = grmEvaluateRules("com.count", "0");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->instanceCountRuleMatched);
     EXPECT_EQ(countsLeft("com.count"), 0);  // the probe gives back what it took

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@
 #include "guest/GuestBoot.h"
 #include "guest/GuestCallMachine.h"
 #include "plr/PlrGlobal.h"
+#include "plr/PlrHcallInt.h"
 #include "plr/window/PlrUi.h"
 #include "ui/UiWindow.h"
+#include "utl/UtlWin.h"
 
 namespace {
 
@@ -176,6 +179,62 @@ TEST_F(PlrGrmWindowTest, ALiveValueBelowTheRuleLetsTheLaunchThrough) {
     ASSERT_EQ(confSetInstanceI32("max_fps", 60), 0);
     EXPECT_EQ(askLaunch(kGame), 0);
     EXPECT_NE(waitForDialog(), nullptr);
+}
+
+// The actions' player side unfaked: the companion launcher's stand-in gets the
+// image change's message, the recorded default handler the web pages.
+TEST_F(PlrGrmWindowTest, TheButtonsReachTheCompanionLauncherAndTheWebPages) {
+    const std::string rules = R"([{"pkgName": ")" + kGame + R"(", "RuleSets": [{"description": "image",
+        "ruleId": "games-image", "grmEvaluation": "0", "rules": [{"expressions": []}],
+        "messageWindow": {"headerStringKey": "a11_header", "messageStringKey": "a11_message", "messageType": "Info",
+            "dontShowOption": false, "buttons": [
+            {"buttonColor": "Blue", "buttonStringKey": "a11_play", "actions": [{"actionType": "ChangeAndroidImage",
+                "actionDictionary": {"url": "https://example.test/a11"}}]},
+            {"buttonColor": "White", "buttonStringKey": "a11_help", "actions": [{"actionType": "UserBrowser",
+                "actionDictionary": {"click_action_value": "https://example.test/help"}}]}]}}]}])";
+    const QJsonDocument r = QJsonDocument::fromJson(QByteArray::fromStdString(rules));
+    const QJsonDocument t = QJsonDocument::fromJson(kTranslations);
+    ASSERT_EQ(grmUpdate(&t, &r), 0);
+    std::vector<std::string> opened;
+    plrSetUrlOpener([&opened](const QUrl& url) {
+        opened.push_back(url.toString().toStdString());
+        return true;
+    });
+    tvxtest::TempDir dir;
+    const std::string runs = dir.file("runs.log");
+    setenv("TVX_TOOL_ARGV_LOG", runs.c_str(), 1);
+    ASSERT_TRUE(utlSetQelmoraRegString("run", TVX_QELMORA));
+    auto press = [](size_t button, const char* option) {
+        EXPECT_EQ(askLaunch(kGame), 0);
+        UiDialogWindow* d = waitForDialog();
+        ASSERT_NE(d, nullptr);
+        std::vector<UiDialogButtonModel*> b = buttons(d);
+        ASSERT_GT(b.size(), button);
+        // The window's choice: its companion-launcher option or the manual download.
+        if (option) {
+            QObject* choice = d->findChild<QObject*>(option);
+            ASSERT_NE(choice, nullptr) << option;
+            choice->setProperty("checked", true);
+        }
+        emit b[button]->clicked();
+        EXPECT_TRUE(tvxtest::pumpUntil([] { return shownDialogs().empty(); }, 20s));
+    };
+    press(0, "qloOption");
+    std::string line;
+    EXPECT_TRUE(tvxtest::pumpUntil(
+        [&] {
+            std::ifstream in(runs);
+            return std::getline(in, line) && !line.empty();
+        },
+        20s));
+    EXPECT_EQ(line, "Qelmora\x1fQelmora:{\"event\":\"changeAndroidImage\",\"data\":{\"package\":\"" + kGame +
+                        "\",\"instance\":\"\"}}");
+    press(0, "manualOption");
+    press(1, nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.test/a11", "https://example.test/help"}));
+    plrSetUrlOpener(nullptr);
+    utlSetQelmoraRegString("run", "");
+    unsetenv("TVX_TOOL_ARGV_LOG");
 }
 
 // Under Xvfb (plr_grm_screenshots_xvfb runs it at QT_SCALE_FACTOR 1 and 2).

@@ -204,7 +204,7 @@ bool mnsPlayStartupMacro() {
     return g_startupMacro;
 }
 void mnsStopMacroOnHomeScreen() { record(__func__); }
-std::shared_ptr<GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger) {
+std::shared_ptr<const GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger) {
     record(__func__, package, trigger);
     return g_rule ? std::make_shared<GrmMessageWindow>(*g_rule) : nullptr;
 }
@@ -220,7 +220,9 @@ void plrForceRelayout() { record(__func__); }
 void plrSyncClipboardToGuest() { record(__func__); }
 void plrSyncGamepadState() { record(__func__); }
 void plrHandleAppLaunchPromotions(std::string package) { record(__func__, package); }
-void plrShowGrmDialog(const std::string& package, std::shared_ptr<GrmMessageWindow>) { record(__func__, package); }
+void plrShowGrmDialog(const std::string& package, std::shared_ptr<const GrmMessageWindow>) {
+    record(__func__, package);
+}
 void plrOnOrientationChanged(int orientation, bool closeOnboarding) { record(__func__, orientation, closeOnboarding); }
 void plrSetCursorByName(const std::string& cursorName) { record(__func__, cursorName); }
 void plrOpenOnScreenKeyboard() { record(__func__); }

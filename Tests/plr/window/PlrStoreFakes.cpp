@@ -122,7 +122,7 @@ bool plrCheckAppImagePreference(const std::string& package, QQuickWindow*) {
     plrfake::record("imagePreference(" + package + ")");
     return knobs().imagePreference;
 }
-std::shared_ptr<GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger) {
+std::shared_ptr<const GrmMessageWindow> grmEvaluateRules(const std::string& package, const std::string& trigger) {
     plrfake::record("grmEvaluateRules(" + package + "," + trigger + ")");
     return knobs().rule ? std::make_shared<GrmMessageWindow>(*knobs().rule) : nullptr;
 }
