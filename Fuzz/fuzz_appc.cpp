@@ -3,6 +3,12 @@
 // bit 1 set the rest goes into the shared folder's list file instead).
 // Whatever a load keeps must save and load back the same; a sync that fails
 // changes neither the cache nor its file; the list file is always gone after.
+// Whatever text the cache's own reader takes, both as a file and as a list
+// text, it must read member by member as QJsonDocument does.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +19,7 @@
 
 #include "FuzzSupport.h"
 #include "appc/Appc.h"
+#include "appc/AppcJson.h"
 #include "win/WinRegistry.h"
 #include "xpl/Xpl.h"
 
@@ -49,6 +56,46 @@ void check(bool ok, const char* what) {
     }
 }
 
+void sameField(const AppcJsonField& fast, const QJsonValue& qt, const char* what) {
+    const QJsonValue::Type type = qt.isUndefined() ? QJsonValue::Null : qt.type();
+    check(fast.type == type, what);
+    if (type == QJsonValue::String) check(std::string(fast.text) == qt.toString().toStdString(), what);
+    if (type == QJsonValue::Bool) check(fast.flag == qt.toBool(), what);
+    if (type == QJsonValue::Double) check(fast.number == qt.toDouble(), what);
+}
+
+void sameRecords(const AppcJsonList& fast, const QJsonArray& qt) {
+    check(static_cast<qsizetype>(fast.records.size()) == qt.size(), "the readers count other records");
+    for (qsizetype i = 0; i < qt.size(); ++i) {
+        check(qt.at(i).isObject(), "the own reader took a record that is no object");
+        const QJsonObject object = qt.at(i).toObject();
+        for (int m = 0; m < kMemberCount; ++m)
+            sameField(fast.records[static_cast<size_t>(i)][m],
+                      object.value(QString::fromUtf8(kAppcMemberNames[m].data(),
+                                                     static_cast<qsizetype>(kAppcMemberNames[m].size()))),
+                      "the readers read a member otherwise");
+    }
+}
+
+// The cache's own reader against Qt's, on the text as a file and as a list text.
+void sameAsQt(const std::string& text) {
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text));
+    AppcJsonList list;
+    if (appcJsonReadList(text, &list)) {
+        check(doc.isArray(), "the own reader took a file Qt does not read as an array");
+        sameRecords(list, doc.array());
+    }
+    AppcJsonSync sync;
+    if (appcJsonReadSync(text, &sync)) {
+        check(doc.isObject(), "the own reader took a list text Qt does not read as an object");
+        const QJsonObject object = doc.object();
+        sameField(sync.filename, object.value(QLatin1String("filename")), "the readers read the file name otherwise");
+        const QJsonValue apps = object.value(QLatin1String("apps"));
+        check(sync.appsType == apps.type(), "the readers type the apps otherwise");
+        if (apps.isArray()) sameRecords(sync.apps, apps.toArray());
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -63,6 +110,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    sameAsQt(rest);
     std::error_code ec;
     fs::remove_all(cacheFile().parent_path(), ec);
     if (data[0] % 2 == 0) {

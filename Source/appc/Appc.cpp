@@ -9,12 +9,19 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "appc/AppcInt.h"
+#include "appc/AppcJson.h"
 #include "utl/UtlDirs.h"
 #include "xpl/XfileName.h"
 #include "xpl/Xpl.h"
@@ -42,30 +49,6 @@ std::string utf8Of(const QString& text) {
     if (all >= 0x80) return text.toStdString();
     return std::string(begin, end);  // each unit narrowed
 }
-
-// The members a record is read from, in the order they are read (so a record
-// with several faults logs the first of them).
-enum Member {
-    kPackage,
-    kActivity,
-    kAppLabel,
-    kVersionCode,
-    kVersionName,
-    kIsHomeApp,
-    kIsSystemApp,
-    kInstallDate,
-    kOrientation,
-    kIsFullScreen,
-    kCategory,
-    kIsFirstLaunch,
-    kMemberCount
-};
-constexpr const char* kMemberNames[kMemberCount] = {"package",     "activity",     "appLabel",    "versionCode",
-                                                    "versionName", "isHomeApp",    "isSystemApp", "installDate",
-                                                    "orientation", "isFullScreen", "category",    "isFirstLaunch"};
-constexpr QStringView kMemberKeys[kMemberCount] = {u"package",     u"activity",     u"appLabel",    u"versionCode",
-                                                   u"versionName", u"isHomeApp",    u"isSystemApp", u"installDate",
-                                                   u"orientation", u"isFullScreen", u"category",    u"isFirstLaunch"};
 
 // The type each member must have; the first five are required.
 constexpr QJsonValue::Type kMemberTypes[kMemberCount] = {QJsonValue::String, QJsonValue::String, QJsonValue::String,
@@ -96,66 +79,80 @@ bool sameText(const QString& text, const std::string& utf8) {
     return text.toStdString() == utf8;
 }
 
-// Length, first unit and the fourth from the end tell the names apart, so
-// at most one full comparison is made.
-constexpr uint32_t signatureOf(QStringView key) {
-    return key.size() < 4 ? 0
-                          : static_cast<uint32_t>(key.size()) << 16 ^ static_cast<uint32_t>(key[0].unicode()) << 8 ^
-                                static_cast<uint32_t>(key[key.size() - 4].unicode());
-}
-
-constexpr std::array<uint32_t, kMemberCount> kSignatures = [] {
-    std::array<uint32_t, kMemberCount> out{};
-    for (int m = 0; m < kMemberCount; ++m) out[m] = signatureOf(kMemberKeys[m]);
-    return out;
-}();
-// A new member whose signature repeats another's would be read as absent.
-static_assert(
-    [] {
-        for (int a = 0; a < kMemberCount; ++a)
-            for (int b = a + 1; b < kMemberCount; ++b)
-                if (kSignatures[a] == kSignatures[b] || kSignatures[a] == 0) return false;
-        return kSignatures[kMemberCount - 1] != 0;
-    }(),
-    "member signatures must differ");
-
-int memberOf(QStringView key) {
-    const uint32_t signature = signatureOf(key);
-    for (int m = 0; m < kMemberCount; ++m)
-        if (kSignatures[m] == signature) return key == kMemberKeys[m] ? m : -1;
-    return -1;
-}
-
-// One record's members, read by the file's rules: absent or null is
-// "missing", another type than asked a logged error. After the first error
-// every read is skipped. The object is walked once: Qt's lookups by name cost
-// more than the walk.
-class RecordReader {
+// A record's members as Qt read them (absent is Null). The object is walked
+// once: Qt's lookups by name cost more than the walk. Not movable: the
+// iterators point at the object.
+class QtFields {
 public:
-    RecordReader(const QJsonObject& object, const char* function) : object_(object), function_(function) {
+    QtFields(const QJsonArray& apps, qsizetype i) : object_(apps.at(i).toObject()) {
         for (auto it = object_.constBegin(), end = object_.constEnd(); it != end; ++it)
-            if (const int m = memberOf(it.key()); m >= 0) {
+            if (const int m = appcMemberOf(QStringView(it.key())); m >= 0) {
                 at_[m] = it;
                 present_ |= 1u << m;
             }
     }
-    RecordReader(const RecordReader&) = delete;
-    RecordReader& operator=(const RecordReader&) = delete;
+    QtFields(const QtFields&) = delete;
+    QtFields& operator=(const QtFields&) = delete;
+    static bool isObject(const QJsonArray& apps, qsizetype i) { return apps.at(i).isObject(); }
+
+    QJsonValue::Type type(AppcMember m) const {
+        return present_ & (1u << m) ? at_[m].value().type() : QJsonValue::Null;
+    }
+    std::string utf8(AppcMember m) const { return utf8Of(at_[m].value().toString()); }
+    bool equals(AppcMember m, const std::string& utf8) const { return sameText(at_[m].value().toString(), utf8); }
+    bool flag(AppcMember m) const { return at_[m].value().toBool(); }
+    double number(AppcMember m) const { return at_[m].value().toDouble(); }
+
+private:
+    const QJsonObject object_;  // shared, so the iterators stay valid
+    QJsonObject::const_iterator at_[kMemberCount];
+    unsigned present_ = 0;  // a bit per member found
+};
+
+// A record's members as the cache's own reader read them.
+class JsonFields {
+public:
+    JsonFields(const AppcJsonList& apps, qsizetype i) : r_(apps.records[static_cast<size_t>(i)]) {}
+    static bool isObject(const AppcJsonList&, qsizetype) { return true; }
+
+    QJsonValue::Type type(AppcMember m) const { return r_[m].type; }
+    std::string utf8(AppcMember m) const { return std::string(r_[m].text); }
+    bool equals(AppcMember m, const std::string& utf8) const { return r_[m].text == utf8; }
+    bool flag(AppcMember m) const { return r_[m].flag; }
+    double number(AppcMember m) const { return r_[m].number; }
+
+private:
+    const AppcJsonRecord& r_;
+};
+
+qsizetype countOf(const QJsonArray& apps) { return apps.size(); }
+qsizetype countOf(const AppcJsonList& apps) { return static_cast<qsizetype>(apps.records.size()); }
+
+template <class List>
+using FieldsOf = std::conditional_t<std::is_same_v<List, QJsonArray>, QtFields, JsonFields>;
+
+// One record's members, read by the file's rules: absent or null is
+// "missing", another type than asked a logged error. After the first error
+// every read is skipped.
+template <class Fields>
+class RecordReader {
+public:
+    RecordReader(const Fields& fields, const char* function) : f_(fields), function_(function) {}
     bool failed() const { return failed_; }
 
-    std::string requiredString(Member m) {
-        return required(m, QJsonValue::String, "String") ? utf8Of(at_[m].value().toString()) : std::string();
+    std::string requiredString(AppcMember m) {
+        return required(m, QJsonValue::String, "String") ? f_.utf8(m) : std::string();
     }
-    void optionalString(Member m, std::string* out) {
-        if (optional(m, QJsonValue::String, "String")) *out = utf8Of(at_[m].value().toString());
+    void optionalString(AppcMember m, std::string* out) {
+        if (optional(m, QJsonValue::String, "String")) *out = f_.utf8(m);
     }
-    void optionalBool(Member m, bool* out) {
-        if (optional(m, QJsonValue::Bool, "Bool")) *out = at_[m].value().toBool();
+    void optionalBool(AppcMember m, bool* out) {
+        if (optional(m, QJsonValue::Bool, "Bool")) *out = f_.flag(m);
     }
     int32_t requiredVersionCode() {
         int32_t code = -1;
         if (!required(kVersionCode, QJsonValue::Double, "Double")) return -1;
-        if (!versionCodeOf(at_[kVersionCode].value().toDouble(), &code)) {
+        if (!versionCodeOf(f_.number(kVersionCode), &code)) {
             XLOGE(kLogModule, "%s: %d: json value %s: out of range", function_, __LINE__, "versionCode");
             failed_ = true;
             return -1;
@@ -163,119 +160,154 @@ public:
         return code;
     }
 
-    bool flag(Member m) const { return typeOf(m) == QJsonValue::Bool && at_[m].value().toBool(); }
-    // A string member of a readable record.
-    QString text(Member m) const { return at_[m].value().toString(); }
+    bool flag(AppcMember m) const { return f_.type(m) == QJsonValue::Bool && f_.flag(m); }
     // Without logging: whether reading the record would fail on a member.
     bool readable() const {
         for (int m = 0; m < kMemberCount; ++m) {
-            const QJsonValue::Type type = typeOf(Member(m));
+            const QJsonValue::Type type = f_.type(AppcMember(m));
             if (type == QJsonValue::Null ? m < kRequiredMembers : type != kMemberTypes[m]) return false;
         }
         int32_t code;
-        return versionCodeOf(at_[kVersionCode].value().toDouble(), &code);
+        return versionCodeOf(f_.number(kVersionCode), &code);
     }
-    // For a readable record: whether the member, read over `current`, leaves it
-    // as it is (a missing one leaves `whenMissing`).
-    bool same(Member m, const std::string& current) const {
-        return typeOf(m) == QJsonValue::Null || sameText(at_[m].value().toString(), current);
+    // For a readable record: whether a required string member is `current`;
+    // whether an optional member, read over `current`, leaves it as it is (a
+    // missing one leaves `whenMissing`).
+    std::string text(AppcMember m) const { return f_.utf8(m); }
+    bool equals(AppcMember m, const std::string& current) const { return f_.equals(m, current); }
+    bool same(AppcMember m, const std::string& current) const {
+        return f_.type(m) == QJsonValue::Null || f_.equals(m, current);
     }
-    bool same(Member m, bool current, bool whenMissing) const {
-        return typeOf(m) == QJsonValue::Null ? whenMissing == current : at_[m].value().toBool() == current;
+    bool same(AppcMember m, bool current, bool whenMissing) const {
+        return f_.type(m) == QJsonValue::Null ? whenMissing == current : f_.flag(m) == current;
     }
     bool sameVersionCode(int32_t current) const {
         int32_t code = -1;
-        return versionCodeOf(at_[kVersionCode].value().toDouble(), &code) && code == current;
+        return versionCodeOf(f_.number(kVersionCode), &code) && code == current;
     }
 
 private:
-    QJsonValue::Type typeOf(Member m) const { return present_ & (1u << m) ? at_[m].value().type() : QJsonValue::Null; }
     // True when the member has the type asked.
-    bool required(Member m, QJsonValue::Type type, const char* typeName) {
+    bool required(AppcMember m, QJsonValue::Type type, const char* typeName) {
         if (failed_) return false;
-        if (typeOf(m) == QJsonValue::Null) {
-            XLOGE(kLogModule, "%s: %d: json value %s: Not defined", function_, __LINE__, kMemberNames[m]);
+        if (f_.type(m) == QJsonValue::Null) {
+            XLOGE(kLogModule, "%s: %d: json value %s: Not defined", function_, __LINE__, kAppcMemberNames[m].data());
             failed_ = true;
             return false;
         }
         return typed(m, type, typeName);
     }
-    bool optional(Member m, QJsonValue::Type type, const char* typeName) {
-        if (failed_ || typeOf(m) == QJsonValue::Null) return false;
+    bool optional(AppcMember m, QJsonValue::Type type, const char* typeName) {
+        if (failed_ || f_.type(m) == QJsonValue::Null) return false;
         return typed(m, type, typeName);
     }
-    bool typed(Member m, QJsonValue::Type type, const char* typeName) {
-        const QJsonValue::Type found = typeOf(m);
+    bool typed(AppcMember m, QJsonValue::Type type, const char* typeName) {
+        const QJsonValue::Type found = f_.type(m);
         if (found == type) return true;
-        XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function_, __LINE__, kMemberNames[m],
-              static_cast<int>(found), typeName);
+        XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", function_, __LINE__,
+              kAppcMemberNames[m].data(), static_cast<int>(found), typeName);
         failed_ = true;
         return false;
     }
 
-    const QJsonObject object_;  // shared, so the iterators stay valid
-    QJsonObject::const_iterator at_[kMemberCount];
-    unsigned present_ = 0;  // a bit per member found
+    const Fields& f_;
     const char* function_;
     bool failed_ = false;
 };
 
-// Appends the JSON string Qt's writer makes of the text: printable ASCII as it
+// A growing text in one buffer.
+class TextOut {
+public:
+    explicit TextOut(size_t capacity) : data_(new char[capacity]), capacity_(capacity) {}
+    void put(std::string_view s) {
+        if (capacity_ - size_ < s.size()) grow(s.size());
+        std::memcpy(data_.get() + size_, s.data(), s.size());
+        size_ += s.size();
+    }
+    void put(char c) { put(std::string_view(&c, 1)); }
+    const char* data() const { return data_.get(); }
+    size_t size() const { return size_; }
+
+private:
+    void grow(size_t n) {
+        capacity_ = std::max(capacity_ * 2, size_ + n);
+        std::unique_ptr<char[]> grown(new char[capacity_]);
+        std::memcpy(grown.get(), data_.get(), size_);
+        data_ = std::move(grown);
+    }
+
+    std::unique_ptr<char[]> data_;
+    size_t capacity_;
+    size_t size_ = 0;
+};
+
+// Puts the JSON string Qt's writer makes of the text: printable ASCII as it
 // is, anything else through Qt itself, so the bytes are Qt's in every case.
-void appendJsonString(QByteArray& out, const std::string& text) {
-    bool plain = true;
-    for (const unsigned char c : text)
-        if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') {
-            plain = false;
-            break;
-        }
-    if (plain) {
-        out += '"';
-        out.append(text.data(), static_cast<qsizetype>(text.size()));
-        out += '"';
+void putJsonString(TextOut& out, std::string_view text) {
+    if (appcJsonPlain(text)) {
+        out.put('"');
+        out.put(text);
+        out.put('"');
         return;
     }
-    const QByteArray one = QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
-    out.append(one.constData() + 1, one.size() - 2);  // without the brackets
+    const QByteArray one =
+        QJsonDocument(QJsonArray{QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))})
+            .toJson(QJsonDocument::Compact);
+    out.put(std::string_view(one.constData() + 1, static_cast<size_t>(one.size() - 2)));  // without the brackets
+}
+
+// The last component of the path, as filename() gives it, without a copy.
+std::string_view fileNameOf(const fs::path& path) {
+    const std::string_view native = path.native();
+    const size_t slash = native.rfind('/');
+    return slash == std::string_view::npos ? native : native.substr(slash + 1);
 }
 
 // The file's text: what QJsonDocument::toJson(Indented) writes for the records
 // as objects (members in key order), written directly; building the objects
 // and writing them through Qt costs some twenty times more.
-QByteArray cacheText(const std::map<std::string, AppcAppInfo>& apps) {
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(apps.size()) * 400 + 4);
-    out += "[\n";
+TextOut cacheText(const std::map<std::string, AppcAppInfo>& apps) {
+    // The names, the layout and a version code take less than 360 bytes a
+    // record; plain texts as long as their own.
+    size_t size = 8;
+    for (const auto& [package, app] : apps)
+        size += 360 + app.activity.size() + app.appLabel.size() + app.category.size() + app.iconPath.native().size() +
+                app.installDate.size() + app.orientation.size() + app.package.size() + app.versionName.size();
+    TextOut out(size);
+    out.put("[\n");
     bool first = true;
     for (const auto& [package, app] : apps) {
-        out += first ? "    {\n" : ",\n    {\n";
+        const std::string_view iconFileName = fileNameOf(app.iconPath);
+        out.put(first ? std::string_view("    {\n") : std::string_view(",\n    {\n"));
         first = false;
-        const auto text = [&](const char* key, const std::string& value, bool last = false) {
-            out += key;
-            appendJsonString(out, value);
-            out += last ? "\n" : ",\n";
+        const auto text = [&](std::string_view key, std::string_view value, bool last = false) {
+            out.put(key);
+            putJsonString(out, value);
+            out.put(last ? std::string_view("\n") : std::string_view(",\n"));
         };
-        const auto flag = [&](const char* key, bool value) {
-            out += key;
-            out += value ? "true,\n" : "false,\n";
+        const auto flag = [&](std::string_view key, bool value) {
+            out.put(key);
+            out.put(value ? std::string_view("true,\n") : std::string_view("false,\n"));
         };
         text("        \"activity\": ", app.activity);
         text("        \"appLabel\": ", app.appLabel);
         text("        \"category\": ", app.category);
-        text("        \"iconFileName\": ", app.iconPath.filename().string());
+        text("        \"iconFileName\": ", iconFileName);
         text("        \"installDate\": ", app.installDate);
         flag("        \"isFirstLaunch\": ", app.isFirstLaunch);
         flag("        \"isFullScreen\": ", app.isFullScreen);
         flag("        \"isHomeApp\": ", app.isHomeApp);
         text("        \"orientation\": ", app.orientation);
         text("        \"package\": ", app.package);
-        out += "        \"versionCode\": ";
-        out += QByteArray::number(app.versionCode);
-        out += ",\n";
+        out.put("        \"versionCode\": ");
+        char digits[16];
+        out.put(std::string_view(
+            digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, app.versionCode).ptr - digits)));
+        out.put(",\n");
         text("        \"versionName\": ", app.versionName, true);
-        out += "    }";
+        out.put("    }");
     }
-    out += first ? "]\n" : "\n]\n";
+    out.put(first ? std::string_view("]\n") : std::string_view("\n]\n"));
     return out;
 }
 
@@ -331,11 +363,21 @@ AppcInstance::AppcInstance(const std::string& instanceName)
     }
     const QByteArray bytes = in.readAll();
     in.close();
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-    if (!doc.isArray()) {
-        XLOGFE(kLogModule, "Could not create JsonDocument from {} deleting the files", file.string());
-        appcRemoveLogged(file);
-    } else if (readFromJsonObj(doc.array(), false) != 0) {
+    AppcJsonList records;
+    QJsonArray array;
+    AppcRecordList list{&array, nullptr};
+    if (appcJsonReadList(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), &records)) {
+        list.json = &records;
+    } else {
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        if (!doc.isArray()) {
+            XLOGFE(kLogModule, "Could not create JsonDocument from {} deleting the files", file.string());
+            appcRemoveLogged(file);
+            return;
+        }
+        array = doc.array();
+    }
+    if (replaceMaps(list, false, nullptr) != 0) {
         XLOGE(kLogModule, "Error in reading json object");
         appcRemoveLogged(file);
     }
@@ -343,15 +385,16 @@ AppcInstance::AppcInstance(const std::string& instanceName)
 
 AppcInstance::~AppcInstance() = default;
 
-int AppcInstance::readRecords(const QJsonArray& apps, bool merge, AppMap& user, AppMap& system, const char* function) {
+template <class List>
+int AppcInstance::readRecords(const List& apps, bool merge, AppMap& user, AppMap& system, const char* function) {
+    using Fields = FieldsOf<List>;
     const std::string yesterday = localDate(-1);
     const std::string folder = (cacheDir_ / "").string();
     auto next = userApps_.begin();
-    for (qsizetype i = 0, count = apps.size(); i < count; ++i) {
-        const QJsonValue element = apps.at(i);
-        if (!element.isObject()) return -1;
-        const QJsonObject object = element.toObject();
-        RecordReader r(object, function);
+    for (qsizetype i = 0, count = countOf(apps); i < count; ++i) {
+        if (!Fields::isObject(apps, i)) return -1;
+        const Fields fields(apps, i);
+        RecordReader r(fields, function);
         AppcAppInfo app;
         app.package = r.requiredString(kPackage);
         app.activity = r.requiredString(kActivity);
@@ -406,24 +449,26 @@ int AppcInstance::readRecords(const QJsonArray& apps, bool merge, AppMap& user, 
     return 0;
 }
 
-bool AppcInstance::listMatchesMaps(const QJsonArray& apps) const {
+template <class List>
+bool AppcInstance::listMatchesMaps(const List& apps) const {
+    using Fields = FieldsOf<List>;
     auto next = userApps_.begin();
-    for (qsizetype i = 0, count = apps.size(); i < count; ++i) {
-        const QJsonValue element = apps.at(i);
-        if (!element.isObject()) return false;
-        const RecordReader r(element.toObject(), kReader);
+    for (qsizetype i = 0, count = countOf(apps); i < count; ++i) {
+        if (!Fields::isObject(apps, i)) return false;
+        const Fields fields(apps, i);
+        const RecordReader r(fields, kReader);
         if (!r.readable()) return false;
         if (r.flag(kIsSystemApp)) {
             // A system app changes nothing only when it is known; the reading checks the rest.
-            const std::string package = utf8Of(r.text(kPackage));
+            const std::string package = r.text(kPackage);
             if (!appcIsPackageName(package) || systemApps_.count(package) == 0) return false;
             continue;
         }
         if (next == userApps_.end()) return false;
         const AppcAppInfo& known = next->second;
-        if (!sameText(r.text(kPackage), known.package) || !sameText(r.text(kActivity), known.activity) ||
-            !sameText(r.text(kAppLabel), known.appLabel) || !r.sameVersionCode(known.versionCode) ||
-            !sameText(r.text(kVersionName), known.versionName) || !r.same(kIsHomeApp, known.isHomeApp, false) ||
+        if (!r.equals(kPackage, known.package) || !r.equals(kActivity, known.activity) ||
+            !r.equals(kAppLabel, known.appLabel) || !r.sameVersionCode(known.versionCode) ||
+            !r.equals(kVersionName, known.versionName) || !r.same(kIsHomeApp, known.isHomeApp, false) ||
             !r.same(kInstallDate, known.installDate) || !r.same(kOrientation, known.orientation) ||
             !r.same(kIsFullScreen, known.isFullScreen, known.isFullScreen) || !r.same(kCategory, known.category) ||
             !r.same(kIsFirstLaunch, known.isFirstLaunch, known.isFirstLaunch))
@@ -433,17 +478,20 @@ bool AppcInstance::listMatchesMaps(const QJsonArray& apps) const {
     return next == userApps_.end();
 }
 
-int AppcInstance::readFromJsonObj(const QJsonArray& apps, bool merge) { return replaceMaps(apps, merge, nullptr); }
+int AppcInstance::readFromJsonObj(const QJsonArray& apps, bool merge) {
+    return replaceMaps(AppcRecordList{&apps, nullptr}, merge, nullptr);
+}
 
-int AppcInstance::replaceMaps(const QJsonArray& apps, bool merge, bool* fileCurrent) {
+int AppcInstance::replaceMaps(const AppcRecordList& apps, bool merge, bool* fileCurrent) {
     std::lock_guard lock(mutex_);
     // The usual sync lists what the cache holds: checked in place, without a new map.
-    if (merge && listMatchesMaps(apps)) {
+    if (merge && (apps.json ? listMatchesMaps(*apps.json) : listMatchesMaps(*apps.qt))) {
         if (fileCurrent) *fileCurrent = fileHoldsUserApps_ && stampOf(cacheDir_ / kCacheFile) == fileStamp_;
         return 0;
     }
     AppMap user, system;
-    const int rc = readRecords(apps, merge, user, system, kReader);
+    const int rc = apps.json ? readRecords(*apps.json, merge, user, system, kReader)
+                             : readRecords(*apps.qt, merge, user, system, kReader);
     // A sync's list replaces the cache only once it was read whole.
     if (rc != 0 && merge) return rc;
     if (fileHoldsUserApps_ && (rc != 0 || user != userApps_)) fileHoldsUserApps_ = false;
@@ -464,7 +512,7 @@ AppcInstance::FileStamp AppcInstance::stampOf(const fs::path& file) {
 int AppcInstance::saveToFile() {
     std::lock_guard lock(mutex_);
     fileHoldsUserApps_ = false;
-    const QByteArray text = cacheText(userApps_);
+    const TextOut text = cacheText(userApps_);
     std::error_code ec;
     if (cacheDir_.empty() || (!fs::is_directory(cacheDir_, ec) && !fs::create_directories(cacheDir_, ec)) || ec) {
         if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
@@ -477,7 +525,7 @@ int AppcInstance::saveToFile() {
         XLOGFE(kLogModule, "Cannot open AppCache file {} for writing", file.string());
         return -1;
     }
-    out.write(text);
+    out.write(text.data(), static_cast<qsizetype>(text.size()));
     bool committed = false;
     {
         AppcFolderLock folder(namedMutex_, namedReady_);

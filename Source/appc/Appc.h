@@ -16,6 +16,8 @@
 
 #include "xpl/Xmutex.h"
 
+struct AppcRecordList;
+
 // One cached app. A default record (versionCode -1, empty texts) is what a
 // lookup that finds nothing leaves behind.
 struct AppcAppInfo {
@@ -94,12 +96,15 @@ private:
         bool operator==(const FileStamp&) const = default;
     };
     static FileStamp stampOf(const std::filesystem::path& file);
-    int readRecords(const QJsonArray& apps, bool merge, AppMap& user, AppMap& system, const char* function);
+    // Over Qt's array of the records or the cache's own reading of them.
+    template <class List>
+    int readRecords(const List& apps, bool merge, AppMap& user, AppMap& system, const char* function);
     // Whether a merging read of the list would leave both maps as they are.
-    bool listMatchesMaps(const QJsonArray& apps) const;
+    template <class List>
+    bool listMatchesMaps(const List& apps) const;
     // readFromJsonObj; `fileCurrent` (if given) tells whether the file still
     // holds the user map as this cache last saved it, durably.
-    int replaceMaps(const QJsonArray& apps, bool merge, bool* fileCurrent);
+    int replaceMaps(const AppcRecordList& apps, bool merge, bool* fileCurrent);
     template <class Change>
     int changeAndSave(const std::string& package, Change change);
 

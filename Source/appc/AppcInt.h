@@ -1,6 +1,8 @@
 // What the cache's units share.
 #pragma once
 
+#include <QJsonArray>
+
 #include <filesystem>
 
 #include "xpl/Xmutex.h"
@@ -26,3 +28,11 @@ private:
 void appcRemoveLogged(const std::filesystem::path& path);
 // The folder shared with the guest.
 std::filesystem::path appcSharedFolder();
+
+struct AppcJsonList;
+// The records a load or a sync reads: the cache's own reading of the text
+// when it took it, else Qt's array.
+struct AppcRecordList {
+    const QJsonArray* qt = nullptr;
+    const AppcJsonList* json = nullptr;
+};

@@ -3,10 +3,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "appc/Appc.h"
 #include "appc/AppcInt.h"
+#include "appc/AppcJson.h"
 #include "utl/UtlDirs.h"
 #include "utl/UtlText.h"
 #include "xpl/XfileName.h"
@@ -18,11 +21,52 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_APPC;
 constexpr const char* kSync = "AppcInstance::syncInstalledApps";
 
-QJsonObject parseObject(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
+// The list text's two members, as the cache's own reader found them or, for
+// a text it leaves to Qt, as QJsonDocument did.
+class SyncText {
+public:
+    // `text` must outlive this.
+    explicit SyncText(std::string_view text) {
+        fast_ = appcJsonReadSync(text, &json_);
+        if (!fast_)
+            object_ = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())))
+                          .object();
+    }
+    SyncText(const SyncText&) = delete;
+    SyncText& operator=(const SyncText&) = delete;
+
+    // Null when absent or null.
+    QJsonValue::Type filenameType() const {
+        if (fast_) return json_.filename.type;
+        const QJsonValue::Type type = object_.value(QLatin1String("filename")).type();
+        return type == QJsonValue::Undefined ? QJsonValue::Null : type;
+    }
+    std::string filename() const {
+        return fast_ ? std::string(json_.filename.text)
+                     : object_.value(QLatin1String("filename")).toString().toStdString();
+    }
+    // Records, or false when "apps" is not an array.
+    bool apps(AppcRecordList* out) {
+        if (fast_) {
+            out->json = &json_.apps;
+            return json_.appsType == QJsonValue::Array;
+        }
+        const QJsonValue apps = object_.value(QLatin1String("apps"));
+        array_ = apps.toArray();
+        out->qt = &array_;
+        return apps.isArray();
+    }
+
+private:
+    bool fast_ = false;
+    AppcJsonSync json_;
+    QJsonObject object_;
+    QJsonArray array_;
+};
 
 // The list file the guest left in the shared folder, read once and deleted.
 // False when there is none to read.
-bool takeListFile(const std::string& name, QJsonObject* object) {
+bool takeListFile(const std::string& name, QByteArray* text) {
     const fs::path path = appcSharedFolder() / name;
     std::error_code ec;
     if (!xfileIsPlainName(name) || !fs::exists(path, ec) || ec) {
@@ -37,36 +81,40 @@ bool takeListFile(const std::string& name, QJsonObject* object) {
         appcRemoveLogged(path);
         return false;
     }
-    const QByteArray text = in.readAll();
+    *text = in.readAll();
     in.close();
     appcRemoveLogged(path);
-    *object = parseObject(text);
     return true;
 }
 }  // namespace
 
 int AppcInstance::syncInstalledApps(const std::string& json) {
     AppcFolderLock folder(namedMutex_, namedReady_);
-    QJsonObject object = parseObject(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
-    const QJsonValue filename = object.value(QLatin1String("filename"));
-    if (filename.isUndefined() || filename.isNull()) {
+    SyncText inline_(json);
+    const QJsonValue::Type filenameType = inline_.filenameType();
+    if (filenameType == QJsonValue::Null) {
         XLOGE(kLogModule, "%s: %d: json value %s: Not defined", kSync, __LINE__, "filename");
         return -1;
     }
-    if (!filename.isString()) {
+    if (filenameType != QJsonValue::String) {
         XLOGE(kLogModule, "%s: %d: json value %s: Invalid type %d expected %s", kSync, __LINE__, "filename",
-              static_cast<int>(filename.type()), "String");
+              static_cast<int>(filenameType), "String");
         return -1;
     }
-    const std::string name = filename.toString().toStdString();
-    if (!name.empty() && !takeListFile(name, &object)) return -1;
-    const QJsonValue apps = object.value(QLatin1String("apps"));
-    if (!apps.isArray()) {
+    const std::string name = inline_.filename();
+    QByteArray fileText;
+    std::optional<SyncText> fromFile;
+    if (!name.empty()) {
+        if (!takeListFile(name, &fileText)) return -1;
+        fromFile.emplace(std::string_view(fileText.constData(), static_cast<size_t>(fileText.size())));
+    }
+    AppcRecordList apps;
+    if (!(fromFile ? *fromFile : inline_).apps(&apps)) {
         XLOGFE(kLogModule, "{}: Error in reading appList as json array", kSync);
         return -1;
     }
     bool fileCurrent = false;
-    if (replaceMaps(apps.toArray(), true, &fileCurrent) != 0) {
+    if (replaceMaps(apps, true, &fileCurrent) != 0) {
         XLOGFE(kLogModule, "{}: Error in reading json object", kSync);
         return -1;
     }

@@ -21,6 +21,7 @@
 #include "LogCapture.h"
 #include "TestSupport.h"
 #include "appc/Appc.h"
+#include "appc/AppcJson.h"
 #include "utl/UtlDirs.h"
 #include "win/WinRegistry.h"
 #include "xpl/Xpl.h"
@@ -69,6 +70,10 @@ ino_t inode(const fs::path& path) {
 std::string rec(const std::string& package, const std::string& extra = "") {
     return R"({"package":")" + package + R"(","activity":"A","appLabel":"L","versionCode":3,"versionName":"1.0")" +
            extra + "}";
+}
+
+std::string syncText(const std::string& filename, const std::string& apps) {
+    return R"({"filename":")" + filename + R"(","apps":)" + apps + "}";
 }
 
 class AppcTest : public ::testing::Test {
@@ -214,6 +219,151 @@ TEST_F(AppcTest, RecordsTakeTheReadingDefaultsAndRoundVersionCodes) {
     EXPECT_EQ(written.find("isSystemApp"), std::string::npos);
 }
 
+// ---- The cache's own reader beside Qt's ----
+
+// The records with the icon path's folder left out (each case's cache has its own).
+std::map<std::string, AppcAppInfo> withoutFolder(std::map<std::string, AppcAppInfo> apps) {
+    for (auto& [package, app] : apps) app.iconPath = app.iconPath.filename();
+    return apps;
+}
+
+// The lines a record's reading logs: the same for either reader.
+std::vector<std::string> recordLines(const tvxtest::LogCapture& log) {
+    std::vector<std::string> out;
+    for (const std::string& line : log.texts(XLOG_MODULE_APPC))
+        if (line.find("json value") != std::string::npos) out.push_back(line);
+    return out;
+}
+
+// A record with the required members given as JSON texts.
+std::string record(const std::string& package, const std::string& activity, const std::string& appLabel = "\"L\"",
+                   const std::string& versionCode = "3") {
+    return R"({"package":")" + package + R"(","activity":)" + activity + R"(,"appLabel":)" + appLabel +
+           R"(,"versionCode":)" + versionCode + R"(,"versionName":"1.0"})";
+}
+
+struct SameAsQtCase {
+    const char* name;
+    std::string text;
+    bool own;  // the cache's own reader takes the text (else Qt reads it)
+};
+
+// Whatever reads the file, the cache, the file and the record lines logged are
+// what Qt's reading of the same bytes gives.
+TEST_F(AppcTest, AFileIsReadAsQtReadsIt) {
+    const std::string indented =
+        QJsonDocument::fromJson(QByteArray::fromStdString("[" + rec("com.a") + "," + rec("com.b") + "]"))
+            .toJson(QJsonDocument::Indented)
+            .toStdString();
+    const std::vector<SameAsQtCase> cases = {
+        {"the written form", indented, true},
+        {"white space everywhere", " \t\r\n[ " + rec("com.a") + " ,\n\t" + rec("com.b") + " ]\r\n", true},
+        {"escapes", "[" + record("com.a", R"("A\u00e9\u20AC\n\"q\"\\\/\b\f\r\t\u0000")") + "]", true},
+        {"UTF-8 with a noncharacter",
+         "[" + record("com.a", "\"A\"", "\"\xc3\x84 \xf0\x9f\x98\x80 \xef\xbf\xbf\"") + "]", true},
+        {"null and unknown scalars", "[" + rec("com.a", R"(,"isHomeApp":null,"x":"s","y":true,"z":-5,"w":null)") + "]",
+         true},
+        {"version codes at the edges",
+         "[" + record("com.a", "\"A\"", "\"L\"", "-2147483648") + "," +
+             record("com.b", "\"A\"", "\"L\"", "2147483647") + "," + record("com.c", "\"A\"", "\"L\"", "-0") + "]",
+         true},
+        {"a missing member", R"([{"package":"com.a","activity":"A","appLabel":"L","versionName":"1"}])", true},
+        {"a member of another type", "[" + rec("com.a", R"(,"isFullScreen":"yes")") + "]", true},
+        {"a record without members", "[" + rec("com.a") + ",{ }]", true},
+        {"no records", "[ ]", true},
+        {"a nested unknown member", "[" + rec("com.a", R"(,"x":[1,{"y":null}])") + "]", false},
+        {"a nested known member", "[" + rec("com.a", R"(,"category":{"a":1})") + "]", false},
+        {"a repeated member: Qt keeps the last", "[" + rec("com.a", R"(,"activity":"second")") + "]", false},
+        {"a fraction", "[" + record("com.a", "\"A\"", "\"L\"", "12.5") + "]", false},
+        {"an exponent", "[" + record("com.a", "\"A\"", "\"L\"", "1E+2") + "]", false},
+        {"a version code out of range", "[" + record("com.a", "\"A\"", "\"L\"", "3000000000") + "]", false},
+        {"Qt's lax number", "[" + record("com.a", "\"A\"", "\"L\"", ".5") + "]", false},
+        {"a leading zero", "[" + record("com.a", "\"A\"", "\"L\"", "01") + "]", false},
+        {"a raw control byte", "[" + record("com.a", "\"A\"", "\"a\x01z\"") + "]", false},
+        {"a surrogate pair escape", "[" + record("com.a", "\"A\"", R"("\ud83d\ude00")") + "]", false},
+        {"a stray surrogate escape", "[" + record("com.a", "\"A\"", R"("\ud800")") + "]", false},
+        {"an unknown escape", "[" + record("com.a", "\"A\"", R"("\x")") + "]", false},
+        {"an escaped key", "[" + rec("com.a", R"(,"c\u0061tegory":"Games")") + "]", true},
+        {"overlong UTF-8", "[" + record("com.a", "\"A\"", "\"\xc0\x80\"") + "]", false},
+        {"an encoded surrogate", "[" + record("com.a", "\"A\"", "\"\xed\xa0\x80\"") + "]", false},
+        {"a text opening with U+FEFF: Qt drops it",
+         "[" +
+             record("com.a",
+                    "\"\xef\xbb\xbf"
+                    "A\"") +
+             "]",
+         false},
+        {"a key opening with U+FEFF",
+         "[" +
+             rec("com.a",
+                 ",\"\xef\xbb\xbf"
+                 "category\":\"Games\"") +
+             "]",
+         false},
+        {"a byte order mark", "\xef\xbb\xbf[" + rec("com.a") + "]", false},
+        {"a trailing comma", "[" + rec("com.a") + ",]", false},
+        {"text after the array", "[" + rec("com.a") + "] x", false},
+        {"a non-object record", "[" + rec("com.a") + ",7]", false},
+        {"cut short", "[" + rec("com.a"), false},
+    };
+    for (const SameAsQtCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppcJsonList own;
+        EXPECT_EQ(appcJsonReadList(c.text, &own), c.own);
+
+        log_.clear();
+        writeCache(c.text);
+        auto cache = load();
+        const std::vector<std::string> lines = recordLines(log_);
+
+        log_.clear();
+        AppcInstance qt(instance_ + "_qt");  // no file: empty
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(c.text));
+        const bool kept = doc.isArray() && qt.readFromJsonObj(doc.array(), false) == 0;
+        EXPECT_EQ(fs::exists(file()), kept);
+        EXPECT_EQ(withoutFolder(cache->getUserApps()), withoutFolder(qt.getUserApps()));
+        EXPECT_EQ(lines, recordLines(log_));
+    }
+}
+
+// The same for the guest's list text, merged into a cache.
+TEST_F(AppcTest, AListTextIsReadAsQtReadsIt) {
+    const std::string apps = "[" + record("com.a", "\"A\"", "\"L\"", "9") + "," + rec("com.n") + "]";
+    const std::vector<SameAsQtCase> cases = {
+        {"the guest's form", syncText("", apps), true},
+        {"members in another order, spaced", " { \"apps\" : " + apps + " ,\n \"filename\" : \"\" } ", true},
+        {"unknown scalar members", R"({"v":1,"filename":"","x":null,"apps":)" + apps + "}", true},
+        {"apps null", R"({"filename":"","apps":null})", true},
+        {"apps absent", R"({"filename":""})", true},
+        {"a bad record", syncText("", "[" + rec("com.a") + R"(,{"package":"com.x"}])"), true},
+        {"an unknown nested member", R"({"filename":"","x":{"y":[]},"apps":)" + apps + "}", false},
+        {"apps an object", R"({"filename":"","apps":{}})", false},
+        {"apps twice: Qt keeps the last", R"({"filename":"","apps":[],"apps":)" + apps + "}", false},
+        {"filename twice: Qt keeps the last", R"({"filename":"gone.json","filename":"","apps":)" + apps + "}", false},
+    };
+    const std::string start = "[" + rec("com.a", R"(,"isFullScreen":true,"category":"Games")") + "]";
+    for (const SameAsQtCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppcJsonSync own;
+        EXPECT_EQ(appcJsonReadSync(c.text, &own), c.own);
+
+        writeCache(start);
+        auto cache = load();
+        log_.clear();
+        const int rc = cache->syncInstalledApps(c.text);
+        const std::vector<std::string> lines = recordLines(log_);
+
+        AppcInstance qt(instance_ + "_qt");
+        ASSERT_EQ(qt.readFromJsonObj(QJsonDocument::fromJson(QByteArray::fromStdString(start)).array(), false), 0);
+        log_.clear();
+        const QJsonValue list = QJsonDocument::fromJson(QByteArray::fromStdString(c.text)).object().value("apps");
+        const int qtRc = list.isArray() ? qt.readFromJsonObj(list.toArray(), true) : -1;
+        EXPECT_EQ(rc, qtRc);
+        EXPECT_EQ(withoutFolder(cache->getUserApps()), withoutFolder(qt.getUserApps()));
+        EXPECT_EQ(lines, recordLines(log_));
+    }
+}
+
 TEST_F(AppcTest, TheWrittenFileListsTheTwelveMembersInKeyOrder) {
     writeCache(R"([{"package":"com.z","activity":"Z","appLabel":"Zed \"1\"","versionCode":7,"versionName":"7.0",)"
                R"("installDate":"03.04.2024","isFirstLaunch":false},)"
@@ -259,15 +409,22 @@ TEST_F(AppcTest, TheWrittenFileListsTheTwelveMembersInKeyOrder) {
 // indented form of the records.
 TEST_F(AppcTest, TheWrittenFileIsQtsIndentedFormOfTheRecords) {
     // One kind of character per text, so that none hides another.
-    const std::vector<std::string> texts = {
-        "plain / slash",          "quote \"", "back\\slash", "tab\tnew\nline\r\b\f",
-        std::string("nul\0x", 5), "\x01\x1f", "del \x7f",    "\xc3\x84 \xe4\xb8\xad \xf0\x9f\x98\x80",
-        "bad \xff\xfe\xc3 utf-8", ""};
+    const std::vector<std::string> texts = {"plain / slash",
+                                            "quote \"",
+                                            "back\\slash",
+                                            "tab\tnew\nline\r\b\f",
+                                            std::string("nul\0x", 5),
+                                            "\x01\x1f",
+                                            "del \x7f",
+                                            "\xc3\x84 \xe4\xb8\xad \xf0\x9f\x98\x80",
+                                            "bad \xff\xfe\xc3 utf-8",
+                                            "",
+                                            std::string(200, '\x01')};  // the last written six times as long
     const std::vector<int> codes = {0, -1, 7, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
     auto cache = load();
     QJsonArray expected;
     for (size_t i = 0; i < texts.size(); ++i) {
-        const std::string package = "com.t" + std::to_string(i);
+        const std::string package = "com.t" + std::to_string(100 + i);  // in the map's order
         ASSERT_EQ(cache->addPackage(package, texts[i], texts[i], codes[i % codes.size()], texts[i], "", i % 2, false),
                   0);
         ASSERT_EQ(cache->setCategory(package, texts[i]), 0);
@@ -289,7 +446,7 @@ TEST_F(AppcTest, TheWrittenFileIsQtsIndentedFormOfTheRecords) {
                                     {"versionName", QString::fromStdString(app.versionName)}});
     }
     EXPECT_EQ(tvxtest::readFile(file().string()), QJsonDocument(expected).toJson().toStdString());
-    for (size_t i = 0; i < texts.size(); ++i) ASSERT_EQ(cache->removePackage("com.t" + std::to_string(i)), 0);
+    for (size_t i = 0; i < texts.size(); ++i) ASSERT_EQ(cache->removePackage("com.t" + std::to_string(100 + i)), 0);
     EXPECT_EQ(tvxtest::readFile(file().string()), QJsonDocument(QJsonArray()).toJson().toStdString());
 }
 
@@ -432,10 +589,6 @@ TEST_F(AppcTest, ASaveWhoseFolderCannotBeMadeFails) {
 }
 
 // ---- Synchronisation ----
-
-std::string syncText(const std::string& filename, const std::string& apps) {
-    return R"({"filename":")" + filename + R"(","apps":)" + apps + "}";
-}
 
 TEST_F(AppcTest, SyncMergeTable) {
     writeCache(R"([{"package":"com.keep","activity":"K","appLabel":"Keep","versionCode":1,"versionName":"1",)"
