@@ -26,7 +26,7 @@ void plrLsgSetChannelConfig(const std::string&, const std::string&, const std::s
                             const std::string&) {}
 void plrLsgLeaveStreamingChannel() {}
 void plrLsgStopLiveLsg() {}
-void plrGameRoomChatPublish(const std::string&, const std::string&, const std::string&) {}
+void plrGameRoomChatPublish(const QString&, const QString&, const QString&) {}
 void plrGameRoomViewerPublish(const std::string&, const std::string&) {}
 
 namespace {
@@ -82,10 +82,10 @@ void pumpUntil(Done done) {
 
 void BM_ViewerEventToImap(benchmark::State& state) {
     for (auto _ : state) {
-        g_lsg->recentPresses.clear();  // the press limit is not what is measured
-        const size_t handled = g_lsg->handledEvents.size();
+        // The press limit is not what is measured; the handled press is recorded in it.
+        g_lsg->recentPresses.clear();
         firebase::sim::setDocument(kProject, std::string(kEvents) + "/" + std::to_string(++g_next), eventDoc(0));
-        pumpUntil([&] { return g_lsg->handledEvents.size() > handled; });
+        pumpUntil([] { return !g_lsg->recentPresses.empty(); });
     }
 }
 BENCHMARK(BM_ViewerEventToImap)->UseRealTime();

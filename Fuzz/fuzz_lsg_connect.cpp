@@ -21,7 +21,7 @@ void plrLsgSetChannelConfig(const std::string&, const std::string&, const std::s
 }
 void plrLsgLeaveStreamingChannel() {}
 void plrLsgStopLiveLsg() {}
-void plrGameRoomChatPublish(const std::string&, const std::string&, const std::string&) {}
+void plrGameRoomChatPublish(const QString&, const QString&, const QString&) {}
 void plrGameRoomViewerPublish(const std::string&, const std::string&) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

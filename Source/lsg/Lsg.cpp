@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "cld/Cld.h"
@@ -247,29 +248,39 @@ void lsgAttachEventListener() {
     auto* thread = new LsgThread;
     thread->setObjectName("LsgThread");
     thread->start(QThread::InheritPriority);
-    g.handledEvents.clear();
-    g.handledChats.clear();
     g.recentPresses.clear();
     g.thread = thread;
     g.listenStart = nowSeconds();
 
-    const auto collectionListener = [](void (*handler)(const fs::QuerySnapshot&)) {
-        return [handler](const fs::QuerySnapshot& snapshot, fs::Error error, const std::string& message) {
+    // A listener that hands each snapshot, with the thread the GUI-side work is queued to, to `onSnapshot`.
+    const auto snapshotListener = [](auto onSnapshot) {
+        return [onSnapshot](const fs::QuerySnapshot& snapshot, fs::Error error, const std::string& message) {
             if (error != fs::kErrorOk) {
                 XLOGFE(kLogModule, "Error in event received for firestore - error_code: {}, error _message: {}",
                        static_cast<int>(error), message);
                 return;
             }
             LsgThread* context = g_lsg->thread.load();
-            if (context == nullptr) return;
+            if (context != nullptr) onSnapshot(context, snapshot);
+        };
+    };
+    const auto collectionListener = [&snapshotListener](void (*handler)(const fs::QuerySnapshot&)) {
+        return snapshotListener([handler](LsgThread* context, const fs::QuerySnapshot& snapshot) {
             QMetaObject::invokeMethod(
                 context, [handler, snapshot] { handler(snapshot); }, Qt::QueuedConnection);
-        };
+        });
     };
     fs::ListenerRegistration events =
         firestore->Collection(eventsPath).AddSnapshotListener(collectionListener(lsgHandleViewerEvents));
-    fs::ListenerRegistration chat =
-        firestore->Collection(chatPath).AddSnapshotListener(collectionListener(lsgHandleChatMessages));
+    // The chat's documents are read where they arrive, so the GUI thread is
+    // handed only the lines and makes only the window's calls.
+    const auto chatListener = snapshotListener([](LsgThread* context, const fs::QuerySnapshot& snapshot) {
+        std::vector<LsgChatLine> lines = lsgReadChatLines(snapshot);
+        if (lines.empty()) return;
+        QMetaObject::invokeMethod(
+            context, [lines = std::move(lines)] { lsgPublishChatLines(lines); }, Qt::QueuedConnection);
+    });
+    fs::ListenerRegistration chat = firestore->Collection(chatPath).AddSnapshotListener(chatListener);
     fs::ListenerRegistration viewers =
         firestore->Collection(viewersPath).AddSnapshotListener(collectionListener(lsgHandleViewerChanges));
     fs::ListenerRegistration status = firestore->Document(statusPath).AddSnapshotListener(lsgHandleLiveStatus);
@@ -280,7 +291,7 @@ void lsgAttachEventListener() {
     g.liveStatusListener = status;
 }
 
-void lsgAddToDocument(const std::string& message) {
+void lsgAddToDocument(std::string message) {
     XPL_ASSERT_GUI_THREAD();
     fs::Firestore* firestore = nullptr;
     std::string path, user;
@@ -297,13 +308,16 @@ void lsgAddToDocument(const std::string& message) {
     const int64_t ms = lsgNowMs();
     const int64_t seconds = ms / 1000;
     const auto nanos = static_cast<int32_t>((ms % 1000) * 1'000'000);
-    const fs::MapFieldValue doc = {
-        {"event", fs::FieldValue::Map(
-                      {{"type", fs::FieldValue::String("chat_msg")}, {"value", fs::FieldValue::String(message)}})},
-        {"sender_name", fs::FieldValue::String(user)},
-        {"time", fs::FieldValue::Timestamp(fs::Timestamp(seconds, nanos))},
-        {"expires_at", fs::FieldValue::Timestamp(fs::Timestamp(seconds + 86400, nanos))},
-    };
+    // Built in place: a braced list would copy every field value once more.
+    // The event is new with every message, as the store keeps it shared.
+    fs::MapFieldValue event(2);
+    event.emplace("type", fs::FieldValue::String("chat_msg"));
+    event.emplace("value", fs::FieldValue::String(std::move(message)));
+    fs::MapFieldValue& doc = g_lsg->chatDocument;
+    doc["event"] = fs::FieldValue::Map(std::move(event));
+    doc["sender_name"] = fs::FieldValue::String(std::move(user));
+    doc["time"] = fs::FieldValue::Timestamp(fs::Timestamp(seconds, nanos));
+    doc["expires_at"] = fs::FieldValue::Timestamp(fs::Timestamp(seconds + 86400, nanos));
     firestore->Collection(path).Add(doc).OnCompletion([](const firebase::Future<fs::DocumentReference>& added) {
         if (added.error() != 0)
             XLOGFE(kLogModule, "LSG::: Failed to add document:: {}", added.error_message());
@@ -417,21 +431,45 @@ void lsgFini() {
 
 namespace {
 
-std::optional<json::value> scalarJson(const fs::FieldValue& v) {
+std::optional<json::value> scalarJson(const fs::FieldValue& v, const json::storage_ptr& storage) {
     switch (v.type()) {
-        case fs::FieldValue::Type::kString: return json::value(v.string_value());
-        case fs::FieldValue::Type::kInteger: return json::value(v.integer_value());
-        case fs::FieldValue::Type::kBoolean: return json::value(v.boolean_value());
-        case fs::FieldValue::Type::kTimestamp: return json::value(std::to_string(v.timestamp_value().seconds()));
+        case fs::FieldValue::Type::kString: return json::value(v.string_value(), storage);
+        case fs::FieldValue::Type::kInteger: return json::value(v.integer_value(), storage);
+        case fs::FieldValue::Type::kBoolean: return json::value(v.boolean_value(), storage);
+        case fs::FieldValue::Type::kTimestamp: {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, v.timestamp_value().seconds()).ptr;
+            return json::value(json::string_view(digits, size_t(end - digits)), storage);
+        }
         default: return std::nullopt;
     }
 }
 
-const json::object* memberObject(const json::object& o, const char* key) {
-    auto it = o.find(key);
-    if (it == o.end()) return nullptr;
-    if (!it->value().is_object()) throw std::invalid_argument(std::string(key) + " is not a map");
-    return &it->value().get_object();
+// A handler's document as JSON in a buffer on its stack: a chat line or a key
+// press makes no heap allocation for it (a larger document spills to the heap).
+class DocumentJson {
+public:
+    explicit DocumentJson(const fs::DocumentSnapshot& document)
+        : arena_(buffer_, sizeof buffer_), value_(getJsonFromDocumentSnapshot(document, &arena_)) {}
+    DocumentJson(const DocumentJson&) = delete;
+    DocumentJson& operator=(const DocumentJson&) = delete;
+    // A value, which the getters read in place.
+    const json::value& value() const { return value_; }
+    const json::object& object() const { return value_.get_object(); }
+
+private:
+    unsigned char buffer_[1024];
+    json::monotonic_resource arena_;
+    json::value value_;
+};
+
+// The member as a value that the getters read in place (passing them an
+// object would copy it into a value on every call).
+const json::value* memberObject(const json::object& o, const char* key) {
+    const json::value* member = o.if_contains(key);
+    if (member == nullptr) return nullptr;
+    if (!member->is_object()) throw std::invalid_argument(std::string(key) + " is not a map");
+    return member;
 }
 
 // Pressing and releasing go to the runtime from the GUI thread.
@@ -530,10 +568,11 @@ bool pressAllowed() {
 }
 
 void handleEvent(const fs::DocumentSnapshot& document) {
-    const json::object doc = getJsonFromDocumentSnapshot(document);
+    const DocumentJson converted(document);
+    const json::object& doc = converted.object();
     if (!lsgTimeAllowed(doc, "time")) return;
     if (memberObject(doc, "event") == nullptr) return;
-    const json::object* action = memberObject(doc, "tarvixAction");
+    const json::value* action = memberObject(doc, "tarvixAction");
     if (action == nullptr) return;
     std::string keys = xjsonGetString(*action, "userDefined", "");
     if (keys.empty()) keys = xjsonGetString(*action, "default", "");
@@ -557,32 +596,87 @@ void handleEvent(const fs::DocumentSnapshot& document) {
     if (down == 0 || !holdKey(parsed.key, parsed.flags, mouse, down)) releaseKey(parsed.key, parsed.flags, mouse);
 }
 
-void handleChat(const fs::DocumentSnapshot& document) {
-    const json::object doc = getJsonFromDocumentSnapshot(document);
-    if (!lsgTimeAllowed(doc, "time")) return;
-    const json::object* event = memberObject(doc, "event");
-    if (event == nullptr) return;
-    plrGameRoomChatPublish(xjsonGetString(doc, "sender_name", ""), xjsonGetString(*event, "type", ""),
-                           xjsonGetString(*event, "value", ""));
+// The text of a time field against listen start.
+bool timeTextAllowed(const char* field, std::string_view text) {
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        XLOGFW(kLogModule, "Live-stream document skipped: {} \"{}\" is not a decimal time", field, std::string(text));
+        return false;
+    }
+    return value >= g_lsg->listenStart.load();
+}
+
+// A chat document is read from its fields as the getters would read its JSON
+// form, without building it. That form keeps strings, integers, booleans,
+// times (their seconds' digits) and a map one level deep, and leaves any other
+// kind out.
+bool scalarInJson(const fs::FieldValue& v) {
+    switch (v.type()) {
+        case fs::FieldValue::Type::kString:
+        case fs::FieldValue::Type::kInteger:
+        case fs::FieldValue::Type::kBoolean:
+        case fs::FieldValue::Type::kTimestamp: return true;
+        default: return false;
+    }
+}
+
+// "" when absent or left out (`nested`: inside the one map level, where a map
+// is left out); throws when kept but not text.
+QString chatText(const fs::MapFieldValue& fields, const char* key, bool nested) {
+    const auto it = fields.find(key);
+    if (it == fields.end()) return {};
+    const fs::FieldValue& v = it->second;
+    if (v.is_string()) return QString::fromStdString(v.string_value());
+    if (v.is_timestamp()) return QString::number(v.timestamp_value().seconds());
+    if (scalarInJson(v) || (!nested && v.is_map())) throw std::invalid_argument(std::string(key) + " is not a string");
+    return {};
+}
+
+bool chatTimeAllowed(const fs::MapFieldValue& data) {
+    const auto it = data.find("time");
+    if (it == data.end()) return false;
+    const fs::FieldValue& v = it->second;
+    if (v.is_timestamp()) return v.timestamp_value().seconds() >= g_lsg->listenStart.load();
+    if (v.is_string()) return timeTextAllowed("time", v.string_value());
+    if (scalarInJson(v) || v.is_map()) XLOGFW(kLogModule, "Live-stream document skipped: {} is not a time", "time");
+    return false;
+}
+
+// Any thread: reads only the document and the listen start.
+void readChatLine(const fs::DocumentSnapshot& document, std::vector<LsgChatLine>& into) {
+    // The JSON form is built only for its debug trace.
+    if (xlogIsEnabled(kLogModule, XLOG_LEVEL_D)) (void)getJsonFromDocumentSnapshot(document);
+    const fs::MapFieldValue data = document.GetData();
+    if (!chatTimeAllowed(data)) return;
+    const auto event = data.find("event");
+    if (event == data.end()) return;
+    if (!event->second.is_map()) {
+        if (scalarInJson(event->second)) throw std::invalid_argument("event is not a map");
+        return;
+    }
+    const fs::MapFieldValue& fields = event->second.map_value();
+    LsgChatLine line{chatText(data, "sender_name", false), chatText(fields, "type", true),
+                     chatText(fields, "value", true)};
+    into.push_back(std::move(line));
 }
 
 void handleViewer(const fs::DocumentChange& change) {
-    const json::object doc = getJsonFromDocumentSnapshot(change.document());
-    if (!lsgTimeAllowed(doc, "join_time") || !doc.contains("name")) return;
+    const DocumentJson doc(change.document());
+    if (!lsgTimeAllowed(doc.object(), "join_time") || !doc.object().contains("name")) return;
     if (change.type() == fs::DocumentChange::Type::kRemoved)
-        plrGameRoomViewerPublish("removed", xjsonGetString(doc, "name", ""));
+        plrGameRoomViewerPublish("removed", xjsonGetString(doc.value(), "name", ""));
     else if (change.type() == fs::DocumentChange::Type::kAdded)
-        plrGameRoomViewerPublish("added", xjsonGetString(doc, "name", ""));
+        plrGameRoomViewerPublish("added", xjsonGetString(doc.value(), "name", ""));
 }
 
-// Runs `handle` on each new document once per listening period; a document
-// that does not follow the format is skipped alone.
+// Runs `handle` on each changed document, whatever the change's kind: the time
+// filter alone decides what is new, so a document modified after the listeners
+// were attached is handled again. One that does not follow the format is skipped alone.
 template <typename F>
-void eachNewDocument(const fs::QuerySnapshot& snapshot, std::unordered_set<std::string>& seen, F handle) {
+void eachChangedDocument(const fs::QuerySnapshot& snapshot, F handle) {
     for (const fs::DocumentChange& change : snapshot.DocumentChanges()) {
-        if (change.type() != fs::DocumentChange::Type::kAdded) continue;
         const fs::DocumentSnapshot document = change.document();
-        if (!seen.insert(document.id()).second) continue;
         try {
             handle(document);
         } catch (const std::exception& e) {
@@ -619,16 +713,19 @@ LsgKeyAction lsgParseKeyString(const std::string& keys) {
     }
 }
 
-json::object getJsonFromDocumentSnapshot(const fs::DocumentSnapshot& document) {
-    json::object out;
-    for (const auto& [name, value] : document.GetData()) {
-        if (std::optional<json::value> v = scalarJson(value)) {
-            out[name] = std::move(*v);
+json::object getJsonFromDocumentSnapshot(const fs::DocumentSnapshot& document, json::storage_ptr storage) {
+    const fs::MapFieldValue data = document.GetData();
+    json::object out(data.size(), storage);
+    for (const auto& [name, value] : data) {
+        if (std::optional<json::value> v = scalarJson(value, storage)) {
+            out.emplace(name, std::move(*v));
         } else if (value.is_map()) {
-            json::object inner;
-            for (const auto& [innerName, innerValue] : value.map_value())
-                if (std::optional<json::value> iv = scalarJson(innerValue)) inner[innerName] = std::move(*iv);
-            out[name] = std::move(inner);
+            const fs::MapFieldValue& fields = value.map_value();
+            json::object inner(fields.size(), storage);
+            for (const auto& [innerName, innerValue] : fields)
+                if (std::optional<json::value> iv = scalarJson(innerValue, storage))
+                    inner.emplace(innerName, std::move(*iv));
+            out.emplace(name, std::move(inner));
         }
     }
     if (xlogIsEnabled(kLogModule, XLOG_LEVEL_D)) {
@@ -647,23 +744,28 @@ bool lsgTimeAllowed(const json::object& document, const char* field) {
         return false;
     }
     const json::string& text = it->value().get_string();
-    int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        XLOGFW(kLogModule, "Live-stream document skipped: {} \"{}\" is not a decimal time", field, std::string(text));
-        return false;
-    }
-    return value >= g_lsg->listenStart.load();
+    return timeTextAllowed(field, std::string_view(text.data(), text.size()));
 }
 
 void lsgHandleViewerEvents(const fs::QuerySnapshot& snapshot) {
     XPL_ASSERT_GUI_THREAD();
-    eachNewDocument(snapshot, g_lsg->handledEvents, handleEvent);
+    eachChangedDocument(snapshot, handleEvent);
+}
+
+std::vector<LsgChatLine> lsgReadChatLines(const fs::QuerySnapshot& snapshot) {
+    std::vector<LsgChatLine> lines;
+    eachChangedDocument(snapshot, [&lines](const fs::DocumentSnapshot& document) { readChatLine(document, lines); });
+    return lines;
+}
+
+void lsgPublishChatLines(const std::vector<LsgChatLine>& lines) {
+    XPL_ASSERT_GUI_THREAD();
+    for (const LsgChatLine& line : lines) plrGameRoomChatPublish(line.sender, line.type, line.value);
 }
 
 void lsgHandleChatMessages(const fs::QuerySnapshot& snapshot) {
     XPL_ASSERT_GUI_THREAD();
-    eachNewDocument(snapshot, g_lsg->handledChats, handleChat);
+    lsgPublishChatLines(lsgReadChatLines(snapshot));
 }
 
 void lsgHandleViewerChanges(const fs::QuerySnapshot& snapshot) {
@@ -684,9 +786,9 @@ void lsgHandleLiveStatus(const fs::DocumentSnapshot& snapshot, fs::Error error, 
         return;
     }
     try {
-        const json::object doc = getJsonFromDocumentSnapshot(snapshot);
-        if (!lsgTimeAllowed(doc, "modified_at")) return;
-        if (!xjsonGetBool(doc, "is_live", false)) plrLsgStopLiveLsg();
+        const DocumentJson doc(snapshot);
+        if (!lsgTimeAllowed(doc.object(), "modified_at")) return;
+        if (!xjsonGetBool(doc.value(), "is_live", false)) plrLsgStopLiveLsg();
     } catch (const std::exception& e) {
         XLOGFW(kLogModule, "Live status skipped: {}", e.what());
     }

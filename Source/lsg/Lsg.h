@@ -20,7 +20,7 @@ void lsgStartStreaming(const std::string& userName, const std::string& appPackag
 // after the completion reported true).
 void lsgAttachEventListener();
 // Writes the streamer's chat message into the stream's chat (GUI thread).
-void lsgAddToDocument(const std::string& message);
+void lsgAddToDocument(std::string message);
 // Tells the cloud the stream now shows another app; only while streaming.
 void lsgSwitchStreamingPackage(const std::string& package);
 // Ends the viewer connection (any thread but the GUI thread may wait on it).

@@ -3,6 +3,8 @@
 // defines them (Source/plr/lsg); tests of the module define their own.
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 // Hands the RTC channel settings of the connect reply to the backend (the
@@ -15,7 +17,8 @@ void plrLsgLeaveStreamingChannel();
 // The backend ends the stream (the live status says it is over); called on a
 // Firestore thread, must not wait for the module.
 void plrLsgStopLiveLsg();
-// The chat window's "fGameRoomChatPublish" (sender, type, value) and
+// The chat window's "fGameRoomChatPublish" (sender, type, value; its texts are
+// made where the document is read, off the GUI thread) and
 // "fGameRoomViewerPublish" ("added"/"removed", name).
-void plrGameRoomChatPublish(const std::string& sender, const std::string& type, const std::string& value);
+void plrGameRoomChatPublish(const QString& sender, const QString& type, const QString& value);
 void plrGameRoomViewerPublish(const std::string& kind, const std::string& name);

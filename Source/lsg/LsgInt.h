@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QThread>
 
 #include <boost/json.hpp>
@@ -16,7 +17,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -80,11 +80,11 @@ struct LsgGlobal {
     std::thread releaseTimer;
     bool releaseTimerStop = false;
 
-    // GUI thread only: documents handled in this listening period, and the
-    // times of the latest viewer presses.
-    std::unordered_set<std::string> handledEvents;
-    std::unordered_set<std::string> handledChats;
+    // GUI thread only: the times of the latest viewer presses.
     std::deque<int64_t> recentPresses;
+    // GUI thread only: the streamer's chat document, kept between messages so
+    // that each sets its four fields in place rather than allocating them.
+    firebase::firestore::MapFieldValue chatDocument;
 };
 
 // Built before main and never freed.
@@ -105,12 +105,25 @@ struct LsgKeyAction {
 };
 LsgKeyAction lsgParseKeyString(const std::string& keys);
 
-boost::json::object getJsonFromDocumentSnapshot(const firebase::firestore::DocumentSnapshot& document);
+// The document's fields as JSON, allocated from `storage` (the default heap
+// when none is given).
+boost::json::object getJsonFromDocumentSnapshot(const firebase::firestore::DocumentSnapshot& document,
+                                                boost::json::storage_ptr storage = {});
 // Whether the document's time field is present, a decimal number and not
 // earlier than listen start.
 bool lsgTimeAllowed(const boost::json::object& document, const char* field);
 
 void lsgHandleViewerEvents(const firebase::firestore::QuerySnapshot& snapshot);
+// The chat window's lines of a snapshot's changed documents, those the time
+// filter lets through (any thread), and their publishing (GUI thread).
+struct LsgChatLine {
+    QString sender;
+    QString type;
+    QString value;
+};
+std::vector<LsgChatLine> lsgReadChatLines(const firebase::firestore::QuerySnapshot& snapshot);
+void lsgPublishChatLines(const std::vector<LsgChatLine>& lines);
+// The two in one, on the GUI thread.
 void lsgHandleChatMessages(const firebase::firestore::QuerySnapshot& snapshot);
 void lsgHandleViewerChanges(const firebase::firestore::QuerySnapshot& snapshot);
 void lsgHandleLiveStatus(const firebase::firestore::DocumentSnapshot& snapshot, firebase::firestore::Error error,

@@ -17,8 +17,19 @@ PlrStreamWindow {
     signal copyClicked()
     signal endClicked()
 
+    // Scrolling to the end lays the list out at once; deferred to the end of
+    // the turn, it runs once for all the lines a snapshot brings, before the
+    // next frame draws them.
+    property bool pScrollPending: false
     function fAppendChat(sender, text) {
         messages.append({ sender: sender, text: text })
+        if (pScrollPending)
+            return
+        pScrollPending = true
+        Qt.callLater(fScrollToEnd)
+    }
+    function fScrollToEnd() {
+        pScrollPending = false
         chatList.positionViewAtEnd()
     }
     function fAddViewer(name) { viewers.append({ name: name }) }

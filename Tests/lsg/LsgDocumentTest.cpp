@@ -2,6 +2,8 @@
 // streamer's chat document, chat, viewers and the live status.
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "LsgFixture.h"
 #include "ui/UiKeyCode.h"
 
@@ -135,7 +137,7 @@ TEST_F(LsgDocuments, AFailedChatAddIsLogged) {
     EXPECT_TRUE(log_.contains(XLOG_MODULE_LSG, "LSG::: Failed to add document:: denied"));
 }
 
-TEST_F(LsgDocuments, ChatOfNewAddedDocumentsOnly) {
+TEST_F(LsgDocuments, ChatOfEveryChangeSinceListenStart) {
     const int64_t now = lsgNowMs() / 1000;
     firebase::sim::setDocument(kProject, std::string(kChat) + "/old",
                                {{"event", fs::FieldValue::Map({{"type", str("chat_msg")}, {"value", str("o")}})},
@@ -150,14 +152,73 @@ TEST_F(LsgDocuments, ChatOfNewAddedDocumentsOnly) {
                                     {"time", at(now + 5)}});
     };
     chat("m1", "comment", "first");
-    chat("m1", "comment", "edited");  // modified: not shown again
-    chat("m2", "gift", "rose");       // another type still reaches the window
-    firebase::sim::removeDocument(kProject, std::string(kChat) + "/m1");
+    chat("m1", "comment", "edited");                                      // modified: handled again
+    chat("m2", "gift", "rose");                                           // another type still reaches the window
+    firebase::sim::removeDocument(kProject, std::string(kChat) + "/m1");  // removed: handled as it was
     firebase::sim::setDocument(kProject, std::string(kChat) + "/m3", {{"time", at(now + 5)}});  // no event
     firebase::sim::setDocument(kProject, std::string(kChat) + "/m4",
                                {{"event", str("not a map")}, {"time", at(now + 5)}});
     settle();
-    EXPECT_THAT(hostCalls(), ElementsAre("chat v1,comment,first", "chat v1,gift,rose"));
+    EXPECT_THAT(hostCalls(), ElementsAre("chat v1,comment,first", "chat v1,comment,edited", "chat v1,gift,rose",
+                                         "chat v1,comment,edited"));
+}
+
+// Read off the GUI thread, as the listener does: which documents give a line and
+// with what text, for the kinds of field a viewer's document may carry.
+TEST(LsgChatLines, EachKindOfFieldGivesTheLineOrSkipsTheDocument) {
+    g_lsg->listenStart = 1000;
+    const fs::FieldValue event = fs::FieldValue::Map({{"type", str("comment")}, {"value", str("hi")}});
+    struct Row {
+        const char* name;
+        fs::MapFieldValue doc;
+        const char* line;  // nullptr: skipped
+    };
+    const Row rows[] = {
+        {"all fields", {{"event", event}, {"sender_name", str("ann")}, {"time", at(1000)}}, "ann,comment,hi"},
+        {"time as decimal text",
+         {{"event", event}, {"sender_name", str("ann")}, {"time", str("1001")}},
+         "ann,comment,hi"},
+        {"before listen start", {{"event", event}, {"time", at(999)}}, nullptr},
+        {"time not decimal", {{"event", event}, {"time", str("10x")}}, nullptr},
+        {"time a number", {{"event", event}, {"time", fs::FieldValue::Integer(5000)}}, nullptr},
+        {"time a double", {{"event", event}, {"time", fs::FieldValue::Double(5000)}}, nullptr},
+        {"no time", {{"event", event}}, nullptr},
+        {"no event", {{"time", at(1000)}}, nullptr},
+        {"event a string", {{"event", str("x")}, {"time", at(1000)}}, nullptr},
+        {"event an array", {{"event", fs::FieldValue::Array({str("x")})}, {"time", at(1000)}}, nullptr},
+        {"no sender, empty event", {{"event", fs::FieldValue::Map({})}, {"time", at(1000)}}, ",,"},
+        {"sender a time", {{"event", event}, {"sender_name", at(7)}, {"time", at(1000)}}, "7,comment,hi"},
+        {"sender a number",
+         {{"event", event}, {"sender_name", fs::FieldValue::Integer(7)}, {"time", at(1000)}},
+         nullptr},
+        {"sender a map", {{"event", event}, {"sender_name", fs::FieldValue::Map({})}, {"time", at(1000)}}, nullptr},
+        {"event's value a time",
+         {{"event", fs::FieldValue::Map({{"type", str("gift")}, {"value", at(3)}})}, {"time", at(1000)}},
+         ",gift,3"},
+        {"event's value a boolean",
+         {{"event", fs::FieldValue::Map({{"type", str("gift")}, {"value", fs::FieldValue::Boolean(true)}})},
+          {"time", at(1000)}},
+         nullptr},
+        {"event's deeper map and null left out",
+         {{"event", fs::FieldValue::Map({{"type", fs::FieldValue::Map({})}, {"value", fs::FieldValue::Null()}})},
+          {"time", at(1000)}},
+         ",,"},
+    };
+    std::vector<fs::DocumentChange> changes;
+    std::vector<std::string> want;
+    for (const Row& r : rows) {
+        changes.emplace_back(fs::DocumentChange::Type::kAdded,
+                             fs::DocumentSnapshot(std::string("c/") + r.name, true, r.doc));
+        if (r.line != nullptr) want.push_back(r.line);
+    }
+    const fs::QuerySnapshot snapshot(std::move(changes), {});
+    std::vector<std::string> got;
+    std::thread([&] {
+        for (const LsgChatLine& l : lsgReadChatLines(snapshot))
+            got.push_back((l.sender + "," + l.type + "," + l.value).toStdString());
+    }).join();
+    EXPECT_EQ(got, want);
+    g_lsg->listenStart = -1;
 }
 
 TEST_F(LsgDocuments, ViewersJoinAndLeave) {

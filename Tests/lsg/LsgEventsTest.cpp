@@ -160,12 +160,13 @@ TEST_F(LsgEvents, KeysTheKeyMapDoesNotBindNeverReachTheGuest) {
     EXPECT_TRUE(log_.contains(XLOG_MODULE_LSG, "Viewer key B is not bound by the key map; ignored"));
 }
 
-TEST_F(LsgEvents, OnlyAddedEventsPressAndEachOnce) {
+// Added, modified and removed alike: the time filter alone decides what is new.
+TEST_F(LsgEvents, EveryChangeOfANewEventPresses) {
     tap("A", 50);
     event("e1", "A", 0);
     ASSERT_TRUE(waitSeen(2));
-    event("e1", "A", 0);  // modified
-    firebase::sim::removeDocument(kProject, std::string(kEvents) + "/e1");
+    event("e1", "A", 0);                                                    // modified
+    firebase::sim::removeDocument(kProject, std::string(kEvents) + "/e1");  // removed
     firebase::sim::setDocument(kProject, std::string(kEvents) + "/old",
                                {{"time", at(now_ - 5)},
                                 {"event", fs::FieldValue::Map({})},
@@ -174,7 +175,7 @@ TEST_F(LsgEvents, OnlyAddedEventsPressAndEachOnce) {
                                {{"time", at(now_)}, {"event", fs::FieldValue::Map({})}});
     settle();
     pump([] { return false; }, 100ms);
-    EXPECT_EQ(seen().size(), 2u);
+    EXPECT_EQ(seen().size(), 6u) << "three presses, each down and up";
 }
 
 TEST_F(LsgEvents, PressesAreLimitedAndHoldsClamped) {

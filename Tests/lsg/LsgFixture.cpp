@@ -27,8 +27,8 @@ void plrLsgSetChannelConfig(const std::string& channelId, const std::string& rtc
 }
 void plrLsgLeaveStreamingChannel() { recordHost("leaveStreamingChannel"); }
 void plrLsgStopLiveLsg() { recordHost("stopLiveLsg"); }
-void plrGameRoomChatPublish(const std::string& sender, const std::string& type, const std::string& value) {
-    recordHost("chat " + sender + "," + type + "," + value);
+void plrGameRoomChatPublish(const QString& sender, const QString& type, const QString& value) {
+    recordHost("chat " + sender.toStdString() + "," + type.toStdString() + "," + value.toStdString());
 }
 void plrGameRoomViewerPublish(const std::string& kind, const std::string& name) {
     recordHost("viewer " + kind + "," + name);

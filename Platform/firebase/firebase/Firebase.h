@@ -266,15 +266,24 @@ class QuerySnapshot {
 public:
     QuerySnapshot() = default;
     QuerySnapshot(std::vector<DocumentChange> changes, std::vector<DocumentSnapshot> documents)
-        : changes_(std::move(changes)), documents_(std::move(documents)) {}
+        : data_(std::make_shared<const Data>(Data{std::move(changes), std::move(documents)})) {}
     // The stand-in makes no metadata-only changes.
-    std::vector<DocumentChange> DocumentChanges(MetadataChanges = MetadataChanges::kExclude) const { return changes_; }
-    std::vector<DocumentSnapshot> documents() const { return documents_; }
-    size_t size() const { return documents_.size(); }
+    std::vector<DocumentChange> DocumentChanges(MetadataChanges = MetadataChanges::kExclude) const {
+        return data_ ? data_->changes : std::vector<DocumentChange>{};
+    }
+    std::vector<DocumentSnapshot> documents() const {
+        return data_ ? data_->documents : std::vector<DocumentSnapshot>{};
+    }
+    size_t size() const { return data_ ? data_->documents.size() : 0; }
 
 private:
-    std::vector<DocumentChange> changes_;
-    std::vector<DocumentSnapshot> documents_;
+    // A snapshot never changes once made: copies share it, as the service's handles do, so a
+    // listener that posts its snapshot elsewhere copies no documents.
+    struct Data {
+        std::vector<DocumentChange> changes;
+        std::vector<DocumentSnapshot> documents;
+    };
+    std::shared_ptr<const Data> data_;
 };
 
 class ListenerRegistration {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CldTestSupport.h"
@@ -27,6 +28,7 @@
 #include "conf/Conf.h"
 #include "firebase/FirebaseSim.h"
 #include "lsg/Lsg.h"
+#include "lsg/LsgHost.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcallInt.h"
 #include "plr/PlrLiveStream.h"
@@ -218,6 +220,42 @@ TEST_F(BackendTest, AStreamRunsFromTheConnectToTheStreamersOwnChatLineAndEnds) {
     cldtest::waitRequestTo(from, "/lsg/v1/disconnect");
     ASSERT_TRUE(tvxtest::pumpUntil([] { return !plrRtcEngineInitialised(); }));
     EXPECT_TRUE(dialogs_->empty());
+}
+
+// The chat and viewer functions are looked up once per main window: a new
+// window (its functions at other places, perhaps at a deleted one's address)
+// gets its own, and a call from another thread is queued to it.
+TEST_F(BackendTest, ChatAndViewerLinesFollowAReplacedMainWindow) {
+    plrGameRoomChatPublish("Ana", "chat_msg", "one");
+    EXPECT_TRUE(mainLogHas("chat Ana,chat_msg,one"));
+
+    const auto makeWindow = [] {
+        QQmlComponent component(qmlEngine(main_));
+        component.setData(R"(import QtQuick
+Window {
+    property string log: ""
+    function fFirst() {}
+    function fGameRoomViewerPublish(kind, name) { log += "viewer " + kind + "," + name + "\n" }
+    function fGameRoomChatPublish(sender, type, value, url) { log += "chat " + sender + "," + value + "\n" }
+})",
+                          QUrl());
+        return std::unique_ptr<QObject>(component.create());
+    };
+    const auto logOf = [](const std::unique_ptr<QObject>& w) { return w->property("log").toString().toStdString(); };
+    for (int round = 0; round < 2; ++round) {
+        std::unique_ptr<QObject> other = makeWindow();
+        ASSERT_NE(qobject_cast<QQuickWindow*>(other.get()), nullptr);
+        g_plr->mainWindow = qobject_cast<QQuickWindow*>(other.get());
+        plrGameRoomChatPublish("Bo", "chat_msg", "two");
+        plrGameRoomViewerPublish("added", "Cy");
+        std::thread([] { plrGameRoomChatPublish("Di", "chat_msg", "three"); }).join();
+        EXPECT_TRUE(tvxtest::pumpUntil([&] { return logOf(other).find("chat Di,three") != std::string::npos; }));
+        EXPECT_EQ(logOf(other), "chat Bo,two\nviewer added,Cy\nchat Di,three\n");
+        g_plr->mainWindow = main_;
+    }
+    EXPECT_EQ(mainLog(), "chat Ana,chat_msg,one\n");
+    plrGameRoomViewerPublish("removed", "Cy");
+    EXPECT_TRUE(mainLogHas("viewer removed,Cy"));
 }
 
 TEST_F(BackendTest, AFailedConnectEmitsFalseAndShowsOneErrorDialog) {

@@ -1,0 +1,74 @@
+// The stream's chat window of the real QML: every line of a burst is in its list,
+// which ends scrolled to the last line, and later lines follow. Screenshot under Xvfb.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariant>
+
+#include <memory>
+
+#include "PlrQmlSupport.h"
+#include "PlrWindowFixture.h"
+#include "QtTestSupport.h"
+#include "ui/Ui.h"
+
+namespace {
+
+class GameRoomChatWindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { plrtest::startWindow(); }
+    void SetUp() override {
+        QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/LsgGameRoomChatWindow.qml")));
+        window_.reset(qobject_cast<QQuickWindow*>(component.create(uiGetQmlEngine()->rootContext())));
+        ASSERT_NE(window_, nullptr) << component.errorString().toStdString();
+        window_->setProperty("pShareUrl", QStringLiteral("https://watch.example/r1"));
+        window_->show();
+        list_ = window_->findChild<QQuickItem*>(QStringLiteral("chatList"));
+        ASSERT_NE(list_, nullptr);
+    }
+    void append(const QString& sender, const QString& text) {
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(window_.get(), "fAppendChat", Q_ARG(QVariant, sender), Q_ARG(QVariant, text)));
+    }
+    // A burst as one snapshot brings it: appended in one turn, no event handled between.
+    void burst(int lines) {
+        for (int i = 1; i <= lines; ++i)
+            append(QStringLiteral("viewer%1").arg(i % 3), QStringLiteral("line %1").arg(i));
+    }
+    int count() const { return list_->property("count").toInt(); }
+    // The line at the list's bottom edge.
+    int lastShown() const {
+        int index = -1;
+        const qreal y = list_->property("contentY").toReal() + list_->height() - 1;
+        QMetaObject::invokeMethod(list_, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, 4), Q_ARG(qreal, y));
+        return index;
+    }
+    std::unique_ptr<QQuickWindow> window_;
+    QQuickItem* list_ = nullptr;
+};
+
+TEST_F(GameRoomChatWindowTest, ABurstEndsScrolledToItsLastLineAndLaterLinesFollow) {
+    burst(40);
+    EXPECT_EQ(count(), 40);
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return lastShown() == 39; })) << lastShown();
+    append(QStringLiteral("ana"), QStringLiteral("one more"));
+    EXPECT_EQ(count(), 41);
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return lastShown() == 40; })) << lastShown();
+}
+
+TEST_F(GameRoomChatWindowTest, ScreenshotGameRoomChatAfterABurst) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    burst(12);
+    append(QStringLiteral("ana"), QStringLiteral("A longer line that wraps: the view keeps its last line in sight."));
+    append(QStringLiteral("<b>bo</b>"), QStringLiteral("<i>shown as typed</i> & kept"));
+    plrqml::pause();
+    plrtest::expectScreenshot(window_.get(), plrqml::scaled("lsg_game_room_chat"));
+}
+
+}  // namespace
