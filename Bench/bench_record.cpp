@@ -1,9 +1,8 @@
 // The screen recorder's hot paths beside their floors: the frame intake against a
 // memcpy of the frame, the writer into a drained pipe against bare write() of the
-// same frames, a 720p30 recording into ffmpeg (queue depth and memory growth),
-// and a moment build against the same ffmpeg runs started bare.
-// With --benchmark_min_time below 0.1 (the smoke run) the recording lasts 2 s
-// and the moment 3 s of 1 s segments, else 60 s and 30 s of 10 s segments.
+// same frames (each round one of each, in the same loop), a 720p30 recording into ffmpeg (queue depth and memory
+// growth), and a moment build against the same ffmpeg runs started bare. With --benchmark_min_time below 0.1 (the smoke
+// run) the recording lasts 2 s and the moment 3 s of 1 s segments, else 60 s and 30 s of 10 s segments.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -11,12 +10,15 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,78 +52,159 @@ struct Drain {
     std::thread thread;
 };
 
-void BM_IntakeFloor(benchmark::State& state) {
-    const size_t size = size_t(state.range(0)) * size_t(state.range(1)) * 4;
-    std::vector<uint8_t> frame(size, 3), copy(size);
-    for (auto _ : state) {
-        std::memcpy(copy.data(), frame.data(), size);
-        benchmark::DoNotOptimize(copy.data());
+// Writes a frame whole, as the writer does.
+bool writeFrame(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n <= 0) return false;
+        data += n;
+        size -= size_t(n);
     }
+    return true;
 }
 
-// Pictures that fill no input frame: the writer only hands their buffers back.
+// Each round one intake call beside a memcpy of the same frame into a preallocated buffer.
+// Pictures that fill no input frame (repeat 0): the writer only hands their buffers back. The round
+// wakes it for that rather than wait for its next look, so the call finds its buffer as it does
+// between the renderer's frames.
 void BM_Intake(benchmark::State& state) {
     const uint32_t size = uint32_t(state.range(0) * state.range(1) * 4);
-    std::vector<uint8_t> frame(size, 3);
+    std::vector<uint8_t> frame(size, 3), copy(size, 0);
     PlrScreenRecord r;
     int fds[2];
     if (::pipe(fds) != 0) return state.SkipWithError("pipe");
+    tvxbench::Cores cores;
+    cores.only(1);
     Drain drain(fds[0]);
+    cores.only(2);
     r.startWriterOnFd(fds[1]);
-    for (int i = 0; i < 20; ++i) r.onPixels(frame.data(), size, 0, 0);
-    while (r.queuedFrames() > 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
-    const uint64_t warm = r.allocations();
-    // Only the call is timed: the hand-back of the buffer by the writer is not the renderer's cost.
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+    cores.own();
+    auto handedBack = [&] {
+        r.wakeWriter();
+        return tvxbench::waitUntil([&] { return r.queuedFrames() == 0 && r.freeBuffers() > 0; });
+    };
+    for (int i = 0; i < 20; ++i) {
         r.onPixels(frame.data(), size, 0, 0);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        while (r.queuedFrames() > 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+        handedBack();
     }
+    const uint64_t warm = r.allocations();
+    tvxbench::PairedSamples samples;
+    for (auto _ : state) {
+        auto call = [&] {
+            const int64_t t0 = tvxbench::nowNs();
+            r.onPixels(frame.data(), size, 0, 0);
+            const int64_t ns = tvxbench::nowNs() - t0;
+            if (!handedBack()) state.SkipWithError("the writer kept the buffer");
+            return ns;
+        };
+        auto bare = [&] { return tvxbench::timedMemcpy(copy.data(), frame.data(), size); };
+        state.SetIterationTime(double(samples.round(call, bare)) * 1e-9);
+    }
+    samples.report(state);
     state.counters["allocations_warm"] = double(r.allocations() - warm);
     r.stop();
     r.waitWriterDone(10000);
 }
 
-// Fewer than the 10 idle buffers the writer keeps, so that a warm batch allocates nothing.
-constexpr int kBatch = 8;
-
-void BM_WriterFloor(benchmark::State& state) {
-    const size_t size = 1280 * 720 * 4;
-    std::vector<uint8_t> frame(size, 5);
-    int fds[2];
-    if (::pipe(fds) != 0) return state.SkipWithError("pipe");
-    {
-        Drain drain(fds[0]);
-        for (auto _ : state)
-            for (int i = 0; i < kBatch; ++i) {
-                size_t done = 0;
-                while (done < size) {
-                    const ssize_t n = ::write(fds[1], frame.data() + done, size - done);
-                    if (n <= 0) break;
-                    done += size_t(n);
+// Bare write() of a frame, on a thread of its own placed as the writer is (a pipe's cost depends
+// on where its two ends run): each request writes the buffer whole and keeps the write's time.
+struct BareWriter {
+    BareWriter(int fd, const uint8_t* data, size_t size) : fd(fd), data(data), size(size) {
+        thread = std::thread([this] {
+            for (int64_t seen = 0;;) {
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    cv.wait(lock, [&] { return quit || requests > seen; });
+                    if (quit) return;
+                    seen = requests;
                 }
+                const int64_t t0 = tvxbench::nowNs();
+                ok = writeFrame(this->fd, this->data, this->size) && ok;
+                lastNs = tvxbench::nowNs() - t0;
+                done.fetch_add(1);
             }
-        ::close(fds[1]);
+        });
     }
-}
+    ~BareWriter() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            quit = true;
+        }
+        cv.notify_one();
+        thread.join();
+    }
+    // Writes once more; gives the write's time.
+    int64_t write() {
+        const int64_t before = done.load();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++requests;
+        }
+        cv.notify_one();
+        tvxbench::waitUntil([&] { return done.load() > before; });
+        return lastNs;
+    }
+    int fd;
+    const uint8_t* data;
+    size_t size;
+    std::mutex mutex;
+    std::condition_variable cv;
+    int64_t requests = 0;
+    bool quit = false;
+    std::atomic<int64_t> done{0};
+    std::atomic<int64_t> lastNs{0};
+    std::atomic<bool> ok{true};
+    std::thread thread;
+};
 
+// Each round one frame through the writer beside a bare write() of the same frame, both into one
+// drained pipe. The bare write sends a fresh copy of the frame, as the writer sends the copy the
+// intake made. Both times leave out the thread's wake-up (on a loaded machine, a wait for its core):
+// the writer's runs from its taking the frame until it counts the frame written.
 void BM_Writer(benchmark::State& state) {
     const uint32_t size = 1280 * 720 * 4;
-    std::vector<uint8_t> frame(size, 5);
+    std::vector<uint8_t> frame(size, 5), copy(size, 0);
     PlrScreenRecord r;
     int fds[2];
     if (::pipe(fds) != 0) return state.SkipWithError("pipe");
+    ::fcntl(fds[1], F_SETPIPE_SZ, 1 << 20);  // as large as the recorder makes its ffmpeg pipe
+    tvxbench::Cores cores;
+    cores.only(1);
     Drain drain(fds[0]);
+    cores.only(2);
     r.startWriterOnFd(fds[1]);
+    BareWriter bare(fds[1], copy.data(), size);
+    cores.own();
     int32_t total = 0;
-    auto batch = [&] {
-        for (int i = 0; i < kBatch; ++i) r.onPixels(frame.data(), size, 1, ++total);
-        while (r.wroteFrames() < total) std::this_thread::sleep_for(std::chrono::microseconds(50));
-    };
-    batch();  // the buffers' first touch is not the writer's cost
+    auto written = [&] { return r.wroteFrames() >= total && r.freeBuffers() > 0; };
+    for (int i = 0; i < 8; ++i) {  // the buffers' first touch is not the writer's cost
+        r.onPixels(frame.data(), size, 1, ++total);
+        r.wakeWriter();
+        tvxbench::waitUntil(written);
+        bare.write();
+    }
     const uint64_t warm = r.allocations();
-    for (auto _ : state) batch();
+    tvxbench::PairedSamples samples;
+    for (auto _ : state) {
+        auto call = [&] {
+            r.onPixels(frame.data(), size, 1, ++total);
+            r.wakeWriter();
+            tvxbench::waitUntil([&] { return r.queuedFrames() == 0; });
+            const int64_t t0 = tvxbench::nowNs();
+            if (!tvxbench::waitUntil([&] { return r.wroteFrames() >= total; }))
+                state.SkipWithError("the writer did not write");
+            const int64_t ns = tvxbench::nowNs() - t0;
+            tvxbench::waitUntil(written);
+            return ns;
+        };
+        auto floor = [&] {
+            std::memcpy(copy.data(), frame.data(), size);
+            return bare.write();
+        };
+        state.SetIterationTime(double(samples.round(call, floor)) * 1e-9);
+    }
+    if (!bare.ok) state.SkipWithError("write");
+    samples.report(state);
     state.counters["allocations_warm"] = double(r.allocations() - warm);
     r.stop();
     r.waitWriterDone(10000);
@@ -256,10 +339,8 @@ void BM_MomentBuildFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_IntakeFloor)->Args({1280, 720})->Args({1920, 1080});
 BENCHMARK(BM_Intake)->Args({1280, 720})->Args({1920, 1080})->UseManualTime();
-BENCHMARK(BM_WriterFloor)->UseRealTime();
-BENCHMARK(BM_Writer)->UseRealTime();
+BENCHMARK(BM_Writer)->UseManualTime()->Iterations(400);
 BENCHMARK(BM_Record720p30)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MomentBuildFloor)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MomentBuild)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -277,9 +358,9 @@ int main(int argc, char** argv) {
     char* qargv[] = {name, nullptr};
     QCoreApplication app(qargc, qargv);
     tvxbench::RatioReporter& r = env.run();
-    r.printRatio("BM_Intake/1280/720/manual_time", "BM_IntakeFloor/1280/720", 1.2);
-    r.printRatio("BM_Intake/1920/1080/manual_time", "BM_IntakeFloor/1920/1080", 1.2);
-    r.printRatio("BM_Writer/real_time", "BM_WriterFloor/real_time", 1.2);
+    r.printPairedRatio("BM_Intake/1280/720/manual_time", 1.2);
+    r.printPairedRatio("BM_Intake/1920/1080/manual_time", 1.2);
+    r.printPairedRatio("BM_Writer/iterations:400/manual_time", 1.2);
     r.printRatio("BM_MomentBuild/iterations:3/real_time", "BM_MomentBuildFloor/iterations:3/real_time", 1.2);
     return 0;
 }

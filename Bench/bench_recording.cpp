@@ -29,41 +29,50 @@ constexpr int kHeight = 900;
 std::string g_dir;
 LumioBackend* g_backend = nullptr;
 
-void BM_PixelsFloor(benchmark::State& state) {
-    const size_t size = size_t(kWidth) * kHeight * 4;
-    std::vector<uint8_t> frame(size, 3), copy(size);
-    for (auto _ : state) {
-        std::memcpy(copy.data(), frame.data(), size);
-        benchmark::DoNotOptimize(copy.data());
-    }
-}
-
-// Only the call is timed; the writer drains the queue into ffmpeg between calls, as it does
-// between the renderer's frames.
+// Each round one frame handed over beside a memcpy of it into a preallocated buffer, at the
+// renderer's 30 Hz, while ffmpeg encodes the frames before: both see the same encoder load. The
+// round waits until the writer has put the frame into the pipe, as it has between two frames;
+// the timed thread has a core of its own, the writer and ffmpeg the others.
 void BM_OnScreenPixels(benchmark::State& state) {
     g_plr->guestFrameWidth = kWidth;
     g_plr->guestFrameHeight = kHeight;
     PlrScreenRecordConfig config;
     config.momentLength = 0;
     config.presetIndex = 1;
+    tvxbench::Cores cores;
+    cores.others();
     if (!plrRecordInit(config) || !plrRecordStart()) return state.SkipWithError("the recorder did not start");
+    cores.own();
     PlrScreenRecord* r = g_backend->getScreenRecorder();
-    std::vector<uint8_t> frame(size_t(kWidth) * kHeight * 4, 7);
-    auto drain = [r] {
-        for (int i = 0; i < 20000 && r->queuedFrames() > 0; ++i)
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
+    const size_t size = size_t(kWidth) * kHeight * 4;
+    std::vector<uint8_t> frame(size, 7), copy(size, 0);
+    // The writer is woken rather than left to its next look: it has written a frame before the next one comes.
+    auto drained = [r] {
+        r->wakeWriter();
+        return tvxbench::waitUntil(
+            [r] { return r->queuedFrames() == 0 && r->wroteFrames() >= r->receivedFrames() && r->freeBuffers() > 0; });
     };
+    const auto tick = std::chrono::microseconds(33333);
+    auto next = std::chrono::steady_clock::now();
     for (int i = 0; i < 12; ++i) {
-        g_backend->onScreenPixels(frame.data(), int(frame.size()), kWidth, kHeight);
-        drain();
+        g_backend->onScreenPixels(frame.data(), int(size), kWidth, kHeight);
+        drained();
+        std::this_thread::sleep_until(next += tick);
     }
     const uint64_t warm = r->allocations();
+    tvxbench::PairedSamples samples;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        g_backend->onScreenPixels(frame.data(), int(frame.size()), kWidth, kHeight);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        drain();
+        auto call = [&] {
+            const int64_t t0 = tvxbench::nowNs();
+            g_backend->onScreenPixels(frame.data(), int(size), kWidth, kHeight);
+            return tvxbench::nowNs() - t0;
+        };
+        auto bare = [&] { return tvxbench::timedMemcpy(copy.data(), frame.data(), size); };
+        state.SetIterationTime(double(samples.round(call, bare)) * 1e-9);
+        if (!drained()) state.SkipWithError("the writer did not drain");
+        std::this_thread::sleep_until(next += tick);
     }
+    samples.report(state);
     state.counters["allocations_warm"] = double(r->allocations() - warm);
     plrRecordStop();
     r->waitWriterDone(20000);
@@ -95,7 +104,6 @@ void BM_OnRecordCompleted(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PixelsFloor);
 BENCHMARK(BM_OnScreenPixels)->UseManualTime()->Iterations(300);
 BENCHMARK(BM_PostFloor)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_OnRecordCompleted)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
@@ -115,7 +123,7 @@ int main(int argc, char** argv) {
     g_plr->lumioBackend = g_backend;
     g_backend->getScreenRecorder();
     tvxbench::RatioReporter& r = env.run();
-    r.printRatio("BM_OnScreenPixels/iterations:300/manual_time", "BM_PixelsFloor", 1.2);
+    r.printPairedRatio("BM_OnScreenPixels/iterations:300/manual_time", 1.2);
     r.printRatio("BM_OnRecordCompleted/iterations:3/manual_time", "BM_PostFloor/iterations:20/manual_time", 0);
     r.printTime("BM_OnRecordCompleted/iterations:3/manual_time", 1e6);
     return 0;

@@ -152,6 +152,7 @@ public:
     int32_t keepCount() const { return keepCount_; }
     size_t queuedFrames();
     int32_t wroteFrames() const { return mWroteFrameCount; }
+    int32_t receivedFrames() const { return mReceivedFrameCount; }
     // Pixel blocks the intake had to allocate (none once the free list is warm).
     uint64_t allocations() const { return allocations_; }
     size_t freeBuffers();
@@ -162,6 +163,8 @@ public:
     static std::string ffmpegProgram();
     // Starts the writer loop on a pipe the caller made (tests of the intake and the writer).
     void startWriterOnFd(int fd);
+    // Wakes the writer now rather than at its next look (benchmarks of its work, not of its pace).
+    void wakeWriter();
     // How long each ffmpeg run may take (a mix attempt has its own limit).
     static void setRunTimeouts(int runMs, int mixMs);
 
@@ -178,7 +181,10 @@ private:
     void handleMomentFile(const QDateTime& moment, const QStringList& copies);
     bool startFfmpegPipe(int width, int height);
     void stopFfmpegPipe();
+    void startWriter();
     void writeFfmpegPipeWorker();
+    void intake(const void* pixels, uint32_t size, int64_t clockNs, int32_t repeat, int32_t receivedTotal);
+    void releaseFramesLocked();
     void setReadback(bool on, int width, int height);
 
     QString storeFolder_;
@@ -200,11 +206,12 @@ private:
     int32_t segmentLength_ = 10;
     int32_t keepCount_ = 4;
     PlrMetadata metadata_;
-    std::deque<PlrRecordFrame> queue_;
+    // The queue, the free buffers, the frame clock and whether the writer still takes frames.
     std::mutex queueMutex_;
+    std::deque<PlrRecordFrame> queue_;
     std::condition_variable queueCv_;
     std::vector<PlrRecordBuffer> freeList_;
-    std::mutex freeMutex_;
+    bool writerOpen_ = false;
     std::atomic<int32_t> mReceivedFrameCount{0};
     std::atomic<int32_t> mWroteFrameCount{0};
     std::string appPackage_, appName_;
@@ -218,7 +225,7 @@ private:
     bool writerRunning_ = false;
     QMap<QString, QDateTime> segmentStarts_;  // of the current pass, by file name
     int readbackWidth_ = 0, readbackHeight_ = 0;
-    PlrFrameClock frameClock_;  // under freeMutex_
+    PlrFrameClock frameClock_;  // under queueMutex_
     std::atomic<bool> sizeMismatchLogged_{false};
     std::atomic<bool> saving_{false};
     std::atomic<uint64_t> allocations_{0};  // saveFull reads the Temp folder that start empties

@@ -1,8 +1,10 @@
 // The recorder's life cycle, the ffmpeg pipe, the frame intake and the writer thread.
 #include <QDesktopServices>
 #include <QDir>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -14,7 +16,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
+#include <utility>
 
 #include "aud/Aud.h"
 #include "gr/Gr.h"
@@ -32,6 +36,15 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 // The queue holds at most two seconds of 30 Hz input; beyond that a picture only adds to the last one's repeat count.
 constexpr size_t kMaxQueuedFrames = 60;
 constexpr uint32_t kKeptFreeBuffers = 10;
+// Waking a sleeping thread on another core costs the waker tens of microseconds, a fifth of a 720p
+// frame's copy: the intake leaves the writer to look once a frame period and wakes it only when
+// frames pile up (or at the stop). A frame waits at most one period; its place in the video comes
+// from its repeat count, not from when it is written.
+constexpr auto kWriterPoll = std::chrono::milliseconds(33);
+constexpr size_t kWakeDepth = 3;
+// A frame goes through the ffmpeg pipe in a few large pieces rather than in 64 KiB ones, each a
+// switch between the writer and ffmpeg (the system's limit for unprivileged pipes).
+constexpr int kPipeBytes = 1 << 20;
 
 std::string joined(const std::vector<std::string>& args) {
     std::string out;
@@ -99,10 +112,13 @@ PlrScreenRecord::PlrScreenRecord()
 PlrScreenRecord::~PlrScreenRecord() {
     watcher_->stopFlag = true;
     watcher_->wait(3000);
-    std::lock_guard<std::mutex> lock(freeMutex_);
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    releaseFramesLocked();
+}
+
+void PlrScreenRecord::releaseFramesLocked() {
     for (PlrRecordBuffer& b : freeList_) std::free(b.pixels);
     freeList_.clear();
-    std::lock_guard<std::mutex> qlock(queueMutex_);
     for (PlrRecordFrame& f : queue_) std::free(f.pixels);
     queue_.clear();
 }
@@ -249,6 +265,8 @@ bool PlrScreenRecord::startFfmpegPipe(int width, int height) {
         return false;
     }
     XLOGI(kLogModule, "[%s] create child process sucess!", __func__);
+    if (::fcntl(fds[1], F_SETPIPE_SZ, kPipeBytes) < 0)
+        XLOGW(kLogModule, "[%s] pipe size %d: %s", __func__, kPipeBytes, std::strerror(errno));
     pipeWrite_ = fds[1];
     child_ = pid;
     return true;
@@ -293,18 +311,7 @@ bool PlrScreenRecord::start() {
     if (!startFfmpegPipe(w, h)) return false;
     readbackWidth_ = w;
     readbackHeight_ = h;
-    {
-        std::lock_guard<std::mutex> lock(freeMutex_);
-        frameClock_.reset();
-    }
-    mReceivedFrameCount = 0;
-    mWroteFrameCount = 0;
-    recording_ = true;
-    {
-        std::lock_guard<std::mutex> lock(writerMutex_);
-        writerRunning_ = true;
-    }
-    std::thread([this] { writeFfmpegPipeWorker(); }).detach();
+    startWriter();
     setReadback(true, w, h);
     startTime_ = QDateTime::currentDateTime();
     {
@@ -321,12 +328,11 @@ bool PlrScreenRecord::start() {
     return true;
 }
 
-void PlrScreenRecord::startWriterOnFd(int fd) {
-    pipeWrite_ = fd;
-    child_ = -1;
+void PlrScreenRecord::startWriter() {
     {
-        std::lock_guard<std::mutex> lock(freeMutex_);
+        std::lock_guard<std::mutex> lock(queueMutex_);
         frameClock_.reset();
+        writerOpen_ = true;
     }
     mReceivedFrameCount = 0;
     mWroteFrameCount = 0;
@@ -335,10 +341,18 @@ void PlrScreenRecord::startWriterOnFd(int fd) {
         std::lock_guard<std::mutex> lock(writerMutex_);
         writerRunning_ = true;
     }
-    startTime_ = QDateTime::currentDateTime();
-    state_ = PlrRecordRecording;
     std::thread([this] { writeFfmpegPipeWorker(); }).detach();
 }
+
+void PlrScreenRecord::startWriterOnFd(int fd) {
+    pipeWrite_ = fd;
+    child_ = -1;
+    startWriter();
+    startTime_ = QDateTime::currentDateTime();
+    state_ = PlrRecordRecording;
+}
+
+void PlrScreenRecord::wakeWriter() { queueCv_.notify_one(); }
 
 void PlrScreenRecord::stop() {
     if (state_ != PlrRecordRecording) {
@@ -369,54 +383,62 @@ void PlrScreenRecord::onRenderedFrame(const void* pixels, int length, int width,
                   height, length, readbackWidth_, readbackHeight_);
         return;
     }
-    int32_t total = 0;
-    int32_t repeat = 0;
-    {
-        std::lock_guard<std::mutex> lock(freeMutex_);
-        const int64_t now =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        repeat = frameClock_.next(now, &total);
-    }
-    onPixels(pixels, uint32_t(length), repeat, total);
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    intake(pixels, uint32_t(length), now, 0, 0);
 }
 
 void PlrScreenRecord::onPixels(const void* pixels, uint32_t size, int32_t repeat, int32_t receivedTotal) {
-    std::unique_lock<std::mutex> freeLock(freeMutex_);
-    // Frames after the stop would wait for a writer that no longer reads.
-    if (!recording_) return;
-    mReceivedFrameCount = receivedTotal;
+    intake(pixels, size, -1, repeat, receivedTotal);
+}
+
+// The renderer's thread: a short lock to take a buffer, the copy outside it, a short lock to queue it.
+void PlrScreenRecord::intake(const void* pixels, uint32_t size, int64_t clockNs, int32_t repeat,
+                             int32_t receivedTotal) {
+    PlrRecordBuffer b;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
+        // Frames after the stop would wait for a writer that no longer reads.
+        if (!recording_ || !writerOpen_) return;
+        if (clockNs >= 0) repeat = frameClock_.next(clockNs, &receivedTotal);
+        mReceivedFrameCount = receivedTotal;
         if (queue_.size() >= kMaxQueuedFrames && queue_.back().pixels) {
             queue_.back().repeat += repeat;
             return;
         }
-    }
-    uint8_t* block = nullptr;
-    if (!freeList_.empty()) {
-        PlrRecordBuffer b = freeList_.back();
-        freeList_.pop_back();
-        if (uint32_t(b.capacity) >= size) {
-            block = b.pixels;
-        } else {
-            XLOGI(kLogModule, "[%s] reusedBytes(%d) < pixelsSize(%d).", "plrOnGetPixelsCallback", b.capacity,
-                  int(size));
-            std::free(b.pixels);
+        // The most recently freed buffer: the one most likely still in cache.
+        if (!freeList_.empty()) {
+            b = freeList_.back();
+            freeList_.pop_back();
         }
     }
-    if (!block) {
-        block = static_cast<uint8_t*>(std::malloc(size));
+    if (b.pixels && uint32_t(b.capacity) < size) {
+        XLOGI(kLogModule, "[%s] reusedBytes(%d) < pixelsSize(%d).", "plrOnGetPixelsCallback", b.capacity, int(size));
+        std::free(b.pixels);
+        b.pixels = nullptr;
+    }
+    if (!b.pixels) {
+        b.pixels = static_cast<uint8_t*>(std::malloc(size));
+        b.capacity = int32_t(size);
         ++allocations_;
     }
-    if (!block) {
+    if (!b.pixels) {
         XLOGE(kLogModule, "%s: no memory for a frame of %u bytes", __func__, size);
         return;
     }
-    std::memcpy(block, pixels, size);
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    queue_.push_back(PlrRecordFrame{size, repeat, block});
-    queueCv_.notify_one();
+    std::memcpy(b.pixels, pixels, size);
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        if (writerOpen_) {
+            queue_.push_back(PlrRecordFrame{size, repeat, b.pixels});
+            wake = queue_.size() >= kWakeDepth;
+            b.pixels = nullptr;
+        }
+    }
+    std::free(b.pixels);  // the writer ended during the copy
+    if (wake) queueCv_.notify_one();
 }
 
 size_t PlrScreenRecord::queuedFrames() {
@@ -425,7 +447,7 @@ size_t PlrScreenRecord::queuedFrames() {
 }
 
 size_t PlrScreenRecord::freeBuffers() {
-    std::lock_guard<std::mutex> lock(freeMutex_);
+    std::lock_guard<std::mutex> lock(queueMutex_);
     return freeList_.size();
 }
 
@@ -435,7 +457,7 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
         PlrRecordFrame frame;
         {
             std::unique_lock<std::mutex> lock(queueMutex_);
-            queueCv_.wait(lock, [this] { return !queue_.empty(); });
+            while (queue_.empty()) queueCv_.wait_for(lock, kWriterPoll);
             if (!recording_ && uint32_t(mWroteFrameCount) >= uint32_t(mReceivedFrameCount)) break;
             frame = queue_.front();
             queue_.pop_front();
@@ -450,7 +472,7 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
             XLOGD(kLogModule, "[%s] wrote file, mReceivedFrameCount:%d, mWroteFrameCount:%d", "writeFfmpegPipe",
                   int(mReceivedFrameCount), int(mWroteFrameCount));
         }
-        std::lock_guard<std::mutex> lock(freeMutex_);
+        std::lock_guard<std::mutex> lock(queueMutex_);
         if (freeList_.size() < kKeptFreeBuffers ||
             uint32_t(mReceivedFrameCount) - uint32_t(mWroteFrameCount) >= kKeptFreeBuffers)
             freeList_.push_back(PlrRecordBuffer{frame.pixels, int32_t(frame.size)});
@@ -461,14 +483,9 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
           int(mReceivedFrameCount), int(mWroteFrameCount));
     stopFfmpegPipe();
     {
-        std::lock_guard<std::mutex> lock(freeMutex_);
-        for (PlrRecordBuffer& b : freeList_) std::free(b.pixels);
-        freeList_.clear();
-    }
-    {
         std::lock_guard<std::mutex> lock(queueMutex_);
-        for (PlrRecordFrame& f : queue_) std::free(f.pixels);
-        queue_.clear();
+        writerOpen_ = false;
+        releaseFramesLocked();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     if (!segmentsFolder_.isEmpty()) handleFileChanged(QString());
@@ -495,6 +512,8 @@ void PlrScreenRecord::stopFfmpegPipe() {
 
 QString PlrScreenRecord::selectEncoder() {
     for (const char* e : {"h264_nvenc", "h264_amf", "h264_qsv"}) {
+        // Each test runs ffmpeg for up to 2 s: a stopping player, which records nothing more, ends them.
+        if (plrGetState() == Stopping) return encoderName();
         if (testHardwareEncoder(QString::fromLatin1(e))) {
             setEncoderName(QString::fromLatin1(e));
             return QString::fromLatin1(e);
@@ -540,9 +559,30 @@ void plrRecordOpenFolder() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
+// The choice test-encodes a clip with ffmpeg once per hardware encoder, about a
+// second of processor time in all: it waits for the main window's first frame so
+// as not to slow the start-up down. A recording started meanwhile uses the
+// encoder name set then, as it would while the test runs.
 void plrRecordSelectEncoderAsync(PlrScreenRecord* recorder) {
+    XPL_ASSERT_GUI_THREAD();
     if (!recorder) return;
-    QThreadPool::globalInstance()->start([recorder] { recorder->selectEncoder(); });
+    auto started = std::make_shared<bool>(false);
+    const auto select = [recorder, started] {
+        // A player that stops before its first frame has no use for the test (and would wait for it at exit).
+        if (std::exchange(*started, true) || plrGetState() == Stopping) return;
+        QThreadPool::globalInstance()->start([recorder] { recorder->selectEncoder(); });
+    };
+    // The UI start-up asks before it makes the main window: look for it once the event loop runs.
+    // A window that draws nothing for long (minimised from the start) does not hold the choice back.
+    QTimer::singleShot(0, recorder, [recorder, select] {
+        QQuickWindow* main = g_plr ? g_plr->mainWindow : nullptr;
+        if (main == nullptr || !main->isVisible()) {
+            select();
+            return;
+        }
+        QObject::connect(main, &QQuickWindow::frameSwapped, recorder, select, Qt::SingleShotConnection);
+        QTimer::singleShot(10000, recorder, select);
+    });
 }
 
 void plrOnGetPixelsCallback(PlrScreenRecord* recorder, const void* pixels, uint32_t size, int32_t repeat,

@@ -285,6 +285,40 @@ TEST_F(RecordTest, QueueHoldsTwoSecondsWhileTheWriterIsBlocked) {
     EXPECT_EQ(drain.bytes, size_t(size) * 100 + 1);
 }
 
+// The renderer keeps handing frames over while the recording stops: every frame the writer took is
+// written whole, nothing stays queued, and the next recording starts with none of them.
+TEST_F(RecordTest, FramesRacingTheStop) {
+    PlrScreenRecord r;
+    const uint32_t size = 256 * 1024;
+    std::vector<uint8_t> frame(size, 9);
+    auto run = [&](bool feed) {
+        int fds[2];
+        EXPECT_EQ(::pipe(fds), 0);
+        Drain drain(fds[0]);
+        r.startWriterOnFd(fds[1]);
+        std::atomic<bool> quit{false};
+        std::thread renderer([&] {
+            for (int32_t total = 1; feed && !quit; ++total) {
+                r.onPixels(frame.data(), size, 1, total);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        if (feed) {
+            EXPECT_TRUE(tvxtest::pumpUntil([&] { return drain.bytes > 4 * size; }));
+        }
+        r.stop();
+        EXPECT_TRUE(r.waitWriterDone(20000));
+        quit = true;
+        renderer.join();
+        EXPECT_EQ(r.queuedFrames(), 0u);
+        EXPECT_EQ(r.freeBuffers(), 0u);
+        drain.thread.join();  // to the end of the pipe, which the writer closed
+        return drain.bytes.load();
+    };
+    EXPECT_EQ(run(true) % size, 1u);  // whole frames and the stop byte
+    EXPECT_EQ(run(false), 1u);
+}
+
 // ---- Retention and moments over made-up segments (the fake ffmpeg) ----
 
 class PassTest : public RecordTest {
