@@ -102,17 +102,55 @@ void drawStatusBar(QPainter& p, int width, int height, const std::string& clock)
     p.drawText(QRect(0, 0, width - bar / 2, bar), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(clock));
 }
 
-// The touch dots over the screen, then its RGBA bytes.
-std::vector<uint8_t> finishScreen(QPainter& p, const QImage& image, const std::vector<GuestTouchDot>& dots) {
-    p.setBrush(QColor(0xFF, 0x30, 0x30));
-    p.setPen(QPen(Qt::white, 2));
-    for (const GuestTouchDot& dot : dots) p.drawEllipse(QPoint(dot.x, dot.y), kDotRadius, kDotRadius);
-    p.end();
-    const int width = image.width(), height = image.height();
+// One touch dot, drawn once: a red disc with a white ring, centred on (16, 16).
+const QImage& dotSprite() {
+    static const QImage sprite = [] {
+        QImage image(32, 32, QImage::Format_RGBA8888_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(0xFF, 0x30, 0x30));
+        p.setPen(QPen(Qt::white, 2));
+        p.drawEllipse(QPoint(16, 16), kDotRadius, kDotRadius);
+        return image;
+    }();
+    return sprite;
+}
+
+// The screen's RGBA bytes with the touch dots over it. A dot is a blit of its
+// sprite: an antialiased ellipse per dot per frame cost the launcher more than
+// the rest of its frame.
+std::vector<uint8_t> withDots(const QImage& screen, const std::vector<GuestTouchDot>& dots) {
+    const int width = screen.width(), height = screen.height();
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], image.constScanLine(y), static_cast<size_t>(width) * 4);
+        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], screen.constScanLine(y), static_cast<size_t>(width) * 4);
+    if (dots.empty()) return rgba;
+    QImage target(rgba.data(), width, height, width * 4, QImage::Format_RGBA8888);
+    QPainter p(&target);
+    const QImage& sprite = dotSprite();
+    for (const GuestTouchDot& dot : dots) p.drawImage(dot.x - 16, dot.y - 16, sprite);
     return rgba;
+}
+
+QImage drawHomeBackground(int width, int height, const std::string& clock);
+QImage drawAppBackground(int width, int height, int tile, const std::string& clock);
+
+// The launcher's screen without its dots, kept while its size, clock and app
+// stay: a touch redraws only the dots. Per thread (each guest boots on its own).
+const QImage& screenBackground(int width, int height, int openApp, const std::string& clock) {
+    struct Kept {
+        int width = 0, height = 0, openApp = -2;
+        std::string clock;
+        QImage image;
+    };
+    thread_local Kept kept;
+    if (kept.width != width || kept.height != height || kept.openApp != openApp || kept.clock != clock) {
+        kept.image =
+            openApp >= 0 ? drawAppBackground(width, height, openApp, clock) : drawHomeBackground(width, height, clock);
+        kept.width = width, kept.height = height, kept.openApp = openApp, kept.clock = clock;
+    }
+    return kept.image;
 }
 
 }  // namespace
@@ -188,9 +226,7 @@ void guestHomeTileRect(int width, int height, int index, int rect[4]) {
 
 std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation, const std::string& clock,
                                       const std::vector<GuestTouchDot>& dots, int openApp) {
-    auto screen = [&](int w, int h) {
-        return openApp >= 0 ? guestDrawAppScreen(w, h, openApp, clock, dots) : guestDrawHomeScreen(w, h, clock, dots);
-    };
+    auto screen = [&](int w, int h) { return withDots(screenBackground(w, h, openApp, clock), dots); };
     const int turns = orientation & 3;
     if (turns == 0) return screen(fbWidth, fbHeight);
     const bool side = turns % 2 == 1;
@@ -223,6 +259,17 @@ GuestTouchDot guestShownPoint(int fbWidth, int fbHeight, int orientation, int x,
 
 std::vector<uint8_t> guestDrawAppScreen(int width, int height, int tile, const std::string& clock,
                                         const std::vector<GuestTouchDot>& dots) {
+    return withDots(drawAppBackground(width, height, tile, clock), dots);
+}
+
+std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::string& clock,
+                                         const std::vector<GuestTouchDot>& dots) {
+    return withDots(drawHomeBackground(width, height, clock), dots);
+}
+
+namespace {
+
+QImage drawAppBackground(int width, int height, int tile, const std::string& clock) {
     QImage image(width, height, QImage::Format_RGBA8888);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -244,11 +291,11 @@ std::vector<uint8_t> guestDrawAppScreen(int width, int height, int tile, const s
     hint.setPixelSize(std::max(12, height / 30));
     p.setFont(hint);
     p.drawText(QRect(0, height - height / 8, width, height / 10), Qt::AlignCenter, "Back returns home");
-    return finishScreen(p, image, dots);
+    p.end();
+    return image;
 }
 
-std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::string& clock,
-                                         const std::vector<GuestTouchDot>& dots) {
+QImage drawHomeBackground(int width, int height, const std::string& clock) {
     QImage image(width, height, QImage::Format_RGBA8888);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -296,8 +343,11 @@ std::vector<uint8_t> guestDrawHomeScreen(int width, int height, const std::strin
         p.setPen(Qt::NoPen);
         p.drawEllipse(QRect(x, height - dock + (dock - d) / 2, d, d));
     }
-    return finishScreen(p, image, dots);
+    p.end();
+    return image;
 }
+
+}  // namespace
 
 std::string guestPropValue(const std::string& props, const std::string& key) {
     size_t at = 0;

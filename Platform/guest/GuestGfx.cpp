@@ -1,5 +1,7 @@
 #include "guest/GuestGfx.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -119,10 +121,14 @@ int GuestGfx::open(uint64_t device) {
     {
         std::lock_guard lock(mutex_);
         std::fill(std::begin(irqs_), std::end(irqs_), 0);
+        for (auto& n : irqsSeen_) n.store(0, std::memory_order_relaxed);
         for (Conn& c : conns_) c = Conn{};
     }
     int rc = guestSetIrqHandler(device, onInterrupt, this);
     if (rc != 0) return rc;
+    // On one processor the host cannot answer while the writer spins.
+    cpu_set_t cpus;
+    spin_ = sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 1;
     opened_ = true;
     return 0;
 }
@@ -145,6 +151,7 @@ void GuestGfx::handleInterrupt() {
     std::unique_lock lock(mutex_);
     if (cid >= 0 && cid < kCids) {
         ++irqs_[cid];
+        irqsSeen_[cid].store(irqs_[cid], std::memory_order_release);
         // A writer's whole chunks go out from here, on the vCPU the request
         // came to, as a guest's driver answers in its interrupt path: the
         // writer is not woken for each one.
@@ -313,6 +320,7 @@ int GuestGfx::read(int cid, std::span<uint8_t> out) {
 // Stream mode: each interrupt is the host asking for exactly one data
 // command; after a read command the next interrupt also brings the chunk.
 int GuestGfx::waitToken(int cid, Conn& c) {
+    spinForInterrupts(cid, c.answered + 1);
     if (!waitInterrupts(cid, c.answered + 1, timeout)) return kTimedOut;
     if (c.awaitingReply) {
         std::span<uint8_t> s = slot(cid);
@@ -322,6 +330,23 @@ int GuestGfx::waitToken(int cid, Conn& c) {
         c.awaitingReply = false;
     }
     return 0;
+}
+
+// The host asks again within microseconds of its last answer when it only
+// takes the bytes: a short spin (yielding, so that on one processor the host
+// runs meanwhile) spares the writer a sleep and its wake-up; a slower host
+// finds it asleep as before.
+void GuestGfx::spinForInterrupts(int cid, uint64_t count) const {
+    if (!spin_) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+    for (int i = 1; irqsSeen_[cid].load(std::memory_order_acquire) < count; ++i) {
+        if (i % 64 != 0) {
+            xplCpuPause();
+            continue;
+        }
+        if (std::chrono::steady_clock::now() > until) return;
+        std::this_thread::yield();
+    }
 }
 
 // Once the host asked, the slot is the guest's until its data command: bytes

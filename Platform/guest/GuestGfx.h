@@ -9,6 +9,7 @@
 // write of guest code running on a vCPU. One thread drives a connection at a time.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -94,6 +95,8 @@ private:
     static void onInterrupt(void* self);
     void handleInterrupt();
     int waitToken(int cid, Conn& c);
+    // Spins briefly until `count` interrupts of the cid are counted.
+    void spinForInterrupts(int cid, uint64_t count) const;
     int streamWrite(int cid, Conn& c, std::span<const uint8_t> data);
     int sendChunks(int cid, Conn& c, std::span<const uint8_t> data, size_t* sent);
     void sendPendingChunks(int cid, Conn& c, std::unique_lock<std::mutex>& lock);
@@ -115,7 +118,9 @@ private:
     std::span<uint8_t> big_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
-    uint64_t irqs_[kCids] = {};  // guarded by mutex_
-    int handling_ = 0;           // handler calls between their start and their count; guarded by mutex_
+    uint64_t irqs_[kCids] = {};                   // guarded by mutex_
+    std::atomic<uint64_t> irqsSeen_[kCids] = {};  // irqs_ as last counted, for a wait that spins first
+    bool spin_ = false;                           // more than one processor to run on
+    int handling_ = 0;  // handler calls between their start and their count; guarded by mutex_
     Conn conns_[kCids];
 };

@@ -1,6 +1,12 @@
 #include "guest/GuestInp.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 
 #include "vmsg/Vmsg.h"
 
@@ -25,6 +31,28 @@ uint32_t word(std::span<const uint8_t> m, size_t at) { return vmsgGetU32(m.data(
 
 bool zeros(std::span<const uint8_t> m) {
     return std::all_of(m.begin(), m.end(), [](uint8_t b) { return b == 0; });
+}
+
+// TVX_GUEST_TOUCH_STAMP names a FIFO (or file) that gets, per touch table the
+// agent reads, its CLOCK_MONOTONIC time in ns and the number of touched slots
+// (two little-endian u64): a benchmark's view of input before any drawing. The
+// write never blocks the vCPU; a stamp that does not fit is dropped.
+int stampFd() {
+    static const int fd = [] {
+        const char* path = std::getenv("TVX_GUEST_TOUCH_STAMP");
+        return path != nullptr && path[0] != '\0' ? ::open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    }();
+    return fd;
+}
+
+void stampTouch(const GuestInpEvent& e) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    uint64_t record[2] = {uint64_t(now.tv_sec) * 1000000000u + uint64_t(now.tv_nsec), 0};
+    for (const auto& slot : e.touch) record[1] += slot[0] != 0x7FFFFFFF && slot[1] != 0x7FFFFFFF ? 1 : 0;
+    ssize_t n = 0;
+    do n = ::write(stampFd(), record, sizeof record);
+    while (n < 0 && errno == EINTR);
 }
 
 }  // namespace
@@ -99,6 +127,7 @@ int GuestInp::cid() const {
 
 bool GuestInp::onMessage(int cid, std::span<const uint8_t> message) {
     GuestInpEvent e = guestInpParse(message);
+    if (e.type == 2 && !e.malformed && stampFd() >= 0) stampTouch(e);
     std::lock_guard lock(mutex_);
     if (listener_) listener_(e);
     if (!keepAll_) events_.clear();

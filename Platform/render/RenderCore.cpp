@@ -85,16 +85,26 @@ uint32_t decodeTexel(const uint8_t* p, unsigned format, unsigned type) {
 void decodeRect(Texture& t, int x0, int y0, int w, int h) {
     const Level& l = t.levels[0];
     if (l.compressed) return;
-    bool opaque = true;
+    uint32_t alpha = 0xFF000000u;
+    const bool rgba8 = l.type == kUnsignedByte && (l.format == kRgba || l.format == kBgra);
     for (int y = y0; y < y0 + h; ++y) {
         const uint8_t* src = l.bytes.data() + (static_cast<size_t>(y) * l.width + x0) * l.pixelSize;
         uint32_t* dst = t.texels.data() + static_cast<size_t>(y) * l.width + x0;
+        if (rgba8) {
+            // The frames of a stream: a loop without the per-texel format switch, which the compiler vectorises.
+            const int r = l.format == kRgba ? 0 : 2, b = 2 - r;
+            for (int x = 0; x < w; ++x, src += 4) {
+                dst[x] = packRgba(src[r], src[1], src[b], src[3]);
+                alpha &= dst[x];
+            }
+            continue;
+        }
         for (int x = 0; x < w; ++x, src += l.pixelSize) {
             dst[x] = decodeTexel(src, l.format, l.type);
-            opaque = opaque && (dst[x] >> 24) == 255;
+            alpha &= dst[x];
         }
     }
-    t.opaque = t.opaque && opaque;
+    t.opaque = t.opaque && alpha == 0xFF000000u;
 }
 
 // After level 0 got new storage: a fresh sampling copy.
@@ -132,9 +142,28 @@ unsigned writeSubImage(Texture& t, int level, int64_t x, int64_t y, int64_t w, i
     const uint64_t rowBytes = static_cast<uint64_t>(w) * l.pixelSize;
     if (rowBytes * static_cast<uint64_t>(h) != bytes || pixels == nullptr)
         return bytes == 0 && w * h == 0 ? 0 : kInvalidValue;
-    for (int64_t row = 0; row < h; ++row)
-        std::memcpy(l.bytes.data() + ((y + row) * l.width + x) * l.pixelSize, pixels + row * rowBytes, rowBytes);
-    if (level == 0) decodeRect(t, static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+    if (level != 0) {
+        for (int64_t row = 0; row < h; ++row)
+            std::memcpy(l.bytes.data() + ((y + row) * l.width + x) * l.pixelSize, pixels + row * rowBytes, rowBytes);
+        return 0;
+    }
+    // A stream sends its whole frame for a change of a few rows (a touch's dot):
+    // only the rows that differ are copied and decoded again.
+    for (int64_t row = 0; row < h;) {
+        uint8_t* to = l.bytes.data() + ((y + row) * l.width + x) * l.pixelSize;
+        if (std::memcmp(to, pixels + row * rowBytes, rowBytes) == 0) {
+            ++row;
+            continue;
+        }
+        int64_t end = row;
+        for (; end < h; ++end) {
+            to = l.bytes.data() + ((y + end) * l.width + x) * l.pixelSize;
+            if (std::memcmp(to, pixels + end * rowBytes, rowBytes) == 0) break;
+            std::memcpy(to, pixels + end * rowBytes, rowBytes);
+        }
+        decodeRect(t, static_cast<int>(x), static_cast<int>(y + row), static_cast<int>(w), static_cast<int>(end - row));
+        row = end;
+    }
     return 0;
 }
 

@@ -108,22 +108,27 @@ XImage* imageForWindow(X11Presenter::State& s) {
     return s.image;
 }
 
-// Draws the last frame scaled into the window; under the state's mutex.
-void draw(X11Presenter::State& s) {
+// Scales rows `first` to `last` of the last frame into the window's image (the
+// image's rows that sample them) and puts that band; under the state's mutex.
+void drawRows(X11Presenter::State& s, int first, int last) {
     if (s.last.empty() || s.windowW < 1 || s.windowH < 1) return;
     XImage* image = imageForWindow(s);
     if (image == nullptr) return;
-    scaleFrame(s.last.data(), s.lastW, s.lastH, reinterpret_cast<uint32_t*>(image->data), image->width, image->height);
+    int top = 0, bottom = 0;
+    scaleFrameRows(s.last.data(), s.lastW, s.lastH, reinterpret_cast<uint32_t*>(image->data), image->width,
+                   image->height, first, last, &top, &bottom);
+    if (bottom <= top) return;
+    const auto w = static_cast<unsigned>(image->width), h = static_cast<unsigned>(bottom - top);
     if (s.attached) {
-        XShmPutImage(s.display, s.window, s.gc, image, 0, 0, 0, 0, static_cast<unsigned>(image->width),
-                     static_cast<unsigned>(image->height), False);
+        XShmPutImage(s.display, s.window, s.gc, image, 0, top, 0, top, w, h, False);
         XSync(s.display, False);  // the server has read the segment before it is written again
     } else {
-        XPutImage(s.display, s.window, s.gc, image, 0, 0, 0, 0, static_cast<unsigned>(image->width),
-                  static_cast<unsigned>(image->height));
+        XPutImage(s.display, s.window, s.gc, image, 0, top, 0, top, w, h);
         XFlush(s.display);
     }
 }
+
+void draw(X11Presenter::State& s) { drawRows(s, 0, s.lastH - 1); }
 
 // Takes the queued events of the window; true when the last frame must be drawn again.
 bool takeEvents(X11Presenter::State& s) {
@@ -177,9 +182,21 @@ void turnFrame(const uint32_t* src, int sw, int sh, int orientation, std::vector
 }
 
 void scaleFrame(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh) {
-    if (sw < 1 || sh < 1 || dw < 1 || dh < 1) return;
+    int top = 0, bottom = 0;
+    scaleFrameRows(src, sw, sh, dst, dw, dh, 0, sh - 1, &top, &bottom);
+}
+
+void scaleFrameRows(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, int first, int last, int* top,
+                    int* bottom) {
+    *top = *bottom = 0;
+    if (sw < 1 || sh < 1 || dw < 1 || dh < 1 || first > last || last < 0 || first >= sh) return;
+    first = std::max(first, 0);
+    last = std::min(last, sh - 1);
     if (sw == dw && sh == dh) {
-        std::memcpy(dst, src, static_cast<size_t>(sw) * sh * 4);
+        std::memcpy(dst + static_cast<size_t>(first) * sw, src + static_cast<size_t>(first) * sw,
+                    static_cast<size_t>(sw) * (last - first + 1) * 4);
+        *top = first;
+        *bottom = last + 1;
         return;
     }
     // Fixed point, 8 fraction bits: sample centres mapped onto the source.
@@ -189,10 +206,15 @@ void scaleFrame(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int 
         x0[static_cast<size_t>(x)] = std::min(at >> 8, sw - 1);
         fx[static_cast<size_t>(x)] = x0[static_cast<size_t>(x)] + 1 < sw ? (at & 255) : 0;
     }
+    *top = dh;
     for (int y = 0; y < dh; ++y) {
         const int at = std::max(0, static_cast<int>(((2LL * y + 1) * sh * 256 / (2LL * dh)) - 128));
         const int y0 = std::min(at >> 8, sh - 1);
         const int fy = y0 + 1 < sh ? (at & 255) : 0;
+        // A row that samples none of the changed rows keeps what it shows.
+        if (y0 > last || (fy != 0 ? y0 + 1 : y0) < first) continue;
+        *top = std::min(*top, y);
+        *bottom = y + 1;
         const uint32_t* r0 = src + static_cast<size_t>(y0) * sw;
         const uint32_t* r1 = fy != 0 ? r0 + sw : r0;
         uint32_t* out = dst + static_cast<size_t>(y) * dw;
@@ -204,13 +226,14 @@ void scaleFrame(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int 
             for (int shift = 0; shift < 32; shift += 8) {
                 const int c00 = (p00 >> shift) & 255, c01 = (p01 >> shift) & 255;
                 const int c10 = (p10 >> shift) & 255, c11 = (p11 >> shift) & 255;
-                const int top = c00 * (256 - f) + c01 * f, bottom = c10 * (256 - f) + c11 * f;
-                const int c = (top * (256 - fy) + bottom * fy + (1 << 15)) >> 16;
+                const int top0 = c00 * (256 - f) + c01 * f, bottom0 = c10 * (256 - f) + c11 * f;
+                const int c = (top0 * (256 - fy) + bottom0 * fy + (1 << 15)) >> 16;
                 v |= static_cast<uint32_t>(c) << shift;
             }
             out[x] = v;
         }
     }
+    if (*bottom == 0) *top = 0;
 }
 
 std::unique_ptr<X11Presenter> X11Presenter::open(unsigned long window, int width, int height) {
@@ -261,12 +284,34 @@ void X11Presenter::present(const uint32_t* pixels, int width, int height) {
     if (width < 1 || height < 1) return;
     State& s = *s_;
     std::lock_guard lock(s.mutex);
-    s.last.assign(pixels, pixels + static_cast<size_t>(width) * height);
-    s.lastW = width;
-    s.lastH = height;
+    // Only the rows that changed since the last frame are scaled and put again
+    // (a touch's dot changes a few); a new size, a resize or an expose draws all.
+    const size_t n = static_cast<size_t>(width) * height;
+    int first = 0, last = height - 1;
+    const bool same = s.lastW == width && s.lastH == height && s.last.size() == n;
+    if (same) {
+        const auto row = [&](int y) {
+            return std::memcmp(&s.last[static_cast<size_t>(y) * width], pixels + static_cast<size_t>(y) * width,
+                               static_cast<size_t>(width) * 4) == 0;
+        };
+        while (first < height && row(first)) ++first;
+        while (last >= first && row(last)) --last;
+        if (first <= last)
+            std::memcpy(&s.last[static_cast<size_t>(first) * width], pixels + static_cast<size_t>(first) * width,
+                        static_cast<size_t>(width) * (last - first + 1) * 4);
+    } else {
+        s.last.assign(pixels, pixels + n);
+        s.lastW = width;
+        s.lastH = height;
+    }
     if (s.window == 0) return;
-    takeEvents(s);
-    if (s.window != 0) draw(s);
+    const int imageW = s.image != nullptr ? s.image->width : 0, imageH = s.image != nullptr ? s.image->height : 0;
+    const bool redraw = takeEvents(s) || imageW != std::max(1, s.windowW) || imageH != std::max(1, s.windowH);
+    if (s.window == 0) return;
+    if (!same || redraw)
+        draw(s);
+    else if (first <= last)
+        drawRows(s, first, last);
 }
 
 }  // namespace rdr

@@ -33,6 +33,10 @@ private:
 
 // Scales a frame to w x h (bilinear; a copy at the same size). For the tests too.
 void scaleFrame(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh);
+// The same for the destination rows that sample source rows `first` to `last`
+// only; [*top, *bottom) are the rows written (empty: both 0).
+void scaleFrameRows(const uint32_t* src, int sw, int sh, uint32_t* dst, int dw, int dh, int first, int last, int* top,
+                    int* bottom);
 
 // The frame buffer as the guest's display shows it in an orientation (0-3):
 // turned back by that many quarter turns anticlockwise, so a guest drawing

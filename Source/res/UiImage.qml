@@ -21,5 +21,9 @@ Image {
           : "qrcAssets/" + asset + extn
     opacity: enabled ? 1 : 0.5
     smooth: true
-    mipmap: true
+    // Decoded at the size it is drawn, a picture needs no mipmaps: they would take it out of the
+    // shared texture atlas and cost a texture, a mip chain and shader variants of its own in the
+    // first frame. Only a picture drawn at under half its decoded size uses them. Not read from
+    // sourceSize: a synchronous load that the change of mipmap starts signals it again.
+    mipmap: width * 2 < pImageWidth || height * 2 < pImageHeight
 }

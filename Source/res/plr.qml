@@ -229,14 +229,21 @@ ApplicationWindow {
     // guest's report, or after a while should that report never come.
     function fShowSplitScreenOverlay(show) {
         if (!show) {
-            splitScreenOverlay.visible = false
+            if (pSplitScreenOverlay)
+                pSplitScreenOverlay.visible = false
             return
         }
+        // Built on its first use: a window hidden at start would cost the first frame its creation.
+        if (!pSplitScreenOverlay)
+            pSplitScreenOverlay = splitScreenOverlayComponent.createObject(root)
+        var overlay = pSplitScreenOverlay
+        if (!overlay)
+            return
         var o = fBackend() ? fBackend().inputWinOffsets : [pLeft, pTop, root.width - pLeft - pRight, root.height - pTop - pBottom]
-        splitScreenOverlay.x = root.x + o[0]; splitScreenOverlay.y = root.y + o[1]
-        splitScreenOverlay.width = Math.max(1, o[2]); splitScreenOverlay.height = Math.max(1, o[3])
-        splitScreenOverlay.visible = true
-        splitScreenOverlay.raise()
+        overlay.x = root.x + o[0]; overlay.y = root.y + o[1]
+        overlay.width = Math.max(1, o[2]); overlay.height = Math.max(1, o[3])
+        overlay.visible = true
+        overlay.raise()
         splitScreenOverlayTimeout.restart()
     }
     function fShowMemoryTrimmedToast(freedMb) { fShowToast(qsTr("Memory trimmed: %1 MB freed").arg(freedMb)) }
@@ -1252,16 +1259,23 @@ ApplicationWindow {
         x: root.pLeft; y: root.pTop
         width: root.width - root.pLeft - root.pRight; height: root.height - root.pTop - root.pBottom
     }
-    Window {
-        id: splitScreenOverlay
-        objectName: "splitScreenOverlay"
-        transientParent: root
-        flags: Qt.Tool | Qt.FramelessWindowHint
-        color: UiTheme.colors.primary100
-        visible: false
-        UiLoadingScreen { anchors.fill: parent; text: "" }
+    property var pSplitScreenOverlay: null
+    Component {
+        id: splitScreenOverlayComponent
+        Window {
+            objectName: "splitScreenOverlay"
+            transientParent: root
+            flags: Qt.Tool | Qt.FramelessWindowHint
+            color: UiTheme.colors.primary100
+            visible: false
+            UiLoadingScreen { anchors.fill: parent; text: "" }
+        }
     }
-    Timer { id: splitScreenOverlayTimeout; interval: 5000; onTriggered: splitScreenOverlay.visible = false }
+    Timer {
+        id: splitScreenOverlayTimeout
+        interval: 5000
+        onTriggered: if (root.pSplitScreenOverlay) root.pSplitScreenOverlay.visible = false
+    }
     // The settings window is built when first opened and dropped when closed.
     Loader {
         id: settingsLoader

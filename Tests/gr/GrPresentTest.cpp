@@ -124,6 +124,26 @@ TEST(GrPresent, FramesReachTheWindow) {
                              halfSeen.data(), kW * 2),
               0);
 
+    // A frame that differs in a few rows only (a touch's dot): those rows are
+    // decoded and put again, scaled into the half window; the rest stays.
+    std::vector<uint8_t> dotted = image;
+    for (int y = 180; y < 200; ++y)
+        for (int x = 200; x < 220; ++x) {
+            uint8_t* p = &dotted[(static_cast<size_t>(y) * kW + x) * 4];
+            p[0] = 255, p[1] = 20, p[2] = 20;
+        }
+    ASSERT_EQ(guest.showImage(dotted.data(), kW, kH), 0);
+    ASSERT_TRUE(lib.waitFrames(2, 10000));
+    bool dot = false;
+    for (int i = 0; i < 100 && !dot; ++i) {
+        dot = near(pixel(105, 95), 255, 20, 20);
+        if (!dot) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(dot) << "the changed rows reach the window";
+    EXPECT_TRUE(near(pixel(60, 95), 60 * 2 * 255 / kW, 95 * 2 * 255 / kH, 160)) << "beside the dot, its rows kept";
+    EXPECT_TRUE(near(pixel(10, 60), 250, 200, 40) && near(pixel(150, 110), 150 * 2 * 255 / kW, 110 * 2 * 255 / kH, 160))
+        << "the rows above it kept";
+
     socket.close();
     ASSERT_TRUE(socket.waitFreed());
     lib.stop();

@@ -155,6 +155,50 @@ TEST_F(HstSocketFixture, LargeReceiveTakesTheSlotThenOneMoreChunk) {
     EXPECT_EQ(driver_.interrupts(1), before + 2);
 }
 
+// Receives one after another on a big slot, each seeing the guest's bytes
+// whatever came before: a second large receive into the kept gather buffer,
+// a larger one (the buffer grows), a full chunk taken from the slot, a large
+// one after it, one after a timed peek that ran out, a short chunk.
+TEST_F(HstSocketFixture, ReceivesAroundLargeOnesSeeTheGuestsBytes) {
+    const int cid = 127;
+    const size_t slot = 0x400000;
+    HstSocketHost* s = open(cid, false);
+    ASSERT_NE(s, nullptr);
+    syncTokens(cid);
+    struct Step {
+        size_t size;
+        bool timedPeekFirst;
+    };
+    const Step steps[] = {{0x500000, false}, {0x500000, false}, {0x700000, false}, {slot, false},
+                          {0x500000, false}, {0x500000, true},  {0x100, false},    {0x600000, false}};
+    uint8_t seed = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << int{seed} << ", " << step.size << " bytes");
+        const std::vector<uint8_t> data = pattern(step.size, ++seed);
+        const int32_t n = static_cast<int32_t>(step.size);
+        if (step.timedPeekFirst) {
+            void* p = nullptr;
+            EXPECT_EQ(s->peekTimed(4, &p, 0), 110);
+        }
+        // As the test renderer takes a message: one within the slot whole by
+        // peek, a larger one by receive only.
+        auto host = std::async(std::launch::async, [s, n] {
+            void* p = nullptr;
+            int rc = s->peek(n <= 0x400000 ? n : 8, &p);
+            if (rc == 0) rc = s->recv(n, &p);
+            std::vector<uint8_t> got;
+            if (rc == 0) got.assign(static_cast<uint8_t*>(p), static_cast<uint8_t*>(p) + n);
+            return std::pair{rc, got};
+        });
+        for (size_t at = 0; at < data.size(); at += slot)
+            answer(cid, std::vector<uint8_t>(data.begin() + at, data.begin() + std::min(data.size(), at + slot)));
+        ASSERT_TRUE(finishes(host));
+        auto [rc, got] = host.get();
+        ASSERT_EQ(rc, 0);
+        EXPECT_TRUE(got == data);
+    }
+}
+
 // The guest's driver cuts chunks where the slot fills, not where its writes
 // end: two writes of 0x30000 bytes and a flush arrive as 0x40000 and 0x20000.
 TEST_F(HstSocketFixture, GuestStreamChunksFillTheSlotAcrossWrites) {

@@ -96,6 +96,23 @@ TEST(UiComponents, ButtonTakesItsSizeFromTheTheme) {
     }
 }
 
+// A mipmapped picture leaves the texture atlas and costs the first frame a texture and shader
+// variants of its own: only one drawn at under half its decoded size has mipmaps.
+TEST(UiComponents, ImageHasMipmapsOnlyWhenDrawnAtUnderHalfItsDecodedSize) {
+    uitest::start();
+    struct Case {
+        const char* size;  // the item's size beside pImageWidth x pImageHeight 16 x 16
+        bool mipmap;
+    };
+    for (const Case& c : {Case{"", false}, Case{"width: 9; height: 9", false}, Case{"width: 16; height: 7", true},
+                          Case{"width: 7; height: 16", true}, Case{"width: 32; height: 32", false}}) {
+        std::unique_ptr<QObject> image(uitest::create(
+            QStringLiteral("import QtQuick\nUiImage { asset: 'Close'; %1 }").arg(QLatin1String(c.size)).toUtf8()));
+        ASSERT_TRUE(image) << c.size;
+        EXPECT_EQ(image->property("mipmap").toBool(), c.mipmap) << c.size;
+    }
+}
+
 TEST(UiComponents, ToastStaysAtLeastTwiceTheFadeTime) {
     uitest::start();
     std::unique_ptr<QObject> toast(uitest::create("import QtQuick\nUiToast {}"));

@@ -132,6 +132,9 @@ void plrRepositionChildWindows() {
     plrStreamWindowRepositioned();
     plrInterstitialAdRepositionUi(plrGetInterstitialAds());
     plrOnboardingRepositionWindow();
+    // The main window's move message comes before its size message, so the browser placed itself on
+    // the input window's old rectangle; it follows the new one here.
+    plrBrowserWindowReposition();
 }
 
 // The key-map overlay covers the guest view but for the split-screen ad strip on its left.

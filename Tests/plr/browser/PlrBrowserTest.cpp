@@ -139,12 +139,23 @@ TEST_F(PlrBrowserXvfb, TheRuleOfTheHostIsTheUserAgentThePageServerSees) {
     EXPECT_EQ(QString::fromStdString(server.agent("/plain")),
               g_plr->plrBackend->property("pBrowserUserAgent").toString());
 
-    // It lies over the guest view.
-    const QRect guest(g_plr->inputWindow->mapToGlobal(QPoint(0, 0)), g_plr->inputWindow->size());
-    ASSERT_TRUE(tvxtest::pumpUntil([&] { return browser()->geometry() == guest; }, std::chrono::seconds(5)))
-        << browser()->geometry().x() << "," << browser()->geometry().y() << " " << browser()->width() << "x"
-        << browser()->height() << " guest " << guest.x() << "," << guest.y() << " " << guest.width() << "x"
-        << guest.height();
+    // It lies over the guest view, also after the main window was resized.
+    auto overGuest = [&] {
+        const QRect guest(g_plr->inputWindow->mapToGlobal(QPoint(0, 0)), g_plr->inputWindow->size());
+        const bool over = tvxtest::pumpUntil([&] { return browser()->geometry() == guest; }, std::chrono::seconds(5));
+        EXPECT_TRUE(over) << browser()->geometry().x() << "," << browser()->geometry().y() << " " << browser()->width()
+                          << "x" << browser()->height() << " guest " << guest.x() << "," << guest.y() << " "
+                          << guest.width() << "x" << guest.height();
+        return over;
+    };
+    ASSERT_TRUE(overGuest());
+    const QSize guestSize = g_plr->inputWindow->size(), mainSize = g_plr->mainWindow->size();
+    g_plr->mainWindow->resize(mainSize - QSize(120, 60));
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return g_plr->inputWindow->size() != guestSize; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(overGuest());
+    g_plr->mainWindow->resize(mainSize);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return g_plr->inputWindow->size() == guestSize; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(overGuest());
 
     // The server answering is not the page shown: wait until the view has drawn the second page.
     auto shows = [&](const QString& title) {

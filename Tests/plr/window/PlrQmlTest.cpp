@@ -4,6 +4,7 @@
 // show, and screenshots of them under Xvfb.
 #include <gtest/gtest.h>
 
+#include <private/qqmlmetatype_p.h>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDirIterator>
@@ -286,6 +287,26 @@ TEST(PlrQmlContract, EmptyFunctionsAreListedAsPending) {
         }
     }
     EXPECT_EQ(files, 7);
+}
+
+// Every QML file of the player's resources comes compiled ahead into the program, so that no
+// window parses and compiles its QML when it is first made (nor depends on a disk cache that
+// other builds of the player overwrite). A resource set added without the compilation fails here.
+TEST(PlrQmlContract, EveryResourceQmlFileIsCompiledAhead) {
+    std::vector<std::string> notCompiled;
+    int files = 0;
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.startsWith(QLatin1String(":/qt-project.org/"))) continue;  // Qt's own
+        ++files;
+        QQmlMetaType::CachedUnitLookupError error = QQmlMetaType::CachedUnitLookupError::NoError;
+        if (QQmlMetaType::findCachedCompilationUnit(QUrl(QLatin1String("qrc") + path), &error) == nullptr)
+            notCompiled.push_back(path.toStdString());
+    }
+    // The window's, the toolkit's, the key-map editor's and the macro windows' files at least.
+    EXPECT_GT(files, 120);
+    EXPECT_TRUE(notCompiled.empty()) << notCompiled.size() << " not compiled ahead, e.g. " << notCompiled.front();
 }
 
 // --- The bars' buttons (QTest clicks; XvfbClicks below does the same with real X input) ---
@@ -926,6 +947,23 @@ public:
 private:
     Display* display_;
 };
+
+// The overlay that covers a display-size change is no window of the start (it is built when first
+// shown): it covers the guest view, hides at the guest's report, and the one window serves again.
+TEST_F(PlrQmlTest, SplitScreenOverlayCoversTheGuestViewAndHidesAgain) {
+    QObject* root = g_plr->qmlRoot;
+    invoke(root, "fShowSplitScreenOverlay", {false});  // a hide with none shown is harmless
+    invoke(root, "fShowSplitScreenOverlay", {true});
+    QQuickWindow* overlay = waitForWindow(QStringLiteral("splitScreenOverlay"));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_GT(overlay->width(), 1) << "it covers the guest view";
+    EXPECT_LE(overlay->width(), g_plr->mainWindow->width());
+    invoke(root, "fShowSplitScreenOverlay", {false});
+    EXPECT_TRUE(waitGone(QStringLiteral("splitScreenOverlay")));
+    invoke(root, "fShowSplitScreenOverlay", {true});
+    EXPECT_EQ(waitForWindow(QStringLiteral("splitScreenOverlay")), overlay) << "the one window serves again";
+    invoke(root, "fShowSplitScreenOverlay", {false});
+}
 
 TEST_F(PlrQmlTest, XvfbClicksOnTheBars) {
     if (!onXcb()) GTEST_SKIP() << "needs an X display";
