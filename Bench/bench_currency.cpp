@@ -3,11 +3,6 @@
 // waited for to its 10-s time-out (target <= 1.1x: the images share one deadline).
 // The cloud is the tests' scripted HTTPS server (Tests/cld/cld_server.py); the
 // images come from its second address, which answers nothing.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -23,6 +18,7 @@
 #include <mutex>
 #include <string>
 
+#include "BenchCloudServer.h"
 #include "BenchSupport.h"
 #include "cld/Cld.h"
 #include "conf/Conf.h"
@@ -31,8 +27,6 @@
 #include "plr/PlrPayloadCipher.h"
 #include "win/WinRegistry.h"
 #include "xpl/Xreg.h"
-
-extern char** environ;
 
 // The camera, which the store module's objects pull in late, needs the guest-call handlers: one
 // reference from here keeps them in the first pass over the archives.
@@ -50,44 +44,7 @@ int fail(const char* what) {
     return 1;
 }
 
-int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
-
 void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-
-// Starts the scripted server; its port, or 0.
-int startServer(const std::string& dir, const std::string& rules) {
-    const std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
-    run("openssl req -x509 " + ec + " -keyout " + dir + "/ca.key -out " + dir + "/ca.pem -days 2 -subj /CN=bench-ca");
-    run("openssl req " + ec + " -keyout " + dir + "/server.key -out " + dir + "/server.csr -subj /CN=127.0.0.1");
-    write(dir + "/ext.cnf", "subjectAltName=IP:127.0.0.1,IP:127.0.0.2\nbasicConstraints=CA:FALSE\n");
-    run("openssl x509 -req -in " + dir + "/server.csr -CA " + dir + "/ca.pem -CAkey " + dir +
-        "/ca.key -CAcreateserial -out " + dir + "/server.pem -days 2 -extfile " + dir + "/ext.cnf");
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    // The server must not hold its own input's other end, or it never sees this program end.
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string cert = dir + "/server.pem", key = dir + "/server.key", log = dir + "/requests.log";
-    // The system's interpreter, not a version manager's shim that may stand first on the path.
-    const char* python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-    const char* argv[] = {python, TVX_CLD_SERVER, cert.c_str(), key.c_str(), log.c_str(), rules.c_str(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, python, &actions, nullptr, const_cast<char**>(argv), environ) != 0) return 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    // Its input stays open for the program's life: the server ends when the program does.
-    char line[64] = {};
-    FILE* f = fdopen(out[0], "r");
-    if (!f || !std::fgets(line, sizeof line, f)) return 0;
-    int port = 0;
-    std::sscanf(line, "PORT %d", &port);
-    return port;
-}
 
 std::string userDataReply() {
     boost::json::array offers;
@@ -150,7 +107,7 @@ int main(int argc, char** argv) {
     xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", env.file("data"));
     if (!plrSetPayloadPassphrase("0f8a2c4e-1b3d-4f5a-9c7e-2d4b6f8a0c1e")) return fail("the payload passphrase");
     const std::string rules = env.file("rules.json");
-    const int port = startServer(env.dir(), rules);
+    const int port = tvxbench::startCloudServer(env.dir(), rules);
     if (port == 0) return fail("the scripted server did not start");
     g_imageBase = "https://127.0.0.2:" + std::to_string(port);
     write(env.file("tarvix.conf"), "tvx.instance.Pie64.display_name=\"Pie64\"\n");

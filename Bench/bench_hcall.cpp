@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     // The target is on the structural floor: the format's own walk and copies
     // alone take several memcpys of the message.
     reporter.printRatio("BM_StructuralFloor", "BM_CopyFloor", 0);
-    reporter.printRatio("BM_Decode10", "BM_StructuralFloor", 1.3);
+    reporter.printRatio("BM_Decode10", "BM_StructuralFloor", 1.15);
     reporter.printRatio("BM_Decode10", "BM_CopyFloor", 0);
     reporter.printRatio("BM_Decode10Fresh", "BM_StructuralFloor", 0);
     reporter.printRatio("BM_Decode10Fresh", "BM_CopyFloor", 0);

@@ -5,7 +5,9 @@
 // same pages (the copy into the ring and the copy out of it are the design, so
 // that pipe is what pipe mode can at best reach). Frames per second are
 // reported as "fps".
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -211,12 +213,24 @@ int main(int argc, char** argv) {
     for (const char* run : {"BM_FramePipe/127/0/0/real_time", "BM_FramePipe/127/1/0/real_time",
                             "BM_FramePipe/127/1/131072/real_time", "BM_FramePipe/5/1/131072/real_time"}) {
         reporter.printRatio(run, "BM_FrameFloor/real_time", 2.0);
-        reporter.printRatio(run, "BM_PipeFloor/64/real_time", run == goal ? 1.5 : 0);
+        reporter.printRatio(run, "BM_PipeFloor/64/real_time", run == goal ? 1.3 : 0);
     }
     reporter.printRatio("BM_PipeFloor/64/real_time", "BM_FrameFloor/real_time", 0);
+    // Each size against its memcpy, and the time per MB of each: linear when
+    // they stay together from 1 MB to 1080p (one chunk up to 4 MB, two above).
+    double fastest = 0, slowest = 0;
     for (int64_t n : kStreamSizes) {
         std::string size = std::to_string(n);
-        reporter.printRatio("BM_FrameStream/" + size + "/real_time", "BM_CopyFloor/" + size + "/real_time", 4.0);
+        reporter.printRatio("BM_FrameStream/" + size + "/real_time", "BM_CopyFloor/" + size + "/real_time", 2.5);
+        const double ns = reporter.timeOf("BM_FrameStream/" + size + "/real_time");
+        if (ns <= 0) continue;
+        const double perMb = ns / (double(n) / (1 << 20));
+        std::printf("stream frame of %.1f MB: %.1f us per MB\n", double(n) / (1 << 20), perMb / 1000);
+        fastest = fastest == 0 ? perMb : std::min(fastest, perMb);
+        slowest = std::max(slowest, perMb);
     }
+    if (fastest > 0)
+        std::printf("stream frames' time per MB, slowest size / fastest: %.2f (linear: target <= 1.30) %s\n",
+                    slowest / fastest, slowest / fastest <= 1.3 ? "ok" : "OVER");
     return 0;
 }

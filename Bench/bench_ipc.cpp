@@ -15,12 +15,16 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "conf/Conf.h"
 #include "ipc/Ipc.h"
+#include "mns/Mns.h"
 #include "plr/PlrIpc.h"
 #include "plr/client/PlrClient.h"
 #include "xpl/Xpl.h"
@@ -28,6 +32,7 @@
 namespace {
 
 std::string g_dir;
+constexpr const char* kBenchInstance = "Pie64_29";
 
 // Counts the packets a server has handled and lets the sender wait for the next.
 class Handled {
@@ -371,12 +376,35 @@ void BM_EncodeTouchPacket(benchmark::State& state) {
     for (auto _ : state) plrMnsSyncTouchEventRpc(&client, points.data(), uint32_t(points.size()));
 }
 
-void BM_DecodeTouchPacket(benchmark::State& state) {
+std::vector<uint8_t> touchPointsPacket() {
     std::vector<uint8_t> points = touchPoints();
-    std::vector<uint8_t> packet = encoded(*plrFindIpcCall(PLR_IPC_MNS_SYNC_TOUCH_EVENT),
-                                          {IpcArg::ofBlock(points.data(), uint32_t(points.size()))});
+    return encoded(*plrFindIpcCall(PLR_IPC_MNS_SYNC_TOUCH_EVENT),
+                   {IpcArg::ofBlock(points.data(), uint32_t(points.size()))});
+}
+
+// The player's decoder of the touch packet to its handler, which takes the
+// points of the sync's leader (main makes this thread the leader's sender)
+// into the input mapping.
+void BM_DecodeTouchPacket(benchmark::State& state) {
+    const std::vector<uint8_t> packet = touchPointsPacket();
     for (auto _ : state)
         benchmark::DoNotOptimize(plrDecode(nullptr, packet.data(), uint32_t(packet.size()), nullptr, 0));
+}
+
+// Its floor: the same bytes parsed by hand (the header's opcode and length, the
+// block's length, each bound checked once) and the same handler called.
+void BM_DecodeTouchPacketByHand(benchmark::State& state) {
+    const std::vector<uint8_t> packet = touchPointsPacket();
+    const uint8_t* p = packet.data();
+    const uint32_t size = uint32_t(packet.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p);
+        if (size < IPC_HEADER_LEN + 4 || ipcGetU32(p) != PLR_IPC_MNS_SYNC_TOUCH_EVENT || ipcGetU32(p + 4) != size)
+            continue;
+        const uint32_t n = ipcGetU32(p + IPC_HEADER_LEN);
+        if (n > size - IPC_HEADER_LEN - 4) continue;
+        plrMnsSyncTouchEventClbk(p + IPC_HEADER_LEN + 4, n);
+    }
 }
 
 BENCHMARK(BM_RawLocalSocketPacket)->UseRealTime();
@@ -388,6 +416,7 @@ BENCHMARK(BM_IpcServerThroughput16)->UseRealTime();
 BENCHMARK(BM_CopyTouchPacket);
 BENCHMARK(BM_EncodeTouchPacket);
 BENCHMARK(BM_DecodeTouchPacket);
+BENCHMARK(BM_DecodeTouchPacketByHand);
 
 }  // namespace
 
@@ -395,6 +424,26 @@ int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     g_dir = env.dir();
     QCoreApplication app(argc, argv);
+    // This process follows a sync led by "this thread" (a sender of pid 0, as
+    // calls made outside the server threads are): the touch handler then takes
+    // the decoded points, as a follower's does, instead of refusing them with
+    // an error line per packet.
+    // The macro module keeps its files in the data folder: one of the bench's own.
+    std::filesystem::create_directories(env.file("data"));
+    std::ofstream(env.file("config/registry.json"))
+        << "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tarvix_vrd\": {\"UserDefinedDir\": {\"type\": \"REG_SZ\", "
+           "\"data\": \""
+        << env.file("data") << "\"}}}\n";
+    std::ofstream(env.file("data/tarvix.conf"))
+        << "tvx.instance." << kBenchInstance << ".display_name=\"" << kBenchInstance << "\"\n";
+    if (confInit(env.file("data/tarvix.conf"), false, false) != 0 || confSetCurrentInstance(kBenchInstance) != 0) {
+        std::fprintf(stderr, "ERROR OCCURRED: the configuration did not load\n");
+        return 1;
+    }
+    mnsInit(kBenchInstance, nullptr);
+    const std::vector<uint8_t> start = encoded(*plrFindIpcCall(PLR_IPC_MNS_SYNC_START),
+                                               {IpcArg::ofString("leader"), IpcArg::ofString(kBenchInstance)});
+    plrDecode(nullptr, start.data(), uint32_t(start.size()), nullptr, 0);
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacket/real_time", 1.4);
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacketHandedOff/real_time", 0);
@@ -405,6 +454,7 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_IpcServerThroughput16/real_time", 25000);
     reporter.printRatio("BM_EncodeTouchPacket", "BM_CopyTouchPacket", 0);
     reporter.printRatio("BM_DecodeTouchPacket", "BM_CopyTouchPacket", 0);
+    reporter.printRatio("BM_DecodeTouchPacket", "BM_DecodeTouchPacketByHand", 3.0);
     reporter.printTime("BM_EncodeTouchPacket", 300);
     reporter.printTime("BM_DecodeTouchPacket", 300);
     return 0;

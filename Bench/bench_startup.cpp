@@ -1,9 +1,14 @@
 // The player's start on a private X server: process start to the first frame of
-// its window (the boot screen), beside a bare Qt Quick program that shows one
-// empty window (the floor); and process start to the state Ready on the
+// its window (the boot screen), beside two floors: a bare Qt Quick program that
+// shows one empty window, and one that shows the player's own boot screen with
+// its theme and fonts and nothing else (the scene the player's first frame must
+// draw; each player run is paired with a run of it); and process start to the state Ready on the
 // simulated guest (reported on its own); and, in a running player at the home
-// screen, an XTest click until the guest's touch dot shows under the pointer in
-// the window (p50 and p99 reported). Beside the medians it reports the worst
+// screen, an XTest click until the guest's input agent has the touch (its stamp)
+// and until the touch dot shows under the pointer in the window, beside a raw
+// XTest click on a window of the bench's own (the floor), quiet and with every
+// other CPU busy (p50 and p99 reported, and the player's CPU time per click,
+// which the load does not change). Beside the medians it reports the worst
 // run's ratio (each run against the floor's median) and the resident memory of
 // the player at Ready against the floor's after its first frame: at the Ready
 // line itself, and once the Ready steps have run (they end with the effect
@@ -13,25 +18,30 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
-#include <sys/socket.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "BenchSupport.h"
-#include "PrivateXServer.h"
+#include "BenchTimeServer.h"
+#include "StartupBootFloor.h"
 #include "xpl/Xproc.h"
 
 // Last: Xlib's macros clash with Qt's names.
@@ -39,6 +49,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "BenchPlayers.h"
 #include "XWindows.h"
 
 namespace {
@@ -50,6 +61,7 @@ std::string g_self;
 // Per benchmark: each run's seconds, and the resident memory (kB) it was measured with.
 std::map<std::string, std::vector<double>> g_seconds;
 std::map<std::string, std::vector<double>> g_rssKb;
+const tvxbench::PlayerSite* g_site = nullptr;
 std::string g_data;
 Display* g_display = nullptr;
 
@@ -80,12 +92,7 @@ bool waitFirstFrame(const char* title, Clock::time_point end) {
     return false;
 }
 
-std::string readLog() {
-    std::ifstream in(g_data + "/Logs/Player.log");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readLog() { return g_site->log(); }
 
 size_t countLines(const char* text) {
     const std::string log = readLog();
@@ -97,52 +104,6 @@ size_t countReady() { return countLines("Player state: ready"); }
 // The last of the steps the first Ready runs.
 size_t countReadySteps() { return countLines("Initializing effect ..."); }
 
-// A time server on 127.0.0.1:123 that answers every request with the host's clock.
-class TimeServer {
-public:
-    bool start() {
-        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(123);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return false;
-        thread_ = std::thread([this] { serve(); });
-        return true;
-    }
-    ~TimeServer() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        if (fd_ >= 0) ::close(fd_);
-    }
-
-private:
-    void serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0) continue;
-            unsigned char in[68];
-            sockaddr_in from{};
-            socklen_t fromLength = sizeof from;
-            const ssize_t n = ::recvfrom(fd_, in, sizeof in, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
-            if (n < 48) continue;
-            unsigned char out[48] = {0x24, 1};  // version 4, server; stratum 1
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            const uint64_t ms = uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-            const uint32_t seconds = uint32_t(ms / 1000 + 2208988800u);
-            const uint32_t fraction = uint32_t(((ms % 1000) << 32) / 1000);
-            for (int at : {32, 40}) {
-                for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(seconds >> (24 - 8 * i));
-                for (int i = 0; i < 4; ++i) out[at + 4 + i] = uint8_t(fraction >> (24 - 8 * i));
-            }
-            ::sendto(fd_, out, sizeof out, 0, reinterpret_cast<sockaddr*>(&from), fromLength);
-        }
-    }
-    int fd_ = -1;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
 // VmRSS of a running process in kB; 0 when it cannot be read.
 double residentKb(int pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
@@ -151,43 +112,56 @@ double residentKb(int pid) {
     return 0;
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+using tvxbench::median;
+
+void endProcess(XprocHandle& h) { tvxbench::endPlayer(h); }
+
+// One run: seconds from the start to the first frame, kept under `key` with the
+// resident memory then; -1 when the program did not start, -2 without a frame.
+double startToFirstFrame(const std::vector<std::string>& argv, const char* title, const char* key) {
+    XprocHandle h;
+    const auto start = Clock::now();
+    if (xprocCreate(&h, argv) != 0) return -1;
+    const bool shown = waitFirstFrame(title, start + 60s);
+    const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const double rss = residentKb(h.pid);
+    endProcess(h);
+    if (!shown) return -2;
+    g_seconds[key].push_back(elapsed);
+    g_rssKb[key].push_back(rss);
+    return elapsed;
 }
 
-void endProcess(XprocHandle& h) {
-    xprocKill(&h, 137);
-    unsigned code = 0;
-    xprocWait(&h, &code, 10000);
-}
-
-void runWindow(benchmark::State& state, std::vector<std::string> argv, const char* title, const char* key) {
+void runWindow(benchmark::State& state, const std::vector<std::string>& argv, const char* title, const char* key) {
     for (auto _ : state) {
-        XprocHandle h;
-        const auto start = Clock::now();
-        if (xprocCreate(&h, argv) != 0) {
-            state.SkipWithError("the program did not start");
+        const double s = startToFirstFrame(argv, title, key);
+        if (s < 0) {
+            state.SkipWithError(s == -1 ? "the program did not start" : "no first frame");
             break;
         }
-        const bool shown = waitFirstFrame(title, start + 60s);
-        const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        const double rss = residentKb(h.pid);
-        endProcess(h);
-        if (!shown) {
-            state.SkipWithError("no first frame");
-            break;
-        }
-        state.SetIterationTime(elapsed);
-        g_seconds[key].push_back(elapsed);
-        g_rssKb[key].push_back(rss);
+        state.SetIterationTime(s);
     }
 }
 
+// Each player run beside a run of the boot-screen floor, in turns (the floor
+// first in even runs), so that the pair meets the same load.
 void BM_PlayerStartToFirstFrame(benchmark::State& state) {
-    runWindow(state, {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"}, "Pie64", "player");
+    const std::vector<std::string> player{std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"};
+    size_t i = 0;
+    for (auto _ : state) {
+        const bool floorFirst = i++ % 2 == 0;
+        double playerS = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool floor = (turn == 0) == floorFirst;
+            const double s = floor ? startToFirstFrame({g_self, "--boot-floor"}, "bootfloor", "bootFloor")
+                                   : (playerS = startToFirstFrame(player, "Pie64", "player"));
+            if (s < 0) {
+                state.SkipWithError(s == -1 ? "the program did not start" : "no first frame");
+                return;
+            }
+        }
+        state.SetIterationTime(playerS);
+    }
 }
 
 void BM_FloorQtQuickStartToFirstFrame(benchmark::State& state) {
@@ -222,76 +196,278 @@ void BM_PlayerStartToReady(benchmark::State& state) {
     }
 }
 
-// The guest's touch dot: bright red.
-bool dotAt(Window w, int x, int y) {
-    XImage* image = XGetImage(g_display, w, x, y, 1, 1, AllPlanes, ZPixmap);
-    if (image == nullptr) return false;
-    const unsigned long p = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    return ((p >> 16) & 0xFF) > 0xE0 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60;
+bool dotAt(Window w, int x, int y) { return tvxbench::touchDotAt(g_display, w, x, y); }
+
+// A process's CPU time (user and system) in ms; 0 when it cannot be read.
+double cpuMs(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t end = text.rfind(')');
+    if (end == std::string::npos) return 0;
+    std::istringstream fields(text.substr(end + 2));
+    std::string skip;
+    for (int k = 3; k < 14; ++k) fields >> skip;  // state .. cmajflt
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-std::vector<double> g_clickMs;
+// CLOCK_MONOTONIC in ns: the clock of the guest's touch stamps.
+uint64_t monotonicNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return uint64_t(t.tv_sec) * 1000000000u + uint64_t(t.tv_nsec);
+}
 
-void BM_ClickToDot(benchmark::State& state) {
+// Per load ("quiet", "loaded"): the click's times in ms, by what saw it.
+struct ClickTimes {
+    std::vector<double> xEvent, guestTouch, dot;
+    int stress = 0;
+    int floorRetries = 0;
+    double playerCpuMs = 0;  // the player's CPU time (user and system) over the clicks
+};
+std::map<std::string, ClickTimes> g_clicks;
+
+// The smoke run (CTest) keeps the loaded case short and light beside the other tests.
+bool smokeRun() { return std::getenv("TVX_BENCH_SMOKE") != nullptr; }
+
+// One busy process per CPU outside the bench's own set, each pinned to its
+// CPU; when the bench may run on every CPU, on all but the first two (left to
+// the player and the X server). All ended with the object.
+class Stress {
+public:
+    explicit Stress(int limit) {
+        cpu_set_t own;
+        CPU_ZERO(&own);
+        sched_getaffinity(0, sizeof own, &own);
+        const int cpus = int(sysconf(_SC_NPROCESSORS_ONLN));
+        std::vector<int> targets;
+        for (int c = 0; c < cpus; ++c)
+            if (!CPU_ISSET(c, &own)) targets.push_back(c);
+        if (targets.empty())
+            for (int c = std::min(2, cpus - 1); c < cpus; ++c) targets.push_back(c);
+        if (limit > 0 && int(targets.size()) > limit) targets.resize(size_t(limit));
+        for (int c : targets) {
+            XprocHandle h;
+            if (xprocCreate(&h, {g_self, "--stress", std::to_string(c)}) == 0) busy_.push_back(h);
+        }
+    }
+    ~Stress() {
+        for (XprocHandle& h : busy_) endProcess(h);
+    }
+    Stress(const Stress&) = delete;
+    Stress& operator=(const Stress&) = delete;
+    int count() const { return int(busy_.size()); }
+
+private:
+    std::vector<XprocHandle> busy_;
+};
+
+// A small window of the bench's own: the floor's clicks go to it and come back
+// as X events on the bench's connection, with nothing of the player between.
+class FloorWindow {
+public:
+    // At the screen's bottom right, clear of the player's window at `avoid`.
+    explicit FloorWindow(const XWindowAttributes& avoid) {
+        const int sw = DisplayWidth(g_display, DefaultScreen(g_display));
+        const int sh = DisplayHeight(g_display, DefaultScreen(g_display));
+        x_ = sw - 80, y_ = sh - 80;
+        if (avoid.x + avoid.width > x_ && avoid.y + avoid.height > y_) x_ = 16, y_ = sh - 80;
+        XSetWindowAttributes a{};
+        a.override_redirect = True;
+        a.background_pixel = WhitePixel(g_display, DefaultScreen(g_display));
+        a.event_mask = ButtonPressMask | StructureNotifyMask;
+        w_ = XCreateWindow(g_display, DefaultRootWindow(g_display), x_, y_, 64, 64, 0, CopyFromParent, InputOutput,
+                           CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &a);
+        XMapRaised(g_display, w_);
+        XSync(g_display, False);
+    }
+    ~FloorWindow() {
+        XDestroyWindow(g_display, w_);
+        XSync(g_display, False);
+    }
+    FloorWindow(const FloorWindow&) = delete;
+    FloorWindow& operator=(const FloorWindow&) = delete;
+
+    // An XTest click until its press comes back as an event: ms, or -1 after `boundMs`.
+    double click(int boundMs) {
+        // Raised each time: a window the player maps later (a toast) would cover it.
+        XRaiseWindow(g_display, w_);
+        XTestFakeMotionEvent(g_display, DefaultScreen(g_display), x_ + 32, y_ + 32, CurrentTime);
+        XSync(g_display, False);
+        drain();
+        const uint64_t start = monotonicNs();
+        XTestFakeButtonEvent(g_display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(g_display, 1, False, CurrentTime);
+        XFlush(g_display);
+        const uint64_t bound = start + uint64_t(boundMs) * 1000000u;
+        while (monotonicNs() < bound) {
+            while (XPending(g_display) > 0) {
+                XEvent e;
+                XNextEvent(g_display, &e);
+                if (e.type == ButtonPress && e.xbutton.window == w_) return double(monotonicNs() - start) / 1e6;
+            }
+            pollfd p{ConnectionNumber(g_display), POLLIN, 0};
+            ::poll(&p, 1, 50);
+        }
+        return -1;
+    }
+
+private:
+    void drain() {
+        while (XPending(g_display) > 0) {
+            XEvent e;
+            XNextEvent(g_display, &e);
+        }
+    }
+    Window w_ = 0;
+    int x_ = 0, y_ = 0;
+};
+
+// The guest's touch stamps (guest/GuestInp.cpp): a FIFO the bench reads.
+class TouchStamps {
+public:
+    explicit TouchStamps(const std::string& path) : path_(path) {
+        ::unlink(path.c_str());
+        if (::mkfifo(path.c_str(), 0600) == 0) fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~TouchStamps() {
+        if (fd_ >= 0) ::close(fd_);
+        ::unlink(path_.c_str());
+    }
+    TouchStamps(const TouchStamps&) = delete;
+    TouchStamps& operator=(const TouchStamps&) = delete;
+    bool ok() const { return fd_ >= 0; }
+    void drain() {
+        uint64_t r[2];
+        while (::read(fd_, r, sizeof r) == ssize_t(sizeof r)) {}
+    }
+    // The time of the next touch table with a touched slot; 0 when none came by `bound`.
+    uint64_t nextTouch(uint64_t bound) {
+        while (monotonicNs() < bound) {
+            uint64_t r[2];
+            if (::read(fd_, r, sizeof r) == ssize_t(sizeof r)) {
+                if (r[1] > 0) return r[0];
+                continue;
+            }
+            pollfd p{fd_, POLLIN, 0};
+            ::poll(&p, 1, 50);
+        }
+        return 0;
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+// Each iteration: a floor click on the bench's own window (XTest to the X
+// event), then a click on the guest view at the home screen, timed to the
+// guest's input agent seeing the touch and to its dot on the screen. Run quiet
+// (arg 0) and with every other CPU busy (arg 1).
+void BM_ClickToGuest(benchmark::State& state) {
+    const bool loaded = state.range(0) == 1;
+    const char* instance = std::getenv("TVX_BENCH_INSTANCE") != nullptr ? std::getenv("TVX_BENCH_INSTANCE") : "Pie64";
+    if (!g_site->install(instance)) {
+        state.SkipWithError("the installer failed");
+        return;
+    }
+    TouchStamps stamps(g_data + "/../touch-stamps");
+    if (!stamps.ok()) {
+        state.SkipWithError("no FIFO for the guest's touch stamps");
+        return;
+    }
+    setenv("TVX_GUEST_TOUCH_STAMP", (g_data + "/../touch-stamps").c_str(), 1);
     XprocHandle h;
-    if (xprocCreate(&h, {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"}) != 0) {
+    const int started = xprocCreate(&h, {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", instance});
+    unsetenv("TVX_GUEST_TOUCH_STAMP");
+    if (started != 0) {
         state.SkipWithError("the player did not start");
         return;
     }
+    const std::string home = std::string("GCALL_CC_OnActivityDisplayed(1), com.tarvix.launcher");
+    const size_t homesBefore = countLines(home.c_str());
     const auto bound = Clock::now() + 90s;
-    while (readLog().find("GCALL_CC_OnActivityDisplayed(1), com.tarvix.launcher") == std::string::npos &&
-           Clock::now() < bound)
-        std::this_thread::sleep_for(20ms);
+    while (countLines(home.c_str()) <= homesBefore && Clock::now() < bound) std::this_thread::sleep_for(20ms);
     std::this_thread::sleep_for(1s);
     XSync(g_display, False);
-    const Window main = tvxtest::findWindowByTitle(g_display, DefaultRootWindow(g_display), "Pie64");
+    const Window main = tvxtest::findWindowByTitle(g_display, DefaultRootWindow(g_display), instance);
     const Window view = main != 0 ? tvxtest::largestMappedChild(g_display, main) : 0;
-    if (view == 0) {
+    XWindowAttributes mainAttrs{};
+    if (view == 0 || XGetWindowAttributes(g_display, main, &mainAttrs) == 0) {
         endProcess(h);
         state.SkipWithError("no guest view");
         return;
     }
+    FloorWindow floor(mainAttrs);
+    std::optional<Stress> stress;
+    if (loaded) stress.emplace(smokeRun() ? 1 : 0);
+    ClickTimes& times = g_clicks[loaded ? "loaded" : "quiet"];
+    times.stress = stress ? stress->count() : 0;
     // 40 spots on the background between the tiles: the guest keeps 32 dots, so
     // a spot's dot is gone before it comes round again.
     const int rows[4] = {180, 370, 560, 600};
     size_t i = 0;
+    const double cpuBefore = cpuMs(h.pid);
     for (auto _ : state) {
+        // The player's pointer grab of a quick click (press and release in one go)
+        // may outlive the release: the next click elsewhere ends it, so once more.
+        double xEvent = floor.click(1000);
+        if (xEvent < 0) ++times.floorRetries, xEvent = floor.click(5000);
+        if (xEvent < 0) {
+            // What took it: a window over the floor's, or a pointer grab of the player's.
+            Window root = 0, under = 0;
+            int rx = 0, ry = 0, wx = 0, wy = 0;
+            unsigned mask = 0;
+            XQueryPointer(g_display, DefaultRootWindow(g_display), &root, &under, &rx, &ry, &wx, &wy, &mask);
+            const int grab = XGrabPointer(g_display, DefaultRootWindow(g_display), False, ButtonPressMask,
+                                          GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+            if (grab == GrabSuccess) XUngrabPointer(g_display, CurrentTime);
+            const std::string why = "the floor's click did not come back (under the pointer: 0x" +
+                                    (std::stringstream() << std::hex << under).str() +
+                                    (grab == AlreadyGrabbed ? ", the pointer is grabbed)" : ")");
+            state.SkipWithError(why.c_str());
+            break;
+        }
         const int x = 100 + static_cast<int>(i % 10) * 120, y = rows[i / 10 % 4];
         ++i;
         if (dotAt(view, x, y)) {
             state.SkipWithError("a dot is already there");
             break;
         }
-        int rx = 0, ry = 0;
-        Window child = 0;
-        XTranslateCoordinates(g_display, view, DefaultRootWindow(g_display), x, y, &rx, &ry, &child);
-        XTestFakeMotionEvent(g_display, DefaultScreen(g_display), rx, ry, CurrentTime);
-        XSync(g_display, False);
+        tvxbench::pointAt(g_display, view, x, y);
         std::this_thread::sleep_for(20ms);
-        const auto start = Clock::now();
+        stamps.drain();
+        const uint64_t start = monotonicNs();
         XTestFakeButtonEvent(g_display, 1, True, CurrentTime);
         XTestFakeButtonEvent(g_display, 1, False, CurrentTime);
         XSync(g_display, False);
         bool seen = false;
-        while (!(seen = dotAt(view, x, y)) && Clock::now() < start + 5s) std::this_thread::sleep_for(1ms);
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        if (!seen) {
-            state.SkipWithError("no dot under the pointer");
+        while (!(seen = dotAt(view, x, y)) && monotonicNs() < start + 5000000000u) std::this_thread::sleep_for(1ms);
+        const uint64_t seenAt = monotonicNs();
+        // The stamp was written before the dot was drawn: it is in the FIFO by now.
+        const uint64_t touched = seen ? stamps.nextTouch(seenAt + 1000000000u) : 0;
+        if (!seen || touched == 0) {
+            state.SkipWithError(seen ? "the guest stamped no touch" : "no dot under the pointer");
             break;
         }
-        state.SetIterationTime(elapsed);
-        g_clickMs.push_back(elapsed * 1000);
+        const double dot = double(seenAt - start) / 1e6;
+        state.SetIterationTime(dot / 1000);
+        times.xEvent.push_back(xEvent);
+        times.guestTouch.push_back(double(int64_t(touched - start)) / 1e6);
+        times.dot.push_back(dot);
     }
+    times.playerCpuMs = cpuMs(h.pid) - cpuBefore;
+    stress.reset();
     endProcess(h);
 }
 
 BENCHMARK(BM_FloorQtQuickStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerStartToReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClickToDot)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToGuest)->Arg(0)->Arg(1)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
-// The floor: a bare Qt Quick program with one empty window.
+// The bare floor: a Qt Quick program with one empty window.
 int floorProgram(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QQuickWindow window;
@@ -302,48 +478,59 @@ int floorProgram(int argc, char** argv) {
     return app.exec();
 }
 
+// A busy loop on one CPU until killed (or the bench ends).
+[[noreturn]] void stressProgram(int cpu) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    sched_setaffinity(0, sizeof set, &set);
+    for (uint64_t n = 0;; ++n) benchmark::DoNotOptimize(n);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--floor") == 0) return floorProgram(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--boot-floor") == 0) return tvxbench::bootFloorProgram(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--stress") == 0) stressProgram(std::atoi(argv[2]));
     g_self = std::filesystem::canonical("/proc/self/exe").string();
     tvxbench::BenchEnv env(&argc, argv);
-    tvxtest::PrivateXServer server("1920x1200x24");
-    if (server.display().empty()) {
-        std::fprintf(stderr, "ERROR OCCURRED: Xvfb did not start\n");
-        return 1;
-    }
-    setenv("DISPLAY", server.display().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    g_display = XOpenDisplay(server.display().c_str());
-    XSetErrorHandler(ignoreXError);
     // Before the flags are read, BenchEnv points the objects and the registry into its folder.
-    const std::string home = env.file("run");
-    g_data = home + "/Tarvix";
-    setenv("TVX_REGISTRY_FILE", (home + "/registry.json").c_str(), 1);
-    setenv("KVRT_USER_HOME", (g_data + "/Engine/Manager").c_str(), 1);
-    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu", 1);
-    const std::string install = std::string(TVX_SOURCE_DIR) + "/scripts/installer '" + TVX_PRODUCT_DIR + "' '" +
-                                g_data + "' '" + home + "/registry.json' Pie64";
-    if (std::system(install.c_str()) != 0) {
-        std::fprintf(stderr, "ERROR OCCURRED: the installer failed\n");
-        return 1;
-    }
-    TimeServer timeServer;
+    const tvxbench::PlayerSite site(env);
+    if (!site.ok() || !site.install("Pie64")) return 1;
+    g_site = &site;
+    g_display = site.display();
+    XSetErrorHandler(ignoreXError);
+    g_data = site.data();
+    tvxbench::TimeServer timeServer;
     const bool timeServed = timeServer.start();
     if (timeServed) std::ofstream(g_data + "/tarvix.conf", std::ios::app) << "tvx.feature.ntp_server=\"127.0.0.1\"\n";
     env.run();
     const auto verdict = [](double ratio, double target) { return ratio <= target ? "ok" : "OVER"; };
-    constexpr double kTarget = 1.7;
-    const double floorS = median(g_seconds["floor"]), playerS = median(g_seconds["player"]);
-    if (floorS > 0 && playerS > 0) {
+    // Against the boot-screen floor, which draws the same scene; the bare window's ratio is shown beside it.
+    constexpr double kTarget = 1.3, kMemoryTarget = 1.4;
+    const std::vector<double>& players = g_seconds["player"];
+    const std::vector<double>& bootFloors = g_seconds["bootFloor"];
+    const double floorS = median(g_seconds["floor"]), bootFloorS = median(bootFloors), playerS = median(players);
+    if (floorS > 0 && bootFloorS > 0 && playerS > 0 && players.size() == bootFloors.size()) {
         double worst = 0;
-        for (double s : g_seconds["player"]) worst = std::max(worst, s / floorS);
+        std::string runs;
+        for (size_t i = 0; i < players.size(); ++i) {
+            const double r = players[i] / bootFloors[i];
+            worst = std::max(worst, r);
+            char text[16];
+            std::snprintf(text, sizeof text, "%s%.2f", i > 0 ? " " : "", r);
+            runs += text;
+        }
         std::printf(
-            "start to first frame: player %.0f ms, floor %.0f ms (medians of %zu): ratio %.2f %s, "
-            "worst run %.2f %s (target <= %.2f)\n",
-            playerS * 1000, floorS * 1000, g_seconds["player"].size(), playerS / floorS,
-            verdict(playerS / floorS, kTarget), worst, verdict(worst, kTarget), kTarget);
+            "start to first frame: player %.0f ms, boot-screen floor %.0f ms, bare window %.0f ms (medians of %zu)\n"
+            "  player / boot-screen floor: ratio %.2f %s, each run against its paired floor run [%s], worst %.2f %s "
+            "(target <= %.2f)\n"
+            "  player / bare window: ratio %.2f\n",
+            playerS * 1000, bootFloorS * 1000, floorS * 1000, players.size(), playerS / bootFloorS,
+            verdict(playerS / bootFloorS, kTarget), runs.c_str(), worst, verdict(worst, kTarget), kTarget,
+            playerS / floorS);
     }
     if (const double ready = median(g_seconds["ready"]); ready > 0)
         std::printf("start to Ready: %.0f ms (median of %zu; %s) %s (target <= 2000 ms)\n", ready * 1000,
@@ -351,19 +538,41 @@ int main(int argc, char** argv) {
                     timeServed ? "the bench's time server answered the guest"
                                : "no time server: port 123 could not be bound, the guest's time call waits 3 s",
                     verdict(ready, 2.0));
-    const double floorKb = median(g_rssKb["floor"]), readyKb = median(g_rssKb["ready"]),
-                 stepsKb = median(g_rssKb["readySteps"]);
-    if (floorKb > 0 && readyKb > 0)
+    const double floorKb = median(g_rssKb["floor"]), bootFloorKb = median(g_rssKb["bootFloor"]),
+                 readyKb = median(g_rssKb["ready"]), stepsKb = median(g_rssKb["readySteps"]);
+    if (bootFloorKb > 0 && floorKb > 0 && readyKb > 0)
         std::printf(
-            "resident memory: player at the Ready line %.0f MB (ratio %.2f %s), after the Ready steps %.0f MB "
-            "(ratio %.2f %s); floor after its first frame %.0f MB (target <= %.2f)\n",
-            readyKb / 1024, readyKb / floorKb, verdict(readyKb / floorKb, kTarget), stepsKb / 1024, stepsKb / floorKb,
-            verdict(stepsKb / floorKb, kTarget), floorKb / 1024, kTarget);
-    if (!g_clickMs.empty()) {
-        std::sort(g_clickMs.begin(), g_clickMs.end());
-        const auto at = [](double q) { return g_clickMs[static_cast<size_t>(q * double(g_clickMs.size() - 1))]; };
-        std::printf("click to dot: p50 %.1f ms, p99 %.1f ms (%zu clicks)\n", at(0.5), at(0.99), g_clickMs.size());
+            "resident memory: player at the Ready line %.0f MB (ratio %.2f), after the Ready steps %.0f MB "
+            "(ratio %.2f %s, target <= %.2f); boot-screen floor after its first frame %.0f MB; "
+            "bare window %.0f MB (the Ready steps' ratio to it %.2f)\n",
+            readyKb / 1024, readyKb / bootFloorKb, stepsKb / 1024, stepsKb / bootFloorKb,
+            verdict(stepsKb / bootFloorKb, kMemoryTarget), kMemoryTarget, bootFloorKb / 1024, floorKb / 1024,
+            stepsKb / floorKb);
+    // p99 of 100 clicks is the second worst.
+    const auto quantile = [](std::vector<double> v, double q) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[static_cast<size_t>(q * double(v.size() - 1))];
+    };
+    const double loadAverage = [] {
+        double l = 0;
+        std::ifstream("/proc/loadavg") >> l;
+        return l;
+    }();
+    for (const char* load : {"quiet", "loaded"}) {
+        const ClickTimes& t = g_clicks[load];
+        if (t.dot.empty()) continue;
+        const bool quiet = std::strcmp(load, "quiet") == 0;
+        const double touchGoal = quiet ? 2 : 5, dotGoal = quiet ? 20 : 35;
+        std::printf("click, %s (%d busy processes, load average %.1f, %zu clicks, %d floor clicks again):\n", load,
+                    t.stress, loadAverage, t.dot.size(), t.floorRetries);
+        std::printf("  XTest to X event (floor): p50 %.2f ms, p99 %.2f ms\n", quantile(t.xEvent, 0.5),
+                    quantile(t.xEvent, 0.99));
+        const double touch99 = quantile(t.guestTouch, 0.99), dot99 = quantile(t.dot, 0.99);
+        std::printf("  click to guest touch: p50 %.2f ms, p99 %.2f ms %s (target p99 <= %.0f ms)\n",
+                    quantile(t.guestTouch, 0.5), touch99, verdict(touch99, touchGoal), touchGoal);
+        std::printf("  click to dot: p50 %.1f ms, p99 %.1f ms %s (target p99 <= %.0f ms)\n", quantile(t.dot, 0.5),
+                    dot99, verdict(dot99, dotGoal), dotGoal);
+        std::printf("  the player's CPU time per click: %.1f ms\n", t.playerCpuMs / double(t.dot.size()));
     }
-    XCloseDisplay(g_display);
     return 0;
 }

@@ -35,6 +35,15 @@ else()
   set(TVX_CCACHE OFF)
 endif()
 
+# lld links the test programs (each holds the whole player with its debug
+# information) in a tenth of ld.bfd's time. The link order keeps its meaning:
+# test fakes linked with --allow-multiple-definition still win over the library's.
+option(TVX_LLD "Link with lld when it is installed" ON)
+find_program(TVX_LLD_PROGRAM ld.lld)
+if(TVX_LLD AND TVX_LLD_PROGRAM)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Warnings for the project's own targets (applied by tvx_warnings).
 set(TVX_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -336,6 +336,7 @@ void MnsScheduleMacroListModel::renameMacro(const QString& oldName, const QStrin
 void mnsAddScheduleMacro(MnsScheduleMacroPtr entry) {
     XLOGFI(kLogModule, "ScheduleMacro: {} id: {}", "mnsAddScheduleMacro", entry->scheduleMacroId);
     MnsMacroScheduleGlobals& s = *g_mnsSchedule;
+    const int id = entry->scheduleMacroId;
     bool showNext = false;
     {
         std::lock_guard lock(s.scheduleMutex);
@@ -347,7 +348,7 @@ void mnsAddScheduleMacro(MnsScheduleMacroPtr entry) {
                 occurrence(*entry, mnsNextOccurrence(start, entry->mSecsRepeatTime, now), entry->mSecsRepeatTime));
             showNext = true;
         } else {
-            s.scheduleQueue.push(entry);
+            s.scheduleQueue.push(std::move(entry));
         }
         s.isNotified = true;
         s.scheduleCondition.notify_all();
@@ -355,9 +356,9 @@ void mnsAddScheduleMacro(MnsScheduleMacroPtr entry) {
     // The list's own signals run outside the schedule lock.
     if (!showNext) return;
     if (!xplIsGuiThread())
-        postUpdateNextPlayTime(entry->scheduleMacroId);
+        postUpdateNextPlayTime(id);
     else if (s.scheduleListModel)
-        s.scheduleListModel->updateNextPlayTime(entry->scheduleMacroId);
+        s.scheduleListModel->updateNextPlayTime(id);
 }
 
 void mnsRemoveScheduleMacro(MnsScheduleMacroPtr entry, bool notifyCond) {

@@ -7,6 +7,7 @@
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -194,13 +195,18 @@ tvxtest::TempDir* CamDeviceTest::dir_ = nullptr;
 TEST_F(CamDeviceTest, StreamsYuyvIntoBothSlots) {
     cameras_->colour = {255, 0, 0};
     EXPECT_EQ(guest_.startStreaming(640, 480, CAM_CONTROL_IRQ_ENABLE), 3u);
-    ASSERT_TRUE(pumpFrames(3));
+    // The first frame fills slot 0; which slot the next ones fill depends on
+    // whether the guest queued slot 0 again before slot 1 was first queued.
+    const auto slotOneFilled = [&] {
+        const auto frames = guest_.frames();
+        return std::any_of(frames.begin(), frames.end(), [](const auto& f) { return f.slot == 1; });
+    };
+    ASSERT_TRUE(tvxtest::pumpUntil(slotOneFilled, 5s));
     const auto frames = guest_.frames();
     Bytes red;
     for (int i = 0; i < 640 * 480 / 2; ++i) red.insert(red.end(), {81, 90, 81, 240});
     for (const auto& f : frames) EXPECT_EQ(f.bytes, red) << "slot " << f.slot;
     EXPECT_EQ(frames[0].slot, 0);
-    EXPECT_EQ(frames[1].slot, 1);
     // Slot 1 begins at 614400 in the frame buffer.
     EXPECT_EQ(Bytes(guest_.frameBuffer().begin() + 614400, guest_.frameBuffer().begin() + 614404),
               (Bytes{81, 90, 81, 240}));

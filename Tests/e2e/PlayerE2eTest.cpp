@@ -442,9 +442,12 @@ TEST_F(PlayerE2e, TheBootScreenShowsUntilTheGuestsFirstFrame) {
     }
 
     ASSERT_TRUE(install_.waitLog("the guest's first frame replaces the boot screen")) << install_.log();
+    // Boot completion's relayout nudges the view's bottom inset by two pixels and back
+    // about now (a view seen then is briefly 1276x718): the size it settles to is checked.
     Rect view;
     const auto shown = std::chrono::steady_clock::now() + 20s;
-    while ((view = rectOf(display, guestView(display, main))).w == 0 && std::chrono::steady_clock::now() < shown)
+    while (((view = rectOf(display, guestView(display, main))).w != kFbWidth || view.h != kFbHeight) &&
+           std::chrono::steady_clock::now() < shown)
         std::this_thread::sleep_for(100ms);
     EXPECT_EQ(view.w, kFbWidth);
     EXPECT_EQ(view.h, kFbHeight);

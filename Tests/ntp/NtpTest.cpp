@@ -335,13 +335,14 @@ TEST_F(NtpTest, TheFirstRequestTakesTheStartUpAnswer) {
     ntpStartEarly();
     for (int i = 0; i < 200 && server.requests().empty(); ++i) std::this_thread::sleep_for(10ms);
     ASSERT_EQ(server.requests().size(), 1u);
-    std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(300ms);
     const auto start = std::chrono::steady_clock::now();
     Answer first = ask(64);
-    const int64_t since = sinceMs(start) + 100;
+    const int64_t since = sinceMs(start) + 300;
     EXPECT_EQ(server.requests().size(), 1u) << "no second exchange for the first request";
-    // The server's time moved on by what passed since its answer.
-    EXPECT_GE(first.ms, 600u);
+    // The server's time moved on by what passed since its answer, which reaches
+    // the player a little after the server saw the request (100 ms allowed).
+    EXPECT_GE(first.ms, 700u);
     EXPECT_LE(first.ms, 500u + static_cast<uint64_t>(since) + 3000u);
     EXPECT_EQ(zoneText(first), QTimeZone::systemTimeZoneId().toStdString());
     Answer second = ask(64);

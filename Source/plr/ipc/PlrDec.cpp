@@ -89,8 +89,12 @@ bool plrDecode(IpcConnectionInfo*, const uint8_t* packet, uint32_t len, uint8_t*
 
 bool plrDecodeAll(IpcConnectionInfo* connection, const uint8_t* packet, uint32_t len, uint8_t* reply,
                   uint32_t replyLen) {
-    if (plrDecode(connection, packet, len, reply, replyLen) || csmDecode(connection, packet, len, reply, replyLen))
+    // An opcode of the instance-state protocol goes straight to its decoder: the
+    // player's would log every peer's state call as an invalid opcode.
+    const bool own = len < IPC_HEADER_LEN || plrFindIpcCall(ipcGetU32(packet)) != nullptr;
+    if (own ? plrDecode(connection, packet, len, reply, replyLen) : csmDecode(connection, packet, len, reply, replyLen))
         return true;
+    if (!own) XLOGE(kLogModule, "%s: invalid opcode: %d", "plrDecode", int(ipcGetU32(packet)));
     XLOGE(kLogModule, "%s: invalid opcode : %d", __func__, len >= 4 ? int(ipcGetU32(packet)) : -1);
     return false;
 }

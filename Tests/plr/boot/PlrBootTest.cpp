@@ -149,9 +149,13 @@ protected:
         // its "{}" reply, applied by the owner of the lock, ends with the title request.
         cldtest::setRule("/loft_player/get_boot_time_data", {200, "{}"});
         const size_t from = cldtest::requests().size();
+        tvxtest::LogCapture startLog;
         plrGetBootTimeDataAsync("Pie64_2");
         cldtest::waitRequestTo(from, "/loft_player/get_boot_time_data");
         cldtest::waitRequestTo(from, "/loft_player/app_package_custom_info");
+        // Its answer is logged on a worker: a test's capture must not meet that line.
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return startLog.contains(kPlr, "app_package_custom_info"); },
+                                       std::chrono::seconds(30)));
     }
     static GuestCallMachine& guest() {
         static GuestCallMachine machine;

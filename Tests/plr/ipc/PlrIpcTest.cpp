@@ -235,6 +235,13 @@ TEST(PlrIpc, OtherOpcodesGoToTheInstanceStateDecoderThenFail) {
     tvxtest::handlerCalls().clear();
     EXPECT_TRUE(plrDecodeAll(nullptr, p.data(), uint32_t(p.size()), nullptr, 0));
     EXPECT_EQ(tvxtest::handlerCalls(), std::vector<std::string>{"plrOnConfChangedClbk()"});
+    // A peer's state call that the instance-state decoder takes leaves no error behind.
+    tvxtest::LogCapture log;
+    p = pkt(4000, {str("Pie64_2"), u32(2), str("Stopped")});
+    tvxtest::handlerCalls().clear();
+    EXPECT_TRUE(plrDecodeAll(nullptr, p.data(), uint32_t(p.size()), nullptr, 0));
+    EXPECT_EQ(tvxtest::handlerCalls(), std::vector<std::string>{"csmDecode(" + std::to_string(p.size()) + ")"});
+    EXPECT_FALSE(log.contains(XLOG_MODULE_PLR, "invalid opcode"));
 }
 
 TEST(PlrIpc, TracesShowTheArgumentsButNeverTheToken) {

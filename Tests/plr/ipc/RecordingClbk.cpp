@@ -88,7 +88,8 @@ void plrMnsSyncTouchEventClbk(const uint8_t* p, uint32_t n) { record(__func__, t
 void plrMnsSyncTabletEventClbk(const uint8_t* p) { record(__func__, text(p, 16)); }
 void plrOnLumioAccountSignedOutClbk() { record(__func__); }
 
-bool csmDecode(IpcConnectionInfo*, const uint8_t*, uint32_t len, uint8_t*, uint32_t) {
+// Takes a state call (4000) with arguments; refuses the rest.
+bool csmDecode(IpcConnectionInfo*, const uint8_t* packet, uint32_t len, uint8_t*, uint32_t) {
     record(__func__, int(len));
-    return false;
+    return len > IPC_HEADER_LEN && ipcGetU32(packet) == 4000;
 }
