@@ -419,7 +419,10 @@ TEST_F(BootTest, AnEmptyObjectSendsOnlyTheTitleRequestAndOnlyWithTheLock) {
         plrHandleBootTimeData(0, "{}");
         EXPECT_TRUE(logged("getBootTimeData response received"));
         EXPECT_TRUE(logged("Failed to parse lumio data. exc "));
-        const auto lines = log_->texts(kPlr);
+        auto lines = log_->texts(kPlr);
+        // The owner's title reply is handled on a worker, which may have logged it by now.
+        std::erase_if(lines,
+                      [](const std::string& l) { return l.starts_with("Boot time data: app_package_custom_info"); });
         EXPECT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
         EXPECT_TRUE(calls().empty());
         EXPECT_EQ(requested(from, "/loft_player/app_package_custom_info",
