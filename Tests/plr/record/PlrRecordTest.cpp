@@ -489,11 +489,21 @@ TEST_F(RecordTest, FailedRewriteLeavesTheVideoAsItWas) {
     const std::string video = dir_.file("keep.mp4");
     touch(video.c_str(), QDateTime::currentDateTime());
     const std::string before = readAll(video);
-    const QStringList tmpBefore = QDir(QDir::tempPath()).entryList(QDir::Files);
+    // A temporary folder of its own: the shared one changes under the tests that run beside this one.
+    const QString tmp = QString::fromStdString(dir_.file("tmp"));
+    QDir().mkpath(tmp);
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.toLocal8Bit());
+    ASSERT_EQ(QDir::tempPath(), tmp);
     setenv("FAKE_FFMPEG_MODE", "fail", 1);
     r.setMetadatas(QString::fromStdString(video), {{"comment", "{\"mode\":\"moments\"}"}});
+    const QStringList left = QDir(tmp).entryList(QDir::Files);
+    if (oldTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
     EXPECT_EQ(readAll(video), before);
-    EXPECT_EQ(QDir(QDir::tempPath()).entryList(QDir::Files), tmpBefore);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
 
 TEST_F(RecordTest, DurationOfTheReport) {
