@@ -81,7 +81,7 @@ Rectangle {
     function fCloseAllPopupsOnOrientationChange() { fCloseAllPopups() }
     function fOpenGameControlsPopup() {
         if (!pGameControlsPopup) {
-            pGameControlsPopup = gameControlsComponent.createObject(null, { transientParent: fMain(), pSideBar: sidebar })
+            pGameControlsPopup = fLazyComponent("qrc:/PlrGameControlsPopup.qml").createObject(null, { transientParent: fMain(), pSideBar: sidebar })
             if (!pGameControlsPopup)
                 return
             pGameControlsPopup.closed.connect(function () { sidebar.pGameControlsPopup = null })
@@ -101,7 +101,7 @@ Rectangle {
         if (pFullScreen)
             return
         if (!pVolumePopup) {
-            pVolumePopup = volumePopupComponent.createObject(null, { transientParent: fMain(), pSideBar: sidebar })
+            pVolumePopup = fLazyComponent("qrc:/PlrVolumePopup.qml").createObject(null, { transientParent: fMain(), pSideBar: sidebar })
             if (!pVolumePopup)
                 return
             pVolumePopup.closed.connect(function () { sidebar.pVolumePopup = null })
@@ -115,7 +115,7 @@ Rectangle {
     function fShowMediaSavedPopup(popupMsg) {
         if (pMediaSavedPopup || pFullScreen)
             return
-        pMediaSavedPopup = mediaSavedComponent.createObject(null, { transientParent: fMain(), text: popupMsg + "\n" + qsTr("View it from here.") })
+        pMediaSavedPopup = fLazyComponent("qrc:/PlrMediaSavedPopup.qml").createObject(null, { transientParent: fMain(), text: popupMsg + "\n" + qsTr("View it from here.") })
         if (!pMediaSavedPopup)
             return
         pMediaSavedPopup.closed.connect(function () { sidebar.pMediaSavedPopup = null })
@@ -126,7 +126,7 @@ Rectangle {
     function fShowFullScreenBlurbPrompt() {
         if (pMediaSavedPopup || pFullScreen)
             return
-        pMediaSavedPopup = mediaSavedComponent.createObject(null, { transientParent: fMain(), text: qsTr("Play in full screen from here.") })
+        pMediaSavedPopup = fLazyComponent("qrc:/PlrMediaSavedPopup.qml").createObject(null, { transientParent: fMain(), text: qsTr("Play in full screen from here.") })
         if (!pMediaSavedPopup)
             return
         pMediaSavedPopup.closed.connect(function () { sidebar.pMediaSavedPopup = null })
@@ -175,7 +175,7 @@ Rectangle {
             return
         }
         if (!pScreenRecordPopup) {
-            pScreenRecordPopup = screenRecordComponent.createObject(null, { transientParent: fMain(), pSideBar: sidebar })
+            pScreenRecordPopup = fLazyComponent("qrc:/PlrScreenRecordPopup.qml").createObject(null, { transientParent: fMain(), pSideBar: sidebar })
             if (!pScreenRecordPopup)
                 return
             pScreenRecordPopup.closed.connect(function () { sidebar.pScreenRecordPopup = null })
@@ -214,7 +214,7 @@ Rectangle {
         }
         fCloseAllPopups()
         kmmBackend.devModeEnabled = isDevModeEnabled === true
-        var w = controlsEditorComponent.createObject(fMain(), { transientParent: fMain(), pPlayer: fMain() })
+        var w = fLazyComponent("qrc:/KmmEditorWindow.qml").createObject(fMain(), { transientParent: fMain(), pPlayer: fMain() })
         if (!w)
             return
         pControlsEditorWindow = w
@@ -252,11 +252,13 @@ Rectangle {
                 backend.installApkFromFile(selectedFile)
         }
     }
-    Component { id: volumePopupComponent; PlrVolumePopup {} }
-    Component { id: mediaSavedComponent; PlrMediaSavedPopup {} }
-    Component { id: gameControlsComponent; PlrGameControlsPopup {} }
-    Component { id: screenRecordComponent; PlrScreenRecordPopup {} }
-    Component { id: controlsEditorComponent; KmmEditorWindow {} }
+    // The windows and pop-ups made from these files load their types when first opened, not with this one.
+    property var pLazyComponents: ({})
+    function fLazyComponent(url) {
+        if (!pLazyComponents[url])
+            pLazyComponents[url] = Qt.createComponent(url)
+        return pLazyComponents[url]
+    }
 
     // The tooltips open in a window of their own, left of the button.
     PlrToolTipWindow { id: toolTip }

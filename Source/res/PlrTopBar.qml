@@ -55,7 +55,7 @@ Rectangle {
         var main = Window.window
         var promotions = typeof plrBackend !== "undefined" && plrBackend ? plrBackend.pExitPromotionViewModel : null
         if (promotions && promotions.pReady) {
-            pClosePrompt = exitPromotionsComponent.createObject(null, { transientParent: main, pModel: promotions,
+            pClosePrompt = fLazyComponent("qrc:/PlrExitPromotionsWindow.qml").createObject(null, { transientParent: main, pModel: promotions,
                                                                         pDisplayName: plrBackend.title })
             if (pClosePrompt) {
                 pClosePrompt.closePlayerClicked.connect(function () { plrBackend.onCloseCalled() })
@@ -239,7 +239,7 @@ Rectangle {
         var signedIn = fPebcoinSignedIn()
         if (lumio && signedIn)
             lumio.getPebcoinBalance()
-        var popup = pebcoinPopupComponent.createObject(null, { transientParent: Window.window, pTab: tab,
+        var popup = fLazyComponent("qrc:/PlrPebcoinPopup.qml").createObject(null, { transientParent: Window.window, pTab: tab,
                                                                pRedDot: pRewardsRedDot, pSignedIn: signedIn })
         if (!popup)
             return
@@ -278,7 +278,7 @@ Rectangle {
         var signedIn = fPebcoinSignedIn()
         if (lumio && signedIn)
             lumio.getPebcoinBalance()
-        var popup = pebcoinIapRewardComponent.createObject(null, { transientParent: Window.window, pData: data,
+        var popup = fLazyComponent("qrc:/PlrPebcoinIapRewardPopup.qml").createObject(null, { transientParent: Window.window, pData: data,
                                                                    pSignedIn: signedIn })
         if (!popup)
             return
@@ -291,7 +291,7 @@ Rectangle {
         if (pGiftCardWindow)
             return
         var main = Window.window
-        var window = pebcoinGiftCardComponent.createObject(null, { transientParent: main })
+        var window = fLazyComponent("qrc:/PlrPebcoinGiftCardWindow.qml").createObject(null, { transientParent: main })
         if (!window)
             return
         pGiftCardWindow = window
@@ -327,9 +327,13 @@ Rectangle {
             lumio.sendPebcoinStats("topbar_pebcoin_clicked")
         fOpenPebcoinRewardsPopup("balance")
     }
-    Component { id: pebcoinPopupComponent; PlrPebcoinPopup {} }
-    Component { id: pebcoinIapRewardComponent; PlrPebcoinIapRewardPopup {} }
-    Component { id: pebcoinGiftCardComponent; PlrPebcoinGiftCardWindow {} }
+    // The windows and pop-ups made from these files load their types when first opened, not with this one.
+    property var pLazyComponents: ({})
+    function fLazyComponent(url) {
+        if (!pLazyComponents[url])
+            pLazyComponents[url] = Qt.createComponent(url)
+        return pLazyComponents[url]
+    }
     Component {
         id: pebcoinGiftCardSuccessComponent
         PlrPebcoinMessageWindow {
@@ -468,7 +472,6 @@ Rectangle {
             }
         }
     }
-    Component { id: exitPromotionsComponent; PlrExitPromotionsWindow {} }
     Component {
         id: helpMenuComponent
         UiWindowedPopup {

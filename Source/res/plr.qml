@@ -133,7 +133,7 @@ ApplicationWindow {
     // A short message over the guest view; returns the toast window.
     function fShowToast(message) { return fShowToastFor(message, 2000, 0.85, false) }
     function fShowToastFor(message, duration, heightRatio, danger) {
-        var toast = toastComponent.createObject(null, { transientParent: root, pSidebarWidth: pFullScreen ? 0 : pRight,
+        var toast = fLazyComponent("qrc:/UiToastPopup.qml").createObject(null, { objectName: "plrToast", transientParent: root, pSidebarWidth: pFullScreen ? 0 : pRight,
                                                         pBannerAdWidth: pBannerWidth, pDuration: duration,
                                                         pHeightRatio: heightRatio, pDanger: danger })
         if (!toast)
@@ -146,7 +146,7 @@ ApplicationWindow {
     // "danger"), action }; a check box below the text when checkBoxText is given. The dialog
     // destroys itself when closed.
     function fShowMessageDialog(type, title, description, image, buttons, objectName, checkBoxText) {
-        var dialog = messageDialogComponent.createObject(null, { pDialogType: type, title: title, pDescription: description,
+        var dialog = fLazyComponent("qrc:/PlrMessageDialog.qml").createObject(null, { pDialogType: type, title: title, pDescription: description,
                                                                  pDialogImageSource: image, transientParent: root,
                                                                  objectName: objectName || "plrMessageDialog",
                                                                  pButtonInfos: buttons,
@@ -426,7 +426,13 @@ ApplicationWindow {
     function fStopMacro() { topbar.fStopMacro() }
     // --- The media gallery and its account prompts ---
     property var pMediaGalleryWindow: null
-    Component { id: mediaGalleryComponent; PlrMediaGalleryWindow {} }
+    // The windows and pop-ups made from these files load their types when first opened, not with this one.
+    property var pLazyComponents: ({})
+    function fLazyComponent(url) {
+        if (!pLazyComponents[url])
+            pLazyComponents[url] = Qt.createComponent(url)
+        return pLazyComponents[url]
+    }
     function fOpenMediaGalleryWindow() {
         if (typeof mediaBackend === "undefined" || !mediaBackend) {
             fShowNotAvailable(qsTr("The media manager"))
@@ -438,7 +444,7 @@ ApplicationWindow {
             return
         }
         // A child of this window, so that the backend finds it by its object name.
-        var gallery = mediaGalleryComponent.createObject(root, { transientParent: root })
+        var gallery = fLazyComponent("qrc:/PlrMediaGalleryWindow.qml").createObject(root, { transientParent: root })
         if (!gallery)
             return
         pMediaGalleryWindow = gallery
@@ -1169,9 +1175,6 @@ ApplicationWindow {
         popup.destroy()
     }
     function fShowQuestNotificationWindow(json, title, text, buttonText, redDot) {}
-
-    Component { id: toastComponent; UiToastPopup { objectName: "plrToast" } }
-    Component { id: messageDialogComponent; PlrMessageDialog {} }
 
     Rectangle {
         anchors.fill: parent

@@ -99,8 +99,7 @@ int uiInit() {
 
     g_ui->engine = new QQmlApplicationEngine();
     g_ui->engine->addImageProvider(QStringLiteral("uiicon"), new UiIconProvider());
-    g_ui->messageDialogComponent = new QQmlComponent(g_ui->engine, QUrl(QStringLiteral("qrc:/UiMessageDialog.qml")));
-    uiLogComponentErrors("UiMessageDialog.qml", g_ui->messageDialogComponent);
+    g_ui->messageDialogComponent = nullptr;  // compiled with the first dialog (uiCreateMessageDialog)
     g_ui->themeComponent = new QQmlComponent(g_ui->engine, QUrl(QStringLiteral("qrc:/UiThemeObject.qml")));
     uiLogComponentErrors("UiThemeObject.qml", g_ui->themeComponent);
     if (QObject* theme = uiGetTheme()) theme->setProperty("pCompositing", uiHasCompositor());

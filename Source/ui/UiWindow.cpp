@@ -44,11 +44,15 @@ UiDialogWindow* uiCreateMessageDialog(int dialogType, const std::string& title, 
                                       const std::string& imageSource, const std::string& description,
                                       const std::string& hyperlink, QQuickWindow* transientParent,
                                       const std::string& checkBoxText, bool checkBoxInitialState) {
-    QQmlComponent* component = g_ui->messageDialogComponent;
-    if (component == nullptr || g_ui->engine == nullptr) {
+    if (g_ui->engine == nullptr) {
         XLOGE(kLogModule, "%s: the UI is not up", __func__);
         return nullptr;
     }
+    // Compiled with the first dialog: the start-up does not wait for its types.
+    if (g_ui->messageDialogComponent == nullptr)
+        g_ui->messageDialogComponent =
+            new QQmlComponent(g_ui->engine, QUrl(QStringLiteral("qrc:/UiMessageDialog.qml")), g_ui->engine);
+    QQmlComponent* component = g_ui->messageDialogComponent;
     QVariantMap properties{
         {QStringLiteral("pDialogType"), dialogType},
         {QStringLiteral("title"), QString::fromStdString(title)},

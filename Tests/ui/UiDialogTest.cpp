@@ -212,12 +212,12 @@ TEST(UiDialog, SizeClassesSetWidthAndImages) {
 }
 
 TEST(UiDialog, DialogWithoutTheUiIsRefused) {
-    uitest::start();  // then take the compiled dialog away, as before uiInit
-    QQmlComponent* saved = g_ui->messageDialogComponent;
-    g_ui->messageDialogComponent = nullptr;
+    uitest::start();  // then take the engine away, as before uiInit
+    QQmlApplicationEngine* saved = g_ui->engine;
+    g_ui->engine = nullptr;
     tvxtest::LogCapture log;
     EXPECT_EQ(uiCreateMessageDialog(1, "t", "", "", "", "", nullptr, "", false), nullptr);
-    g_ui->messageDialogComponent = saved;
+    g_ui->engine = saved;
     EXPECT_FALSE(uitest::problems(log).empty());
 }
 
