@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -62,10 +63,17 @@ std::string selfExe() { return std::filesystem::read_symlink("/proc/self/exe").s
 
 pid_t spawnSelf(const std::string& test, const std::string& dropPrefix, const std::vector<std::string>& extraEnv,
                 const posix_spawn_file_actions_t* actions) {
+    // The child's own test folder goes inside this one's, which this process removes at its end:
+    // a child that is killed, or ends with exit(), never removes its own.
+    const auto isTmp = [](std::string_view v) { return v.starts_with("TMPDIR="); };
+    const bool tmpGiven = std::any_of(extraEnv.begin(), extraEnv.end(), isTmp);
+    const bool tmpOwn = !tmpGiven && !testRoot().empty();
     std::vector<std::string> envText;
     for (char** e = environ; *e != nullptr; ++e)
-        if (!std::string_view(*e).starts_with(dropPrefix)) envText.emplace_back(*e);
+        if (!std::string_view(*e).starts_with(dropPrefix) && !((tmpGiven || tmpOwn) && isTmp(*e)))
+            envText.emplace_back(*e);
     envText.insert(envText.end(), extraEnv.begin(), extraEnv.end());
+    if (tmpOwn) envText.push_back("TMPDIR=" + testRoot());
     std::vector<char*> envp;
     for (std::string& v : envText) envp.push_back(v.data());
     envp.push_back(nullptr);
