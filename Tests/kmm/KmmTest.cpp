@@ -355,11 +355,9 @@ TEST_F(KmmFiles, AKilledSaveLeavesTheOldFileWhole) {
     std::string textB = tvxtest::readFile(target.string());
     ASSERT_GT(textA.size(), 500000u);
 
-    tvxtest::TempDir childRoot;
     for (int round = 0; round < 6; ++round) {
-        pid_t pid =
-            tvxtest::spawnSelf("KmmSaveChild.DISABLED_Role", "TVX_KMM_",
-                               {std::string(kKillEnv) + "=" + target.string(), "TMPDIR=" + childRoot.path()}, nullptr);
+        pid_t pid = tvxtest::spawnSelf("KmmSaveChild.DISABLED_Role", "TVX_KMM_",
+                                       {std::string(kKillEnv) + "=" + target.string()}, nullptr);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(150 + 37 * round));
         ASSERT_EQ(kill(pid, SIGKILL), 0);

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -65,15 +64,14 @@ pid_t spawnSelf(const std::string& test, const std::string& dropPrefix, const st
                 const posix_spawn_file_actions_t* actions) {
     // The child's own test folder goes inside this one's, which this process removes at its end:
     // a child that is killed, or ends with exit(), never removes its own.
-    const auto isTmp = [](std::string_view v) { return v.starts_with("TMPDIR="); };
-    const bool tmpGiven = std::any_of(extraEnv.begin(), extraEnv.end(), isTmp);
-    const bool tmpOwn = !tmpGiven && !testRoot().empty();
+    const bool ownTmp = !testRoot().empty();
     std::vector<std::string> envText;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (!std::string_view(*e).starts_with(dropPrefix) && !((tmpGiven || tmpOwn) && isTmp(*e)))
-            envText.emplace_back(*e);
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view v(*e);
+        if (!v.starts_with(dropPrefix) && !(ownTmp && v.starts_with("TMPDIR="))) envText.emplace_back(v);
+    }
+    if (ownTmp) envText.push_back("TMPDIR=" + testRoot());
     envText.insert(envText.end(), extraEnv.begin(), extraEnv.end());
-    if (tmpOwn) envText.push_back("TMPDIR=" + testRoot());
     std::vector<char*> envp;
     for (std::string& v : envText) envp.push_back(v.data());
     envp.push_back(nullptr);

@@ -45,7 +45,8 @@ std::string selfExe();
 
 // Starts this test executable running only `test` (a disabled child-role test
 // such as "Suite.DISABLED_Role") with this process's environment, less the
-// variables whose names begin with `dropPrefix`, plus `extraEnv` ("NAME=value").
+// variables whose names begin with `dropPrefix`, plus `extraEnv` ("NAME=value"). Its
+// TMPDIR is this process's test folder (testRoot()), so what it leaves goes with that.
 // `actions` (or null) sets up the child's descriptors. The child's id, or -1.
 pid_t spawnSelf(const std::string& test, const std::string& dropPrefix, const std::vector<std::string>& extraEnv,
                 const posix_spawn_file_actions_t* actions);
