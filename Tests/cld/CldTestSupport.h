@@ -39,7 +39,7 @@ struct Rule {
     QByteArray body = "ok";
     std::vector<std::pair<std::string, std::string>> headers;
     int delayMs = 0;
-    std::string mode;  // "", "hang", "drop", "close"
+    std::string mode;  // "", "hang", "drop", "stall", "close"
 };
 
 // The server of this process.

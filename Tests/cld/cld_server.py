@@ -8,7 +8,9 @@ line (method, target, headers in order, body in Base64) before it is answered.
 RULES is a JSON object read at each request: the request path (without its
 query) to a rule {"status", "body" (Base64), "headers" {name: value},
 "delay_ms", "mode"}; mode "hang" never answers, "drop" sends the headers and a
-part of the body and closes, "close" closes without an answer. A rule
+part of the body and closes, "stall" sends them (in two halves, 0.4 s apart)
+and then holds the connection open without the rest, "close" closes without an
+answer. A rule
 {"sequence": [rule, ...]} answers the n-th request to its path with its n-th
 rule (the last one from then on), counting again whenever the sequence is
 rewritten. A path without a rule gets 200 "ok". The server ends when its
@@ -90,9 +92,20 @@ def answer(conn, stream, request):
     head = [f"HTTP/1.1 {status} S{status}"]
     for name, value in rule.get("headers", {}).items():
         head.append(f"{name}: {value}")
-    declared = len(body) * 2 + 100 if mode == "drop" else len(body)
+    declared = len(body) * 2 + 100 if mode in ("drop", "stall") else len(body)
     head.append(f"Content-Length: {declared}")
     stream.write(("\r\n".join(head) + "\r\n\r\n").encode("latin-1"))
+    if mode == "stall":
+        # Two halves apart by more than a client's progress-report interval,
+        # then the connection is held open without the rest.
+        stream.write(body[: len(body) // 2])
+        stream.flush()
+        time.sleep(0.4)
+        stream.write(body[len(body) // 2 :])
+        stream.flush()
+        while not stop.wait(0.1):
+            pass
+        return False
     stream.write(body)
     stream.flush()
     return mode != "drop"
