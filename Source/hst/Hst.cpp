@@ -44,17 +44,20 @@ bool slotUsable(uint32_t cid) {
 
 // Waits, a second at a time, until the renderer takes sockets; false when the
 // device went away or the player stops meanwhile (a renderer that failed to
-// start never takes any).
+// start never takes any). The renderer's start cuts a second short: a guest
+// that connects just before it would otherwise wait most of a second for
+// nothing.
 bool waitRendererReady(uint32_t cid) {
     HstGlobal& g = hst();
     for (;;) {
         if (g.released) return false;
+        const uint64_t starts = hstRendererStarts();
         // The GUI thread may be filling the table right now; the library
         // writes this slot last, so once it is seen the others are too.
         auto ready = __atomic_load_n(&grGetApi()->isStreamReady, __ATOMIC_ACQUIRE);
         if (ready != nullptr && ready(static_cast<int>(cid))) return true;
         bool stopping = false;
-        if (hstSleepUnlessStopped(std::chrono::seconds(1), g.released, &stopping)) {
+        if (hstSleepUntilRendererStart(std::chrono::seconds(1), starts, g.released, &stopping)) {
             XLOGW(kLogModule, "%s: cid %u: no renderer took the connection before the %s", __func__, cid,
                   stopping ? "player's stop" : "device's release");
             return false;

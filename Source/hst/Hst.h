@@ -69,6 +69,10 @@ void hstLibInit(VmmgrMachine* machine);
 // register write, which a power-down waits for.
 void hstSetStopping(bool stopping);
 
+// The renderer has started: a connect waiting for it asks again now instead of
+// at the end of its one-second sleep.
+void hstRendererStarted();
+
 // Device callbacks for the device-service library.
 void hstSetShmemAddress(int region, void** hostAddress);
 int hstPciRead(int64_t offset, void* value, uint32_t size);

@@ -116,6 +116,11 @@ inline constexpr int64_t HST_BUFFER_CAP = 0x10000000;
 // then. hstWakeSleepers wakes every sleeper to look at `released` again.
 bool hstSleepUnlessStopped(std::chrono::milliseconds wait, const std::atomic<bool>& released, bool* stopping);
 void hstWakeSleepers();
+// How often the renderer has started, and a sleep that also ends at its next
+// start (after `seen`); true when the player stops or the device was released.
+uint64_t hstRendererStarts();
+bool hstSleepUntilRendererStart(std::chrono::milliseconds wait, uint64_t seen, const std::atomic<bool>& released,
+                                bool* stopping);
 
 // The pipe's reference hand-over: the device's close of the cid, and free.
 void hstPipeCloseHandOver(HstSocket* s);

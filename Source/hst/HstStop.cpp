@@ -13,6 +13,7 @@ struct HstStop {
     std::mutex mutex;
     std::condition_variable changed;
     bool stopping = false;
+    uint64_t rendererStarts = 0;
 };
 
 HstStop& stopState() {
@@ -37,6 +38,30 @@ bool hstSleepUnlessStopped(std::chrono::milliseconds wait, const std::atomic<boo
     const bool ended = s.changed.wait_for(lock, wait, [&] { return s.stopping || released.load(); });
     *stopping = s.stopping;
     return ended;
+}
+
+void hstRendererStarted() {
+    HstStop& s = stopState();
+    {
+        std::lock_guard lock(s.mutex);
+        ++s.rendererStarts;
+    }
+    s.changed.notify_all();
+}
+
+uint64_t hstRendererStarts() {
+    HstStop& s = stopState();
+    std::lock_guard lock(s.mutex);
+    return s.rendererStarts;
+}
+
+bool hstSleepUntilRendererStart(std::chrono::milliseconds wait, uint64_t seen, const std::atomic<bool>& released,
+                                bool* stopping) {
+    HstStop& s = stopState();
+    std::unique_lock lock(s.mutex);
+    s.changed.wait_for(lock, wait, [&] { return s.stopping || released.load() || s.rendererStarts != seen; });
+    *stopping = s.stopping;
+    return s.stopping || released.load();
 }
 
 void hstWakeSleepers() {

@@ -111,6 +111,21 @@ TEST_F(HstDevice, ConnectWaitsUntilTheRendererIsReady) {
     echo(2, message(10));
 }
 
+// The renderer's start ends the connect's one-second sleep at once: the guest
+// that asked just before it does not wait out the rest of the second.
+TEST_F(HstDevice, TheRenderersStartEndsTheConnectsWait) {
+    boot();
+    renderer_.ready = false;
+    auto connect = std::async(std::launch::async, [this] { return driver_.connect(2, false); });
+    EXPECT_TRUE(stillBlocked(connect));
+    renderer_.ready = true;
+    hstRendererStarted();
+    EXPECT_EQ(connect.wait_for(600ms), std::future_status::ready) << "waited for the next one-second check";
+    ASSERT_TRUE(finishes(connect));
+    EXPECT_EQ(connect.get(), 0);
+    echo(2, message(10));
+}
+
 // A renderer that failed to start is never ready. The guest's connect holds
 // its register write, and a power-down waits for every write in progress
 // before it releases the devices: the player's stop must end the wait.

@@ -23,6 +23,7 @@
 #include "gfilter/Gfilter.h"
 #include "gr/Gr.h"
 #include "hcall/Hcall.h"
+#include "hst/Hst.h"
 #include "imap/Imap.h"
 #include "imgd/Imgd.h"
 #include "ipc/Ipc.h"
@@ -261,6 +262,7 @@ void startUp(MainState& s, int confResult) {
         s.result = rc;
         return;
     }
+    hstRendererStarted();
 
     XLOGI(kLogModule, "Initializing gfilter ...");
     gfilterInit();
