@@ -168,10 +168,17 @@ void BM_FramePipe(benchmark::State& state) {
 }
 
 // Stream mode on a big slot: range(0) payload bytes, in one chunk up to the
-// slot's 4 MB and in several above it. Up to 4 MB the draining renderer reads
-// the bytes where they are in the slot; above it each chunk is copied out into
-// its gather buffer, so a frame costs two copies, one after the other.
+// slot's 4 MB and in several above it. The draining renderer takes each frame
+// in pieces of 128 KB, each where it lies in the slot, so that a frame of any
+// size is copied once, by the guest.
 void BM_FrameStream(benchmark::State& state) {
+    runFrames(state, 127, false, static_cast<size_t>(state.range(0)), true, 0x20000);
+}
+
+// For comparison: a renderer that receives each frame whole. Above 4 MB the
+// host gathers the chunks into one buffer before it asks for the next, so such
+// a frame costs two copies, one after the other.
+void BM_FrameStreamWhole(benchmark::State& state) {
     runFrames(state, 127, false, static_cast<size_t>(state.range(0)), true, 0);
 }
 
@@ -199,6 +206,11 @@ BENCHMARK(BM_CopyFloor)
     })
     ->UseRealTime();
 BENCHMARK(BM_FrameStream)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int64_t n : kStreamSizes) b->Arg(n);
+    })
+    ->UseRealTime();
+BENCHMARK(BM_FrameStreamWhole)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (int64_t n : kStreamSizes) b->Arg(n);
     })
@@ -232,5 +244,20 @@ int main(int argc, char** argv) {
     if (fastest > 0)
         std::printf("stream frames' time per MB, slowest size / fastest: %.2f (linear: target <= 1.30) %s\n",
                     slowest / fastest, slowest / fastest <= 1.3 ? "ok" : "OVER");
+    // The same for the memcpy floor: how far the machine's own copy is from linear across these sizes.
+    double copyFastest = 0, copySlowest = 0;
+    for (int64_t n : kStreamSizes) {
+        const double ns = reporter.timeOf("BM_CopyFloor/" + std::to_string(n) + "/real_time");
+        if (ns <= 0) continue;
+        const double perMb = ns / (double(n) / (1 << 20));
+        copyFastest = copyFastest == 0 ? perMb : std::min(copyFastest, perMb);
+        copySlowest = std::max(copySlowest, perMb);
+    }
+    if (copyFastest > 0)
+        std::printf("memcpy floor's time per MB, slowest size / fastest: %.2f\n", copySlowest / copyFastest);
+    for (int64_t n : kStreamSizes) {
+        std::string size = std::to_string(n);
+        reporter.printRatio("BM_FrameStreamWhole/" + size + "/real_time", "BM_CopyFloor/" + size + "/real_time", 0);
+    }
     return 0;
 }

@@ -19,8 +19,6 @@ int badLength(const char* function, int len) {
     return XERR_INVAL;
 }
 
-int streamPeek(HstSocket* s, int len, void** out, int64_t timeoutUs);
-
 int streamFlush(HstSocket* s) {
     if (s->stagedLength != 0) {
         int32_t sent = 0;
@@ -49,27 +47,37 @@ int streamFlush(HstSocket* s) {
     return 0;
 }
 
+// Asks the guest for its next chunk (after what this side has to send) and
+// takes it in hand from the start of the slot: bytes still in hand are gone.
+int streamNextChunk(HstSocket* s, int64_t timeoutUs) {
+    int rc = streamFlush(s);
+    if (rc != 0) return rc;
+    rc = hstRaiseInterruptAcked(s, __LINE__);
+    if (rc != 0) return rc;
+    rc = hstWaitForGuest(s, timeoutUs);
+    if (rc != 0) return rc;
+    if (hstSocketDown(s)) return XERR_CONNRESET;
+    int32_t length;
+    {
+        std::lock_guard lock(s->mutex);
+        length = s->dataLength;
+    }
+    if (length < 0 || length > s->slotSize) {
+        XLOGE(kLogModule, "%s: cid %u: a chunk of %d bytes does not fit the slot of %d", __func__, s->cid, length,
+              s->slotSize);
+        return hstSocketFail(s, __func__, "chunk length out of range");
+    }
+    s->readPos = 0;
+    s->readEnd = length;
+    return 0;
+}
+
 int streamPeek(HstSocket* s, int len, void** out, int64_t timeoutUs) {
     int rc = streamFlush(s);
     if (rc != 0) return rc;
     if (s->readEnd - s->readPos < len) {
-        rc = hstRaiseInterruptAcked(s, __LINE__);
+        rc = streamNextChunk(s, timeoutUs);
         if (rc != 0) return rc;
-        rc = hstWaitForGuest(s, timeoutUs);
-        if (rc != 0) return rc;
-        if (hstSocketDown(s)) return XERR_CONNRESET;
-        int32_t length;
-        {
-            std::lock_guard lock(s->mutex);
-            length = s->dataLength;
-        }
-        if (length < 0 || length > s->slotSize) {
-            XLOGE(kLogModule, "%s: cid %u: a chunk of %d bytes does not fit the slot of %d", __func__, s->cid, length,
-                  s->slotSize);
-            return hstSocketFail(s, __func__, "chunk length out of range");
-        }
-        s->readPos = 0;
-        s->readEnd = length;
     }
     if (s->readEnd - s->readPos >= len) {
         *out = s->slot + s->readPos;
@@ -81,39 +89,40 @@ int streamPeek(HstSocket* s, int len, void** out, int64_t timeoutUs) {
     return hstSocketFail(s, __func__, "chunk shorter than wanted");
 }
 
-int streamRecv(HstSocket* s, int len, void** out) {
-    if (len <= s->slotSize) {
-        if (s->readEnd - s->readPos < len) {
-            XLOGE(kLogModule, "%s: cid %u: %d bytes wanted, %d were peeked", __func__, s->cid, len,
-                  s->readEnd - s->readPos);
-            return hstSocketFail(s, __func__, "receive without peek");
-        }
-        *out = s->slot + s->readPos;
-        s->readPos += len;
-        return 0;
-    }
-    if (hstSocketDown(s)) return XERR_CONNRESET;
-    // The first piece is the chunk already in the slot, which must be full.
-    if (s->readEnd != s->slotSize) {
-        XLOGE(kLogModule, "%s: cid %u: a receive of %d starts with a chunk of %d", __func__, s->cid, len, s->readEnd);
-        return hstSocketFail(s, __func__, "chunk shorter than the slot");
-    }
+// Bytes that run on past the chunk in hand, gathered into one buffer: the
+// rest of that chunk, then the guest's next chunks as far as needed. What
+// the last chunk holds beyond them stays in hand.
+int streamGather(HstSocket* s, int len, void** out) {
     if (s->gatherCapacity < len && !hstGrow(&s->gatherBuffer, &s->gatherCapacity, len, false))
         return hstSocketFail(s, __func__, "receive too large");
-    int32_t piece = s->slotSize;
     int32_t copied = 0;
-    do {
-        std::memcpy(s->gatherBuffer + copied, s->slot, static_cast<size_t>(piece));
-        s->readEnd = s->readPos = 0;
-        copied += piece;
-        piece = std::min(len - copied, piece);
-        if (piece != 0) {
-            void* ignored;
-            int rc = streamPeek(s, piece, &ignored, -1);
-            if (rc != 0) return rc;
-        }
-    } while (copied < len);
+    for (;;) {
+        int32_t n = std::min(s->readEnd - s->readPos, len - copied);
+        std::memcpy(s->gatherBuffer + copied, s->slot + s->readPos, static_cast<size_t>(n));
+        s->readPos += n;
+        copied += n;
+        if (copied == len) break;
+        int rc = streamNextChunk(s, -1);
+        if (rc != 0) return rc;
+    }
     *out = s->gatherBuffer;
+    return 0;
+}
+
+// Bytes in hand are handed out where they lie in the slot. With none in hand,
+// a receive that fits a chunk takes the guest's next one there too, so that a
+// large message taken in pieces is never copied; one that runs on past the
+// chunk is gathered.
+int streamRecv(HstSocket* s, int len, void** out) {
+    if (s->readEnd - s->readPos < len) {
+        if (hstSocketDown(s)) return XERR_CONNRESET;
+        if (s->readEnd != s->readPos || len > s->slotSize) return streamGather(s, len, out);
+        int rc = streamNextChunk(s, -1);
+        if (rc != 0) return rc;
+        if (s->readEnd < len) return streamGather(s, len, out);
+    }
+    *out = s->slot + s->readPos;
+    s->readPos += len;
     return 0;
 }
 

@@ -14,7 +14,9 @@
 
 class HstSocketHost {
 public:
-    // Hands out the next len received bytes (made available by a peek) and consumes them.
+    // Hands out the next len received bytes and consumes them: those a peek made
+    // available, and past them the guest's next chunks (in stream mode bytes
+    // that lie within one chunk are handed out where they are in the slot).
     virtual int recv(int len, void** out) = 0;
     // At least len received bytes at *out, not consumed.
     virtual int peek(int len, void** out) = 0;

@@ -199,6 +199,44 @@ TEST_F(HstSocketFixture, ReceivesAroundLargeOnesSeeTheGuestsBytes) {
     }
 }
 
+// A message over the slot taken in pieces by receive alone: the guest's chunks
+// (0x40000, 0x40000, then the last 0x10000 with the next message behind it)
+// are asked for as the pieces reach them; a piece within a chunk is handed out
+// where it lies in the slot, one across a chunk's end is gathered, and the
+// next message stays in hand.
+TEST_F(HstSocketFixture, LargeMessageInPiecesArrivesWholeAndInOrder) {
+    HstSocketHost* s = open(1, false);
+    ASSERT_NE(s, nullptr);
+    const std::vector<uint8_t> large = pattern(0x90000, 5);
+    const std::vector<uint8_t> next = pattern(0x100, 6);
+    const uint64_t before = driver_.interrupts(1);
+    auto guest = std::async(std::launch::async, [&] {
+        int rc = driver_.write(1, large);
+        if (rc == 0) rc = driver_.write(1, next);
+        return rc == 0 ? driver_.flush(1) : rc;
+    });
+    const uint8_t* slot = stateOf(s)->slot;
+    const int32_t piece = 0x18000;
+    std::vector<uint8_t> got;
+    std::vector<bool> inSlot;
+    for (int32_t at = 0; at < 0x90000; at += piece) {
+        SCOPED_TRACE(at);
+        void* p = nullptr;
+        ASSERT_EQ(s->recv(piece, &p), 0);
+        const auto* bytes = static_cast<const uint8_t*>(p);
+        got.insert(got.end(), bytes, bytes + piece);
+        inSlot.push_back(bytes >= slot && bytes + piece <= slot + 0x40000);
+    }
+    EXPECT_TRUE(got == large);
+    EXPECT_EQ(inSlot, (std::vector<bool>{true, true, false, true, true, false}));
+    void* p = nullptr;
+    ASSERT_EQ(s->peek(0x100, &p), 0);
+    EXPECT_EQ(std::memcmp(p, next.data(), next.size()), 0);
+    ASSERT_TRUE(finishes(guest));
+    EXPECT_EQ(guest.get(), 0);
+    EXPECT_EQ(driver_.interrupts(1), before + 3);  // one per chunk
+}
+
 // The guest's driver cuts chunks where the slot fills, not where its writes
 // end: two writes of 0x30000 bytes and a flush arrive as 0x40000 and 0x20000.
 TEST_F(HstSocketFixture, GuestStreamChunksFillTheSlotAcrossWrites) {

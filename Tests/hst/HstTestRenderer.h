@@ -62,7 +62,7 @@ public:
     // A message announced larger than this ends the socket (as a renderer
     // refuses a command it cannot hold).
     uint32_t maxMessage = 0x10000000;
-    // Pipe mode, Drain: take messages in pieces of this many bytes (0: whole).
+    // Drain: take messages in pieces of this many bytes (0: whole).
     int drainPiece = 0;
 
     // The record of the n-th accepted socket (a copy).
@@ -170,8 +170,8 @@ private:
         return rc;
     }
 
-    // A pipe-mode drain that takes each message in pieces, as a streaming
-    // consumer does.
+    // A drain that takes each message in pieces, as a streaming consumer does
+    // (in stream mode each piece within a chunk where it lies in the slot).
     int drainInPieces(HstSocketHost* s, SocketRecord* rec, int total) {
         for (int taken = 0; taken < total;) {
             int n = std::min(drainPiece, total - taken);
