@@ -168,18 +168,19 @@ void BM_FramePipe(benchmark::State& state) {
 }
 
 // Stream mode on a big slot: range(0) payload bytes, in one chunk up to the
-// slot's 4 MB and in several above it. The draining renderer takes each frame
-// in pieces of 128 KB, each where it lies in the slot, so that a frame of any
-// size is copied once, by the guest.
+// slot's 4 MB and in several above it. The draining renderer receives each
+// frame whole: up to 4 MB where it lies in the slot; above it the host gathers
+// the chunks into one buffer before it asks for the next, so such a frame
+// costs two copies, one after the other.
 void BM_FrameStream(benchmark::State& state) {
-    runFrames(state, 127, false, static_cast<size_t>(state.range(0)), true, 0x20000);
+    runFrames(state, 127, false, static_cast<size_t>(state.range(0)), true, 0);
 }
 
-// For comparison: a renderer that receives each frame whole. Above 4 MB the
-// host gathers the chunks into one buffer before it asks for the next, so such
-// a frame costs two copies, one after the other.
-void BM_FrameStreamWhole(benchmark::State& state) {
-    runFrames(state, 127, false, static_cast<size_t>(state.range(0)), true, 0);
+// For comparison: a renderer that takes each frame in pieces of 128 KB, each
+// where it lies in the slot, so that a frame of any size is copied once, by
+// the guest.
+void BM_FrameStreamPieces(benchmark::State& state) {
+    runFrames(state, 127, false, static_cast<size_t>(state.range(0)), true, 0x20000);
 }
 
 constexpr int64_t kStreamSizes[] = {1 << 20, 2 << 20, kFrame, 6 << 20, kFrame1080};
@@ -210,7 +211,7 @@ BENCHMARK(BM_FrameStream)
         for (int64_t n : kStreamSizes) b->Arg(n);
     })
     ->UseRealTime();
-BENCHMARK(BM_FrameStreamWhole)
+BENCHMARK(BM_FrameStreamPieces)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (int64_t n : kStreamSizes) b->Arg(n);
     })
@@ -257,7 +258,7 @@ int main(int argc, char** argv) {
         std::printf("memcpy floor's time per MB, slowest size / fastest: %.2f\n", copySlowest / copyFastest);
     for (int64_t n : kStreamSizes) {
         std::string size = std::to_string(n);
-        reporter.printRatio("BM_FrameStreamWhole/" + size + "/real_time", "BM_CopyFloor/" + size + "/real_time", 0);
+        reporter.printRatio("BM_FrameStreamPieces/" + size + "/real_time", "BM_CopyFloor/" + size + "/real_time", 0);
     }
     return 0;
 }
