@@ -1,6 +1,8 @@
-// A frameless pop-up window with a shadow that closes and destroys itself when it loses focus.
+// A frameless pop-up window with a shadow that closes and destroys itself when it loses focus
+// or at a press on another of the player's windows.
 import QtQuick
 import QtQuick.Window
+import UiOutsidePress 1.0
 
 Window {
     id: root
@@ -15,11 +17,16 @@ Window {
     width: area.implicitWidth + 2 * pShadowMargin
     height: area.implicitHeight + 2 * pShadowMargin
 
-    onActiveChanged: {
-        if (!active && visible) {
+    function fDismiss() {
+        if (visible) {
             close()
             destroy()
         }
+    }
+    onActiveChanged: if (!active) fDismiss()
+    UiOutsidePress {
+        window: root
+        onPressed: root.fDismiss()
     }
     UiDropShadowEffect {
         visible: UiTheme.pCompositing

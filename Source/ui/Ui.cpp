@@ -16,6 +16,7 @@
 #include "ui/UiHelper.h"
 #include "ui/UiIconProvider.h"
 #include "ui/UiLaunchAppWindow.h"
+#include "ui/UiOutsidePress.h"
 #include "ui/UiToolTip.h"
 #include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
@@ -94,6 +95,7 @@ int uiInit() {
     qmlRegisterType<UiFolderDialog>("UiFolderDialog", 1, 0, "UiFolderDialog");
     qmlRegisterType<UiFileDialog>("UiFolderDialog", 1, 0, "UiFileDialog");
     qmlRegisterType<UiHelper>("UiHelper", 1, 0, "UiHelper");
+    qmlRegisterType<UiOutsidePress>("UiOutsidePress", 1, 0, "UiOutsidePress");
     qmlRegisterType<UiLiveImage>("UiLiveImage", 1, 0, "UiLiveImage");
     qmlRegisterType<UiLaunchAppWindow>("UiLaunchAppWindow", 1, 0, "UiLaunchAppWindow");
 

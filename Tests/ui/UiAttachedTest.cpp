@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
@@ -251,6 +252,67 @@ TEST(UiHelper, SwitchesTheInputMethodOfItemsOnly) {
     EXPECT_FALSE(plainHelper->inputMethodEditing()) << "a write on an object that is no item is ignored";
 }
 
+// The player's pop-up closes at a press on another of its windows, and neither that press nor
+// its release goes on to that window (a click on the opening button closes rather than reopens);
+// a press in the pop-up, or in a window made for it, leaves it open.
+TEST(UiOutsidePress, APressOnAnotherWindowClosesThePopupAndGoesNoFurther) {
+    uitest::start();
+    tvxtest::LogCapture log;
+    std::unique_ptr<QQuickWindow> main(qobject_cast<QQuickWindow*>(
+        uitest::create("import QtQuick\nWindow { x: 0; y: 0; width: 400; height: 300; property int presses: 0;"
+                       " property int releases: 0\n MouseArea { anchors.fill: parent; onPressed: presses++;"
+                       " onReleased: releases++ } }\n")));
+    ASSERT_TRUE(main);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    auto openPopup = [&] {
+        QPointer<QQuickWindow> popup(qobject_cast<QQuickWindow*>(
+            uitest::create("import QtQuick\nUiWindowedPopup { x: 500; y: 0\n"
+                           " Rectangle { width: 120; height: 40; property int presses: 0\n"
+                           "  MouseArea { anchors.fill: parent; onPressed: parent.presses++ } } }\n")));
+        EXPECT_TRUE(popup);
+        if (!popup) return popup;
+        // As the player makes them, from QML, so that it may destroy itself.
+        QQmlEngine::setObjectOwnership(popup.data(), QQmlEngine::JavaScriptOwnership);
+        popup->setTransientParent(main.get());
+        popup->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(popup.data()));
+        return popup;
+    };
+
+    QPointer<QQuickWindow> popup = openPopup();
+    ASSERT_TRUE(popup);
+    QTest::mouseClick(popup.data(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(popup && popup->isVisible()) << "a press inside keeps it";
+    // A window made for the pop-up (as a tooltip of one of its buttons) counts as inside.
+    QWindow own;
+    own.setTransientParent(popup.data());
+    own.setGeometry(700, 0, 50, 50);
+    own.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    QTest::mouseClick(&own, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(popup && popup->isVisible());
+    own.hide();
+
+    QTest::mousePress(main.get(), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_TRUE(!popup || !popup->isVisible()) << "a press on the main window closes it";
+    QTest::mouseRelease(main.get(), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return popup.isNull(); })) << "and it is destroyed";
+    EXPECT_EQ(main->property("presses").toInt(), 0);
+    EXPECT_EQ(main->property("releases").toInt(), 0);
+    // With no pop-up open, clicks reach the window again.
+    QTest::mouseClick(main.get(), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(main->property("presses").toInt(), 1);
+    EXPECT_EQ(main->property("releases").toInt(), 1);
+    // Two pop-ups: one press closes both.
+    QPointer<QQuickWindow> first = openPopup(), second = openPopup();
+    ASSERT_TRUE(first && second);
+    QTest::mouseClick(main.get(), Qt::LeftButton, {}, QPoint(60, 60));
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return first.isNull() && second.isNull(); }));
+    EXPECT_EQ(main->property("presses").toInt(), 1);
+    EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
+}
+
 // Each registered type is made from QML under its own module, without a warning.
 TEST(UiRegisteredTypes, EachIsMadeFromQml) {
     uitest::start();
@@ -268,6 +330,7 @@ TEST(UiRegisteredTypes, EachIsMadeFromQml) {
         {"SettingElementModelList", "SettingElementModelList"},
         {"UiFolderDialog", "UiFolderDialog"},
         {"UiHelper", "UiHelper"},
+        {"UiOutsidePress", "UiOutsidePress"},
         {"UiLiveImage", "UiLiveImage"},
         {"UiAndroidImageTrait", "UiAndroidImageTrait"},
     };
