@@ -15,12 +15,13 @@ namespace {
 class PressFilter : public QObject {
 public:
     void add(UiOutsidePress* w) {
-        if (watchers_.empty()) QCoreApplication::instance()->installEventFilter(this);
+        if (watchers_.empty() && QCoreApplication::instance() != nullptr)
+            QCoreApplication::instance()->installEventFilter(this);
         watchers_.push_back(w);
     }
     void remove(UiOutsidePress* w) {
         watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), w), watchers_.end());
-        if (watchers_.empty() && heldButtons_ == Qt::NoButton) QCoreApplication::instance()->removeEventFilter(this);
+        unlessNeeded();
     }
 
 protected:
@@ -32,8 +33,7 @@ protected:
                 auto* mouse = static_cast<QMouseEvent*>(event);
                 if (!object->isWindowType() || !(heldButtons_ & mouse->button())) return false;
                 heldButtons_ &= ~mouse->button();
-                if (watchers_.empty() && heldButtons_ == Qt::NoButton)
-                    QCoreApplication::instance()->removeEventFilter(this);
+                unlessNeeded();
                 return true;
             }
             default: return false;
@@ -41,6 +41,13 @@ protected:
     }
 
 private:
+    // Off the application once nothing needs it; a watcher may outlive the
+    // application (a window the QML engine frees at exit).
+    void unlessNeeded() {
+        if (watchers_.empty() && heldButtons_ == Qt::NoButton && QCoreApplication::instance() != nullptr)
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
     bool press(QObject* object, QMouseEvent* mouse) {
         if (!object->isWindowType()) return false;
         auto* target = static_cast<QWindow*>(object);

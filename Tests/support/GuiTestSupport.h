@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QWindow>
+
+#include "TestSupport.h"
 
 #include <errno.h>
 
@@ -17,6 +20,11 @@ inline QGuiApplication* guiApp() {
     if (QCoreApplication::instance() == nullptr) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         new QGuiApplication(argc, argv);
+        // Windows a test left behind let go of their surfaces while the application is whole: a
+        // render thread still drawing one when the process's statics go would crash the exit.
+        atTestEnd([] {
+            for (QWindow* window : QGuiApplication::topLevelWindows()) window->destroy();
+        });
     }
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
 }

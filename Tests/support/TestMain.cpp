@@ -11,6 +11,7 @@
 namespace tvxtest {
 void initTestRoot();
 void removeTestRoot();
+void runTestEndHooks();
 }  // namespace tvxtest
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testing::InitGoogleMock(&argc, argv);
     int rc = RUN_ALL_TESTS();
+    tvxtest::runTestEndHooks();
     tvxtest::removeTestRoot();
     return rc;
 }

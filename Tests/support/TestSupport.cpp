@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 extern char** environ;
 
@@ -33,6 +35,24 @@ void removeTestRoot() {
 }
 
 const std::string& testRoot() { return rootStorage(); }
+
+namespace {
+std::vector<void (*)()>& endHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+}  // namespace
+
+void atTestEnd(void (*fn)()) {
+    auto& hooks = endHooks();
+    if (std::find(hooks.begin(), hooks.end(), fn) == hooks.end()) hooks.push_back(fn);
+}
+
+void runTestEndHooks() {
+    auto& hooks = endHooks();
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
+    hooks.clear();
+}
 
 TempDir::TempDir() {
     static std::atomic<int> counter{0};

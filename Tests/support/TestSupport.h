@@ -37,6 +37,9 @@ private:
 // The folder that this test process owns (TVX_OBJECT_DIR and friends point into it).
 const std::string& testRoot();
 
+// Runs `fn` once the tests have run, before the process ends (the last added first).
+void atTestEnd(void (*fn)());
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
 
