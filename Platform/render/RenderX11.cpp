@@ -33,8 +33,11 @@ struct X11Presenter::State {
     bool attached = false;
     std::vector<uint32_t> pixels;  // the image's data without shared memory
     int windowW = 0, windowH = 0;  // the window's size, from its configure events
-    std::vector<uint32_t> last;    // the last frame, to draw again
+    // The last frame, to draw again: its own copy while the window scales it;
+    // at the window's size (`framed`) the image holds it and `last` is empty.
+    std::vector<uint32_t> last;
     int lastW = 0, lastH = 0;
+    bool framed = false;
     std::atomic<bool> stop{false};
     std::thread events;
 };
@@ -108,15 +111,8 @@ XImage* imageForWindow(X11Presenter::State& s) {
     return s.image;
 }
 
-// Scales rows `first` to `last` of the last frame into the window's image (the
-// image's rows that sample them) and puts that band; under the state's mutex.
-void drawRows(X11Presenter::State& s, int first, int last) {
-    if (s.last.empty() || s.windowW < 1 || s.windowH < 1) return;
-    XImage* image = imageForWindow(s);
-    if (image == nullptr) return;
-    int top = 0, bottom = 0;
-    scaleFrameRows(s.last.data(), s.lastW, s.lastH, reinterpret_cast<uint32_t*>(image->data), image->width,
-                   image->height, first, last, &top, &bottom);
+// Puts rows [top, bottom) of the image into the window.
+void putRows(X11Presenter::State& s, XImage* image, int top, int bottom) {
     if (bottom <= top) return;
     const auto w = static_cast<unsigned>(image->width), h = static_cast<unsigned>(bottom - top);
     if (s.attached) {
@@ -128,7 +124,73 @@ void drawRows(X11Presenter::State& s, int first, int last) {
     }
 }
 
-void draw(X11Presenter::State& s) { drawRows(s, 0, s.lastH - 1); }
+// Scales rows `first` to `last` of the last frame into the window's image (the
+// image's rows that sample them) and puts that band; under the state's mutex.
+void drawRows(X11Presenter::State& s, int first, int last) {
+    if (s.last.empty() || s.windowW < 1 || s.windowH < 1) return;
+    XImage* image = imageForWindow(s);
+    if (image == nullptr) return;
+    int top = 0, bottom = 0;
+    scaleFrameRows(s.last.data(), s.lastW, s.lastH, reinterpret_cast<uint32_t*>(image->data), image->width,
+                   image->height, first, last, &top, &bottom);
+    putRows(s, image, top, bottom);
+}
+
+// Whether the window is at the size of a w x h frame, so that the image may hold it unscaled.
+bool windowFits(const X11Presenter::State& s, int w, int h) {
+    return std::max(1, s.windowW) == w && std::max(1, s.windowH) == h;
+}
+
+void draw(X11Presenter::State& s) {
+    if (s.framed) {
+        if (windowFits(s, s.lastW, s.lastH)) {
+            putRows(s, s.image, 0, s.image->height);
+            return;
+        }
+        // The window left the frame's size: the frame comes out of the image to be scaled.
+        const auto* shown = reinterpret_cast<const uint32_t*>(s.image->data);
+        s.last.assign(shown, shown + static_cast<size_t>(s.lastW) * s.lastH);
+        s.framed = false;
+    }
+    drawRows(s, 0, s.lastH - 1);
+}
+
+// Rows `first` to `last` of `a` and `b` (w pixels a row) narrowed to those that differ; first > last: none.
+void changedRows(const uint32_t* a, const uint32_t* b, int w, int* first, int* last) {
+    const auto row = [&](int y) {
+        const size_t at = static_cast<size_t>(y) * w;
+        return std::memcmp(a + at, b + at, static_cast<size_t>(w) * 4) == 0;
+    };
+    while (*first <= *last && row(*first)) ++*first;
+    while (*last >= *first && row(*last)) --*last;
+}
+
+// A frame for a window at its size goes into the image alone (the changed rows
+// when the image holds the frame before it), no copy of it kept beside; false
+// when the image cannot take it as it is.
+bool presentUnscaled(X11Presenter::State& s, const uint32_t* pixels, int width, int height, bool redraw) {
+    const bool had = s.framed && s.lastW == width && s.lastH == height;
+    XImage* image = imageForWindow(s);
+    if (image == nullptr || image->bits_per_pixel != 32 || image->bytes_per_line != width * 4) {
+        s.framed = false;
+        return false;
+    }
+    auto* shown = reinterpret_cast<uint32_t*>(image->data);
+    int first = 0, last = height - 1;
+    if (had) changedRows(shown, pixels, width, &first, &last);
+    if (first <= last)
+        std::memcpy(shown + static_cast<size_t>(first) * width, pixels + static_cast<size_t>(first) * width,
+                    static_cast<size_t>(width) * (last - first + 1) * 4);
+    std::vector<uint32_t>().swap(s.last);
+    s.framed = true;
+    s.lastW = width;
+    s.lastH = height;
+    if (redraw || !had)
+        putRows(s, image, 0, height);
+    else if (first <= last)
+        putRows(s, image, first, last + 1);
+    return true;
+}
 
 // Takes the queued events of the window; true when the last frame must be drawn again.
 bool takeEvents(X11Presenter::State& s) {
@@ -284,18 +346,18 @@ void X11Presenter::present(const uint32_t* pixels, int width, int height) {
     if (width < 1 || height < 1) return;
     State& s = *s_;
     std::lock_guard lock(s.mutex);
+    bool redraw = false;
+    if (s.window != 0) {
+        redraw = takeEvents(s);
+        if (s.window != 0 && windowFits(s, width, height) && presentUnscaled(s, pixels, width, height, redraw)) return;
+    }
     // Only the rows that changed since the last frame are scaled and put again
     // (a touch's dot changes a few); a new size, a resize or an expose draws all.
     const size_t n = static_cast<size_t>(width) * height;
     int first = 0, last = height - 1;
-    const bool same = s.lastW == width && s.lastH == height && s.last.size() == n;
+    const bool same = !s.framed && s.lastW == width && s.lastH == height && s.last.size() == n;
     if (same) {
-        const auto row = [&](int y) {
-            return std::memcmp(&s.last[static_cast<size_t>(y) * width], pixels + static_cast<size_t>(y) * width,
-                               static_cast<size_t>(width) * 4) == 0;
-        };
-        while (first < height && row(first)) ++first;
-        while (last >= first && row(last)) --last;
+        changedRows(s.last.data(), pixels, width, &first, &last);
         if (first <= last)
             std::memcpy(&s.last[static_cast<size_t>(first) * width], pixels + static_cast<size_t>(first) * width,
                         static_cast<size_t>(width) * (last - first + 1) * 4);
@@ -303,11 +365,11 @@ void X11Presenter::present(const uint32_t* pixels, int width, int height) {
         s.last.assign(pixels, pixels + n);
         s.lastW = width;
         s.lastH = height;
+        s.framed = false;
     }
     if (s.window == 0) return;
     const int imageW = s.image != nullptr ? s.image->width : 0, imageH = s.image != nullptr ? s.image->height : 0;
-    const bool redraw = takeEvents(s) || imageW != std::max(1, s.windowW) || imageH != std::max(1, s.windowH);
-    if (s.window == 0) return;
+    redraw = redraw || imageW != std::max(1, s.windowW) || imageH != std::max(1, s.windowH);
     if (!same || redraw)
         draw(s);
     else if (first <= last)

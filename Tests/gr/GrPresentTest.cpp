@@ -144,6 +144,29 @@ TEST(GrPresent, FramesReachTheWindow) {
     EXPECT_TRUE(near(pixel(10, 60), 250, 200, 40) && near(pixel(150, 110), 150 * 2 * 255 / kW, 110 * 2 * 255 / kH, 160))
         << "the rows above it kept";
 
+    // Back at the frame's size the window's image holds the frame alone: a frame
+    // without the dot puts it all, the dotted one after it only its changed rows.
+    XResizeWindow(display, window, kW, kH);
+    XSync(display, False);
+    ASSERT_EQ(guest.showImage(image.data(), kW, kH), 0);
+    ASSERT_TRUE(lib.waitFrames(3, 10000));
+    bool undotted = false;
+    for (int i = 0; i < 100 && !undotted; ++i) {
+        undotted = near(pixel(210, 190), 210 * 255 / kW, 190 * 255 / kH, 160) && near(pixel(10, 120), 250, 200, 40);
+        if (!undotted) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(undotted) << "the whole frame at the window's size";
+    ASSERT_EQ(guest.showImage(dotted.data(), kW, kH), 0);
+    ASSERT_TRUE(lib.waitFrames(4, 10000));
+    dot = false;
+    for (int i = 0; i < 100 && !dot; ++i) {
+        dot = near(pixel(210, 190), 255, 20, 20);
+        if (!dot) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(dot) << "the changed rows reach the unscaled window";
+    EXPECT_TRUE(near(pixel(100, 190), 100 * 255 / kW, 190 * 255 / kH, 160) && near(pixel(10, 120), 250, 200, 40))
+        << "the rest of the frame kept";
+
     socket.close();
     ASSERT_TRUE(socket.waitFreed());
     lib.stop();
