@@ -797,6 +797,19 @@ bool Stream::run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8
     }
     std::vector<uint8_t> data;
     data.swap(staged_);
+    // Its room goes back to the staging buffer after the command (up to a frame's
+    // worth): a stream sends its whole frame each time, and a new buffer a frame
+    // would be mapped and faulted in again every time.
+    struct GiveBack {
+        std::vector<uint8_t>& data;
+        std::vector<uint8_t>& staged;
+        size_t keep;
+        ~GiveBack() {
+            if (!staged.empty() || data.capacity() == 0 || data.capacity() > keep) return;
+            data.clear();
+            staged.swap(data);
+        }
+    } giveBack{data, staged_, static_cast<size_t>(device_.width()) * device_.height() * 4};
     const uint8_t* pixels = data.empty() ? nullptr : data.data();
 
     Context* c = current_;
