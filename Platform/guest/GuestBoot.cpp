@@ -120,9 +120,10 @@ const QImage& dotSprite() {
 // The screen's RGBA bytes with the touch dots over it. A dot is a blit of its
 // sprite: an antialiased ellipse per dot per frame cost the launcher more than
 // the rest of its frame.
-std::vector<uint8_t> withDots(const QImage& screen, const std::vector<GuestTouchDot>& dots) {
+std::vector<uint8_t> withDots(const QImage& screen, const std::vector<GuestTouchDot>& dots,
+                              std::vector<uint8_t> rgba = {}) {
     const int width = screen.width(), height = screen.height();
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    rgba.resize(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
         std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], screen.constScanLine(y), static_cast<size_t>(width) * 4);
     if (dots.empty()) return rgba;
@@ -225,8 +226,10 @@ void guestHomeTileRect(int width, int height, int index, int rect[4]) {
 }
 
 std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation, const std::string& clock,
-                                      const std::vector<GuestTouchDot>& dots, int openApp) {
-    auto screen = [&](int w, int h) { return withDots(screenBackground(w, h, openApp, clock), dots); };
+                                      const std::vector<GuestTouchDot>& dots, int openApp, std::vector<uint8_t> reuse) {
+    auto screen = [&](int w, int h) {
+        return withDots(screenBackground(w, h, openApp, clock), dots, std::move(reuse));
+    };
     const int turns = orientation & 3;
     if (turns == 0) return screen(fbWidth, fbHeight);
     const bool side = turns % 2 == 1;
@@ -528,11 +531,16 @@ void GuestBoot::run() {
     GfxSink sink(gfx, kLauncherCid);
     GuestRender render(sink, kLauncherChunk);
     std::vector<GuestTouchDot> dots;
+    // The frame before's storage for the next: a new frame buffer each time would
+    // be mapped and faulted in again (the player maps blocks of that size alone).
+    std::vector<uint8_t> spare;
     auto draw = [&] {
         const std::string clock = QTime::currentTime().toString("HH:mm").toStdString();
-        std::vector<uint8_t> rgba = guestDrawDisplay(width, height, orientation(), clock, dots, openApp());
+        std::vector<uint8_t> rgba =
+            guestDrawDisplay(width, height, orientation(), clock, dots, openApp(), std::move(spare));
         if (streaming && render.showImage(rgba.data(), width, height, kLauncherPackage) == 0) ++frames_;
         std::lock_guard lock(mutex_);
+        spare = std::move(lastFrame_);
         lastFrame_ = std::move(rgba);
         frameWidth_ = width;
         frameHeight_ = height;
