@@ -13,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "PlrDisplayLost.h"
@@ -96,6 +97,21 @@ void fail(MainState& s, int code, PlrStartupDialog dialog, const char* fatal) {
 void reserveLateEnvironment() {
     for (const char* name : {"VBOX_APP_HOME", "QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_REMOTE_DEBUGGING"})
         ::setenv(name, "", 0);
+}
+
+// Several players share one machine, so each keeps what it holds near what it
+// uses. After a large block is freed glibc raises its threshold for giving a
+// block its own mapping, so the large buffers of the start-up (images, fonts,
+// textures, the driver's) end up in the arenas of the threads that made them
+// and their pages stay there once freed; at a fixed threshold every large block
+// goes back at its free (set before the first thread). Qt Quick's texture atlas
+// is sized by the window (2048 x 1024 for the main window) though the player's
+// icons fill a fraction of it; an image that does not fit in a smaller one gets
+// a texture of its own, drawn alike. A value set in the environment is kept.
+void limitMemory() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    for (const char* name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
+        if (!qEnvironmentVariableIsSet(name)) qputenv(name, "512");
 }
 
 void registerCrashHandler() {
@@ -382,6 +398,7 @@ void tearDown(MainState& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    limitMemory();
     reserveLateEnvironment();
     // The log lives in the data folder, which only an installation names.
     if (const std::string missing = utlMissingInstallation(); !missing.empty()) {
