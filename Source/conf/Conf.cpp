@@ -1,7 +1,9 @@
 // The store record, the file format, load, commit, reload and discard.
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "conf/ConfCommitProp.h"
 #include "conf/ConfInt.h"
@@ -306,8 +308,8 @@ int confCommitProp(const std::string& key) {
 int confCommitToFile(const std::string& path) {
     ConfGlobal& g = *g_conf;
     XLOGI(kLogModule, "confCommitToFile args: %s", path.c_str());
-    std::lock_guard<XplRecursiveMutex> lock(g.mutex);
-    std::lock_guard<XmutexNamed> fileLock(g.fileMutex);
+    std::unique_lock<XplRecursiveMutex> lock(g.mutex);
+    std::unique_lock<XmutexNamed> fileLock(g.fileMutex);
     // The file mutex keeps every writer off the fixed temporary name.
     const std::string temp = path + "-temp";
     XfileReplacer file;
@@ -343,25 +345,90 @@ int confCommitToFile(const std::string& path) {
         XLOGE(kLogModule, "xfileWrite failed for %s, err = %d [%s]", temp.c_str(), rc, xerrToString(rc).c_str());
         return fail(rc);
     }
+    // The sync and the rename run under the file mutex alone: reads and changes
+    // of this process go on meanwhile (what they change stays pending), and only
+    // what was written leaves the pending changes.
+    const ConfValues written = g.pending;
+    const ConfKeySet deleted = g.pendingDeletions;
+    lock.unlock();
     XfileReplaceStep step = XfileReplaceStep::Sync;
     rc = file.commit(&step);
+    if (rc != 0) file.discard();
+    // The store's mutex comes before the file mutex: the file mutex goes first.
+    fileLock.unlock();
+    lock.lock();
     if (rc != 0) {
         const char* what = step == XfileReplaceStep::Sync    ? "xfileSync"
                            : step == XfileReplaceStep::Close ? "xfileClose"
                                                              : "xfileMove";
         XLOGE(kLogModule, "%s failed, err = %d [%s]", what, rc, xerrToString(rc).c_str());
-        return fail(rc);
+        std::lock_guard<XmutexNamed> reload(g.fileMutex);
+        confLoad();
+        return rc;
     }
-    g.pending.clear();
-    g.pendingDeletions.clear();
-    // The instances are now those the file holds: new ones in, deleted ones out.
+    for (const auto& [key, value] : written)
+        if (auto it = g.pending.find(key); it != g.pending.end() && it->second == value) g.pending.erase(it);
+    for (const std::string& key : deleted)
+        if (!g.pending.contains(key)) g.pendingDeletions.erase(key);
+    // The instances are now those the file holds (new ones in, deleted ones out),
+    // with the changes made since the file was written laid over them.
     g.instanceNames.clear();
     for (auto it = g.committed.lower_bound(kConfInstancePrefix);
          it != g.committed.end() && it->first.starts_with(kConfInstancePrefix); ++it) {
         std::string_view instance = instanceOf(it->first);
-        if (!instance.empty() && !g.instanceNames.contains(instance)) g.instanceNames.emplace(instance);
+        if (!instance.empty() && !g.instanceNames.contains(instance) && !g.pendingDeletions.contains(it->first))
+            g.instanceNames.emplace(instance);
     }
+    adoptPendingInstances(g);
     return 0;
+}
+
+namespace {
+// The committer thread of confCommitAsync, made on first use and never ended (a
+// process's end does not wait for it: confWaitForCommits does, where it matters).
+struct ConfCommitter {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool asked = false;
+    bool running = false;
+    bool started = false;
+};
+
+ConfCommitter& committer() {
+    static auto* c = new ConfCommitter;
+    return *c;
+}
+
+void runCommits(ConfCommitter& c) {
+    std::unique_lock lock(c.mutex);
+    for (;;) {
+        c.changed.wait(lock, [&] { return c.asked; });
+        c.asked = false;
+        c.running = true;
+        lock.unlock();
+        if (int rc = confCommit(); rc != 0) XLOGE(kLogModule, "confCommitAsync: the commit failed, err = %d", rc);
+        lock.lock();
+        c.running = false;
+        c.changed.notify_all();
+    }
+}
+}  // namespace
+
+void confCommitAsync() {
+    ConfCommitter& c = committer();
+    std::lock_guard lock(c.mutex);
+    c.asked = true;
+    if (!c.started) {
+        c.started = true;
+        std::thread([&c] { runCommits(c); }).detach();
+    }
+    c.changed.notify_all();
+}
+
+void confWaitForCommits() {
+    ConfCommitter& c = committer();
+    std::unique_lock lock(c.mutex);
+    c.changed.wait(lock, [&] { return !c.asked && !c.running; });
 }
 
 int confReload() {

@@ -33,6 +33,14 @@ struct ConfProp {
 int confInit(const std::string& path, bool allowDeprecated, bool rawMode);
 // Nothing to write: 0. Otherwise confCommitToFile of the store's path.
 int confCommit();
+// confCommit on the store's committer thread: returns at once. A commit asked
+// for while one waits to start is the same commit (it writes what is pending
+// when it runs). Reads and changes go on while it syncs; a failed one leaves the
+// changes pending (logged). For changes that need not be durable before the
+// caller's next step.
+void confCommitAsync();
+// Until no commit asked of confCommitAsync is waiting or running.
+void confWaitForCommits();
 // Re-reads the file, lays the pending changes over it and replaces it through
 // "<path>-temp". A failure keeps the pending changes. 0; -1 when the re-read
 // fails; XERR_2BIG for an entry longer than a line may be; a file operation's code.

@@ -1,11 +1,16 @@
 // The file: line grammar, load errors, commit, merge with what others wrote.
 #include <sys/resource.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <future>
+#include <utility>
 
 #include "ConfTestSupport.h"
 #include "conf/ConfCommitProp.h"
+#include "xpl/Xfile.h"
 
 namespace {
 
@@ -295,6 +300,78 @@ TEST_F(ConfTest, InstancesMadeHereSurviveReReads) {
     EXPECT_EQ(confCommit(), XERR_2BIG);
     ASSERT_EQ(confSetCurrentInstance("Newer"), 0);
     EXPECT_EQ(confGetInstanceI32("dpi"), 240);
+}
+
+}  // namespace
+
+namespace {
+
+// The commit of confCommitAsync held in its rename step (after the sync) until released.
+struct HeldCommit {
+    std::promise<void> inside;
+    std::promise<void> release;
+    int result = 0;
+};
+HeldCommit* g_held = nullptr;
+
+int holdCommit(const std::string&) {
+    if (g_held == nullptr) return 0;
+    HeldCommit* held = std::exchange(g_held, nullptr);
+    held->inside.set_value();
+    held->release.get_future().wait();
+    return held->result;
+}
+
+// While a commit syncs and renames, reads and changes go on (a read that waited
+// for the store's lock would not come back); only what the commit wrote stops
+// being pending, and a change made meanwhile waits for the next commit.
+TEST_F(ConfTest, ReadsAndChangesGoOnWhileACommitWrites) {
+    for (const int renameResult : {0, int(EIO)}) {
+        SCOPED_TRACE(renameResult);
+        conftest::resetStore();
+        ASSERT_EQ(start(line("tvx.instance.A.dpi", "1") + line("tvx.locale", "en")), 0);
+        confSetString("tvx.locale", "fr");
+        confSetString("tvx.country", "de");
+        HeldCommit held;
+        held.result = renameResult;
+        g_held = &held;
+        xfileSetReplaceFaultHook(holdCommit);
+        confCommitAsync();
+        ASSERT_EQ(held.inside.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        auto meanwhile = std::async(std::launch::async, [] {
+            const std::string locale = confGetString("tvx.locale");
+            confSetString("tvx.locale", "it");
+            confSetString("tvx.guid", "g");
+            confDeleteInstance("A");
+            return locale;
+        });
+        ASSERT_EQ(meanwhile.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "blocked by the commit";
+        EXPECT_EQ(meanwhile.get(), "fr");
+        held.release.set_value();
+        confWaitForCommits();
+        xfileSetReplaceFaultHook(nullptr);
+
+        EXPECT_EQ(confGetString("tvx.locale"), "it");
+        EXPECT_TRUE(confIsPropModified("tvx.locale"));
+        EXPECT_TRUE(confIsPropModified("tvx.guid"));
+        EXPECT_EQ(confIsPropModified("tvx.country"), renameResult != 0);
+        if (renameResult == 0) {
+            EXPECT_FALSE(confGetInstanceNames().contains("A"));
+            EXPECT_THAT(fileText(), HasSubstr(line("tvx.country", "de")));
+            EXPECT_THAT(fileText(), HasSubstr(line("tvx.locale", "fr")));
+            EXPECT_THAT(fileText(), HasSubstr(line("tvx.instance.A.dpi", "1")));
+            EXPECT_THAT(fileText(), HasSubstr(line("tvx.guid", "")));
+        } else {
+            EXPECT_EQ(fileText(), line("tvx.instance.A.dpi", "1") + line("tvx.locale", "en"));
+            EXPECT_THAT(logText(), HasSubstr("confCommitAsync: the commit failed"));
+        }
+        ASSERT_EQ(confCommit(), 0);
+        EXPECT_THAT(fileText(), HasSubstr(line("tvx.country", "de")));
+        EXPECT_THAT(fileText(), HasSubstr(line("tvx.guid", "g")));
+        EXPECT_THAT(fileText(), HasSubstr(line("tvx.locale", "it")));
+        EXPECT_THAT(fileText(), Not(HasSubstr("tvx.instance.A.")));
+        EXPECT_FALSE(confIsModified());
+    }
 }
 
 }  // namespace

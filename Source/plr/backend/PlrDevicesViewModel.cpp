@@ -318,11 +318,17 @@ void plrDevicesInit() {
     g_plr->microphoneModel = audioModel(false, "plrInputDevicesModel", kMicrophoneKey);
 
     auto* cameras = new PlrDevicesViewModel();
-    cameras->populateCameraDevices();
     g_plr->cameraModel = cameras;
     uiSetContextProperty(QStringLiteral("plrCameraDevicesModel"), cameras);
-    cameras->selectCameraDevice(confGetInstanceString(kCameraKey));
-    plrSetCameraDevice(cameras->getCameraNameFromIndex(cameras->selectedCameraIndex()));
+    // The camera list loads the media back end's plugin (tens of ms): it is made
+    // once the main window shows, well before the guest can ask for a camera.
+    plrAfterFirstFrame([cameras] {
+        if (!g_plr || g_plr->cameraModel != cameras) return;
+        std::lock_guard rows(plrDevicesMutex());
+        cameras->populateCameraDevices();
+        cameras->selectCameraDevice(confGetInstanceString(kCameraKey));
+        plrSetCameraDevice(cameras->getCameraNameFromIndex(cameras->selectedCameraIndex()));
+    });
 
     // The source tells of every list and default-device change; each is taken
     // as a changed default, which rebuilds both audio lists.

@@ -8,14 +8,17 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 #include <QtQml>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "appc/Appc.h"
 #include "conf/Conf.h"
@@ -237,6 +240,22 @@ void plrShowGuestView() {
     XLOGI(kLogModule, "%s: the guest's first frame replaces the boot screen", __func__);
     g_plr->inputWindow->show();
     plrRepositionChildWindows();
+}
+
+void plrAfterFirstFrame(std::function<void()> work) {
+    XPL_ASSERT_GUI_THREAD();
+    QQuickWindow* main = g_plr ? g_plr->mainWindow : nullptr;
+    if (main == nullptr || !main->isVisible()) {
+        work();
+        return;
+    }
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    const auto run = [pending] {
+        if (*pending) std::exchange(*pending, nullptr)();
+    };
+    // Emitted on the render thread: queued to the window's (the GUI) thread.
+    QObject::connect(main, &QQuickWindow::frameSwapped, main, run, Qt::SingleShotConnection);
+    QTimer::singleShot(10000, main, run);
 }
 
 int plrUiLoadMainWindow() {

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <functional>
 
 #include "plr/PlrGlobal.h"
 #include "plr/PlrGui.h"
@@ -24,6 +25,10 @@ void plrOnHostClipboardChanged();
 void plrShowGuestView();
 // Loads qrc:/plr.qml and adopts its root window; non-zero without one.
 int plrUiLoadMainWindow();
+// GUI thread: `work` runs on it once the main window has drawn its first frame,
+// for start-up work that frame does not show; at once without a shown main
+// window, and after 10 s at the latest (a window that draws nothing for long).
+void plrAfterFirstFrame(std::function<void()> work);
 void plrUpdateTabletMode();
 
 void plrGetRenderRect(int* x, int* y, int* width, int* height);

@@ -361,7 +361,8 @@ TEST_F(PlrDevicesTest, StartUpAppliesTheConfigurationAndThePageChoiceReachesTheD
     ASSERT_NE(g_plr->microphoneModel, nullptr);
     ASSERT_NE(g_plr->cameraModel, nullptr);
     EXPECT_EQ(speakers->selectedIndex(), 2);
-    EXPECT_EQ(g_plr->cameraModel->selectedCameraIndex(), 2);
+    // The camera list comes once the main window has drawn (or at once without a shown one).
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return g_plr->cameraModel->selectedCameraIndex() == 2; }));
     EXPECT_EQ(deviceCalls(), (Calls{"audPlaybackSetDeviceId(0)", "audCaptureSetDeviceId(" + kDefault + ")",
                                     "camSetDeviceId(USB Camera)"}));
     // The source's change signal is a forced refresh.

@@ -213,7 +213,9 @@ void startUp(MainState& s, int confResult) {
     const int64_t session = confGetInstanceI64("status.session_id") + 1;
     confSetInstanceI64("status.session_id", session);
     XLOGFI(kLogModule, "VM Session id: {}", session);
-    confCommit();
+    // Nothing reads these from the file before the player ends, which waits for the
+    // commit: its sync (at times hundreds of ms on a busy disk) stays off the start.
+    confCommitAsync();
 
     cldGetConfUpdates([](int error, QByteArray body) { plrOnConfUpdatesReply(error, body); });
     cldGetCaCode("", [](int error, QByteArray body) { plrOnCaCodeReply(error, body); });
@@ -239,7 +241,7 @@ void startUp(MainState& s, int confResult) {
     XLOGI(kLogModule, "Initializing ads width...");
     confSetInstanceI32("ads_screen_width",
                        plrAdsScreenWidth(confGetInstanceI32("ads_screen_width_percentage"), fbWidth, fbHeight));
-    confCommit();
+    confCommitAsync();
 
     XLOGI(kLogModule, "Initializing ui ...");
     if (int rc = plrUiInit(fbWidth, fbHeight); rc != 0) {
@@ -380,6 +382,8 @@ void tearDown(MainState& s) {
 
     // A run stopped with the player has its end entry still queued.
     mnsFlushMacroRunLog();
+    // The next player of the instance reads what this one committed.
+    confWaitForCommits();
     XLOGI(kLogModule, "Releasing global instance lock");
     {
         std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
@@ -444,6 +448,7 @@ int main(int argc, char** argv) {
         tearDown(s);
     }
     plrWebApi();  // a load still under way ends before the libraries go
+    confWaitForCommits();
     app.reset();
     plrReleaseInstanceLocks(s.locks);
     return s.result;
