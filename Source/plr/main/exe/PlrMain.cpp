@@ -13,7 +13,6 @@
 #include <memory>
 #include <thread>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include "PlrDisplayLost.h"
@@ -100,16 +99,13 @@ void reserveLateEnvironment() {
 }
 
 // Several players share one machine, so each keeps what it holds near what it
-// uses. After a large block is freed glibc raises its threshold for giving a
-// block its own mapping, so the large buffers of the start-up (images, fonts,
-// textures, the driver's) end up in the arenas of the threads that made them
-// and their pages stay there once freed; at a fixed threshold every large block
-// goes back at its free (set before the first thread). Qt Quick's texture atlas
-// is sized by the window (2048 x 1024 for the main window) though the player's
-// icons fill a fraction of it; an image that does not fit in a smaller one gets
-// a texture of its own, drawn alike. A value set in the environment is kept.
+// uses. Qt Quick's texture atlas is sized by the window (2048 x 1024, 8 MB in
+// the software GL driver, for the main window) though the player's icons fill a
+// fraction of it; an image that does not fit in a smaller one gets a texture of
+// its own, drawn alike. A value set in the environment is kept. (A fixed malloc
+// mapping threshold returned more memory but mapped and faulted in the frames'
+// large buffers anew each time: a click's dot came twice as late.)
 void limitMemory() {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     for (const char* name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
         if (!qEnvironmentVariableIsSet(name)) qputenv(name, "512");
 }
