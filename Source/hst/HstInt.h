@@ -111,16 +111,15 @@ bool hstGrow(uint8_t** buffer, int32_t* capacity, int64_t need, bool keep);
 // The most a gather or staged buffer may hold.
 inline constexpr int64_t HST_BUFFER_CAP = 0x10000000;
 
-// Sleeps up to `wait` unless the player stops or `released` is set (HstStop.cpp,
-// a unit of its own so that the player's state pulls no device code); true
-// then. hstWakeSleepers wakes every sleeper to look at `released` again.
-bool hstSleepUnlessStopped(std::chrono::milliseconds wait, const std::atomic<bool>& released, bool* stopping);
-void hstWakeSleepers();
-// How often the renderer has started, and a sleep that also ends at its next
-// start (after `seen`); true when the player stops or the device was released.
+// The renderer's starts so far (HstStop.cpp, a unit of its own so that the
+// player's state pulls no device code), and a sleep of up to `wait` that ends
+// when the player stops, `released` is set or the renderer starts again after
+// `seen`; true for the first two. hstWakeSleepers wakes every sleeper to look
+// at `released` again.
 uint64_t hstRendererStarts();
 bool hstSleepUntilRendererStart(std::chrono::milliseconds wait, uint64_t seen, const std::atomic<bool>& released,
                                 bool* stopping);
+void hstWakeSleepers();
 
 // The pipe's reference hand-over: the device's close of the cid, and free.
 void hstPipeCloseHandOver(HstSocket* s);

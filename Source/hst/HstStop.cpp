@@ -32,14 +32,6 @@ void hstSetStopping(bool stopping) {
     s.changed.notify_all();
 }
 
-bool hstSleepUnlessStopped(std::chrono::milliseconds wait, const std::atomic<bool>& released, bool* stopping) {
-    HstStop& s = stopState();
-    std::unique_lock lock(s.mutex);
-    const bool ended = s.changed.wait_for(lock, wait, [&] { return s.stopping || released.load(); });
-    *stopping = s.stopping;
-    return ended;
-}
-
 void hstRendererStarted() {
     HstStop& s = stopState();
     {
