@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -263,6 +264,14 @@ std::shared_ptr<InterstitialAds> plrSetInterstitialAds(std::shared_ptr<Interstit
 // state to the launcher bridge; holds stateMutex throughout, so reports reach
 // the bridge in the order of the transitions.
 void plrSetState(PlrState newState);
+// The main window's first frame, for threads whose work would only slow it: the
+// window says it will draw one (GUI thread, once shown) and that it has (any
+// thread). The wait ends at the frame, at the player's stop, or after `bound`,
+// and at once when no frame was announced or on the GUI thread (it draws it);
+// true once the frame is out.
+void plrExpectFirstFrame();
+void plrFirstFrameDrawn();
+bool plrWaitForFirstFrame(std::chrono::milliseconds bound);
 // The state's name; any other value is a broken invariant.
 std::string plrStateToString(int state);
 void plrNotifyInstanceConfigurationChanged();

@@ -103,6 +103,10 @@ std::string dataDiskKind() {
 
 // The boot-completion steps; true when a start-up macro was started.
 bool runBootCompletion() {
+    // A guest that boots within the player's first second would have the steps
+    // below (the working-set trim above all, which pages out what the renderer is
+    // touching) run beside the window's first frame and hold it back.
+    plrWaitForFirstFrame(std::chrono::seconds(3));
     // Before the guest's first frame the view would only cover the boot screen
     // with black; the first frame shows it then.
     // On the GUI thread, which shows the view itself at the first frame.

@@ -1,7 +1,9 @@
 // The player record and the operations on the player state.
 #include <QDateTime>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <new>
 #include <ostream>
 #include <thread>
@@ -14,10 +16,47 @@
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
 #include "vmsg/Vmsg.h"
+#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
+
+struct FirstFrame {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool expected = false;
+    bool drawn = false;
+    bool stopping = false;
+};
+FirstFrame& firstFrame() {
+    static FirstFrame* f = new FirstFrame;
+    return *f;
+}
+template <typename Change>
+void changeFirstFrame(Change change) {
+    FirstFrame& f = firstFrame();
+    {
+        std::lock_guard lock(f.mutex);
+        change(f);
+    }
+    f.changed.notify_all();
+}
+}  // namespace
+
+void plrExpectFirstFrame() {
+    changeFirstFrame([](FirstFrame& f) { f.expected = true; });
+}
+
+void plrFirstFrameDrawn() {
+    changeFirstFrame([](FirstFrame& f) { f.drawn = true; });
+}
+
+bool plrWaitForFirstFrame(std::chrono::milliseconds bound) {
+    FirstFrame& f = firstFrame();
+    std::unique_lock lock(f.mutex);
+    if (!xplIsGuiThread()) f.changed.wait_for(lock, bound, [&] { return !f.expected || f.drawn || f.stopping; });
+    return f.drawn;
 }
 
 PlrGlobal::PlrGlobal() = default;
@@ -49,6 +88,7 @@ void plrSetState(PlrState newState) {
     gcallSetStopping(newState == Stopping);
     vmsgSetStopping(newState == Stopping);
     hstSetStopping(newState == Stopping);
+    changeFirstFrame([&](FirstFrame& f) { f.stopping = newState == Stopping; });
     if (newState == Stopping) {
         try {
             g_plr->readyPromise.set_value(-1);

@@ -335,7 +335,13 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
                          Qt::DirectConnection);
     g_plr->resizeBorder = plrNearest(6 * windowDpr());
     plrRestoreGeometry();
-    if (!g_plr->isHidden) main->show();
+    if (!g_plr->isHidden) {
+        plrExpectFirstFrame();
+        // Straight from the render thread: it only sets a flag.
+        QObject::connect(main, &QQuickWindow::frameSwapped, main, plrFirstFrameDrawn,
+                         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+        main->show();
+    }
     auto* input = new PlrInputWindow(main);
     const double d = windowDpr();
     input->setGeometry(int(std::floor(d * g_plr->glContainerLeft)), int(std::floor(d * g_plr->glContainerTop)),
