@@ -49,6 +49,7 @@ void plrExpectFirstFrame() {
 }
 
 void plrFirstFrameDrawn() {
+    XLOGI(kLogModule, "The main window's first frame is drawn");
     changeFirstFrame([](FirstFrame& f) { f.drawn = true; });
 }
 

@@ -279,7 +279,10 @@ void plrSetWindowIcon() {
     // A program run without an installation (a test of the window) has no assets folder.
     if (!utlMissingInstallation().empty()) return;
     const std::filesystem::path logo = plrAssetsDir() / "ProductLogo.png";
-    const QIcon icon(QString::fromStdString(utlPathToUtf8(logo)));
+    // Without the file, QIcon would still probe the image plugins for it.
+    std::error_code ec;
+    const QIcon icon =
+        std::filesystem::is_regular_file(logo, ec) ? QIcon(QString::fromStdString(utlPathToUtf8(logo))) : QIcon();
     if (icon.availableSizes().isEmpty()) {
         XLOGFW(kLogModule, "{}: no icon at {}", __func__, utlPathToUtf8(logo));
         return;
