@@ -267,8 +267,8 @@ void plrSetState(PlrState newState);
 // The main window's first frame, for threads whose work would only slow it: the
 // window says it will draw one (GUI thread, once shown) and that it has (any
 // thread). The wait ends at the frame, at the player's stop, or after `bound`,
-// and at once when no frame was announced or on the GUI thread (it draws it);
-// true once the frame is out.
+// and at once when no frame was announced or on the application's thread (it
+// draws the frame); true once the frame is out.
 void plrExpectFirstFrame();
 void plrFirstFrameDrawn();
 bool plrWaitForFirstFrame(std::chrono::milliseconds bound);

@@ -177,4 +177,42 @@ TEST_F(PlrStateTest, TheGuiAnswersOnceAndAFreshChannelTakesTheNextAnswer) {
     EXPECT_EQ(next.get(), 7);
 }
 
+// Boot completion waits on the guest-call thread for the window's first frame:
+// not without an announced frame, until the frame or the stop, and never again
+// once the frame is out.
+TEST_F(PlrStateTest, TheFirstFrameWaitEndsAtTheFrameOrTheStop) {
+    using namespace std::chrono_literals;
+    const auto waitedFor = [](std::chrono::milliseconds bound) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool drawn = plrWaitForFirstFrame(bound);
+        return std::make_pair(drawn, std::chrono::steady_clock::now() - start);
+    };
+    auto [drawn, took] = waitedFor(5s);
+    EXPECT_FALSE(drawn);
+    EXPECT_LT(took, 1s) << "no window said it would draw";
+
+    plrExpectFirstFrame();
+    std::tie(drawn, took) = waitedFor(100ms);
+    EXPECT_FALSE(drawn);
+    EXPECT_GE(took, 100ms);
+
+    auto stopped = std::async(std::launch::async, [&] { return waitedFor(30s); });
+    std::this_thread::sleep_for(50ms);
+    plrSetState(Stopping);
+    ASSERT_EQ(stopped.wait_for(10s), std::future_status::ready) << "the stop did not end the wait";
+    EXPECT_FALSE(stopped.get().first);
+    plrSetState(Initializing);
+
+    auto framed = std::async(std::launch::async, [&] { return waitedFor(30s); });
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(framed.wait_for(0s), std::future_status::timeout) << "a new start waits again";
+    plrFirstFrameDrawn();
+    ASSERT_EQ(framed.wait_for(10s), std::future_status::ready) << "the frame did not end the wait";
+    EXPECT_TRUE(framed.get().first);
+    std::tie(drawn, took) = waitedFor(5s);
+    EXPECT_TRUE(drawn);
+    EXPECT_LT(took, 1s);
+    EXPECT_THAT(logText(), HasSubstr("The main window's first frame is drawn"));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // The player record and the operations on the player state.
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
 
 #include <condition_variable>
 #include <future>
@@ -16,7 +18,6 @@
 #include "plr/PlrGlobal.h"
 #include "plr/PlrHcall.h"
 #include "vmsg/Vmsg.h"
-#include "xpl/XguiThread.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -56,7 +57,10 @@ void plrFirstFrameDrawn() {
 bool plrWaitForFirstFrame(std::chrono::milliseconds bound) {
     FirstFrame& f = firstFrame();
     std::unique_lock lock(f.mutex);
-    if (!xplIsGuiThread()) f.changed.wait_for(lock, bound, [&] { return !f.expected || f.drawn || f.stopping; });
+    // The GUI thread draws the frame: it must not wait for it.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() != app->thread())
+        f.changed.wait_for(lock, bound, [&] { return !f.expected || f.drawn || f.stopping; });
     return f.drawn;
 }
 
