@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <QWindow>
 
 #include "TestSupport.h"
@@ -22,7 +23,9 @@ inline QGuiApplication* guiApp() {
         new QGuiApplication(argc, argv);
         // Windows a test left behind let go of their surfaces while the application is whole: a
         // render thread still drawing one when the process's statics go would crash the exit.
+        // Work on Qt's pool (the recorder's encoder test runs ffmpeg there) ends first, for the same reason.
         atTestEnd([] {
+            QThreadPool::globalInstance()->waitForDone(15000);
             for (QWindow* window : QGuiApplication::topLevelWindows()) window->destroy();
         });
     }
