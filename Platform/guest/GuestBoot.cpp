@@ -538,7 +538,20 @@ void GuestBoot::run() {
         const std::string clock = QTime::currentTime().toString("HH:mm").toStdString();
         std::vector<uint8_t> rgba =
             guestDrawDisplay(width, height, orientation(), clock, dots, openApp(), std::move(spare));
-        if (streaming && render.showImage(rgba.data(), width, height, kLauncherPackage) == 0) ++frames_;
+        // Only the rows that changed since the frame before travel (a touch's dot, the clock).
+        int first = 0, rows = -1;
+        if (lastFrame_.size() == rgba.size() && frameWidth_ == width && frameHeight_ == height) {
+            const size_t rowBytes = static_cast<size_t>(width) * 4;
+            const auto same = [&](int y) {
+                return std::memcmp(&rgba[y * rowBytes], &lastFrame_[y * rowBytes], rowBytes) == 0;
+            };
+            int last = height - 1;
+            while (first < height && same(first)) ++first;
+            while (last > first && same(last)) --last;
+            rows = first < height ? last - first + 1 : 1;
+            if (first == height) first = 0;
+        }
+        if (streaming && render.showImage(rgba.data(), width, height, kLauncherPackage, first, rows) == 0) ++frames_;
         std::lock_guard lock(mutex_);
         spare = std::move(lastFrame_);
         lastFrame_ = std::move(rgba);

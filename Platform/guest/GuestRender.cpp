@@ -169,7 +169,8 @@ void GuestRender::raw(uint32_t opcode, const std::vector<uint32_t>& fields) {
     command(opcode, fields.data(), fields.size());
 }
 
-int GuestRender::showImage(const uint8_t* rgba, int width, int height, const std::string& package) {
+int GuestRender::showImage(const uint8_t* rgba, int width, int height, const std::string& package, int firstRow,
+                           int rows) {
     const size_t bytes = static_cast<size_t>(width) * height * 4;
     if (!homeReady_) {
         createContext(kHomeContext, 0, package);
@@ -187,7 +188,10 @@ int GuestRender::showImage(const uint8_t* rgba, int width, int height, const std
         homeReady_ = true;
     }
     if (width == homeWidth_ && height == homeHeight_) {
-        texSubImage2D(kTexture2D, 0, 0, 0, width, height, kRgba, kUnsignedByte, rgba, bytes);
+        if (rows < 0 || firstRow < 0 || firstRow + rows > height) firstRow = 0, rows = height;
+        const size_t rowBytes = static_cast<size_t>(width) * 4;
+        texSubImage2D(kTexture2D, 0, 0, firstRow, width, rows, kRgba, kUnsignedByte, rgba + firstRow * rowBytes,
+                      rows * rowBytes);
     } else {
         texImage2D(kTexture2D, 0, static_cast<int32_t>(kRgba), width, height, kRgba, kUnsignedByte, rgba, bytes);
         homeWidth_ = width;

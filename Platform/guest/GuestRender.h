@@ -82,9 +82,11 @@ public:
 
     // The home screen: the image as one texture drawn over the whole display,
     // one frame, flushed. The first call makes the context (id 1, `package`),
-    // the texture and the quad; later calls replace the pixels. 0 or the sink's
-    // error.
-    int showImage(const uint8_t* rgba, int width, int height, const std::string& package = "com.tarvix.home");
+    // the texture and the quad; later calls replace the pixels, only rows
+    // [firstRow, firstRow + rows) of them when the caller knows the others are
+    // as sent before (rows < 0: all). 0 or the sink's error.
+    int showImage(const uint8_t* rgba, int width, int height, const std::string& package = "com.tarvix.home",
+                  int firstRow = 0, int rows = -1);
 
 private:
     void command(uint32_t opcode, const uint32_t* fields, size_t count, const void* tail = nullptr,
