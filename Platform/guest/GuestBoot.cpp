@@ -154,6 +154,33 @@ const QImage& screenBackground(int width, int height, int openApp, const std::st
     return kept.image;
 }
 
+// Takes `frame` (`screen` with the dots `before` over it) to `screen` with the
+// dots `after`, rewriting only the rows either set of dots covers; those rows
+// are [*first, *first + *rows), none when both sets are empty.
+void redrawDots(std::vector<uint8_t>& frame, const QImage& screen, const std::vector<GuestTouchDot>& before,
+                const std::vector<GuestTouchDot>& after, int* first, int* rows) {
+    const int width = screen.width(), height = screen.height();
+    int top = height, bottom = -1;
+    for (const auto* set : {&before, &after})
+        for (const GuestTouchDot& dot : *set) {
+            top = std::min(top, std::max(0, dot.y - 16));
+            bottom = std::max(bottom, std::min(height - 1, dot.y + 15));
+        }
+    *first = 0;
+    *rows = 0;
+    if (bottom < top) return;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int y = top; y <= bottom; ++y) std::memcpy(&frame[y * rowBytes], screen.constScanLine(y), rowBytes);
+    if (!after.empty()) {
+        QImage target(frame.data(), width, height, static_cast<qsizetype>(rowBytes), QImage::Format_RGBA8888);
+        QPainter p(&target);
+        const QImage& sprite = dotSprite();
+        for (const GuestTouchDot& dot : after) p.drawImage(dot.x - 16, dot.y - 16, sprite);
+    }
+    *first = top;
+    *rows = bottom - top + 1;
+}
+
 }  // namespace
 
 uint32_t guestHomeTileColor(int index) { return kTileColors[index % kTileCount]; }
@@ -531,32 +558,36 @@ void GuestBoot::run() {
     GfxSink sink(gfx, kLauncherCid);
     GuestRender render(sink, kLauncherChunk);
     std::vector<GuestTouchDot> dots;
-    // The frame before's storage for the next: a new frame buffer each time would
-    // be mapped and faulted in again (the player maps blocks of that size alone).
-    std::vector<uint8_t> spare;
+    // What the last frame shows: a touch on the same upright screen changes only
+    // the rows of its dots, which are redrawn in place and alone travel.
+    std::vector<GuestTouchDot> shownDots;
+    qint64 shownScreen = 0;
     auto draw = [&] {
         const std::string clock = QTime::currentTime().toString("HH:mm").toStdString();
-        std::vector<uint8_t> rgba =
-            guestDrawDisplay(width, height, orientation(), clock, dots, openApp(), std::move(spare));
-        // Only the rows that changed since the frame before travel (a touch's dot, the clock).
+        const int turns = orientation() & 3;
+        const size_t bytes = static_cast<size_t>(width) * height * 4;
+        const QImage* screen = turns == 0 ? &screenBackground(width, height, openApp(), clock) : nullptr;
         int first = 0, rows = -1;
-        if (lastFrame_.size() == rgba.size() && frameWidth_ == width && frameHeight_ == height) {
-            const size_t rowBytes = static_cast<size_t>(width) * 4;
-            const auto same = [&](int y) {
-                return std::memcmp(&rgba[y * rowBytes], &lastFrame_[y * rowBytes], rowBytes) == 0;
-            };
-            int last = height - 1;
-            while (first < height && same(first)) ++first;
-            while (last > first && same(last)) --last;
-            rows = first < height ? last - first + 1 : 1;
-            if (first == height) first = 0;
+        {
+            std::lock_guard lock(mutex_);
+            if (screen != nullptr && screen->cacheKey() == shownScreen && lastFrame_.size() == bytes &&
+                frameWidth_ == width && frameHeight_ == height) {
+                redrawDots(lastFrame_, *screen, shownDots, dots, &first, &rows);
+                if (rows == 0) rows = 1;  // nothing changed: a frame all the same
+            }
         }
-        if (streaming && render.showImage(rgba.data(), width, height, kLauncherPackage, first, rows) == 0) ++frames_;
-        std::lock_guard lock(mutex_);
-        spare = std::move(lastFrame_);
-        lastFrame_ = std::move(rgba);
-        frameWidth_ = width;
-        frameHeight_ = height;
+        if (rows < 0) {
+            std::vector<uint8_t> rgba = guestDrawDisplay(width, height, orientation(), clock, dots, openApp());
+            std::lock_guard lock(mutex_);
+            lastFrame_ = std::move(rgba);
+            frameWidth_ = width;
+            frameHeight_ = height;
+        }
+        shownDots = dots;
+        shownScreen = screen != nullptr ? screen->cacheKey() : 0;
+        // Only this thread writes the frame: it reads it without the lock.
+        if (streaming && render.showImage(lastFrame_.data(), width, height, kLauncherPackage, first, rows) == 0)
+            ++frames_;
     };
     if (!stopping()) draw();
     call(HCALL_RemoveBootLoadingScreen, {gmsgBool(true)});
