@@ -412,7 +412,7 @@ void GuestBoot::stop() {
 }
 
 std::vector<uint8_t> GuestBoot::lastFrame(int* width, int* height) const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(frameMutex_);
     if (width != nullptr) *width = frameWidth_;
     if (height != nullptr) *height = frameHeight_;
     return lastFrame_;
@@ -569,7 +569,7 @@ void GuestBoot::run() {
         const QImage* screen = turns == 0 ? &screenBackground(width, height, openApp(), clock) : nullptr;
         int first = 0, rows = -1;
         {
-            std::lock_guard lock(mutex_);
+            std::lock_guard lock(frameMutex_);
             if (screen != nullptr && screen->cacheKey() == shownScreen && lastFrame_.size() == bytes &&
                 frameWidth_ == width && frameHeight_ == height) {
                 redrawDots(lastFrame_, *screen, shownDots, dots, &first, &rows);
@@ -578,7 +578,7 @@ void GuestBoot::run() {
         }
         if (rows < 0) {
             std::vector<uint8_t> rgba = guestDrawDisplay(width, height, orientation(), clock, dots, openApp());
-            std::lock_guard lock(mutex_);
+            std::lock_guard lock(frameMutex_);
             lastFrame_ = std::move(rgba);
             frameWidth_ = width;
             frameHeight_ = height;

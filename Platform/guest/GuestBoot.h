@@ -133,6 +133,9 @@ private:
     int orientation_ = 0;
     bool muted_ = false;
     int volume_ = 7;
+    // The shown frame under a lock of its own: a touch's dots are redrawn in it
+    // while the vCPU's listener, which takes mutex_, notes the next event.
+    mutable std::mutex frameMutex_;
     std::vector<uint8_t> lastFrame_;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
