@@ -611,12 +611,14 @@ TEST_F(LoginServerTest, TakenPortsAreSkippedAndAllTenTakenMakeNoServer) {
     EXPECT_EQ(client->loginPort(), start + 2);
     EXPECT_TRUE(log.contains(kPlr, "Failed to start server on port " + std::to_string(start)));
     EXPECT_TRUE(log.contains(kPlr, "Failed to start server on port " + std::to_string(start + 1)));
-    std::string port;
+    // The earlier server's report may reach the cloud after this one's: any report of the port counts.
+    std::string ports;
     EXPECT_TRUE(waitFor([&] {
+        ports.clear();
         for (const cldtest::Recorded& r : requestsTo("/loft_player/miscellaneousstats"))
-            if (form(r, "event_type") == "moments_local_server_inited") port = form(r, "arg1");
-        return port == std::to_string(start + 2);
-    })) << port;
+            if (form(r, "event_type") == "moments_local_server_inited") ports += form(r, "arg1") + " ";
+        return (" " + ports).find(" " + std::to_string(start + 2) + " ") != std::string::npos;
+    })) << ports;
 
     std::vector<std::unique_ptr<QTcpServer>> taken;
     const int blocked = freePorts();
