@@ -120,10 +120,9 @@ const QImage& dotSprite() {
 // The screen's RGBA bytes with the touch dots over it. A dot is a blit of its
 // sprite: an antialiased ellipse per dot per frame cost the launcher more than
 // the rest of its frame.
-std::vector<uint8_t> withDots(const QImage& screen, const std::vector<GuestTouchDot>& dots,
-                              std::vector<uint8_t> rgba = {}) {
+std::vector<uint8_t> withDots(const QImage& screen, const std::vector<GuestTouchDot>& dots) {
     const int width = screen.width(), height = screen.height();
-    rgba.resize(static_cast<size_t>(width) * height * 4);
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
         std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], screen.constScanLine(y), static_cast<size_t>(width) * 4);
     if (dots.empty()) return rgba;
@@ -253,10 +252,8 @@ void guestHomeTileRect(int width, int height, int index, int rect[4]) {
 }
 
 std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation, const std::string& clock,
-                                      const std::vector<GuestTouchDot>& dots, int openApp, std::vector<uint8_t> reuse) {
-    auto screen = [&](int w, int h) {
-        return withDots(screenBackground(w, h, openApp, clock), dots, std::move(reuse));
-    };
+                                      const std::vector<GuestTouchDot>& dots, int openApp) {
+    auto screen = [&](int w, int h) { return withDots(screenBackground(w, h, openApp, clock), dots); };
     const int turns = orientation & 3;
     if (turns == 0) return screen(fbWidth, fbHeight);
     const bool side = turns % 2 == 1;
@@ -564,9 +561,9 @@ void GuestBoot::run() {
     qint64 shownScreen = 0;
     auto draw = [&] {
         const std::string clock = QTime::currentTime().toString("HH:mm").toStdString();
-        const int turns = orientation() & 3;
+        const int turned = orientation(), app = openApp();
         const size_t bytes = static_cast<size_t>(width) * height * 4;
-        const QImage* screen = turns == 0 ? &screenBackground(width, height, openApp(), clock) : nullptr;
+        const QImage* screen = (turned & 3) == 0 ? &screenBackground(width, height, app, clock) : nullptr;
         int first = 0, rows = -1;
         {
             std::lock_guard lock(frameMutex_);
@@ -577,7 +574,7 @@ void GuestBoot::run() {
             }
         }
         if (rows < 0) {
-            std::vector<uint8_t> rgba = guestDrawDisplay(width, height, orientation(), clock, dots, openApp());
+            std::vector<uint8_t> rgba = guestDrawDisplay(width, height, turned, clock, dots, app);
             std::lock_guard lock(frameMutex_);
             lastFrame_ = std::move(rgba);
             frameWidth_ = width;

@@ -41,10 +41,8 @@ void guestSetOpensApps(bool open);
 // the frame buffer, which the host turns back when it shows it. `dots` are in
 // the shown picture's pixels.
 // With `openApp` (a tile's index) the screen is that app's instead of the launcher's.
-// An upright frame takes the storage of `reuse` (a frame before) where it can.
 std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation, const std::string& clock,
-                                      const std::vector<GuestTouchDot>& dots, int openApp = -1,
-                                      std::vector<uint8_t> reuse = {});
+                                      const std::vector<GuestTouchDot>& dots, int openApp = -1);
 // The screen of the app of the i-th tile: its name over a game-like scene, and the dots.
 std::vector<uint8_t> guestDrawAppScreen(int width, int height, int tile, const std::string& clock,
                                         const std::vector<GuestTouchDot>& dots);

@@ -245,7 +245,8 @@ void plrShowGuestView() {
 void plrAfterFirstFrame(std::function<void()> work) {
     XPL_ASSERT_GUI_THREAD();
     QQuickWindow* main = g_plr ? g_plr->mainWindow : nullptr;
-    if (main == nullptr || !main->isVisible()) {
+    // On this thread the first-frame state is read without waiting.
+    if (main == nullptr || !main->isVisible() || plrWaitForFirstFrame(std::chrono::milliseconds(0))) {
         work();
         return;
     }

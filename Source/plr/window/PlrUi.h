@@ -27,7 +27,8 @@ void plrShowGuestView();
 int plrUiLoadMainWindow();
 // GUI thread: `work` runs on it once the main window has drawn its first frame,
 // for start-up work that frame does not show; at once without a shown main
-// window, and after 10 s at the latest (a window that draws nothing for long).
+// window or once the frame is out, and after 10 s at the latest (a window that
+// draws nothing for long).
 void plrAfterFirstFrame(std::function<void()> work);
 void plrUpdateTabletMode();
 
