@@ -280,6 +280,44 @@ TEST_F(GrStream, GlEntriesOfTheHooksActOnTheCurrentContext) {
     EXPECT_EQ(after, expected);
 }
 
+// An 8-bit level 0 is kept only in the sampling copy: what is read back, in
+// either byte order, is still what was uploaded and then overwritten.
+TEST_F(GrStream, AnEightBitLevelReadsBackAsUploadedInEitherOrder) {
+    constexpr uint32_t kBgra = 0x80E1;
+    std::vector<uint8_t> rgbaBack(4 * 4), bgraBack(4 * 4), rgbaOfBgra(4 * 4);
+    GrGlFuncs* gl = grtest::g_rec.gl;
+    ASSERT_NE(gl, nullptr);
+    grtest::g_rec.inside = [&](const std::string& hook, void*) {
+        if (hook != "tex onFrameEnd") return;
+        gl->bindTexture(kTex2D, 6);
+        gl->getTexImage(kTex2D, 0, kRgba, kUb, rgbaBack.data());
+        gl->bindTexture(kTex2D, 7);
+        gl->getTexImage(kTex2D, 0, kBgra, kUb, bgraBack.data());
+        gl->getTexImage(kTex2D, 0, kRgba, kUb, rgbaOfBgra.data());
+        gl->bindTexture(kTex2D, 0);
+    };
+    const std::vector<uint8_t> first{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const std::vector<uint8_t> row{90, 91, 92, 93, 94, 95, 96, 97};  // the second row, half transparent
+    grtest::FakeSocket socket;
+    GuestRender g(socket);
+    g.createContext(1, 0, "com.game");
+    g.makeCurrent(1);
+    for (uint32_t name : {6u, 7u}) {
+        const uint32_t format = name == 6 ? kRgba : kBgra;
+        g.bindTexture(kTex2D, name);
+        g.texImage2D(kTex2D, 0, static_cast<int32_t>(format), 2, 2, format, kUb, first.data(), first.size());
+        g.texSubImage2D(kTex2D, 0, 0, 1, 2, 1, format, kUb, row.data(), row.size());
+    }
+    g.frameEnd();
+    ASSERT_EQ(g.flush(), 0);
+    serve(socket);
+    const std::vector<uint8_t> uploaded{1, 2, 3, 4, 5, 6, 7, 8, 90, 91, 92, 93, 94, 95, 96, 97};
+    EXPECT_EQ(rgbaBack, uploaded);
+    EXPECT_EQ(bgraBack, uploaded);
+    // BGRA bytes asked for as RGBA: red and blue trade places.
+    EXPECT_EQ(rgbaOfBgra, (std::vector<uint8_t>{3, 2, 1, 4, 7, 6, 5, 8, 92, 91, 90, 93, 96, 95, 94, 97}));
+}
+
 TEST_F(GrStream, AMalformedCommandEndsThatStreamOnly) {
     grtest::FakeSocket bad, good;
     GuestRender b(bad), g(good);
