@@ -86,11 +86,11 @@ void decodeRect(Texture& t, int x0, int y0, int w, int h) {
     const Level& l = t.levels[0];
     if (l.compressed) return;
     uint32_t alpha = 0xFF000000u;
-    const bool eightBit = l.type == kUnsignedByte && (l.format == kRgba || l.format == kBgra);
+    const bool rgba8 = l.type == kUnsignedByte && (l.format == kRgba || l.format == kBgra);
     for (int y = y0; y < y0 + h; ++y) {
         const uint8_t* src = l.bytes.data() + (static_cast<size_t>(y) * l.width + x0) * l.pixelSize;
         uint32_t* dst = t.texels.data() + static_cast<size_t>(y) * l.width + x0;
-        if (eightBit) {
+        if (rgba8) {
             // The frames of a stream: a loop without the per-texel format switch, which the compiler vectorises.
             const int r = l.format == kRgba ? 0 : 2, b = 2 - r;
             for (int x = 0; x < w; ++x, src += 4) {
@@ -121,19 +121,6 @@ bool resetSampling(Texture& t) {
     return true;
 }
 
-bool rgba8(const Level& l) {
-    return !l.compressed && l.type == kUnsignedByte && (l.format == kRgba || l.format == kBgra);
-}
-
-// Once the sampling copy holds level 0, an 8-bit RGBA or BGRA level gives up its
-// bytes: a stream's frame is kept once, not twice.
-void keepInTexels(Texture& t) {
-    Level& l = t.levels[0];
-    if (!rgba8(l) || t.texels.size() != static_cast<size_t>(l.width) * l.height) return;
-    std::vector<uint8_t>().swap(l.bytes);
-    l.inTexels = true;
-}
-
 Texture* boundTexture(Context* c) {
     const unsigned name = c->bound2D[c->activeUnit];
     if (name == 0) return nullptr;
@@ -158,22 +145,6 @@ unsigned writeSubImage(Texture& t, int level, int64_t x, int64_t y, int64_t w, i
     if (level != 0) {
         for (int64_t row = 0; row < h; ++row)
             std::memcpy(l.bytes.data() + ((y + row) * l.width + x) * l.pixelSize, pixels + row * rowBytes, rowBytes);
-        return 0;
-    }
-    if (l.inTexels) {
-        // A row the same as before is left alone, as below: its pages stay clean.
-        const int r = l.format == kRgba ? 0 : 2, b = 2 - r;
-        std::vector<uint32_t> converted(static_cast<size_t>(w));
-        uint32_t alpha = 0xFF000000u;
-        for (int64_t row = 0; row < h; ++row) {
-            const uint8_t* src = pixels + row * rowBytes;
-            for (int64_t k = 0; k < w; ++k, src += 4) converted[k] = packRgba(src[r], src[1], src[b], src[3]);
-            uint32_t* dst = t.texels.data() + (y + row) * l.width + x;
-            if (std::memcmp(dst, converted.data(), rowBytes) == 0) continue;
-            std::memcpy(dst, converted.data(), rowBytes);
-            for (uint32_t v : converted) alpha &= v;
-        }
-        t.opaque = t.opaque && alpha == 0xFF000000u;
         return 0;
     }
     // A stream sends its whole frame for a change of a few rows (a touch's dot):
@@ -900,7 +871,6 @@ bool Stream::run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8
                 h->onTexImage2D(c, target, level, i32(2), w, hgt, border, format, type, pixels);
             if (tx != nullptr && tx->onTexImage2D != nullptr)
                 tx->onTexImage2D(c, target, level, i32(2), w, hgt, border, format, type, pixels);
-            if (level == 0) keepInTexels(*t);
             return true;
         }
         case RENDER_OP_TEX_SUB_IMAGE_2D: {
@@ -944,7 +914,6 @@ bool Stream::run(uint32_t opcode, const uint32_t* f, uint32_t count, const uint8
             }
             t->immutable = true;
             if (!resetSampling(*t)) return glError(c, kOutOfMemory, opcode), true;
-            keepInTexels(*t);
             for (int k = 0; k < levels && tx != nullptr && tx->onTexStorage2D != nullptr; ++k)
                 tx->onTexStorage2D(c, target, k, internal, t->levels[k].width, t->levels[k].height);
             return true;
@@ -1307,18 +1276,6 @@ void bindApi(GrApi* api, Device* device) {
 
 // ---- GL entries for the hooks ----
 
-std::vector<uint8_t> levelBytes(const Texture& t, int level) {
-    if (level < 0 || level >= static_cast<int>(t.levels.size())) return {};
-    const Level& l = t.levels[level];
-    if (!l.inTexels) return l.bytes;
-    std::vector<uint8_t> bytes(t.texels.size() * 4);
-    if (l.format == kBgra)
-        std::memcpy(bytes.data(), t.texels.data(), bytes.size());
-    else
-        swapRedBlue(t.texels.data(), reinterpret_cast<uint32_t*>(bytes.data()), t.texels.size());
-    return bytes;
-}
-
 namespace {
 
 void glGetTexImage(unsigned target, int level, unsigned format, unsigned type, void* pixels) {
@@ -1331,13 +1288,7 @@ void glGetTexImage(unsigned target, int level, unsigned format, unsigned type, v
     // Rows go out at the pack alignment, as GL writes them.
     const size_t align = static_cast<size_t>(c->packAlignment);
     uint8_t* out = static_cast<uint8_t*>(pixels);
-    if (l.inTexels && format == kBgra && type == kUnsignedByte) {
-        // The sampling copy's pixel order is BGRA's byte order.
-        const size_t row = static_cast<size_t>(l.width) * 4;
-        const size_t pitch = (row + align - 1) / align * align;
-        for (int y = 0; y < l.height; ++y)
-            std::memcpy(out + pitch * y, t->texels.data() + static_cast<size_t>(l.width) * y, row);
-    } else if (l.format == format && l.type == type && !l.inTexels) {
+    if (l.format == format && l.type == type) {
         const size_t row = static_cast<size_t>(l.width) * l.pixelSize;
         const size_t pitch = (row + align - 1) / align * align;
         for (int y = 0; y < l.height; ++y) std::memcpy(out + pitch * y, l.bytes.data() + row * y, row);

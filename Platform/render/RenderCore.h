@@ -34,9 +34,6 @@ struct Level {
     int pixelSize = 0;  // 0 for a compressed level
     bool compressed = false;
     std::vector<uint8_t> bytes;
-    // An 8-bit RGBA or BGRA level 0 lives in its texture's sampling copy alone
-    // (the two differ only in the order of red and blue): its bytes stay empty.
-    bool inTexels = false;
 };
 
 struct Texture {
@@ -47,9 +44,6 @@ struct Texture {
     std::vector<uint32_t> texels;
     bool opaque = true;
 };
-
-// The bytes of a level as uploaded (for level 0 in the sampling copy, rebuilt from it).
-std::vector<uint8_t> levelBytes(const Texture& t, int level);
 
 struct Buffer {
     std::vector<uint8_t> data;

@@ -280,8 +280,8 @@ TEST_F(GrStream, GlEntriesOfTheHooksActOnTheCurrentContext) {
     EXPECT_EQ(after, expected);
 }
 
-// An 8-bit level 0 is kept only in the sampling copy: what is read back, in
-// either byte order, is still what was uploaded and then overwritten.
+// An 8-bit level 0 reads back as uploaded and then overwritten, in its own byte
+// order and in the other one (from the sampling copy).
 TEST_F(GrStream, AnEightBitLevelReadsBackAsUploadedInEitherOrder) {
     constexpr uint32_t kBgra = 0x80E1;
     std::vector<uint8_t> rgbaBack(4 * 4), bgraBack(4 * 4), rgbaOfBgra(4 * 4);

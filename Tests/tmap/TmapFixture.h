@@ -167,7 +167,7 @@ public:
         if (c == nullptr || c->textures.count(name) == 0) return {};
         const rdr::Texture& t = c->textures.at(name);
         if (level >= static_cast<int>(t.levels.size())) return {};
-        return rdr::levelBytes(t, level);
+        return t.levels[level].bytes;
     }
     // Binds, uploads and ends the frame.
     void upload(unsigned name, int w, int h, const std::vector<uint8_t>& pixels, unsigned format = kRgba,
