@@ -3,10 +3,87 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
 
 #include "TestSupport.h"
+
+// Tests change the environment (the stand-ins' scripts, HOME, TZ, PATH) while
+// the code under test runs threads that read it (the render thread, the
+// workers, the GL driver). glibc's own setenv grows its array with realloc,
+// which moves or extends it under a concurrent getenv. These two take its
+// place in every test program: a change builds a whole new array and
+// publishes it with one store; earlier arrays and strings stay alive, so a
+// reader always walks a complete one.
+namespace {
+
+// Made at first use (static initializers change the environment too) and never
+// destroyed (libraries' finalizers still read it after main).
+struct EnvStore {
+    std::mutex lock;
+    std::vector<std::unique_ptr<char*[]>> arrays;
+    std::vector<std::unique_ptr<char[]>> strings;
+};
+EnvStore& envStore() {
+    static EnvStore* store = new EnvStore;
+    return *store;
+}
+
+bool validName(const char* name) { return name != nullptr && *name != 0 && std::strchr(name, '=') == nullptr; }
+
+bool entryIs(const char* entry, std::string_view name) {
+    return std::strncmp(entry, name.data(), name.size()) == 0 && entry[name.size()] == '=';
+}
+
+// Publishes the environment without `name`, and with `entry` at its end when given.
+void publish(std::string_view name, char* entry) {
+    std::vector<char*> kept;
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e)
+        if (!entryIs(*e, name)) kept.push_back(*e);
+    if (entry != nullptr) kept.push_back(entry);
+    auto array = std::make_unique<char*[]>(kept.size() + 1);
+    std::copy(kept.begin(), kept.end(), array.get());
+    array[kept.size()] = nullptr;
+    __atomic_store_n(&environ, array.get(), __ATOMIC_RELEASE);
+    envStore().arrays.push_back(std::move(array));
+}
+
+}  // namespace
+
+extern "C" int setenv(const char* name, const char* value, int overwrite) noexcept {
+    if (!validName(name)) {
+        errno = EINVAL;
+        return -1;
+    }
+    std::lock_guard lock(envStore().lock);
+    if (!overwrite && std::getenv(name) != nullptr) return 0;
+    const size_t nameLen = std::strlen(name), valueLen = std::strlen(value);
+    auto entry = std::make_unique<char[]>(nameLen + valueLen + 2);
+    std::memcpy(entry.get(), name, nameLen);
+    entry[nameLen] = '=';
+    std::memcpy(entry.get() + nameLen + 1, value, valueLen + 1);
+    publish(name, entry.get());
+    envStore().strings.push_back(std::move(entry));
+    return 0;
+}
+
+extern "C" int unsetenv(const char* name) noexcept {
+    if (!validName(name)) {
+        errno = EINVAL;
+        return -1;
+    }
+    std::lock_guard lock(envStore().lock);
+    if (std::getenv(name) != nullptr) publish(name, nullptr);
+    return 0;
+}
 
 namespace tvxtest {
 void initTestRoot();

@@ -3,8 +3,13 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "LogFile.h"
 #include "TestSupport.h"
@@ -215,6 +220,37 @@ TEST(Xproc, EnvironmentAndPid) {
     EXPECT_EQ(xprocSetEnv("", "x"), XERR_INVAL);
     EXPECT_EQ(xprocSetEnv("A=B", "x"), XERR_INVAL);
     EXPECT_EQ(getenv("A"), nullptr);
+}
+
+// Tests script the programs they start through the environment while the code
+// under test reads it on its own threads; the test programs' setenv and
+// unsetenv keep every reader on a complete environment.
+TEST(Xproc, TheEnvironmentChangesUnderReadersOnOtherThreads) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> torn{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t)
+        readers.emplace_back([&] {
+            while (!stop.load(std::memory_order_relaxed))
+                for (const char* name : {"TVX_TEST_ENV_0", "TVX_TEST_ENV_7", "PATH"})
+                    if (const char* v = getenv(name); v != nullptr && name[0] == 'T' && std::strcmp(v, "set") != 0)
+                        ++torn;
+        });
+    for (int round = 0; round < 200; ++round) {
+        for (int i = 0; i < 10; ++i) ASSERT_EQ(setenv(("TVX_TEST_ENV_" + std::to_string(i)).c_str(), "set", 1), 0);
+        for (int i = 0; i < 10; ++i) ASSERT_EQ(unsetenv(("TVX_TEST_ENV_" + std::to_string(i)).c_str()), 0);
+    }
+    stop = true;
+    for (std::thread& r : readers) r.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_EQ(getenv("TVX_TEST_ENV_0"), nullptr);
+    ASSERT_EQ(setenv("TVX_TEST_ENV_0", "first", 0), 0);
+    ASSERT_EQ(setenv("TVX_TEST_ENV_0", "second", 0), 0);
+    EXPECT_STREQ(getenv("TVX_TEST_ENV_0"), "first") << "no overwrite keeps the value";
+    EXPECT_EQ(unsetenv("TVX_TEST_ENV_0"), 0);
+    EXPECT_EQ(unsetenv("TVX_TEST_ENV_0"), 0) << "an absent name is no error";
+    EXPECT_EQ(unsetenv("A=B"), -1);
+    EXPECT_EQ(errno, EINVAL);
 }
 
 }  // namespace
