@@ -13,6 +13,7 @@
 #include <brotli/encode.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -241,6 +242,12 @@ std::vector<Recorded> requests() {
         out.push_back(std::move(r));
     }
     return out;
+}
+
+size_t requestsUnder(const std::string& prefix) {
+    const std::vector<Recorded> all = requests();
+    return static_cast<size_t>(
+        std::count_if(all.begin(), all.end(), [&](const Recorded& r) { return r.path().starts_with(prefix); }));
 }
 
 std::vector<Recorded> waitRequests(size_t count, std::chrono::milliseconds timeout) {

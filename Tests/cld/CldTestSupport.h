@@ -59,6 +59,9 @@ void setRuleSequence(const std::string& path, const std::vector<Rule>& rules);
 void clearRules();
 // Every request the server has seen so far, in order.
 std::vector<Recorded> requests();
+// How many of them went to a path that starts with `prefix` (the cloud's own start-up
+// requests may reach the server at any time: a test that expects no call counts its own).
+size_t requestsUnder(const std::string& prefix);
 // Waits (generously) until the server has seen more than `count` requests; the requests then.
 std::vector<Recorded> waitRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(20));
 // The requests seen after `from` whose path is `path`; waits until there is one.

@@ -195,12 +195,12 @@ TEST_F(LsgConnect, AFailedDisconnectStillResetsTheListening) {
 }
 
 TEST_F(LsgConnect, StopAndSwitchWithoutAStreamDoNothing) {
-    const size_t before = cldtest::requests().size();
+    const size_t before = cldtest::requestsUnder("/lsg/");
     log_.clear();
     lsgSwitchStreamingPackage("com.other");
     lsgStopStreaming();
     std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(cldtest::requests().size(), before);
+    EXPECT_EQ(cldtest::requestsUnder("/lsg/"), before);
     EXPECT_THAT(log_.texts(kLsg), ElementsAre("lsgStopStreaming"));
 }
 

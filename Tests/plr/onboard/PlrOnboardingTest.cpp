@@ -514,10 +514,11 @@ TEST_F(OnboardTest, ImageNamesAndDownloads) {
     EXPECT_EQ(ob->downloadedImages.load(), 2);
     EXPECT_EQ(tvxtest::readFile((imageFolder() / "two.jpg").string()).size(), static_cast<size_t>(png.size()));
     // Already on disk: a second pass counts them again, without a fetch.
-    const size_t before = cldtest::requests().size();
+    EXPECT_EQ(cldtest::requestsUnder("/img/"), 2u);
     plrOnboardingOnAppInstalled("com.tarvix.launcher");
     EXPECT_EQ(ob->downloadedImages.load(), 2);
-    EXPECT_EQ(cldtest::requests().size(), before);
+    tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(cldtest::requestsUnder("/img/"), 2u);
 
     // A locale the image lacks: nothing fetched from there on, never ready. A failed fetch leaves no file.
     cldtest::setRule("/img/gone.png", {404, "no"});
