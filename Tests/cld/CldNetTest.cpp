@@ -9,6 +9,7 @@
 #include <QUrlQuery>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -538,7 +539,10 @@ TEST(CldNetDeathTest, DeinitAbandonsARequestThatNeverEndsAfterOneSecondAndASecon
             cldDeinit();
             cldDeinit();
             const bool quick = std::chrono::steady_clock::now() - t0 < std::chrono::milliseconds(500);
-            std::exit(ok && ended && quick ? 0 : 1);
+            // Without the exit handlers: the abandoned transfer's TLS state is left behind on
+            // purpose, and the sanitizer's leak check at exit would count it (on two loaded
+            // CPUs it is still allocated then).
+            std::_Exit(ok && ended && quick ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
