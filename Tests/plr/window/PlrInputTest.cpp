@@ -38,6 +38,21 @@ class PlrInputTest : public plrfake::RecordingTest {
 protected:
     static void SetUpTestSuite() { plrtest::startWindow(); }
     void SetUp() override {
+        // The offscreen platform activates every window it shows, the no-focus toasts too, and
+        // leaves none active once one closes: a toast of an earlier case that closed during this
+        // one took the player's activation and with it the cursor lock. Each case starts with
+        // no toast left and the player in front.
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->objectName() == QLatin1String("plrToast")) QMetaObject::invokeMethod(w, "fClosePopup");
+        tvxtest::pumpUntil([] {
+            for (QWindow* w : QGuiApplication::topLevelWindows())
+                if (w->objectName() == QLatin1String("plrToast")) return false;
+            return true;
+        });
+        if (QGuiApplication::focusWindow() != g_plr->mainWindow) {
+            g_plr->mainWindow->requestActivate();
+            EXPECT_TRUE(tvxtest::pumpUntil([] { return QGuiApplication::focusWindow() == g_plr->mainWindow; }));
+        }
         RecordingTest::SetUp();
         g_plr->textEditMode = false;
         g_plr->isFullscreen = false;
