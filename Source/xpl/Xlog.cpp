@@ -49,6 +49,9 @@ struct XlogGlobal {
     XfileHandle file = XFILE_INVALID;
     std::string path;  // empty: standard output
     std::string tag;
+    // The tag text again, for a copy of fixed size into the line (empty when it does not fit).
+    char shortTag[64] = {};
+    int shortTagLength = 0;
     std::shared_mutex lock;
 
     char offset[8] = "-0000";  // fixed by xlogLibInit, read without the lock
@@ -57,6 +60,7 @@ struct XlogGlobal {
     std::atomic<bool> prefixFile{false}, prefixFunction{false}, prefixLine{false};
     std::atomic<int64_t (*)()> clock{nullptr};
     char paddedTags[XLOG_MODULE_COUNT][16] = {};  // "%-6s " of each tag
+    int paddedLengths[XLOG_MODULE_COUNT] = {};
 
     // Rotation. `rotateMutex` serialises checks against each other and against
     // xlogSetFile; `limitsMutex` guards the limits and wakes the thread.
@@ -76,7 +80,7 @@ XlogGlobal& xlog() {
         auto* s = new XlogGlobal;
         for (int i = 0; i < XLOG_MODULE_COUNT; ++i) {
             s->modules[i].tag = kTags[i];
-            std::snprintf(s->paddedTags[i], sizeof s->paddedTags[i], "%-6s ", kTags[i]);
+            s->paddedLengths[i] = std::snprintf(s->paddedTags[i], sizeof s->paddedTags[i], "%-6s ", kTags[i]);
         }
         return s;
     }();
@@ -147,8 +151,8 @@ int formatTime(char* out) {
         cachedSec = sec;
     }
     int ms = static_cast<int>((now % 1000000) / 1000);
-    if (ms < 0) ms = -ms;  // a clock before 1970
-    std::memcpy(out, cachedText, static_cast<size_t>(cachedLength));
+    if (ms < 0) ms = -ms;                             // a clock before 1970
+    std::memcpy(out, cachedText, sizeof cachedText);  // a fixed size: no per-byte copy
     int n = cachedLength;
     out[n++] = '.';
     out[n++] = static_cast<char>('0' + ms / 100 % 10);
@@ -172,34 +176,148 @@ void computeOffset(XlogGlobal& g) {
     g.offset[sizeof g.offset - 1] = '\0';
 }
 
+constexpr int kNotPlain = INT_MIN;
+
+// The formats most lines use (%s, %d, %i, %u, %c and %% with the l, ll and z sizes; no flags, width or
+// precision) without the general formatter, which costs a line as much as all the rest of it. Writes
+// at most `room - 1` bytes and gives what vsnprintf would give, or kNotPlain before it consumed an
+// argument when the format asks for more.
+int formatPlain(char* out, int room, const char* format, va_list args) {
+    for (const char* f = std::strchr(format, '%'); f != nullptr; f = std::strchr(f + 1, '%')) {
+        const char* c = f + 1;
+        if (*c == 'l')
+            c += c[1] == 'l' ? 2 : 1;
+        else if (*c == 'z')
+            ++c;
+        if (*c == '%' && c == f + 1) {
+            f = c;
+            continue;
+        }
+        if (*c != 's' && *c != 'd' && *c != 'i' && *c != 'u' && *c != 'c') return kNotPlain;
+        if (*c == 's' && c != f + 1) return kNotPlain;  // %ls: wide text
+        if (*c == 'c' && c != f + 1) return kNotPlain;
+        f = c;
+    }
+    int n = 0;
+    auto put = [&](const char* text, size_t size) {
+        if (n < room - 1) {
+            size_t fit = std::min(size, static_cast<size_t>(room - 1 - n));
+            std::memcpy(out + n, text, fit);
+        }
+        n += static_cast<int>(size);
+    };
+    auto putUnsigned = [&](unsigned long long v, bool negative) {
+        char digits[24];
+        int at = sizeof digits;
+        do {
+            digits[--at] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (negative) digits[--at] = '-';
+        put(digits + at, sizeof digits - static_cast<size_t>(at));
+    };
+    auto putSigned = [&](long long v) {
+        putUnsigned(v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v), v < 0);
+    };
+    const char* plain = format;
+    for (const char* f = std::strchr(format, '%'); f != nullptr; f = std::strchr(f + 1, '%')) {
+        put(plain, static_cast<size_t>(f - plain));
+        const char* c = f + 1;
+        int size = 0;  // 1: l, 2: ll, 3: z
+        if (*c == 'l') {
+            size = c[1] == 'l' ? 2 : 1;
+            c += size;
+        } else if (*c == 'z') {
+            size = 3;
+            ++c;
+        }
+        switch (*c) {
+            case '%': put("%", 1); break;
+            case 's': {
+                const char* text = va_arg(args, const char*);
+                if (text == nullptr) text = "(null)";
+                put(text, std::strlen(text));
+                break;
+            }
+            case 'c': {
+                char ch = static_cast<char>(va_arg(args, int));
+                put(&ch, 1);
+                break;
+            }
+            case 'u':
+                if (size == 0)
+                    putUnsigned(va_arg(args, unsigned), false);
+                else if (size == 1)
+                    putUnsigned(va_arg(args, unsigned long), false);
+                else if (size == 2)
+                    putUnsigned(va_arg(args, unsigned long long), false);
+                else
+                    putUnsigned(va_arg(args, size_t), false);
+                break;
+            default:  // d, i
+                if (size == 0)
+                    putSigned(va_arg(args, int));
+                else if (size == 1)
+                    putSigned(va_arg(args, long));
+                else if (size == 2)
+                    putSigned(va_arg(args, long long));
+                else
+                    putSigned(va_arg(args, ssize_t));
+                break;
+        }
+        f = c;
+        plain = f + 1;
+    }
+    put(plain, std::strlen(plain));
+    if (room > 0) out[std::min(n, room - 1)] = '\0';
+    return n;
+}
+
 // Builds one line into `buf` (4096 bytes) and gives its length, newline included. The caller
 // holds the record's lock shared (the tag text).
 int formatLine(char* buf, int level, int module, const char* sourcePath, const char* function, int line,
                const char* format, va_list args) {
     XlogGlobal& g = xlog();
     if (static_cast<unsigned>(level) >= XLOG_LEVEL_COUNT) level = XLOG_LEVEL_E;
-    const char* paddedTag = static_cast<unsigned>(module) < XLOG_MODULE_COUNT ? g.paddedTags[module] : "?      ";
+    static const char kUnknownTag[16] = "?      ";
+    const char* paddedTag = static_cast<unsigned>(module) < XLOG_MODULE_COUNT ? g.paddedTags[module] : kUnknownTag;
     const ThreadIds& ids = threadIds();
 
     // The header "%s %-5d %-5s %-6s %s %-1s: ", put together from its parts: a text longer than
     // the line keeps its first kLineMax bytes, as the bounded formatter does.
     int used = 0;
-    auto add = [&](const char* text, size_t n) {
-        if (used >= kLineMax) return;
-        size_t room = static_cast<size_t>(kLineMax - used);
-        if (n > room) n = room;
-        std::memcpy(buf + used, text, n);
-        used += static_cast<int>(n);
-    };
-    char timeText[64];
-    add(timeText, static_cast<size_t>(formatTime(timeText)));
-    add(" ", 1);
-    add(ids.text, static_cast<size_t>(ids.textLength));
-    add(paddedTag, std::strlen(paddedTag));
-    add(g.tag.data(), g.tag.size());
-    add(" ", 1);
-    add(g.letters[level], 1);
-    add(": ", 2);
+    if (g.shortTagLength >= 0) {
+        // Every part has a known upper size, far below the line's: copies of fixed size.
+        used = formatTime(buf);
+        buf[used++] = ' ';
+        std::memcpy(buf + used, ids.text, sizeof ids.text);
+        used += ids.textLength;
+        std::memcpy(buf + used, paddedTag, 16);
+        used += static_cast<unsigned>(module) < XLOG_MODULE_COUNT ? g.paddedLengths[module] : 7;
+        std::memcpy(buf + used, g.shortTag, sizeof g.shortTag);
+        used += g.shortTagLength;
+        buf[used++] = ' ';
+        buf[used++] = g.letters[level][0];
+        buf[used++] = ':';
+        buf[used++] = ' ';
+    } else {
+        auto add = [&](const char* text, size_t n) {
+            if (used >= kLineMax) return;
+            size_t room = static_cast<size_t>(kLineMax - used);
+            if (n > room) n = room;
+            std::memcpy(buf + used, text, n);
+            used += static_cast<int>(n);
+        };
+        char timeText[64];
+        add(timeText, static_cast<size_t>(formatTime(timeText)));
+        add(" ", 1);
+        add(ids.text, static_cast<size_t>(ids.textLength));
+        add(paddedTag, std::strlen(paddedTag));
+        add(g.tag.data(), g.tag.size());
+        add(" ", 1);
+        add(g.letters[level], 1);
+        add(": ", 2);
+    }
     auto addPrefix = [&](const char* fmt, auto value) {
         if (used >= kLineMax) return;
         int n = xstrPrintf(buf + used, static_cast<size_t>(kLineMax - used), fmt, value);
@@ -211,9 +329,14 @@ int formatLine(char* buf, int level, int module, const char* sourcePath, const c
     if (used >= kLineMax) {
         used = kLineMax - 1;
     } else {
-        // Cut to the room left: the line then holds kLineMax - 1 bytes and its newline.
+        // Cut to the room left: the line then holds kLineMax - 1 bytes and its newline. A message
+        // formatted before the call ("%s") is copied as it is.
         int room = kLineMax - used;
-        int n = std::vsnprintf(buf + used, static_cast<size_t>(room), format, args);
+        va_list again;
+        va_copy(again, args);
+        int n = formatPlain(buf + used, room, format, args);
+        if (n == kNotPlain) n = std::vsnprintf(buf + used, static_cast<size_t>(room), format, again);
+        va_end(again);
         if (n >= room)
             used = kLineMax - 1;
         else if (n > 0)
@@ -267,7 +390,7 @@ struct XlogQueue {
     uint64_t head = 0;
     bool kicked = false;
     bool writerStarted = false;
-    int roomWaiters = 0;
+    std::atomic<int> roomWaiters{0};  // changed under `mutex`; read without it by drains
 
     // Byte positions, counted from the start and never wrapped: [written, claimed) is being written,
     // [claimed, committed) holds whole lines that nobody writes yet.
@@ -338,9 +461,13 @@ bool drainLocked() {
             std::shared_lock<std::shared_mutex> lk(g.lock);
             ok = writeRange(g.file, start, end) && ok;
         }
-        q.written.store(end, std::memory_order_release);
-        std::lock_guard<std::mutex> lk(q.mutex);
-        if (q.roomWaiters > 0) q.room.notify_all();
+        // Paired with the waiter's count and look at `written` (both sequentially consistent): either
+        // it sees the room or this sees it waiting.
+        q.written.store(end);
+        if (q.roomWaiters.load() > 0) {
+            std::lock_guard<std::mutex> lk(q.mutex);
+            q.room.notify_all();
+        }
     }
     reportDrops();
     return ok;
@@ -384,7 +511,7 @@ Queued enqueue(const char* line, size_t size, bool drains) {
         }
         q.writerStarted = true;
     }
-    auto roomy = [&] { return kQueueBytes - (q.head - q.written.load(std::memory_order_acquire)) >= size; };
+    auto roomy = [&] { return kQueueBytes - (q.head - q.written.load()) >= size; };
     if (!roomy()) {
         if (drains) {
             lk.unlock();
@@ -654,6 +781,9 @@ void xlogSetTag(const std::string& tag) {
     XlogGlobal& g = xlog();
     std::unique_lock<std::shared_mutex> lk(g.lock);
     g.tag = tag;
+    g.shortTagLength = tag.size() < sizeof g.shortTag ? static_cast<int>(tag.size()) : -1;
+    std::memset(g.shortTag, 0, sizeof g.shortTag);
+    if (g.shortTagLength > 0) std::memcpy(g.shortTag, tag.data(), tag.size());
 }
 
 int xlogSetFile(const std::string& path) {
