@@ -72,6 +72,23 @@ private:
     uint64_t round_ = 0;
 };
 
+// A path and its floor in alternating samples of `batch` calls each, one pair per iteration of the
+// state (give the benchmark a fixed ->Iterations()): the counters carry the median ratio with its
+// p10 and p90 (RatioReporter::printPairedRatio prints them), so that load on the machine hits both
+// alike.
+template <class Path, class Floor>
+void runPaired(benchmark::State& state, Path path, Floor floor, int batch = 1) {
+    auto timed = [batch](auto& call) {
+        const int64_t t0 = nowNs();
+        for (int i = 0; i < batch; ++i) call();
+        benchmark::ClobberMemory();
+        return nowNs() - t0;
+    };
+    PairedSamples samples;
+    for (auto _ : state) samples.round([&] { return timed(path); }, [&] { return timed(floor); });
+    samples.report(state);
+}
+
 // A frame's copy into a preallocated buffer, the floor of a frame hand-over; gives its time (ns).
 inline int64_t timedMemcpy(void* to, const void* from, size_t size) {
     const int64_t t0 = nowNs();
@@ -148,14 +165,18 @@ public:
                 for (const auto& [key, counter] : r.counters) counters_[r.benchmark_name()][key] = counter.value;
             }
     }
-    // The ratio of a PairedSamples run against its target, with its spread.
+    // The ratio of a PairedSamples run against its target, with its spread; a target of 0 prints the
+    // ratio alone.
     void printPairedRatio(const std::string& measured, double target) {
         auto it = counters_.find(measured);
         if (it == counters_.end() || !it->second.count("ratio")) return;
         std::map<std::string, double>& c = it->second;
-        std::printf("ratio %s / its floor = %.2f (p10 %.2f, p90 %.2f; medians %.1f us / %.1f us) (target <= %.2f) %s\n",
-                    measured.c_str(), c["ratio"], c["ratio_p10"], c["ratio_p90"], c["measured_us"], c["floor_us"],
-                    target, c["ratio"] <= target ? "ok" : "OVER");
+        std::printf("ratio %s / its floor = %.2f (p10 %.2f, p90 %.2f; medians %.3f us / %.3f us)", measured.c_str(),
+                    c["ratio"], c["ratio_p10"], c["ratio_p90"], c["measured_us"], c["floor_us"]);
+        if (target > 0)
+            std::printf(" (target <= %.2f) %s\n", target, c["ratio"] <= target ? "ok" : "OVER");
+        else
+            std::printf("\n");
     }
     // A target of 0 prints the ratio alone.
     void printRatio(const std::string& measured, const std::string& floor, double target) {

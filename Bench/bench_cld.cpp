@@ -96,19 +96,31 @@ void BM_CldDecodeGzip(benchmark::State& state) {
 }
 
 // zlib's inflate of the same stream in one call into a buffer that fits it.
+bool zlibInflate(std::vector<unsigned char>& out) {
+    z_stream zs{};
+    inflateInit2(&zs, 31);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzipBody().constData()));
+    zs.avail_in = static_cast<uInt>(gzipBody().size());
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    const bool done = inflate(&zs, Z_FINISH) == Z_STREAM_END;
+    inflateEnd(&zs);
+    benchmark::DoNotOptimize(out.data());
+    return done;
+}
+
 void BM_ZlibInflate(benchmark::State& state) {
     std::vector<unsigned char> out(kBodySize);
-    for (auto _ : state) {
-        z_stream zs{};
-        inflateInit2(&zs, 31);
-        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzipBody().constData()));
-        zs.avail_in = static_cast<uInt>(gzipBody().size());
-        zs.next_out = out.data();
-        zs.avail_out = static_cast<uInt>(out.size());
-        if (inflate(&zs, Z_FINISH) != Z_STREAM_END) state.SkipWithError("inflate failed");
-        inflateEnd(&zs);
-        benchmark::DoNotOptimize(out.data());
-    }
+    for (auto _ : state)
+        if (!zlibInflate(out)) state.SkipWithError("inflate failed");
+}
+
+// Both of the above in alternating samples.
+void BM_CldDecodeGzipPaired(benchmark::State& state) {
+    std::vector<unsigned char> out(kBodySize);
+    tvxbench::runPaired(
+        state, [] { benchmark::DoNotOptimize(cldDecodeBody(gzipBody(), QStringLiteral("gzip")).size()); },
+        [&] { zlibInflate(out); });
 }
 
 void BM_CldDecodeBrotli(benchmark::State& state) {
@@ -289,6 +301,7 @@ void BM_CldMiscStatsEvent(benchmark::State& state) {
 
 BENCHMARK(BM_CldDecodeGzip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CldDecodeGzipPaired)->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CldDecodeBrotli)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BrotliDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CldRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -325,6 +338,7 @@ int main(int argc, char** argv) {
     brotliBody();
     tvxbench::RatioReporter& r = env.run();
     r.printRatio("BM_CldDecodeGzip", "BM_ZlibInflate", 1.2);
+    r.printPairedRatio("BM_CldDecodeGzipPaired/iterations:400", 1.2);
     r.printRatio("BM_CldDecodeBrotli", "BM_BrotliDecode", 1.2);
     r.printRatio("BM_CldRoundTrip/real_time", "BM_RawSocketRoundTrip/real_time", 0);
     std::vector<double>& l = latenciesUs();

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -65,99 +66,152 @@ void BM_CopyFloor(benchmark::State& state) { copyFrames(state, static_cast<size_
 void BM_FrameFloor(benchmark::State& state) { copyFrames(state, kFrame); }
 
 // The two-copy pipe: this thread copies the frame into a ring of 4 KiB pages
-// and publishes them range(0) at a time; a reader thread copies every page it
+// and publishes them `step` at a time; a reader thread copies every page it
 // finds published into one frame buffer and hands the pages back. A frame
 // counts once the reader took its last page. Both sides spin (yielding after a
 // while); nothing sleeps.
-void BM_PipeFloor(benchmark::State& state) {
-    std::vector<uint8_t> src = frameMessage(kFrame);
-    const size_t frame = src.size();
-    const uint32_t step = static_cast<uint32_t>(state.range(0));
-    std::vector<uint8_t> ring(size_t{kRingPages} * HST_PIPE_PAGE);
-    std::vector<uint8_t> dst(frame);
-    alignas(64) std::atomic<uint32_t> written{0};
-    alignas(64) std::atomic<uint32_t> taken{0};
-    alignas(64) std::atomic<bool> stop{false};
-    std::thread reader([&] {
+class TwoCopyPipe {
+public:
+    explicit TwoCopyPipe(uint32_t step)
+        : src_(frameMessage(kFrame)), step_(step), ring_(size_t{kRingPages} * HST_PIPE_PAGE), dst_(src_.size()) {
+        reader_ = std::thread([this] { read(); });
+    }
+    ~TwoCopyPipe() {
+        stop_ = true;
+        reader_.join();
+        benchmark::DoNotOptimize(dst_.data());
+    }
+    TwoCopyPipe(const TwoCopyPipe&) = delete;
+    TwoCopyPipe& operator=(const TwoCopyPipe&) = delete;
+    size_t size() const { return src_.size(); }
+
+    void frame() {
+        const size_t frame = src_.size();
+        for (size_t at = 0; at < frame;) {
+            for (int spins = 0; free_ == 0; spin(spins))
+                free_ = kRingPages - (w_ - taken_.load(std::memory_order_acquire));
+            uint32_t batch = std::min(free_, step_);
+            for (uint32_t i = 0; i < batch && at < frame; ++i, ++w_, --free_) {
+                size_t n = std::min<size_t>(HST_PIPE_PAGE, frame - at);
+                std::memcpy(ring_.data() + size_t{w_ % kRingPages} * HST_PIPE_PAGE, src_.data() + at, n);
+                at += n;
+            }
+            written_.store(w_, std::memory_order_release);
+        }
+        for (int spins = 0; taken_.load(std::memory_order_acquire) != w_;) spin(spins);
+    }
+
+private:
+    void read() {
+        const size_t frame = src_.size();
         uint32_t r = 0;
         size_t at = 0;
         for (;;) {
-            uint32_t w = written.load(std::memory_order_acquire);
-            for (int spins = 0; w == r; w = written.load(std::memory_order_acquire)) {
-                if (stop.load(std::memory_order_relaxed)) return;
+            uint32_t w = written_.load(std::memory_order_acquire);
+            for (int spins = 0; w == r; w = written_.load(std::memory_order_acquire)) {
+                if (stop_.load(std::memory_order_relaxed)) return;
                 spin(spins);
             }
             for (; r != w; ++r) {
                 size_t n = std::min<size_t>(HST_PIPE_PAGE, frame - at);
-                std::memcpy(dst.data() + at, ring.data() + size_t{r % kRingPages} * HST_PIPE_PAGE, n);
+                std::memcpy(dst_.data() + at, ring_.data() + size_t{r % kRingPages} * HST_PIPE_PAGE, n);
                 at = at + n == frame ? 0 : at + n;
             }
-            taken.store(r, std::memory_order_release);
+            taken_.store(r, std::memory_order_release);
         }
-    });
-    uint32_t w = 0;
-    uint32_t free = 0;  // pages known to be free from the last look at `taken`
-    for (auto _ : state) {
-        for (size_t at = 0; at < frame;) {
-            for (int spins = 0; free == 0; spin(spins)) free = kRingPages - (w - taken.load(std::memory_order_acquire));
-            uint32_t batch = std::min(free, step);
-            for (uint32_t i = 0; i < batch && at < frame; ++i, ++w, --free) {
-                size_t n = std::min<size_t>(HST_PIPE_PAGE, frame - at);
-                std::memcpy(ring.data() + size_t{w % kRingPages} * HST_PIPE_PAGE, src.data() + at, n);
-                at += n;
-            }
-            written.store(w, std::memory_order_release);
-        }
-        for (int spins = 0; taken.load(std::memory_order_acquire) != w;) spin(spins);
     }
-    stop = true;
-    reader.join();
-    benchmark::DoNotOptimize(dst.data());
-    countFrames(state, frame);
+
+    std::vector<uint8_t> src_;
+    uint32_t step_;
+    std::vector<uint8_t> ring_;
+    std::vector<uint8_t> dst_;
+    alignas(64) std::atomic<uint32_t> written_{0};
+    alignas(64) std::atomic<uint32_t> taken_{0};
+    alignas(64) std::atomic<bool> stop_{false};
+    uint32_t w_ = 0;
+    uint32_t free_ = 0;  // pages known to be free from the last look at `taken_`
+    std::thread reader_;
+};
+
+void BM_PipeFloor(benchmark::State& state) {
+    TwoCopyPipe pipe(static_cast<uint32_t>(state.range(0)));
+    for (auto _ : state) pipe.frame();
+    countFrames(state, pipe.size());
 }
 
 // One device with the guest's driver connected on `cid`, and a draining
-// renderer; runs `frames` until the state ends.
-void runFrames(benchmark::State& state, int cid, bool pipe, size_t payload, bool expectReplies, int drainPiece) {
-    GuestMachine machine(TVX_DEVSVC_PATH);
-    hstLibInit(&machine);
-    machine.start();
-    {
-        hsttest::TestRenderer renderer;
-        renderer.mode = hsttest::RendererMode::Drain;
-        renderer.expectReplies = expectReplies;
-        renderer.drainPiece = drainPiece;
-        GuestGfx driver;
-        if (driver.open(hst().deviceIndex) != 0 || driver.connect(cid, pipe) != 0) {
-            state.SkipWithError("the guest's driver did not come up");
-            machine.stop();
+// renderer, a few frames through it already: the first touches of the slot and
+// of the renderer's buffers (page faults, in a virtual machine a slow exit
+// each) are no frame's cost.
+class DeviceFrames {
+public:
+    DeviceFrames(int cid, bool pipe, size_t payload, bool expectReplies, int drainPiece)
+        : machine_(TVX_DEVSVC_PATH), cid_(cid), message_(frameMessage(payload)) {
+        hstLibInit(&machine_);
+        machine_.start();
+        renderer_.emplace();
+        renderer_->mode = hsttest::RendererMode::Drain;
+        renderer_->expectReplies = expectReplies;
+        renderer_->drainPiece = drainPiece;
+        if (driver_.open(hst().deviceIndex) != 0 || driver_.connect(cid, pipe) != 0) {
+            error_ = "the guest's driver did not come up";
             return;
         }
-        std::vector<uint8_t> m = frameMessage(payload);
-        // A few frames first: the first touches of the slot and of the
-        // renderer's buffers (page faults, in a virtual machine a slow exit
-        // each) are no frame's cost, and a slow first run ends the measuring early.
-        for (int i = 0; i < 4; ++i) {
-            if (driver.write(cid, m) != 0 || driver.flush(cid) != 0) {
-                state.SkipWithError("the first frames did not go through");
-                machine.stop();
-                return;
-            }
-        }
-        uint64_t commandsBefore = hst().commandCount.load();
-        for (auto _ : state) {
-            if (driver.write(cid, m) != 0 || driver.flush(cid) != 0) {
-                state.SkipWithError("a frame did not go through");
-                break;
-            }
-        }
-        countFrames(state, m.size());
-        // Doorbells per frame: how often the host had to be woken.
-        state.counters["doorbells"] =
-            static_cast<double>(hst().commandCount.load() - commandsBefore) / static_cast<double>(state.iterations());
-        machine.stop();
-        driver.close();
+        for (int i = 0; i < 4 && error_ == nullptr; ++i)
+            if (!frame()) error_ = "the first frames did not go through";
     }
+    ~DeviceFrames() {
+        machine_.stop();
+        driver_.close();
+    }
+    DeviceFrames(const DeviceFrames&) = delete;
+    DeviceFrames& operator=(const DeviceFrames&) = delete;
+    const char* error() const { return error_; }
+    size_t size() const { return message_.size(); }
+    bool frame() { return driver_.write(cid_, message_) == 0 && driver_.flush(cid_) == 0; }
+
+private:
+    GuestMachine machine_;
+    std::optional<hsttest::TestRenderer> renderer_;
+    GuestGfx driver_;
+    int cid_;
+    std::vector<uint8_t> message_;
+    const char* error_ = nullptr;
+};
+
+// Runs frames until the state ends.
+void runFrames(benchmark::State& state, int cid, bool pipe, size_t payload, bool expectReplies, int drainPiece) {
+    DeviceFrames device(cid, pipe, payload, expectReplies, drainPiece);
+    if (device.error() != nullptr) {
+        state.SkipWithError(device.error());
+        return;
+    }
+    uint64_t commandsBefore = hst().commandCount.load();
+    for (auto _ : state) {
+        if (!device.frame()) {
+            state.SkipWithError("a frame did not go through");
+            break;
+        }
+    }
+    countFrames(state, device.size());
+    // Doorbells per frame: how often the host had to be woken.
+    state.counters["doorbells"] =
+        static_cast<double>(hst().commandCount.load() - commandsBefore) / static_cast<double>(state.iterations());
+}
+
+// The goal row and its two-copy floor (64 pages at a time) in alternating frames, so that load on the
+// machine hits both alike.
+void BM_FramePipePaired(benchmark::State& state) {
+    DeviceFrames device(static_cast<int>(state.range(0)), true, kFrame, true, static_cast<int>(state.range(1)));
+    if (device.error() != nullptr) {
+        state.SkipWithError(device.error());
+        return;
+    }
+    TwoCopyPipe floor(64);
+    bool failed = false;
+    tvxbench::runPaired(
+        state, [&] { failed = !device.frame() || failed; }, [&] { floor.frame(); });
+    if (failed) state.SkipWithError("a frame did not go through");
 }
 
 // 720p in pipe mode: range(0) the cid, range(1) whether the renderer announces
@@ -201,6 +255,7 @@ BENCHMARK(BM_FramePipe)
     ->Args({127, 1, 0x20000})
     ->Args({5, 1, 0x20000})
     ->UseRealTime();
+BENCHMARK(BM_FramePipePaired)->Args({127, 0x20000})->Args({5, 0x20000})->Iterations(300)->UseRealTime();
 BENCHMARK(BM_CopyFloor)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (int64_t n : kStreamSizes) b->Arg(n);
@@ -229,6 +284,8 @@ int main(int argc, char** argv) {
         reporter.printRatio(run, "BM_PipeFloor/64/real_time", run == goal ? 1.3 : 0);
     }
     reporter.printRatio("BM_PipeFloor/64/real_time", "BM_FrameFloor/real_time", 0);
+    reporter.printPairedRatio("BM_FramePipePaired/127/131072/iterations:300/real_time", 1.3);
+    reporter.printPairedRatio("BM_FramePipePaired/5/131072/iterations:300/real_time", 0);
     // Each size against its memcpy, and the time per MB of each: linear when
     // they stay together from 1 MB to 1080p (one chunk up to 4 MB, two above).
     double fastest = 0, slowest = 0;

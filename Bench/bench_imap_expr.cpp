@@ -33,8 +33,29 @@ void BM_ExprSameArithmeticInCpp(benchmark::State& state) {
     }
 }
 
+// Both in alternating blocks of 1,000 evaluations.
+void BM_ExprEval21NodesPaired(benchmark::State& state) {
+    ImapExprNode* tree = ImapExprTree::createExprTree(kExpr);
+    std::map<std::string, double> vars = {{"x", 12.5}, {"y", 40.25}};
+    double x = 12.5, y = 40.25;
+    tvxbench::runPaired(
+        state,
+        [&] {
+            benchmark::DoNotOptimize(vars);
+            benchmark::DoNotOptimize(ImapExprTree::evalNumExprTree(tree, vars));
+        },
+        [&] {
+            benchmark::DoNotOptimize(x);
+            benchmark::DoNotOptimize(y);
+            benchmark::DoNotOptimize(x * 2 + y * 3 - x / 4 + std::pow(y, 2) - 1 + x * y);
+        },
+        1000);
+    ImapExprTree::freeExprTree(tree);
+}
+
 BENCHMARK(BM_ExprEval21Nodes);
 BENCHMARK(BM_ExprSameArithmeticInCpp);
+BENCHMARK(BM_ExprEval21NodesPaired)->Iterations(2000);
 
 }  // namespace
 
@@ -44,5 +65,6 @@ int main(int argc, char** argv) {
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printTime("BM_ExprEval21Nodes", 200);
     reporter.printRatio("BM_ExprEval21Nodes", "BM_ExprSameArithmeticInCpp", 0);
+    reporter.printPairedRatio("BM_ExprEval21NodesPaired/iterations:2000", 0);
     return 0;
 }

@@ -236,15 +236,24 @@ void BM_LargeCfgToJson(benchmark::State& state) {
 
 // The control models' own writers over the same key map: what the document
 // writer adds the entry order, the schemes and the images to.
+void modelWriters(const KmmCfg& cfg) {
+    for (const KmmScheme& s : cfg.schemes)
+        for (KmmControl* c : s.gameControls) {
+            json::object o = c->imapControl()->toJson();
+            benchmark::DoNotOptimize(o);
+        }
+}
+
 void BM_ModelWritersFloor(benchmark::State& state) {
     KmmCfg cfg = largeCfg();
-    for (auto _ : state) {
-        for (const KmmScheme& s : cfg.schemes)
-            for (KmmControl* c : s.gameControls) {
-                json::object o = c->imapControl()->toJson();
-                benchmark::DoNotOptimize(o);
-            }
-    }
+    for (auto _ : state) modelWriters(cfg);
+}
+
+// The time row beside its floor in alternating samples.
+void BM_LargeCfgToJsonPaired(benchmark::State& state) {
+    KmmCfg cfg = largeCfg();
+    tvxbench::runPaired(
+        state, [&] { benchmark::DoNotOptimize(cfg.toJson()); }, [&] { modelWriters(cfg); });
 }
 
 // About 1 MB of file text: schemes of the large key map, built-in and the
@@ -358,6 +367,7 @@ BENCHMARK(BM_KeyBindingRead);
 BENCHMARK(BM_KeyBindingWrite);
 BENCHMARK(BM_CopyActiveCfg);
 BENCHMARK(BM_LargeCfgToJson);
+BENCHMARK(BM_LargeCfgToJsonPaired)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModelWritersFloor);
 BENCHMARK(BM_CopyKeyMap1MB);
 BENCHMARK(BM_CopyJsonValueFloor);
@@ -383,20 +393,22 @@ void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 
 // 30 labels made from the compiled component, texts set, parented and placed;
 // the previous 30 go as a rebuild lets them go.
+void overlayItems(std::vector<QQuickItem*>& items) {
+    for (QQuickItem* item : items) item->deleteLater();
+    items.clear();
+    for (int i = 0; i < 30; ++i) {
+        auto* item = qobject_cast<QQuickItem*>(g_kmmOverlay->itemComponent->create());
+        item->setProperty("pKeyText", QStringLiteral("Ctrl + A"));
+        item->setParentItem(kmmOverlayGetWindow()->contentItem());
+        item->setPosition(QPointF(i * 30.0, 250.0));
+        items.push_back(item);
+    }
+    flushDeletes();
+}
+
 void BM_OverlayItemsFloor(benchmark::State& state) {
     std::vector<QQuickItem*> items;
-    for (auto _ : state) {
-        for (QQuickItem* item : items) item->deleteLater();
-        items.clear();
-        for (int i = 0; i < 30; ++i) {
-            auto* item = qobject_cast<QQuickItem*>(g_kmmOverlay->itemComponent->create());
-            item->setProperty("pKeyText", QStringLiteral("Ctrl + A"));
-            item->setParentItem(kmmOverlayGetWindow()->contentItem());
-            item->setPosition(QPointF(i * 30.0, 250.0));
-            items.push_back(item);
-        }
-        flushDeletes();
-    }
+    for (auto _ : state) overlayItems(items);
     for (QQuickItem* item : items) delete item;
 }
 
@@ -407,6 +419,19 @@ void BM_OverlayRebuild(benchmark::State& state) {
         flushDeletes();
     }
     state.counters["items"] = static_cast<double>(g_kmmOverlay->placements.size());
+}
+
+void BM_OverlayRebuildPaired(benchmark::State& state) {
+    KmmCfg cfg = overlayCfg();
+    std::vector<QQuickItem*> items;
+    tvxbench::runPaired(
+        state,
+        [&] {
+            kmmOverlayRebuild(cfg);
+            flushDeletes();
+        },
+        [&] { overlayItems(items); });
+    for (QQuickItem* item : items) delete item;
 }
 
 void BM_OverlaySetPositionFloor(benchmark::State& state) {
@@ -435,6 +460,7 @@ void BM_OverlaySetGeometry(benchmark::State& state) {
 
 BENCHMARK(BM_OverlayItemsFloor);
 BENCHMARK(BM_OverlayRebuild);
+BENCHMARK(BM_OverlayRebuildPaired)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlaySetPositionFloor);
 BENCHMARK(BM_OverlaySetGeometry);
 
@@ -667,6 +693,7 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_CopyActiveCfg", 4e6);
     reporter.printTime("BM_LargeCfgToJson", 4e6);
     reporter.printRatio("BM_LargeCfgToJson", "BM_ModelWritersFloor", 0);
+    reporter.printPairedRatio("BM_LargeCfgToJsonPaired/iterations:200", 0);
     std::printf("1 MB key map: %zu bytes\n", g_oneMegabyte);
     reporter.printTime("BM_CopyKeyMap1MB", 3e6);
     reporter.printRatio("BM_CopyKeyMap1MB", "BM_CopyJsonValueFloor", 0);
@@ -676,6 +703,7 @@ int main(int argc, char** argv) {
     reporter.printRatio("BM_ForegroundSwitchFallback", "BM_LoadEngineCopyFloor", 0);
     reporter.printRatio("BM_OverlayRebuild", "BM_OverlayItemsFloor", 1.5);
     reporter.printTime("BM_OverlayRebuild", 4e6);
+    reporter.printPairedRatio("BM_OverlayRebuildPaired/iterations:300", 1.5);
     reporter.printRatio("BM_OverlaySetGeometry", "BM_OverlaySetPositionFloor", 2.0);
     reporter.printTime("BM_OverlaySetGeometry", 0.5e6);
     reporter.printRatio("BM_EditorLoadScheme", "BM_EditorItemsFloor", 1.5);

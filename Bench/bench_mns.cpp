@@ -170,6 +170,12 @@ void BM_ConvertMergedMacro(benchmark::State& state) {
     state.counters["events"] = static_cast<double>(events);
 }
 
+void BM_ConvertMergedMacroPaired(benchmark::State& state) {
+    tvxbench::runPaired(
+        state, [] { benchmark::DoNotOptimize(mnsConvertAllMacroFileVersions(g_convertPath, nullptr)); },
+        [] { benchmark::DoNotOptimize(QJsonDocument::fromJson(readAll(g_convertPath))); });
+}
+
 // --- The macro list.
 
 constexpr int kListMacros = 2000;
@@ -277,14 +283,35 @@ void BM_FullSave(benchmark::State& state) {
     }
 }
 
+void saveFileFloor(const QByteArray& bytes) {
+    QSaveFile f(QString::fromStdString(metaDataFile() + ".floor"));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    f.commit();
+}
+
 void BM_SaveFileFloor(benchmark::State& state) {
     const QByteArray bytes = readAll(metaDataFile());
-    for (auto _ : state) {
-        QSaveFile f(QString::fromStdString(metaDataFile() + ".floor"));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.commit();
-    }
+    for (auto _ : state) saveFileFloor(bytes);
+}
+
+// The list's rows beside their floors in alternating samples.
+void BM_PopulatePaired(benchmark::State& state) {
+    tvxbench::runPaired(
+        state, [] { benchmark::DoNotOptimize(populated()->rowCount()); },
+        [] { benchmark::DoNotOptimize(QJsonDocument::fromJson(readAll(metaDataFile()))); });
+}
+
+void BM_FullSavePaired(benchmark::State& state) {
+    populated();
+    const QByteArray bytes = readAll(metaDataFile());
+    tvxbench::runPaired(
+        state,
+        [] {
+            mnsSaveToMacroMetaData(nullptr);
+            QCoreApplication::sendPostedEvents();
+        },
+        [&] { saveFileFloor(bytes); });
 }
 
 BENCHMARK(BM_Populate);
@@ -295,6 +322,8 @@ BENCHMARK(BM_SearchString);
 BENCHMARK(BM_RowSweepFloor);
 BENCHMARK(BM_FullSave);
 BENCHMARK(BM_SaveFileFloor);
+BENCHMARK(BM_PopulatePaired)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullSavePaired)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LoadEvents);
 BENCHMARK(BM_LoadEventsMemory)->Iterations(1);
@@ -304,6 +333,7 @@ BENCHMARK(BM_WriteFileFloor);
 BENCHMARK(BM_LoadMillionEvents)->Iterations(1);
 BENCHMARK(BM_ConvertMergedMacro);
 BENCHMARK(BM_ParseMergedFileFloor);
+BENCHMARK(BM_ConvertMergedMacroPaired)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // ---- Playback: lateness of played events, wake-ups, shortcut lookup ----
 
@@ -946,13 +976,16 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_WriteFileFloor", 300e6);
     reporter.printTime("BM_LoadMillionEvents/iterations:1", 4e9);
     reporter.printRatio("BM_ConvertMergedMacro", "BM_ParseMergedFileFloor", 3.0);
+    reporter.printPairedRatio("BM_ConvertMergedMacroPaired/iterations:60", 3.0);
     reporter.printRatio("BM_Populate", "BM_ParseMetaDataFloor", 3.0);
+    reporter.printPairedRatio("BM_PopulatePaired/iterations:60", 3.0);
     reporter.printTime("BM_Populate", 500e6);
     reporter.printRatio("BM_SwitchTab", "BM_RoleSweepFloor", 2.0);
     reporter.printTime("BM_SwitchTab", 50e6);
     reporter.printRatio("BM_SearchString", "BM_RowSweepFloor", 2.0);
     reporter.printTime("BM_SearchString", 20e6);
     reporter.printRatio("BM_FullSave", "BM_SaveFileFloor", 2.0);
+    reporter.printPairedRatio("BM_FullSavePaired/iterations:60", 2.0);
     reporter.printTime("BM_FullSave", 100e6);
     if (reporter.timeOf("BM_PlaybackLateness/iterations:1/real_time") >= 0 ||
         reporter.timeOf("BM_PlaybackLateness/iterations:1") >= 0) {

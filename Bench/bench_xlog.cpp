@@ -1,5 +1,6 @@
 // The logger's two costs: a call at a disabled level, and one 100-byte line
-// written to the log file, each beside its floor.
+// written to the log file, each beside its floor. A line is copied into the log's
+// queue on the caller's thread; the writer thread writes the batches.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "xpl/XlogQueue.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -35,22 +37,55 @@ void BM_DisabledLog(benchmark::State& state) {
 // A line of about 100 bytes in all once the header is added.
 constexpr const char* kMessage = "%s: instance state changed to %d";
 
+// The floor: the same line written by hand, one write() each, as the log wrote it on the caller's thread.
+class RawLog {
+public:
+    RawLog() : path_(g_dir + "/raw.log"), fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644)) {
+        n_ = std::snprintf(line_, sizeof line_, "2026-12-15 10:00:00.123+0100 12345 12345 PLR    inst [3] I: %s\n",
+                           "plrSetState: instance state changed to 3");
+    }
+    ~RawLog() {
+        ::close(fd_);
+        std::filesystem::remove(path_);
+    }
+    void write() { benchmark::DoNotOptimize(::write(fd_, line_, static_cast<size_t>(n_))); }
+
+private:
+    std::string path_;
+    int fd_;
+    char line_[128];
+    int n_ = 0;
+};
+
 void BM_RawWrite(benchmark::State& state) {
-    std::string path = g_dir + "/raw.log";
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    char line[128];
-    int n = std::snprintf(line, sizeof line, "2026-12-15 10:00:00.123+0100 12345 12345 PLR    inst [3] I: %s\n",
-                          "plrSetState: instance state changed to 3");
-    for (auto _ : state) benchmark::DoNotOptimize(::write(fd, line, static_cast<size_t>(n)));
-    ::close(fd);
-    std::filesystem::remove(path);
+    RawLog raw;
+    for (auto _ : state) raw.write();
 }
+
+void logLine() { XLOGI(XLOG_MODULE_PLR, kMessage, "plrSetState", 3); }
 
 void BM_EnabledLog(benchmark::State& state) {
     std::string path = g_dir + "/Player.log";
     xlogSetFile(path);
     xlogSetTag("inst [3]");
-    for (auto _ : state) XLOGI(XLOG_MODULE_PLR, kMessage, "plrSetState", 3);
+    const uint64_t dropped = xlogDroppedLines();
+    for (auto _ : state) logLine();
+    xlogFlush();
+    state.counters["dropped"] = double(xlogDroppedLines() - dropped);
+    std::filesystem::remove(path);
+}
+
+// Both in alternating blocks of 100 lines.
+void BM_EnabledLogPaired(benchmark::State& state) {
+    std::string path = g_dir + "/Player.log";
+    xlogSetFile(path);
+    xlogSetTag("inst [3]");
+    RawLog raw;
+    const uint64_t dropped = xlogDroppedLines();
+    tvxbench::runPaired(
+        state, logLine, [&] { raw.write(); }, 100);
+    xlogFlush();
+    state.counters["dropped"] = double(xlogDroppedLines() - dropped);
     std::filesystem::remove(path);
 }
 
@@ -58,6 +93,7 @@ BENCHMARK(BM_DisabledFloor);
 BENCHMARK(BM_DisabledLog);
 BENCHMARK(BM_RawWrite);
 BENCHMARK(BM_EnabledLog);
+BENCHMARK(BM_EnabledLogPaired)->Iterations(3000);
 
 }  // namespace
 
@@ -69,6 +105,7 @@ int main(int argc, char** argv) {
     if (disabled >= 0)
         std::printf("disabled log call = %.2f ns (target <= 5 ns) %s\n", disabled, disabled <= 5 ? "ok" : "OVER");
     reporter.printRatio("BM_DisabledLog", "BM_DisabledFloor", 0);
-    reporter.printRatio("BM_EnabledLog", "BM_RawWrite", 2.0);
+    reporter.printRatio("BM_EnabledLog", "BM_RawWrite", 0.3);
+    reporter.printPairedRatio("BM_EnabledLogPaired/iterations:3000", 0.3);
     return 0;
 }

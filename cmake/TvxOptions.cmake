@@ -60,8 +60,11 @@ endif()
 
 if(TVX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  # The sanitizers' instrumentation makes GCC's flow warnings misfire inside the standard library.
-  list(APPEND TVX_WARNING_FLAGS -Wno-maybe-uninitialized)
+  # The sanitizers' instrumentation makes GCC's flow warnings misfire inside the standard library
+  # (clang has no such warning, and refuses the option).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND TVX_WARNING_FLAGS -Wno-maybe-uninitialized)
+  endif()
   add_link_options(-fsanitize=address,undefined)
 endif()
 

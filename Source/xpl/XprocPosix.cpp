@@ -12,6 +12,7 @@
 
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/XlogQueue.h"
 #include "xpl/Xproc.h"
 #include "xpl/Xtime.h"
 
@@ -114,6 +115,8 @@ int xprocCreate_basic(XprocHandle* handle, const std::vector<std::string>& argv)
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &all);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // The child may write the same log or read it: what is queued leaves first.
+    xlogFlush();
     pid_t pid = -1;
     int err = ::posix_spawnp(&pid, args[0], nullptr, &attr, args.data(), environ);
     posix_spawnattr_destroy(&attr);

@@ -273,6 +273,9 @@ int xstrScanf(const char* input, const char* format, ...) {
 }
 
 void xstrFmtAppend(std::string& out, std::string_view format, const std::vector<std::string>& args) {
+    size_t total = format.size();
+    for (const std::string& a : args) total += a.size();
+    out.reserve(out.size() + total);
     size_t next = 0;
     for (size_t i = 0; i < format.size(); ++i) {
         char c = format[i];

@@ -2,6 +2,7 @@
 // UTF-8 std::string; UTF-16 text (peers, Qt boundaries) is std::u16string.
 #pragma once
 
+#include <charconv>
 #include <cstdarg>
 #include <cstddef>
 #include <filesystem>
@@ -62,8 +63,22 @@ std::string xstrFmt(std::string_view format, const Args&... args) {
     std::vector<std::string> texts;
     texts.reserve(sizeof...(Args));
     auto toText = [&texts](const auto& v) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::filesystem::path>) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::filesystem::path>) {
             texts.push_back(v.string());  // its text, not the stream's quoted form
+        } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+            texts.emplace_back(v);
+        } else if constexpr (std::is_array_v<std::remove_cvref_t<decltype(v)>> &&
+                             std::is_same_v<std::remove_cv_t<std::remove_extent_t<std::remove_cvref_t<decltype(v)>>>,
+                                            char>) {
+            texts.emplace_back(v);  // a literal
+        } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+            texts.emplace_back(v != nullptr ? v : "");  // a stream prints nothing for a null text
+        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                             !std::is_same_v<T, signed char> && !std::is_same_v<T, unsigned char>) {
+            // Numbers as a stream writes them, without building one: a log line's share of its cost.
+            char digits[24];
+            texts.emplace_back(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
         } else {
             std::ostringstream s;
             s << v;

@@ -13,6 +13,9 @@
 
 extern char** environ;
 
+// The logger's, where the program links it (this library does not depend on it).
+void xlogFlush() __attribute__((weak));
+
 namespace tvxtest {
 
 namespace {
@@ -66,6 +69,7 @@ TempDir::~TempDir() {
 }
 
 std::string readFile(const std::string& path) {
+    if (xlogFlush) xlogFlush();  // the file may be this process's log
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();

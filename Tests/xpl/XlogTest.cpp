@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "TestSupport.h"
+#include "xpl/XlogQueue.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -43,6 +44,7 @@ protected:
         xlogSetClock(nullptr);
     }
     void TearDown() override {
+        xlogHoldWriter(false);
         xlogSetClock(nullptr);
         xlogSetRotationLimits(0x9FFFFF, 10 * 60 * 1000);
     }
@@ -277,6 +279,156 @@ TEST_F(XlogTest, FatalBreakLogsItsLineThenAborts) {
     EXPECT_TRUE(std::regex_search(
         text, std::regex(R"(XMUTEX +E: FATAL: DEBUG BREAK: .*XlogTest\.cpp:\d+ XmutexNamed::unlock\(\)\n)")))
         << text;
+}
+
+// --- The queue: a line leaves the caller's thread, and reaches the file however the process ends.
+
+std::vector<std::string> logChild(const std::string& log, int lines, std::initializer_list<std::string> end) {
+    std::vector<std::string> argv{TVX_XPL_CHILD, "log", log, std::to_string(lines)};
+    argv.insert(argv.end(), end);
+    return argv;
+}
+
+unsigned runChild(const std::vector<std::string>& argv) {
+    XprocHandle h;
+    unsigned code = 1000;
+    EXPECT_EQ(xprocCreate(&h, argv), 0);
+    EXPECT_EQ(xprocWait(&h, &code, 20000), 0);
+    return code;
+}
+
+// The numbers of a child's "line" lines, in file order; a torn line fails the test.
+std::map<int, std::vector<int>> childLines(const std::string& text) {
+    static const std::regex shape(R"(^\S+ \S+ (\d+) +\d+ +PLR    +I: child (\d+) line (\d{5}) p{300}$)");
+    std::map<int, std::vector<int>> byPid;
+    for (const std::string& line : linesOf(text)) {
+        if (line.find(" line ") == std::string::npos) continue;
+        std::smatch m;
+        EXPECT_TRUE(std::regex_match(line, m, shape)) << "torn or interleaved: " << line.substr(0, 120);
+        if (m.empty()) continue;
+        EXPECT_EQ(m[1], m[2]);
+        byPid[std::stoi(m[1])].push_back(std::stoi(m[3]));
+    }
+    return byPid;
+}
+
+std::vector<int> upTo(int n) {
+    std::vector<int> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = i;
+    return v;
+}
+
+TEST_F(XlogTest, QueuedLinesReachTheFileHoweverTheProcessEnds) {
+    // The child holds its writer thread, so that only the way out can write the lines.
+    const std::string copy = dir_.file("copy.log");
+    struct Case {
+        const char* name;
+        std::vector<std::string> end;
+        bool fails;
+    } cases[] = {
+        {"exit", {"exit"}, false},
+        {"segv", {"segv"}, true},  // killed by the fault (a sanitizer build reports it and exits 1)
+        {"abort", {"abort"}, true},
+        {"spawn", {"spawn", copy}, false},  // the line is in the file before the child starts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string log = dir_.file(std::string(c.name) + ".log");
+        std::vector<std::string> argv{TVX_XPL_CHILD, "log", log, "3"};
+        argv.insert(argv.end(), c.end.begin(), c.end.end());
+        unsigned code = runChild(argv);
+        if (c.fails)
+            EXPECT_NE(code, 0u);
+        else
+            EXPECT_EQ(code, 0u);
+        std::map<int, std::vector<int>> lines = childLines(readFile(log));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines.begin()->second, upTo(3));
+        if (c.end[0] == "spawn") {
+            lines = childLines(readFile(copy));
+            ASSERT_EQ(lines.size(), 1u) << "the spawned copy saw no line";
+            EXPECT_EQ(lines.begin()->second, upTo(3));
+        }
+    }
+}
+
+TEST_F(XlogTest, SeveralProcessesAppendWholeLinesInTheirOwnOrder) {
+    // Six writers of 3,000 lines of ~360 bytes: batches of many kilobytes from each, at once.
+    constexpr int kChildren = 6, kLines = 3000;
+    const std::string log = dir_.file("shared.log");
+    std::vector<XprocHandle> children(kChildren);
+    for (XprocHandle& h : children) ASSERT_EQ(xprocCreate(&h, logChild(log, kLines, {"batches"})), 0);
+    for (XprocHandle& h : children) {
+        unsigned code = 1000;
+        ASSERT_EQ(xprocWait(&h, &code, 60000), 0);
+        EXPECT_EQ(code, 0u);
+    }
+    std::map<int, std::vector<int>> lines = childLines(readFile(log));
+    EXPECT_EQ(lines.size(), static_cast<size_t>(kChildren));
+    for (const auto& [pid, numbers] : lines) EXPECT_EQ(numbers, upTo(kLines)) << "child " << pid;
+}
+
+TEST_F(XlogTest, WarningsAreWrittenBeforeTheCallReturnsAndAFullQueueCountsItsDrops) {
+    auto fileNow = [&] {  // read without the flush that tvxtest::readFile does first
+        std::ifstream in(log_, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    xlogHoldWriter(true);
+    XLOGW(XLOG_MODULE_PLR, "a warning while the writer is held");
+    XLOGE(XLOG_MODULE_PLR, "an error while the writer is held");
+    EXPECT_TRUE(std::regex_search(fileNow(), std::regex("PLR +W: a warning while the writer is held\n")));
+    EXPECT_TRUE(std::regex_search(fileNow(), std::regex("PLR +E: an error while the writer is held\n")));
+
+    // The queue fills; the first line that finds no room waits a short while, the next ones not at
+    // all, and each is counted.
+    const uint64_t droppedBefore = xlogDroppedLines();
+    const std::string padding(1000, 'x');
+    int sent = 0;
+    while (xlogDroppedLines() < droppedBefore + 50 && sent < 5000)
+        XLOGI(XLOG_MODULE_PLR, "held %04d %s", sent++, padding.c_str());
+    const uint64_t dropped = xlogDroppedLines() - droppedBefore;
+    ASSERT_EQ(dropped, 50u);
+    xlogHoldWriter(false);
+    xlogFlush();
+
+    std::string text = readFile(log_);
+    std::regex held(R"(PLR +I: held (\d{4}) x{1000}$)");
+    std::vector<int> kept;
+    for (const std::string& line : linesOf(text)) {
+        std::smatch m;
+        if (std::regex_search(line, m, held)) kept.push_back(std::stoi(m[1]));
+    }
+    EXPECT_EQ(kept, upTo(sent - 50)) << "the lines that found room are whole and in order";
+    EXPECT_TRUE(std::regex_search(text, std::regex("XLOG +W: xlogWrite: the log queue was full: 50 lines dropped\n")));
+    XLOGI(XLOG_MODULE_PLR, "room again");
+    EXPECT_NE(readFile(log_).find("room again"), std::string::npos);
+}
+
+std::atomic<int> g_swapSeen{0};
+int swapIsEnabled(int, int) { return 1; }
+int swapLog(int, int, const char*, const char*, int, const char*, ...) { return g_swapSeen.fetch_add(1) >= 0; }
+
+TEST_F(XlogTest, SwappingTheLoggerWhileThreadsLog) {
+    // Tests route the log into memory while other threads of theirs still log.
+    xlogSetLevels("*:W");  // the file's own lines stay few
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            while (!stop.load()) XLOGI(XLOG_MODULE_PLR, "while swapping");
+        });
+    const XlogLogger saved = *xlogGetLogger();
+    const XlogLogger capture{swapIsEnabled, swapLog};
+    for (int i = 0; i < 200; ++i) {
+        xlogLibInit(&capture, "");
+        xlogLibInit(&saved, "");
+    }
+    stop.store(true);
+    for (std::thread& t : threads) t.join();
+    EXPECT_GT(g_swapSeen.load(), 0);
+    EXPECT_EQ(xlogGetLogger()->log, saved.log);
 }
 
 std::vector<std::string> g_outsideSeen;

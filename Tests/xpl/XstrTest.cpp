@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 
 #include "xpl/Xpl.h"
 
@@ -104,6 +107,12 @@ TEST(Xstr, FormatAndScan) {
     EXPECT_EQ(xstrScanf("", "%d", &a), -1);
     EXPECT_EQ(xstrFmt("{} [{}] {{}}", "inst", 3), "inst [3] {}");
     EXPECT_EQ(xstrFmt("{} {}", 1), "1 ");
+    // Each kind of argument as a stream writes it.
+    const char* none = nullptr;
+    EXPECT_EQ(xstrFmt("{} {} {} {} {}", INT64_MIN, UINT64_MAX, -7, static_cast<short>(-3), 0u),
+              "-9223372036854775808 18446744073709551615 -7 -3 0");
+    EXPECT_EQ(xstrFmt("{}|{}|{}|{}|{}", true, 'c', none, std::string_view("v"), std::string("s")), "1|c||v|s");
+    EXPECT_EQ(xstrFmt("{} {}", 2.5, std::filesystem::path("/a b")), "2.5 /a b");
 }
 
 TEST(Xstr, CopyAndDup) {
