@@ -250,6 +250,24 @@ TEST_F(KmmEditor, OpensBesideTheShrunkPlayerAndCloseRestoresIt) {
     EXPECT_TRUE(g_kmmOverlay->enabled);
 }
 
+// The guest turns while the editor is open: the player window relays it, the
+// editor refits beside the turned window and closing restores the old size
+// with the new aspect (its height and centre kept).
+TEST_F(KmmEditor, ARotationWhileOpenRefitsTheWindowToRestore) {
+    open();
+    ASSERT_EQ(g_kmmEditor->savedGeometry, QRect(40, 40, 834, 484));
+    player->setGeometry(300, 40, 306, 484);  // portrait: (306 - 34) / (484 - 34)
+    kmmOnPlayerWindowResized(true, true);
+    flush();
+    const QRect fitted = kmmhost::record().geometries.back();
+    const QRect available = player->screen()->availableGeometry();
+    EXPECT_LE(fitted.right() + 1 + kKmmEditorPanelWidth, available.right() + 1) << "the panel stays on the screen";
+    EXPECT_LT(fitted.width(), fitted.height()) << "portrait";
+    EXPECT_EQ(editor->width(), player->width() + kKmmEditorPanelWidth);
+    kmmEditorClose();
+    EXPECT_EQ(kmmhost::record().geometries.back(), QRect(40 + (834 - 306) / 2, 40, 306, 484));
+}
+
 // --- Items of a scheme
 
 TEST_F(KmmEditor, SwipesShareAnItemByTheirStartPoint) {

@@ -499,6 +499,14 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     QVariant answer;
     ASSERT_TRUE(QMetaObject::invokeMethod(sidebar, "fGetScreenshotBtnEnabled", Q_RETURN_ARG(QVariant, answer)));
     EXPECT_FALSE(answer.toBool());
+    // The controls editor neither: its items are made once the guest has booted.
+    EXPECT_FALSE(item("controlsEditorButton")->isEnabled());
+    click(item("controlsEditorButton"));
+    QMetaObject::invokeMethod(sidebar, "fOpenControlsEditorWindow",
+                              Q_ARG(QVariant, false));  // the resolution's reopening
+    plrtest::settle();
+    EXPECT_EQ(child("controlsEditorWin"), nullptr);
+    EXPECT_EQ(sidebar->property("pControlsEditorWindow").value<QObject*>(), nullptr);
     g_plr->mainWindow->setProperty("pBooting", false);
     // The controls editor opens beside the player window (Tests/kmm/editor checks it).
     click(item("controlsEditorButton"));
