@@ -156,6 +156,8 @@ Item {
             onActiveFocusChanged: {
                 if (item.pGamepad)
                     kmmBackend.setFocusedVisualItem(activeFocus ? item : null)
+                else if (item.pWin && item.pWin.fSetKeyCapture)
+                    item.pWin.fSetKeyCapture(activeFocus)
                 else
                     kmmBackend.isEditing(activeFocus)
             }

@@ -79,7 +79,15 @@ Window {
         return Qt.rect(pFrameLeft, pFrameTop, width - pPanelWidth - pFrameLeft - pFrameRight,
                        height - pFrameTop - pFrameBottom)
     }
+    // A key field that binds a key takes every key pressed meanwhile: the player's and
+    // the macros' shortcuts stay quiet, as they do while a text field is edited.
+    function fSetKeyCapture(on) {
+        kmmBackend.isEditing(on)
+        if (typeof uiBackend !== "undefined" && uiBackend)
+            uiBackend.pIsEditingTextfield = on
+    }
     function fClose() {
+        fSetKeyCapture(false)
         fDestroyChildWindows()
         kmmBackend.gamepadTabSelected = false
         kmmBackend.kmmEditorClose()
@@ -144,6 +152,21 @@ Window {
             return
         kmmBackend.kmmEditorSetVisibility(false)
         w.show()
+    }
+    // One crosshair window at a time, for the aim item that asks.
+    function fOpenCrosshairSettings(pan) {
+        for (var i = 0; i < pChildWindows.length; ++i)
+            if (pChildWindows[i] && pChildWindows[i].objectName === "kmmCrosshairWindow")
+                pChildWindows[i].destroy()
+        // Beside the panel, over the picture's right side.
+        var w = fOpenChild(crosshairComponent, { transientParent: root, pPan: pan, pKmmControl: pan.pKmmControl })
+        if (w) {
+            w.x = root.x + root.width - pPanelWidth - w.width - 8
+            w.y = root.y + pFrameTop + 8
+            w.show()
+            w.requestActivate()
+        }
+        return w
     }
     // A new control from the palette at a point of this window.
     function fDropControl(type, px, py) {
@@ -370,6 +393,7 @@ Window {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
+                                root.fSetKeyCapture(false)
                                 root.pGamepadTab = parent.index === 1
                                 kmmBackend.gamepadTabSelected = root.pGamepadTab
                             }
@@ -557,4 +581,5 @@ Window {
     Component { id: importComponent; KmmEditorImportWindow {} }
     Component { id: exportComponent; KmmEditorExportWindow { pEditor: root } }
     Component { id: scriptComponent; KmmEditorScriptWindow { pEditor: root } }
+    Component { id: crosshairComponent; KmmEditorCrosshairWindow { pEditor: root } }
 }

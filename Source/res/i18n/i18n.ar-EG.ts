@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>علامة التصويب</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>صليب</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>نقطة</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>صليب ونقطة</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>دائرة</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>صورة خاصة</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>إظهار علامة التصويب</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>اللون</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>الحجم</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>العتامة</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>اختر صورة…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>حجم الصورة كبير جدًا</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>الصور</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Crosshair</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Cross</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Dot</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Cross and dot</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Circle</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Own picture</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Show crosshair</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Colour</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacity</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Choose a picture…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Image size too large</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Pictures</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>

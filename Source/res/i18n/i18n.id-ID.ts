@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Crosshair</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Silang</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Titik</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Silang dan titik</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Lingkaran</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Gambar sendiri</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Tampilkan crosshair</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Warna</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Ukuran</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opasitas</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Pilih gambar…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Ukuran gambar terlalu besar</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Gambar</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>조준선</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>십자</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>점</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>십자와 점</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>원</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>내 이미지</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>조준선 표시</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>색상</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>크기</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>불투명도</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>이미지 선택…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>이미지 크기가 너무 큽니다</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>이미지</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Перекрестие</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Крест</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Точка</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Крест с точкой</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Круг</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Своё изображение</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Показывать перекрестие</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Размер</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Непрозрачность</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Выбрать изображение…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Слишком большое изображение</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Изображения</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>เป้าเล็ง</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>กากบาท</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>จุด</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>กากบาทและจุด</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>วงกลม</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>รูปภาพของคุณเอง</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>แสดงเป้าเล็ง</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>สี</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>ขนาด</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>ความทึบ</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>เลือกรูปภาพ…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>ขนาดรูปภาพใหญ่เกินไป</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>รูปภาพ</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>

@@ -5,6 +5,7 @@
 // and the backend's meta-object.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -31,6 +32,7 @@
 #include "kmm/KmmImportSchemesViewModel.h"
 #include "kmm/KmmOverlay.h"
 #include "ui/Ui.h"
+#include "ui/UiFolderDialog.h"
 #include "ui/UiInput.h"
 #include "xpl/Xpl.h"
 
@@ -101,6 +103,56 @@ int fakeCloud(int version, const std::string& package, int64_t known, std::funct
     return 0;
 }
 int noStats(const std::string&, const std::string&, const std::string&, const std::string&) { return 0; }
+
+// The native file picker as the tests script it: the test selects a file and accepts.
+class ScriptedFilePicker : public QPlatformFileDialogHelper {
+public:
+    int shows = 0;
+    QList<QUrl> selected;
+    void exec() override {}
+    bool show(Qt::WindowFlags, Qt::WindowModality, QWindow*) override {
+        ++shows;
+        return true;
+    }
+    void hide() override {}
+    bool defaultNameFilterDisables() const override { return false; }
+    void setDirectory(const QUrl&) override {}
+    QUrl directory() const override { return {}; }
+    void selectFile(const QUrl& file) override { selected = {file}; }
+    QList<QUrl> selectedFiles() const override { return selected; }
+    void setFilter() override {}
+    void selectNameFilter(const QString&) override {}
+    QString selectedNameFilter() const override { return {}; }
+};
+
+struct ScriptedPickers {
+    ScriptedFilePicker* last = nullptr;
+    ScriptedPickers() {
+        uiSetNativeDialogFactory([this](int) -> QPlatformDialogHelper* {
+            picked = 0;
+            return last = new ScriptedFilePicker();
+        });
+    }
+    ~ScriptedPickers() { uiSetNativeDialogFactory({}); }
+    int picked = 0;
+    // The user picks `path` in the picker the last click showed (a dialog keeps its picker).
+    void pick(const std::string& path) {
+        ASSERT_NE(last, nullptr);
+        ASSERT_GT(last->shows, picked) << "shown";
+        picked = last->shows;
+        last->selectFile(QUrl::fromLocalFile(QString::fromStdString(path)));
+        emit last->accept();
+    }
+};
+
+struct Stat {
+    std::string event, arg1;
+};
+std::vector<Stat> g_stats;
+int recordStats(const std::string& event, const std::string&, const std::string& arg1, const std::string&) {
+    g_stats.push_back({event, arg1});
+    return 0;
+}
 
 class KmmEditor : public testing::Test {
 protected:
@@ -266,6 +318,106 @@ TEST_F(KmmEditor, ARotationWhileOpenRefitsTheWindowToRestore) {
     EXPECT_EQ(editor->width(), player->width() + kKmmEditorPanelWidth);
     kmmEditorClose();
     EXPECT_EQ(kmmhost::record().geometries.back(), QRect(40 + (834 - 306) / 2, 40, 306, 484));
+}
+
+// --- The crosshair's settings
+
+QQuickItem* findItem(QObject* root, const char* name) {
+    return root->findChild<QQuickItem*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
+}
+
+// A custom picture picked in the crosshair window (a too large one refused), saved
+// with the editor's Save, shown by the overlay, then replaced by a new pick of the
+// same name.
+TEST_F(KmmEditor, ACustomCrosshairPictureIsSavedShownAndReplaced) {
+    kmmHooks().sendCrosshairStats = recordStats;
+    g_stats.clear();
+    const fs::path saved = kmmCfgDir() / "Crosshair", staging = kmmCfgDir() / "Crosshair_temp";
+    fs::remove_all(saved);
+    tvxtest::TempDir dir;
+    fs::create_directories(dir.file("first"));
+    fs::create_directories(dir.file("second"));
+    ASSERT_TRUE(QImage(64, 32, QImage::Format_ARGB32).save(QString::fromStdString(dir.file("first/aim.png"))));
+    ASSERT_TRUE(QImage(32, 64, QImage::Format_ARGB32).save(QString::fromStdString(dir.file("second/aim.png"))));
+    tvxtest::writeFile(dir.file("big.png"), std::string(5 * 1024 * 1024, 'x'));
+    const std::string pan =
+        R"({"Type":"Pan","X":50,"Y":50,"KeyStartStop":"F1","IsCrosshairEnabled":true,"ShowOnOverlay":true})";
+    setActive(cfgOf(scheme("S", false, true, pan)));
+    ScriptedPickers pickers;
+
+    // Opens the editor and the Pan's crosshair window with its button.
+    const auto openSettings = [&]() -> QQuickWindow* {
+        open();
+        const auto pans = itemsOf("KmmEditorPan");
+        EXPECT_EQ(pans.size(), 1u);
+        if (pans.empty()) return nullptr;
+        clickOn(findItem(pans[0], "kmmEditorCrosshairButton"));
+        auto* w = editor->findChild<QQuickWindow*>(QStringLiteral("kmmCrosshairWindow"));
+        EXPECT_NE(w, nullptr);
+        if (w != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return w;
+    };
+    const auto control = [] {
+        return static_cast<KmmControlPan*>(g_kmmEditor->cfg.selectedScheme().gameControls.at(0));
+    };
+    // The overlay's crosshair as the Pan runtime asks for it when shooting starts.
+    const auto overlayPicture = [&]() -> QQuickItem* {
+        kmmOverlayShowCrosshair(true);
+        flush();
+        if (g_kmmOverlay->crosshairItem == nullptr) return nullptr;
+        EXPECT_EQ(g_kmmOverlay->crosshairItem->property("pCrosshairImagePath").toString(),
+                  QString::fromStdString((saved / "aim.png").string()));
+        for (QQuickItem* child : g_kmmOverlay->crosshairItem->childItems())
+            if (child->inherits("QQuickImage")) return child;
+        return nullptr;
+    };
+
+    QQuickWindow* settings = openSettings();
+    ASSERT_NE(settings, nullptr);
+    clickOn(findItem(settings, "kmmCrosshairImageButton"));
+    pickers.pick(dir.file("big.png"));
+    EXPECT_TRUE(findItem(settings, "kmmCrosshairImageError")->isVisible()) << "Image size too large";
+    EXPECT_EQ(findItem(settings, "kmmCrosshairImageName")->property("text").toString(), QStringLiteral("big.png"));
+    EXPECT_EQ(control()->property("crosshairImage").toString(), QString());
+    EXPECT_FALSE(fs::exists(staging / "big.png"));
+
+    clickOn(findItem(settings, "kmmCrosshairImageButton"));
+    pickers.pick(dir.file("first/aim.png"));
+    EXPECT_FALSE(findItem(settings, "kmmCrosshairImageError")->isVisible());
+    EXPECT_TRUE(fs::exists(staging / "aim.png")) << "staged until the save";
+    EXPECT_EQ(control()->property("crosshairImage").toString(), QStringLiteral("aim.png"));
+    EXPECT_EQ(control()->property("crosshairType").toString(), QStringLiteral("Custom"));
+    EXPECT_EQ(findItem(settings, "kmmCrosshairPreview")->property("status").toInt(), 1) << "the preview shows it";
+
+    clickOn(findItem(editor, "kmmEditorSaveButton"));
+    flush();
+    EXPECT_TRUE(fs::exists(saved / "aim.png"));
+    EXPECT_FALSE(fs::exists(staging));
+    ASSERT_EQ(g_stats.size(), 1u);
+    EXPECT_EQ(g_stats[0].event, "crosshair_type_changed");
+    EXPECT_EQ(g_stats[0].arg1, "Custom");
+    clickOn(findItem(editor, "kmmEditorCloseButton"));
+    QQuickItem* shown = overlayPicture();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->property("status").toInt(), 1);
+    EXPECT_GT(shown->implicitWidth(), shown->implicitHeight()) << "the first, wide picture";
+
+    // A new picture of the same name replaces the saved one, on the overlay too.
+    settings = openSettings();
+    ASSERT_NE(settings, nullptr);
+    clickOn(findItem(settings, "kmmCrosshairImageButton"));
+    pickers.pick(dir.file("second/aim.png"));
+    clickOn(findItem(editor, "kmmEditorSaveButton"));
+    flush();
+    EXPECT_EQ(QImage(QString::fromStdString((saved / "aim.png").string())).size(), QSize(32, 64));
+    clickOn(findItem(editor, "kmmEditorCloseButton"));
+    shown = overlayPicture();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LT(shown->implicitWidth(), shown->implicitHeight()) << "the second, tall picture";
+    kmmOverlayShowCrosshair(false);
+    fs::remove_all(saved);
 }
 
 // --- Items of a scheme
@@ -930,6 +1082,28 @@ TEST_F(KmmEditorScreenshot, EditorScriptEditorAndImportWindow) {
     importWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(importWindow));
     tvxtest::expectScreenshot(grab(importWindow->geometry()), refs, "import_window", out);
+}
+
+// The aim item with its crosshair button over the picture, and its crosshair window.
+TEST_F(KmmEditorScreenshot, CrosshairWindow) {
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (kmm_editor_screenshots_xvfb)";
+    setActive(cfgOf(scheme(
+        "S", false, true,
+        R"({"Type":"Pan","X":40,"Y":50,"KeyStartStop":"F1","IsCrosshairEnabled":true,"CrosshairX":60,"CrosshairY":50,)"
+        R"("CrosshairType":"CrossDot","CrosshairColor":"#40E070","ShowOnOverlay":true})")));
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    const auto pans = itemsOf("KmmEditorPan");
+    ASSERT_EQ(pans.size(), 1u);
+    clickOn(findItem(pans[0], "kmmEditorCrosshairButton"));
+    auto* settings = editor->findChild<QQuickWindow*>(QStringLiteral("kmmCrosshairWindow"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    const QString refs = QStringLiteral(KMM_EDITOR_TEST_DIR "/screenshots");
+    const QString out = QStringLiteral(KMM_EDITOR_OUT_DIR "/screenshots");
+    tvxtest::expectScreenshot(grab(settings->geometry()), refs, "crosshair_window", out);
+    tvxtest::expectScreenshot(grab(QRect(player->x(), player->y(), player->width(), player->height())), refs,
+                              "crosshair_item", out);
 }
 
 }  // namespace
