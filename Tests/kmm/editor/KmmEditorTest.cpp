@@ -24,6 +24,7 @@
 #include "LogCapture.h"
 #include "PlrQmlContract.h"
 #include "ScreenshotCompare.h"
+#include "ScriptedFilePicker.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "kmm/Kmm.h"
@@ -32,7 +33,6 @@
 #include "kmm/KmmImportSchemesViewModel.h"
 #include "kmm/KmmOverlay.h"
 #include "ui/Ui.h"
-#include "ui/UiFolderDialog.h"
 #include "ui/UiInput.h"
 #include "xpl/Xpl.h"
 
@@ -104,46 +104,7 @@ int fakeCloud(int version, const std::string& package, int64_t known, std::funct
 }
 int noStats(const std::string&, const std::string&, const std::string&, const std::string&) { return 0; }
 
-// The native file picker as the tests script it: the test selects a file and accepts.
-class ScriptedFilePicker : public QPlatformFileDialogHelper {
-public:
-    int shows = 0;
-    QList<QUrl> selected;
-    void exec() override {}
-    bool show(Qt::WindowFlags, Qt::WindowModality, QWindow*) override {
-        ++shows;
-        return true;
-    }
-    void hide() override {}
-    bool defaultNameFilterDisables() const override { return false; }
-    void setDirectory(const QUrl&) override {}
-    QUrl directory() const override { return {}; }
-    void selectFile(const QUrl& file) override { selected = {file}; }
-    QList<QUrl> selectedFiles() const override { return selected; }
-    void setFilter() override {}
-    void selectNameFilter(const QString&) override {}
-    QString selectedNameFilter() const override { return {}; }
-};
-
-struct ScriptedPickers {
-    ScriptedFilePicker* last = nullptr;
-    ScriptedPickers() {
-        uiSetNativeDialogFactory([this](int) -> QPlatformDialogHelper* {
-            picked = 0;
-            return last = new ScriptedFilePicker();
-        });
-    }
-    ~ScriptedPickers() { uiSetNativeDialogFactory({}); }
-    int picked = 0;
-    // The user picks `path` in the picker the last click showed (a dialog keeps its picker).
-    void pick(const std::string& path) {
-        ASSERT_NE(last, nullptr);
-        ASSERT_GT(last->shows, picked) << "shown";
-        picked = last->shows;
-        last->selectFile(QUrl::fromLocalFile(QString::fromStdString(path)));
-        emit last->accept();
-    }
-};
+using tvxtest::ScriptedPickers;
 
 struct Stat {
     std::string event, arg1;
