@@ -14,7 +14,7 @@ Window {
     title: qsTr("Crosshair")
     property var pEditor: null
     // The aim item, whose crosshair point follows the switch.
-    property var pPan: null
+    property var pItem: null
     property var pKmmControl: null
     // The file name of a picked picture that was refused ("" for none).
     property string pRefusedName: ""
@@ -31,7 +31,7 @@ Window {
     readonly property string pType: pKmmControl ? pKmmControl.crosshairType : "Cross"
     readonly property string pImage: pKmmControl ? pKmmControl.crosshairImage : ""
 
-    function fShowPoint() { if (pPan && pPan.fShowCrosshairPopup) pPan.fShowCrosshairPopup() }
+    function fShowPoint() { if (pItem && pItem.fShowCrosshairPopup) pItem.fShowCrosshairPopup() }
     function fSetEnabled(on) {
         pKmmControl.isCrosshairEnabled = on
         kmmBackend.crosshairEnabled = on

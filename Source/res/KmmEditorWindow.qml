@@ -23,6 +23,8 @@ Window {
     property bool pBusy: false
     property bool pRenaming: false
     property bool pGamepadTab: false
+    // Read when the editor opens and at each tab switch (the backend announces no change).
+    property bool pGamepadConnected: false
     property var pChildWindows: []
     readonly property int pPanelWidth: 226
     readonly property string pCurrentScheme: pSchemeIndex >= 0 && pSchemeIndex < pSchemes.length ? pSchemes[pSchemeIndex] : ""
@@ -71,6 +73,7 @@ Window {
         fReinitMarksKept()
         show()
         pGamepadTab = kmmBackend.gamepadTabSelected
+        pGamepadConnected = kmmBackend.gamepadConnectedState
         requestActivate()
     }
 
@@ -153,14 +156,17 @@ Window {
         kmmBackend.kmmEditorSetVisibility(false)
         w.show()
     }
-    // One crosshair window at a time, for the aim item that asks.
-    function fOpenCrosshairSettings(pan) {
+    // One settings window at a time ("Crosshair" of an aim, "MobaSkill"), for the item that asks.
+    function fOpenControlSettings(controlItem, kind) {
         for (var i = 0; i < pChildWindows.length; ++i)
-            if (pChildWindows[i] && pChildWindows[i].objectName === "kmmCrosshairWindow")
+            if (pChildWindows[i] && pChildWindows[i].pSettingsOf !== undefined)
                 pChildWindows[i].destroy()
-        // Beside the panel, over the picture's right side.
-        var w = fOpenChild(crosshairComponent, { transientParent: root, pPan: pan, pKmmControl: pan.pKmmControl })
+        var properties = { transientParent: root, pKmmControl: controlItem.pKmmControl }
+        if (kind === "Crosshair")
+            properties.pItem = controlItem
+        var w = fOpenChild(kind === "Crosshair" ? crosshairComponent : skillComponent, properties)
         if (w) {
+            // Beside the panel, over the picture's right side.
             w.x = root.x + root.width - pPanelWidth - w.width - 8
             w.y = root.y + pFrameTop + 8
             w.show()
@@ -394,6 +400,7 @@ Window {
                             anchors.fill: parent
                             onClicked: {
                                 root.fSetKeyCapture(false)
+                                root.pGamepadConnected = kmmBackend.gamepadConnectedState
                                 root.pGamepadTab = parent.index === 1
                                 kmmBackend.gamepadTabSelected = root.pGamepadTab
                             }
@@ -402,6 +409,12 @@ Window {
                 }
             }
 
+            Text {
+                objectName: "kmmEditorNoGamepad"
+                visible: root.pGamepadTab && !root.pGamepadConnected
+                width: parent.width; wrapMode: Text.Wrap
+                text: qsTr("No gamepad connected"); color: "#FFFFB54D"; font.pixelSize: 11
+            }
             Text { text: qsTr("Drag a control onto the picture"); color: "#FF9AA4B2"; font.pixelSize: 11 }
             Grid {
                 id: palette
@@ -581,5 +594,6 @@ Window {
     Component { id: importComponent; KmmEditorImportWindow {} }
     Component { id: exportComponent; KmmEditorExportWindow { pEditor: root } }
     Component { id: scriptComponent; KmmEditorScriptWindow { pEditor: root } }
-    Component { id: crosshairComponent; KmmEditorCrosshairWindow { pEditor: root } }
+    Component { id: crosshairComponent; KmmEditorCrosshairWindow { pEditor: root; property bool pSettingsOf: true } }
+    Component { id: skillComponent; KmmEditorMobaSkillWindow { pEditor: root; property bool pSettingsOf: true } }
 }

@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>مهارة MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>نوع النطاق</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>لصق</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>لا يمكن أن يحتوي الاسم على %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>لا توجد وحدة تحكم متصلة</translation>
         </message>
     </context>
     <context>

@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA-Fähigkeit</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Radiustyp</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Ein Name darf diese Zeichen nicht enthalten: %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Kein Gamepad verbunden</translation>
         </message>
     </context>
     <context>

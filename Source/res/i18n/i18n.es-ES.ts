@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Habilidad MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Tipo de radio</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Un nombre no puede contener %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>No hay ningún mando conectado</translation>
         </message>
     </context>
     <context>

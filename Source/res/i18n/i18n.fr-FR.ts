@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Compétence MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Type de rayon</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Un nom ne peut pas contenir %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Aucune manette connectée</translation>
         </message>
     </context>
     <context>

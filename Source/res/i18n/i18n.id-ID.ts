@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Skill MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Jenis radius</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Simpan</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Tempel</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Nama tidak boleh berisi %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Tidak ada gamepad yang terhubung</translation>
         </message>
     </context>
     <context>

@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Abilità MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Tipo di raggio</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Incolla</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Un nome non può contenere %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Nessun gamepad collegato</translation>
         </message>
     </context>
     <context>

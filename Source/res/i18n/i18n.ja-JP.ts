@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA スキル</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>範囲の種類</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>保存</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>名前に次の文字は使用できません: %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>ゲームパッドが接続されていません</translation>
         </message>
     </context>
     <context>

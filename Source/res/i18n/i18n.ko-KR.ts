@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA 스킬</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>범위 유형</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>저장</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>붙여넣기</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>이름에 다음 문자를 사용할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>연결된 게임패드가 없습니다</translation>
         </message>
     </context>
     <context>

@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Umiejętność MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Typ promienia</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Wklej</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Nazwa nie może zawierać znaków %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Brak podłączonego pada</translation>
         </message>
     </context>
     <context>

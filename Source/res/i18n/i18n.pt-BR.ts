@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Habilidade MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Tipo de raio</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Colar</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Um nome não pode conter %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Nenhum controle conectado</translation>
         </message>
     </context>
     <context>

@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Навык MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Тип радиуса</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Вставить</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Имя не может содержать символы %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Геймпад не подключён</translation>
         </message>
     </context>
     <context>

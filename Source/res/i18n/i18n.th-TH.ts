@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>สกิล MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>ประเภทรัศมี</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>บันทึก</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>วาง</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>ชื่อต้องไม่มีอักขระ %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>ไม่ได้เชื่อมต่อเกมแพด</translation>
         </message>
     </context>
     <context>

@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA yeteneği</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Yarıçap türü</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Yapıştır</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Ad şu karakterleri içeremez: %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Bağlı oyun kumandası yok</translation>
         </message>
     </context>
     <context>

@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Kỹ năng MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Loại bán kính</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Lưu</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Dán</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Tên không được chứa %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Chưa kết nối tay cầm</translation>
         </message>
     </context>
     <context>

@@ -218,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA 技能</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>范围类型</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -291,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>保存</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>粘贴</translation>
         </message>
     </context>
     <context>
@@ -550,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>名称不能包含 %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>未连接手柄</translation>
         </message>
     </context>
     <context>

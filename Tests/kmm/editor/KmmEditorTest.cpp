@@ -23,6 +23,7 @@
 #include "KmmHostFake.h"
 #include "LogCapture.h"
 #include "PlrQmlContract.h"
+#include "QtTestSupport.h"
 #include "ScreenshotCompare.h"
 #include "ScriptedFilePicker.h"
 #include "TestSupport.h"
@@ -115,6 +116,16 @@ int recordStats(const std::string& event, const std::string&, const std::string&
     return 0;
 }
 
+// By the item tree: a Repeater's rows are items of their parent, not its QObject children.
+QQuickItem* findItem(QQuickItem* root, const char* name) {
+    if (root == nullptr) return nullptr;
+    if (root->objectName() == QLatin1String(name)) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* hit = findItem(child, name)) return hit;
+    return nullptr;
+}
+QQuickItem* findItem(QQuickWindow* window, const char* name) { return findItem(window->contentItem(), name); }
+
 class KmmEditor : public testing::Test {
 protected:
     static inline QQuickWindow* player = nullptr;
@@ -204,6 +215,19 @@ protected:
         return out;
     }
 
+    // Opens the editor, then the settings window of its one item of `itemType` with the item's button.
+    QQuickWindow* openSettings(const char* itemType, const char* windowName) {
+        open();
+        const auto items = itemsOf(itemType);
+        EXPECT_EQ(items.size(), 1u);
+        if (items.size() != 1) return nullptr;
+        clickOn(findItem(items[0], "kmmEditorSettingsButton"));
+        auto* w = editor->findChild<QQuickWindow*>(QString::fromLatin1(windowName));
+        EXPECT_NE(w, nullptr) << windowName;
+        if (w != nullptr && !QTest::qWaitForWindowExposed(w)) return nullptr;
+        return w;
+    }
+
     static KmmCfg activeCopy() { return kmmCopyActiveCfg(); }
     bool flag(const char* name) const { return editor->property(name).toBool(); }
 };
@@ -283,10 +307,6 @@ TEST_F(KmmEditor, ARotationWhileOpenRefitsTheWindowToRestore) {
 
 // --- The crosshair's settings
 
-QQuickItem* findItem(QObject* root, const char* name) {
-    return root->findChild<QQuickItem*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
-}
-
 // A custom picture picked in the crosshair window (a too large one refused), saved
 // with the editor's Save, shown by the overlay, then replaced by a new pick of the
 // same name.
@@ -306,20 +326,6 @@ TEST_F(KmmEditor, ACustomCrosshairPictureIsSavedShownAndReplaced) {
     setActive(cfgOf(scheme("S", false, true, pan)));
     ScriptedPickers pickers;
 
-    // Opens the editor and the Pan's crosshair window with its button.
-    const auto openSettings = [&]() -> QQuickWindow* {
-        open();
-        const auto pans = itemsOf("KmmEditorPan");
-        EXPECT_EQ(pans.size(), 1u);
-        if (pans.empty()) return nullptr;
-        clickOn(findItem(pans[0], "kmmEditorCrosshairButton"));
-        auto* w = editor->findChild<QQuickWindow*>(QStringLiteral("kmmCrosshairWindow"));
-        EXPECT_NE(w, nullptr);
-        if (w != nullptr) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        }
-        return w;
-    };
     const auto control = [] {
         return static_cast<KmmControlPan*>(g_kmmEditor->cfg.selectedScheme().gameControls.at(0));
     };
@@ -335,7 +341,7 @@ TEST_F(KmmEditor, ACustomCrosshairPictureIsSavedShownAndReplaced) {
         return nullptr;
     };
 
-    QQuickWindow* settings = openSettings();
+    QQuickWindow* settings = openSettings("KmmEditorPan", "kmmCrosshairWindow");
     ASSERT_NE(settings, nullptr);
     clickOn(findItem(settings, "kmmCrosshairImageButton"));
     pickers.pick(dir.file("big.png"));
@@ -366,7 +372,7 @@ TEST_F(KmmEditor, ACustomCrosshairPictureIsSavedShownAndReplaced) {
     EXPECT_GT(shown->implicitWidth(), shown->implicitHeight()) << "the first, wide picture";
 
     // A new picture of the same name replaces the saved one, on the overlay too.
-    settings = openSettings();
+    settings = openSettings("KmmEditorPan", "kmmCrosshairWindow");
     ASSERT_NE(settings, nullptr);
     clickOn(findItem(settings, "kmmCrosshairImageButton"));
     pickers.pick(dir.file("second/aim.png"));
@@ -379,6 +385,54 @@ TEST_F(KmmEditor, ACustomCrosshairPictureIsSavedShownAndReplaced) {
     EXPECT_LT(shown->implicitWidth(), shown->implicitHeight()) << "the second, tall picture";
     kmmOverlayShowCrosshair(false);
     fs::remove_all(saved);
+}
+
+// A MOBA skill's settings window: the radius types of the app's skill data, and
+// its cancel key bound on the gamepad tab through the window; the gamepad tab
+// says when no gamepad is connected.
+TEST_F(KmmEditor, MobaSkillRadiusTypeAndCancelKeyInItsWindow) {
+    g_kmm->gamepadConnected = true;
+    setActive(
+        cfgOf(scheme("S", false, true, R"({"Type":"MOBASkill","X":60,"Y":60,"KeyActivate":"Q","KeyCancel":"Space"})"),
+              R"({"Circle":[1,2],"Cone":[3]})"));
+    QQuickWindow* settings = openSettings("KmmEditorMobaSkill", "kmmMobaSkillWindow");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(g_kmmEditor->gamepadTabSelected);
+    auto* control = qobject_cast<KmmControlMOBASkill*>(settings->property("pKmmControl").value<QObject*>());
+    ASSERT_NE(control, nullptr);
+    for (const char* name : {"kmmSkillRadius_Circle", "kmmSkillRadius_Cone", "kmmSkillRadius_Default"})
+        EXPECT_NE(findItem(settings, name), nullptr) << name;
+    clickOn(findItem(settings, "kmmSkillRadius_Cone"));
+    EXPECT_EQ(control->property("selectedSkillType").toString(), QStringLiteral("Cone"));
+    EXPECT_TRUE(flag("pEnableSave"));
+    clickOn(findItem(settings, "kmmSkillRadius_Default"));
+    EXPECT_EQ(control->property("selectedSkillType").toString(), QString()) << "Default is none";
+
+    // The cancel key's field: gamepad buttons go to this window, and its key events are taken.
+    QQuickItem* field = findItem(settings, "kmmEditorKeyField");
+    ASSERT_NE(field, nullptr);
+    clickOn(field);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return field->hasActiveFocus(); }));
+    EXPECT_EQ(g_kmmEditor->focusedWindow, settings);
+    kmmCaptureKey("GamepadB", true);
+    kmmCaptureKey("GamepadB", false);
+    const auto keys = control->property("keyCancel").value<std::vector<QString>>();
+    EXPECT_EQ(keys.at(1), QStringLiteral("GamepadB"));
+    EXPECT_EQ(keys.at(0), QStringLiteral("Space")) << "keyboard kept";
+    EXPECT_TRUE(kmmEditorOnKeyEvent(settings->winId(), UI_KEY_EVENT_PRESS, 30, 0));
+    EXPECT_TRUE(kmmEditorOnKeyEvent(settings->winId(), UI_KEY_EVENT_RELEASE, 30, 0));
+    EXPECT_FALSE(kmmEditorOnKeyEvent(editor->winId(), UI_KEY_EVENT_PRESS, 30, 0));
+    EXPECT_FALSE(kmmEditorOnKeyEvent(editor->winId(), UI_KEY_EVENT_RELEASE, 30, 0));
+    clickOn(findItem(settings, "kmmMobaSkillClose"));
+    flush();
+    EXPECT_EQ(g_kmmEditor->focusedWindow, nullptr);
+
+    // The gamepad tab without a gamepad says so.
+    EXPECT_FALSE(findItem(editor, "kmmEditorNoGamepad")->isVisible());
+    g_kmm->gamepadConnected = false;
+    clickOn(findItem(editor, "kmmEditorKeyboardTab"));
+    clickOn(findItem(editor, "kmmEditorGamepadTab"));
+    EXPECT_TRUE(findItem(editor, "kmmEditorNoGamepad")->isVisible());
 }
 
 // --- Items of a scheme
@@ -673,6 +727,12 @@ TEST_F(KmmEditor, ScriptCheckAndThePointerPosition) {
     outside.screenX = 50;
     kmmEditorOnMouseEvent(UI_MOUSE_MOVE, outside, 0, rect, 1.0);
     EXPECT_FALSE(g_kmmEditor->pointerToolTip->property("visible").toBool());
+
+    // The host clipboard's text goes in at the cursor.
+    text->setProperty("text", QString());
+    kmmSetClipboardText("tap 7 8");
+    clickOn(findItem(script, "kmmScriptPasteButton"));
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("tap 7 8"));
 
     text->setProperty("text", QStringLiteral("tap 20 30\nwait 5"));
     QMetaObject::invokeMethod(script->findChild<QObject*>(QStringLiteral("kmmScriptSaveButton")), "forceActiveFocus");
@@ -1052,19 +1112,36 @@ TEST_F(KmmEditorScreenshot, CrosshairWindow) {
         "S", false, true,
         R"({"Type":"Pan","X":40,"Y":50,"KeyStartStop":"F1","IsCrosshairEnabled":true,"CrosshairX":60,"CrosshairY":50,)"
         R"("CrosshairType":"CrossDot","CrosshairColor":"#40E070","ShowOnOverlay":true})")));
-    open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-    const auto pans = itemsOf("KmmEditorPan");
-    ASSERT_EQ(pans.size(), 1u);
-    clickOn(findItem(pans[0], "kmmEditorCrosshairButton"));
-    auto* settings = editor->findChild<QQuickWindow*>(QStringLiteral("kmmCrosshairWindow"));
+    QQuickWindow* settings = openSettings("KmmEditorPan", "kmmCrosshairWindow");
     ASSERT_NE(settings, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
     const QString refs = QStringLiteral(KMM_EDITOR_TEST_DIR "/screenshots");
     const QString out = QStringLiteral(KMM_EDITOR_OUT_DIR "/screenshots");
     tvxtest::expectScreenshot(grab(settings->geometry()), refs, "crosshair_window", out);
     tvxtest::expectScreenshot(grab(QRect(player->x(), player->y(), player->width(), player->height())), refs,
                               "crosshair_item", out);
+}
+
+// A MOBA skill's settings window with the app's radius types, on the gamepad tab without a gamepad.
+TEST_F(KmmEditorScreenshot, MobaSkillWindow) {
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (kmm_editor_screenshots_xvfb)";
+    setActive(cfgOf(scheme("S", false, true,
+                           R"({"Type":"MOBASkill","X":40,"Y":50,"KeyActivate":"Q","KeyCancel":"Space",)"
+                           R"("SelectedSkillType":"Cone"})"),
+                    R"({"Circle":[1,2],"Cone":[3]})"));
+    QQuickWindow* settings = openSettings("KmmEditorMobaSkill", "kmmMobaSkillWindow");
+    ASSERT_NE(settings, nullptr);
+    const QString refs = QStringLiteral(KMM_EDITOR_TEST_DIR "/screenshots");
+    const QString out = QStringLiteral(KMM_EDITOR_OUT_DIR "/screenshots");
+    tvxtest::expectScreenshot(grab(settings->geometry()), refs, "moba_skill_window", out);
+    clickOn(findItem(settings, "kmmMobaSkillClose"));
+    clickOn(findItem(editor, "kmmEditorGamepadTab"));
+    // The panel from the window's own rendering (the screen shows it only where the mask lets it).
+    QTest::qWait(300);
+    const QImage window = editor->grabWindow();
+    const double ratio = editor->devicePixelRatio();
+    tvxtest::expectScreenshot(window.copy(QRect(int((editor->width() - kKmmEditorPanelWidth) * ratio), 0,
+                                                int(kKmmEditorPanelWidth * ratio), int(editor->height() * ratio))),
+                              refs, "panel_gamepad_tab", out);
 }
 
 }  // namespace
