@@ -761,6 +761,39 @@ TEST_F(PlayerE2e, ShortcutKeysTypedIntoAnEditorKeyFieldBindInsteadOfRunning) {
     EXPECT_EQ(p.stop(), 0);
 }
 
+// Rotating with the editor open: the editor follows the turned window with its panel on the screen,
+// and closing it restores the old height in the new aspect.
+TEST_F(PlayerE2e, RotatingWithTheEditorOpenRefitsItAndTheWindowItRestores) {
+    BootedPlayer p(install_);
+    ASSERT_TRUE(p.boot()) << install_.log();
+    Display* d = p.display();
+    const Rect before = rectOf(d, p.main());
+    auto editorWindow = [&] { return tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Controls editor"); };
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_A);
+    ASSERT_TRUE(waitUntil([&] { return isMapped(d, editorWindow()); }, 20s)) << install_.log();
+    const Window editor = editorWindow();
+    std::this_thread::sleep_for(500ms);
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_4);
+    ASSERT_TRUE(install_.waitLog("hcallOnOrientationChangedClbk : orientation = 1", 20s)) << install_.log();
+    Rect m, e;
+    EXPECT_TRUE(waitUntil([&] {
+        m = rectOf(d, p.main());
+        e = rectOf(d, editor);
+        return m.h > m.w && e.w == m.w + 226 && e.h == m.h && e.x == m.x && e.y == m.y;
+    })) << m
+        << " / " << e;
+    EXPECT_LE(e.x + e.w, 1920) << "the panel stays on the screen";
+    grabScreen(d, "editor_rotated.png");
+    clickAt(d, editor, e.w - 226 + 205, 22);  // the panel's close button
+    Rect restored;
+    EXPECT_TRUE(waitUntil([&] {
+        restored = rectOf(d, p.main());
+        return !isMapped(d, editorWindow()) && restored.h == before.h && restored.w < restored.h;
+    })) << restored
+        << " (was " << before << ")";
+    EXPECT_EQ(p.stop(), 0);
+}
+
 // The pointer through the player window: a left click on a tile puts the
 // guest's touch dot under the cursor, a drag draws its path, and a wheel notch
 // drags upward from the pointer (the launcher's Scroll control).
