@@ -89,6 +89,8 @@ Window {
         if (typeof uiBackend !== "undefined" && uiBackend)
             uiBackend.pIsEditingTextfield = on
     }
+    // Hidden by the program too (the player window hidden, the script editor opened): no field binds.
+    onVisibleChanged: if (!visible) fSetKeyCapture(false)
     function fClose() {
         fSetKeyCapture(false)
         fDestroyChildWindows()

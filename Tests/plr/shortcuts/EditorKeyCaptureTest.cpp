@@ -87,6 +87,12 @@ TEST_F(ShortcutTest, AnEditorKeyFieldTakesTheShortcutsKeysPressedToBindThem) {
     const auto made = calls();
     EXPECT_NE(std::find(made.begin(), made.end(), "fullScreen(1)"), made.end());
     EXPECT_EQ(key(), QStringLiteral("Shift + M")) << "the field no longer binds";
+    // Closed by the program (the player window hidden) while a field binds: the shortcuts come back.
+    QTest::mouseClick(editor, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return field->hasActiveFocus(); }));
+    EXPECT_TRUE(g_plr->uiBackend->property("pIsEditingTextfield").toBool());
+    kmmEditorClose();
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !g_plr->uiBackend->property("pIsEditingTextfield").toBool(); }));
     QMetaObject::invokeMethod(editor, "fClose");
     EXPECT_FALSE(g_plr->uiBackend->property("pIsEditingTextfield").toBool());
 }
