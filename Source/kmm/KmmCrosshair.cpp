@@ -44,7 +44,12 @@ bool replaceFile(const fs::path& source, const fs::path& target) {
 }
 
 void sendStats(const std::string& event, const std::string& arg1) {
-    const std::string package = g_kmm->activePackage;
+    // The guest-call worker assigns the package under the lock.
+    std::string package;
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_kmm->lock);
+        package = g_kmm->activePackage;
+    }
     if (kmmHooks().sendCrosshairStats != nullptr)
         kmmHooks().sendCrosshairStats(event, package, arg1, "");
     else
@@ -121,9 +126,14 @@ void kmmEditorDeleteCrosshairTempFolder() {
 
 void kmmSendCrosshairStats(const KmmCfg& active, const KmmCfg& edited, bool panAdded) {
     try {
-        const bool enabled = g_kmm->crosshairEnabled;
-        const bool typeChanged = g_kmm->crosshairTypeChanged;
-        const std::string type = g_kmm->crosshairType.toStdString();
+        bool enabled, typeChanged;
+        std::string type;
+        {
+            std::lock_guard<std::recursive_mutex> lock(g_kmm->lock);
+            enabled = g_kmm->crosshairEnabled;
+            typeChanged = g_kmm->crosshairTypeChanged;
+            type = g_kmm->crosshairType.toStdString();
+        }
         if (!enabled && !typeChanged) return;
         const bool otherScheme =
             active.hasSelectedScheme() &&

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 #include "kmm/Kmm.h"
 #include "kmm/KmmOverlay.h"
@@ -97,6 +98,22 @@ void kmmPopupSetActiveScheme(const QString& name) {
 void kmmPopupSetMouseSensitivity(double x, double y) {
     XPL_ASSERT_GUI_THREAD();
     if (!g_popupCfg.hasSelectedScheme()) return;
+    const double ratio = x > 0 ? y / x : 0;
+    // The popup shows Y as Sensitivity x SensitivityRatioY and hands that back:
+    // y / x seldom gives the stored ratio again, so a Pan is unchanged when the
+    // values are the ones it shows.
+    const auto changes = [&](const ImapControlPan& pan) {
+        return pan.sensitivity != x || (pan.sensitivityRatioY != ratio && pan.sensitivity * pan.sensitivityRatioY != y);
+    };
+    const auto pans = [](KmmScheme& scheme) {
+        std::vector<ImapControlPan*> out;
+        for (KmmControl* control : scheme.gameControls)
+            if (control->controlType() == ImapControlType::Pan)
+                out.push_back(static_cast<ImapControlPan*>(control->imapControl()));
+        return out;
+    };
+    const std::vector<ImapControlPan*> current = pans(g_popupCfg.selectedScheme());
+    if (std::none_of(current.begin(), current.end(), [&](const ImapControlPan* pan) { return changes(*pan); })) return;
     if (g_popupCfg.selectedScheme().builtIn) {
         // Built-in schemes are never edited: the user's copy takes the values.
         KmmScheme copy(g_popupCfg.selectedScheme());
@@ -106,13 +123,10 @@ void kmmPopupSetMouseSensitivity(double x, double y) {
         g_popupCfg.schemes.push_back(std::move(copy));
         g_popupCfg.selectedIndex = static_cast<int>(g_popupCfg.schemes.size()) - 1;
     }
-    const double ratio = x > 0 ? y / x : 0;
-    for (KmmControl* control : g_popupCfg.selectedScheme().gameControls) {
-        if (control->controlType() != ImapControlType::Pan) continue;
-        auto& pan = static_cast<ImapControlPan&>(*control->imapControl());
-        if (pan.sensitivity == x && pan.sensitivityRatioY == ratio) continue;
-        pan.sensitivity = x;
-        pan.sensitivityRatioY = ratio;
+    for (ImapControlPan* pan : pans(g_popupCfg.selectedScheme())) {
+        if (!changes(*pan)) continue;
+        pan->sensitivity = x;
+        pan->sensitivityRatioY = ratio;
         g_popup.popupModified = true;
     }
 }

@@ -25,6 +25,11 @@ Item {
     property color pBorder: "#FF6FB2FF"
     // The updateMask of the native side reads this for items that draw over the guest.
     property bool pMasked: true
+    // The kind of settings window a button at the plate's lower right opens ("" for none).
+    property string pSettingsKind: ""
+    property string pSettingsIcon: "Settings"
+    // In a control's settings window: gamepad keys go to that window, not to an item.
+    property bool pInSettingsWindow: false
     // Tells a kind that the plate moved (sub-items follow their control).
     signal moved()
     readonly property var pWin: Window.window
@@ -154,8 +159,12 @@ Item {
                 }
             }
             onActiveFocusChanged: {
-                if (item.pGamepad)
+                if (item.pGamepad && item.pInSettingsWindow)
+                    kmmBackend.setFocusedWindow(activeFocus ? item.pWin : null)
+                else if (item.pGamepad)
                     kmmBackend.setFocusedVisualItem(activeFocus ? item : null)
+                else if (item.pWin && item.pWin.fSetKeyCapture)
+                    item.pWin.fSetKeyCapture(activeFocus)
                 else
                     kmmBackend.isEditing(activeFocus)
             }
@@ -192,6 +201,20 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: if (item.pKmmControl) kmmBackend.kmmEditorDeleteControl(item.pKmmControl)
+        }
+    }
+    Rectangle {
+        objectName: "kmmEditorSettingsButton"
+        visible: item.pSettingsKind !== ""
+        x: plate.x + plate.width - 14; y: plate.y + plate.height - 14
+        width: 20; height: 20; radius: 10
+        color: settingsMouse.pressed ? "#FF1F6AD0" : "#FF2F80ED"
+        border.color: "white"
+        Image { anchors.centerIn: parent; width: 14; height: 14; sourceSize: Qt.size(28, 28); source: "image://uiicon/" + item.pSettingsIcon + "/FFFFFF" }
+        MouseArea {
+            id: settingsMouse
+            anchors.fill: parent
+            onClicked: if (item.pWin && item.pWin.fOpenControlSettings) item.pWin.fOpenControlSettings(item, item.pSettingsKind)
         }
     }
     HoverHandler { id: plateHover }

@@ -7,6 +7,8 @@ KmmEditorKeyItem {
     pCaption: qsTr("MOBA skill")
     pKeys: [{ prop: "keyActivate", dx: 0, dy: 0 }]
     property var pCancel: null
+    pSettingsKind: "MobaSkill"
+    pSettingsIcon: "Settings"
     onPKmmControlChanged: Qt.callLater(fSubItems)
     function fSubItems() {
         if (pKmmControl && pKmmControl.isCancelSkillEnabled && !pCancel)

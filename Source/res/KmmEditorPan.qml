@@ -8,6 +8,8 @@ KmmEditorKeyItem {
     pSize: 70
     pKeys: [{ prop: "keyStartStop", dx: 0, dy: 0 }]
     property var pSubItems: ({})
+    pSettingsKind: "Crosshair"
+    pSettingsIcon: "CrosshairCross"
 
     function fSubItem(kind, wanted) {
         if (wanted && !pSubItems[kind])

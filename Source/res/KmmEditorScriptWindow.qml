@@ -75,6 +75,15 @@ Window {
                 Text { anchors.centerIn: parent; text: qsTr("Cancel"); color: "white"; font.pixelSize: 12 }
                 MouseArea { anchors.fill: parent; onClicked: root.fClose() }
             }
+            // The host clipboard's text, at the cursor.
+            Rectangle {
+                objectName: "kmmScriptPasteButton"
+                enabled: kmmBackend.clipboardText !== ""
+                opacity: enabled ? 1 : 0.45
+                width: 90; height: 28; radius: 4; color: "#FF2B323C"; border.color: "#FF46505E"
+                Text { anchors.centerIn: parent; text: qsTr("Paste"); color: "white"; font.pixelSize: 12 }
+                MouseArea { anchors.fill: parent; onClicked: commands.insert(commands.cursorPosition, kmmBackend.clipboardText) }
+            }
             Rectangle {
                 objectName: "kmmScriptSaveButton"
                 width: 90; height: 28; radius: 4; color: "#FF2F80ED"

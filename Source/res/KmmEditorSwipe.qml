@@ -125,6 +125,8 @@ Item {
             onActiveFocusChanged: {
                 if (swipe.pGamepad)
                     kmmBackend.setFocusedVisualItem(activeFocus ? swipe : null)
+                else if (swipe.pWin && swipe.pWin.fSetKeyCapture)
+                    swipe.pWin.fSetKeyCapture(activeFocus)
                 else
                     kmmBackend.isEditing(activeFocus)
             }

@@ -23,6 +23,8 @@ Window {
     property bool pBusy: false
     property bool pRenaming: false
     property bool pGamepadTab: false
+    // Read when the editor opens and at each tab switch (the backend announces no change).
+    property bool pGamepadConnected: false
     property var pChildWindows: []
     readonly property int pPanelWidth: 226
     readonly property string pCurrentScheme: pSchemeIndex >= 0 && pSchemeIndex < pSchemes.length ? pSchemes[pSchemeIndex] : ""
@@ -71,6 +73,7 @@ Window {
         fReinitMarksKept()
         show()
         pGamepadTab = kmmBackend.gamepadTabSelected
+        pGamepadConnected = kmmBackend.gamepadConnectedState
         requestActivate()
     }
 
@@ -79,7 +82,17 @@ Window {
         return Qt.rect(pFrameLeft, pFrameTop, width - pPanelWidth - pFrameLeft - pFrameRight,
                        height - pFrameTop - pFrameBottom)
     }
+    // A key field that binds a key takes every key pressed meanwhile: the player's and
+    // the macros' shortcuts stay quiet, as they do while a text field is edited.
+    function fSetKeyCapture(on) {
+        kmmBackend.isEditing(on)
+        if (typeof uiBackend !== "undefined" && uiBackend)
+            uiBackend.pIsEditingTextfield = on
+    }
+    // Hidden by the program too (the player window hidden, the script editor opened): no field binds.
+    onVisibleChanged: if (!visible) fSetKeyCapture(false)
     function fClose() {
+        fSetKeyCapture(false)
         fDestroyChildWindows()
         kmmBackend.gamepadTabSelected = false
         kmmBackend.kmmEditorClose()
@@ -144,6 +157,24 @@ Window {
             return
         kmmBackend.kmmEditorSetVisibility(false)
         w.show()
+    }
+    // One settings window at a time ("Crosshair" of an aim, "MobaSkill"), for the item that asks.
+    function fOpenControlSettings(controlItem, kind) {
+        for (var i = 0; i < pChildWindows.length; ++i)
+            if (pChildWindows[i] && pChildWindows[i].pSettingsOf !== undefined)
+                pChildWindows[i].destroy()
+        var properties = { transientParent: root, pKmmControl: controlItem.pKmmControl }
+        if (kind === "Crosshair")
+            properties.pItem = controlItem
+        var w = fOpenChild(kind === "Crosshair" ? crosshairComponent : skillComponent, properties)
+        if (w) {
+            // Beside the panel, over the picture's right side.
+            w.x = root.x + root.width - pPanelWidth - w.width - 8
+            w.y = root.y + pFrameTop + 8
+            w.show()
+            w.requestActivate()
+        }
+        return w
     }
     // A new control from the palette at a point of this window.
     function fDropControl(type, px, py) {
@@ -370,6 +401,8 @@ Window {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
+                                root.fSetKeyCapture(false)
+                                root.pGamepadConnected = kmmBackend.gamepadConnectedState
                                 root.pGamepadTab = parent.index === 1
                                 kmmBackend.gamepadTabSelected = root.pGamepadTab
                             }
@@ -378,6 +411,12 @@ Window {
                 }
             }
 
+            Text {
+                objectName: "kmmEditorNoGamepad"
+                visible: root.pGamepadTab && !root.pGamepadConnected
+                width: parent.width; wrapMode: Text.Wrap
+                text: qsTr("No gamepad connected"); color: "#FFFFB54D"; font.pixelSize: 11
+            }
             Text { text: qsTr("Drag a control onto the picture"); color: "#FF9AA4B2"; font.pixelSize: 11 }
             Grid {
                 id: palette
@@ -557,4 +596,6 @@ Window {
     Component { id: importComponent; KmmEditorImportWindow {} }
     Component { id: exportComponent; KmmEditorExportWindow { pEditor: root } }
     Component { id: scriptComponent; KmmEditorScriptWindow { pEditor: root } }
+    Component { id: crosshairComponent; KmmEditorCrosshairWindow { pEditor: root; property bool pSettingsOf: true } }
+    Component { id: skillComponent; KmmEditorMobaSkillWindow { pEditor: root; property bool pSettingsOf: true } }
 }

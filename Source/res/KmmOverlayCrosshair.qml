@@ -18,6 +18,8 @@ Item {
         if (path === "")
             return
         if (type === "Custom") {
+            // A new picture saved under the same name: the same source would not load again.
+            image.source = ""
             image.source = "file://" + path
         } else {
             var c = String(root.pCrosshairColor)

@@ -14,6 +14,8 @@ UiWindowedPopup {
     property bool pHasPan: false
     property bool pHasGamepad: false
     property bool pClosing: false
+    // The spin boxes' steps as the pop-up showed them: only a value the user moved goes back.
+    property var pShownSensitivity: [0, 0]
     signal closed()
 
     function fKmm() { return typeof kmmBackend !== "undefined" && kmmBackend ? kmmBackend : null }
@@ -28,7 +30,12 @@ UiWindowedPopup {
         if (pHasPan) {
             sensitivityX.pValue = kmm.mouseSensitivityX
             sensitivityY.pValue = kmm.mouseSensitivityY
+            pShownSensitivity = [sensitivityX.value, sensitivityY.value]
         }
+    }
+    function fHandBackSensitivity(kmm) {
+        if (pHasPan && (sensitivityX.value !== pShownSensitivity[0] || sensitivityY.value !== pShownSensitivity[1]))
+            kmm.setMouseSensitivity(sensitivityX.pValue, sensitivityY.pValue)
     }
     function fOpen(px, py) {
         var kmm = fKmm()
@@ -52,8 +59,7 @@ UiWindowedPopup {
         pClosing = true
         var kmm = fKmm()
         if (kmm) {
-            if (pHasPan)
-                kmm.setMouseSensitivity(sensitivityX.pValue, sensitivityY.pValue)
+            fHandBackSensitivity(kmm)
             kmm.kmmPopupCommit()
         }
         closed()
@@ -100,8 +106,7 @@ UiWindowedPopup {
                             var kmm = root.fKmm()
                             if (!kmm || parent.pSelected)
                                 return
-                            if (root.pHasPan)
-                                kmm.setMouseSensitivity(sensitivityX.pValue, sensitivityY.pValue)
+                            root.fHandBackSensitivity(kmm)
                             kmm.setActiveScheme(parent.modelData)
                             root.fRead()
                         }

@@ -206,7 +206,8 @@ Rectangle {
     }
     // The key-map editor beside the shrunk player window; one at a time.
     function fOpenControlsEditorWindow(isDevModeEnabled) {
-        if (typeof kmmBackend === "undefined" || !kmmBackend)
+        // The editor's items exist once the guest has booted.
+        if (typeof kmmBackend === "undefined" || !kmmBackend || pBooting)
             return
         if (pControlsEditorWindow) {
             pControlsEditorWindow.requestActivate()
@@ -321,6 +322,7 @@ Rectangle {
             SideButton {
                 id: controlsBtn; objectName: "controlsEditorButton"
                 asset: "Keyboard"; pToolTipText: qsTr("Controls editor"); pShortcutText: "Ctrl + Shift + A"
+                enabled: !sidebar.pBooting
                 onClicked: sidebar.fOpenControlsEditorWindow(false)
             }
             SideButton {

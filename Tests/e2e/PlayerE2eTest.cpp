@@ -702,6 +702,98 @@ TEST_F(PlayerE2e, ATapMovedInTheEditorAndSavedMovesItsKeysTouch) {
     EXPECT_EQ(p.stop(), 0);
 }
 
+// Binding a key in the running player's editor: tile 1's key field clicked, then F11 and Ctrl+Shift+M
+// typed. Neither goes full screen nor mutes: each binds, and Save keeps the last one.
+TEST_F(PlayerE2e, ShortcutKeysTypedIntoAnEditorKeyFieldBindInsteadOfRunning) {
+    BootedPlayer p(install_);
+    ASSERT_TRUE(p.boot()) << install_.log();
+    Display* d = p.display();
+    auto editorWindow = [&] { return tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Controls editor"); };
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_A);
+    ASSERT_TRUE(waitUntil([&] { return isMapped(d, editorWindow()); }, 20s)) << install_.log();
+    Window editor = editorWindow();
+    Rect e;
+    ASSERT_TRUE(waitUntil([&] {
+        const Rect m = rectOf(d, p.main());
+        e = rectOf(d, editor);
+        return e.w == m.w + 226 && e.h == m.h && e.x == m.x && e.y == m.y;
+    }));
+    const double gw = e.w - 226 - 34, gh = e.h - 34;
+    const int x0 = static_cast<int>(1 + gw * 17.19 / 100), y0 = static_cast<int>(33 + gh * 37.5 / 100);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<uint8_t> px = grab(d, editor, e.w, e.h, nullptr);
+        const uint8_t* at = &px[(static_cast<size_t>(y0) * e.w + x0 - 9) * 4];
+        return at[0] > 0xC0 && at[1] > 0xC0 && at[2] > 0xC0;
+    })) << "no key field at "
+        << x0 << "," << y0;
+    const Rect shown = rectOf(d, p.main());
+    clickAt(d, editor, x0, y0);
+    std::this_thread::sleep_for(300ms);
+    typeKeys(d, {}, XK_F11);
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_M);
+    std::this_thread::sleep_for(500ms);
+    grabScreen(d, "editor_key_bound.png");
+    EXPECT_TRUE(isMapped(d, editor));
+    EXPECT_EQ(rectOf(d, p.main()), shown) << "not full screen";
+    const int saveX = e.w - 226 + 166, saveY = e.h - 24;
+    clickAt(d, editor, saveX, saveY);
+    const std::string user = install_.data() + "/Engine/UserData/DiderOvozar/UserFiles/com.tarvix.launcher.cfg";
+    std::string key;
+    ASSERT_TRUE(waitUntil([&] {
+        std::error_code ec;
+        if (!std::filesystem::exists(user, ec)) return false;
+        const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(tvxtest::readFile(user))).object();
+        for (const QJsonValue scheme : root.value(QStringLiteral("ControlSchemes")).toArray()) {
+            const QJsonObject s = scheme.toObject();
+            if (s.value(QStringLiteral("BuiltIn")).toBool() || !s.value(QStringLiteral("Selected")).toBool()) continue;
+            key = s.value(QStringLiteral("GameControls"))
+                      .toArray()
+                      .at(0)
+                      .toObject()
+                      .value(QStringLiteral("Key"))
+                      .toString()
+                      .toStdString();
+            return true;
+        }
+        return false;
+    })) << install_.log();
+    EXPECT_EQ(key, "Shift + M") << "the last two keys held";
+    EXPECT_EQ(p.stop(), 0);
+}
+
+// Rotating with the editor open: the editor follows the turned window with its panel on the screen,
+// and closing it restores the old height in the new aspect.
+TEST_F(PlayerE2e, RotatingWithTheEditorOpenRefitsItAndTheWindowItRestores) {
+    BootedPlayer p(install_);
+    ASSERT_TRUE(p.boot()) << install_.log();
+    Display* d = p.display();
+    const Rect before = rectOf(d, p.main());
+    auto editorWindow = [&] { return tvxtest::findWindowByTitle(d, DefaultRootWindow(d), "Controls editor"); };
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_A);
+    ASSERT_TRUE(waitUntil([&] { return isMapped(d, editorWindow()); }, 20s)) << install_.log();
+    const Window editor = editorWindow();
+    std::this_thread::sleep_for(500ms);
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_4);
+    ASSERT_TRUE(install_.waitLog("hcallOnOrientationChangedClbk : orientation = 1", 20s)) << install_.log();
+    Rect m, e;
+    EXPECT_TRUE(waitUntil([&] {
+        m = rectOf(d, p.main());
+        e = rectOf(d, editor);
+        return m.h > m.w && e.w == m.w + 226 && e.h == m.h && e.x == m.x && e.y == m.y;
+    })) << m
+        << " / " << e;
+    EXPECT_LE(e.x + e.w, 1920) << "the panel stays on the screen";
+    grabScreen(d, "editor_rotated.png");
+    clickAt(d, editor, e.w - 226 + 205, 22);  // the panel's close button
+    Rect restored;
+    EXPECT_TRUE(waitUntil([&] {
+        restored = rectOf(d, p.main());
+        return !isMapped(d, editorWindow()) && restored.h == before.h && restored.w < restored.h;
+    })) << restored
+        << " (was " << before << ")";
+    EXPECT_EQ(p.stop(), 0);
+}
+
 // The pointer through the player window: a left click on a tile puts the
 // guest's touch dot under the cursor, a drag draws its path, and a wheel notch
 // drags upward from the pointer (the launcher's Scroll control).

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QThread>
 
+#include "kmm/Kmm.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrLumioHost.h"
 #include "plr/PlrWindow.h"
@@ -61,6 +62,8 @@ void plrOnOrientationChanged(int orientation, bool closeOnboarding) {
         use = g_plr->sizeBeforeRotation;
     const QRect r = plrGeoRotate(plrLayoutFromRecord(), cur, use, avail, plrBannerWidth());
     plrSetMainWindowGeometry(r.x(), r.y(), r.width(), r.height());
+    // An open key-map editor refits beside the turned window and keeps the size to restore in step.
+    kmmOnPlayerWindowResized(true, true);
     if (changed) {
         g_plr->sizeBeforeRotation = cur.size();
         g_plr->sizeAfterRotation = g_plr->mainWindow->size();

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "conf/Conf.h"
+#include "kmm/Kmm.h"
 #include "plr/PlrWindow.h"
 #include "plr/geometry/PlrGeometry.h"
 #include "plr/window/PlrUi.h"
@@ -21,6 +22,7 @@ void plrResizeWindow(int x, int y, int width, int height) {
             const bool portrait = cur.height() > 0 && float(cur.width()) / float(cur.height()) < 1.0f;
             const QSize s = plrGeoResizeRequest(plrLayoutFromRecord(), width, height, portrait);
             plrSetMainWindowGeometry(x, y, s.width(), s.height());
+            kmmOnPlayerWindowResized(true, true);
         },
         Qt::QueuedConnection);
 }

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>علامة التصويب</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>صليب</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>نقطة</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>صليب ونقطة</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>دائرة</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>صورة خاصة</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>إظهار علامة التصويب</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>اللون</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>الحجم</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>العتامة</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>اختر صورة…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>حجم الصورة كبير جدًا</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>الصور</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>مهارة MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>نوع النطاق</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>لصق</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>لا يمكن أن يحتوي الاسم على %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>لا توجد وحدة تحكم متصلة</translation>
         </message>
     </context>
     <context>

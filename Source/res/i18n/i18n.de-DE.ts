@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Fadenkreuz</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Kreuz</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Punkt</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Kreuz und Punkt</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Kreis</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Eigenes Bild</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Fadenkreuz anzeigen</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Deckkraft</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Bild auswählen…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Bild ist zu groß</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Bilder</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA-Fähigkeit</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Radiustyp</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Ein Name darf diese Zeichen nicht enthalten: %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Kein Gamepad verbunden</translation>
         </message>
     </context>
     <context>

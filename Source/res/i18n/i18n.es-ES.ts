@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Punto de mira</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Cruz</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Punto</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Cruz y punto</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Círculo</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Imagen propia</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Mostrar punto de mira</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacidad</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Elegir una imagen…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>La imagen es demasiado grande</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Imágenes</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Habilidad MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Tipo de radio</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Un nombre no puede contener %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>No hay ningún mando conectado</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Réticule</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Croix</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Point</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Croix et point</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Cercle</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Image personnelle</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Afficher le réticule</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacité</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Choisir une image…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Image trop volumineuse</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Images</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Compétence MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Type de rayon</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Un nom ne peut pas contenir %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Aucune manette connectée</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Crosshair</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Silang</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Titik</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Silang dan titik</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Lingkaran</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Gambar sendiri</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Tampilkan crosshair</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Warna</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Ukuran</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opasitas</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Pilih gambar…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Ukuran gambar terlalu besar</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Gambar</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Skill MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Jenis radius</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Simpan</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Tempel</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Nama tidak boleh berisi %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Tidak ada gamepad yang terhubung</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Mirino</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Croce</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Punto</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Croce e punto</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Cerchio</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Immagine personale</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Mostra mirino</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Colore</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Dimensione</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacità</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Scegli un'immagine…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Immagine troppo grande</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Immagini</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Abilità MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Tipo di raggio</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Incolla</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Un nome non può contenere %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Nessun gamepad collegato</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>クロスヘア</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>十字</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>ドット</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>十字とドット</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>円</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>独自の画像</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>クロスヘアを表示</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>サイズ</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>不透明度</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>画像を選択…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>画像サイズが大きすぎます</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>画像</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA スキル</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>範囲の種類</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>保存</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>名前に次の文字は使用できません: %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>ゲームパッドが接続されていません</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>조준선</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>십자</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>점</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>십자와 점</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>원</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>내 이미지</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>조준선 표시</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>색상</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>크기</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>불투명도</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>이미지 선택…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>이미지 크기가 너무 큽니다</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>이미지</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA 스킬</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>범위 유형</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>저장</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>붙여넣기</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>이름에 다음 문자를 사용할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>연결된 게임패드가 없습니다</translation>
         </message>
     </context>
     <context>

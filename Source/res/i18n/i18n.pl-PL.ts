@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Celownik</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Krzyż</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Kropka</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Krzyż i kropka</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Okrąg</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Własny obraz</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Pokaż celownik</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Kolor</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Rozmiar</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Krycie</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Wybierz obraz…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Obraz jest za duży</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Obrazy</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Umiejętność MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Typ promienia</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Wklej</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Nazwa nie może zawierać znaków %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Brak podłączonego pada</translation>
         </message>
     </context>
     <context>

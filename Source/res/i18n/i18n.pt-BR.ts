@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Retícula</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Cruz</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Ponto</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Cruz e ponto</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Círculo</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Imagem própria</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Mostrar retícula</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Cor</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Tamanho</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacidade</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Escolher uma imagem…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Imagem grande demais</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Imagens</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Habilidade MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Tipo de raio</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Colar</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Um nome não pode conter %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Nenhum controle conectado</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Перекрестие</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Крест</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Точка</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Крест с точкой</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Круг</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Своё изображение</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Показывать перекрестие</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Размер</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Непрозрачность</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Выбрать изображение…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Слишком большое изображение</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Изображения</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Навык MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Тип радиуса</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Вставить</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Имя не может содержать символы %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Геймпад не подключён</translation>
         </message>
     </context>
     <context>

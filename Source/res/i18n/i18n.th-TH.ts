@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>เป้าเล็ง</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>กากบาท</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>จุด</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>กากบาทและจุด</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>วงกลม</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>รูปภาพของคุณเอง</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>แสดงเป้าเล็ง</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>สี</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>ขนาด</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>ความทึบ</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>เลือกรูปภาพ…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>ขนาดรูปภาพใหญ่เกินไป</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>รูปภาพ</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>สกิล MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>ประเภทรัศมี</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>บันทึก</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>วาง</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>ชื่อต้องไม่มีอักขระ %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>ไม่ได้เชื่อมต่อเกมแพด</translation>
         </message>
     </context>
     <context>

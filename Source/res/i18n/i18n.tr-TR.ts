@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Nişangâh</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Artı</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Nokta</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Artı ve nokta</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Daire</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Kendi resmim</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Nişangâhı göster</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Renk</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Boyut</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opaklık</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Resim seç…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Resim boyutu çok büyük</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Resimler</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA yeteneği</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Yarıçap türü</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Yapıştır</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Ad şu karakterleri içeremez: %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Bağlı oyun kumandası yok</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>Tâm ngắm</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>Chữ thập</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Chấm</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>Chữ thập và chấm</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Vòng tròn</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>Ảnh riêng</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>Hiện tâm ngắm</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Màu</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Kích thước</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Độ mờ</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>Chọn ảnh…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>Kích thước ảnh quá lớn</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Hình ảnh</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>Kỹ năng MOBA</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>Loại bán kính</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>Lưu</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Dán</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>Tên không được chứa %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>Chưa kết nối tay cầm</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>准星</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>十字</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>圆点</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>十字加圆点</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>圆圈</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>自定义图片</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>显示准星</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>颜色</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>大小</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>不透明度</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>选择图片…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>图片太大</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>图片</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA 技能</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>范围类型</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>保存</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>粘贴</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>名称不能包含 %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>未连接手柄</translation>
         </message>
     </context>
     <context>

@@ -47,6 +47,61 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorCrosshairWindow</name>
+        <message>
+            <source>Crosshair</source>
+            <translation>準星</translation>
+        </message>
+        <message>
+            <source>Cross</source>
+            <translation>十字</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>圓點</translation>
+        </message>
+        <message>
+            <source>Cross and dot</source>
+            <translation>十字加圓點</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>圓圈</translation>
+        </message>
+        <message>
+            <source>Own picture</source>
+            <translation>自訂圖片</translation>
+        </message>
+        <message>
+            <source>Show crosshair</source>
+            <translation>顯示準星</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>顏色</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>大小</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>不透明度</translation>
+        </message>
+        <message>
+            <source>Choose a picture…</source>
+            <translation>選擇圖片…</translation>
+        </message>
+        <message>
+            <source>Image size too large</source>
+            <translation>圖片太大</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>圖片</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorDontForwardKeys</name>
         <message>
             <source>Keep keys</source>
@@ -163,6 +218,17 @@
         </message>
     </context>
     <context>
+        <name>KmmEditorMobaSkillWindow</name>
+        <message>
+            <source>MOBA skill</source>
+            <translation>MOBA 技能</translation>
+        </message>
+        <message>
+            <source>Radius type</source>
+            <translation>範圍類型</translation>
+        </message>
+    </context>
+    <context>
         <name>KmmEditorMouseZoom</name>
         <message>
             <source>Mouse zoom</source>
@@ -236,6 +302,10 @@
         <message>
             <source>Save</source>
             <translation>儲存</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>貼上</translation>
         </message>
     </context>
     <context>
@@ -495,6 +565,10 @@
         <message>
             <source>A name cannot contain %1</source>
             <translation>名稱不能包含 %1</translation>
+        </message>
+        <message>
+            <source>No gamepad connected</source>
+            <translation>未連接手把</translation>
         </message>
     </context>
     <context>

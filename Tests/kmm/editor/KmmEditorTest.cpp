@@ -5,6 +5,7 @@
 // and the backend's meta-object.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -22,7 +23,9 @@
 #include "KmmHostFake.h"
 #include "LogCapture.h"
 #include "PlrQmlContract.h"
+#include "QtTestSupport.h"
 #include "ScreenshotCompare.h"
+#include "ScriptedFilePicker.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "kmm/Kmm.h"
@@ -101,6 +104,27 @@ int fakeCloud(int version, const std::string& package, int64_t known, std::funct
     return 0;
 }
 int noStats(const std::string&, const std::string&, const std::string&, const std::string&) { return 0; }
+
+using tvxtest::ScriptedPickers;
+
+struct Stat {
+    std::string event, arg1;
+};
+std::vector<Stat> g_stats;
+int recordStats(const std::string& event, const std::string&, const std::string& arg1, const std::string&) {
+    g_stats.push_back({event, arg1});
+    return 0;
+}
+
+// By the item tree: a Repeater's rows are items of their parent, not its QObject children.
+QQuickItem* findItem(QQuickItem* root, const char* name) {
+    if (root == nullptr) return nullptr;
+    if (root->objectName() == QLatin1String(name)) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* hit = findItem(child, name)) return hit;
+    return nullptr;
+}
+QQuickItem* findItem(QQuickWindow* window, const char* name) { return findItem(window->contentItem(), name); }
 
 class KmmEditor : public testing::Test {
 protected:
@@ -191,6 +215,19 @@ protected:
         return out;
     }
 
+    // Opens the editor, then the settings window of its one item of `itemType` with the item's button.
+    QQuickWindow* openSettings(const char* itemType, const char* windowName) {
+        open();
+        const auto items = itemsOf(itemType);
+        EXPECT_EQ(items.size(), 1u);
+        if (items.size() != 1) return nullptr;
+        clickOn(findItem(items[0], "kmmEditorSettingsButton"));
+        auto* w = editor->findChild<QQuickWindow*>(QString::fromLatin1(windowName));
+        EXPECT_NE(w, nullptr) << windowName;
+        if (w != nullptr && !QTest::qWaitForWindowExposed(w)) return nullptr;
+        return w;
+    }
+
     static KmmCfg activeCopy() { return kmmCopyActiveCfg(); }
     bool flag(const char* name) const { return editor->property(name).toBool(); }
 };
@@ -248,6 +285,154 @@ TEST_F(KmmEditor, OpensBesideTheShrunkPlayerAndCloseRestoresIt) {
     EXPECT_EQ(kmmhost::record().calls,
               (std::vector<std::string>{"plrSetMainWindowGeometry", "plrAdsOnEditorWindowClosed", "plrShowMaximized"}));
     EXPECT_TRUE(g_kmmOverlay->enabled);
+}
+
+// The guest turns while the editor is open: the player window relays it, the
+// editor refits beside the turned window and closing restores the old size
+// with the new aspect (its height and centre kept).
+TEST_F(KmmEditor, ARotationWhileOpenRefitsTheWindowToRestore) {
+    open();
+    ASSERT_EQ(g_kmmEditor->savedGeometry, QRect(40, 40, 834, 484));
+    player->setGeometry(300, 40, 306, 484);  // portrait: (306 - 34) / (484 - 34)
+    kmmOnPlayerWindowResized(true, true);
+    flush();
+    const QRect fitted = kmmhost::record().geometries.back();
+    const QRect available = player->screen()->availableGeometry();
+    EXPECT_LE(fitted.right() + 1 + kKmmEditorPanelWidth, available.right() + 1) << "the panel stays on the screen";
+    EXPECT_LT(fitted.width(), fitted.height()) << "portrait";
+    EXPECT_EQ(editor->width(), player->width() + kKmmEditorPanelWidth);
+    kmmEditorClose();
+    EXPECT_EQ(kmmhost::record().geometries.back(), QRect(40 + (834 - 306) / 2, 40, 306, 484));
+}
+
+// --- The crosshair's settings
+
+// A custom picture picked in the crosshair window (a too large one refused), saved
+// with the editor's Save, shown by the overlay, then replaced by a new pick of the
+// same name.
+TEST_F(KmmEditor, ACustomCrosshairPictureIsSavedShownAndReplaced) {
+    kmmHooks().sendCrosshairStats = recordStats;
+    g_stats.clear();
+    const fs::path saved = kmmCfgDir() / "Crosshair", staging = kmmCfgDir() / "Crosshair_temp";
+    fs::remove_all(saved);
+    tvxtest::TempDir dir;
+    fs::create_directories(dir.file("first"));
+    fs::create_directories(dir.file("second"));
+    ASSERT_TRUE(QImage(64, 32, QImage::Format_ARGB32).save(QString::fromStdString(dir.file("first/aim.png"))));
+    ASSERT_TRUE(QImage(32, 64, QImage::Format_ARGB32).save(QString::fromStdString(dir.file("second/aim.png"))));
+    tvxtest::writeFile(dir.file("big.png"), std::string(5 * 1024 * 1024, 'x'));
+    const std::string pan =
+        R"({"Type":"Pan","X":50,"Y":50,"KeyStartStop":"F1","IsCrosshairEnabled":true,"ShowOnOverlay":true})";
+    setActive(cfgOf(scheme("S", false, true, pan)));
+    ScriptedPickers pickers;
+
+    const auto control = [] {
+        return static_cast<KmmControlPan*>(g_kmmEditor->cfg.selectedScheme().gameControls.at(0));
+    };
+    // The overlay's crosshair as the Pan runtime asks for it when shooting starts.
+    const auto overlayPicture = [&]() -> QQuickItem* {
+        kmmOverlayShowCrosshair(true);
+        flush();
+        if (g_kmmOverlay->crosshairItem == nullptr) return nullptr;
+        EXPECT_EQ(g_kmmOverlay->crosshairItem->property("pCrosshairImagePath").toString(),
+                  QString::fromStdString((saved / "aim.png").string()));
+        for (QQuickItem* child : g_kmmOverlay->crosshairItem->childItems())
+            if (child->inherits("QQuickImage")) return child;
+        return nullptr;
+    };
+
+    QQuickWindow* settings = openSettings("KmmEditorPan", "kmmCrosshairWindow");
+    ASSERT_NE(settings, nullptr);
+    clickOn(findItem(settings, "kmmCrosshairImageButton"));
+    pickers.pick(dir.file("big.png"));
+    EXPECT_TRUE(findItem(settings, "kmmCrosshairImageError")->isVisible()) << "Image size too large";
+    EXPECT_EQ(findItem(settings, "kmmCrosshairImageName")->property("text").toString(), QStringLiteral("big.png"));
+    EXPECT_EQ(control()->property("crosshairImage").toString(), QString());
+    EXPECT_FALSE(fs::exists(staging / "big.png"));
+
+    clickOn(findItem(settings, "kmmCrosshairImageButton"));
+    pickers.pick(dir.file("first/aim.png"));
+    EXPECT_FALSE(findItem(settings, "kmmCrosshairImageError")->isVisible());
+    EXPECT_TRUE(fs::exists(staging / "aim.png")) << "staged until the save";
+    EXPECT_EQ(control()->property("crosshairImage").toString(), QStringLiteral("aim.png"));
+    EXPECT_EQ(control()->property("crosshairType").toString(), QStringLiteral("Custom"));
+    EXPECT_EQ(findItem(settings, "kmmCrosshairPreview")->property("status").toInt(), 1) << "the preview shows it";
+
+    clickOn(findItem(editor, "kmmEditorSaveButton"));
+    flush();
+    EXPECT_TRUE(fs::exists(saved / "aim.png"));
+    EXPECT_FALSE(fs::exists(staging));
+    ASSERT_EQ(g_stats.size(), 1u);
+    EXPECT_EQ(g_stats[0].event, "crosshair_type_changed");
+    EXPECT_EQ(g_stats[0].arg1, "Custom");
+    clickOn(findItem(editor, "kmmEditorCloseButton"));
+    QQuickItem* shown = overlayPicture();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->property("status").toInt(), 1);
+    EXPECT_GT(shown->implicitWidth(), shown->implicitHeight()) << "the first, wide picture";
+
+    // A new picture of the same name replaces the saved one, on the overlay too.
+    settings = openSettings("KmmEditorPan", "kmmCrosshairWindow");
+    ASSERT_NE(settings, nullptr);
+    clickOn(findItem(settings, "kmmCrosshairImageButton"));
+    pickers.pick(dir.file("second/aim.png"));
+    clickOn(findItem(editor, "kmmEditorSaveButton"));
+    flush();
+    EXPECT_EQ(QImage(QString::fromStdString((saved / "aim.png").string())).size(), QSize(32, 64));
+    clickOn(findItem(editor, "kmmEditorCloseButton"));
+    shown = overlayPicture();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LT(shown->implicitWidth(), shown->implicitHeight()) << "the second, tall picture";
+    kmmOverlayShowCrosshair(false);
+    fs::remove_all(saved);
+}
+
+// A MOBA skill's settings window: the radius types of the app's skill data, and
+// its cancel key bound on the gamepad tab through the window; the gamepad tab
+// says when no gamepad is connected.
+TEST_F(KmmEditor, MobaSkillRadiusTypeAndCancelKeyInItsWindow) {
+    g_kmm->gamepadConnected = true;
+    setActive(
+        cfgOf(scheme("S", false, true, R"({"Type":"MOBASkill","X":60,"Y":60,"KeyActivate":"Q","KeyCancel":"Space"})"),
+              R"({"Circle":[1,2],"Cone":[3]})"));
+    QQuickWindow* settings = openSettings("KmmEditorMobaSkill", "kmmMobaSkillWindow");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(g_kmmEditor->gamepadTabSelected);
+    auto* control = qobject_cast<KmmControlMOBASkill*>(settings->property("pKmmControl").value<QObject*>());
+    ASSERT_NE(control, nullptr);
+    for (const char* name : {"kmmSkillRadius_Circle", "kmmSkillRadius_Cone", "kmmSkillRadius_Default"})
+        EXPECT_NE(findItem(settings, name), nullptr) << name;
+    clickOn(findItem(settings, "kmmSkillRadius_Cone"));
+    EXPECT_EQ(control->property("selectedSkillType").toString(), QStringLiteral("Cone"));
+    EXPECT_TRUE(flag("pEnableSave"));
+    clickOn(findItem(settings, "kmmSkillRadius_Default"));
+    EXPECT_EQ(control->property("selectedSkillType").toString(), QString()) << "Default is none";
+
+    // The cancel key's field: gamepad buttons go to this window, and its key events are taken.
+    QQuickItem* field = findItem(settings, "kmmEditorKeyField");
+    ASSERT_NE(field, nullptr);
+    clickOn(field);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return field->hasActiveFocus(); }));
+    EXPECT_EQ(g_kmmEditor->focusedWindow, settings);
+    kmmCaptureKey("GamepadB", true);
+    kmmCaptureKey("GamepadB", false);
+    const auto keys = control->property("keyCancel").value<std::vector<QString>>();
+    EXPECT_EQ(keys.at(1), QStringLiteral("GamepadB"));
+    EXPECT_EQ(keys.at(0), QStringLiteral("Space")) << "keyboard kept";
+    EXPECT_TRUE(kmmEditorOnKeyEvent(settings->winId(), UI_KEY_EVENT_PRESS, 30, 0));
+    EXPECT_TRUE(kmmEditorOnKeyEvent(settings->winId(), UI_KEY_EVENT_RELEASE, 30, 0));
+    EXPECT_FALSE(kmmEditorOnKeyEvent(editor->winId(), UI_KEY_EVENT_PRESS, 30, 0));
+    EXPECT_FALSE(kmmEditorOnKeyEvent(editor->winId(), UI_KEY_EVENT_RELEASE, 30, 0));
+    clickOn(findItem(settings, "kmmMobaSkillClose"));
+    flush();
+    EXPECT_EQ(g_kmmEditor->focusedWindow, nullptr);
+
+    // The gamepad tab without a gamepad says so.
+    EXPECT_FALSE(findItem(editor, "kmmEditorNoGamepad")->isVisible());
+    g_kmm->gamepadConnected = false;
+    clickOn(findItem(editor, "kmmEditorKeyboardTab"));
+    clickOn(findItem(editor, "kmmEditorGamepadTab"));
+    EXPECT_TRUE(findItem(editor, "kmmEditorNoGamepad")->isVisible());
 }
 
 // --- Items of a scheme
@@ -542,6 +727,12 @@ TEST_F(KmmEditor, ScriptCheckAndThePointerPosition) {
     outside.screenX = 50;
     kmmEditorOnMouseEvent(UI_MOUSE_MOVE, outside, 0, rect, 1.0);
     EXPECT_FALSE(g_kmmEditor->pointerToolTip->property("visible").toBool());
+
+    // The host clipboard's text goes in at the cursor.
+    text->setProperty("text", QString());
+    kmmSetClipboardText("tap 7 8");
+    clickOn(findItem(script, "kmmScriptPasteButton"));
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("tap 7 8"));
 
     text->setProperty("text", QStringLiteral("tap 20 30\nwait 5"));
     QMetaObject::invokeMethod(script->findChild<QObject*>(QStringLiteral("kmmScriptSaveButton")), "forceActiveFocus");
@@ -912,6 +1103,45 @@ TEST_F(KmmEditorScreenshot, EditorScriptEditorAndImportWindow) {
     importWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(importWindow));
     tvxtest::expectScreenshot(grab(importWindow->geometry()), refs, "import_window", out);
+}
+
+// The aim item with its crosshair button over the picture, and its crosshair window.
+TEST_F(KmmEditorScreenshot, CrosshairWindow) {
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (kmm_editor_screenshots_xvfb)";
+    setActive(cfgOf(scheme(
+        "S", false, true,
+        R"({"Type":"Pan","X":40,"Y":50,"KeyStartStop":"F1","IsCrosshairEnabled":true,"CrosshairX":60,"CrosshairY":50,)"
+        R"("CrosshairType":"CrossDot","CrosshairColor":"#40E070","ShowOnOverlay":true})")));
+    QQuickWindow* settings = openSettings("KmmEditorPan", "kmmCrosshairWindow");
+    ASSERT_NE(settings, nullptr);
+    const QString refs = QStringLiteral(KMM_EDITOR_TEST_DIR "/screenshots");
+    const QString out = QStringLiteral(KMM_EDITOR_OUT_DIR "/screenshots");
+    tvxtest::expectScreenshot(grab(settings->geometry()), refs, "crosshair_window", out);
+    tvxtest::expectScreenshot(grab(QRect(player->x(), player->y(), player->width(), player->height())), refs,
+                              "crosshair_item", out);
+}
+
+// A MOBA skill's settings window with the app's radius types, on the gamepad tab without a gamepad.
+TEST_F(KmmEditorScreenshot, MobaSkillWindow) {
+    if (!hasDisplay()) GTEST_SKIP() << "needs a display (kmm_editor_screenshots_xvfb)";
+    setActive(cfgOf(scheme("S", false, true,
+                           R"({"Type":"MOBASkill","X":40,"Y":50,"KeyActivate":"Q","KeyCancel":"Space",)"
+                           R"("SelectedSkillType":"Cone"})"),
+                    R"({"Circle":[1,2],"Cone":[3]})"));
+    QQuickWindow* settings = openSettings("KmmEditorMobaSkill", "kmmMobaSkillWindow");
+    ASSERT_NE(settings, nullptr);
+    const QString refs = QStringLiteral(KMM_EDITOR_TEST_DIR "/screenshots");
+    const QString out = QStringLiteral(KMM_EDITOR_OUT_DIR "/screenshots");
+    tvxtest::expectScreenshot(grab(settings->geometry()), refs, "moba_skill_window", out);
+    clickOn(findItem(settings, "kmmMobaSkillClose"));
+    clickOn(findItem(editor, "kmmEditorGamepadTab"));
+    // The panel from the window's own rendering (the screen shows it only where the mask lets it).
+    QTest::qWait(300);
+    const QImage window = editor->grabWindow();
+    const double ratio = editor->devicePixelRatio();
+    tvxtest::expectScreenshot(window.copy(QRect(int((editor->width() - kKmmEditorPanelWidth) * ratio), 0,
+                                                int(kKmmEditorPanelWidth * ratio), int(editor->height() * ratio))),
+                              refs, "panel_gamepad_tab", out);
 }
 
 }  // namespace

@@ -21,8 +21,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "GuiTestSupport.h"
 #include "LogCapture.h"
@@ -483,6 +487,25 @@ TEST_F(KmmOverlay, CrosshairStatistics) {
     }
 }
 
+// The guest-call worker switches the package under the lock: the statistics wait
+// for it and report the package it set, not the one it was replacing.
+TEST_F(KmmOverlay, CrosshairStatisticsReadThePackageUnderTheLock) {
+    g_kmm->crosshairEnabled = true;
+    std::atomic<bool> held{false};
+    std::thread worker([&] {
+        std::lock_guard lock(g_kmm->lock);
+        held = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        g_kmm->activePackage = "q";
+    });
+    while (!held) std::this_thread::yield();
+    kmmSendCrosshairStats(KmmCfg(), KmmCfg(), false);
+    worker.join();
+    ASSERT_EQ(g_stats.size(), 1u);
+    EXPECT_EQ(g_stats[0].event, "crosshair_enabled");
+    EXPECT_EQ(g_stats[0].package, "q");
+}
+
 // Swipes named "s0".."s<n-1>" with keys F1..; the rows of one request.
 std::vector<QString> popupRows(int n, int selected, const std::vector<int>& nameless = {}) {
     std::string swipes;
@@ -608,6 +631,127 @@ TEST_F(KmmOverlay, SensitivityOfABuiltInSchemeGoesToAUserCopy) {
     kmmPopupSetMouseSensitivity(0, 1.0);
     EXPECT_DOUBLE_EQ(pan->sensitivity, 0);
     EXPECT_DOUBLE_EQ(pan->sensitivityRatioY, 0) << "x = 0 gives ratio 0";
+}
+
+// A built-in scheme with a Pan whose popup shows X and Y, its ratio in the file's
+// text form (six decimals), and a user scheme beside it.
+KmmCfg sensitivityCfg(double x, double y) {
+    return cfgOfSchemes(schemeText("Shooter", true, true,
+                                   R"({"Type":"Pan","X":50,"Y":50,"Sensitivity":)" + std::to_string(x) +
+                                       R"(,"SensitivityRatioY":)" + std::to_string(y / x) + "}") +
+                        "," + schemeText("Other", false, false, R"({"Type":"Tap","X":10,"Y":10,"Key":"A"})"));
+}
+
+// The popup hands back Y = Sensitivity x SensitivityRatioY: whatever pair of the
+// spin boxes' steps is stored, the values shown come back as no change.
+TEST_F(KmmOverlay, UnchangedSensitivityChangesNothingForEveryStep) {
+    int checked = 0;
+    for (int i = 1; i <= 200; ++i) {
+        for (int j = 0; j <= 200; ++j) {
+            const double x = i * 0.05, y = j * 0.05;
+            {
+                std::lock_guard lock(g_kmm->lock);
+                g_kmm->activeCfg = sensitivityCfg(x, y);
+            }
+            kmmPopupStart();
+            kmmPopupSetMouseSensitivity(kmmPopupState().mouseSensitivityX, kmmPopupState().mouseSensitivityY);
+            ASSERT_FALSE(kmmPopupState().popupModified) << x << " " << y;
+            ASSERT_EQ(kmmPopupCfg().schemes.size(), 2u) << "no user copy of the built-in scheme: " << x << " " << y;
+            kmmPopupCommit();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 200 * 201);
+    // A changed value still goes to the user's copy.
+    kmmPopupStart();
+    kmmPopupSetMouseSensitivity(kmmPopupState().mouseSensitivityX, kmmPopupState().mouseSensitivityY + 0.05);
+    EXPECT_TRUE(kmmPopupState().popupModified);
+    EXPECT_EQ(kmmPopupCfg().schemes.size(), 3u);
+    kmmPopupCfg().valid = false;
+}
+
+// The real popup opened and closed by a press elsewhere, over every step of the X
+// box (and the Y box's steps in turn), then a scheme chosen in it: the key-map
+// file is not written by the opening, and no hidden user copy of the built-in
+// scheme appears.
+TEST_F(KmmOverlay, GameControlsPopupOpenedAndClosedWritesNothing) {
+    fs::create_directories(kmmCfgDir());
+    const fs::path user = kmmUserCfgPath("p");
+    fs::remove(user);
+    const auto setActive = [](double x, double y) {
+        std::lock_guard lock(g_kmm->lock);
+        g_kmm->activeCfg = sensitivityCfg(x, y);
+    };
+    const auto openPopup = [] {
+        QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrGameControlsPopup.qml")));
+        auto* popup = qobject_cast<QQuickWindow*>(
+            component.createWithInitialProperties({{"transientParent", QVariant::fromValue(player)}}));
+        EXPECT_NE(popup, nullptr) << component.errorString().toStdString();
+        if (popup != nullptr) {
+            QMetaObject::invokeMethod(popup, "fOpen", Q_ARG(QVariant, 200), Q_ARG(QVariant, 150));
+            popup->requestActivate();
+        }
+        return popup;
+    };
+    for (int i = 1; i <= 200; ++i) {
+        const double x = i * 0.05, y = ((i * 37) % 201) * 0.05;
+        setActive(x, y);
+        QPointer<QQuickWindow> popup = openPopup();
+        ASSERT_FALSE(popup.isNull());
+        ASSERT_TRUE(popup->findChild<QQuickItem*>("sensitivityX")->isVisible());
+        QTest::mouseClick(player, Qt::LeftButton, {}, QPoint(20, 20));  // a press elsewhere closes it
+        flush();
+        ASSERT_TRUE(popup.isNull() || !popup->isVisible()) << x;
+        ASSERT_FALSE(fs::exists(user)) << x << " " << y;
+        ASSERT_EQ(kmmCopyActiveCfg().schemes.size(), 2u) << x << " " << y;
+    }
+
+    // Choosing the other scheme saves the choice, and only the choice.
+    setActive(0.8, 0.7);
+    QPointer<QQuickWindow> popup = openPopup();
+    ASSERT_FALSE(popup.isNull());
+    // Repeater rows are items of the column, not QObject children of the window.
+    const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* at) -> QQuickItem* {
+        if (at->objectName() == "scheme_Other") return at;
+        for (QQuickItem* c : at->childItems())
+            if (QQuickItem* hit = find(c)) return hit;
+        return nullptr;
+    };
+    QQuickItem* other = find(popup->contentItem());
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    QTest::qWait(50);
+    QTest::mouseClick(popup, Qt::LeftButton, {}, other->mapToScene(QPointF(10, 10)).toPoint());
+    flush();
+    const KmmCfg active = kmmCopyActiveCfg();
+    ASSERT_EQ(active.schemes.size(), 2u) << "no hidden copy of Shooter";
+    EXPECT_TRUE(active.schemes[0].builtIn);
+    EXPECT_EQ(active.selectedScheme().name, "Other");
+    ASSERT_TRUE(fs::exists(user));
+    EXPECT_EQ(KmmCfg("p", xjsonReadFromFile(user.string())).schemes.size(), 2u);
+    // Back on Shooter with a changed X: the user's copy holds it, the built-in scheme keeps its own.
+    QMetaObject::invokeMethod(popup, "fClose");
+    flush();
+    {
+        std::lock_guard lock(g_kmm->lock);
+        g_kmm->activeCfg.selectScheme("Shooter");
+    }
+    popup = openPopup();
+    ASSERT_FALSE(popup.isNull());
+    auto* box = popup->findChild<QQuickItem*>("sensitivityX");
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(popup, Qt::LeftButton, {},
+                      box->mapToScene(QPointF(box->width() - 6, box->height() / 2)).toPoint());
+    QMetaObject::invokeMethod(popup, "fClose");
+    flush();
+    const KmmCfg edited = kmmCopyActiveCfg();
+    ASSERT_EQ(edited.schemes.size(), 3u);
+    EXPECT_EQ(edited.selectedScheme().name, "Shooter");
+    EXPECT_FALSE(edited.selectedScheme().builtIn);
+    EXPECT_DOUBLE_EQ(static_cast<ImapControlPan*>(edited.selectedScheme().gameControls[0]->imapControl())->sensitivity,
+                     0.85);
+    EXPECT_DOUBLE_EQ(static_cast<ImapControlPan*>(edited.schemes[0].gameControls[0]->imapControl())->sensitivity, 0.8);
+    fs::remove(user);
 }
 
 TEST_F(KmmOverlay, BackendWritesNotifyEveryTime) {

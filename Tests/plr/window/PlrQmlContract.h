@@ -195,6 +195,7 @@ inline const std::vector<Row>& rows() {
         {"qrc:/KmmEditorSwipe.qml", "fLoadControlProp", 1, Owner::Editor},
         {"qrc:/KmmEditorSwipe.qml", "fAssignGamepadKey", 1, Owner::Editor},
         {"qrc:/KmmEditorPan.qml", "fShowCrosshairPopup", 0, Owner::Editor},
+        {"qrc:/KmmEditorMobaSkillWindow.qml", "fAssignGamepadKey", 1, Owner::Editor},
         {"qrc:/KmmEditorScriptWindow.qml", "fScriptValidated", 1, Owner::Editor},
         {"qrc:/KmmEditorScriptWindow.qml", "fDeactiveScripCommandArea", 0, Owner::Editor},
         {"qrc:/KmmEditorScriptWindow.qml", "fCopyPointerLocation", 1, Owner::Editor},

@@ -32,6 +32,7 @@
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
+#include "ScriptedFilePicker.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "conf/Conf.h"
@@ -64,39 +65,7 @@ namespace {
 using Calls = std::vector<std::string>;
 using plrcontract::Owner;
 
-// The native file picker as the tests script it: what it was told, the pick it answers.
-class ScriptedFilePicker : public QPlatformFileDialogHelper {
-public:
-    int shows = 0;
-    QWindow* shownParent = nullptr;
-    Qt::WindowFlags shownFlags;
-    QList<QUrl> selected;
-    void exec() override {}
-    bool show(Qt::WindowFlags flags, Qt::WindowModality, QWindow* parent) override {
-        ++shows;
-        shownFlags = flags;
-        shownParent = parent;
-        return true;
-    }
-    void hide() override {}
-    bool defaultNameFilterDisables() const override { return false; }
-    void setDirectory(const QUrl&) override {}
-    QUrl directory() const override { return {}; }
-    void selectFile(const QUrl& file) override { selected = {file}; }
-    QList<QUrl> selectedFiles() const override { return selected; }
-    void setFilter() override {}
-    void selectNameFilter(const QString&) override {}
-    QString selectedNameFilter() const override { return {}; }
-};
-
-// Scripts the pickers while it lives; `last` is the one made last.
-struct ScriptedPickers {
-    ScriptedFilePicker* last = nullptr;
-    ScriptedPickers() {
-        uiSetNativeDialogFactory([this](int) -> QPlatformDialogHelper* { return last = new ScriptedFilePicker(); });
-    }
-    ~ScriptedPickers() { uiSetNativeDialogFactory({}); }
-};
+using tvxtest::ScriptedPickers;
 
 bool onXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -499,6 +468,14 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     QVariant answer;
     ASSERT_TRUE(QMetaObject::invokeMethod(sidebar, "fGetScreenshotBtnEnabled", Q_RETURN_ARG(QVariant, answer)));
     EXPECT_FALSE(answer.toBool());
+    // The controls editor neither: its items are made once the guest has booted.
+    EXPECT_FALSE(item("controlsEditorButton")->isEnabled());
+    click(item("controlsEditorButton"));
+    QMetaObject::invokeMethod(sidebar, "fOpenControlsEditorWindow",
+                              Q_ARG(QVariant, false));  // the resolution's reopening
+    plrtest::settle();
+    EXPECT_EQ(child("controlsEditorWin"), nullptr);
+    EXPECT_EQ(sidebar->property("pControlsEditorWindow").value<QObject*>(), nullptr);
     g_plr->mainWindow->setProperty("pBooting", false);
     // The controls editor opens beside the player window (Tests/kmm/editor checks it).
     click(item("controlsEditorButton"));

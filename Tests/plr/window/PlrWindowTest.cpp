@@ -195,6 +195,25 @@ TEST_F(PlrWindowTest, ResizeRequestFromAnotherThreadIsQueued) {
     EXPECT_EQ(g_plr->mainWindow->x(), 150);
 }
 
+// An open key-map editor follows a turn of the guest and a posted geometry: it keeps
+// the size it restores in step and the panel beside the window on the screen.
+TEST_F(PlrWindowTest, RotationAndPostedResizeRelayToTheEditor) {
+    g_plr->isFullscreen = false;
+    g_plr->isMaximized = false;
+    plrSetMainWindowGeometry(100, 80, 834, 484);
+    settle();
+    plrfake::clear();
+    plrOnOrientationChanged(1, false);
+    settle();
+    EXPECT_EQ(plrfake::callsOf("kmmOnPlayerWindowResized"), std::vector<std::string>{"kmmOnPlayerWindowResized(1,1)"});
+    plrfake::clear();
+    plrOnOrientationChanged(0, false);
+    std::thread([] { plrResizeWindow(120, 90, 834, 484); }).join();
+    settle();
+    EXPECT_EQ(plrfake::callsOf("kmmOnPlayerWindowResized"),
+              (std::vector<std::string>{"kmmOnPlayerWindowResized(1,1)", "kmmOnPlayerWindowResized(1,1)"}));
+}
+
 // Processes events until `done` holds or 5 s pass.
 template <typename F>
 bool settleUntil(F done) {
