@@ -322,13 +322,6 @@ TEST_F(PlrLaunchTest, ASharedMemoryObjectIsMadeAnewZeroed) {
 
 namespace {
 
-// The player's rule context, told whether other players run.
-class ContextWithOthers : public PlrGrmContext {
-public:
-    bool others = true;
-    bool otherPlayerRunning() override { return others; }
-};
-
 std::string countRules(int count) {
     const std::string window =
         R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "Info", "dontShowOption": false, "buttons": []})";
@@ -347,7 +340,7 @@ int installRules(const std::string& requirements) {
 
 TEST_F(PlrLaunchTest, ACountRuleRefusesWhenOtherPlayersHoldEveryCount) {
     ASSERT_EQ(confSetCurrentInstance("A"), 0);
-    ContextWithOthers context;
+    PlrGrmContext context;
     grmSetContext(&context);
     ASSERT_EQ(installRules(countRules(2)), 0);
     // The first evaluation makes the semaphore with the rule's count.
@@ -363,18 +356,16 @@ TEST_F(PlrLaunchTest, ACountRuleRefusesWhenOtherPlayersHoldEveryCount) {
     EXPECT_TRUE(window->instanceCountRuleMatched);
     EXPECT_EQ(countsLeft("com.count"), 0);  // the probe gives back what it took
 
-    // Both die holding their counts: with no other player running the next
-    // evaluation makes the semaphore anew instead of refusing for good.
-    first.kill();
-    second.kill();
-    EXPECT_NE(grmEvaluateRules("com.count", "0"), nullptr);
-    context.others = false;
+    // The semaphore keeps its count whoever runs (the instance tracker need not know the two
+    // players): a count given back is free again, and a rule with another count changes nothing.
+    first.send("release");
+    ASSERT_EQ(first.waitLine("released"), "released");
     EXPECT_EQ(grmEvaluateRules("com.count", "0"), nullptr);
-    EXPECT_EQ(countsLeft("com.count"), 2);
-    // Nor does an older rule's count stay: the new limit is the one made.
+    EXPECT_EQ(countsLeft("com.count"), 1);
     ASSERT_EQ(installRules(countRules(3)), 0);
     EXPECT_EQ(grmEvaluateRules("com.count", "0"), nullptr);
-    EXPECT_EQ(countsLeft("com.count"), 3);
+    EXPECT_EQ(countsLeft("com.count"), 1);
+    second.kill();
     grmSetContext(nullptr);
 }
 
