@@ -36,6 +36,8 @@ public:
     void setBootSurveyUrl(const QString& url);
     // The streaming flow failed (plrOnLiveStreamError).
     void onLiveStreamError();
+    // The room's status says it is no longer live: the stream stops and its windows close (any thread).
+    void endFromLiveStatus();
 
 signals:
     void liveLsgConnectionReady(bool success);

@@ -128,6 +128,23 @@ void PlrLsgBackend::stopLiveLsg() {
     }).detach();
 }
 
+void PlrLsgBackend::endFromLiveStatus() {
+    if (!xplIsGuiThread()) {
+        // From the live-status listener's thread.
+        QPointer<PlrLsgBackend> self(this);
+        plrPostToGui([self] {
+            if (self) self->endFromLiveStatus();
+        });
+        return;
+    }
+    stopLiveLsg();
+    // The room is over for its viewers: its windows go, and the streamer is told why.
+    invokeMain("fCloseStreamingPopups");
+    if (QQuickWindow* main = g_plr ? g_plr->mainWindow : nullptr)
+        QMetaObject::invokeMethod(main, "fShowToast",
+                                  Q_ARG(QVariant, QCoreApplication::translate("QObject", "Your GameRoom has ended")));
+}
+
 void PlrLsgBackend::startLiveLsgEventListening() {
     XPL_ASSERT_GUI_THREAD();
     lsgAttachEventListener();
