@@ -369,6 +369,31 @@ TEST_F(PlrLaunchTest, ACountRuleRefusesWhenOtherPlayersHoldEveryCount) {
     grmSetContext(nullptr);
 }
 
+// "Conf" keys the store would refuse (its getters end the process for them) leave their rule out,
+// with the player's own context and configuration store.
+TEST_F(PlrLaunchTest, ConfOperandsWithKeysTheStoreRefusesAreLeftOut) {
+    ASSERT_EQ(confSetCurrentInstance("A"), 0);
+    PlrGrmContext context;
+    grmSetContext(&context);
+    const std::string window =
+        R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "Info", "dontShowOption": false, "buttons": []})";
+    std::string sets;
+    int n = 0;
+    for (const char* key : {"tvx.instance.{instance}.locale", "foo.locale", "tvx.first_app_launched"}) {
+        sets += std::string(sets.empty() ? "" : ",") + R"({"description": "d", "ruleId": "r)" + std::to_string(++n) +
+                R"(", "rules": [{"expressions": [{"contextJson": "\")" + key +
+                R"(\"", "leftOperand": "Conf", "rightOperand": "x", "operator": "NotEqual"}]}], "messageWindow": )" +
+                window + "}";
+    }
+    log_->clear();
+    ASSERT_EQ(installRules(R"([{"pkgName": "com.conf", "RuleSets": [)" + sets + "]}]"), 0);
+    EXPECT_EQ(grmEvaluateRules("com.conf", "0"), nullptr);
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_GRM, "Undefined expression type in Conf for GRM tvx.instance.A.locale"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_GRM, "Undefined expression type in Conf for GRM foo.locale"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_GRM, "Undefined expression type in Conf for GRM tvx.first_app_launched"));
+    grmSetContext(nullptr);
+}
+
 TEST_F(PlrLaunchTest, ThePlayersContextReadsTheRegistryAndKeyMapFiles) {
     const std::pair<const char*, const char*> keys[] = {
         {"Tarvix_vrd", "5.1"}, {"TarvixGP", "1"},    {"TarvixInstaller_x", "1"}, {"Tarvix", "4"},

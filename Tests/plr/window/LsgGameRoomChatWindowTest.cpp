@@ -84,7 +84,8 @@ TEST(GameRoomChatFromViewers, ALineOpensTheWindowAndViewersCount) {
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return chat->property("pViewerCount").toInt() == 1; }));
     plrGameRoomViewerPublish("removed", "Robin");
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return chat->property("pViewerCount").toInt() == 0; }));
-    QMetaObject::invokeMethod(g_plr->qmlRoot, "fCloseAllChildWindows");
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fCloseStreamingPopups");
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("lsgGameRoomChatWindow")));
 }
 
 }  // namespace
