@@ -1,14 +1,17 @@
 // The screen recorder's hot paths beside their floors: the frame intake against a
 // memcpy of the frame, the writer into a drained pipe against bare write() of the
 // same frames (each round one of each, in the same loop), a 720p30 recording into ffmpeg (queue depth and memory
-// growth), and a moment build against the same ffmpeg runs started bare. With --benchmark_min_time below 0.1 (the smoke
+// growth), a moment build against the same ffmpeg runs started bare, and the GUI thread's longest block while a
+// moment is built off it against the same build on it. With --benchmark_min_time below 0.1 (the smoke
 // run) the recording lasts 2 s and the moment 3 s of 1 s segments, else 60 s and 30 s of 10 s segments.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -310,6 +313,65 @@ void BM_MomentBuild(benchmark::State& state) {
     }
 }
 
+// The GUI thread's longest block while a moment is built: the pass on a thread of its own (as the
+// segment watcher runs it) beside the same pass on the GUI thread (the floor), one of each per round.
+// The GUI thread turns a 1 ms timer meanwhile; the longest gap between its ticks is its block.
+double guiBlockMs(PlrScreenRecord& r, bool offGui) {
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(1);
+    auto last = std::chrono::steady_clock::now();
+    double longest = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    std::thread worker;
+    QTimer::singleShot(5, [&] {
+        if (offGui) {
+            worker = std::thread([&] {
+                r.handleFileChanged(QStringLiteral("x"));
+                QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+            });
+        } else {
+            r.handleFileChanged(QStringLiteral("x"));
+            QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+        }
+    });
+    tick.start();
+    loop.exec();
+    if (worker.joinable()) worker.join();
+    return longest;
+}
+
+void BM_MomentBuildGuiBlock(benchmark::State& state) {
+    Segments& s = segments();
+    setFolders("Tarvix-Block");
+    std::vector<double> off, on;
+    for (auto _ : state) {
+        for (bool offGui : {true, false}) {
+            PlrScreenRecord r;
+            PlrScreenRecordConfig c;
+            c.momentLength = s.moment;
+            c.segmentLength = s.segment;
+            c.presetIndex = 1;
+            r.init(c);
+            QDir(r.recordingsFolder()).removeRecursively();
+            copyTo(s.files, r.segmentsFolder());
+            QDir().mkpath(r.momentsFolder());
+            r.setMomentList({s.base, s.base.addSecs(s.moment + s.segment / 2)});
+            (offGui ? off : on).push_back(guiBlockMs(r, offGui));
+        }
+    }
+    std::sort(off.begin(), off.end());
+    std::sort(on.begin(), on.end());
+    state.counters["gui_block_ms"] = off[off.size() / 2];
+    state.counters["gui_block_max_ms"] = off.back();
+    state.counters["floor_on_gui_ms"] = on[on.size() / 2];
+    state.counters["ratio"] = off[off.size() / 2] / std::max(on[on.size() / 2], 1e-3);
+}
+
 // The runs a moment build makes, started bare: the copies, the join, the cut, the thumbnail.
 void BM_MomentBuildFloor(benchmark::State& state) {
     Segments& s = segments();
@@ -344,6 +406,7 @@ BENCHMARK(BM_Writer)->UseManualTime()->Iterations(400);
 BENCHMARK(BM_Record720p30)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MomentBuildFloor)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MomentBuild)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MomentBuildGuiBlock)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <random>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "firebase/FirebaseSim.h"
@@ -170,6 +174,81 @@ struct Sim {
 Sim& theSim() {
     static Sim* s = new Sim;  // lives for the process, like its thread
     return *s;
+}
+
+// --- A viewer played from a script (TVX_FIREBASE_VIEWER): the local cloud's people watching.
+// Each line: milliseconds after the listeners were attached, "set" or "remove", the document's
+// path, then the fields as name=value, all separated by tabs; "a.b=v" is field b of map a;
+// a value "@now" is the time then, "#n" the integer n, "?true" and "?false" booleans, any other
+// text a string. Lines starting with "#" are comments.
+
+fs::FieldValue scriptValue(const std::string& text) {
+    if (text == "@now") return fs::FieldValue::Timestamp(fs::Timestamp::Now());
+    if (text == "?true" || text == "?false") return fs::FieldValue::Boolean(text == "?true");
+    if (text.size() > 1 && text[0] == '#') return fs::FieldValue::Integer(std::strtoll(text.c_str() + 1, nullptr, 10));
+    return fs::FieldValue::String(text);
+}
+
+struct ViewerStep {
+    long afterMs = 0;
+    bool remove = false;
+    std::string path;
+    std::vector<std::string> fields;  // name=value
+};
+
+std::vector<ViewerStep> readViewerScript(const char* file) {
+    std::vector<ViewerStep> steps;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> parts;
+        std::stringstream split(line);
+        for (std::string part; std::getline(split, part, '\t');) parts.push_back(part);
+        if (parts.size() < 3 || (parts[1] != "set" && parts[1] != "remove")) continue;
+        ViewerStep step{std::strtol(parts[0].c_str(), nullptr, 10), parts[1] == "remove", parts[2], {}};
+        step.fields.assign(parts.begin() + 3, parts.end());
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+fs::MapFieldValue stepData(const ViewerStep& step) {
+    fs::MapFieldValue data;
+    std::map<std::string, fs::MapFieldValue> maps;
+    for (const std::string& field : step.fields) {
+        const size_t eq = field.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string name = field.substr(0, eq);
+        const fs::FieldValue value = scriptValue(field.substr(eq + 1));
+        if (const size_t dot = name.find('.'); dot != std::string::npos)
+            maps[name.substr(0, dot)][name.substr(dot + 1)] = value;
+        else
+            data[name] = value;
+    }
+    for (auto& [name, map] : maps) data[name] = fs::FieldValue::Map(std::move(map));
+    return data;
+}
+
+// Started by the streamer's first message of the project: the chat window is open by then.
+void playViewer(const std::string& project) {
+    const char* file = std::getenv("TVX_FIREBASE_VIEWER");
+    if (file == nullptr || *file == '\0') return;
+    static std::mutex mutex;
+    static std::set<std::string> played;
+    {
+        std::lock_guard lock(mutex);
+        if (!played.insert(project).second) return;
+    }
+    std::thread([project, steps = readViewerScript(file)] {
+        const auto start = std::chrono::steady_clock::now();
+        for (const ViewerStep& step : steps) {
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(step.afterMs));
+            if (step.remove)
+                sim::removeDocument(project, step.path);
+            else
+                sim::setDocument(project, step.path, stepData(step));
+        }
+    }).detach();
 }
 
 std::string newId() {
@@ -343,6 +422,7 @@ Future<fs::DocumentReference> fs::CollectionReference::Add(const MapFieldValue& 
         s.projects[project_][path] = data;
         state->value = DocumentReference(project_, path);
         s.notify(project_, path, DocumentChange::Type::kAdded, true, data);
+        playViewer(project_);
     }
     s.post(nullptr, [state, error, message] { state->complete(error, message); });
     return Future<DocumentReference>(state);

@@ -163,7 +163,8 @@ const Decl kGlobalProps[] = {
     {"tarvix_eb_url", S, "", kSent},
     {"version_machine_id", S, "", kSent},
     {"feature.ntp_server", S, "pool.ntp.org", kHidden},
-    {"live_stream_survey_url", S, "https://survey.tarvix.example/live-stream", kHidden},
+    // Empty: the boot-time data names the survey page; a value here replaces it.
+    {"live_stream_survey_url", S, "", kHidden},
     // The support chat link the cloud does not replace: its host and the support account.
     {"support_chat_host", S, "wpa.qq.com", kHidden},
     {"support_chat_uin", S, "800012345", kHidden},

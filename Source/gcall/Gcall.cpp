@@ -1,9 +1,16 @@
 #include "gcall/Gcall.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "vmsg/Vmsg.h"
 #include "xpl/Xpl.h"
@@ -33,7 +40,71 @@ GcallGlobal& g_gcall = *new GcallGlobal;
 thread_local int t_waitBoundMs = 0;
 thread_local bool t_boundRanOut = false;
 
+// The GUI thread never waits for the guest's buffer: its messages are encoded at
+// once and sent by this thread, in the order they were made.
+struct GuiSender {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::vector<uint8_t>> queue;
+    bool running = false;
+    bool busy = false;
+};
+// Never freed: the thread may still wait when the process ends.
+GuiSender& g_guiSender = *new GuiSender;
+
+bool onGuiThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+void guiSenderLoop() {
+    GuiSender& s = g_guiSender;
+    std::unique_lock lock(s.mutex);
+    for (;;) {
+        s.changed.wait(lock, [&] { return !s.queue.empty(); });
+        std::vector<uint8_t> message = std::move(s.queue.front());
+        s.queue.pop_front();
+        s.busy = true;
+        lock.unlock();
+        if (uint8_t* buffer = gcallGetEncBuffer(message.size())) {
+            std::memcpy(buffer, message.data(), message.size());
+            gcallSendEncBuffer(buffer, message.size());
+        }
+        lock.lock();
+        s.busy = false;
+        s.changed.notify_all();
+    }
+}
+
+int queueFromGui(uint32_t opcode, std::span<const GmsgArg> args, size_t length) {
+    {
+        std::lock_guard lock(g_gcall.mutex);
+        if (g_gcall.gone || (g_gcall.stopping && !g_gcall.available)) {
+            XLOGW(kLog, "%s: the player is stopping or the device is gone; a message of %zu bytes is not sent",
+                  "gcallSend", length);
+            return -1;
+        }
+    }
+    std::vector<uint8_t> message(length);
+    gmsgEncode(opcode, args, message.data());
+    GuiSender& s = g_guiSender;
+    std::lock_guard lock(s.mutex);
+    s.queue.push_back(std::move(message));
+    if (!s.running) {
+        std::thread(guiSenderLoop).detach();
+        s.running = true;
+    }
+    s.changed.notify_all();
+    return 0;
+}
+
 }  // namespace
+
+bool gcallGuiSendsFlushed(int timeoutMs) {
+    GuiSender& s = g_guiSender;
+    std::unique_lock lock(s.mutex);
+    return s.changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return s.queue.empty() && !s.busy; });
+}
 
 const char* gcallCommonCommandName(int code) {
     switch (code) {
@@ -144,6 +215,7 @@ int gcallSend(uint32_t opcode, std::span<const GmsgArg> args) {
               static_cast<unsigned long long>(length), GCALL_MESSAGE_MAX);
         return -1;
     }
+    if (onGuiThread()) return queueFromGui(opcode, args, static_cast<size_t>(length));
     uint8_t* buffer = gcallGetEncBuffer(static_cast<size_t>(length));
     if (buffer == nullptr) return -1;
     gmsgEncode(opcode, args, buffer);

@@ -1,7 +1,8 @@
 // The host-to-guest call service "gcal". The guest's agent keeps one read
 // request pending; each call takes that request's response buffer, writes its
 // message there and completes the request. Callers block until the guest has
-// posted a buffer, until the player stops or until the device is released; at
+// posted a buffer, until the player stops or until the device is released (the
+// GUI thread never does: its calls go out on a sender thread of the module); at
 // most one message is in flight per posted read.
 #pragma once
 
@@ -51,8 +52,12 @@ uint8_t* gcallGetEncBuffer(size_t length);
 // guest its size.
 void gcallSendEncBuffer(void* buffer, size_t length);
 // Takes a buffer, writes the message and hands it over: 0, or -1 (logged) when
-// it was not sent.
+// it was not sent. On the GUI thread the message is encoded and queued for the
+// module's own sender thread, which waits for the guest in its place (0 once
+// queued; -1 when it is over the size, the player stops or the device is gone).
 int gcallSend(uint32_t opcode, std::span<const GmsgArg> args);
+// Whether every message queued from the GUI thread has been sent or given up, within the time.
+bool gcallGuiSendsFlushed(int timeoutMs);
 
 // The 43 calls. Strings go out up to their first NUL.
 void gcallSetDeviceProfileRpc(const std::string& pcode, const std::string& caSelector);

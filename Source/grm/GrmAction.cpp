@@ -248,8 +248,17 @@ void editConf(const GrmAction& action, Walk& walk) {
         name = rest;
         key = param;
     }
+    const ConfPropType type = confGetPropType(name, perInstance);
+    if (type == CONF_PROP_NONE) return;
+    // The key comes from the cloud: the store's setters end the process for a key they
+    // refuse (a global name under "instance", a key outside "tvx.", a deprecated one).
+    if (!confValidateProp(key, type, false)) {
+        GRM_ACTION_E("Could not set conf value : %s to %s for ruleId : %s", param.c_str(), value.c_str(),
+                     walk.ruleId.c_str());
+        return;
+    }
     int rc = -1;
-    switch (confGetPropType(name, perInstance)) {
+    switch (type) {
         case CONF_PROP_I32:
         case CONF_PROP_I64: {
             int number = 0;
@@ -258,8 +267,7 @@ void editConf(const GrmAction& action, Walk& walk) {
                              walk.ruleId.c_str());
                 return;
             }
-            rc =
-                confGetPropType(name, perInstance) == CONF_PROP_I32 ? confSetI32(key, number) : confSetI64(key, number);
+            rc = type == CONF_PROP_I32 ? confSetI32(key, number) : confSetI64(key, number);
             break;
         }
         case CONF_PROP_LIST: rc = confSetListString(key, value); break;

@@ -40,11 +40,9 @@ public:
     virtual std::vector<std::string> softwareSubkeys() = 0;
     virtual std::string softwareString(const std::string& subkey, const std::string& name) = 0;
 
-    // Whether the player of another instance runs.
-    virtual bool otherPlayerRunning() = 0;
     // Whether the launch semaphore `name` has a free count (made with `count`
-    // when missing; made anew with it when `recreate`). Leaves the counts as found.
-    virtual bool packageSemaphoreFree(const std::string& name, int count, bool recreate) = 0;
+    // when missing; an existing one keeps its own). Leaves the counts as found.
+    virtual bool packageSemaphoreFree(const std::string& name, int count) = 0;
 
     virtual std::string productVersion() = 0;  // four parts
     // The rule engine's instance and its image's guest OS name.

@@ -271,9 +271,9 @@ bool GrmOperandAppRunningCountAcrossInstances::get() const {
     GrmContext& ctx = grmGetContext();
     const std::string name = "plr_" + package_ + "_launch";
     XLOGFI(kLogModule, "Acquiring package semaphore: {}, count: {}", name, count_);
-    // With no other player running no count can be held: a semaphore left by a
-    // player that died, or made with an older rule's count, is made anew.
-    if (ctx.packageSemaphoreFree(name, count_, !ctx.otherPlayerRunning())) return true;
+    // An existing semaphore keeps its count: another player may hold counts of it (the first
+    // player's start clears those a dead player left).
+    if (ctx.packageSemaphoreFree(name, count_)) return true;
     XLOGFW(kLogModule, "Count exceeded to acquire package semaphore: {}, count: {}", name, count_);
     return false;
 }

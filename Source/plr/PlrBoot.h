@@ -40,3 +40,5 @@ void plrHandleAppPackageCustomInfo(int error, const QByteArray& body);
 void plrLumioApplyBootData(const std::string& plainText);
 // GUI thread: the packages allowed for live streaming.
 void plrLsgUpdateStreamingSupportedPackages(const QStringList& packages);
+// The live stream's survey page from the boot-time data (GUI thread).
+void plrLsgSetSurveyUrl(const QString& url);

@@ -26,8 +26,7 @@ public:
     std::vector<std::string> softwareSubkeys() override;
     std::string softwareString(const std::string& subkey, const std::string& name) override;
     // Whether csmGetInstanceStates lists an instance whose player runs.
-    bool otherPlayerRunning() override;
-    bool packageSemaphoreFree(const std::string& name, int count, bool recreate) override;
+    bool packageSemaphoreFree(const std::string& name, int count) override;
     std::string productVersion() override;
     // The engine's instance, else the configuration's current one.
     std::string instanceName() override;

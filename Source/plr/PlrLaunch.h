@@ -68,7 +68,7 @@ void plrReleasePackageSemaphore();
 // it is first deleted, unless this player holds a count of it, so that counts of
 // players that died and an older rule's count go. A semaphore that cannot be
 // made is logged and answers true: no limit is known.
-bool plrProbePackageSemaphore(const std::string& name, uint32_t count, bool recreate);
+bool plrProbePackageSemaphore(const std::string& name, uint32_t count);
 // The launch check (plrIsAppLaunchAllowedHcall of hcall/HcallHost.h) lives in
 // this library: the guest's call, the player IPC and the command line all ask it.
 // (Re)creates the named 4-byte object, zeroed; a failure is logged.

@@ -17,6 +17,8 @@ class PlrLsgBackend : public QObject {
     Q_PROPERTY(
         bool pIsStreamAudioMuted READ isStreamAudioMuted WRITE setStreamAudioMuted NOTIFY streamAudioMutedChanged)
     Q_PROPERTY(bool pSidebarScreenStreamActive READ sidebarScreenStreamActive NOTIFY sidebarScreenStreamActiveChanged)
+    // Whether a survey page is known: the chat window shows its Feedback link only then.
+    Q_PROPERTY(bool pLiveStreamSurveyAvailable READ liveStreamSurveyAvailable NOTIFY liveStreamSurveyChanged)
 
 public:
     explicit PlrLsgBackend(QObject* parent = nullptr);
@@ -26,16 +28,23 @@ public:
     void setStreamAudioMuted(bool muted);
     bool sidebarScreenStreamActive() const { return pSidebarScreenStreamActive; }
     QStringList streamingSupportedPackages() const { return supportedPackages; }
-    // The survey page (the setting "tvx.live_stream_survey_url") with its query.
+    // The survey page (the setting "tvx.live_stream_survey_url", else the boot-time data's) with its
+    // query; empty when neither names an http or https page.
     QUrl liveStreamSurveyUrl() const;
+    bool liveStreamSurveyAvailable() const { return !surveyPage().isEmpty(); }
+    // The boot-time data's survey page (GUI thread).
+    void setBootSurveyUrl(const QString& url);
     // The streaming flow failed (plrOnLiveStreamError).
     void onLiveStreamError();
+    // The room's status says it is no longer live: the stream stops and its windows close (any thread).
+    void endFromLiveStatus();
 
 signals:
     void liveLsgConnectionReady(bool success);
     void screenStreamingChanged();
     void streamAudioMutedChanged();
     void sidebarScreenStreamActiveChanged();
+    void liveStreamSurveyChanged();
 
 public slots:
     void startStreaming(bool start, const QString& streamerName);
@@ -59,11 +68,13 @@ public slots:
 private:
     // The start of startStreaming and startLiveLsg, on the calling thread.
     void connectStream(const QString& userName);
+    QUrl surveyPage() const;
 
     bool pIsScreenStreamingOn = false;
     bool pIsStreamAudioMuted = false;
     bool pSidebarScreenStreamActive = false;
     QStringList supportedPackages;
+    QString bootSurveyUrl_;
 };
 
 // The streaming flow failed: the "streaming_error" statistics, the streaming

@@ -155,8 +155,15 @@ signals:
     void pebcoinIntroDataChanged();
 
 private:
-    // False (the error shown, the mode back to NONE) when the recorder refuses to start.
+    // The side bar's toast for a moment that ended without a file.
+    void showMomentNotSaved();
+    // False when the recorder refuses to start (the error shown, the mode back to NONE) and when the
+    // start waits for the last recording to be finished (the mode kept; the start comes later).
     bool initAndStart(int momentLength, bool fromOrientationChange);
+    bool startFailed(bool fromOrientationChange);
+    // A start still waiting for the last recording: dropped, the mode back to NONE (false when none waits).
+    bool cancelDeferredStart();
+    void resumeDeferredStart(int momentLength, bool fromOrientationChange, int generation, bool idle);
     // The orientation restart's second half, on the GUI thread 2 s after the stop.
     void finishOrientationRestart(int session);
     void serviceSigninCompleted(const std::string& refreshToken, const std::string& token, bool showEnableMoments);
@@ -182,6 +189,8 @@ private:
     // The orientation restart: set while the recorder is stopped for it; the session changes when
     // moments are switched off, so a restart begun before that never starts a recording again.
     std::mutex restartMutex_;
+    bool deferredStart_ = false;  // GUI thread
+    int deferredStartGeneration_ = 0;
     std::atomic<bool> restartPending_{false};
     std::atomic<int> momentsSession_{0};
     // Stop reports still to come from restarts' stops (they may arrive after the restart itself).

@@ -238,6 +238,8 @@ private:
     void statusText(const QString& text, const char* image, bool loader, bool imageShown);
     void uploadFailed(const QString& filePath, bool isMoment);
     void transferDone(const QString& filePath, bool isMoment, const std::string& videoId, int error);
+    // A recording's upload once its duration is known (0: none found).
+    void uploadMeasured(const QString& filePath, int seconds);
     void startPoll(const std::string& videoId, bool isMoment, const QString& filePath);
     void pollOnce(std::shared_ptr<Poll> poll);
     void pollAnswered(std::shared_ptr<Poll> poll, const std::string& state);

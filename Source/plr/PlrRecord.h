@@ -17,6 +17,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -158,6 +159,12 @@ public:
     size_t freeBuffers();
     // Waits (bounded) until the writer of the last recording has ended.
     bool waitWriterDone(int timeoutMs);
+    // Whether the last recording's writer (with its final pass) or its save still runs: init and start refuse.
+    bool busy();
+    // Waits (bounded) until neither runs; never on the GUI thread.
+    bool waitIdle(int timeoutMs);
+    // Marks a save as under way before its pool thread gets to saveFull, which clears it.
+    void holdForSave() { setSaving(true); }
 
     // The program every run starts: the application folder's ffmpeg, else the one on PATH.
     static std::string ffmpegProgram();
@@ -165,6 +172,8 @@ public:
     void startWriterOnFd(int fd);
     // Wakes the writer now rather than at its next look (benchmarks of its work, not of its pace).
     void wakeWriter();
+    // The pixel blocks' allocator (tests of a failed allocation); null restores malloc.
+    void setFrameAllocator(void* (*allocate)(size_t)) { allocate_ = allocate ? allocate : &PlrScreenRecord::heap; }
     // How long each ffmpeg run may take (a mix attempt has its own limit).
     static void setRunTimeouts(int runMs, int mixMs);
 
@@ -179,6 +188,8 @@ signals:
 
 private:
     void handleMomentFile(const QDateTime& moment, const QStringList& copies);
+    // Ends every pending moment as not saved; with `encoderLost` no later moment is taken either.
+    void failPendingMoments(bool encoderLost);
     bool startFfmpegPipe(int width, int height);
     void stopFfmpegPipe();
     void startWriter();
@@ -186,6 +197,8 @@ private:
     void intake(const void* pixels, uint32_t size, int64_t clockNs, int32_t repeat, int32_t receivedTotal);
     void releaseFramesLocked();
     void setReadback(bool on, int width, int height);
+    static void* heap(size_t size) { return std::malloc(size); }
+    void setSaving(bool on);
 
     QString storeFolder_;
     int32_t momentLength_ = 30;
@@ -218,8 +231,12 @@ private:
     mutable std::mutex appMutex_;
     int32_t largestNativeSide_ = 1600;
     bool singleFilterChain_ = true;
-    // Passes never overlap: the watcher's (GUI thread) and the final one (writer).
+    // Passes never overlap: the watcher's (its own thread) and the final one (writer).
     std::mutex passMutex_;
+    // The moment lists and whether the writes into ffmpeg failed: held briefly, never across a pass,
+    // so that marking a moment never waits for ffmpeg.
+    std::mutex momentsMutex_;
+    bool encoderLost_ = false;
     std::mutex writerMutex_;
     std::condition_variable writerCv_;
     bool writerRunning_ = false;
@@ -227,8 +244,9 @@ private:
     int readbackWidth_ = 0, readbackHeight_ = 0;
     PlrFrameClock frameClock_;  // under queueMutex_
     std::atomic<bool> sizeMismatchLogged_{false};
-    std::atomic<bool> saving_{false};
+    bool saving_ = false;                   // under writerMutex_
     std::atomic<uint64_t> allocations_{0};  // saveFull reads the Temp folder that start empties
+    std::atomic<void* (*)(size_t)> allocate_{&PlrScreenRecord::heap};
 };
 
 // Each on the player's recorder (created on the GUI thread by its owner).

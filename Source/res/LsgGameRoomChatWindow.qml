@@ -145,6 +145,7 @@ PlrStreamWindow {
         spacing: 8
         Text {
             objectName: "feedbackLink"
+            visible: window.fLsg() ? window.fLsg().pLiveStreamSurveyAvailable : false
             text: qsTr("Feedback")
             font.family: "Rubik"; font.pixelSize: 13; font.underline: true
             color: UiTheme.colors.accentNormal

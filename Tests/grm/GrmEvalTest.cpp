@@ -124,11 +124,7 @@ TEST_F(GrmEvalTest, TheCountRuleMarksItsWindowAndItsPackage) {
     // The stored window is never written: a later match of the other rule set is clean.
     ctx.freeCounts["plr_p_launch"] = 1;
     EXPECT_FALSE(grmEvaluateRules("p", "0")->instanceCountRuleMatched);
-    // With no other player the semaphore is made anew with the rule's count.
-    ctx.otherRunning = false;
-    grmEvaluateRules("p", "0");
-    EXPECT_EQ(ctx.semaphoreCalls.back(), "plr_p_launch 2 recreate");
-    EXPECT_EQ(ctx.semaphoreCalls.front(), "plr_p_launch 2");
+    EXPECT_EQ(ctx.semaphoreCalls.back(), "plr_p_launch 2");
 }
 
 TEST_F(GrmEvalTest, AReturnedWindowOutlivesTheNextUpdateAndTranslationsFallBack) {

@@ -28,8 +28,7 @@ public:
     int cores = 8;
     std::vector<std::string> subkeys;
     std::map<std::string, std::string> versions;  // sub-key -> "Version"
-    bool otherRunning = true;
-    std::map<std::string, int> freeCounts;  // semaphore -> counts left (missing: count)
+    std::map<std::string, int> freeCounts;        // semaphore -> counts left (missing: count)
     std::vector<std::string> semaphoreCalls;
     std::string version = "2.3.40.5";
     std::string instance = "Pie64";
@@ -72,10 +71,9 @@ public:
     std::string softwareString(const std::string& subkey, const std::string& name) override {
         return name == "Version" ? get(versions, subkey) : std::string();
     }
-    bool otherPlayerRunning() override { return otherRunning; }
-    bool packageSemaphoreFree(const std::string& name, int count, bool recreate) override {
+    bool packageSemaphoreFree(const std::string& name, int count) override {
         std::lock_guard lock(mutex);
-        semaphoreCalls.push_back(name + " " + std::to_string(count) + (recreate ? " recreate" : ""));
+        semaphoreCalls.push_back(name + " " + std::to_string(count));
         auto it = freeCounts.find(name);
         return it == freeCounts.end() ? count > 0 : it->second > 0;
     }

@@ -254,7 +254,14 @@ void applySplitScreenAds(const boost::json::value& reply) {
 void applyLiveStream(const boost::json::value& reply) {
     if (!reply.is_object()) return;
     const boost::json::value* section = reply.get_object().if_contains("live_stream_config");
-    if (!section || !section->is_object() || !section->get_object().contains("supported_packages")) return;
+    if (!section || !section->is_object()) return;
+    if (const boost::json::value* survey = section->get_object().if_contains("survey_url")) {
+        if (!survey->is_string()) throw std::invalid_argument("not a string");
+        const boost::json::string& s = survey->get_string();
+        const QString url = QString::fromUtf8(s.data(), qsizetype(s.size()));
+        plrPostToGui([url] { plrLsgSetSurveyUrl(url); });
+    }
+    if (!section->get_object().contains("supported_packages")) return;
     QStringList packages;
     for (const boost::json::value& element : asArray(section->get_object().at("supported_packages"))) {
         if (!element.is_string()) throw std::invalid_argument("not a string");

@@ -112,22 +112,34 @@ void MediaGalleryBackend::statusText(const QString& text, const char* image, boo
 void MediaGalleryBackend::uploadMoments(const QString& filePath, bool isMoment) {
     XLOGI(kLogModule, "uploading moments");
     if (!service()) return;
-    if (!isMoment) {
-        const int seconds = recorder()->getVideoDuration(filePath);
-        if (seconds > 0) {
-            const int limit = plrMediaGlobal().maxUploadSeconds;
-            XLOGFI(kLogModule, "max seconds: {}", limit);
-            if (seconds > limit) {
-                statusText(QCoreApplication::translate(
-                               "QObject",
-                               "Video upload failed: The uploaded video exceeds the %1-minute maximum duration limit.")
-                               .arg(limit / 60),
-                           "ErrorSmall", false, true);
-                return;
-            }
-        }
+    if (isMoment) {
+        uploadLumioMoment(u8(filePath), isMoment, true);
+        return;
     }
-    uploadLumioMoment(u8(filePath), isMoment, true);
+    // The duration probe runs ffmpeg: on a pool thread, the verdict back on the GUI thread.
+    PlrScreenRecord* rec = recorder();
+    QPointer<MediaGalleryBackend> self(this);
+    QThreadPool::globalInstance()->start([self, rec, filePath] {
+        const int seconds = rec->getVideoDuration(filePath);
+        plrPostToGui([self, filePath, seconds] {
+            if (self) self->uploadMeasured(filePath, seconds);
+        });
+    });
+}
+
+void MediaGalleryBackend::uploadMeasured(const QString& filePath, int seconds) {
+    XPL_ASSERT_GUI_THREAD();
+    const int limit = plrMediaGlobal().maxUploadSeconds;
+    if (seconds > 0) XLOGFI(kLogModule, "max seconds: {}", limit);
+    if (seconds > 0 && seconds > limit) {
+        statusText(
+            QCoreApplication::translate(
+                "QObject", "Video upload failed: The uploaded video exceeds the %1-minute maximum duration limit.")
+                .arg(limit / 60),
+            "ErrorSmall", false, true);
+        return;
+    }
+    uploadLumioMoment(u8(filePath), false, true);
 }
 
 void MediaGalleryBackend::uploadLumioMoment(const std::string& filePath, bool isMoment, bool signInOnFailure) {
@@ -136,7 +148,12 @@ void MediaGalleryBackend::uploadLumioMoment(const std::string& filePath, bool is
         return;
     }
     LumioCommunication* comm = service();
-    if (!comm) return;
+    if (!comm) {
+        // Offline (no cloud-gaming client): the moment stays saved locally, and the side bar says so.
+        XLOGW(kLogModule, "%s: no cloud-gaming client, %s is not uploaded", __func__, filePath.c_str());
+        if (isMoment) toggleMediaLoaderState(false);
+        return;
+    }
     const auto [package, appName] = recorder()->getAppInfo();
     const QString path = QString::fromStdString(filePath);
     model_->setPublishing(path, true);
@@ -410,19 +427,23 @@ void MediaGalleryBackend::signOutLumioAccount() {
         if (name != self) instances.push_back(name);
     instances.push_back(self);
     PlrScreenRecord* rec = recorder();
-    for (const std::string& name : instances) {
-        if (name != self) {
-            IpcClient client;
-            if (client.ipcClientInit(utlGetObjectName("plr_" + name)) == 0)
-                plrOnLumioAccountSignedOutRpc(&client);
-            else
-                XLOGFW(kLogModule, "{}: the player of {} cannot be reached", __func__, name);
+    std::vector<std::pair<std::string, QString>> folders;
+    for (const std::string& name : instances) folders.emplace_back(name, instanceRecordingsFolder(name));
+    // One ffmpeg run per video of every instance: on a pool thread, the window goes on answering.
+    QThreadPool::globalInstance()->start([self, rec, folders] {
+        for (const auto& [name, recordings] : folders) {
+            if (name != self) {
+                IpcClient client;
+                if (client.ipcClientInit(utlGetObjectName("plr_" + name)) == 0)
+                    plrOnLumioAccountSignedOutRpc(&client);
+                else
+                    XLOGFW(kLogModule, "{}: the player of {} cannot be reached", "signOutLumioAccount", name);
+            }
+            XLOGFI(kLogModule, "Clearing video metadata for instance : {}", name);
+            retagFolder(rec, recordings, "{\"mode\":\"fullRecording\"}");
+            retagFolder(rec, recordings + "/Moments", "");
         }
-        XLOGFI(kLogModule, "Clearing video metadata for instance : {}", name);
-        const QString recordings = instanceRecordingsFolder(name);
-        retagFolder(rec, recordings, "{\"mode\":\"fullRecording\"}");
-        retagFolder(rec, recordings + "/Moments", "");
-    }
+    });
 }
 
 void plrUpdateMediaGalleryOnSignOut() {

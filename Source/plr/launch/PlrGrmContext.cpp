@@ -6,7 +6,6 @@
 
 #include "appc/Appc.h"
 #include "conf/Conf.h"
-#include "csm/Csm.h"
 #include "gr/Gr.h"
 #include "grm/GrmHost.h"
 #include "grm/GrmInt.h"
@@ -65,14 +64,8 @@ std::string PlrGrmContext::softwareString(const std::string& subkey, const std::
     return xregGetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\" + subkey, name, "");
 }
 
-bool PlrGrmContext::otherPlayerRunning() {
-    for (const auto& [instance, state] : csmGetInstanceStates())
-        if (state != CSM_STATE_NOT_RUNNING) return true;
-    return false;
-}
-
-bool PlrGrmContext::packageSemaphoreFree(const std::string& name, int count, bool recreate) {
-    return plrProbePackageSemaphore(name, static_cast<uint32_t>(count), recreate);
+bool PlrGrmContext::packageSemaphoreFree(const std::string& name, int count) {
+    return plrProbePackageSemaphore(name, static_cast<uint32_t>(count));
 }
 
 std::string PlrGrmContext::productVersion() { return TVX_PRODUCT_VERSION; }

@@ -79,11 +79,9 @@ void plrReleasePackageSemaphore() {
     releaseLocked();
 }
 
-bool plrProbePackageSemaphore(const std::string& name, uint32_t count, bool recreate) {
+bool plrProbePackageSemaphore(const std::string& name, uint32_t count) {
     std::lock_guard lock(semaphoreMutex());
     try {
-        const bool ownCount = g_plr->semaphoreHeld && plrPackageSemaphoreName(g_plr->semaphorePackage) == name;
-        if (recreate && !ownCount) PlrNamedSemaphore::remove(name);
         PlrNamedSemaphore semaphore(boost::interprocess::open_or_create, name, count);
         if (!semaphore.tryWait()) return false;
         semaphore.post();

@@ -57,6 +57,8 @@ void plrGameRoomChatPublish(const QString& sender, const QString& type, const QS
 }
 
 void plrGameRoomViewerPublish(const std::string& kind, const std::string& name) {
+    if ((g_plr ? g_plr->mainWindow : nullptr) == nullptr) return;
+    XLOGFD(XLOG_MODULE_PLR, "{}: {} {}", __func__, kind, name);
     invokeMainWindow(g_viewerPublish, QString::fromStdString(kind), QString::fromStdString(name));
 }
 
@@ -74,5 +76,5 @@ void plrLsgLeaveStreamingChannel() {
 }
 
 void plrLsgStopLiveLsg() {
-    if (PlrLsgBackend* backend = g_plr ? g_plr->lsgBackend : nullptr) backend->stopLiveLsg();
+    if (PlrLsgBackend* backend = g_plr ? g_plr->lsgBackend : nullptr) backend->endFromLiveStatus();
 }

@@ -33,6 +33,8 @@
 namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 constexpr uintmax_t kMinFreeBytes = 200ull * 1024 * 1024;
+// The last recording's moments and save: each mix may retry for minutes.
+constexpr int kRecorderIdleWaitMs = 20 * 60 * 1000;
 
 std::mutex g_probeMutex;
 LumioFreeSpaceProbe g_probe;
@@ -162,7 +164,55 @@ void LumioBackend::setRecordState(int mode) {
 }
 
 bool LumioBackend::initAndStart(int momentLength, bool fromOrientationChange) {
+    XPL_ASSERT_GUI_THREAD();
+    PlrScreenRecord* r = getScreenRecorder();
+    if (r->busy()) {
+        // The last run's moments or save still read the recorder's settings: this run starts once
+        // they are done, waited for off the GUI thread (ffmpeg may take minutes).
+        XLOGI(kLogModule, "%s: the last recording is still being finished, the start waits for it", __func__);
+        const int generation = ++deferredStartGeneration_;
+        deferredStart_ = true;
+        std::thread([this, r, momentLength, fromOrientationChange, generation] {
+            const bool idle = r->waitIdle(kRecorderIdleWaitMs);
+            plrPostToGui([this, momentLength, fromOrientationChange, generation, idle] {
+                resumeDeferredStart(momentLength, fromOrientationChange, generation, idle);
+            });
+        }).detach();
+        return false;  // the mode stays; the start and its announcements come with the resume
+    }
     if (plrRecordInit(settings(momentLength)) && plrRecordStart()) return true;
+    return startFailed(fromOrientationChange);
+}
+
+bool LumioBackend::cancelDeferredStart() {
+    XPL_ASSERT_GUI_THREAD();
+    if (!deferredStart_) return false;
+    deferredStart_ = false;
+    ++deferredStartGeneration_;
+    const bool moments = recordMode_ == MOMENT;
+    setRecordState(NONE);
+    if (moments) lumioInvokeQml(nullptr, "fCloseMomentsNotificationWindow");
+    lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {false});
+    return true;
+}
+
+void LumioBackend::resumeDeferredStart(int momentLength, bool fromOrientationChange, int generation, bool idle) {
+    XPL_ASSERT_GUI_THREAD();
+    if (!deferredStart_ || generation != deferredStartGeneration_) return;  // switched off meanwhile
+    deferredStart_ = false;
+    if (recordMode_ != (momentLength > 0 ? MOMENT : NORMAL)) return;
+    if (!idle) {
+        XLOGE(kLogModule, "%s: the last recording did not finish in %d ms", __func__, kRecorderIdleWaitMs);
+        startFailed(fromOrientationChange);
+        return;
+    }
+    if (momentLength > 0)
+        startMomentMode(fromOrientationChange);
+    else
+        recordScreen();
+}
+
+bool LumioBackend::startFailed(bool fromOrientationChange) {
     // Nothing started, so no stop report will ever end the mode: it ends here, and the user is told.
     // A restart's bar is still up.
     const bool restart = recordMode_ == MOMENT && fromOrientationChange;
@@ -190,6 +240,7 @@ void LumioBackend::handleMomentsToggled(bool toggledOn) {
     }
     std::lock_guard lock(restartMutex_);
     ++momentsSession_;
+    if (recordMode_ == MOMENT && cancelDeferredStart()) return;
     if (restartPending_.exchange(false) && recordMode_ == MOMENT) {
         restartStopsDue_ = 0;
         // Stopped for a restart that will not come: its stop report kept the mode, so it ends here.
@@ -233,7 +284,7 @@ void LumioBackend::startRecording(bool start) {
     XLOGI(kLogModule, "LumioBackend::startRecording : %d", start ? 1 : 0);
     if (start)
         recordScreen();
-    else
+    else if (!(recordMode_ == NORMAL && cancelDeferredStart()))
         plrRecordStop();
 }
 
@@ -258,6 +309,7 @@ void LumioBackend::addScreenMoment(bool fromShortcut) {
     if (plrRecordAddMoment() == -1) {
         momentBeingSaved_ = false;
         lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
+        showMomentNotSaved();
         return;
     }
     lumioInvokeQml("sidebar", "fShowToast", {momentText(QT_TRANSLATE_NOOP("QObject", "Processing Moment"))});
@@ -279,6 +331,7 @@ void LumioBackend::onMomentCompleted(int momentId, std::string path) {
     bool failed = false;
     if (!fileExists(path, failed)) {
         if (!failed) lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
+        showMomentNotSaved();
         return;
     }
     XLOGI(kLogModule, "[%s] %s", "onMomentCompleted",
@@ -304,6 +357,11 @@ void LumioBackend::onMomentCompleted(int momentId, std::string path) {
         else
             lumioInvokeQml("sidebar", "fToggleMediaLoaderState", {false, QString()});
     }).detach();
+}
+
+void LumioBackend::showMomentNotSaved() {
+    lumioInvokeQml("sidebar", "fShowToast",
+                   {momentText(QT_TRANSLATE_NOOP("QObject", "The moment could not be saved"))});
 }
 
 void LumioBackend::onRecordCompleted(std::string path) {
@@ -336,6 +394,8 @@ void LumioBackend::onRecordStopped() {
     XPL_ASSERT_GUI_THREAD();
     XLOGI(kLogModule, "[%s]", "onRecordStopped");
     if (recordMode_ == NORMAL) {
+        // Busy from now on, so that no start empties the Temp folder before the save has read it.
+        getScreenRecorder()->holdForSave();
         QThreadPool::globalInstance()->start([] { plrRecordSaveFull(std::string()); });
         setRecordState(NONE);
         lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {false});

@@ -80,7 +80,12 @@ int PlrScreenRecord::addMoment() {
     }
     const QDateTime t = QDateTime::currentDateTime();
     {
-        std::lock_guard<std::mutex> lock(passMutex_);
+        std::lock_guard<std::mutex> lock(momentsMutex_);
+        // ffmpeg has gone: no segment will ever hold the moment.
+        if (encoderLost_) {
+            XLOGE(kLogModule, "[%s] add moment fail because the encoder has ended.", __func__);
+            return -1;
+        }
         moments_.append(t);
     }
     XLOGI(kLogModule, "[%s] new moment:%s", __func__, stamp(t, "yyyyMMddhhmmss").constData());
@@ -97,6 +102,13 @@ int PlrScreenRecord::addMoment() {
 void PlrScreenRecord::handleFileChanged(const QString& filePath) {
     std::lock_guard<std::mutex> passLock(passMutex_);
     XLOGI(kLogModule, "[%s] filePath:%s", __func__, u8(filePath).constData());
+    // The moments as marked so far: a moment marked during the pass waits for the next one.
+    QList<QDateTime> moments, handledMoments;
+    {
+        std::lock_guard<std::mutex> lock(momentsMutex_);
+        moments = moments_;
+        handledMoments = handledMoments_;
+    }
     QDir dir(segmentsFolder_);
     if (segmentsFolder_.isEmpty() || !dir.exists()) return;
     const bool finalPass = filePath.isEmpty();
@@ -119,9 +131,9 @@ void PlrScreenRecord::handleFileChanged(const QString& filePath) {
         const QDateTime e = s.addSecs(segmentLength_);
         bool retain = false;
         int i = 0;
-        for (int m = 1; m < moments_.size(); ++m) {
-            const QDateTime t = moments_[m];
-            if (t == moments_[0] || handledMoments_.contains(t)) continue;
+        for (int m = 1; m < moments.size(); ++m) {
+            const QDateTime t = moments[m];
+            if (t == moments[0] || handledMoments.contains(t)) continue;
             const QDateTime t0 = t.addSecs(-momentLength_);
             const QByteArray name = u8(file.fileName());
             if (s <= t0 && t0 <= e) {
@@ -165,6 +177,12 @@ void PlrScreenRecord::handleFileChanged(const QString& filePath) {
             for (const QString& p : list) stillNeeded.insert(p);
             continue;
         }
+        {
+            // Claimed before it is built: a moment ended as unsaved meanwhile is not built as well.
+            std::lock_guard<std::mutex> lock(momentsMutex_);
+            if (handledMoments_.contains(t)) continue;
+            handledMoments_.append(t);
+        }
         QStringList copies;
         for (int j = 0; j < list.size(); ++j) {
             const QString& path = list[j];
@@ -180,7 +198,6 @@ void PlrScreenRecord::handleFileChanged(const QString& filePath) {
                 deletion.append(path);
         }
         handleMomentFile(t, copies);
-        handledMoments_.append(t);
     }
     if (finalPass) {
         XLOGI(kLogModule, "[%s] filePath:%s length()=0", __func__, u8(filePath).constData());
@@ -192,6 +209,26 @@ void PlrScreenRecord::handleFileChanged(const QString& filePath) {
         if (stillNeeded.count(path)) continue;
         XLOGI(kLogModule, "[%s] delete segment file: %s", __func__, u8(path).constData());
         QFile::remove(path);
+    }
+}
+
+void PlrScreenRecord::failPendingMoments(bool encoderLost) {
+    QList<QDateTime> failed;
+    {
+        std::lock_guard<std::mutex> lock(momentsMutex_);
+        if (encoderLost) encoderLost_ = true;
+        for (int m = 1; m < moments_.size(); ++m) {
+            const QDateTime t = moments_[m];
+            if (t == moments_[0] || handledMoments_.contains(t)) continue;
+            handledMoments_.append(t);
+            failed.append(t);
+        }
+    }
+    // Reported as a moment without a file, so that its owner frees the button.
+    for (const QDateTime& t : failed) {
+        XLOGE(kLogModule, "[%s] moment %s has no segment and is not saved", __func__,
+              stamp(t, "yyyyMMddhhmmss").constData());
+        emit momentCompleted(momentId(t), std::string());
     }
 }
 
@@ -238,15 +275,15 @@ void PlrScreenRecord::handleMomentFile(const QDateTime& moment, const QStringLis
 }
 
 bool PlrScreenRecord::saveFull(const std::string& path) {
+    setSaving(true);
+    struct Done {
+        PlrScreenRecord* self;
+        ~Done() { self->setSaving(false); }
+    } done{this};
     if (state_ != PlrRecordIdle) {
         XLOGE(kLogModule, "[%s] save fail because record is running.", __func__);
         return false;
     }
-    saving_ = true;
-    struct Done {
-        std::atomic<bool>& flag;
-        ~Done() { flag = false; }
-    } done{saving_};
     const QString q = path.empty() ? recordingsFolder_ + "/Recording-" +
                                          startTime_.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + ".mp4"
                                    : QString::fromStdString(path);

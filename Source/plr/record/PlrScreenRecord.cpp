@@ -106,7 +106,8 @@ PlrScreenRecord::PlrScreenRecord()
     presets_.insert(2, {960, 540, 2000, 15});
     preset_ = presets_.value(1);
     watcher_ = new FileWatcher(this);
-    connect(watcher_, &FileWatcher::fileChanged, this, &PlrScreenRecord::handleFileChanged, Qt::AutoConnection);
+    // The pass runs ffmpeg (a moment's merge, cut and mix): on the watcher's own thread, never the GUI's.
+    connect(watcher_, &FileWatcher::fileChanged, this, &PlrScreenRecord::handleFileChanged, Qt::DirectConnection);
 }
 
 PlrScreenRecord::~PlrScreenRecord() {
@@ -147,6 +148,11 @@ std::pair<std::string, std::string> PlrScreenRecord::getAppInfo() const {
 bool PlrScreenRecord::init(PlrScreenRecordConfig config) {
     if (state_ == PlrRecordRecording) {
         XLOGE(kLogModule, "[%s] init fail because record is running.", __func__);
+        return false;
+    }
+    // The last run's writer, final pass and save read its folders, lengths and metadata until they end.
+    if (busy()) {
+        XLOGE(kLogModule, "[%s] init fail because the last recording is still being written or saved.", __func__);
         return false;
     }
     if (!config.storeFolder.empty()) {
@@ -285,18 +291,35 @@ bool PlrScreenRecord::waitWriterDone(int timeoutMs) {
     return writerCv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !writerRunning_; });
 }
 
+bool PlrScreenRecord::busy() {
+    std::lock_guard<std::mutex> lock(writerMutex_);
+    return writerRunning_ || saving_;
+}
+
+bool PlrScreenRecord::waitIdle(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(writerMutex_);
+    return writerCv_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [this] { return !writerRunning_ && !saving_; });
+}
+
+void PlrScreenRecord::setSaving(bool on) {
+    std::lock_guard<std::mutex> lock(writerMutex_);
+    saving_ = on;
+    writerCv_.notify_all();
+}
+
 bool PlrScreenRecord::start() {
     if (state_ == PlrRecordRecording) {
         XLOGE(kLogModule, "[%s] start fail because record is already running.", __func__);
         return false;
     }
-    // One pipe, one queue: the previous recording's writer finishes first.
-    if (!waitWriterDone(10000) || saving_) {
+    // One pipe, one queue: the previous recording's writer finishes first (its owner waits for that).
+    if (busy()) {
         XLOGE(kLogModule, "[%s] start fail because the last recording is still being written or saved.", __func__);
         return false;
     }
     {
-        std::lock_guard<std::mutex> lock(passMutex_);
+        std::lock_guard<std::mutex> lock(momentsMutex_);
         moments_.clear();
         handledMoments_.clear();
     }
@@ -315,7 +338,7 @@ bool PlrScreenRecord::start() {
     setReadback(true, w, h);
     startTime_ = QDateTime::currentDateTime();
     {
-        std::lock_guard<std::mutex> lock(passMutex_);
+        std::lock_guard<std::mutex> lock(momentsMutex_);
         moments_.append(startTime_);
     }
     watcher_->wait();
@@ -336,6 +359,10 @@ void PlrScreenRecord::startWriter() {
     }
     mReceivedFrameCount = 0;
     mWroteFrameCount = 0;
+    {
+        std::lock_guard<std::mutex> lock(momentsMutex_);
+        encoderLost_ = false;
+    }
     recording_ = true;
     {
         std::lock_guard<std::mutex> lock(writerMutex_);
@@ -402,9 +429,11 @@ void PlrScreenRecord::intake(const void* pixels, uint32_t size, int64_t clockNs,
         // Frames after the stop would wait for a writer that no longer reads.
         if (!recording_ || !writerOpen_) return;
         if (clockNs >= 0) repeat = frameClock_.next(clockNs, &receivedTotal);
-        mReceivedFrameCount = receivedTotal;
+        // The writer ends once it has written the received count: only what is queued counts,
+        // so a frame dropped below (no memory, the writer gone) never leaves it waiting.
         if (queue_.size() >= kMaxQueuedFrames && queue_.back().pixels) {
             queue_.back().repeat += repeat;
+            mReceivedFrameCount += repeat;
             return;
         }
         // The most recently freed buffer: the one most likely still in cache.
@@ -419,7 +448,7 @@ void PlrScreenRecord::intake(const void* pixels, uint32_t size, int64_t clockNs,
         b.pixels = nullptr;
     }
     if (!b.pixels) {
-        b.pixels = static_cast<uint8_t*>(std::malloc(size));
+        b.pixels = static_cast<uint8_t*>(allocate_.load()(size));
         b.capacity = int32_t(size);
         ++allocations_;
     }
@@ -433,6 +462,7 @@ void PlrScreenRecord::intake(const void* pixels, uint32_t size, int64_t clockNs,
         std::lock_guard<std::mutex> lock(queueMutex_);
         if (writerOpen_) {
             queue_.push_back(PlrRecordFrame{size, repeat, b.pixels});
+            mReceivedFrameCount += repeat;
             wake = queue_.size() >= kWakeDepth;
             b.pixels = nullptr;
         }
@@ -467,6 +497,7 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
             if (!writeAll(pipeWrite_, frame.pixels, frame.size) && !writeFailed) {
                 writeFailed = true;
                 XLOGE(kLogModule, "[%s] write to ffmpeg failed: %s", "writeFfmpegPipe", std::strerror(errno));
+                failPendingMoments(true);
             }
             ++mWroteFrameCount;
             XLOGD(kLogModule, "[%s] wrote file, mReceivedFrameCount:%d, mWroteFrameCount:%d", "writeFfmpegPipe",
@@ -488,7 +519,10 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
         releaseFramesLocked();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // The watcher's last pass (its thread ends about a second after the stop) comes before the final one.
+    watcher_->wait();
     if (!segmentsFolder_.isEmpty()) handleFileChanged(QString());
+    failPendingMoments(false);  // none of their segments was ever written
     emit recordStopped();
     std::lock_guard<std::mutex> lock(writerMutex_);
     writerRunning_ = false;

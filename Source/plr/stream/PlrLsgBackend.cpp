@@ -128,6 +128,23 @@ void PlrLsgBackend::stopLiveLsg() {
     }).detach();
 }
 
+void PlrLsgBackend::endFromLiveStatus() {
+    if (!xplIsGuiThread()) {
+        // From the live-status listener's thread.
+        QPointer<PlrLsgBackend> self(this);
+        plrPostToGui([self] {
+            if (self) self->endFromLiveStatus();
+        });
+        return;
+    }
+    stopLiveLsg();
+    // The room is over for its viewers: its windows go, and the streamer is told why.
+    invokeMain("fCloseStreamingPopups");
+    if (QQuickWindow* main = g_plr ? g_plr->mainWindow : nullptr)
+        QMetaObject::invokeMethod(main, "fShowToast",
+                                  Q_ARG(QVariant, QCoreApplication::translate("QObject", "Your GameRoom has ended")));
+}
+
 void PlrLsgBackend::startLiveLsgEventListening() {
     XPL_ASSERT_GUI_THREAD();
     lsgAttachEventListener();
@@ -210,14 +227,29 @@ void PlrLsgBackend::sendLiveStreamStats(const QString& event, const QString& ext
     sendStats(event.toStdString(), extraData.toStdString());
 }
 
+QUrl PlrLsgBackend::surveyPage() const {
+    const QString setting = QString::fromStdString(confGetString("tvx.live_stream_survey_url"));
+    const QUrl url(setting.isEmpty() ? bootSurveyUrl_ : setting);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "https" && scheme != "http")) return {};
+    return url;
+}
+
+void PlrLsgBackend::setBootSurveyUrl(const QString& url) {
+    XPL_ASSERT_GUI_THREAD();
+    bootSurveyUrl_ = url;
+    emit liveStreamSurveyChanged();
+}
+
 QUrl PlrLsgBackend::liveStreamSurveyUrl() const {
+    QUrl url = surveyPage();
+    if (url.isEmpty()) return {};
     const std::string package = foregroundPackage();
     int version = -1;
     if (AppcInstance* cache = appcGetInstance()) {
         AppcAppInfo info;
         if (cache->getUserApp(package, info) == 0) version = info.versionCode;
     }
-    QUrl url(QString::fromStdString(confGetString("tvx.live_stream_survey_url")));
     // Each value encoded whole: '+', '&' and '#' stay part of it. An empty value
     // keeps its '=' (a null one would drop it).
     auto encoded = [](const std::string& v) {
@@ -240,7 +272,12 @@ QUrl PlrLsgBackend::liveStreamSurveyUrl() const {
 
 void PlrLsgBackend::openLiveStreamSurveyUrl() {
     XPL_ASSERT_GUI_THREAD();
-    plrOpenUrl(liveStreamSurveyUrl());
+    const QUrl url = liveStreamSurveyUrl();
+    if (url.isEmpty()) {
+        XLOGW(kLogModule, "%s: no survey page is known", __func__);
+        return;
+    }
+    plrOpenUrl(url);
 }
 
 void PlrLsgBackend::onLiveStreamError() { plrOnLiveStreamError(); }

@@ -21,6 +21,10 @@ void plrStreamWindowRepositioned() {
     if (backend && backend->sidebarScreenStreamActive()) backend->updateScreenCaptureParams();
 }
 
+void plrLsgSetSurveyUrl(const QString& url) {
+    if (PlrLsgBackend* backend = g_plr ? g_plr->lsgBackend : nullptr) backend->setBootSurveyUrl(url);
+}
+
 void plrLsgUpdateStreamingSupportedPackages(const QStringList& packages) {
     if (PlrLsgBackend* backend = g_plr ? g_plr->lsgBackend : nullptr)
         backend->updateStreamingSupportedPackages(QJsonArray::fromStringList(packages));

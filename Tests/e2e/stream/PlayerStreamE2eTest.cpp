@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,32 +145,41 @@ std::string formValue(const cldtest::Recorded& r, const std::string& key) {
     return {};
 }
 
-TEST(PlayerStream, TheSideBarsStreamButtonWalksAGameRoomFromOnboardingToItsEnd) {
-    cldtest::setRule("/loft_player/get_boot_time_data",
-                     {200, R"({"live_stream_config":{"supported_packages":["com.tarvix.launcher"]}})"});
-    cldtest::setRule("/lsg/v1/connect", {200, kConnectReply});
-    cldtest::setRule("/lsg/v1/disconnect", {200, "{}"});
-    cldtest::setRule("/lsg/v1/stats", {200, "{}"});
-    const size_t from = cldtest::requests().size();
-    Installation install;
-    {
-        std::ofstream conf(install.data() + "/tarvix.conf", std::ios::app);
-        conf << "tvx.tarvix_cloud_url=\"" << cldtest::base() << "\"\n"
-             << "tvx.cloud_ca_file=\"" << cldtest::caFile() << "\"\n"
-             << "tvx.log_levels=\"*:I PLR:D\"\n";
+// A player of "Pie64" on its own X server against the scripted cloud, its live-stream rules set.
+struct StreamRun {
+    StreamRun(const std::string& connectReply, const std::string& bootData, std::vector<std::string> env = {})
+        : from(cldtest::requests().size()), server("1920x1200x24") {
+        cldtest::setRule("/loft_player/get_boot_time_data", {200, QByteArray::fromStdString(bootData)});
+        cldtest::setRule("/lsg/v1/connect", {200, QByteArray::fromStdString(connectReply)});
+        cldtest::setRule("/lsg/v1/disconnect", {200, "{}"});
+        cldtest::setRule("/lsg/v1/stats", {200, "{}"});
+        {
+            std::ofstream conf(install.data() + "/tarvix.conf", std::ios::app);
+            conf << "tvx.tarvix_cloud_url=\"" << cldtest::base() << "\"\n"
+                 << "tvx.cloud_ca_file=\"" << cldtest::caFile() << "\"\n"
+                 << "tvx.log_levels=\"*:I PLR:D LSG:D\"\n";
+        }
+        env.push_back("DISPLAY=" + server.display());
+        env.push_back("QT_QPA_PLATFORM=xcb");
+        player = std::make_unique<Player>(std::vector<std::string>{"--instance", "Pie64"}, env);
     }
-    tvxtest::PrivateXServer server("1920x1200x24");
-    ASSERT_FALSE(server.display().empty());
-    Player player({"--instance", "Pie64"}, {"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"});
-    ASSERT_TRUE(player.started());
-    ASSERT_TRUE(install.waitLog("Player state: ready", e2e::kBootBound)) << install.log();
-    ASSERT_EQ(waitRequests(from, "/loft_player/get_boot_time_data", 1).size(), 1u);
-    Display* d = XOpenDisplay(server.display().c_str());
-    ASSERT_NE(d, nullptr);
+    size_t from;
+    Installation install;
+    tvxtest::PrivateXServer server;
+    std::unique_ptr<Player> player;
+};
+
+// From the side bar's stream button through onboarding, the name "ana" and the share prompt to the
+// chat window; 0 (after a failed expectation) when a step did not come.
+Window openGameRoom(StreamRun& run, Display* d, bool shots) {
+    Installation& install = run.install;
+    EXPECT_TRUE(install.waitLog("Player state: ready", e2e::kBootBound)) << install.log();
+    EXPECT_EQ(waitRequests(run.from, "/loft_player/get_boot_time_data", 1).size(), 1u);
     const Window main = waitWindow(d, "Pie64");
-    ASSERT_NE(main, 0u);
+    EXPECT_NE(main, 0u);
+    if (main == 0) return 0;
     // The boot screen gives way and the bar's buttons enable with the guest's first frame.
-    ASSERT_TRUE(install.waitLog("plrShowGuestView", e2e::kBootBound)) << install.log();
+    EXPECT_TRUE(install.waitLog("plrShowGuestView", e2e::kBootBound)) << install.log();
     std::this_thread::sleep_for(2s);
 
     // The stream button: the side bar's sixteenth, 17 px in from the right edge. A loaded
@@ -180,31 +191,48 @@ TEST(PlayerStream, TheSideBarsStreamButtonWalksAGameRoomFromOnboardingToItsEnd) 
         clickAt(d, main, mg.w - 17, 428);
         onboarding = waitWindow(d, "Go live");
     }
-    ASSERT_NE(onboarding, 0u) << install.log();
-    screenshot(d, onboarding, "stream_onboarding");
+    EXPECT_NE(onboarding, 0u) << install.log();
+    if (onboarding == 0) return 0;
+    if (shots) screenshot(d, onboarding, "stream_onboarding");
     const Geometry og = sizeOf(d, onboarding);
     clickAt(d, onboarding, og.w - 74, og.h - 41);
 
     const Window name = waitWindow(d, "Create Gameroom");
-    ASSERT_NE(name, 0u);
-    ASSERT_TRUE(waitGone(d, "Go live"));
+    EXPECT_NE(name, 0u);
+    if (name == 0) return 0;
+    EXPECT_TRUE(waitGone(d, "Go live"));
     typeText(d, "ana");
-    screenshot(d, name, "stream_name");
+    if (shots) screenshot(d, name, "stream_name");
     const Geometry ng = sizeOf(d, name);
     clickAt(d, name, ng.w - 107, ng.h - 41);
 
-    const auto connects = waitRequests(from, "/lsg/v1/connect", 1);
-    ASSERT_EQ(connects.size(), 1u) << install.log();
+    const auto connects = waitRequests(run.from, "/lsg/v1/connect", 1);
+    EXPECT_EQ(connects.size(), 1u) << install.log();
+    if (connects.empty()) return 0;
     EXPECT_EQ(formValue(connects[0], "streamer_id"), "ana");
     EXPECT_EQ(formValue(connects[0], "app_pkg"), "com.tarvix.launcher");
     const Window prompt = waitWindow(d, "Share your GameRoom");
-    ASSERT_NE(prompt, 0u) << install.log();
+    EXPECT_NE(prompt, 0u) << install.log();
+    if (prompt == 0) return 0;
     EXPECT_TRUE(install.waitLog("Agora::: Host joined the channel", 10s));
-    screenshot(d, prompt, "stream_share_url");
+    if (shots) screenshot(d, prompt, "stream_share_url");
     const Geometry pg = sizeOf(d, prompt);
     clickAt(d, prompt, pg.w - 74, pg.h - 41);
 
     const Window chat = waitWindow(d, "GameRoom");
+    EXPECT_NE(chat, 0u);
+    return chat;
+}
+
+TEST(PlayerStream, TheSideBarsStreamButtonWalksAGameRoomFromOnboardingToItsEnd) {
+    StreamRun run(kConnectReply, R"({"live_stream_config":{"supported_packages":["com.tarvix.launcher"]}})");
+    Installation& install = run.install;
+    const size_t from = run.from;
+    ASSERT_FALSE(run.server.display().empty());
+    ASSERT_TRUE(run.player->started());
+    Display* d = XOpenDisplay(run.server.display().c_str());
+    ASSERT_NE(d, nullptr);
+    const Window chat = openGameRoom(run, d, true);
     ASSERT_NE(chat, 0u);
     const Geometry cg = sizeOf(d, chat);
     clickAt(d, chat, 149, cg.h - 87);
@@ -234,7 +262,44 @@ TEST(PlayerStream, TheSideBarsStreamButtonWalksAGameRoomFromOnboardingToItsEnd) 
                                                 "create_game_room_button_clicked"}));
     XCloseDisplay(d);
     ASSERT_TRUE(e2e::requestStop("Pie64"));
-    EXPECT_EQ(player.waitExit(), 0);
+    EXPECT_EQ(run.player->waitExit(), 0);
+}
+
+// The local cloud's viewer (Tests/fakecloud/lsg_viewer.tsv, played by the Firestore stand-in once
+// the streamer has written): the viewer joins and chats in the window, its key reaches the input
+// map, it leaves, and the room's "not live" status ends the stream.
+TEST(PlayerStream, TheLocalCloudsViewerJoinsChatsPressesAKeyAndTheRoomEnds) {
+    std::ifstream in(TVX_SOURCE_DIR "/Tests/fakecloud/lsg_connect.json");
+    std::string connect((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (size_t at; (at = connect.find("{{BASE}}")) != std::string::npos;) connect.replace(at, 8, cldtest::base());
+    StreamRun run(connect,
+                  R"({"live_stream_config":{"supported_packages":["com.tarvix.launcher"],)"
+                  R"("survey_url":"https://survey.example/live"}})",
+                  {"TVX_FIREBASE_VIEWER=" TVX_SOURCE_DIR "/Tests/fakecloud/lsg_viewer.tsv"});
+    Installation& install = run.install;
+    ASSERT_FALSE(run.server.display().empty());
+    ASSERT_TRUE(run.player->started());
+    Display* d = XOpenDisplay(run.server.display().c_str());
+    ASSERT_NE(d, nullptr);
+    const Window chat = openGameRoom(run, d, false);
+    ASSERT_NE(chat, 0u);
+    const Geometry cg = sizeOf(d, chat);
+    clickAt(d, chat, 149, cg.h - 87);
+    typeText(d, "hello\n");
+    EXPECT_TRUE(install.waitLog("plrGameRoomViewerPublish: added Robin", 10s)) << install.log();
+    EXPECT_TRUE(install.waitLog("plrGameRoomChatPublish: chat_msg from Robin", 10s)) << install.log();
+    EXPECT_TRUE(install.waitLog("Performing imap down->up action for key: 2 with downtime: 300", 10s));
+    EXPECT_TRUE(install.waitLog("plrGameRoomChatPublish: comment from Robin", 10s));
+    std::this_thread::sleep_for(700ms);
+    screenshot(d, chat, "stream_chat_viewer");
+    EXPECT_TRUE(install.waitLog("plrGameRoomViewerPublish: removed Robin", 15s)) << install.log();
+    // Not live any more: the stream ends by itself, its window goes and the cloud is told.
+    EXPECT_EQ(waitRequests(run.from, "/lsg/v1/disconnect", 1).size(), 1u) << install.log();
+    EXPECT_TRUE(waitGone(d, "GameRoom"));
+    EXPECT_TRUE(install.waitLog("Agora::: Host left the channel", 10s));
+    XCloseDisplay(d);
+    ASSERT_TRUE(e2e::requestStop("Pie64"));
+    EXPECT_EQ(run.player->waitExit(), 0);
 }
 
 }  // namespace

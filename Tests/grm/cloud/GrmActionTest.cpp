@@ -10,6 +10,7 @@
 #include "GrmCloudSupport.h"
 #include "InstallDir.h"
 #include "LogCapture.h"
+#include "QtTestSupport.h"
 #include "appc/Appc.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
@@ -211,6 +212,37 @@ TEST_F(GrmActionTest, ConfigurationActions) {
          0,
          0,
          "Could not set conf value : tvx.instance.{instance}.dpi to x for ruleId : r1"},
+        // Keys the store refuses: logged and skipped, the walk goes on with the next action.
+        {"edit a global name as a per-instance key",
+         {action("EditConf", {{"param", "tvx.instance.{instance}.locale"}, {"actionValue", "de-DE"}}),
+          action("DPI", {{"actionValue", "200"}})},
+         {{"dpi", "160"}},
+         {{"dpi", "200"}},
+         1,
+         0,
+         "Could not set conf value : tvx.instance.{instance}.locale to de-DE for ruleId : r1"},
+        {"edit a key outside tvx.",
+         {action("EditConf", {{"param", "foo.locale"}, {"actionValue", "de-DE"}}),
+          action("DPI", {{"actionValue", "210"}})},
+         {{"dpi", "160"}},
+         {{"dpi", "210"}},
+         1,
+         0,
+         "Could not set conf value : foo.locale to de-DE for ruleId : r1"},
+        {"edit a retired key",
+         {action("EditConf", {{"param", "tvx.first_app_launched"}, {"actionValue", "true"}})},
+         {},
+         {},
+         0,
+         0,
+         "Could not set conf value : tvx.first_app_launched to true for ruleId : r1"},
+        {"edit a per-instance name under a global key",
+         {action("EditConf", {{"param", "tvx.dpi"}, {"actionValue", "120"}})},
+         {{"dpi", "160"}},
+         {{"dpi", "160"}},
+         0,
+         0,
+         nullptr},
         {"restart wins over the launch",
          {action("UpdateRam", {{"actionValue", "4096"}}), action("ContinueAnyway")},
          {},
@@ -276,6 +308,23 @@ TEST_F(GrmActionTest, GuestCallsAndTheLaunch) {
     EXPECT_EQ(confGetList(key("grm_ignored_rules")), std::vector<std::string>{"r1"});
     EXPECT_EQ(restarts(), 0);
     confSetList(key("grm_ignored_rules"), {});
+    confCommit();
+}
+
+// A guest that posts no further read never holds the button (the GUI thread): the calls go out
+// in their order once it reads again.
+TEST_F(GrmActionTest, GuestCallsNeverHoldTheButton) {
+    tvxtest::qtApp();
+    confSetString(key("device_carrier_code"), "c1");
+    confCommit();
+    calls_.reader.hold();
+    const size_t before = guestCalls().size();
+    perform({action("ClearAppData"), action("DeviceProfile", {{"pCode", "p2"}}), action("ClearAppData")});
+    calls_.reader.release();
+    ASSERT_TRUE(calls_.reader.waitMessages(before + 3, 10s));
+    const std::vector<std::string> all = guestCalls();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + long(before), all.end()),
+              (std::vector<std::string>{"1018 com.a", "1000 p2 c1", "1018 com.a"}));
     confCommit();
 }
 

@@ -322,13 +322,6 @@ TEST_F(PlrLaunchTest, ASharedMemoryObjectIsMadeAnewZeroed) {
 
 namespace {
 
-// The player's rule context, told whether other players run.
-class ContextWithOthers : public PlrGrmContext {
-public:
-    bool others = true;
-    bool otherPlayerRunning() override { return others; }
-};
-
 std::string countRules(int count) {
     const std::string window =
         R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "Info", "dontShowOption": false, "buttons": []})";
@@ -347,7 +340,7 @@ int installRules(const std::string& requirements) {
 
 TEST_F(PlrLaunchTest, ACountRuleRefusesWhenOtherPlayersHoldEveryCount) {
     ASSERT_EQ(confSetCurrentInstance("A"), 0);
-    ContextWithOthers context;
+    PlrGrmContext context;
     grmSetContext(&context);
     ASSERT_EQ(installRules(countRules(2)), 0);
     // The first evaluation makes the semaphore with the rule's count.
@@ -363,18 +356,41 @@ TEST_F(PlrLaunchTest, ACountRuleRefusesWhenOtherPlayersHoldEveryCount) {
     EXPECT_TRUE(window->instanceCountRuleMatched);
     EXPECT_EQ(countsLeft("com.count"), 0);  // the probe gives back what it took
 
-    // Both die holding their counts: with no other player running the next
-    // evaluation makes the semaphore anew instead of refusing for good.
-    first.kill();
-    second.kill();
-    EXPECT_NE(grmEvaluateRules("com.count", "0"), nullptr);
-    context.others = false;
+    // The semaphore keeps its count whoever runs (the instance tracker need not know the two
+    // players): a count given back is free again, and a rule with another count changes nothing.
+    first.send("release");
+    ASSERT_EQ(first.waitLine("released"), "released");
     EXPECT_EQ(grmEvaluateRules("com.count", "0"), nullptr);
-    EXPECT_EQ(countsLeft("com.count"), 2);
-    // Nor does an older rule's count stay: the new limit is the one made.
+    EXPECT_EQ(countsLeft("com.count"), 1);
     ASSERT_EQ(installRules(countRules(3)), 0);
     EXPECT_EQ(grmEvaluateRules("com.count", "0"), nullptr);
-    EXPECT_EQ(countsLeft("com.count"), 3);
+    EXPECT_EQ(countsLeft("com.count"), 1);
+    second.kill();
+    grmSetContext(nullptr);
+}
+
+// "Conf" keys the store would refuse (its getters end the process for them) leave their rule out,
+// with the player's own context and configuration store.
+TEST_F(PlrLaunchTest, ConfOperandsWithKeysTheStoreRefusesAreLeftOut) {
+    ASSERT_EQ(confSetCurrentInstance("A"), 0);
+    PlrGrmContext context;
+    grmSetContext(&context);
+    const std::string window =
+        R"({"headerStringKey": "h", "messageStringKey": "m", "messageType": "Info", "dontShowOption": false, "buttons": []})";
+    std::string sets;
+    int n = 0;
+    for (const char* key : {"tvx.instance.{instance}.locale", "foo.locale", "tvx.first_app_launched"}) {
+        sets += std::string(sets.empty() ? "" : ",") + R"({"description": "d", "ruleId": "r)" + std::to_string(++n) +
+                R"(", "rules": [{"expressions": [{"contextJson": "\")" + key +
+                R"(\"", "leftOperand": "Conf", "rightOperand": "x", "operator": "NotEqual"}]}], "messageWindow": )" +
+                window + "}";
+    }
+    log_->clear();
+    ASSERT_EQ(installRules(R"([{"pkgName": "com.conf", "RuleSets": [)" + sets + "]}]"), 0);
+    EXPECT_EQ(grmEvaluateRules("com.conf", "0"), nullptr);
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_GRM, "Undefined expression type in Conf for GRM tvx.instance.A.locale"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_GRM, "Undefined expression type in Conf for GRM foo.locale"));
+    EXPECT_TRUE(log_->contains(XLOG_MODULE_GRM, "Undefined expression type in Conf for GRM tvx.first_app_launched"));
     grmSetContext(nullptr);
 }
 

@@ -491,6 +491,18 @@ TEST_F(Gallery, PlayOpensTheCleanedPathInTheDefaultPlayer) {
     EXPECT_EQ(host_->opened[0], QUrl::fromLocalFile(recordings_ + "/Clip.mp4"));
 }
 
+// Offline (no cloud-gaming client): the automatic upload of a moment stops the side bar's loader
+// with the saved text.
+TEST_F(Gallery, AMomentSavedOfflineStopsTheLoader) {
+    const PlrMediaGalleryItem item = add("m", true, at(1));
+    backend_->uploadLumioMoment(item->filePath.toStdString(), true, false);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !host_->named("fToggleMediaLoaderState").empty(); }));
+    const auto calls = host_->named("fToggleMediaLoaderState");
+    EXPECT_EQ(calls.back().args[0].toBool(), false);
+    EXPECT_EQ(calls.back().args[1].toString(), "Your moment is saved.");
+    EXPECT_FALSE(item->isPublishing);
+}
+
 // --- The cloud side ---
 
 class GalleryCloud : public Gallery {
@@ -508,7 +520,11 @@ TEST_F(GalleryCloud, ARecordingOverTheLimitIsRefusedWithTheLimitInWholeMinutes) 
     const std::string path = clip(recordings_, "Long.mp4", R"({"mode":"fullRecording"})", 181);
     add("Long", false, at(1));
     backend_->uploadMoments(QString::fromStdString(path), false);
-    EXPECT_EQ(host_->status(), "Video upload failed: The uploaded video exceeds the 2-minute maximum duration limit.");
+    // The duration is probed off the GUI thread.
+    EXPECT_TRUE(tvxtest::pumpUntil([&] {
+        return host_->status() ==
+               "Video upload failed: The uploaded video exceeds the 2-minute maximum duration limit.";
+    }));
     EXPECT_TRUE(service_.creates.empty());
     // A moment is never measured.
     backend_->uploadMoments(QString::fromStdString(path), true);
@@ -741,8 +757,10 @@ TEST_F(GalleryCloud, SignOutClearsTheAccountAndRetagsEveryInstancesVideos) {
     EXPECT_FALSE(backend_->pIsLumioAccountSignIn());
     ASSERT_EQ(model().rowCount(), 1);
     EXPECT_FALSE(model().itemAt(0)->synced);
-    EXPECT_EQ(comment(rec), R"({"mode":"fullRecording"})");
-    EXPECT_EQ(comment(mom), "<none>");
+    // The retagging runs ffmpeg per video, off the GUI thread.
+    EXPECT_TRUE(
+        tvxtest::pumpUntil([&] { return comment(rec) == R"({"mode":"fullRecording"})"; }, std::chrono::seconds(30)));
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return comment(mom) == "<none>"; }, std::chrono::seconds(30)));
 }
 
 TEST_F(GalleryCloud, ASignOutSeenFromAnotherInstanceReopensAnOpenWindow) {

@@ -78,6 +78,16 @@ TEST_F(PlrMainConf, AConfigurationUpdateWithOneBadValueAppliesNothing) {
     EXPECT_THAT(tvxtest::readFile(path_), HasSubstr("tvx.qt_renderer=\"software\"")) << "committed";
 }
 
+// Keys the store refuses (outside "tvx.", a global name as an instance's, a retired one) are logged
+// and skipped: the process goes on and the good key is applied.
+TEST_F(PlrMainConf, ConfigurationUpdatesWithKeysTheStoreRefusesGoOn) {
+    plrOnConfUpdatesReply(0, R"({"properties":{"foo.locale":"x","tvx.instance.Pie64.locale":"x",)"
+                             R"("tvx.first_app_launched":"1","tvx.locale":"it-IT"}})");
+    EXPECT_EQ(confGetString("tvx.locale"), "it-IT");
+    EXPECT_TRUE(log_.contains(XLOG_MODULE_CONF, "confSetStringUnsafe foo.locale property not found"));
+    EXPECT_TRUE(log_.contains(XLOG_MODULE_CONF, "confSetStringUnsafe tvx.instance.Pie64.locale property not found"));
+}
+
 TEST_F(PlrMainConf, ConfigurationUpdatesWithoutPropertiesOrWithAnErrorChangeNothing) {
     const std::string before = tvxtest::readFile(path_);
     const struct {

@@ -269,6 +269,89 @@ TEST_F(RecordTest, WriterOnDrainedPipe) {
     EXPECT_EQ(r.freeBuffers(), 0u);
 }
 
+// A frame the intake could not store is not counted: the writer still ends at the stop.
+TEST_F(RecordTest, AFrameWithoutMemoryIsNotCounted) {
+    PlrScreenRecord r;
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    Drain drain(fds[0]);
+    r.startWriterOnFd(fds[1]);
+    std::vector<uint8_t> pixels(1000, 3);
+    r.setFrameAllocator([](size_t) -> void* { return nullptr; });
+    tvxtest::LogCapture logs;
+    r.onPixels(pixels.data(), 1000, 2, 2);
+    r.setFrameAllocator(nullptr);
+    r.onPixels(pixels.data(), 1000, 1, 3);
+    EXPECT_EQ(r.receivedFrames(), 1);
+    r.stop();
+    ASSERT_TRUE(r.waitWriterDone(10000));
+    EXPECT_EQ(drain.bytes, 1001u);
+}
+
+// ffmpeg gone after the start: the pending moment ends without a file at once, later ones are refused,
+// and a moment no segment holds ends the same way at the stop.
+TEST_F(RecordTest, MomentsWithoutAnEncoderEndUnsaved) {
+    PlrScreenRecord r;
+    std::vector<std::pair<int, std::string>> completed;
+    QObject::connect(&r, &PlrScreenRecord::momentCompleted, &r,
+                     [&](int id, std::string path) { completed.emplace_back(id, path); });
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::signal(SIGPIPE, SIG_IGN);  // as the recorder's own start does
+    r.startWriterOnFd(fds[1]);
+    r.setMomentList({r.recordingStartTime().addSecs(-40)});
+    const int first = r.addMoment();
+    ASSERT_NE(first, -1);
+    ::close(fds[0]);
+    std::vector<uint8_t> pixels(1000, 3);
+    r.onPixels(pixels.data(), 1000, 1, 1);
+    r.wakeWriter();
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !completed.empty(); }));
+    EXPECT_EQ(completed, (std::vector<std::pair<int, std::string>>{{first, ""}}));
+    EXPECT_EQ(r.addMoment(), -1);
+    r.stop();
+    ASSERT_TRUE(r.waitWriterDone(10000));
+
+    ASSERT_EQ(::pipe(fds), 0);
+    Drain drain(fds[0]);
+    r.startWriterOnFd(fds[1]);
+    r.setMomentList({r.recordingStartTime().addSecs(-40)});
+    const int second = r.addMoment();
+    ASSERT_NE(second, -1);
+    r.stop();
+    ASSERT_TRUE(r.waitWriterDone(10000));
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return completed.size() == 2; }));
+    EXPECT_EQ(completed.back(), (std::pair<int, std::string>{second, ""}));
+}
+
+// While the last run's writer or save still runs, its settings stay: init and start refuse at once.
+TEST_F(RecordTest, ANewRunWaitsForTheLastOnesWork) {
+    PlrScreenRecord r;
+    ASSERT_TRUE(r.init(config(30, 10)));
+    const QString segments = r.segmentsFolder();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    Drain drain(fds[0], false);
+    r.startWriterOnFd(fds[1]);
+    std::vector<uint8_t> frame(200000, 7);  // larger than the pipe: the writer blocks on it
+    r.onPixels(frame.data(), uint32_t(frame.size()), 1, 1);
+    r.stop();
+    EXPECT_TRUE(r.busy());
+    plrMediaGlobal().recordingsFolder = dir_.file("Elsewhere");
+    EXPECT_FALSE(r.init(config(0, 10)));
+    EXPECT_EQ(r.segmentsFolder(), segments);
+    EXPECT_FALSE(r.start());
+    EXPECT_FALSE(r.waitIdle(100));
+    drain.go();
+    ASSERT_TRUE(r.waitIdle(20000));
+    r.holdForSave();  // the owner's hold between the stop report and the save
+    EXPECT_FALSE(r.init(config(0, 10)));
+    EXPECT_FALSE(r.saveFull(""));  // nothing recorded: the hold ends all the same
+    EXPECT_FALSE(r.busy());
+    EXPECT_TRUE(r.init(config(0, 10)));
+    EXPECT_EQ(r.segmentsFolder(), QString::fromStdString(dir_.file("Elsewhere")) + "/Segments");
+}
+
 TEST_F(RecordTest, QueueHoldsTwoSecondsWhileTheWriterIsBlocked) {
     PlrScreenRecord r;
     int fds[2];

@@ -352,6 +352,42 @@ TEST_F(BackendTest, TheSurveyUrlEncodesEveryValueWholeInItsOrder) {
               "&app_ver=-1&vm_id=Pie64_2&popup_type=&locale=pt-BR");
 }
 
+// No survey page known (the setting empty, none from the boot-time data): the link is hidden and
+// opens nothing; the boot-time data's page serves when it is a web page.
+TEST_F(BackendTest, TheSurveyPageComesFromTheSettingOrTheBootTimeData) {
+    confSetString("tvx.live_stream_survey_url", "");
+    std::vector<QUrl> opened;
+    plrSetUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    struct Case {
+        const char* boot;
+        bool available;
+    } cases[] = {{"", false},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"https://survey.example/live", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boot);
+        opened.clear();
+        backend_->setBootSurveyUrl(QString::fromLatin1(c.boot));
+        EXPECT_EQ(backend_->liveStreamSurveyAvailable(), c.available);
+        backend_->openLiveStreamSurveyUrl();
+        ASSERT_EQ(opened.size(), c.available ? 1u : 0u);
+        if (c.available) {
+            EXPECT_TRUE(opened[0].toString().startsWith("https://survey.example/live?app_pkg="));
+        }
+    }
+    // The setting replaces the boot-time data's page.
+    confSetString("tvx.live_stream_survey_url", "https://other.example/form");
+    opened.clear();
+    backend_->openLiveStreamSurveyUrl();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].host(), "other.example");
+    backend_->setBootSurveyUrl(QString());
+}
+
 TEST_F(BackendTest, TheCopiedUrlGoesToTheClipboard) {
     backend_->copyStreamingUrl(QStringLiteral("https://watch.example/r1"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://watch.example/r1"));

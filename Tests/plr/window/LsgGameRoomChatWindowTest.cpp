@@ -16,6 +16,8 @@
 #include "PlrQmlSupport.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
+#include "lsg/LsgHost.h"
+#include "plr/PlrGlobal.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -69,6 +71,21 @@ TEST_F(GameRoomChatWindowTest, ScreenshotGameRoomChatAfterABurst) {
     append(QStringLiteral("<b>bo</b>"), QStringLiteral("<i>shown as typed</i> & kept"));
     plrqml::pause();
     plrtest::expectScreenshot(window_.get(), plrqml::scaled("lsg_game_room_chat"));
+}
+
+// The main window's functions that the viewers' documents reach: a line opens the window, a viewer
+// who joins and leaves counts in it.
+TEST(GameRoomChatFromViewers, ALineOpensTheWindowAndViewersCount) {
+    plrtest::startWindow();
+    plrGameRoomChatPublish(QStringLiteral("Robin"), QStringLiteral("chat_msg"), QStringLiteral("Hi!"));
+    QQuickWindow* chat = plrqml::waitForWindow(QStringLiteral("lsgGameRoomChatWindow"));
+    ASSERT_NE(chat, nullptr);
+    plrGameRoomViewerPublish("added", "Robin");
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return chat->property("pViewerCount").toInt() == 1; }));
+    plrGameRoomViewerPublish("removed", "Robin");
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return chat->property("pViewerCount").toInt() == 0; }));
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fCloseStreamingPopups");
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("lsgGameRoomChatWindow")));
 }
 
 }  // namespace
