@@ -108,6 +108,7 @@ public:
         return true;
     }
     Display* display() const { return display_; }
+    int pid() const { return player_ ? player_->pid() : 0; }
     Window main() const { return main_; }
     Window view() const { return tvxtest::largestMappedChild(display_, main_); }
     int stop() {
@@ -140,7 +141,8 @@ int launcherShown(const Shot& shot) {
     return total == 0 ? 0 : static_cast<int>(hits * 100 / total);
 }
 
-bool isDot(Rgb p) { return p.r >= 0xE0 && p.g <= 0x60 && p.b <= 0x60; }
+// The touch dot's red (0xFF3030), told apart from the Camera tile's (0xEA4335).
+bool isDot(Rgb p) { return p.r >= 0xF0 && p.g <= 0x40 && p.b <= 0x40; }
 
 class PlayerWindowE2e : public testing::TestWithParam<Desk> {
 protected:
@@ -164,6 +166,70 @@ TEST_P(PlayerWindowE2e, TheLauncherAndAClicksDotShowThroughTheKeyControlsOverlay
     clickAt(d, desk.view(), 500, 270);
     EXPECT_TRUE(waitUntil([&] { return isDot(Shot(d, desk.view()).at(494, 264)); }, 10s));
     { Shot(d, DefaultRootWindow(d), (name + "_click.png").c_str()); }
+    EXPECT_EQ(desk.stop(), 0);
+}
+
+// A window of ours closed as its frame's close button closes it.
+void closeWindow(Display* d, Window w) {
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = w;
+    close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &close);
+    XFlush(d);
+}
+
+// Each window opened from the player and closed again gives the keys back to the
+// player: the next game key taps its tile, with no click on the player first.
+TEST_P(PlayerWindowE2e, AGameKeyActsAfterEachWindowCloses) {
+    Desktop desk(install_, GetParam());
+    ASSERT_TRUE(desk.boot()) << install_.log();
+    Display* d = desk.display();
+    XSetInputFocus(d, desk.main(), RevertToParent, CurrentTime);
+    XSync(d, False);
+    const auto keyReaches = [&](const char* after, KeySym key, int x, int y) {
+        std::this_thread::sleep_for(500ms);
+        typeKeys(d, {}, key);
+        // The guest screen scaled to the view's size, which a closing window may have changed.
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const Shot shot(d, desk.view());
+                return isDot(shot.at(x * shot.width() / kFbWidth, y * shot.height() / kFbHeight));
+            },
+            10s))
+            << "the key after " << after << " reached the guest";
+        Shot(d, DefaultRootWindow(d),
+             (std::string("key_after_") + after[0] + "_" + deskName(GetParam()) + ".png").c_str());
+    };
+    // The key taps the tile of its number; the dot is looked for up and left of the tile's
+    // centre, beside its label.
+    struct Case {
+        const char* title;
+        KeySym open, key;
+        int x, y;
+    } cases[] = {{"Settings", XK_I, XK_2, 494, 264}, {"Controls editor", XK_A, XK_4, 1054, 264}};
+    for (const Case& c : cases) {
+        typeKeys(d, {XK_Control_L, XK_Shift_L}, c.open);
+        Window w = 0;
+        ASSERT_TRUE(waitUntil([&] { return (w = shown(d, c.title)) != 0; })) << c.title;
+        std::this_thread::sleep_for(700ms);
+        closeWindow(d, w);
+        ASSERT_TRUE(waitUntil([&] { return shown(d, c.title) == 0; })) << c.title;
+        keyReaches(c.title, c.key, c.x, c.y);
+    }
+    // The recording pop-up from the side bar's button, closed by a click beside it (on the top bar).
+    const size_t before = windowsOf(d, desk.pid()).size();
+    XWindowAttributes a;
+    ASSERT_NE(XGetWindowAttributes(d, desk.main(), &a), 0);
+    clickAt(d, desk.main(), a.width - 16, 33 + 6 + 7 * 27 + 12);
+    ASSERT_TRUE(waitUntil([&] { return windowsOf(d, desk.pid()).size() > before; })) << "the recording pop-up";
+    std::this_thread::sleep_for(700ms);
+    clickAt(d, desk.main(), 400, 17);
+    ASSERT_TRUE(waitUntil([&] { return windowsOf(d, desk.pid()).size() == before; }));
+    keyReaches("Recording pop-up", XK_5, 214, 444);
     EXPECT_EQ(desk.stop(), 0);
 }
 
