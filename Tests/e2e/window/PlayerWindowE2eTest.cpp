@@ -169,19 +169,6 @@ TEST_P(PlayerWindowE2e, TheLauncherAndAClicksDotShowThroughTheKeyControlsOverlay
     EXPECT_EQ(desk.stop(), 0);
 }
 
-// A window of ours closed as its frame's close button closes it.
-void closeWindow(Display* d, Window w) {
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = w;
-    close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &close);
-    XFlush(d);
-}
-
 // Each window opened from the player and closed again gives the keys back to the
 // player: the next game key taps its tile, with no click on the player first.
 TEST_P(PlayerWindowE2e, AGameKeyActsAfterEachWindowCloses) {
