@@ -34,7 +34,11 @@ constexpr int kLogModule = XLOG_MODULE_KMM;
 KmmOverlayGlobal g_record;
 bool g_firstShownDone = false;
 
-QWindow* playerWindow() { return g_record.window != nullptr ? g_record.window->transientParent() : nullptr; }
+// The overlay is a native child of the player window, above the guest view: a
+// top-level window would be framed by a window manager, whose frame takes the
+// clicks meant for the guest, and would be stacked, moved and minimised apart
+// from the player window.
+QWindow* playerWindow() { return g_record.window != nullptr ? g_record.window->parent() : nullptr; }
 
 // The screen's available width in device pixels and the player window's ratio,
 // from which the items size themselves.
@@ -91,19 +95,16 @@ QRegion paintedRegion(QQuickItem* item) {
     return region;
 }
 
-// Without a compositing manager X11 draws the transparent parts black: the
-// window then shows only what its items draw.
+// X11 draws a child window's transparent parts black, with or without a
+// compositing manager (which composes top-level windows only): the window
+// shows only what its items draw.
 void updateMask() {
     if (g_record.window == nullptr) return;
-    if (uiHasCompositor()) {
-        if (!g_record.window->mask().isEmpty()) g_record.window->setMask(QRegion());
-        return;
-    }
     QRegion region;
     for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it)
         if (it.key()->isVisible()) region += paintedRegion(it.key());
-    // An empty mask would unmask the whole window.
-    if (region.isEmpty()) region = QRegion(0, 0, 1, 1);
+    // An empty mask would unmask the whole window: one pixel outside it shows nothing.
+    if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
     g_record.window->setMask(region);
 }
 
@@ -358,8 +359,7 @@ void kmmOverlayInit(QWindow* mainWindow, std::function<void()> firstShown) {
     g_record.smartScrollComponent = makeComponent("qrc:/KmmOverlaySmartScroll.qml");
     {
         QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/KmmOverlayWindow.qml")));
-        QObject* object = component.createWithInitialProperties(
-            {{QStringLiteral("transientParent"), QVariant::fromValue(mainWindow)}});
+        QObject* object = component.create();
         g_record.window = qobject_cast<QQuickWindow*>(object);
         if (g_record.window == nullptr) {
             delete object;
@@ -367,13 +367,18 @@ void kmmOverlayInit(QWindow* mainWindow, std::function<void()> firstShown) {
             return;
         }
     }
+    // A child moves with the player window by itself.
+    g_record.window->setParent(mainWindow);
     g_record.windowId = g_record.window->winId();
-    if (mainWindow != nullptr) {
-        QObject::connect(mainWindow, &QWindow::xChanged,
-                         [](int x) { g_record.window->setX(x + g_record.contentOriginX); });
-        QObject::connect(mainWindow, &QWindow::yChanged,
-                         [](int y) { g_record.window->setY(y + g_record.contentOriginY); });
-    }
+    // A window manager may give the window another size than asked: the items follow the size it has.
+    const auto replace = [] {
+        for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it)
+            moveItem(it.key(), it.value());
+        updateMask();
+    };
+    QObject::connect(g_record.window, &QWindow::widthChanged, g_record.window, replace);
+    QObject::connect(g_record.window, &QWindow::heightChanged, g_record.window, replace);
+    updateMask();
     kmmOverlayShow(true);
     kmmOverlaySetPinToTop(mainWindow != nullptr && mainWindow->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
@@ -383,7 +388,10 @@ void kmmOverlayShow(bool show) {
     if (g_record.windowId == 0) return;
     QWindow* player = playerWindow();
     if (show && player != nullptr && player->isVisible() && g_record.enabled && g_kmm->keyMappingEnabled) {
+        // Masked before it maps: without a compositing manager its unmasked rectangle shows black.
+        updateMask();
         g_record.window->show();
+        g_record.window->raise();
         return;
     }
     closePopupAndHide();
@@ -411,8 +419,11 @@ void kmmOverlaySetOpacity(int percent) {
 void kmmOverlaySetGeometry(int x, int y, int width, int height) {
     if (g_record.windowId == 0) return;
     QMetaObject::invokeMethod(g_record.window, [x, y, width, height] {
-        // One geometry change for the four values: the platform window moves once.
-        g_record.window->setGeometry(x, y, width, height);
+        // One geometry change for the four values: the platform window moves once. The
+        // values are on the screen; the window is placed in the player window's.
+        QWindow* player = playerWindow();
+        const QPoint origin = player != nullptr ? player->position() : QPoint();
+        g_record.window->setGeometry(x - origin.x(), y - origin.y(), width, height);
         for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it) {
             moveItem(it.key(), it.value());
             if (it.key() == g_record.smartScrollItem) callQml(it.key(), "fSetSmartScrollCoords");
@@ -433,6 +444,12 @@ void kmmOverlaySetPinToTop(bool pin) {
     XPL_ASSERT_GUI_THREAD();
     if (g_record.windowId == 0) return;
     g_record.window->setFlags(g_record.window->flags().setFlag(Qt::WindowStaysOnTopHint, pin));
+}
+
+void kmmOverlayFollowKeyMapping() {
+    XPL_ASSERT_GUI_THREAD();
+    if (g_record.windowId == 0) return;
+    showByItems();
 }
 
 void kmmOverlaySetSmartScrollItemVisible(bool visible) {

@@ -59,6 +59,8 @@ void kmmOverlaySetGeometry(int x, int y, int width, int height);
 void kmmOverlaySetContentOrigin(int x, int y);
 void kmmOverlaySetPinToTop(bool pin);
 void kmmOverlaySetSmartScrollItemVisible(bool visible);
+// After key mapping was switched: shown when it is on, the user's switch is on and items are placed.
+void kmmOverlayFollowKeyMapping();
 // Caller holds the key-map module's lock (the posted tasks do).
 void kmmOverlayRebuild(KmmCfg& activeCfg);
 void kmmOverlayAddKeyItem(const QString& text, double x, double y, double xOffset, double yOffset);

@@ -74,6 +74,10 @@ bool kmmIsGamepadConnected() { return g_kmm->gamepadConnected; }
 void kmmSetKeyMappingState(bool on) {
     imapSetKeyMappingState(on);
     g_kmm->keyMappingEnabled = on;
+    // The labels show exactly while the keys act.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [] { kmmOverlayFollowKeyMapping(); }, Qt::AutoConnection);
 }
 
 // ---- The editor's backend

@@ -100,6 +100,11 @@ Window {
             sidebarCloseHook()
     }
     property var sidebarCloseHook: null
+    // Closed by the window manager (its close button, Alt+F4): the same close as the panel's.
+    onClosing: function (close) {
+        close.accepted = false
+        fClose()
+    }
     function fSave() {
         // Cleared first: the restart sets Reset again when the saved scheme shadows a built-in one.
         pEnableSave = false

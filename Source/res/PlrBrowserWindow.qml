@@ -32,15 +32,35 @@ Window {
         if (forced || tabs.count === 0)
             fOpenTab(fHomeUrl(), true)
     }
+    // The window goes with its last tab: an empty browser would only cover the game.
     function fCloseTab(index) {
         if (index < 0 || index >= tabs.count)
             return
         tabs.remove(index)
         pCurrent = Math.min(pCurrent, tabs.count - 1)
+        if (tabs.count === 0)
+            fClose()
     }
     function fCloseAllTabs() {
         tabs.clear()
         pCurrent = -1
+        fClose()
+    }
+    // Hidden through the player, which keeps its stay-on-top flag; the next show opens a home tab.
+    function fClose() {
+        var b = fBackend()
+        if (b)
+            b.showPlayerBrowser(false)
+        else
+            root.hide()
+    }
+    onClosing: function (close) {
+        close.accepted = false
+        fClose()
+    }
+    Shortcut {
+        sequence: "Esc"
+        onActivated: root.fClose()
     }
     // The home tabs follow the new locale's home page.
     function fSetLoacleInHomeTabs() {
@@ -118,6 +138,14 @@ Window {
                     pToolTipText: qsTr("New tab")
                     onClicked: root.fCreateHomeTab(true)
                 }
+            }
+            UiImageButton {
+                objectName: "browserCloseButton"
+                anchors.right: parent.right; anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                asset: "Close"
+                pToolTipText: qsTr("Close the browser")
+                onClicked: root.fClose()
             }
         }
         // Navigation and the address bar.

@@ -127,10 +127,9 @@ UiWindowedPopup {
             text: qsTr("Key mapping")
             onToggled: {
                 var kmm = root.fKmm()
-                if (kmm) {
+                // The overlay follows key mapping by itself, keeping the user's switch.
+                if (kmm)
                     kmm.setKeyMappingState(checked)
-                    kmm.toggleOverlayVisibility(checked && overlaySwitch.checked, false)
-                }
                 if (root.pSideBar)
                     root.pSideBar.pGameControlsEnabled = checked
             }

@@ -321,6 +321,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     appcInit(g_plr->instanceName);
     grmInit(g_plr->instanceName);
     QObject::connect(main, &QWindow::windowStateChanged, qApp, followWindowState);
+    plrKeepKeysOnPlayer();
     g_plr->mainWindowHandle = main->winId();
     QObject::connect(
         main, &QWindow::screenChanged, qApp,

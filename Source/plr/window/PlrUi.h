@@ -23,6 +23,9 @@ void plrOnHostClipboardChanged();
 // The guest view (the input window) stays hidden over the boot screen until the
 // renderer has its first frame; then this shows it. GUI thread; once.
 void plrShowGuestView();
+// GUI thread, once the main window exists: a closing window of the player that had the
+// keys gives them back to the main window.
+void plrKeepKeysOnPlayer();
 // Loads qrc:/plr.qml and adopts its root window; non-zero without one.
 int plrUiLoadMainWindow();
 // GUI thread: `work` runs on it once the main window has drawn its first frame,

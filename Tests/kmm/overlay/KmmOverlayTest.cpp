@@ -225,12 +225,18 @@ TEST_F(KmmOverlay, OpacityReachesEveryItemButTheCrosshair) {
     EXPECT_EQ(confGetI32("tvx.key_controls_overlay_opacity"), 80) << "not stored";
 }
 
+// A child of the player window: placed from screen coordinates, it moves with the player.
 TEST_F(KmmOverlay, FollowsThePlayerWindowFromTheContentOrigin) {
     kmmOverlaySetContentOrigin(10, 20);
+    kmmOverlaySetGeometry(player->x() + 10, player->y() + 20, 980, 480);
+    flush();
+    EXPECT_EQ(overlay()->parent(), player);
+    EXPECT_EQ(overlay()->position(), QPoint(10, 20));
     player->setPosition(300, 200);
-    QTRY_COMPARE(overlay()->position(), QPoint(310, 220));
+    EXPECT_TRUE(QTest::qWaitFor([] { return overlay()->mapToGlobal(QPoint()) == QPoint(310, 220); }))
+        << overlay()->mapToGlobal(QPoint()).x() << "," << overlay()->mapToGlobal(QPoint()).y();
     player->setPosition(100, 100);
-    QTRY_COMPARE(overlay()->position(), QPoint(110, 120));
+    EXPECT_TRUE(QTest::qWaitFor([] { return overlay()->mapToGlobal(QPoint()) == QPoint(110, 120); }));
 }
 
 TEST_F(KmmOverlay, PinToTopKeepsTheWindowsOtherFlags) {
@@ -800,6 +806,49 @@ TEST_F(KmmOverlay, GameControlsPopup) {
     delete popup;
 }
 
+// The labels show exactly while key mapping and the user's switch are both on, however
+// mapping is switched: the pop-up's switch clicked, or the shortcut's toggle.
+TEST_F(KmmOverlay, TheLabelsFollowKeyMapping) {
+    rebuild(cfgOf(R"({"Type":"Tap","X":50,"Y":50,"Key":"A","ShowOnOverlay":true})"));
+    kmmSetKeyMappingState(true);
+    confSetBool("tvx.key_controls_overlay_enabled", true);
+    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/PlrGameControlsPopup.qml")));
+    std::unique_ptr<QObject> popup(
+        component.createWithInitialProperties({{"transientParent", QVariant::fromValue(player)}}));
+    ASSERT_NE(popup, nullptr) << component.errorString().toStdString();
+    auto* popupWindow = qobject_cast<QQuickWindow*>(popup.get());
+    ASSERT_NE(popupWindow, nullptr);
+    auto click = [&](const char* name) {
+        QMetaObject::invokeMethod(popup.get(), "fOpen", Q_ARG(QVariant, 200), Q_ARG(QVariant, 150));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popupWindow));
+        auto* item = popup->findChild<QQuickItem*>(name);
+        ASSERT_NE(item, nullptr) << name;
+        QTest::mouseClick(popupWindow, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        flush();
+    };
+    ASSERT_TRUE(overlay()->isVisible());
+    click("keyMappingSwitch");
+    EXPECT_FALSE(g_kmm->keyMappingEnabled);
+    EXPECT_FALSE(overlay()->isVisible()) << "no labels while the keys do nothing";
+    kmmToggleKeyMapping();
+    flush();
+    EXPECT_TRUE(overlay()->isVisible()) << "the shortcut brings mapping and its labels back";
+    kmmToggleKeyMapping();
+    flush();
+    EXPECT_FALSE(overlay()->isVisible());
+    kmmToggleKeyMapping();
+    flush();
+    click("overlaySwitch");
+    EXPECT_FALSE(overlay()->isVisible()) << "the user's switch is off";
+    kmmToggleKeyMapping();
+    kmmToggleKeyMapping();
+    flush();
+    EXPECT_TRUE(g_kmm->keyMappingEnabled);
+    EXPECT_FALSE(overlay()->isVisible()) << "mapping back on keeps the switch's choice";
+    kmmOverlaySetEnabled(true, true);
+}
+
 // The functions the native side calls by name exist in the overlay's QML with their argument counts.
 TEST_F(KmmOverlay, QmlFunctionsOfTheContract) {
     int checked = 0;
@@ -825,7 +874,7 @@ TEST_F(KmmOverlay, QmlFunctionsOfTheContract) {
 }
 
 // --- Under Xvfb: what the user sees over the player window, masked to the
-// labels without a compositing manager and blended under xcompmgr.
+// labels, with and without a compositing manager (xcompmgr), as a child of the player window.
 
 class KmmOverlayScreenshot : public KmmOverlay {
 protected:
@@ -860,7 +909,7 @@ TEST_F(KmmOverlayScreenshot, LauncherLabelsBesideTheTiles) {
     QTRY_VERIFY_WITH_TIMEOUT(uiHasCompositor(), 10000);
     kmmOverlaySetOpacity(50);
     rebuild(KmmCfg("com.tarvix.launcher", boost::json::parse(text)));
-    EXPECT_TRUE(overlay()->mask().isEmpty()) << "a compositing manager blends the whole window";
+    EXPECT_FALSE(overlay()->mask().isEmpty()) << "a compositing manager composes top-level windows only";
     tvxtest::expectScreenshot(screenGrab(), refs, "overlay_composited", out);
     kill(manager, SIGTERM);
     waitpid(manager, nullptr, 0);

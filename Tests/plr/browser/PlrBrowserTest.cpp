@@ -206,4 +206,49 @@ TEST_F(PlrBrowserXvfb, TheRuleOfTheHostIsTheUserAgentThePageServerSees) {
     plrShowBrowserWindow(false);
 }
 
+// Every way out leaves the game uncovered and the window kept for the next show, which
+// opens a home tab when none is left: the close button, Esc, the last tab's close, and
+// a close by the window manager.
+TEST_F(PlrBrowserXvfb, TheBrowserClosesByItsButtonEscItsLastTabAndTheWindowManager) {
+    ASSERT_TRUE(kWebEngineReady);
+    g_plr->plrBackend->setBrowserHomeUrl(QStringLiteral("about:blank"));
+    auto showAgain = [] {
+        plrShowBrowserWindow(true);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(browser()));
+        EXPECT_EQ(tabs(), 1);
+        plrtest::settle();
+    };
+    auto clickOn = [](QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(browser(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    };
+    auto hidden = [] { return tvxtest::pumpUntil([] { return !browser()->isVisible(); }, std::chrono::seconds(5)); };
+    showAgain();
+    clickOn(browser()->findChild<QQuickItem*>(QStringLiteral("browserCloseButton")));
+    EXPECT_TRUE(hidden()) << "the close button";
+    showAgain();
+    QTest::keyClick(browser(), Qt::Key_Escape);
+    EXPECT_TRUE(hidden()) << "Esc";
+    showAgain();
+    QQuickItem* tabClose = nullptr;
+    for (std::vector<QQuickItem*> items{browser()->contentItem()}; !items.empty();) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (item->property("pToolTipText").toString() == QStringLiteral("Close tab") && item->isVisible())
+            tabClose = item;
+        for (QQuickItem* child : item->childItems()) items.push_back(child);
+    }
+    clickOn(tabClose);
+    EXPECT_TRUE(hidden()) << "the last tab's close";
+    EXPECT_EQ(tabs(), 0);
+    showAgain();
+    QPointer<QQuickWindow> kept(browser());
+    browser()->close();
+    EXPECT_TRUE(hidden()) << "the window manager's close";
+    EXPECT_FALSE(kept.isNull()) << "kept for the next show";
+    showAgain();
+    plrShowBrowserWindow(false);
+}
+
 }  // namespace

@@ -40,12 +40,13 @@ void click(QQuickItem* item) {
 }
 
 // The recorded calls without the reports of the dialog's own activation: the
-// editor's focus, and the main window's deactivation.
+// editor's focus, the main window's deactivation, and its activation again when
+// it takes the keys back from the closed dialog (which releases the touches).
 Calls actions() {
     Calls out;
     for (const std::string& c : plrfake::calls())
         if (c.rfind("editorFocus", 0) != 0 && c.rfind("imapFocus", 0) != 0 && c.rfind("effectActivate", 0) != 0 &&
-            c.rfind("chargerWarning", 0) != 0)
+            c.rfind("chargerWarning", 0) != 0 && c != "imapClearTouches()")
             out.push_back(c);
     return out;
 }

@@ -1,0 +1,226 @@
+// The player window as a new user meets it, on a private X server: bare (no
+// window manager, no compositing manager) and on a desktop (openbox with
+// xcompmgr). What the screen shows of the guest picture under the key-controls
+// overlay, a click's touch dot, and the keys reaching the guest after each
+// window closes.
+#include <gtest/gtest.h>
+
+// This program alone writes PNGs: the writer is compiled here.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#undef STB_IMAGE_WRITE_IMPLEMENTATION
+
+#include <QImage>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "PlayerRun.h"
+#include "guest/GuestBoot.h"
+
+// Last: Xlib's macros clash with the names above.
+#include "PlayerX.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace e2e;
+
+constexpr int kFbWidth = 1280, kFbHeight = 720;
+
+enum class Desk { Bare, Desktop };
+const char* deskName(Desk d) { return d == Desk::Bare ? "bare" : "desktop"; }
+
+// A program on the test's display (a window manager, a compositing manager),
+// ended with the test.
+class OnDisplay {
+public:
+    OnDisplay(const std::string& display, const char* program) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e)
+            if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+        env.push_back("DISPLAY=" + display);
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const char* argv[] = {program, nullptr};
+        if (posix_spawnp(&pid_, program, nullptr, nullptr, const_cast<char* const*>(argv), envp.data()) != 0) pid_ = -1;
+    }
+    ~OnDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    OnDisplay(const OnDisplay&) = delete;
+    OnDisplay& operator=(const OnDisplay&) = delete;
+    bool started() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+bool ownsSelection(Display* d, const char* name) { return XGetSelectionOwner(d, XInternAtom(d, name, False)) != None; }
+
+// One player on its own display, booted to the launcher; on the desktop with
+// openbox and xcompmgr running before it starts.
+class Desktop {
+public:
+    Desktop(Installation& install, Desk desk) : install_(install), server_("1920x1200x24") {
+        if (server_.display().empty()) return;
+        display_ = XOpenDisplay(server_.display().c_str());
+        if (display_ == nullptr) return;
+        tvxtest::toleratePassingWindows();
+        if (desk == Desk::Desktop) {
+            wm_ = std::make_unique<OnDisplay>(server_.display(), "openbox");
+            compositor_ = std::make_unique<OnDisplay>(server_.display(), "xcompmgr");
+            if (!waitUntil([&] { return ownsSelection(display_, "WM_S0") && ownsSelection(display_, "_NET_WM_CM_S0"); },
+                           20s))
+                return;
+        }
+        player_ =
+            std::make_unique<Player>(std::vector<std::string>{"--instance", "Pie64"},
+                                     std::vector<std::string>{"DISPLAY=" + server_.display(), "QT_QPA_PLATFORM=xcb",
+                                                              "HOME=" + install.data() + "/home"});
+    }
+    ~Desktop() {
+        if (player_ && requestStop("Pie64")) player_->waitExit();
+        player_.reset();
+        if (display_ != nullptr) XCloseDisplay(display_);
+    }
+    // Waits for the launcher behind its overlay; false when it did not come.
+    bool boot() {
+        if (!player_ || !install_.waitLog(" Pie64 [Ready] ") ||
+            !install_.waitLog("GCALL_CC_OnActivityDisplayed(1), com.tarvix.launcher"))
+            return false;
+        if (!waitUntil([&] {
+                main_ = shown(display_, "Pie64");
+                return main_ != 0 && view() != 0 && shown(display_, "Key controls overlay") != 0;
+            }))
+            return false;
+        std::this_thread::sleep_for(1000ms);
+        return true;
+    }
+    Display* display() const { return display_; }
+    int pid() const { return player_ ? player_->pid() : 0; }
+    Window main() const { return main_; }
+    Window view() const { return tvxtest::largestMappedChild(display_, main_); }
+    int stop() {
+        if (!requestStop("Pie64")) return -1;
+        const int code = player_->waitExit();
+        player_.reset();
+        return code;
+    }
+
+private:
+    Installation& install_;
+    tvxtest::PrivateXServer server_;
+    Display* display_ = nullptr;
+    std::unique_ptr<OnDisplay> wm_, compositor_;
+    std::unique_ptr<Player> player_;
+    Window main_ = 0;
+};
+
+// Percent of the view's pixels below its top third (where the clock may have
+// turned) that show the launcher's own drawing, as the screen shows them.
+int launcherShown(const Shot& shot) {
+    tvxtest::guiApp();
+    static const std::vector<uint8_t> home = guestDrawHomeScreen(kFbWidth, kFbHeight, "00:00", {});
+    long hits = 0, total = 0;
+    for (int y = kFbHeight / 3; y < std::min(kFbHeight, shot.height()); ++y)
+        for (int x = 0; x < std::min(kFbWidth, shot.width()); ++x, ++total) {
+            const uint8_t* e = &home[(static_cast<size_t>(y) * kFbWidth + x) * 4];
+            hits += same(shot.at(x, y), Rgb{e[0], e[1], e[2]}, 24);
+        }
+    return total == 0 ? 0 : static_cast<int>(hits * 100 / total);
+}
+
+// The touch dot's red (0xFF3030), told apart from the Camera tile's (0xEA4335).
+bool isDot(Rgb p) { return p.r >= 0xF0 && p.g <= 0x40 && p.b <= 0x40; }
+
+class PlayerWindowE2e : public testing::TestWithParam<Desk> {
+protected:
+    Installation install_;
+};
+
+// The first screen: the launcher's tiles under their key labels, and a click's
+// dot, on the screen itself (what the overlay lets through, composed or masked).
+TEST_P(PlayerWindowE2e, TheLauncherAndAClicksDotShowThroughTheKeyControlsOverlay) {
+    Desktop desk(install_, GetParam());
+    ASSERT_TRUE(desk.boot()) << install_.log();
+    Display* d = desk.display();
+    const std::string name = std::string("first_screen_") + deskName(GetParam());
+    int shown = 0;
+    waitUntil([&] { return (shown = launcherShown(Shot(d, desk.view()))) >= 95; }, 10s);
+    { Shot(d, DefaultRootWindow(d), (name + ".png").c_str()); }
+    EXPECT_GE(shown, 95) << "the guest picture is seen through the overlay";
+
+    // The second tile of the upper row; the dot is looked for up and left of its
+    // centre, as its label sits right below it.
+    clickAt(d, desk.view(), 500, 270);
+    EXPECT_TRUE(waitUntil([&] { return isDot(Shot(d, desk.view()).at(494, 264)); }, 10s));
+    { Shot(d, DefaultRootWindow(d), (name + "_click.png").c_str()); }
+    EXPECT_EQ(desk.stop(), 0);
+}
+
+// Each window opened from the player and closed again gives the keys back to the
+// player: the next game key taps its tile, with no click on the player first.
+TEST_P(PlayerWindowE2e, AGameKeyActsAfterEachWindowCloses) {
+    Desktop desk(install_, GetParam());
+    ASSERT_TRUE(desk.boot()) << install_.log();
+    Display* d = desk.display();
+    XSetInputFocus(d, desk.main(), RevertToParent, CurrentTime);
+    XSync(d, False);
+    const auto keyReaches = [&](const char* after, KeySym key, int x, int y) {
+        std::this_thread::sleep_for(500ms);
+        typeKeys(d, {}, key);
+        // The guest screen scaled to the view's size, which a closing window may have changed.
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const Shot shot(d, desk.view());
+                return isDot(shot.at(x * shot.width() / kFbWidth, y * shot.height() / kFbHeight));
+            },
+            10s))
+            << "the key after " << after << " reached the guest";
+        Shot(d, DefaultRootWindow(d),
+             (std::string("key_after_") + after[0] + "_" + deskName(GetParam()) + ".png").c_str());
+    };
+    // The key taps the tile of its number; the dot is looked for up and left of the tile's
+    // centre, beside its label.
+    struct Case {
+        const char* title;
+        KeySym open, key;
+        int x, y;
+    } cases[] = {{"Settings", XK_I, XK_2, 494, 264}, {"Controls editor", XK_A, XK_4, 1054, 264}};
+    for (const Case& c : cases) {
+        typeKeys(d, {XK_Control_L, XK_Shift_L}, c.open);
+        Window w = 0;
+        ASSERT_TRUE(waitUntil([&] { return (w = shown(d, c.title)) != 0; })) << c.title;
+        std::this_thread::sleep_for(700ms);
+        closeWindow(d, w);
+        ASSERT_TRUE(waitUntil([&] { return shown(d, c.title) == 0; })) << c.title;
+        keyReaches(c.title, c.key, c.x, c.y);
+    }
+    // The recording pop-up from the side bar's button, closed by a click beside it (on the top bar).
+    const size_t before = windowsOf(d, desk.pid()).size();
+    XWindowAttributes a;
+    ASSERT_NE(XGetWindowAttributes(d, desk.main(), &a), 0);
+    clickAt(d, desk.main(), a.width - 16, 33 + 6 + 7 * 27 + 12);
+    ASSERT_TRUE(waitUntil([&] { return windowsOf(d, desk.pid()).size() > before; })) << "the recording pop-up";
+    std::this_thread::sleep_for(700ms);
+    clickAt(d, desk.main(), 400, 17);
+    ASSERT_TRUE(waitUntil([&] { return windowsOf(d, desk.pid()).size() == before; }));
+    keyReaches("Recording pop-up", XK_5, 214, 444);
+    EXPECT_EQ(desk.stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desks, PlayerWindowE2e, testing::Values(Desk::Bare, Desk::Desktop),
+                         [](const testing::TestParamInfo<Desk>& i) { return std::string(deskName(i.param)); });
+
+}  // namespace
