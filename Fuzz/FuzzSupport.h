@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,20 @@ inline const std::string& startUp(const char* name) {
     setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
     xplInit(nullptr, "/dev/null", false);
     return dir;
+}
+
+// A broken invariant: says which and ends the run (libFuzzer keeps the input).
+inline void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "%s\n", what);
+        std::abort();
+    }
+}
+
+// One plain file name of a folder: nothing that climbs out or names another folder.
+inline bool plainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 // A whole file's bytes ("" when it cannot be read).

@@ -364,6 +364,10 @@ int plrMediaGalleryCheckName(const QString& name, const QString& filePath) {
         if (name.compare(QString::fromStdString(reserved), Qt::CaseInsensitive) == 0) return 3;
     for (QChar c : QStringLiteral("<>\\/|?*:\""))
         if (name.contains(c)) return 2;
+    // A control character cannot be typed into the field, and a NUL would cut the file name
+    // short of its ".mp4" (the video would leave the gallery): refused as those are.
+    for (QChar c : name)
+        if (c.unicode() < 0x20) return 2;
     const QFileInfo other(QFileInfo(filePath).path() + '/' + name + QStringLiteral(".mp4"));
     if (other.exists()) {
         const QFileInfo self(filePath);

@@ -23,7 +23,11 @@ LumioRequestFramer::Status LumioRequestFramer::feed(const char* data, qsizetype 
             declared_ = ok ? declared : 0;
         }
     }
-    return declared_ > 0 && buffer_.size() - headerEnd_ - 4 < declared_ ? More : Complete;
+    if (declared_ > 0 && buffer_.size() - headerEnd_ - 4 < declared_) return More;
+    // Bytes past the declared body are no part of this request: the request is the same
+    // however the stream was cut.
+    buffer_.truncate(headerEnd_ + 4 + declared_);
+    return Complete;
 }
 
 void LumioRequestFramer::reset() {

@@ -549,7 +549,11 @@ int plrOnboardingSaveMetaData() {
 }
 
 void plrOnboardingRecordShown(const std::string& onboardingId, const std::string& package) {
-    changeMetaData([&](std::vector<PlrOnboardingData>& list) { ++entryOf(list, package, onboardingId).show_count; });
+    changeMetaData([&](std::vector<PlrOnboardingData>& list) {
+        // A count the file already holds at its largest stays there.
+        int& count = entryOf(list, package, onboardingId).show_count;
+        if (count < INT32_MAX) ++count;
+    });
 }
 
 void plrOnboardingDoNotShowAgain(bool sendStats) {

@@ -390,6 +390,9 @@ TEST_F(Gallery, TheNameCheckGivesTheFirstBrokenRule) {
         {"a/b", 2}, {"a*b", 2}, {"<x>", 2}, {"Taken", 4}, {"Mine", 0}, {"Fresh name", 0}, {"nul", 3},
     };
     for (const Case& c : cases) EXPECT_EQ(backend_->isVideoNameValid(c.name, path), c.rule) << c.name;
+    // A NUL would end the file name before its ".mp4"; the other control characters go with it.
+    for (const QString& name : {QStringLiteral("Mine\0x"), QStringLiteral("a\tb"), QStringLiteral("line\nbreak")})
+        EXPECT_EQ(backend_->isVideoNameValid(name, path), 2) << name.size();
 }
 
 TEST_F(Gallery, RenameMovesTheVideoAndItsThumbnail) {

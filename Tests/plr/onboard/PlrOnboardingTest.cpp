@@ -599,6 +599,13 @@ TEST_F(OnboardTest, SavesMergeWhatAnotherInstanceWroteMeanwhile) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].show_count, 6);
     EXPECT_TRUE(list[1].do_not_show_again);
+    // A count at its largest stays there (one more would not fit the file's 32 bits).
+    std::ofstream(metaFile()) << plrOnboardingMetaDataText({{"ob0", "com.game", false, INT32_MAX}});
+    plrOnboardingRecordShown("ob0", "com.game");
+    EXPECT_EQ(plrOnboardingParseMetaData(tvxtest::readFile(metaFile().string()))[0].show_count, INT32_MAX);
+    std::ofstream(metaFile()) << plrOnboardingMetaDataText(
+        {{"ob0", "com.game", false, 5}, {"z", "com.other", true, 1}});
+    plrOnboardingRecordShown("ob0", "com.game");
     // The no-argument save keeps the larger count.
     EXPECT_EQ(plrOnboardingSaveMetaData(), 0);
     EXPECT_EQ(plrOnboardingParseMetaData(tvxtest::readFile(metaFile().string()))[0].show_count, 6);
