@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTest>
 #include <QThread>
 #include <QUrl>
 
@@ -76,16 +77,8 @@ protected:
         mnsSetMacroFolder(folder_.path() + "/UserScripts");
         model_ = std::make_shared<MnsMacroViewModel>();
         g_mns->macroViewModel = model_;
-        add("Farm run", false, {});
-        add("Daily reward", false, {});
-        add("Box", true, {});
-        add("Farm and reward", false, {"Farm run", "Daily reward"});
-        model_->rows()[1]->shortcut = "Ctrl + Shift + D";
+        fill();
         model_->rebuildIndex();
-        for (const char* name : {"Farm run", "Daily reward"})
-            tvxtest::writeFile(folder_.path() + "/UserScripts/" + name + ".json",
-                               "{\"Events\": [{\"EventType\": \"KeyDown\", \"KeyName\": \"A\", \"Timestamp\": 0},"
-                               " {\"EventType\": \"KeyUp\", \"KeyName\": \"A\", \"Timestamp\": 250}]}");
         backend_ = std::make_unique<MnsBackend>(nullptr, model_);
         g_mns->backend = backend_.get();
         uiSetContextProperty(QStringLiteral("mnsBackend"), backend_.get());
@@ -109,11 +102,30 @@ protected:
         g_mns->macroViewModel.reset();
         settings_.reset();
     }
-    void add(const char* name, bool folder, const QStringList& runs) {
+    virtual void fill() {
+        add("Farm run", false, {});
+        add("Daily reward", false, {});
+        add("Box", true, {});
+        add("Farm and reward", false, {"Farm run", "Daily reward"});
+        model_->rows()[1]->shortcut = "Ctrl + Shift + D";
+        for (const char* name : {"Farm run", "Daily reward"}) writeEvents(name);
+    }
+    void writeEvents(const char* name) {
+        tvxtest::writeFile(folder_.path() + "/UserScripts/" + name + ".json",
+                           "{\"Events\": [{\"EventType\": \"KeyDown\", \"KeyName\": \"A\", \"Timestamp\": 0},"
+                           " {\"EventType\": \"KeyUp\", \"KeyName\": \"A\", \"Timestamp\": 250}]}");
+    }
+    void add(const char* name, bool folder, const QStringList& runs, int parent = -1, bool open = false) {
         auto item = std::make_shared<MnsMacroInfo>();
         item->name = name;
         item->id = static_cast<int>(model_->rows().size());
         item->isFolder = folder;
+        item->parentFolder = parent;
+        item->isOpen = open;
+        if (parent != -1) {
+            const MnsMacroInfo& holder = *model_->idIndex().at(parent).item;
+            item->isVisible = holder.isOpen && holder.isVisible;
+        }
         item->creationTime = QDateTime(QDate(2024, 5, 1), QTime(10, item->id));
         if (!runs.isEmpty())
             item->mergeConfigurations.push_back(std::make_shared<MnsMergeConfigration>(runs, 2, 1, 0, 1.0));
@@ -137,6 +149,7 @@ protected:
         window->grabWindow().save(QStringLiteral(TVX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
     }
     int row(const char* name) const { return model_->rowOfName(std::string(name)); }
+    const MnsMacroInfo& at(const char* name) const { return *model_->rows()[static_cast<size_t>(row(name))]; }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& r : model_->rows()) out.push_back(r->name.toStdString());
@@ -260,6 +273,203 @@ TEST_F(MnsWindows, ExportAndImportWithTheRenameOrReplaceWindow) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Farm run", "Daily reward", "Box", "Farm and reward", "Farm run (1)",
                                                  "Night run"}));
     EXPECT_EQ(manager_->property("pMessage").toString(), "");  // the player window shows the toast
+}
+
+// The manager's tree as a hand drags it: rows by their move handle, dropped above another, into an
+// open and a closed folder, a folder refused past the nesting limit and one taken into a folder with
+// its contents; then a folder deleted. After each step the list, MetaData.json and the event files agree.
+class MnsManagerTree : public MnsWindows {
+protected:
+    void fill() override {
+        add("Alpha", false, {});          // 0
+        add("Beta", false, {});           // 1
+        add("Open", true, {}, -1, true);  // 2
+        add("o1", false, {}, 2);          // 3
+        add("Closed", true, {});          // 4
+        add("c1", false, {}, 4);          // 5
+        add("c2", false, {}, 4);          // 6
+        add("Deep", true, {}, -1, true);  // 7
+        add("Mid", true, {}, 7, true);    // 8
+        add("Low", true, {}, 8, true);    // 9
+        add("Gamma", false, {});          // 10
+        for (const char* name : {"Alpha", "Beta", "o1", "c1", "c2", "Gamma"}) writeEvents(name);
+    }
+    QQuickItem* rowItem(const char* name) {
+        const int r = row(name);
+        for (QQuickItem* item : uitest::items(manager_->contentItem(), "QQuickItem"))
+            if (item->objectName() == QStringLiteral("macroRow%1").arg(r)) return item;
+        return nullptr;
+    }
+    QQuickItem* inRow(const char* name, const char* child) {
+        QQuickItem* r = rowItem(name);
+        return r ? uitest::find(r, child) : nullptr;
+    }
+    // The centre of the list's visible slot (rows are 40 px; hidden rows take none).
+    QPoint slot(int index) {
+        QQuickItem* list = uitest::find(manager_.get(), "macroList");
+        return list->mapToScene(QPointF(list->width() / 2, index * 40 + 20)).toPoint();
+    }
+    // Press on the row's handle, move to the slot in small steps, release: what the dragComplete said
+    // shows as the window's message.
+    void drag(const char* name, int toSlot, int via = -1) {
+        QQuickItem* handle = inRow(name, "macroMoveHandle");
+        ASSERT_NE(handle, nullptr) << name;
+        ASSERT_TRUE(handle->isVisible());
+        QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        QTest::mousePress(manager_.get(), Qt::LeftButton, {}, at);
+        for (int target : {via, toSlot}) {
+            if (target < 0) continue;
+            const int y = slot(target).y();
+            while (at.y() != y) {
+                at.setY(at.y() + std::clamp(y - at.y(), -6, 6));
+                QTest::mouseMove(manager_.get(), at);
+                QCoreApplication::processEvents();
+            }
+        }
+        QTest::mouseRelease(manager_.get(), Qt::LeftButton, {}, at);
+        settle();
+    }
+    struct Entry {
+        std::string name;
+        std::string parent;  // "" at top level
+        bool visible;
+    };
+    std::vector<Entry> tree() const {
+        std::vector<Entry> out;
+        for (const auto& r : model_->rows()) {
+            std::string parent;
+            if (r->parentFolder != -1) parent = model_->idIndex().at(r->parentFolder).item->name.toStdString();
+            out.push_back({r->name.toStdString(), parent, r->isVisible});
+        }
+        return out;
+    }
+    // The list is a well-formed tree in pre-order, the file holds it entry for entry, and exactly the
+    // listed macros have event files (of those the test wrote).
+    void expectAgreement(const std::vector<std::string>& gone) {
+        settle();
+        std::string problems;
+        std::map<int, size_t> rowOfId;
+        const auto& rows = model_->rows();
+        for (size_t i = 0; i < rows.size(); ++i) rowOfId[rows[i]->id] = i;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const MnsMacroInfo& r = *rows[i];
+            int depth = 0;
+            for (int p = r.parentFolder; p != -1; p = rows[rowOfId.at(p)]->parentFolder, ++depth) {
+                if (!rowOfId.count(p) || !rows[rowOfId.at(p)]->isFolder || rowOfId.at(p) >= i) {
+                    problems += r.name.toStdString() + " has no folder above it; ";
+                    break;
+                }
+            }
+            if (depth != r.nestingLevel) problems += r.name.toStdString() + " nesting; ";
+            // Pre-order: between the folder and the entry only the folder's own contents.
+            if (r.parentFolder != -1 && rowOfId.count(r.parentFolder))
+                for (size_t j = rowOfId.at(r.parentFolder) + 1; j < i; ++j) {
+                    int a = rows[j]->parentFolder;
+                    while (a != -1 && a != r.parentFolder) a = rows[rowOfId.at(a)]->parentFolder;
+                    if (a != r.parentFolder) problems += r.name.toStdString() + " apart from its folder; ";
+                }
+        }
+        EXPECT_EQ(problems, "");
+        const QJsonObject file =
+            QJsonDocument::fromJson(
+                QByteArray::fromStdString(tvxtest::readFile(folder_.path() + "/UserScripts/MetaData.json")))
+                .object();
+        const QJsonArray organization = file.value("Organization").toArray();
+        ASSERT_EQ(organization.size(), static_cast<qsizetype>(rows.size()));
+        std::vector<std::string> macros;
+        for (qsizetype i = 0; i < organization.size(); ++i) {
+            const QJsonObject o = organization.at(i).toObject();
+            const MnsMacroInfo& r = *rows[static_cast<size_t>(i)];
+            EXPECT_EQ(o.value("Name").toString(), r.name);
+            EXPECT_EQ(o.value("ID").toInt(), r.id);
+            EXPECT_EQ(o.value("ParentFolder").toInt(), r.parentFolder) << r.name.toStdString();
+            EXPECT_EQ(o.value("IsOpen").toBool(), r.isOpen) << r.name.toStdString();
+            if (!r.isFolder) macros.push_back(r.name.toStdString());
+        }
+        std::vector<std::string> stored;
+        for (const QJsonValue& m : file.value("Macros").toArray())
+            stored.push_back(m.toObject().value("Name").toString().toStdString());
+        EXPECT_EQ(stored, macros);
+        for (const std::string& m : macros)
+            EXPECT_TRUE(std::filesystem::exists(folder_.path() + "/UserScripts/" + m + ".json")) << m;
+        for (const std::string& m : gone)
+            EXPECT_FALSE(std::filesystem::exists(folder_.path() + "/UserScripts/" + m + ".json")) << m;
+    }
+};
+
+TEST_F(MnsManagerTree, DraggedRowsLandWhereTheyAreDroppedAndTheFileFollows) {
+    ASSERT_TRUE(manager_);
+    save(manager_.get(), "mns_manager_tree");
+    using Tree = std::vector<Entry>;
+    auto same = [](const Tree& a, const Tree& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].name != b[i].name || a[i].parent != b[i].parent || a[i].visible != b[i].visible) return false;
+        return true;
+    };
+    auto text = [](const Tree& t) {
+        std::string out;
+        for (const Entry& e : t)
+            out += e.name + (e.parent.empty() ? "" : "<" + e.parent) + (e.visible ? "" : "(h)") + " ";
+        return out;
+    };
+    // Gamma above Alpha.
+    drag("Gamma", 0);
+    Tree want{{"Gamma", "", true},  {"Alpha", "", true},   {"Beta", "", true},      {"Open", "", true},
+              {"o1", "Open", true}, {"Closed", "", true},  {"c1", "Closed", false}, {"c2", "Closed", false},
+              {"Deep", "", true},   {"Mid", "Deep", true}, {"Low", "Mid", true}};
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+    expectAgreement({});
+
+    // Alpha into the open folder, after o1 (slots: Gamma Alpha Beta Open o1 ...).
+    drag("Alpha", 4);
+    want = {{"Gamma", "", true},     {"Beta", "", true},    {"Open", "", true},      {"o1", "Open", true},
+            {"Alpha", "Open", true}, {"Closed", "", true},  {"c1", "Closed", false}, {"c2", "Closed", false},
+            {"Deep", "", true},      {"Mid", "Deep", true}, {"Low", "Mid", true}};
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+    EXPECT_EQ(at("Alpha").nestingLevel, 1);
+    expectAgreement({});
+
+    // Beta onto the closed folder: it goes in after the folder's contents and hides with them.
+    drag("Beta", 5);
+    want = {{"Gamma", "", true},  {"Open", "", true},      {"o1", "Open", true},    {"Alpha", "Open", true},
+            {"Closed", "", true}, {"c1", "Closed", false}, {"c2", "Closed", false}, {"Beta", "Closed", false},
+            {"Deep", "", true},   {"Mid", "Deep", true},   {"Low", "Mid", true}};
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+    EXPECT_FALSE(at("Closed").isOpen);
+    expectAgreement({});
+
+    // Deep (two levels of folders below it) into Open: refused, back where it was and open again.
+    const Tree before = tree();
+    drag("Deep", 3);
+    EXPECT_EQ(manager_->property("pMessage").toString(), "You cannot create more sub-folders");
+    EXPECT_TRUE(same(tree(), before)) << text(tree());
+    EXPECT_TRUE(at("Deep").isOpen);
+    expectAgreement({});
+
+    // Closed, with its three, up into Open's first place: the contents follow it, still hidden.
+    drag("Closed", 2);
+    want = {{"Gamma", "", true},     {"Open", "", true},        {"Closed", "Open", true}, {"c1", "Closed", false},
+            {"c2", "Closed", false}, {"Beta", "Closed", false}, {"o1", "Open", true},     {"Alpha", "Open", true},
+            {"Deep", "", true},      {"Mid", "Deep", true},     {"Low", "Mid", true}};
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+    EXPECT_EQ(at("c1").nestingLevel, 2);
+    expectAgreement({});
+
+    // A press and release without a move changes nothing.
+    drag("Gamma", -1);
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+
+    // Open deleted from its row: everything inside goes, with the event files.
+    QQuickItem* remove = inRow("Open", "macroDeleteButton");
+    ASSERT_NE(remove, nullptr);
+    QTest::mouseClick(manager_.get(), Qt::LeftButton, {},
+                      remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
+    settle();
+    want = {{"Gamma", "", true}, {"Deep", "", true}, {"Mid", "Deep", true}, {"Low", "Mid", true}};
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+    expectAgreement({"o1", "Alpha", "Beta", "c1", "c2"});
+    save(manager_.get(), "mns_manager_tree_after");
 }
 
 }  // namespace
