@@ -617,14 +617,19 @@ void reloadWork(std::shared_ptr<MnsMacroInfo> playedMacro) {
     XPL_ASSERT_GUI_THREAD();
     const size_t before = g_mns->macroViewModel ? g_mns->macroViewModel->rows().size() : 0;
     XLOGFI(kLogModule, "Repopulating of macro metadata from file started, currentMacroCount: {}", before);
-    QObject* root = g_mns->qmlRoot;
-    const bool windowOpen = root && root->property("pMacroManagerWindow").value<QObject*>() != nullptr;
-    if (root) QMetaObject::invokeMethod(root, "fDestroyMacroManagerWindow");
-    std::shared_ptr<MnsMacroViewModel> backup = g_mns->macroViewModel;
-    g_mns->macroViewModel = std::make_shared<MnsMacroViewModel>();
-    if (!g_mns->macroViewModel->populate()) {
-        XLOGFE(kLogModule, "Repopulating from model backup, backupMacroCount: {}", backup ? backup->rows().size() : 0);
-        g_mns->macroViewModel = backup;
+    // The rows are read into a list of their own and then replace the current list's, so that an open
+    // manager window and its child windows keep their list and what the user is editing in them.
+    // What populate saves (a file without an Organization) is the new rows.
+    std::shared_ptr<MnsMacroViewModel> current = g_mns->macroViewModel;
+    auto filled = std::make_shared<MnsMacroViewModel>();
+    g_mns->macroViewModel = filled;
+    if (!filled->populate()) {
+        XLOGFE(kLogModule, "Repopulating from model backup, backupMacroCount: {}",
+               current ? current->rows().size() : 0);
+        g_mns->macroViewModel = current;
+    } else if (current) {
+        current->replaceRows(*filled);
+        g_mns->macroViewModel = current;
     }
     if (g_mns->backend) g_mns->backend->setMacroViewModel(g_mns->macroViewModel);
     {
@@ -640,7 +645,6 @@ void reloadWork(std::shared_ptr<MnsMacroInfo> playedMacro) {
         mnsSaveToMacroMetaData(nullptr);
         if (tab != 0) model.switchTab(tab, true);
     }
-    if (root && windowOpen) QMetaObject::invokeMethod(root, "fOpenMacroManagerWindow");
     XLOGFI(kLogModule, "Repopulating of macro metadata from file finished, currentMacroCount: {}",
            g_mns->macroViewModel ? g_mns->macroViewModel->rows().size() : 0);
 }

@@ -164,7 +164,7 @@ UiQuickWindow {
             fShowMessage("subfolders")
     }
     function fLastVisibleRow() {
-        for (var i = list.count - 1; i >= 0; --i)
+        for (var i = pModel.rowCount() - 1; i >= 0; --i)
             if (pModel.data(pModel.index(i, 0), 21))
                 return i
         return -1
@@ -198,6 +198,64 @@ UiQuickWindow {
     Connections {
         target: window.pModel
         function onScrollToViewEnd() { list.positionViewAtEnd() }
+        // Another instance changed the list: it was read again in place. What is being edited here
+        // stays with its entry, wherever that is now, or ends when the entry is gone.
+        function onModelReset() { window.fAfterReload() }
+    }
+    function fRowOf(name, id) {
+        if (!pModel)
+            return -1
+        for (var i = 0; i < pModel.rowCount(); ++i) {  // the view may not have counted the new rows yet
+            var m = pModel.index(i, 0)
+            if (pModel.data(m, 2) === name && (id === undefined || pModel.data(m, 17) === id))
+                return i
+        }
+        return -1
+    }
+    function fAfterReload() {
+        list.pDragId = -1
+        if (pRenameId >= 0) {
+            pRenameRow = fRowOf(pRenameName, pRenameId)
+            if (pRenameRow < 0)
+                fEndRename()
+            else
+                Qt.callLater(fPlaceRename)
+        }
+        if (settingsPanel.pIndex >= 0) {
+            var r = fRowOf(settingsPanel.pSettings.name)
+            if (r < 0)
+                settingsPanel.fClose()
+            else
+                settingsPanel.pIndex = r
+        }
+        if (search.text !== "")
+            pModel.searchString(search.text)
+        if (pChild && pChild.fRepoint)
+            pChild.fRepoint(fRowOf)
+    }
+
+    // The inline rename, over the row's name; it is no part of the row, so that it outlives a reload.
+    property int pRenameId: -1
+    property string pRenameName: ""
+    property int pRenameRow: -1
+    function fStartRename(row, x) {
+        var m = pModel.index(row, 0)
+        pRenameId = pModel.data(m, 17)
+        pRenameName = pModel.data(m, 2)
+        pRenameRow = row
+        renameField.x = list.x + x
+        renameField.text = pRenameName
+        fPlaceRename()
+        renameField.forceActiveFocus()
+    }
+    function fPlaceRename() {
+        var item = pRenameRow >= 0 ? list.itemAtIndex(pRenameRow) : null
+        if (item)
+            renameField.pContentY = item.y + (item.height - renameField.height) / 2
+    }
+    function fEndRename() {
+        pRenameId = -1
+        pRenameRow = -1
     }
 
     // Title: moves the window.
@@ -284,6 +342,19 @@ UiQuickWindow {
                                                                  : qsTr("No macros yet. Record one to replay your input in the game.")
             color: UiTheme.colors.primary30
         }
+        // Beside the list, not in it: the list's focus scope would take the focus at a reset.
+        UiTextField {
+            id: renameField
+            objectName: "macroNameEdit"
+            property real pContentY: 0
+            z: 2
+            y: list.y + pContentY - list.contentY
+            visible: window.pRenameId >= 0
+            width: 200
+            onAccepted: if (window.fRename(window.pRenameRow, window.pRenameName, text)) window.fEndRename()
+            onActiveFocusChanged: if (!activeFocus && visible) window.fEndRename()
+            Keys.onEscapePressed: window.fEndRename()
+        }
         ListView {
             id: list
             objectName: "macroList"
@@ -308,6 +379,7 @@ UiQuickWindow {
                 height: isVisible ? window.pRowHeight : 0
                 visible: isVisible
                 readonly property bool pDragged: list.pDragId === model.id
+                readonly property bool pRenamed: window.pRenameId === model.id
                 Rectangle {
                     anchors.fill: parent; anchors.margins: 1
                     radius: 6
@@ -365,8 +437,9 @@ UiQuickWindow {
                         asset: isFolder ? "Folder" : "Macro"
                     }
                     UiText {
+                        id: nameLabel
                         objectName: "macroName"
-                        visible: !nameEdit.visible
+                        visible: !row.pRenamed
                         anchors.verticalCenter: parent.verticalCenter
                         text: name
                         font: UiTheme.fonts.bodyLarge
@@ -375,18 +448,8 @@ UiQuickWindow {
                         MouseArea {
                             anchors.fill: parent
                             enabled: !window.pIsMacroRunning
-                            onDoubleClicked: { nameEdit.text = name; nameEdit.visible = true; nameEdit.forceActiveFocus() }
+                            onDoubleClicked: window.fStartRename(index, nameLabel.mapToItem(list.contentItem, 0, 0).x)
                         }
-                    }
-                    UiTextField {
-                        id: nameEdit
-                        objectName: "macroNameEdit"
-                        visible: false
-                        width: 200
-                        anchors.verticalCenter: parent.verticalCenter
-                        onAccepted: if (window.fRename(index, name, text)) visible = false
-                        onActiveFocusChanged: if (!activeFocus && visible) visible = false
-                        Keys.onEscapePressed: visible = false
                     }
                 }
                 Row {

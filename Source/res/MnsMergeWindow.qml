@@ -12,8 +12,28 @@ Window {
     property int pIndex: -1
     readonly property var pBackend: typeof mnsBackend !== "undefined" && mnsBackend ? mnsBackend : null
     readonly property var pMacros: pBackend ? pBackend.pMacroViewModel : null
-    property var pList: pBackend ? pBackend.getMergeConfigrationListModel(pIndex) : null
-    property string pName: pIndex >= 0 && pMacros ? pMacros.getMacroSettings(pIndex).name : (pBackend ? pBackend.getNewMacroName() : "")
+    // Taken once: the steps being edited stay when the macro's row moves.
+    property var pList: null
+    property string pName: ""
+    Component.onCompleted: {
+        pList = pBackend ? pBackend.getMergeConfigrationListModel(pIndex) : null
+        pName = pIndex >= 0 && pMacros ? pMacros.getMacroSettings(pIndex).name : (pBackend ? pBackend.getNewMacroName() : "")
+    }
+    // The list was read again: the macro's row now (the window closes when it is gone) and the macros
+    // a step may run now.
+    function fRepoint(rowOf) {
+        if (pIndex >= 0) {
+            var row = rowOf(pName)
+            if (row < 0) {
+                pDone = true
+                finished()
+                root.close()
+                return
+            }
+            pIndex = row
+        }
+        pAllowed = pMacros ? pMacros.allowedMergeConfigrations(pIndex) : []
+    }
     property var pAllowed: pMacros ? pMacros.allowedMergeConfigrations(pIndex) : []
     property bool pConfirmUnify: false
     property string pError: ""

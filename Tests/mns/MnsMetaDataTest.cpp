@@ -379,13 +379,16 @@ TEST_F(MnsMetaDataTest, AChangeNoticeReloadsTheListOrWaitsForThePlaybackToEnd) {
         std::lock_guard lock(g_mns->mutex);
         g_mns->macroState = MNS_MACRO_STOPPED;
     }
-    auto played = std::make_shared<MnsMacroInfo>(*before->rows()[1]);
+    const std::shared_ptr<MnsMacroInfo> oldRow = before->rows()[1];
+    auto played = std::make_shared<MnsMacroInfo>(*oldRow);
     std::thread([played] { mnsOnMetaDataModified(played); }).join();
     flushPosted();
-    ASSERT_NE(g_mns->macroViewModel, before);
+    // Read again into the same list, which open windows keep showing.
+    ASSERT_EQ(g_mns->macroViewModel, before);
     EXPECT_FALSE(g_mns->reloadPending);
     const MnsMacroViewModel& now = *g_mns->macroViewModel;
-    EXPECT_EQ(now.rows()[1]->order, 1) << "ranked in the new list";
+    EXPECT_NE(now.rows()[1], oldRow) << "the rows are the file's";
+    EXPECT_EQ(now.rows()[1]->order, 1) << "ranked in the reloaded list";
     EXPECT_THAT(metaDataText(), HasSubstr("\"Order\": 1"));
 
     // A file that no longer loads: the list in use stays.

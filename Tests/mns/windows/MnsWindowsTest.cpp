@@ -13,14 +13,17 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "MnsTestSupport.h"
 #include "UiTestSupport.h"
 #include "conf/Conf.h"
+#include "mns/Mns.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsGlobal.h"
 #include "mns/MnsMacroViewModel.h"
+#include "mns/MnsMetaData.h"
 #include "mns/MnsScheduler.h"
 #include "ui/Ui.h"
 
@@ -150,6 +153,40 @@ protected:
     }
     int row(const char* name) const { return model_->rowOfName(std::string(name)); }
     const MnsMacroInfo& at(const char* name) const { return *model_->rows()[static_cast<size_t>(row(name))]; }
+    QQuickItem* rowItem(const char* name) {
+        const int r = row(name);
+        for (QQuickItem* item : uitest::items(manager_->contentItem(), "QQuickItem"))
+            if (item->objectName() == QStringLiteral("macroRow%1").arg(r)) return item;
+        return nullptr;
+    }
+    QQuickItem* inRow(const char* name, const char* child) {
+        QQuickItem* r = rowItem(name);
+        return r ? uitest::find(r, child) : nullptr;
+    }
+    // Keys to the focused item of the manager.
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(manager_.get(), *c);
+        settle();
+    }
+    void click(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(item->window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        settle();
+    }
+    // Another instance's save: the file as it wrote it, then its notice.
+    void otherInstanceWrites(const std::function<void(QJsonArray& macros, QJsonArray& organization)>& edit) {
+        const std::string path = folder_.path() + "/UserScripts/MetaData.json";
+        QJsonObject file = QJsonDocument::fromJson(QByteArray::fromStdString(tvxtest::readFile(path))).object();
+        QJsonArray macros = file.value("Macros").toArray();
+        QJsonArray organization = file.value("Organization").toArray();
+        edit(macros, organization);
+        file.insert("Macros", macros);
+        file.insert("Organization", organization);
+        tvxtest::writeFile(path, QJsonDocument(file).toJson().toStdString());
+        mnsOnMetaDataModified(nullptr);
+        settle();
+    }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& r : model_->rows()) out.push_back(r->name.toStdString());
@@ -192,6 +229,109 @@ TEST_F(MnsWindows, SettingsShortcutAndRename) {
     EXPECT_EQ(names()[0], "Farming");
     EXPECT_EQ(model_->rows()[3]->mergeConfigurations[0]->macrosToRun->stringList().at(0), "Farming");
     EXPECT_EQ(confGetString("tvx.startup_macro"), "Farming");
+}
+
+// Another instance saves while this window is open: the window stays and shows the new list, a rename
+// in progress and the settings being edited stay with their macro where it now is, a search stays
+// applied, and a merge window follows its macro or closes when it is gone. Closing the window leaves
+// the search: it opens again on the whole list.
+TEST_F(MnsWindows, AnotherInstancesChangeUpdatesTheOpenWindowInPlace) {
+    mnsSaveToMacroMetaData(nullptr);
+    settle();
+    auto zedFirst = [](QJsonArray& macros, QJsonArray& organization) {
+        QJsonObject record = macros.at(0).toObject();
+        record.insert("Name", "Zed");
+        macros.append(record);
+        organization.prepend(QJsonObject{{"Name", "Zed"},
+                                         {"ID", 9},
+                                         {"IsFolder", false},
+                                         {"ParentFolder", -1},
+                                         {"IsOpen", false},
+                                         {"IsVisible", true}});
+    };
+    QQuickItem* list = uitest::find(manager_.get(), "macroList");
+    ASSERT_NE(list, nullptr);
+
+    // A rename under way.
+    QQuickItem* label = inRow("Daily reward", "macroName");
+    ASSERT_NE(label, nullptr);
+    QTest::mouseDClick(manager_.get(), Qt::LeftButton, {},
+                       label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
+    settle();
+    QQuickItem* edit = uitest::find(manager_.get(), "macroNameEdit");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isVisible());
+    edit->setProperty("text", "");
+    type("Daily bonus");
+    otherInstanceWrites(zedFirst);
+    EXPECT_EQ(list->property("count").toInt(), 5);
+    EXPECT_EQ(names()[0], "Zed");
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->property("text").toString(), "Daily bonus");
+    QQuickItem* moved = rowItem("Daily reward");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NEAR(edit->mapToScene(QPointF(0, edit->height() / 2)).y(),
+                moved->mapToScene(QPointF(0, moved->height() / 2)).y(), 1.0)
+        << "over its row";
+    QTest::keyClick(manager_.get(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Zed", "Farm run", "Daily bonus", "Box", "Farm and reward"}));
+    EXPECT_FALSE(edit->isVisible());
+
+    // The settings of a macro being edited.
+    click(inRow("Farm run", "macroSettingsButton"));
+    QQuickItem* panel = uitest::find(manager_.get(), "macroSettingsPanel");
+    ASSERT_TRUE(panel->isVisible());
+    uitest::find(manager_.get(), "macroLoopNumber")->setProperty("pValue", 6);
+    otherInstanceWrites([](QJsonArray& macros, QJsonArray& organization) {
+        organization.removeAt(0);  // Zed
+        for (qsizetype i = 0; i < macros.size(); ++i)
+            if (macros.at(i).toObject().value("Name") == "Zed") macros.removeAt(i);
+    });
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->property("pIndex").toInt(), row("Farm run"));
+    EXPECT_EQ(uitest::find(manager_.get(), "macroLoopNumber")->property("pValue").toInt(), 6);
+    click(uitest::find(manager_.get(), "macroSettingsSave"));
+    EXPECT_EQ(at("Farm run").loopIterations, 6);
+
+    // A merge window on a merged macro: it follows the macro, and closes when another instance deleted it.
+    click(inRow("Farm and reward", "macroSettingsButton"));
+    QQuickWindow* merge = child();
+    ASSERT_NE(merge, nullptr);
+    ASSERT_EQ(merge->objectName(), "mnsMergeWindow");
+    otherInstanceWrites(zedFirst);
+    EXPECT_EQ(merge->property("pIndex").toInt(), row("Farm and reward"));
+    otherInstanceWrites([](QJsonArray& macros, QJsonArray& organization) {
+        for (qsizetype i = organization.size() - 1; i >= 0; --i)
+            if (organization.at(i).toObject().value("Name") == "Farm and reward") organization.removeAt(i);
+        for (qsizetype i = macros.size() - 1; i >= 0; --i)
+            if (macros.at(i).toObject().value("Name") == "Farm and reward") macros.removeAt(i);
+    });
+    EXPECT_EQ(child(), nullptr);
+
+    // A search from the Recent tab runs over the All tab, stays through a reload and ends with the window.
+    click(uitest::find(manager_.get(), "macroTab1"));
+    ASSERT_EQ(model_->pTabIndex(), 1);
+    click(uitest::find(manager_.get(), "macroSearchField"));
+    type("farm");
+    settle();
+    EXPECT_EQ(model_->pTabIndex(), 0);
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : model_->rows())
+            if (r->isVisible) out.push_back(r->name.toStdString());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Farm run"}));
+    otherInstanceWrites([](QJsonArray&, QJsonArray&) {});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Farm run"}));
+    click(uitest::find(manager_.get(), "macroManagerCloseButton"));
+    EXPECT_FALSE(model_->isSearchMode());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Zed", "Farm run", "Daily bonus", "Box"}));
+    manager_ = open("MnsMacroManagerWindow.qml");
+    g_mns->qmlRoot = manager_.get();
+    EXPECT_EQ(uitest::find(manager_.get(), "macroSearchField")->property("text").toString(), "");
+    EXPECT_EQ(uitest::find(manager_.get(), "macroList")->property("count").toInt(), 4);
 }
 
 TEST_F(MnsWindows, MergeWindowCreatesAMergedMacro) {
@@ -293,16 +433,6 @@ protected:
         add("Low", true, {}, 8, true);    // 9
         add("Gamma", false, {});          // 10
         for (const char* name : {"Alpha", "Beta", "o1", "c1", "c2", "Gamma"}) writeEvents(name);
-    }
-    QQuickItem* rowItem(const char* name) {
-        const int r = row(name);
-        for (QQuickItem* item : uitest::items(manager_->contentItem(), "QQuickItem"))
-            if (item->objectName() == QStringLiteral("macroRow%1").arg(r)) return item;
-        return nullptr;
-    }
-    QQuickItem* inRow(const char* name, const char* child) {
-        QQuickItem* r = rowItem(name);
-        return r ? uitest::find(r, child) : nullptr;
     }
     // The centre of the list's visible slot (rows are 40 px; hidden rows take none).
     QPoint slot(int index) {
