@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
@@ -370,6 +371,41 @@ TEST_F(MnsWindows, SchedulerCreatesAndDimsSchedules) {
     EXPECT_LT(past->opacity(), 1.0);
     EXPECT_EQ(uitest::find(scheduler, "scheduleRow1")->opacity(), 1.0);
     save(scheduler, "mns_scheduler");
+}
+
+// One scheduler at a time, closed by its own button, by Esc and with the manager.
+TEST_F(MnsWindows, TheSchedulerIsOneWindowThatClosesByItsButtonEscAndTheManager) {
+    QQuickItem* schedule = uitest::find(manager_.get(), "scheduleMacrosButton");
+    click(schedule);
+    QQuickWindow* scheduler = child();
+    ASSERT_NE(scheduler, nullptr);
+    ASSERT_EQ(scheduler->objectName(), "mnsSchedulerWindow");
+    click(schedule);
+    EXPECT_EQ(child(), scheduler) << "brought up again, not a second one";
+    int schedulers = 0;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->objectName() == "mnsSchedulerWindow" && w->isVisible()) ++schedulers;
+    EXPECT_EQ(schedulers, 1);
+    save(scheduler, "mns_scheduler_window");
+
+    click(uitest::find(scheduler, "schedulerCloseButton"));
+    EXPECT_EQ(child(), nullptr);
+
+    click(schedule);
+    scheduler = child();
+    ASSERT_NE(scheduler, nullptr);
+    scheduler->requestActivate();
+    settle();
+    QTest::keyClick(scheduler, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(child(), nullptr);
+
+    click(schedule);
+    QPointer<QQuickWindow> last = child();
+    ASSERT_FALSE(last.isNull());
+    click(uitest::find(manager_.get(), "macroManagerCloseButton"));
+    settle();
+    EXPECT_TRUE(last.isNull() || !last->isVisible());
 }
 
 TEST_F(MnsWindows, ExportAndImportWithTheRenameOrReplaceWindow) {
