@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QStringListModel>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -349,6 +350,85 @@ TEST_F(MnsWindows, MergeWindowCreatesAMergedMacro) {
     ASSERT_EQ(model_->rows().back()->name, "Macro (1)");
     EXPECT_EQ(model_->rows().back()->mergeConfigurations.size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(folder_.path() + "/UserScripts/Macro (1).json"));
+}
+
+// The merge window's steps as a hand edits them: added from the list, two grouped into one step, a
+// step dragged above another by its handle, a group split again; the merged macro's file holds them.
+TEST_F(MnsWindows, MergeStepsAreGroupedMovedAndSplitInTheWindow) {
+    click(uitest::find(manager_.get(), "mergeMacrosButton"));
+    QQuickWindow* merge = child();
+    ASSERT_NE(merge, nullptr);
+    ASSERT_EQ(merge->objectName(), "mnsMergeWindow");
+    auto item = [&](const QString& parent, const char* name) {
+        QQuickItem* p = uitest::find(merge, parent);
+        return p ? uitest::find(p, name) : nullptr;
+    };
+    for (int i : {0, 1, 2}) click(item(QStringLiteral("mergeAvailable%1").arg(i), "mergeAddButton"));
+    QObject* list = merge->property("pList").value<QObject*>();
+    ASSERT_NE(list, nullptr);
+    auto steps = [&] {
+        std::vector<std::vector<std::string>> out;
+        auto* model = qobject_cast<QAbstractItemModel*>(list);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            auto* names = model->data(model->index(r, 0), 0).value<QStringListModel*>();
+            std::vector<std::string> one;
+            for (const QString& n : names->stringList()) one.push_back(n.toStdString());
+            out.push_back(one);
+        }
+        return out;
+    };
+    using Steps = std::vector<std::vector<std::string>>;
+    ASSERT_EQ(steps(), (Steps{{"Farm run"}, {"Daily reward"}, {"Farm and reward"}}));
+    EXPECT_FALSE(item("mergeStep0", "mergeGroupButton")->isVisible()) << "nothing above the first";
+
+    click(item("mergeStep2", "mergeGroupButton"));
+    EXPECT_EQ(steps(), (Steps{{"Farm run"}, {"Daily reward", "Farm and reward"}}));
+    save(merge, "mns_merge_grouped");
+
+    // The group dragged above the first step.
+    QQuickItem* handle = item("mergeStep1", "mergeMoveHandle");
+    ASSERT_NE(handle, nullptr);
+    QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    QTest::mousePress(merge, Qt::LeftButton, {}, at);
+    for (int i = 0; i < 16; ++i) {
+        at.setY(at.y() - 5);
+        QTest::mouseMove(merge, at);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(merge, Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_EQ(steps(), (Steps{{"Daily reward", "Farm and reward"}, {"Farm run"}}));
+
+    click(uitest::find(merge, "mergeCreateButton"));
+    auto stored = [&](const char* name) {
+        const QJsonObject file =
+            QJsonDocument::fromJson(
+                QByteArray::fromStdString(tvxtest::readFile(folder_.path() + "/UserScripts/MetaData.json")))
+                .object();
+        Steps out;
+        for (const QJsonValue& m : file.value("Macros").toArray()) {
+            if (m.toObject().value("Name").toString() != name) continue;
+            for (const QJsonValue& step : m.toObject().value("MergeConfigurations").toArray()) {
+                std::vector<std::string> one;
+                for (const QJsonValue& n : step.toObject().value("MacrosToRun").toArray())
+                    one.push_back(n.toString().toStdString());
+                out.push_back(one);
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(stored("Macro (1)"), (Steps{{"Daily reward", "Farm and reward"}, {"Farm run"}}));
+
+    // Opened again on the merged macro: the group split, then stored.
+    click(inRow("Macro (1)", "macroSettingsButton"));
+    merge = child();
+    ASSERT_NE(merge, nullptr);
+    click(item("mergeStep0", "mergeSplitButton"));
+    list = merge->property("pList").value<QObject*>();
+    EXPECT_EQ(steps(), (Steps{{"Daily reward"}, {"Farm and reward"}, {"Farm run"}}));
+    save(merge, "mns_merge_split");
+    click(uitest::find(merge, "mergeUpdateButton"));
+    EXPECT_EQ(stored("Macro (1)"), (Steps{{"Daily reward"}, {"Farm and reward"}, {"Farm run"}}));
 }
 
 TEST_F(MnsWindows, SchedulerCreatesAndDimsSchedules) {
