@@ -5,14 +5,20 @@
 // folders: populated from its metadata file beside Qt's parse of that file;
 // a tab switch and a search beside the change signals they must send, to a
 // receiver that reads each reported row as a view does; a full save beside a
-// save file of the same bytes. Input sync: the leader's cost per mirrored key
-// with 3 and 7 followers on loopback endpoints beside one blocking key send,
-// and the leader-to-follower delay; a 100-entry log write under its lock
-// beside a save file of the same document.
+// save file of the same bytes; a drag of one row by its handle on the real manager window, press to
+// the drop's save, beside the list's own moveRow and dragComplete calls with their save. Input sync: the leader's cost
+// per mirrored key with 3 and 7 followers on loopback endpoints beside one blocking key send, and the
+// leader-to-follower delay; a 100-entry log write under its lock beside a save file of the same document.
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSaveFile>
 #include <QThread>
 #include <QUrl>
@@ -48,6 +54,7 @@
 #include "mns/MnsScheduler.h"
 #include "mns/MnsSync.h"
 #include "plr/client/PlrClient.h"
+#include "ui/Ui.h"
 #include "ui/UiKeyNames.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
@@ -313,6 +320,113 @@ void BM_FullSavePaired(benchmark::State& state) {
         },
         [&] { saveFileFloor(bytes); });
 }
+
+// The first item below `root` with that object name, through the visual children.
+QQuickItem* findItem(QQuickItem* root, QLatin1String name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
+// The manager window on the 2,000-macro list, its backend as the context property.
+struct ManagerWindow {
+    std::shared_ptr<MnsMacroViewModel> model;
+    std::unique_ptr<MnsBackend> backend;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* list = nullptr;
+};
+
+ManagerWindow openManager() {
+    ManagerWindow m;
+    m.model = populated();
+    m.backend = std::make_unique<MnsBackend>(nullptr, m.model);
+    g_mns->backend = m.backend.get();
+    uiSetContextProperty(QStringLiteral("mnsBackend"), m.backend.get());
+    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/MnsMacroManagerWindow.qml")));
+    m.window.reset(qobject_cast<QQuickWindow*>(component.create(uiGetQmlEngine()->rootContext())));
+    if (!m.window) {
+        std::fprintf(stderr, "the manager window does not load: %s\n", qPrintable(component.errorString()));
+        return m;
+    }
+    m.window->show();
+    for (int i = 0; i < 30; ++i) {  // shown and laid out
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    m.list = findItem(m.window->contentItem(), QLatin1String("macroList"));
+    return m;
+}
+
+void closeManager(ManagerWindow& m) {
+    m.window.reset();
+    uiSetContextProperty(QStringLiteral("mnsBackend"), nullptr);
+    g_mns->backend = nullptr;
+    m.backend.reset();
+    QCoreApplication::sendPostedEvents();
+}
+
+// A mouse event as the window system hands it to the window.
+void mouse(QQuickWindow* window, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+// The handle of the delegate at `row`, or null.
+QQuickItem* moveHandle(ManagerWindow& m, int row) {
+    const QByteArray name = QStringLiteral("macroRow%1").arg(row).toLatin1();
+    return findItem(findItem(m.list, QLatin1String(name)), QLatin1String("macroMoveHandle"));
+}
+
+// A macro of the second, open folder dragged one row down and back by turns, with the mouse on the
+// real window, until its save is written; beside the same moves through the list's own calls.
+void BM_DragRow(benchmark::State& state) {
+    ManagerWindow m = openManager();
+    if (!m.list) {
+        state.SkipWithError("no manager window");
+        return;
+    }
+    const int first = m.model->rowOfName(std::string("Macro 1-1"));
+    bool down = true;
+    auto save = [] { QCoreApplication::sendPostedEvents(); };
+    auto drag = [&](int from, int to) {
+        const int64_t t0 = tvxbench::nowNs();
+        QQuickItem* handle = moveHandle(m, from);
+        QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        mouse(m.window.get(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+        for (int step = 0; step < 8; ++step) {
+            at.setY(at.y() + (to > from ? 5 : -5));
+            mouse(m.window.get(), QEvent::MouseMove, at, Qt::LeftButton);
+        }
+        mouse(m.window.get(), QEvent::MouseButtonRelease, at, Qt::NoButton);
+        save();
+        return tvxbench::nowNs() - t0;
+    };
+    auto calls = [&](int from, int to) {
+        const int64_t t0 = tvxbench::nowNs();
+        m.model->moveRow(from, to);
+        m.model->dragComplete(from, to, false, true);
+        save();
+        return tvxbench::nowNs() - t0;
+    };
+    tvxbench::PairedSamples samples;
+    for (auto _ : state) {
+        const int from = down ? first : first + 1, to = down ? first + 1 : first;
+        // Each moves the row one way and the other moves it back.
+        samples.round([&] { return drag(from, to); }, [&] { return calls(to, from); });
+        down = !down;
+        if (m.model->rows()[static_cast<size_t>(first)]->name != "Macro 1-1") {
+            state.SkipWithError("the drag did not land where it was dropped");
+            break;
+        }
+    }
+    samples.report(state);
+    closeManager(m);
+}
+
+BENCHMARK(BM_DragRow)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Populate);
 BENCHMARK(BM_ParseMetaDataFloor);
@@ -935,13 +1049,19 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char qtName[] = "bench_mns";
     char* qtArgv[] = {qtName, nullptr};
-    QCoreApplication app(qtArgc, qtArgv);
+    // The drag's benchmark shows the manager window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(qtArgc, qtArgv);
     {
         std::ofstream conf(env.file("tarvix.conf"));
         conf << "tvx.instance.Pie64.display_name=\"Bench\"\n";  // a run's log entries name it
     }
     confInit(env.file("tarvix.conf"), false, false);
     confSetCurrentInstance("Pie64");
+    uiSetQtRenderer("Auto");
+    uiInit();
+    qmlRegisterType<MnsMacroViewModel>("MacroViewModel", 1, 0, "MacroViewModel");
+    qRegisterMetaType<MnsMacroSettings>("MnsMacroSettings");
     g_listFolder = env.file("UserScripts");
     mnsSetMacroFolder(g_listFolder);
     writeListFile();
@@ -986,6 +1106,7 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_SearchString", 20e6);
     reporter.printRatio("BM_FullSave", "BM_SaveFileFloor", 2.0);
     reporter.printPairedRatio("BM_FullSavePaired/iterations:60", 2.0);
+    reporter.printPairedRatio("BM_DragRow/iterations:60", 2.0);
     reporter.printTime("BM_FullSave", 100e6);
     if (reporter.timeOf("BM_PlaybackLateness/iterations:1/real_time") >= 0 ||
         reporter.timeOf("BM_PlaybackLateness/iterations:1") >= 0) {

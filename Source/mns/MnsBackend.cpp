@@ -41,8 +41,9 @@ void MnsBackend::setSelfInstanceDisplayName(const QString& name) {
 }
 
 void MnsBackend::setMacroHistoryViewModel(std::shared_ptr<MnsMacroHistoryViewModel> model) {
+    const std::shared_ptr<MnsMacroHistoryViewModel> old = std::move(macroHistoryViewModel_);
     macroHistoryViewModel_ = std::move(model);
-    emit macroHistoryViewModelChanged();
+    emit macroHistoryViewModelChanged();  // an open window moves to the new one before the old one goes
 }
 
 QString MnsBackend::getNewMacroName() { return QString::fromStdString(mnsGetNewName(g_mns->defaultMacroName)); }

@@ -27,7 +27,7 @@ class MnsBackend : public QObject {
     Q_PROPERTY(MnsImportMacroViewModel* pRenameImportMacroModel READ renameImportMacroModel CONSTANT)
     Q_PROPERTY(MnsImportMacroViewModel* pValidImportMacroModel READ validImportMacroModel CONSTANT)
     Q_PROPERTY(MnsImportMacroViewModel* pInValidImportMacroModel READ invalidImportMacroModel CONSTANT)
-    // Replaced by each reload of the shared log; an open window is rebuilt on it.
+    // Replaced by each reload of the shared log; an open window follows the change signal.
     Q_PROPERTY(
         MnsMacroHistoryViewModel* pMacroHistoryViewModel READ macroHistoryViewModel NOTIFY macroHistoryViewModelChanged)
     Q_PROPERTY(QString pSelfInstanceDisplayName READ selfInstanceDisplayName WRITE setSelfInstanceDisplayName NOTIFY
@@ -41,7 +41,7 @@ public:
     ~MnsBackend() override;
 
     MnsMacroViewModel* macroViewModel() const { return macroViewModel_.get(); }
-    // The list rebuilt from the metadata file; the window reads it when it opens again.
+    // The list the module uses (a reload fills the same list in place).
     void setMacroViewModel(std::shared_ptr<MnsMacroViewModel> model) { macroViewModel_ = std::move(model); }
     MnsScheduleMacroListModel* macroScheduleListModel() const { return macroScheduleListModel_.get(); }
     QSortFilterProxyModel* macroProxyScheduleListModel() const { return macroProxyScheduleListModel_.get(); }

@@ -338,16 +338,9 @@ std::shared_ptr<MnsMacroHistoryViewModel> mnsMacroHistoryViewModel() { return lo
 void mnsOnMacroLogsChanged() {
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) return;
+    // The new history model reaches an open window through its change signal.
     QMetaObject::invokeMethod(
-        app,
-        [] {
-            QObject* root = g_mns->qmlRoot;
-            const bool open = root && root->property("pMacroManagerWindow").value<QObject*>() != nullptr;
-            if (root) QMetaObject::invokeMethod(root, "fDestroyMacroManagerWindow");
-            mnsLoadMacroLogs();
-            if (open) QMetaObject::invokeMethod(root, "fOpenMacroManagerWindow");
-        },
-        Qt::QueuedConnection);
+        app, [] { mnsLoadMacroLogs(); }, Qt::QueuedConnection);
 }
 
 std::vector<std::pair<std::string, int>> mnsInstanceStates() {

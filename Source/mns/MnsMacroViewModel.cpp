@@ -252,6 +252,27 @@ bool MnsMacroViewModel::populate() {
     return true;
 }
 
+void MnsMacroViewModel::replaceRows(MnsMacroViewModel& filled) {
+    XPL_ASSERT_GUI_THREAD();
+    const int tab = pTabIndex_;
+    beginResetModel();
+    rows_ = std::move(filled.rows_);
+    idIndex_ = std::move(filled.idIndex_);
+    dependents_ = std::move(filled.dependents_);
+    filled.rows_.clear();
+    filled.idIndex_.clear();
+    filled.dependents_.clear();
+    mergeVisited_.clear();
+    savedOrder_.clear();
+    pTabIndex_ = 0;  // the filled rows are in the All tab's order
+    isSearchMode_ = false;
+    endResetModel();
+    emit isSearchModeChanged();
+    setIsAnyMacroPresent(std::any_of(rows_.begin(), rows_.end(), [](const auto& r) { return !r->isFolder; }));
+    setIsAnyRecentMacroPresent(std::any_of(rows_.begin(), rows_.end(), [](const auto& r) { return r->order != -1; }));
+    if (tab != 0) switchTab(tab, true);
+}
+
 void MnsMacroViewModel::addRow(std::shared_ptr<MnsMacroInfo> item, int row) {
     const int count = static_cast<int>(rows_.size());
     if (row < 0 || row > count) row = count;

@@ -87,6 +87,10 @@ public:
     // Fills a new, empty list from the metadata file; false (the list stays
     // empty or partial) when the file could not be loaded.
     bool populate();
+    // The rows of `filled` (a list just populated) in place of these, as one
+    // reset, so that open views keep this list; the tab stays this list's.
+    // `filled` is left empty.
+    void replaceRows(MnsMacroViewModel& filled);
     // Inserts at `row` (-1 appends). An id of -1 gets one more than the largest;
     // such an item is linked into its folder here, loaded ones by rebuildIndex.
     void addRow(std::shared_ptr<MnsMacroInfo> item, int row);

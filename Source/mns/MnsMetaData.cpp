@@ -59,6 +59,18 @@ struct MetaState {
     // The stored tree flags of the file as it was when they were read or written.
     std::optional<MnsStoredTreeFlags> flags;
     FileIdentity flagsOf;
+    // Elements of the file that the list could not take, as they stand in it: each save writes them
+    // back. A macro record not read goes back in place of its row's defaults while the row keeps them
+    // (`rowText` is the row as loaded); one without a row goes at the end.
+    struct KeptMacro {
+        QString name;
+        QByteArray text;
+        std::weak_ptr<MnsMacroInfo> row;
+        bool bound = false;
+        QByteArray rowText;
+    };
+    std::vector<KeptMacro> keptMacros;
+    std::vector<QByteArray> keptEntries;
 };
 
 MetaState& metaState() {
@@ -128,6 +140,91 @@ bool readFile(const QString& path, QByteArray* out) {
     *out = file.readAll();
     return true;
 }
+
+// The text of each element of a top-level array member, as it stands in the file, for the elements
+// that are written back unread. The text has parsed as JSON already; a later member of the same key
+// wins, as in the parser. Empty when the layout is not the expected one.
+class RawElements {
+public:
+    explicit RawElements(const QByteArray& text) : t_(text) {}
+    std::vector<QByteArray> of(QLatin1String key) {
+        std::vector<QByteArray> out;
+        i_ = 0;
+        space();
+        if (!eat('{')) return {};
+        space();
+        if (eat('}')) return {};
+        for (;;) {
+            space();
+            const qsizetype start = i_;
+            if (peek() != '"' || !skip()) return {};
+            const QByteArray name = t_.mid(start + 1, i_ - start - 2);
+            space();
+            if (!eat(':')) return {};
+            space();
+            if (name == QByteArray(key.data(), key.size()) && peek() == '[') {
+                out.clear();
+                ++i_;
+                space();
+                if (!eat(']'))
+                    for (;;) {
+                        space();
+                        const qsizetype at = i_;
+                        if (!skip()) return {};
+                        out.push_back(t_.mid(at, i_ - at));
+                        space();
+                        if (eat(',')) continue;
+                        if (eat(']')) break;
+                        return {};
+                    }
+            } else if (!skip()) {
+                return {};
+            }
+            space();
+            if (eat(',')) continue;
+            if (eat('}')) return out;
+            return {};
+        }
+    }
+
+private:
+    char peek() const { return i_ < t_.size() ? t_[i_] : '\0'; }
+    bool eat(char c) {
+        if (peek() != c) return false;
+        ++i_;
+        return true;
+    }
+    void space() {
+        while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\r' || t_[i_] == '\t')) ++i_;
+    }
+    // Past one value: a string, an object or array with all inside it, or a literal.
+    bool skip() {
+        int depth = 0;
+        do {
+            const char c = peek();
+            if (c == '\0') return false;
+            if (c == '"') {
+                for (++i_; i_ < t_.size() && t_[i_] != '"'; ++i_)
+                    if (t_[i_] == '\\') ++i_;
+                if (i_ >= t_.size()) return false;
+                ++i_;
+            } else if (c == '{' || c == '[') {
+                ++depth, ++i_;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0) return true;  // the end of an empty literal: not a value
+                --depth, ++i_;
+            } else if (depth == 0) {
+                while (i_ < t_.size() && !std::strchr(",]} \n\r\t", t_[i_])) ++i_;
+            } else {
+                ++i_;
+            }
+        } while (depth > 0);
+        return true;
+    }
+
+    const QByteArray& t_;
+    qsizetype i_ = 0;
+};
 
 // One Organization entry, or null after its error line.
 std::shared_ptr<MnsMacroInfo> organizationEntry(const QJsonObject& o) {
@@ -406,20 +503,82 @@ public:
     }
 };
 
-QByteArray metaDataText(const std::vector<const MnsMacroInfo*>& macros, const std::vector<TreeEntry>& organization,
-                        int nextMacroId, int tabIndex) {
+// One element of "Macros": a row's record, or the text of one that was not read.
+struct MacroOut {
+    const MnsMacroInfo* info = nullptr;
+    const QByteArray* text = nullptr;
+};
+
+QByteArray macroText(const MnsMacroInfo& m) {
+    MetaDataText t;
+    t.macro(m);
+    return t.out;
+}
+
+QByteArray metaDataText(const std::vector<MacroOut>& macros, const std::vector<TreeEntry>& organization,
+                        const std::vector<QByteArray>& keptEntries, int nextMacroId, int tabIndex) {
     MetaDataText t;
     t.out.reserve(static_cast<qsizetype>(macros.size() * 600 + organization.size() * 200 + 256));
     t.out.append('{');
     t.member(4, true, "MacroSchemaVersion"), t.integer(3);
     t.member(4, false, "Macros");
-    t.array(4, static_cast<int>(macros.size()), [&](int i) { t.macro(*macros[static_cast<size_t>(i)]); });
+    t.array(4, static_cast<int>(macros.size()), [&](int i) {
+        const MacroOut& m = macros[static_cast<size_t>(i)];
+        if (m.text)
+            t.out.append(8, ' ').append(*m.text);
+        else
+            t.macro(*m.info);
+    });
     t.member(4, false, "NextMacroId"), t.integer(nextMacroId);
     t.member(4, false, "Organization");
-    t.array(4, static_cast<int>(organization.size()), [&](int i) { t.entry(organization[static_cast<size_t>(i)]); });
+    const int entries = static_cast<int>(organization.size());
+    t.array(4, entries + static_cast<int>(keptEntries.size()), [&](int i) {
+        if (i < entries)
+            t.entry(organization[static_cast<size_t>(i)]);
+        else
+            t.out.append(8, ' ').append(keptEntries[static_cast<size_t>(i - entries)]);
+    });
     t.member(4, false, "TabIndex"), t.integer(tabIndex);
     t.out.append("\n}\n");
     return t.out;
+}
+
+// The macros of a save: each row's record, or in its place the text of its record that was not
+// read while the row still holds what it was loaded with; then the unread records that have no row
+// (unless a macro of the name was made since), and the new macro. A record whose row was deleted,
+// renamed or changed is dropped from what is kept.
+std::vector<MacroOut> macrosToWrite(const Snapshot& snap, const std::shared_ptr<MnsMacroInfo>& newMacro) {
+    std::vector<MetaState::KeptMacro>& kept = metaState().keptMacros;
+    std::unordered_map<const MnsMacroInfo*, const MetaState::KeptMacro*> byRow;
+    QSet<QString> names;
+    std::vector<MacroOut> out;
+    out.reserve(snap.entries.size() + kept.size() + 1);
+    if (!kept.empty()) {
+        for (const auto& e : snap.entries)
+            if (!e->isFolder) names.insert(e->name.toCaseFolded());
+        if (newMacro) names.insert(newMacro->name.toCaseFolded());
+        std::vector<MetaState::KeptMacro> still;
+        for (MetaState::KeptMacro& k : kept) {
+            const std::shared_ptr<MnsMacroInfo> row = k.row.lock();
+            const bool listed =
+                row && std::any_of(snap.entries.begin(), snap.entries.end(), [&](const auto& e) { return e == row; });
+            if (k.bound ? (listed && row->name == k.name && macroText(*row) == k.rowText)
+                        : !names.contains(k.name.toCaseFolded()))
+                still.push_back(std::move(k));
+        }
+        kept.swap(still);
+        for (const MetaState::KeptMacro& k : kept)
+            if (k.bound) byRow[k.row.lock().get()] = &k;
+    }
+    for (const auto& e : snap.entries) {
+        if (e->isFolder || (newMacro && e->name == newMacro->name)) continue;
+        auto it = byRow.find(e.get());
+        out.push_back(it == byRow.end() ? MacroOut{e.get(), nullptr} : MacroOut{nullptr, &it->second->text});
+    }
+    for (const MetaState::KeptMacro& k : kept)
+        if (!k.bound) out.push_back({nullptr, &k.text});
+    if (newMacro) out.push_back({newMacro.get(), nullptr});
+    return out;
 }
 
 void writeSnapshot(Snapshot snap, const std::shared_ptr<MnsMacroInfo>& newMacro) {
@@ -438,16 +597,11 @@ void writeSnapshot(Snapshot snap, const std::shared_ptr<MnsMacroInfo>& newMacro)
         FolderLock lock;
         if (identityOf(mnsMetaDataPath()) != metaState().seen && snap.model == g_mns->macroViewModel && snap.model)
             takeInOthersMacros(snap, newMacro);
-        std::vector<const MnsMacroInfo*> macros;
-        macros.reserve(snap.entries.size() + 1);
-        for (const auto& e : snap.entries) {
-            if (e->isFolder || (newMacro && e->name == newMacro->name)) continue;
-            macros.push_back(e.get());
-        }
-        if (newMacro) macros.push_back(newMacro.get());
-        committed =
-            commitWhole(metaDataFile(), metaDataText(macros, snap.organization, g_mns->nextMacroId, snap.tabIndex),
-                        "operator ()", false);
+        const std::vector<MacroOut> macros = macrosToWrite(snap, newMacro);
+        committed = commitWhole(
+            metaDataFile(),
+            metaDataText(macros, snap.organization, metaState().keptEntries, g_mns->nextMacroId, snap.tabIndex),
+            "operator ()", false);
         if (committed) {
             inStep();
             metaState().flags = flagsOfTree(snap.organization);
@@ -463,14 +617,19 @@ void reloadWork(std::shared_ptr<MnsMacroInfo> playedMacro) {
     XPL_ASSERT_GUI_THREAD();
     const size_t before = g_mns->macroViewModel ? g_mns->macroViewModel->rows().size() : 0;
     XLOGFI(kLogModule, "Repopulating of macro metadata from file started, currentMacroCount: {}", before);
-    QObject* root = g_mns->qmlRoot;
-    const bool windowOpen = root && root->property("pMacroManagerWindow").value<QObject*>() != nullptr;
-    if (root) QMetaObject::invokeMethod(root, "fDestroyMacroManagerWindow");
-    std::shared_ptr<MnsMacroViewModel> backup = g_mns->macroViewModel;
-    g_mns->macroViewModel = std::make_shared<MnsMacroViewModel>();
-    if (!g_mns->macroViewModel->populate()) {
-        XLOGFE(kLogModule, "Repopulating from model backup, backupMacroCount: {}", backup ? backup->rows().size() : 0);
-        g_mns->macroViewModel = backup;
+    // The rows are read into a list of their own and then replace the current list's, so that an open
+    // manager window and its child windows keep their list and what the user is editing in them.
+    // What populate saves (a file without an Organization) is the new rows.
+    std::shared_ptr<MnsMacroViewModel> current = g_mns->macroViewModel;
+    auto filled = std::make_shared<MnsMacroViewModel>();
+    g_mns->macroViewModel = filled;
+    if (!filled->populate()) {
+        XLOGFE(kLogModule, "Repopulating from model backup, backupMacroCount: {}",
+               current ? current->rows().size() : 0);
+        g_mns->macroViewModel = current;
+    } else if (current) {
+        current->replaceRows(*filled);
+        g_mns->macroViewModel = current;
     }
     if (g_mns->backend) g_mns->backend->setMacroViewModel(g_mns->macroViewModel);
     {
@@ -486,7 +645,6 @@ void reloadWork(std::shared_ptr<MnsMacroInfo> playedMacro) {
         mnsSaveToMacroMetaData(nullptr);
         if (tab != 0) model.switchTab(tab, true);
     }
-    if (root && windowOpen) QMetaObject::invokeMethod(root, "fOpenMacroManagerWindow");
     XLOGFI(kLogModule, "Repopulating of macro metadata from file finished, currentMacroCount: {}",
            g_mns->macroViewModel ? g_mns->macroViewModel->rows().size() : 0);
 }
@@ -539,12 +697,28 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
     if (!optionalNumber("TabIndex", 0, __LINE__, &tab)) return fail();
     if (model) model->setTabIndexFromFile(tab);
 
+    // What the list cannot take is kept as it stands, for a load that fills the list.
+    const bool filling = addToModel && model;
+    std::optional<RawElements> raw;
+    auto rawText = [&](QLatin1String key, const QJsonArray& array, int i) {
+        if (!raw) raw.emplace(bytes);
+        const std::vector<QByteArray> texts = raw->of(key);
+        if (texts.size() == static_cast<size_t>(array.size())) return texts[static_cast<size_t>(i)];
+        const QByteArray one = QJsonDocument(QJsonArray{array.at(i)}).toJson(QJsonDocument::Compact);
+        return one.mid(1, one.size() - 2);
+    };
+    std::vector<MetaState::KeptMacro> keptMacros;
+    std::vector<QByteArray> keptEntries;
+
     std::vector<std::unique_ptr<MnsMacroInfo>> records;
     std::vector<int> positions;  // each record's place in "Macros"
     for (int i = 0; i < macros.size(); ++i) {
         std::unique_ptr<MnsMacroInfo> record = mnsConvertJsonObjToMacroInfo(macros.at(i).toObject());
         if (!record) {
-            XLOGE(kLogModule, "%s: macro record %d left out", kFn, i);
+            XLOGE(kLogModule, "%s: macro record %d not read: kept as it is", kFn, i);
+            if (filling)
+                keptMacros.push_back({macros.at(i).toObject().value(QLatin1String("Name")).toString(),
+                                      rawText(QLatin1String("Macros"), macros, i)});
             continue;
         }
         records.push_back(std::move(record));
@@ -558,14 +732,44 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
         for (int i = 0; i < array.size(); ++i) {
             std::shared_ptr<MnsMacroInfo> entry = organizationEntry(array.at(i).toObject());
             if (!entry) {
-                XLOGE(kLogModule, "%s: Organization entry %d left out", kFn, i);
+                XLOGE(kLogModule, "%s: Organization entry %d not read: kept as it is", kFn, i);
+                if (filling) keptEntries.push_back(rawText(QLatin1String("Organization"), array, i));
                 continue;
             }
             entries.push_back(std::move(entry));
         }
+        // A macro whose entry was not read shows at the top level rather than leave the list.
+        if (filling && !keptEntries.empty()) {
+            QSet<QString> listed;
+            for (const auto& e : entries)
+                if (!e->isFolder) listed.insert(e->name);
+            int largest = -1;
+            for (const auto& e : entries) largest = std::max(largest, e->id);
+            for (const auto& record : records) {
+                if (listed.contains(record->name)) continue;
+                XLOGW(kLogModule, "%s: %s has no entry that reads: at the top level", kFn, qPrintable(record->name));
+                auto entry = std::make_shared<MnsMacroInfo>();
+                entry->name = record->name;
+                entry->creationTime = record->creationTime;
+                entry->id = ++largest;
+                entry->parentFolder = -1;
+                entry->nestingLevel = 0;
+                entries.push_back(std::move(entry));
+                listed.insert(record->name);
+            }
+        }
         normalizeTree(entries);
-        if (addToModel && model)
+        if (filling) {
+            for (MetaState::KeptMacro& k : keptMacros)
+                for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+                    if (!(*it)->isFolder && (*it)->name == k.name) {
+                        k.row = *it;
+                        k.bound = true;
+                        k.rowText = macroText(**it);
+                        break;
+                    }
             for (auto& entry : entries) model->addRow(std::move(entry), -1);
+        }
     } else {
         for (size_t i = 0; i < records.size(); ++i) {
             auto entry = std::make_shared<MnsMacroInfo>();
@@ -586,6 +790,10 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
     metaState().readOnly = false;
     metaState().seen = identity;
     metaState().forgotten.clear();
+    if (filling) {
+        metaState().keptMacros = std::move(keptMacros);
+        metaState().keptEntries = std::move(keptEntries);
+    }
     *result = 0;
     return records;
 }

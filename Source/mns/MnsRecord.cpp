@@ -139,10 +139,12 @@ void mnsHandleUiSetVolume(bool muted, int level, int maxLevel) {
 
 void mnsHandleUiShake(int state) {
     imapHandleEventKey(static_cast<UiKeyEventType>(state), UI_KEY_SHAKE, 0);
+    // A follower performs UI event 5 as a whole shake: one goes out per shake, at the press.
+    if (state != 1) return;
     std::lock_guard lock(g_mns->mutex);
     if (g_mns->syncState == MNS_SYNC_LEADER_SYNCING)
         for (auto& peer : g_mns->syncedPeers) peer->post([](IpcClient* c) { plrMnsSyncUiEventRpc(c, 5); });
-    if (state != 1 || g_mns->macroState != MNS_MACRO_RECORDING || !g_mns->recording) return;
+    if (g_mns->macroState != MNS_MACRO_RECORDING || !g_mns->recording) return;
     auto event = std::make_unique<MnsUiEvent>(0, "UiShake");
     event->timestamp = mnsClockMs() - g_mns->recordingStartMs - g_mns->pausedTotalMs;
     g_mns->recording->events.push_back(std::move(event));

@@ -16,6 +16,11 @@ Window {
     flags: Qt.Dialog
     color: UiTheme.colors.primary80
 
+    // The list was read again: its names now, the ticks of those still there.
+    function fRepoint(rowOf) {
+        pNames = pBackend ? pBackend.getMacrosListModel() : []
+        pChosen = pChosen.filter(function (n) { return pNames.indexOf(n) >= 0 })
+    }
     function fToggle(name) {
         var list = pChosen.slice()
         var i = list.indexOf(name)

@@ -33,7 +33,8 @@ UiQuickWindow {
         12: qsTr("Macro unified successfully"),
         13: qsTr("A folder with same name already exists"),
         15: qsTr("Folder name cannot contain following characters") + " \\ / | ? * < > : \"",
-        16: qsTr("This shortcut is already in use")
+        16: qsTr("This shortcut is already in use"),
+        "subfolders": qsTr("You cannot create more sub-folders")
     })
     property string pMessage: ""
     property bool pImporting: false
@@ -51,8 +52,15 @@ UiQuickWindow {
         pMessage = count === undefined ? text : text.arg(count)
         messageTimer.restart()
     }
-    // One child window at a time (merge, scheduler, import, export), beside this one.
+    // One child window at a time (merge, scheduler, import, export), beside this one; the one
+    // already open is brought up again (a merge window only for the same macro).
+    property string pChildFile: ""
     function fOpenChild(file, properties) {
+        if (pChild && pChildFile === file && (pChild.pIndex === undefined || pChild.pIndex === (properties || {}).pIndex)) {
+            pChild.raise()
+            pChild.requestActivate()
+            return pChild
+        }
         if (pChild)
             pChild.close()
         var component = Qt.createComponent(file)
@@ -65,6 +73,7 @@ UiQuickWindow {
         w.x = window.x + 40; w.y = window.y + 40
         w.closing.connect(function () { Qt.callLater(function () { if (pChild === w) pChild = null; try { w.destroy() } catch (e) {} }) })
         pChild = w
+        pChildFile = file
         w.show()
         w.requestActivate()
         return w
@@ -112,19 +121,53 @@ UiQuickWindow {
         window.close()
         backend.onMacroPlayClick(name)
     }
-    // The row under y of the list's content, for a drop.
-    function fRowAt(contentY) {
-        var y = 0
-        if (!pModel)
-            return -1
-        for (var i = 0; i < list.count; ++i) {
-            var item = list.itemAtIndex(i)
-            var h = item ? item.height : 0
-            if (contentY < y + h)
-                return i
-            y += h
+    // Rows move only in the All tab's tree, not in a search or the Recent tab's ranks.
+    readonly property bool pDragEnabled: pModel !== null && pModel.pTabIndex === 0 && !pModel.isSearchMode && !pIsMacroRunning
+    function fDragStart(row) {
+        if (!pModel || !pDragEnabled || list.pDragId >= 0)
+            return
+        var m = pModel.index(row, 0)
+        var folder = pModel.data(m, 16)
+        list.pDragId = pModel.data(m, 17)
+        list.pDragFrom = row
+        list.pDragRow = row
+        list.pDragMoved = false
+        list.pDragWasOpen = folder && pModel.data(m, 19) && pModel.data(m, 22)
+        if (folder) {
+            pModel.collapseFolder(row, false)
+            list.forceLayout()
         }
-        return list.count - 1
+    }
+    // y in the list's content: the dragged entry takes the place of the visible row there.
+    function fDragMove(contentY) {
+        if (list.pDragId < 0 || !pModel)
+            return
+        var target = list.indexAt(list.width / 2, Math.max(0, contentY))
+        if (target < 0)
+            target = contentY < 0 ? 0 : fLastVisibleRow()
+        var cur = list.pDragRow
+        if (target < 0 || target === cur)
+            return
+        // Down over a closed folder the entry lands past its hidden rows.
+        var next = target > cur ? target + pModel.collpasedRows(target) : target
+        pModel.moveRow(cur, target)
+        list.forceLayout()  // the next move of the same frame finds the rows where they now are
+        list.pDragRow = next
+        list.pDragMoved = true
+    }
+    function fDragEnd() {
+        if (list.pDragId < 0)
+            return
+        var from = list.pDragFrom, to = list.pDragRow, open = list.pDragWasOpen, moved = list.pDragMoved
+        list.pDragId = -1; list.pDragFrom = -1; list.pDragRow = -1
+        if (pModel && !pModel.dragComplete(from, to, open, moved))
+            fShowMessage("subfolders")
+    }
+    function fLastVisibleRow() {
+        for (var i = pModel.rowCount() - 1; i >= 0; --i)
+            if (pModel.data(pModel.index(i, 0), 21))
+                return i
+        return -1
     }
 
     Component.onCompleted: {
@@ -132,14 +175,87 @@ UiQuickWindow {
         if (backend)
             backend.onMacroWindowLoaded()
     }
+    // The list outlives the window: it leaves the search, and the windows opened from here close.
+    function fEndSearch() {
+        if (search.text !== "")
+            search.text = ""
+    }
     onClosed: {
+        fEndSearch()
+        if (pChild)
+            pChild.close()
         var backend = fBackend()
         if (backend)
             backend.onCloseMacroManagerWindow()
     }
+    Component.onDestruction: {
+        try {
+            fEndSearch()
+            if (pChild)
+                pChild.close()
+        } catch (e) {}
+    }
     Connections {
         target: window.pModel
         function onScrollToViewEnd() { list.positionViewAtEnd() }
+        // Another instance changed the list: it was read again in place. What is being edited here
+        // stays with its entry, wherever that is now, or ends when the entry is gone.
+        function onModelReset() { window.fAfterReload() }
+    }
+    function fRowOf(name, id) {
+        if (!pModel)
+            return -1
+        for (var i = 0; i < pModel.rowCount(); ++i) {  // the view may not have counted the new rows yet
+            var m = pModel.index(i, 0)
+            if (pModel.data(m, 2) === name && (id === undefined || pModel.data(m, 17) === id))
+                return i
+        }
+        return -1
+    }
+    function fAfterReload() {
+        list.pDragId = -1
+        if (pRenameId >= 0) {
+            pRenameRow = fRowOf(pRenameName, pRenameId)
+            if (pRenameRow < 0)
+                fEndRename()
+            else
+                Qt.callLater(fPlaceRename)
+        }
+        if (settingsPanel.pIndex >= 0) {
+            var r = fRowOf(settingsPanel.pSettings.name)
+            if (r < 0)
+                settingsPanel.fClose()
+            else
+                settingsPanel.pIndex = r
+        }
+        if (search.text !== "")
+            pModel.searchString(search.text)
+        if (pChild && pChild.fRepoint)
+            pChild.fRepoint(fRowOf)
+    }
+
+    // The inline rename, over the row's name; it is no part of the row, so that it outlives a reload.
+    property int pRenameId: -1
+    property string pRenameName: ""
+    property int pRenameRow: -1
+    function fStartRename(row, x) {
+        var m = pModel.index(row, 0)
+        pRenameId = pModel.data(m, 17)
+        pRenameName = pModel.data(m, 2)
+        pRenameRow = row
+        renameField.x = list.x + x
+        renameField.text = pRenameName
+        fPlaceRename()
+        renameField.forceActiveFocus()
+    }
+    function fPlaceRename() {
+        var item = pRenameRow >= 0 ? list.itemAtIndex(pRenameRow) : null
+        if (item)
+            renameField.pContentY = item.y + (item.height - renameField.height) / 2
+    }
+    function fEndRename() {
+        pRenameId = -1
+        pRenameRow = -1
     }
 
     // Title: moves the window.
@@ -196,7 +312,14 @@ UiQuickWindow {
         anchors.verticalCenter: tabs.verticalCenter
         width: 180
         placeholderText: qsTr("Search")
-        onTextChanged: if (window.pModel) window.pModel.searchString(text)
+        // A search runs over the All tab's tree.
+        onTextChanged: {
+            if (!window.pModel)
+                return
+            if (text !== "" && window.pModel.pTabIndex !== 0)
+                window.pModel.switchTab(0)
+            window.pModel.searchString(text)
+        }
     }
 
     // The list.
@@ -219,6 +342,19 @@ UiQuickWindow {
                                                                  : qsTr("No macros yet. Record one to replay your input in the game.")
             color: UiTheme.colors.primary30
         }
+        // Beside the list, not in it: the list's focus scope would take the focus at a reset.
+        UiTextField {
+            id: renameField
+            objectName: "macroNameEdit"
+            property real pContentY: 0
+            z: 2
+            y: list.y + pContentY - list.contentY
+            visible: window.pRenameId >= 0
+            width: 200
+            onAccepted: if (window.fRename(window.pRenameRow, window.pRenameName, text)) window.fEndRename()
+            onActiveFocusChanged: if (!activeFocus && visible) window.fEndRename()
+            Keys.onEscapePressed: window.fEndRename()
+        }
         ListView {
             id: list
             objectName: "macroList"
@@ -228,46 +364,66 @@ UiQuickWindow {
             model: window.pModel
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            interactive: pDragId < 0
+            // The drag of one entry by its handle: the row moves live under the pointer (a folder
+            // closed while it moves), the release settles the tree.
+            property int pDragId: -1
             property int pDragFrom: -1
-            property int pDropAt: -1
+            property int pDragRow: -1
+            property bool pDragWasOpen: false
+            property bool pDragMoved: false
             delegate: Item {
                 id: row
                 objectName: "macroRow" + index
                 width: ListView.view.width
                 height: isVisible ? window.pRowHeight : 0
                 visible: isVisible
+                readonly property bool pDragged: list.pDragId === model.id
+                readonly property bool pRenamed: window.pRenameId === model.id
                 Rectangle {
                     anchors.fill: parent; anchors.margins: 1
                     radius: 6
-                    color: rowArea.containsMouse ? UiTheme.colors.primary70 : (oddColor ? UiTheme.colors.primary80 : "transparent")
-                    border.width: list.pDropAt === index && list.pDragFrom !== index ? 1 : 0
-                    border.color: UiTheme.colors.accentNormal
+                    color: row.pDragged ? UiTheme.colors.primary60
+                         : rowArea.containsMouse ? UiTheme.colors.primary70 : (oddColor ? UiTheme.colors.primary80 : "transparent")
                 }
                 MouseArea {
                     id: rowArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    // Drag a row onto another to move it there; a folder takes it in.
-                    property real pPressY: 0
-                    onPressed: function (mouse) { pPressY = mouse.y; list.pDragFrom = -1 }
-                    onPositionChanged: function (mouse) {
-                        if (!pressed)
-                            return
-                        if (list.pDragFrom < 0 && Math.abs(mouse.y - pPressY) > 8)
-                            list.pDragFrom = index
-                        if (list.pDragFrom >= 0)
-                            list.pDropAt = window.fRowAt(list.contentY + mapToItem(list, 0, mouse.y).y)
-                    }
-                    onReleased: {
-                        var from = list.pDragFrom, to = list.pDropAt
-                        list.pDragFrom = -1; list.pDropAt = -1
-                        if (from >= 0 && to >= 0 && from !== to && window.pModel)
-                            window.pModel.dragComplete(from, to, false, true)
-                    }
                     onClicked: if (isFolder && window.pModel) window.pModel.collapseFolder(index, !folderOpen)
                 }
+                // The move handle.
+                Item {
+                    objectName: "macroMoveHandle"
+                    anchors.left: parent.left; anchors.leftMargin: 4 + nestingLevel * 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18; height: parent.height
+                    visible: window.pDragEnabled
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 3
+                        Repeater {
+                            model: 3
+                            Rectangle { width: 10; height: 2; radius: 1; color: handleArea.containsMouse || row.pDragged ? UiTheme.colors.primary10 : UiTheme.colors.primary40 }
+                        }
+                    }
+                    MouseArea {
+                        id: handleArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        preventStealing: true
+                        cursorShape: Qt.SizeVerCursor
+                        onPressed: window.fDragStart(index)
+                        onPositionChanged: function (mouse) {
+                            if (pressed)
+                                window.fDragMove(mapToItem(list.contentItem, mouse.x, mouse.y).y)
+                        }
+                        onReleased: window.fDragEnd()
+                        onCanceled: window.fDragEnd()
+                    }
+                }
                 Row {
-                    anchors.left: parent.left; anchors.leftMargin: 10 + nestingLevel * 18
+                    anchors.left: parent.left; anchors.leftMargin: 26 + nestingLevel * 18
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
                     UiImage {
@@ -281,8 +437,9 @@ UiQuickWindow {
                         asset: isFolder ? "Folder" : "Macro"
                     }
                     UiText {
+                        id: nameLabel
                         objectName: "macroName"
-                        visible: !nameEdit.visible
+                        visible: !row.pRenamed
                         anchors.verticalCenter: parent.verticalCenter
                         text: name
                         font: UiTheme.fonts.bodyLarge
@@ -291,18 +448,8 @@ UiQuickWindow {
                         MouseArea {
                             anchors.fill: parent
                             enabled: !window.pIsMacroRunning
-                            onDoubleClicked: { nameEdit.text = name; nameEdit.visible = true; nameEdit.forceActiveFocus() }
+                            onDoubleClicked: window.fStartRename(index, nameLabel.mapToItem(list.contentItem, 0, 0).x)
                         }
-                    }
-                    UiTextField {
-                        id: nameEdit
-                        objectName: "macroNameEdit"
-                        visible: false
-                        width: 200
-                        anchors.verticalCenter: parent.verticalCenter
-                        onAccepted: if (window.fRename(index, name, text)) visible = false
-                        onActiveFocusChanged: if (!activeFocus && visible) visible = false
-                        Keys.onEscapePressed: visible = false
                     }
                 }
                 Row {

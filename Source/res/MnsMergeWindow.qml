@@ -12,10 +12,44 @@ Window {
     property int pIndex: -1
     readonly property var pBackend: typeof mnsBackend !== "undefined" && mnsBackend ? mnsBackend : null
     readonly property var pMacros: pBackend ? pBackend.pMacroViewModel : null
-    property var pList: pBackend ? pBackend.getMergeConfigrationListModel(pIndex) : null
-    property string pName: pIndex >= 0 && pMacros ? pMacros.getMacroSettings(pIndex).name : (pBackend ? pBackend.getNewMacroName() : "")
+    // Taken once: the steps being edited stay when the macro's row moves.
+    property var pList: null
+    property string pName: ""
+    Component.onCompleted: {
+        pList = pBackend ? pBackend.getMergeConfigrationListModel(pIndex) : null
+        pName = pIndex >= 0 && pMacros ? pMacros.getMacroSettings(pIndex).name : (pBackend ? pBackend.getNewMacroName() : "")
+    }
+    // The list was read again: the macro's row now (the window closes when it is gone) and the macros
+    // a step may run now.
+    function fRepoint(rowOf) {
+        if (pIndex >= 0) {
+            var row = rowOf(pName)
+            if (row < 0) {
+                pDone = true
+                finished()
+                root.close()
+                return
+            }
+            pIndex = row
+        }
+        pAllowed = pMacros ? pMacros.allowedMergeConfigrations(pIndex) : []
+    }
     property var pAllowed: pMacros ? pMacros.allowedMergeConfigrations(pIndex) : []
     property bool pConfirmUnify: false
+    // The step being dragged by its handle, -1 for none.
+    property int pDragRow: -1
+    // y in the step list's content: the dragged step passes each neighbour on the way there.
+    function fStepDrag(contentY) {
+        if (pDragRow < 0 || !pList)
+            return
+        var target = steps.indexAt(10, contentY)
+        while (target >= 0 && target !== pDragRow) {
+            var next = pDragRow + (target > pDragRow ? 1 : -1)
+            pList.moveMergeConfigration(pDragRow, next)
+            pDragRow = next
+        }
+        steps.forceLayout()
+    }
     property string pError: ""
     readonly property var pMessages: ({ 1: qsTr("Name cannot be empty"), 2: qsTr("A macro with same name already exists"),
                                         4: qsTr("Macro name cannot contain following characters") + " \\ / | ? * < > : \"",
@@ -70,6 +104,7 @@ Window {
                     clip: true
                     model: root.pAllowed
                     delegate: Item {
+                        objectName: "mergeAvailable" + index
                         width: ListView.view.width; height: 32
                         UiText { anchors.left: parent.left; anchors.leftMargin: 6; anchors.verticalCenter: parent.verticalCenter; text: modelData; elide: Text.ElideRight; width: parent.width - 40 }
                         UiImageButton {
@@ -97,11 +132,42 @@ Window {
                     clip: true
                     spacing: 4
                     model: root.pList
+                    interactive: root.pDragRow < 0
                     delegate: Rectangle {
+                        id: step
+                        objectName: "mergeStep" + index
                         width: ListView.view.width; height: 76; radius: 4
-                        color: UiTheme.colors.primary80
+                        color: root.pDragRow === index ? UiTheme.colors.primary70 : UiTheme.colors.primary80
+                        // The move handle: the step moves one place each time it passes a neighbour.
+                        Item {
+                            objectName: "mergeMoveHandle"
+                            anchors.left: parent.left; anchors.top: parent.top; anchors.bottom: parent.bottom
+                            width: 22
+                            Column {
+                                anchors.centerIn: parent
+                                spacing: 3
+                                Repeater {
+                                    model: 3
+                                    Rectangle { width: 10; height: 2; radius: 1; color: stepHandle.containsMouse || root.pDragRow === index ? UiTheme.colors.primary10 : UiTheme.colors.primary40 }
+                                }
+                            }
+                            MouseArea {
+                                id: stepHandle
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                preventStealing: true
+                                cursorShape: Qt.SizeVerCursor
+                                onPressed: root.pDragRow = index
+                                onPositionChanged: function (mouse) {
+                                    if (pressed)
+                                        root.fStepDrag(mapToItem(steps.contentItem, mouse.x, mouse.y).y)
+                                }
+                                onReleased: root.pDragRow = -1
+                                onCanceled: root.pDragRow = -1
+                            }
+                        }
                         Column {
-                            anchors.fill: parent; anchors.margins: 6; spacing: 4
+                            anchors.fill: parent; anchors.margins: 6; anchors.leftMargin: 24; spacing: 4
                             Row {
                                 spacing: 6
                                 UiText { text: (index + 1) + "."; font: UiTheme.fonts.bodyMedium }
@@ -122,10 +188,33 @@ Window {
                                 UiSpinBox { width: 80; pDecimals: 1; pFrom: 0.1; pTo: 10; pStep: 0.1; pValue: acceleration; onPValueChanged: if (pValue !== acceleration) acceleration = pValue }
                             }
                         }
-                        UiImageButton {
-                            anchors.right: parent.right; anchors.top: parent.top
-                            asset: "Delete"; pToolTipText: qsTr("Remove")
-                            onClicked: root.pList.removeMergeConfigration(index)
+                        Row {
+                            anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 4
+                            spacing: 4
+                            // Into the step above: both run as one step, with the loops and pauses reset.
+                            UiButton {
+                                objectName: "mergeGroupButton"
+                                visible: index > 0
+                                pSize: UiTheme.buttons.sizes.small
+                                pColor: UiTheme.buttons.colors.secondary
+                                text: qsTr("Group")
+                                onClicked: root.pList.bindMergeConfigrations(index)
+                            }
+                            // One step per macro again.
+                            UiButton {
+                                objectName: "mergeSplitButton"
+                                visible: macrosToRun.rowCount() > 1
+                                pSize: UiTheme.buttons.sizes.small
+                                pColor: UiTheme.buttons.colors.secondary
+                                text: qsTr("Split")
+                                onClicked: root.pList.unbindMergeConfigrations(index)
+                            }
+                            UiImageButton {
+                                objectName: "mergeRemoveButton"
+                                anchors.verticalCenter: parent.verticalCenter
+                                asset: "Delete"; pToolTipText: qsTr("Remove")
+                                onClicked: root.pList.removeMergeConfigration(index)
+                            }
                         }
                     }
                 }

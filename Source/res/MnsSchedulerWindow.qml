@@ -28,8 +28,24 @@ Window {
     color: UiTheme.colors.primary80
 
     Component.onCompleted: if (pBackend) pBackend.onMacroSchedulerWindowOpen()
+    // Its own close control: a bare X server draws no frame around it.
+    Shortcut { sequence: "Esc"; onActivated: root.close() }
+    UiImageButton {
+        objectName: "schedulerCloseButton"
+        z: 1
+        anchors.right: parent.right; anchors.rightMargin: 8
+        anchors.top: parent.top; anchors.topMargin: 12
+        asset: "Close"; pToolTipText: qsTr("Close")
+        onClicked: root.close()
+    }
     Timer { interval: 1000; running: root.visible; repeat: true; onTriggered: root.pNow = Date.now() }
 
+    // The list was read again: the macros a schedule may name now.
+    function fRepoint(rowOf) {
+        var chosen = macroBox.currentText
+        pMacroNames = pBackend && pBackend.pMacroViewModel ? pBackend.pMacroViewModel.macrosAvailableForSchedule() : []
+        macroBox.currentIndex = Math.max(0, pMacroNames.indexOf(chosen))
+    }
     function fTwo(n) { return (n < 10 ? "0" : "") + n }
     function fLocalText(ms) {
         var d = new Date(ms)

@@ -167,6 +167,14 @@ TEST_F(PlayerSyncE2e, TheLeadersKeyTouchesTheFollowersGuestAndTheMacroLogIsShare
     EXPECT_TRUE(loggedBy(install_, follower_->pid(), "plrMnsSyncKeyEventClbk: key = "));
     EXPECT_FALSE(dotOnTile(Shot(d, followerView), 500, 270)) << "only tile 1";
 
+    // One shake of the leader's (its shortcut) is one shake of the follower's.
+    const std::string shake = "plrMnsSyncUiEventClbk: event = 5";
+    typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_3);
+    EXPECT_TRUE(waitUntil([&] { return countBy(install_, follower_->pid(), shake) > 0; })) << install_.log();
+    EXPECT_FALSE(
+        waitUntil([&] { return countBy(install_, follower_->pid(), shake) > 1; }, std::chrono::milliseconds(2000)))
+        << "one UI event 5 for one shake";
+
     ASSERT_TRUE(requestStop("Pie64_1"));
     EXPECT_EQ(follower_->waitExit(), 0);
     ASSERT_TRUE(requestStop("Pie64"));

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "IpcTestSupport.h"
 #include "MnsListTestSupport.h"
 #include "mns/Mns.h"
 #include "mns/MnsControl.h"
@@ -271,8 +272,12 @@ TEST_F(MnsControlTest, TheEntriesRecordTimedEventsAndMirrorThemToFollowers) {
     EXPECT_THAT(
         got, ElementsAre("100 key A down", "100 mouse 4 12.3400,50.5000", "100 mouse 3 20.0000,50.5000",
                          "100 mouse 5 20.0000,50.5000", "100 mouse 3 12.3400,99.9900", "300 ui UiShake", "300 event"));
-    // The release during the pause, both shake strokes and the rest: every follower, in order.
-    for (RecordingPeer* peer : peers) EXPECT_EQ(peer->packets().size(), 9u);
+    // The release during the pause, the shake (once, at its press) and the rest: every follower, in order.
+    for (RecordingPeer* peer : peers) {
+        const auto packets = peer->packets();
+        ASSERT_EQ(packets.size(), 8u);
+        EXPECT_EQ(packets[6], tvxtest::pkt(2014, {tvxtest::u32(5)})) << "one shake, one UI event 5";
+    }
 }
 
 TEST_F(MnsControlTest, StoppingARecordingSavesTheNextDefaultNameOrSaysNothingWasDone) {

@@ -172,6 +172,84 @@ TEST_F(MnsMetaDataTest, AFileThatIsNotReadWholeIsNeverWrittenOver) {
     EXPECT_THAT(metaDataText(), HasSubstr("\"First\""));
 }
 
+// A record or an entry the list cannot take stays in the file as it stood, through every save, until
+// the user changes or deletes its macro; a macro whose entry cannot be read shows at the top level.
+TEST_F(MnsMetaDataTest, WhatCouldNotBeReadIsWrittenBackAsItStands) {
+    build({{"A"}, {"F", -1, true}, {"B", 1}, {"C", 1, false, true, {}, 4}});
+    model_->rows()[2]->loopIterations = 7;
+    mnsSaveToMacroMetaData(nullptr);
+    flushPosted();
+    const std::string good = metaDataText();
+    // The element of the file that holds `marker`, from its brace to its brace.
+    auto element = [](const std::string& text, const std::string& marker) {
+        const size_t at = text.find(marker);
+        const size_t from = text.rfind("\n        {", at) + 9;
+        return text.substr(from, text.find("\n        }", at) + 10 - from);
+    };
+    auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    // A change that saves, elsewhere in the list.
+    auto change = [&] {
+        model_->collapseFolder(row("F"), false);
+        flushPosted();
+    };
+
+    SCOPED_TRACE("a macro record that is refused");
+    const std::string badRecord = replaced(good, "\"LoopIterations\": 7", "\"LoopIterations\": \"seven\"");
+    const std::string record = element(badRecord, "\"seven\"");
+    writeMetaData(badRecord);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(names(), (Names{"A", "F", "B", "C"}));
+    for (int i = 0; i < 2; ++i) {
+        change();
+        EXPECT_EQ(count(metaDataText(), record), 1u) << metaDataText();
+        ASSERT_TRUE(load());
+    }
+    // Changed by the user: the row's record replaces it.
+    model_->rows()[static_cast<size_t>(row("B"))]->loopIterations = 3;
+    change();
+    EXPECT_EQ(count(metaDataText(), "seven"), 0u);
+    EXPECT_EQ(count(metaDataText(), "\"LoopIterations\": 3"), 1u);
+    // Deleted: gone with its file.
+    writeMetaData(badRecord);
+    tvxtest::writeFile(eventFile("B"), "{\"Events\": []}");
+    ASSERT_TRUE(load());
+    model_->deleteMacro("B");
+    flushPosted();
+    EXPECT_EQ(count(metaDataText(), "seven"), 0u);
+    EXPECT_FALSE(fs::exists(macroFolder() + "/B.json"));
+    // A record without a name or an entry is kept too, at the end.
+    const std::string nameless = replaced(good, "\"Name\": \"A\",", "\"Name\": 5,");
+    writeMetaData(nameless);
+    ASSERT_TRUE(load());
+    change();
+    EXPECT_EQ(count(metaDataText(), element(nameless, "\"Name\": 5")), 1u);
+
+    SCOPED_TRACE("an Organization entry that is refused");
+    const std::string badEntry = replaced(good, "\"Order\": 4", "\"Order\": \"four\"");
+    const std::string entryText = element(badEntry, "\"four\"");
+    writeMetaData(badEntry);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(names(), (Names{"A", "F", "B", "C"}));
+    EXPECT_EQ(at("C").parentFolder, -1) << "at the top level";
+    for (int i = 0; i < 2; ++i) {
+        change();
+        const std::string saved = metaDataText();
+        EXPECT_EQ(count(saved, entryText), 1u) << saved;
+        EXPECT_EQ(count(saved, "\"Name\": \"C\""), 3u) << "its record, the new entry and the kept one";
+        ASSERT_TRUE(load());
+        EXPECT_EQ(names(), (Names{"A", "F", "B", "C"}));
+    }
+}
+
 TEST_F(MnsMetaDataTest, TheTabSaveRewritesOnlyTheTab) {
     writeMetaData(R"({"Macros":[)" + macro("A") + R"(],"Organization":[)" + entry("A", 0, false, -1) +
                   R"(],"Extra":{"kept":[1,2]},"TabIndex":0})");
@@ -301,13 +379,16 @@ TEST_F(MnsMetaDataTest, AChangeNoticeReloadsTheListOrWaitsForThePlaybackToEnd) {
         std::lock_guard lock(g_mns->mutex);
         g_mns->macroState = MNS_MACRO_STOPPED;
     }
-    auto played = std::make_shared<MnsMacroInfo>(*before->rows()[1]);
+    const std::shared_ptr<MnsMacroInfo> oldRow = before->rows()[1];
+    auto played = std::make_shared<MnsMacroInfo>(*oldRow);
     std::thread([played] { mnsOnMetaDataModified(played); }).join();
     flushPosted();
-    ASSERT_NE(g_mns->macroViewModel, before);
+    // Read again into the same list, which open windows keep showing.
+    ASSERT_EQ(g_mns->macroViewModel, before);
     EXPECT_FALSE(g_mns->reloadPending);
     const MnsMacroViewModel& now = *g_mns->macroViewModel;
-    EXPECT_EQ(now.rows()[1]->order, 1) << "ranked in the new list";
+    EXPECT_NE(now.rows()[1], oldRow) << "the rows are the file's";
+    EXPECT_EQ(now.rows()[1]->order, 1) << "ranked in the reloaded list";
     EXPECT_THAT(metaDataText(), HasSubstr("\"Order\": 1"));
 
     // A file that no longer loads: the list in use stays.

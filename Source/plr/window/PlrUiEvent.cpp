@@ -1,6 +1,8 @@
 // The navigation and volume UI events of the macro layer and synced
 // instances. Its own unit, so that a test may bring its own.
+#include "imap/Imap.h"
 #include "plr/PlrBackend.h"
+#include "plr/PlrBackendPost.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
 #include "vmsg/Inp.h"
@@ -50,8 +52,10 @@ void plrInjectUiEvent(int eventCode) {
         case 2: sendKey(0xE019); break;
         case 3: volumeStep(true); break;
         case 4: volumeStep(false); break;
-        case 5:
-            if (g_plr && g_plr->plrBackend) g_plr->plrBackend->shake();
+        case 5:  // performed only: where the shake came from, it was mirrored and recorded
+            imapHandleEventKey(UI_KEY_EVENT_PRESS, UI_KEY_SHAKE, 0);
+            imapHandleEventKey(UI_KEY_EVENT_RELEASE, UI_KEY_SHAKE, 0);
+            plrBackendStartWorker("shake", plrShakeWindow);
             break;
         default: break;
     }

@@ -6,20 +6,26 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QStringListModel>
+#include <QTest>
 #include <QThread>
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "MnsTestSupport.h"
 #include "UiTestSupport.h"
 #include "conf/Conf.h"
+#include "mns/Mns.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsGlobal.h"
 #include "mns/MnsMacroViewModel.h"
+#include "mns/MnsMetaData.h"
 #include "mns/MnsScheduler.h"
 #include "ui/Ui.h"
 
@@ -76,16 +82,8 @@ protected:
         mnsSetMacroFolder(folder_.path() + "/UserScripts");
         model_ = std::make_shared<MnsMacroViewModel>();
         g_mns->macroViewModel = model_;
-        add("Farm run", false, {});
-        add("Daily reward", false, {});
-        add("Box", true, {});
-        add("Farm and reward", false, {"Farm run", "Daily reward"});
-        model_->rows()[1]->shortcut = "Ctrl + Shift + D";
+        fill();
         model_->rebuildIndex();
-        for (const char* name : {"Farm run", "Daily reward"})
-            tvxtest::writeFile(folder_.path() + "/UserScripts/" + name + ".json",
-                               "{\"Events\": [{\"EventType\": \"KeyDown\", \"KeyName\": \"A\", \"Timestamp\": 0},"
-                               " {\"EventType\": \"KeyUp\", \"KeyName\": \"A\", \"Timestamp\": 250}]}");
         backend_ = std::make_unique<MnsBackend>(nullptr, model_);
         g_mns->backend = backend_.get();
         uiSetContextProperty(QStringLiteral("mnsBackend"), backend_.get());
@@ -109,11 +107,30 @@ protected:
         g_mns->macroViewModel.reset();
         settings_.reset();
     }
-    void add(const char* name, bool folder, const QStringList& runs) {
+    virtual void fill() {
+        add("Farm run", false, {});
+        add("Daily reward", false, {});
+        add("Box", true, {});
+        add("Farm and reward", false, {"Farm run", "Daily reward"});
+        model_->rows()[1]->shortcut = "Ctrl + Shift + D";
+        for (const char* name : {"Farm run", "Daily reward"}) writeEvents(name);
+    }
+    void writeEvents(const char* name) {
+        tvxtest::writeFile(folder_.path() + "/UserScripts/" + name + ".json",
+                           "{\"Events\": [{\"EventType\": \"KeyDown\", \"KeyName\": \"A\", \"Timestamp\": 0},"
+                           " {\"EventType\": \"KeyUp\", \"KeyName\": \"A\", \"Timestamp\": 250}]}");
+    }
+    void add(const char* name, bool folder, const QStringList& runs, int parent = -1, bool open = false) {
         auto item = std::make_shared<MnsMacroInfo>();
         item->name = name;
         item->id = static_cast<int>(model_->rows().size());
         item->isFolder = folder;
+        item->parentFolder = parent;
+        item->isOpen = open;
+        if (parent != -1) {
+            const MnsMacroInfo& holder = *model_->idIndex().at(parent).item;
+            item->isVisible = holder.isOpen && holder.isVisible;
+        }
         item->creationTime = QDateTime(QDate(2024, 5, 1), QTime(10, item->id));
         if (!runs.isEmpty())
             item->mergeConfigurations.push_back(std::make_shared<MnsMergeConfigration>(runs, 2, 1, 0, 1.0));
@@ -137,6 +154,41 @@ protected:
         window->grabWindow().save(QStringLiteral(TVX_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name)));
     }
     int row(const char* name) const { return model_->rowOfName(std::string(name)); }
+    const MnsMacroInfo& at(const char* name) const { return *model_->rows()[static_cast<size_t>(row(name))]; }
+    QQuickItem* rowItem(const char* name) {
+        const int r = row(name);
+        for (QQuickItem* item : uitest::items(manager_->contentItem(), "QQuickItem"))
+            if (item->objectName() == QStringLiteral("macroRow%1").arg(r)) return item;
+        return nullptr;
+    }
+    QQuickItem* inRow(const char* name, const char* child) {
+        QQuickItem* r = rowItem(name);
+        return r ? uitest::find(r, child) : nullptr;
+    }
+    // Keys to the focused item of the manager.
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(manager_.get(), *c);
+        settle();
+    }
+    void click(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(item->window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        settle();
+    }
+    // Another instance's save: the file as it wrote it, then its notice.
+    void otherInstanceWrites(const std::function<void(QJsonArray& macros, QJsonArray& organization)>& edit) {
+        const std::string path = folder_.path() + "/UserScripts/MetaData.json";
+        QJsonObject file = QJsonDocument::fromJson(QByteArray::fromStdString(tvxtest::readFile(path))).object();
+        QJsonArray macros = file.value("Macros").toArray();
+        QJsonArray organization = file.value("Organization").toArray();
+        edit(macros, organization);
+        file.insert("Macros", macros);
+        file.insert("Organization", organization);
+        tvxtest::writeFile(path, QJsonDocument(file).toJson().toStdString());
+        mnsOnMetaDataModified(nullptr);
+        settle();
+    }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& r : model_->rows()) out.push_back(r->name.toStdString());
@@ -181,6 +233,109 @@ TEST_F(MnsWindows, SettingsShortcutAndRename) {
     EXPECT_EQ(confGetString("tvx.startup_macro"), "Farming");
 }
 
+// Another instance saves while this window is open: the window stays and shows the new list, a rename
+// in progress and the settings being edited stay with their macro where it now is, a search stays
+// applied, and a merge window follows its macro or closes when it is gone. Closing the window leaves
+// the search: it opens again on the whole list.
+TEST_F(MnsWindows, AnotherInstancesChangeUpdatesTheOpenWindowInPlace) {
+    mnsSaveToMacroMetaData(nullptr);
+    settle();
+    auto zedFirst = [](QJsonArray& macros, QJsonArray& organization) {
+        QJsonObject record = macros.at(0).toObject();
+        record.insert("Name", "Zed");
+        macros.append(record);
+        organization.prepend(QJsonObject{{"Name", "Zed"},
+                                         {"ID", 9},
+                                         {"IsFolder", false},
+                                         {"ParentFolder", -1},
+                                         {"IsOpen", false},
+                                         {"IsVisible", true}});
+    };
+    QQuickItem* list = uitest::find(manager_.get(), "macroList");
+    ASSERT_NE(list, nullptr);
+
+    // A rename under way.
+    QQuickItem* label = inRow("Daily reward", "macroName");
+    ASSERT_NE(label, nullptr);
+    QTest::mouseDClick(manager_.get(), Qt::LeftButton, {},
+                       label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
+    settle();
+    QQuickItem* edit = uitest::find(manager_.get(), "macroNameEdit");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isVisible());
+    edit->setProperty("text", "");
+    type("Daily bonus");
+    otherInstanceWrites(zedFirst);
+    EXPECT_EQ(list->property("count").toInt(), 5);
+    EXPECT_EQ(names()[0], "Zed");
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->property("text").toString(), "Daily bonus");
+    QQuickItem* moved = rowItem("Daily reward");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NEAR(edit->mapToScene(QPointF(0, edit->height() / 2)).y(),
+                moved->mapToScene(QPointF(0, moved->height() / 2)).y(), 1.0)
+        << "over its row";
+    QTest::keyClick(manager_.get(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Zed", "Farm run", "Daily bonus", "Box", "Farm and reward"}));
+    EXPECT_FALSE(edit->isVisible());
+
+    // The settings of a macro being edited.
+    click(inRow("Farm run", "macroSettingsButton"));
+    QQuickItem* panel = uitest::find(manager_.get(), "macroSettingsPanel");
+    ASSERT_TRUE(panel->isVisible());
+    uitest::find(manager_.get(), "macroLoopNumber")->setProperty("pValue", 6);
+    otherInstanceWrites([](QJsonArray& macros, QJsonArray& organization) {
+        organization.removeAt(0);  // Zed
+        for (qsizetype i = 0; i < macros.size(); ++i)
+            if (macros.at(i).toObject().value("Name") == "Zed") macros.removeAt(i);
+    });
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->property("pIndex").toInt(), row("Farm run"));
+    EXPECT_EQ(uitest::find(manager_.get(), "macroLoopNumber")->property("pValue").toInt(), 6);
+    click(uitest::find(manager_.get(), "macroSettingsSave"));
+    EXPECT_EQ(at("Farm run").loopIterations, 6);
+
+    // A merge window on a merged macro: it follows the macro, and closes when another instance deleted it.
+    click(inRow("Farm and reward", "macroSettingsButton"));
+    QQuickWindow* merge = child();
+    ASSERT_NE(merge, nullptr);
+    ASSERT_EQ(merge->objectName(), "mnsMergeWindow");
+    otherInstanceWrites(zedFirst);
+    EXPECT_EQ(merge->property("pIndex").toInt(), row("Farm and reward"));
+    otherInstanceWrites([](QJsonArray& macros, QJsonArray& organization) {
+        for (qsizetype i = organization.size() - 1; i >= 0; --i)
+            if (organization.at(i).toObject().value("Name") == "Farm and reward") organization.removeAt(i);
+        for (qsizetype i = macros.size() - 1; i >= 0; --i)
+            if (macros.at(i).toObject().value("Name") == "Farm and reward") macros.removeAt(i);
+    });
+    EXPECT_EQ(child(), nullptr);
+
+    // A search from the Recent tab runs over the All tab, stays through a reload and ends with the window.
+    click(uitest::find(manager_.get(), "macroTab1"));
+    ASSERT_EQ(model_->pTabIndex(), 1);
+    click(uitest::find(manager_.get(), "macroSearchField"));
+    type("farm");
+    settle();
+    EXPECT_EQ(model_->pTabIndex(), 0);
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : model_->rows())
+            if (r->isVisible) out.push_back(r->name.toStdString());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Farm run"}));
+    otherInstanceWrites([](QJsonArray&, QJsonArray&) {});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Farm run"}));
+    click(uitest::find(manager_.get(), "macroManagerCloseButton"));
+    EXPECT_FALSE(model_->isSearchMode());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Zed", "Farm run", "Daily bonus", "Box"}));
+    manager_ = open("MnsMacroManagerWindow.qml");
+    g_mns->qmlRoot = manager_.get();
+    EXPECT_EQ(uitest::find(manager_.get(), "macroSearchField")->property("text").toString(), "");
+    EXPECT_EQ(uitest::find(manager_.get(), "macroList")->property("count").toInt(), 4);
+}
+
 TEST_F(MnsWindows, MergeWindowCreatesAMergedMacro) {
     call(manager_.get(), "fOpenChild", {"qrc:/MnsMergeWindow.qml", QVariantMap{{"pIndex", -1}}});
     QQuickWindow* merge = child();
@@ -195,6 +350,85 @@ TEST_F(MnsWindows, MergeWindowCreatesAMergedMacro) {
     ASSERT_EQ(model_->rows().back()->name, "Macro (1)");
     EXPECT_EQ(model_->rows().back()->mergeConfigurations.size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(folder_.path() + "/UserScripts/Macro (1).json"));
+}
+
+// The merge window's steps as a hand edits them: added from the list, two grouped into one step, a
+// step dragged above another by its handle, a group split again; the merged macro's file holds them.
+TEST_F(MnsWindows, MergeStepsAreGroupedMovedAndSplitInTheWindow) {
+    click(uitest::find(manager_.get(), "mergeMacrosButton"));
+    QQuickWindow* merge = child();
+    ASSERT_NE(merge, nullptr);
+    ASSERT_EQ(merge->objectName(), "mnsMergeWindow");
+    auto item = [&](const QString& parent, const char* name) {
+        QQuickItem* p = uitest::find(merge, parent);
+        return p ? uitest::find(p, name) : nullptr;
+    };
+    for (int i : {0, 1, 2}) click(item(QStringLiteral("mergeAvailable%1").arg(i), "mergeAddButton"));
+    QObject* list = merge->property("pList").value<QObject*>();
+    ASSERT_NE(list, nullptr);
+    auto steps = [&] {
+        std::vector<std::vector<std::string>> out;
+        auto* model = qobject_cast<QAbstractItemModel*>(list);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            auto* names = model->data(model->index(r, 0), 0).value<QStringListModel*>();
+            std::vector<std::string> one;
+            for (const QString& n : names->stringList()) one.push_back(n.toStdString());
+            out.push_back(one);
+        }
+        return out;
+    };
+    using Steps = std::vector<std::vector<std::string>>;
+    ASSERT_EQ(steps(), (Steps{{"Farm run"}, {"Daily reward"}, {"Farm and reward"}}));
+    EXPECT_FALSE(item("mergeStep0", "mergeGroupButton")->isVisible()) << "nothing above the first";
+
+    click(item("mergeStep2", "mergeGroupButton"));
+    EXPECT_EQ(steps(), (Steps{{"Farm run"}, {"Daily reward", "Farm and reward"}}));
+    save(merge, "mns_merge_grouped");
+
+    // The group dragged above the first step.
+    QQuickItem* handle = item("mergeStep1", "mergeMoveHandle");
+    ASSERT_NE(handle, nullptr);
+    QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    QTest::mousePress(merge, Qt::LeftButton, {}, at);
+    for (int i = 0; i < 16; ++i) {
+        at.setY(at.y() - 5);
+        QTest::mouseMove(merge, at);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(merge, Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_EQ(steps(), (Steps{{"Daily reward", "Farm and reward"}, {"Farm run"}}));
+
+    click(uitest::find(merge, "mergeCreateButton"));
+    auto stored = [&](const char* name) {
+        const QJsonObject file =
+            QJsonDocument::fromJson(
+                QByteArray::fromStdString(tvxtest::readFile(folder_.path() + "/UserScripts/MetaData.json")))
+                .object();
+        Steps out;
+        for (const QJsonValue& m : file.value("Macros").toArray()) {
+            if (m.toObject().value("Name").toString() != name) continue;
+            for (const QJsonValue& step : m.toObject().value("MergeConfigurations").toArray()) {
+                std::vector<std::string> one;
+                for (const QJsonValue& n : step.toObject().value("MacrosToRun").toArray())
+                    one.push_back(n.toString().toStdString());
+                out.push_back(one);
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(stored("Macro (1)"), (Steps{{"Daily reward", "Farm and reward"}, {"Farm run"}}));
+
+    // Opened again on the merged macro: the group split, then stored.
+    click(inRow("Macro (1)", "macroSettingsButton"));
+    merge = child();
+    ASSERT_NE(merge, nullptr);
+    click(item("mergeStep0", "mergeSplitButton"));
+    list = merge->property("pList").value<QObject*>();
+    EXPECT_EQ(steps(), (Steps{{"Daily reward"}, {"Farm and reward"}, {"Farm run"}}));
+    save(merge, "mns_merge_split");
+    click(uitest::find(merge, "mergeUpdateButton"));
+    EXPECT_EQ(stored("Macro (1)"), (Steps{{"Daily reward"}, {"Farm and reward"}, {"Farm run"}}));
 }
 
 TEST_F(MnsWindows, SchedulerCreatesAndDimsSchedules) {
@@ -217,6 +451,41 @@ TEST_F(MnsWindows, SchedulerCreatesAndDimsSchedules) {
     EXPECT_LT(past->opacity(), 1.0);
     EXPECT_EQ(uitest::find(scheduler, "scheduleRow1")->opacity(), 1.0);
     save(scheduler, "mns_scheduler");
+}
+
+// One scheduler at a time, closed by its own button, by Esc and with the manager.
+TEST_F(MnsWindows, TheSchedulerIsOneWindowThatClosesByItsButtonEscAndTheManager) {
+    QQuickItem* schedule = uitest::find(manager_.get(), "scheduleMacrosButton");
+    click(schedule);
+    QQuickWindow* scheduler = child();
+    ASSERT_NE(scheduler, nullptr);
+    ASSERT_EQ(scheduler->objectName(), "mnsSchedulerWindow");
+    click(schedule);
+    EXPECT_EQ(child(), scheduler) << "brought up again, not a second one";
+    int schedulers = 0;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->objectName() == "mnsSchedulerWindow" && w->isVisible()) ++schedulers;
+    EXPECT_EQ(schedulers, 1);
+    save(scheduler, "mns_scheduler_window");
+
+    click(uitest::find(scheduler, "schedulerCloseButton"));
+    EXPECT_EQ(child(), nullptr);
+
+    click(schedule);
+    scheduler = child();
+    ASSERT_NE(scheduler, nullptr);
+    scheduler->requestActivate();
+    settle();
+    QTest::keyClick(scheduler, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(child(), nullptr);
+
+    click(schedule);
+    QPointer<QQuickWindow> last = child();
+    ASSERT_FALSE(last.isNull());
+    click(uitest::find(manager_.get(), "macroManagerCloseButton"));
+    settle();
+    EXPECT_TRUE(last.isNull() || !last->isVisible());
 }
 
 TEST_F(MnsWindows, ExportAndImportWithTheRenameOrReplaceWindow) {
@@ -260,6 +529,193 @@ TEST_F(MnsWindows, ExportAndImportWithTheRenameOrReplaceWindow) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Farm run", "Daily reward", "Box", "Farm and reward", "Farm run (1)",
                                                  "Night run"}));
     EXPECT_EQ(manager_->property("pMessage").toString(), "");  // the player window shows the toast
+}
+
+// The manager's tree as a hand drags it: rows by their move handle, dropped above another, into an
+// open and a closed folder, a folder refused past the nesting limit and one taken into a folder with
+// its contents; then a folder deleted. After each step the list, MetaData.json and the event files agree.
+class MnsManagerTree : public MnsWindows {
+protected:
+    void fill() override {
+        add("Alpha", false, {});          // 0
+        add("Beta", false, {});           // 1
+        add("Open", true, {}, -1, true);  // 2
+        add("o1", false, {}, 2);          // 3
+        add("Closed", true, {});          // 4
+        add("c1", false, {}, 4);          // 5
+        add("c2", false, {}, 4);          // 6
+        add("Deep", true, {}, -1, true);  // 7
+        add("Mid", true, {}, 7, true);    // 8
+        add("Low", true, {}, 8, true);    // 9
+        add("Gamma", false, {});          // 10
+        for (const char* name : {"Alpha", "Beta", "o1", "c1", "c2", "Gamma"}) writeEvents(name);
+    }
+    // The centre of the list's visible slot (rows are 40 px; hidden rows take none).
+    QPoint slot(int index) {
+        QQuickItem* list = uitest::find(manager_.get(), "macroList");
+        return list->mapToScene(QPointF(list->width() / 2, index * 40 + 20)).toPoint();
+    }
+    // Press on the row's handle, move to the slot in small steps, release: what the dragComplete said
+    // shows as the window's message.
+    void drag(const char* name, int toSlot, int via = -1) {
+        QQuickItem* handle = inRow(name, "macroMoveHandle");
+        ASSERT_NE(handle, nullptr) << name;
+        ASSERT_TRUE(handle->isVisible());
+        QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        QTest::mousePress(manager_.get(), Qt::LeftButton, {}, at);
+        for (int target : {via, toSlot}) {
+            if (target < 0) continue;
+            const int y = slot(target).y();
+            while (at.y() != y) {
+                at.setY(at.y() + std::clamp(y - at.y(), -6, 6));
+                QTest::mouseMove(manager_.get(), at);
+                QCoreApplication::processEvents();
+            }
+        }
+        QTest::mouseRelease(manager_.get(), Qt::LeftButton, {}, at);
+        settle();
+    }
+    struct Entry {
+        std::string name;
+        std::string parent;  // "" at top level
+        bool visible;
+    };
+    std::vector<Entry> tree() const {
+        std::vector<Entry> out;
+        for (const auto& r : model_->rows()) {
+            std::string parent;
+            if (r->parentFolder != -1) parent = model_->idIndex().at(r->parentFolder).item->name.toStdString();
+            out.push_back({r->name.toStdString(), parent, r->isVisible});
+        }
+        return out;
+    }
+    // The list is a well-formed tree in pre-order, the file holds it entry for entry, and exactly the
+    // listed macros have event files (of those the test wrote).
+    void expectAgreement(const std::vector<std::string>& gone) {
+        settle();
+        std::string problems;
+        std::map<int, size_t> rowOfId;
+        const auto& rows = model_->rows();
+        for (size_t i = 0; i < rows.size(); ++i) rowOfId[rows[i]->id] = i;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const MnsMacroInfo& r = *rows[i];
+            int depth = 0;
+            for (int p = r.parentFolder; p != -1; p = rows[rowOfId.at(p)]->parentFolder, ++depth) {
+                if (!rowOfId.count(p) || !rows[rowOfId.at(p)]->isFolder || rowOfId.at(p) >= i) {
+                    problems += r.name.toStdString() + " has no folder above it; ";
+                    break;
+                }
+            }
+            if (depth != r.nestingLevel) problems += r.name.toStdString() + " nesting; ";
+            // Pre-order: between the folder and the entry only the folder's own contents.
+            if (r.parentFolder != -1 && rowOfId.count(r.parentFolder))
+                for (size_t j = rowOfId.at(r.parentFolder) + 1; j < i; ++j) {
+                    int a = rows[j]->parentFolder;
+                    while (a != -1 && a != r.parentFolder) a = rows[rowOfId.at(a)]->parentFolder;
+                    if (a != r.parentFolder) problems += r.name.toStdString() + " apart from its folder; ";
+                }
+        }
+        EXPECT_EQ(problems, "");
+        const QJsonObject file =
+            QJsonDocument::fromJson(
+                QByteArray::fromStdString(tvxtest::readFile(folder_.path() + "/UserScripts/MetaData.json")))
+                .object();
+        const QJsonArray organization = file.value("Organization").toArray();
+        ASSERT_EQ(organization.size(), static_cast<qsizetype>(rows.size()));
+        std::vector<std::string> macros;
+        for (qsizetype i = 0; i < organization.size(); ++i) {
+            const QJsonObject o = organization.at(i).toObject();
+            const MnsMacroInfo& r = *rows[static_cast<size_t>(i)];
+            EXPECT_EQ(o.value("Name").toString(), r.name);
+            EXPECT_EQ(o.value("ID").toInt(), r.id);
+            EXPECT_EQ(o.value("ParentFolder").toInt(), r.parentFolder) << r.name.toStdString();
+            EXPECT_EQ(o.value("IsOpen").toBool(), r.isOpen) << r.name.toStdString();
+            if (!r.isFolder) macros.push_back(r.name.toStdString());
+        }
+        std::vector<std::string> stored;
+        for (const QJsonValue& m : file.value("Macros").toArray())
+            stored.push_back(m.toObject().value("Name").toString().toStdString());
+        EXPECT_EQ(stored, macros);
+        for (const std::string& m : macros)
+            EXPECT_TRUE(std::filesystem::exists(folder_.path() + "/UserScripts/" + m + ".json")) << m;
+        for (const std::string& m : gone)
+            EXPECT_FALSE(std::filesystem::exists(folder_.path() + "/UserScripts/" + m + ".json")) << m;
+    }
+};
+
+TEST_F(MnsManagerTree, DraggedRowsLandWhereTheyAreDroppedAndTheFileFollows) {
+    ASSERT_TRUE(manager_);
+    save(manager_.get(), "mns_manager_tree");
+    using Tree = std::vector<Entry>;
+    auto same = [](const Tree& a, const Tree& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].name != b[i].name || a[i].parent != b[i].parent || a[i].visible != b[i].visible) return false;
+        return true;
+    };
+    auto text = [](const Tree& t) {
+        std::string out;
+        for (const Entry& e : t)
+            out += e.name + (e.parent.empty() ? "" : "<" + e.parent) + (e.visible ? "" : "(h)") + " ";
+        return out;
+    };
+    // Gamma above Alpha.
+    drag("Gamma", 0);
+    Tree want{{"Gamma", "", true},  {"Alpha", "", true},   {"Beta", "", true},      {"Open", "", true},
+              {"o1", "Open", true}, {"Closed", "", true},  {"c1", "Closed", false}, {"c2", "Closed", false},
+              {"Deep", "", true},   {"Mid", "Deep", true}, {"Low", "Mid", true}};
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+    expectAgreement({});
+
+    // Alpha into the open folder, after o1 (slots: Gamma Alpha Beta Open o1 ...).
+    drag("Alpha", 4);
+    want = {{"Gamma", "", true},     {"Beta", "", true},    {"Open", "", true},      {"o1", "Open", true},
+            {"Alpha", "Open", true}, {"Closed", "", true},  {"c1", "Closed", false}, {"c2", "Closed", false},
+            {"Deep", "", true},      {"Mid", "Deep", true}, {"Low", "Mid", true}};
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+    EXPECT_EQ(at("Alpha").nestingLevel, 1);
+    expectAgreement({});
+
+    // Beta onto the closed folder: it goes in after the folder's contents and hides with them.
+    drag("Beta", 5);
+    want = {{"Gamma", "", true},  {"Open", "", true},      {"o1", "Open", true},    {"Alpha", "Open", true},
+            {"Closed", "", true}, {"c1", "Closed", false}, {"c2", "Closed", false}, {"Beta", "Closed", false},
+            {"Deep", "", true},   {"Mid", "Deep", true},   {"Low", "Mid", true}};
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+    EXPECT_FALSE(at("Closed").isOpen);
+    expectAgreement({});
+
+    // Deep (two levels of folders below it) into Open: refused, back where it was and open again.
+    const Tree before = tree();
+    drag("Deep", 3);
+    EXPECT_EQ(manager_->property("pMessage").toString(), "You cannot create more sub-folders");
+    EXPECT_TRUE(same(tree(), before)) << text(tree());
+    EXPECT_TRUE(at("Deep").isOpen);
+    expectAgreement({});
+
+    // Closed, with its three, up into Open's first place: the contents follow it, still hidden.
+    drag("Closed", 2);
+    want = {{"Gamma", "", true},     {"Open", "", true},        {"Closed", "Open", true}, {"c1", "Closed", false},
+            {"c2", "Closed", false}, {"Beta", "Closed", false}, {"o1", "Open", true},     {"Alpha", "Open", true},
+            {"Deep", "", true},      {"Mid", "Deep", true},     {"Low", "Mid", true}};
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+    EXPECT_EQ(at("c1").nestingLevel, 2);
+    expectAgreement({});
+
+    // A press and release without a move changes nothing.
+    drag("Gamma", -1);
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+
+    // Open deleted from its row: everything inside goes, with the event files.
+    QQuickItem* remove = inRow("Open", "macroDeleteButton");
+    ASSERT_NE(remove, nullptr);
+    QTest::mouseClick(manager_.get(), Qt::LeftButton, {},
+                      remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
+    settle();
+    want = {{"Gamma", "", true}, {"Deep", "", true}, {"Mid", "Deep", true}, {"Low", "Mid", true}};
+    EXPECT_TRUE(same(tree(), want)) << text(tree());
+    expectAgreement({"o1", "Alpha", "Beta", "c1", "c2"});
+    save(manager_.get(), "mns_manager_tree_after");
 }
 
 }  // namespace

@@ -187,8 +187,10 @@ TEST_F(PlrServiceTest, UiEventsAndVolumeSteps) {
     plrInjectUiEvent(2);
     plrInjectUiEvent(5);
     plrInjectUiEvent(9);
-    EXPECT_EQ(plrfake::calls(), (Calls{"inpSendKey(E06A,1)", "inpSendKey(E06A,0)", "inpSendKey(E010,1)",
-                                       "inpSendKey(E010,0)", "inpSendKey(E019,1)", "inpSendKey(E019,0)", "shake()"}));
+    // A shake is performed only: not the backend's, which would mirror and record it once more.
+    EXPECT_EQ(plrfake::calls(),
+              (Calls{"inpSendKey(E06A,1)", "inpSendKey(E06A,0)", "inpSendKey(E010,1)", "inpSendKey(E010,0)",
+                     "inpSendKey(E019,1)", "inpSendKey(E019,0)", "imapKey(1,135)", "imapKey(2,135)"}));
     QObject* sidebar = g_plr->mainWindow->findChild<QObject*>(QStringLiteral("sidebar"));
     ASSERT_NE(sidebar, nullptr);
     tvxtest::LogCapture log;

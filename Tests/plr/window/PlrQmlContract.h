@@ -72,7 +72,6 @@ inline const std::vector<Row>& rows() {
         {"root", "fTopbarMacroControlIterationUpdate", 1, Owner::Native},
         {"root", "fTopbarMacroControlNameUpdate", 2, Owner::Native},
         {"root", "fStopMacro", 0, Owner::Native},
-        {"root", "pMacroManagerWindow", -1, Owner::Native},
         {"root", "fOpenMediaGalleryWindow", 0, Owner::Native},
         {"root", "fOpenSettingsWindow", 0, Owner::Native},
         {"root", "fTranslatedImageResponse", 1, Owner::Native},
