@@ -161,9 +161,13 @@ int cldSendMiniModeStats(const std::string& appPackage, bool disablePinToTop) {
 
 int cldSendMomentsStats(const std::string& eventType, const std::string& appPackage, const std::string& arg1,
                         const std::string& arg2) {
-    return misc(
-        kInstance,
-        {{"tag", "moments"}, {"event_type", eventType}, {"app_package", appPackage}, {"arg1", arg1}, {"arg2", arg2}});
+    // "arg1" and "arg2" go only when they say something.
+    const std::pair<const char*, std::string> tag{"tag", "moments"}, event{"event_type", eventType},
+        package{"app_package", appPackage}, first{"arg1", arg1}, second{"arg2", arg2};
+    if (arg1.empty() && arg2.empty()) return misc(kInstance, {tag, event, package});
+    if (arg2.empty()) return misc(kInstance, {tag, event, package, first});
+    if (arg1.empty()) return misc(kInstance, {tag, event, package, second});
+    return misc(kInstance, {tag, event, package, first, second});
 }
 
 int cldSendNotificationStats(const std::string& eventType, const std::string& packageName,

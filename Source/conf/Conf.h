@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum ConfPropType : int {
@@ -109,6 +110,15 @@ int confDeleteInstance(const std::string& name);
 int confCopyInstance(const std::string& source, const std::string& target);
 // The declared type of a bare property name; CONF_PROP_NONE when undeclared.
 ConfPropType confGetPropType(const std::string& name, bool perInstance);
+
+// Secrets kept outside this file (the service's account tokens) in the form the file gives its
+// own tokens: "enc1:" and the Base64 of nonce, AES-256-GCM cipher text and tag, under the user's
+// key (made on first use). An empty text stays empty. 0 or an XERR code (logged).
+int confSealSecret(const std::string& plain, std::string* sealed);
+// The plain text of a sealed form; false (and *plain empty) when it is not one or this user's key
+// cannot open it.
+bool confOpenSecret(const std::string& sealed, std::string* plain);
+bool confIsSealedSecret(std::string_view text);
 
 // The property text handed to the Android guest: "key=value\n" lines of the
 // committed values that are not guest-hidden (the current instance's under "tvx."

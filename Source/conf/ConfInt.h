@@ -32,7 +32,8 @@ struct ConfGlobal {
     bool allowDeprecated = false;
     bool rawMode = false;
     ConfKeySet instanceNames;
-    std::string tokenKey;  // the per-user protection key, read or made on first use
+    std::string tokenKey;      // the per-user protection key, read or made on first use
+    std::string tokenKeyPath;  // the key file `tokenKey` came from
     // The last plain and file form of each token key, so that an unchanged token
     // is neither opened again by every re-read nor sealed again by every commit.
     std::map<std::string, std::pair<std::string, std::string>, std::less<>> tokenForms;

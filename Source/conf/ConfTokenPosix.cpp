@@ -118,8 +118,13 @@ int createKey(const std::string& path, std::string* key) {
 int tokenKey(bool create, const std::string** key) {
     XPL_ASSERT_HELD(g_conf->mutex);
     ConfGlobal& g = *g_conf;
+    // A process that changes its config folder (tests) uses the key of the folder it now has.
+    std::string path = confTokenKeyPath();
+    if (path != g.tokenKeyPath) {
+        g.tokenKey.clear();
+        g.tokenKeyPath = path;
+    }
     if (g.tokenKey.empty()) {
-        std::string path = confTokenKeyPath();
         if (path.empty()) {
             XLOGE(kLogModule, "%s: no config folder for the token key", __func__);
             return XERR_NOENT;
@@ -211,3 +216,15 @@ bool confUnprotectToken(const std::string& stored, std::string* plain) {
     }
     return true;
 }
+
+int confSealSecret(const std::string& plain, std::string* sealed) {
+    std::lock_guard<XplRecursiveMutex> lock(g_conf->mutex);
+    return confProtectToken(plain, sealed);
+}
+
+bool confOpenSecret(const std::string& sealed, std::string* plain) {
+    std::lock_guard<XplRecursiveMutex> lock(g_conf->mutex);
+    return confUnprotectToken(sealed, plain);
+}
+
+bool confIsSealedSecret(std::string_view text) { return text.starts_with(kFormTag); }

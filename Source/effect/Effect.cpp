@@ -10,6 +10,7 @@
 #include "conf/Conf.h"
 #include "effect/EffectPrivate.h"
 #include "gfilter/Gfilter.h"
+#include "jup/Jup.h"
 #include "tmap/Tmap.h"
 #include "utl/UtlDirs.h"
 #include "utl/UtlWin.h"
@@ -204,6 +205,8 @@ void effectGetShareData(const std::string& klid, const std::string& package) {
 
 void effectCheckUpdate(const std::string& uid, const std::string& token) {
     XLOGFI(kLog, "[{}] uid:{}, token:{}", "effectCheckUpdate", uid, "xxxxx");
+    // The launcher's account changed: the user's own files (filters, sprite maps) follow it.
+    jupUserSet(uid, token);
     fs::path file;
     {
         std::lock_guard lock(g_effect.mutex);

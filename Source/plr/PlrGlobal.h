@@ -130,7 +130,8 @@ struct PlrGlobal {
     std::mutex appNameCacheMutex;  // the boot-time data reader writes, the guest-call worker reads
     std::unordered_map<std::string, std::string> appNameCache;  // package -> title from the boot-time data
     std::mutex userAgentRulesMutex;  // the boot-time data reader writes, the browser's requests read
-    std::unordered_map<std::string, std::string> userAgentRules;
+    // Host -> user agent in the reply's order (a repeated host keeps its place, the later agent).
+    std::vector<std::pair<std::string, std::string>> userAgentRules;
     // Guards cmdLaunchPackages: the IPC server thread adds, the guest-call worker removes.
     std::mutex cmdLaunchPackagesMutex;
     std::map<std::string, std::pair<std::string, bool>> cmdLaunchPackages;

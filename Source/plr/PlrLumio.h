@@ -174,10 +174,16 @@ private:
     void signOutOnGui(const std::string& accountType, bool doneFromAndroid);
     // ---- The currency (LumioCurrency*.cpp) ----
     void initCurrency();
-    void handleUserDataReply(int error, int status, const QByteArray& body);
-    void claimWorker(const PebcoinClaimRequest& claim);
+    // `retried`: the request is the one resend after a token refresh (a 401 then fails it).
+    void requestPebcoinUserData(bool retried);
+    void handleUserDataReply(int error, int status, const QByteArray& body, bool retried);
+    void requestGuestReward(const PebcoinClaimRequest& claim, bool retried);
+    void claimWorker(const PebcoinClaimRequest& claim, bool retried);
     void handleRewardReply(bool guest, const PebcoinClaimRequest& claim, const std::vector<std::string>& sentOrderIds,
-                           int error, int status, const QByteArray& body);
+                           int error, int status, const QByteArray& body, bool retried);
+    void redeemGiftCard(const QString& giftCode, bool retried);
+    // The gift-card window's one answer, and its statistic.
+    void finishGiftCard(const QString& giftCode, bool success, const QString& message, const std::string& reason);
     void completeReward(bool guest, const PebcoinClaimRequest& claim, const std::vector<std::string>& sentOrderIds,
                         bool success, PebcoinRewardSuccessData* result);
 

@@ -72,6 +72,8 @@ public:
     // ---- Account and wallet ----
     void getGuestAccountAuth(LumioDoneCallback onDone);
     // One refresh per account type at a time: a request made while one runs waits for its answer.
+    // Exactly one of the two runs: on-refreshed once a new token is stored, on-failure for every
+    // other outcome (refused, lost, "success" false, unreadable, not stored).
     void refreshExpiredToken(const std::string& accountType, LumioDoneCallback onRefreshed,
                              LumioDoneCallback onFailure);
     void accountSignout(const std::string& accountType);
@@ -129,8 +131,8 @@ private:
                                                                 std::function<void()> retry,
                                                                 std::function<void()> failure,
                                                                 std::function<void(const QByteArray&)> onBody);
-    // outcome 1: refreshed (the retries run); 0: failed (the failure actions run); 2: neither.
-    void finishRefresh(const std::string& refreshEntry, int outcome);
+    // Refreshed: every waiter's retry runs; otherwise every waiter's failure action does.
+    void finishRefresh(const std::string& refreshEntry, bool refreshed);
 
     void onConnectionData(QTcpSocket* socket);
     void handleRequest(QTcpSocket* socket, const QByteArray& request);

@@ -8,9 +8,7 @@ PlrPebcoinWindow {
     objectName: "pebcoinGiftCardWindow"
     title: qsTranslate("QObject", "Add a gift card")
     readonly property bool pCodeValid: /^\S+$/.test(codeField.text)
-    property bool pBusy: false
     property string pError: ""
-    pCloseEnabled: !pBusy
 
     function fRedeem() {
         if (!pCodeValid || pBusy)

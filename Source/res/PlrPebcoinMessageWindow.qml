@@ -11,9 +11,7 @@ PlrPebcoinWindow {
     property string pText: ""
     property string pAmount: ""
     property string pButtonText: ""
-    property bool pBusy: false
     signal buttonClicked()
-    pCloseEnabled: !pBusy
 
     UiImage { Layout.alignment: Qt.AlignHCenter; asset: window.pAsset; pImageWidth: 48; pImageHeight: 48 }
     UiText {

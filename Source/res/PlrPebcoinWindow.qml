@@ -1,6 +1,7 @@
 // The card of the currency's modal windows: frameless, application-modal, centred over
-// the player, with a close button (which the window may disable while it waits) and its
-// content centred below.
+// the player, with a close button and its content centred below. While the window waits for
+// an answer (pBusy) its close is off, but never for longer than pBusyBoundMs: a request the
+// cloud never answers cannot lock the player.
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Window
@@ -8,8 +9,19 @@ import QtQuick.Window
 Window {
     id: window
     property int pCardWidth: 360
-    property bool pCloseEnabled: true
+    property bool pBusy: false
+    property int pBusyBoundMs: 30000
+    property bool pBusyTooLong: false
+    readonly property bool pCloseEnabled: !pBusy || pBusyTooLong
     default property alias pContent: content.data
+
+    onPBusyChanged: pBusyTooLong = false
+    Timer {
+        objectName: "pebcoinBusyBound"
+        interval: window.pBusyBoundMs
+        running: window.pBusy && window.visible && !window.pBusyTooLong
+        onTriggered: window.pBusyTooLong = true
+    }
 
     function fPlace() {
         var p = transientParent

@@ -86,7 +86,6 @@ Rectangle {
         pFeedbackPackage = appPackage
         pFeedbackAppLabel = appLabel
     }
-    // The recording indicator is not built: nothing to lay out when the recording state changes.
     // The full recording's strip: its timer counts from its first tick.
     property bool pIsScreenRecording: false
     property double pRecordingStartTime: -1

@@ -277,8 +277,32 @@ ApplicationWindow {
     function fUiShowPanControlTooltip(keyText) {
         fShowToast(qsTr("Press {%1} to use mouse for look around.").arg(keyText))
     }
-    function fShowSignInScrollBtn(visible) { pSignInScrollBtnVisible = visible }
-    function fShowTroubleSigningInBtn(visible) { pTroubleSigningInBtnVisible = visible }
+    // The Google sign-in pages' helpers: a scroll button (the guest's page hides its button below
+    // the fold) and "Trouble signing in?", in a small window over the guest view's bottom edge.
+    function fShowSignInScrollBtn(visible) {
+        pSignInScrollBtnVisible = visible
+        fUpdateSignInButtons()
+    }
+    function fShowTroubleSigningInBtn(visible) {
+        if (visible && !pTroubleSigningInBtnVisible && fBackend())
+            fBackend().sendTroubleSigningInBtnStats("trouble_signing_in_shown")
+        pTroubleSigningInBtnVisible = visible
+        fUpdateSignInButtons()
+    }
+    property var pSignInButtons: null
+    function fUpdateSignInButtons() {
+        if (!pSignInScrollBtnVisible && !pTroubleSigningInBtnVisible) {
+            if (pSignInButtons)
+                pSignInButtons.visible = false
+            return
+        }
+        if (!pSignInButtons)
+            pSignInButtons = signInButtonsComponent.createObject(root)
+        if (pSignInButtons) {
+            pSignInButtons.visible = true
+            pSignInButtons.raise()
+        }
+    }
     function fShowImportSuccessPopup() { fShowToast(fTr("File(s) imported to Media Manager")) }
     function fShowAllImportFailedPopup() { fShowToast(fTr("Error importing files to Media Manager")) }
     function fShowPartialImportFailedPopup() { fShowToast(fTr("Error importing some files. Check Media Manager to review")) }
@@ -701,7 +725,26 @@ ApplicationWindow {
         if (pAdsInfoPrompt)
             pAdsInfoPrompt.closed.connect(function () { root.pAdsInfoPrompt = null })
     }
-    function fShowInterstitialAdsInfo(enable) {}
+    // While the guest shows one of its own ads: a notice over the guest view's top edge, made
+    // once and shown when the window is taller than 260; false takes it away.
+    property var pInterstitialAdsInfo: null
+    function fShowInterstitialAdsInfo(enable) {
+        if (!enable) {
+            if (pInterstitialAdsInfo) {
+                var old = pInterstitialAdsInfo
+                pInterstitialAdsInfo = null
+                old.close()
+                Qt.callLater(function () { try { old.destroy() } catch (e) {} })
+            }
+            return
+        }
+        if (!pInterstitialAdsInfo)
+            pInterstitialAdsInfo = interstitialAdsInfoComponent.createObject(root)
+        if (pInterstitialAdsInfo && root.height > 260) {
+            pInterstitialAdsInfo.visible = true
+            pInterstitialAdsInfo.raise()
+        }
+    }
     function fShowCheckEffectUpgrade() {}
     function fShowEffectUpgradeFinished() { fShowToast(qsTr("Game effects were updated")) }
     // --- Live streaming: onboarding, name, share link, the GameRoom's chat window ---
@@ -1079,10 +1122,13 @@ ApplicationWindow {
             pText: qsTranslate("QObject", "You have been successfully logged in.")
             pButtonText: qsTranslate("QObject", "Continue")
             onButtonClicked: {
-                signinSuccess.pBusy = true
                 var lumio = root.fLumio()
-                if (!lumio)
+                if (!lumio) {
+                    signinSuccess.close()
                     return
+                }
+                // The claim's answer (fShowPebcoinSigninRewardDialog) closes this window.
+                signinSuccess.pBusy = true
                 lumio.sendPebcoinStats("pebcoin_signin_claim_rewards_clicked")
                 lumio.checkAndClaimPebcoinReward("PEBCOIN_LOGIN")
             }
@@ -1261,6 +1307,90 @@ ApplicationWindow {
         visible: root.pBooting
         x: root.pLeft; y: root.pTop
         width: root.width - root.pLeft - root.pRight; height: root.height - root.pTop - root.pBottom
+    }
+    // The guest view's rectangle on the screen, in this window's units: [x, y, width, height].
+    function fGuestRect() {
+        return [root.x + pLeft, root.y + pTop, Math.max(1, root.width - pLeft - pRight),
+                Math.max(1, root.height - pTop - pBottom)]
+    }
+    Component {
+        id: signInButtonsComponent
+        Window {
+            id: signInButtons
+            objectName: "signInButtonsWindow"
+            transientParent: root
+            flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
+            color: UiTheme.colors.primary80
+            visible: false
+            width: buttonsRow.implicitWidth + 16
+            height: buttonsRow.implicitHeight + 16
+            x: { var g = root.fGuestRect(); return Math.round(g[0] + (g[2] - width) / 2) }
+            y: { var g = root.fGuestRect(); return Math.round(g[1] + g[3] - height - 24) }
+            Row {
+                id: buttonsRow
+                x: 8; y: 8
+                spacing: 12
+                UiButton {
+                    objectName: "signInScrollButton"
+                    visible: root.pSignInScrollBtnVisible
+                    asset: "DownArrow"
+                    text: qsTr("Scroll down")
+                    pColor: UiTheme.buttons.colors.secondary
+                    onClicked: if (root.fBackend()) root.fBackend().handleMouseScrollOnSignIn()
+                }
+                UiButton {
+                    objectName: "troubleSigningInButton"
+                    visible: root.pTroubleSigningInBtnVisible
+                    asset: "Help"
+                    text: qsTr("Trouble signing in?")
+                    onClicked: {
+                        if (root.fBackend())
+                            root.fBackend().sendTroubleSigningInBtnStats("trouble_signing_in_clicked")
+                        var ui = root.fUiSettingsBackend()
+                        if (ui)
+                            ui.openHelpArticle("google_signin_help")
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: interstitialAdsInfoComponent
+        Window {
+            objectName: "interstitialAdsInfoWindow"
+            transientParent: root
+            flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
+            color: UiTheme.colors.primary80
+            visible: false
+            width: Math.min(root.fGuestRect()[2], infoRow.implicitWidth + 32)
+            height: infoRow.implicitHeight + 16
+            x: { var g = root.fGuestRect(); return Math.round(g[0] + (g[2] - width) / 2) }
+            y: root.fGuestRect()[1] + 12
+            Row {
+                id: infoRow
+                x: 16; y: 8
+                spacing: 8
+                UiImage { asset: "Info"; pImageWidth: 16; pImageHeight: 16; anchors.verticalCenter: parent.verticalCenter }
+                UiText {
+                    objectName: "interstitialAdsInfoText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("This ad is shown by the game.")
+                    font: UiTheme.fonts.bodySmall
+                }
+                UiTextUrl {
+                    objectName: "interstitialAdsInfoLink"
+                    anchors.verticalCenter: parent.verticalCenter
+                    wrapMode: Text.NoWrap
+                    font: UiTheme.fonts.bodySmall
+                    text: "<a href=\"about\">" + qsTr("About these ads") + "</a>"
+                    onLinkActivated: {
+                        if (root.fBackend())
+                            root.fBackend().sendAndroidAdsStats("android_interstitial_ad_info_click")
+                        root.fShowAdsInfoPrompt(false)
+                    }
+                }
+            }
+        }
     }
     property var pSplitScreenOverlay: null
     Component {

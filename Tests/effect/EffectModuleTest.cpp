@@ -13,6 +13,7 @@
 #include "QtTestSupport.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
+#include "jup/Jup.h"
 #include "xpl/Xlog.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +178,10 @@ TEST_F(EffectModule, AccountFileNamesTheUserButNotTheToken) {
     for (const auto& line : log.texts(XLOG_MODULE_EFFECT))
         EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
     EXPECT_TRUE(log.contains(XLOG_MODULE_EFFECT, "uid:u-42, token:xxxxx"));
+    // The account becomes the current user: the user's folder name follows it.
+    EXPECT_EQ(jupUserGetId(), "u-42");
+    EXPECT_EQ(jupUserGetToken(), "secret-token");
+    EXPECT_EQ(jupUserGetIdHash(), "7158D61CFC49FE506398FBBB569B418D");
 }
 
 TEST_F(EffectModule, GuestCodesAnswerAndReload) {

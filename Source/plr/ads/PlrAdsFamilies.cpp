@@ -341,10 +341,12 @@ PlrAdChoice ConditionalBehavior::current(const std::vector<std::shared_ptr<IPlrA
 // ---- Ad windows ----
 void IAdUi::close() {
     XPL_ASSERT_GUI_THREAD();
-    if (QWindow* w = window.data()) {
+    // Forgotten first: the window's own hide handler then knows this close for the player's.
+    QWindow* w = window.data();
+    window = nullptr;
+    windowHandle = 0;
+    if (w) {
         w->close();
         w->deleteLater();
     }
-    window = nullptr;
-    windowHandle = 0;
 }

@@ -126,7 +126,19 @@ bool InterstitialAds::showAd(const std::string& package, QWindow* parent, const 
             plrAdsCloseFlyer(*self);
             self->adUi = std::make_shared<FullWindowAdUi>(choice);
             self->adUi->show(owner.data(), rect);
-            if (!self->adUi->window) self->flyerPending_ = false;
+            if (QWindow* w = self->adUi->window.data()) {
+                // Closed by the window manager (Alt+F4, the task bar): that is the flyer's close,
+                // or the next flyers would wait for it for the rest of the run.
+                std::weak_ptr<InterstitialAds> placement = self;
+                QObject::connect(w, &QWindow::visibleChanged, w, [placement, w](bool visible) {
+                    std::shared_ptr<InterstitialAds> ads = placement.lock();
+                    if (visible || !ads || !ads->adUi || ads->adUi->window.data() != w) return;
+                    XLOGI(kLogModule, "%s: the flyer window was closed from outside", "InterstitialAds");
+                    ads->handleAdClick(true);
+                });
+            } else {
+                self->flyerPending_ = false;
+            }
             confSetInstanceString("ads_display_time", plrBackendNow().toString(kTimeFormat).toStdString());
             confCommit();
         });

@@ -192,7 +192,13 @@ void applySocialHub(const boost::json::value& reply) {
         std::string host = xjsonGetString(element, "host", "");
         std::string agent = xjsonGetString(element, "user-agent", "");
         std::lock_guard lock(g_plr->userAgentRulesMutex);
-        g_plr->userAgentRules[std::move(host)] = std::move(agent);
+        // The browser takes the first entry that matches: a host keeps its place in the reply's order.
+        auto& rules = g_plr->userAgentRules;
+        auto known = std::find_if(rules.begin(), rules.end(), [&](const auto& rule) { return rule.first == host; });
+        if (known != rules.end())
+            known->second = std::move(agent);
+        else
+            rules.emplace_back(std::move(host), std::move(agent));
     }
 }
 

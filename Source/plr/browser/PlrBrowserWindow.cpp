@@ -27,15 +27,14 @@ void setOnTop(QWindow* window, bool onTop) { window->setFlag(Qt::WindowStaysOnTo
 bool mainOnTop() { return g_plr->mainWindow && (g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint); }
 }  // namespace
 
-std::string plrUserAgentForHost(const std::string& host, const std::unordered_map<std::string, std::string>& table,
+std::string plrUserAgentForHost(const std::string& host, const PlrUserAgentRules& table,
                                 const std::string& defaultAgent) {
-    const std::string* agent = nullptr;
     for (const auto& [entryHost, entryAgent] : table)
-        if (host.find(entryHost) != std::string::npos) agent = &entryAgent;
-    return agent ? *agent : defaultAgent;
+        if (host.find(entryHost) != std::string::npos) return entryAgent;
+    return defaultAgent;
 }
 
-void plrSetUserAgentRules(std::unordered_map<std::string, std::string> rules) {
+void plrSetUserAgentRules(PlrUserAgentRules rules) {
     if (!g_plr) return;
     std::lock_guard<std::mutex> lock(g_plr->userAgentRulesMutex);
     g_plr->userAgentRules = std::move(rules);

@@ -4,14 +4,17 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
-// The User-Agent for a request host: every table entry whose host text the host contains
-// (case-sensitive) applies, the last one visited winning; without one, `defaultAgent`.
-std::string plrUserAgentForHost(const std::string& host, const std::unordered_map<std::string, std::string>& table,
+// Host text -> user agent, in the order of the boot-time data.
+using PlrUserAgentRules = std::vector<std::pair<std::string, std::string>>;
+// The User-Agent for a request host: that of the first entry whose host text the host contains
+// (case-sensitive); without one, `defaultAgent`.
+std::string plrUserAgentForHost(const std::string& host, const PlrUserAgentRules& table,
                                 const std::string& defaultAgent);
 // Replaces the host table (the boot-time data's "user-agents"); any thread.
-void plrSetUserAgentRules(std::unordered_map<std::string, std::string> rules);
+void plrSetUserAgentRules(PlrUserAgentRules rules);
 // The agent the interceptor sets for a request to `host`: the table's, else the
 // browser's default (pBrowserUserAgent); empty leaves the request as it is.
 std::string plrBrowserAgentForHost(const std::string& host);

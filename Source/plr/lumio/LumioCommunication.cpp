@@ -136,7 +136,7 @@ void LumioCommunication::refreshExpiredToken(const std::string& accountType, Lum
                     XLOGW(kLogModule, "%s: the token refresh failed (status %d): the account stays signed in",
                           "refreshExpiredToken", status);
                 }
-                finishRefresh(key, 0);
+                finishRefresh(key, false);
                 return;
             }
             bool refreshed = false;
@@ -146,12 +146,14 @@ void LumioCommunication::refreshExpiredToken(const std::string& accountType, Lum
                 const std::string token = xjsonGetString(v, "token");
                 refreshed = LumioTokenStore::set({{LumioTokenStore::accessEntry(accountType), token}}) == 0;
             });
-            // A "success" of false, or an unreadable answer: neither callback runs.
-            finishRefresh(key, refreshed ? 1 : 2);
+            // A "success" of false, an unreadable answer or a token that could not be stored gives
+            // no token: the waiting requests fail now rather than wait for good.
+            if (!refreshed) XLOGW(kLogModule, "%s: no new token: the waiting requests fail", "refreshExpiredToken");
+            finishRefresh(key, refreshed);
         });
 }
 
-void LumioCommunication::finishRefresh(const std::string& key, int outcome) {
+void LumioCommunication::finishRefresh(const std::string& key, bool refreshed) {
     std::vector<std::pair<LumioDoneCallback, LumioDoneCallback>> waiters;
     {
         std::lock_guard lock(refreshMutex_);
@@ -160,11 +162,12 @@ void LumioCommunication::finishRefresh(const std::string& key, int outcome) {
         waiters = std::move(it->second->waiters);
         refreshes_.erase(it);
     }
+    // Each waiter ends exactly once: its retry, or its failure.
     for (auto& waiter : waiters) {
-        if (outcome == 1) {
+        if (refreshed) {
             // The new token is stored: each retry queues its request again from a thread of its own.
             if (waiter.first) std::thread(std::move(waiter.first)).detach();
-        } else if (outcome == 0 && waiter.second) {
+        } else if (waiter.second) {
             waiter.second();
         }
     }

@@ -96,10 +96,15 @@ bool lumioCurrencyCloudAllowed(const char* operation) {
     return false;
 }
 
-bool lumioCurrencyRequestFailed(int status, const char* failureText, std::function<void()> retry,
+bool lumioCurrencyRequestFailed(int status, bool retried, const char* failureText, std::function<void()> retry,
                                 std::function<void()> onRefreshFailed, const char* refreshFailureText) {
     if (status != 401) {
         XLOGE(kLogModule, "%s", failureText);
+        return false;
+    }
+    if (retried) {
+        // A token fresh from the service refused again: one resend after one refresh, no loop.
+        XLOGE(kLogModule, "%s (refused again after a token refresh)", failureText);
         return false;
     }
     LumioCommunication* client = plrLumioCommunication();
@@ -175,7 +180,9 @@ std::vector<PebcoinClaimRequest> LumioBackend::pendingPebcoinClaims() const {
 
 // ---- The user data ----
 
-void LumioBackend::getPebcoinUserData() {
+void LumioBackend::getPebcoinUserData() { requestPebcoinUserData(false); }
+
+void LumioBackend::requestPebcoinUserData(bool retried) {
     XLOGI(kLogModule, "getPebcoinUserData");
     if (!currencyOn() || !lumioCurrencyCloudAllowed("getPebcoinUserData")) return;
     const int64_t age = lumioPlayerInstallAge();
@@ -184,17 +191,20 @@ void LumioBackend::getPebcoinUserData() {
     const std::string data = lumioCurrencyPayload(payload);
     if (data.empty()) return;
     XLOGD(kLogModule, "GetPebcoinUserData encrypted data sent..");
-    cldGetPebcoinUserData(data, age, [this](int error, const QByteArray& body) {
+    cldGetPebcoinUserData(data, age, [this, retried](int error, const QByteArray& body) {
         const int status = cldGetLastHttpStatusCode();
         // Downloads and the user-data lock must not hold up the cloud client's thread.
-        std::thread([this, error, status, body] { handleUserDataReply(error, status, body); }).detach();
+        std::thread([this, error, status, body, retried] {
+            handleUserDataReply(error, status, body, retried);
+        }).detach();
     });
 }
 
-void LumioBackend::handleUserDataReply(int error, int status, const QByteArray& body) {
+void LumioBackend::handleUserDataReply(int error, int status, const QByteArray& body, bool retried) {
     XLOGI(kLogModule, "getPebcoinUserData thread executed");
     if (error != 0) {
-        lumioCurrencyRequestFailed(status, "Failed to get pebcoin user data", [this] { getPebcoinUserData(); });
+        lumioCurrencyRequestFailed(status, retried, "Failed to get pebcoin user data",
+                                   [this] { requestPebcoinUserData(true); });
         return;
     }
     std::lock_guard lock(userDataMutex_);

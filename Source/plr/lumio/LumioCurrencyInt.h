@@ -19,10 +19,11 @@ int64_t lumioPlayerInstallAge();
 std::string lumioCurrencyPayload(const boost::json::value& payload);
 // The currency's requests carry the account's token: only an https cloud gets them.
 bool lumioCurrencyCloudAllowed(const char* operation);
-// A failed currency request: 401 with a service client refreshes the currency token and runs
-// `retry` (or `onRefreshFailed` after logging `refreshFailureText`, by default `failureText`); any
-// other failure logs `failureText`. True when a refresh was started.
-bool lumioCurrencyRequestFailed(int status, const char* failureText, std::function<void()> retry,
+// A failed currency request. A first 401 with a service client refreshes the currency token and
+// later runs exactly one of `retry` (which must send its request as retried) and `onRefreshFailed`
+// (after logging `refreshFailureText`, by default `failureText`): true. Any other failure, a 401 of
+// a retried request included, logs `failureText`: false, and the caller ends the request failed.
+bool lumioCurrencyRequestFailed(int status, bool retried, const char* failureText, std::function<void()> retry,
                                 std::function<void()> onRefreshFailed = {}, const char* refreshFailureText = nullptr);
 // The cache file's name for an image: `name` when it is one plain path component, else a
 // hash of the URL (so that a reply cannot place a file outside the currency folder).

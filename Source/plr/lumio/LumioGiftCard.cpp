@@ -39,10 +39,17 @@ void answer(bool success, const QString& message) {
 }
 }  // namespace
 
-void LumioBackend::redeemPebcoinGiftCard(const QString& giftCode) {
+void LumioBackend::redeemPebcoinGiftCard(const QString& giftCode) { redeemGiftCard(giftCode, false); }
+
+void LumioBackend::redeemGiftCard(const QString& giftCode, bool retried) {
     XLOGI(kLogModule, "redeemPebcoinGiftCard");
-    if (!confGetBool("tvx.feature.pebcoin")) return;
     const QString tryAgain = giftCardText(QT_TRANSLATE_NOOP("QObject", "Something went wrong. Please try again."));
+    // The gift-card window waits for an answer: with the currency switched off it gets one at once.
+    if (!confGetBool("tvx.feature.pebcoin")) {
+        XLOGW(kLogModule, "%s: the currency is switched off; nothing sent", "redeemPebcoinGiftCard");
+        answer(false, tryAgain);
+        return;
+    }
     boost::json::object payload;
     payload["access_token"] = LumioTokenStore::get(LumioTokenStore::accessEntry("pebcoin"));
     payload["lumio_email"] = confGetInstanceString("lumio_email");
@@ -54,32 +61,40 @@ void LumioBackend::redeemPebcoinGiftCard(const QString& giftCode) {
         return;
     }
     XLOGD(kLogModule, "redeemPebcoinGiftCard encrypted data sent..");
-    cldClaimPebcoinGiftCode(data, installedAppsText(), [this, giftCode, tryAgain](int error, const QByteArray& body) {
-        bool success = false;
-        QString message = giftCardText(QT_TRANSLATE_NOOP("QObject", "This gift card code is invalid or expired."));
-        std::string reason;
-        if (error == 0) {
-            XLOGFD(kLogModule, "redeem pebcoin gift card response - {}", body.toStdString());
-            lumioParsing("Failed to parse redeem pebcoin gift card data. exc {}", [&] {
-                const boost::json::value reply = lumioParseReply(body);
-                const boost::json::value* flag = reply.as_object().if_contains("success");
-                // Redeemed only when the cloud says so.
-                success = flag && flag->is_bool() && flag->get_bool();
-                if (success) return;
-                const QString msg = lumioJsonText(reply, "msg");
-                if (!msg.isEmpty()) message = msg;
-                reason = lumioJsonText(reply, "reason").toStdString();
-            });
-        } else {
-            // The code was never judged: the user is asked to try again, not told it is invalid.
-            message = tryAgain;
-            const int status = cldGetLastHttpStatusCode();
-            lumioCurrencyRequestFailed(status, "Failed to redeem pebcoin gift card",
-                                       [this, giftCode] { redeemPebcoinGiftCard(giftCode); });
-        }
-        answer(success, message);
-        sendPebcoinStats(QStringLiteral("pebcoin_redeem_gift_code"),
-                         success ? QStringLiteral("true") : QStringLiteral("false"), QString::fromStdString(reason),
-                         QString(), QString(), giftCode);
-    });
+    cldClaimPebcoinGiftCode(
+        data, installedAppsText(), [this, giftCode, tryAgain, retried](int error, const QByteArray& body) {
+            bool success = false;
+            QString message = giftCardText(QT_TRANSLATE_NOOP("QObject", "This gift card code is invalid or expired."));
+            std::string reason;
+            if (error == 0) {
+                XLOGFD(kLogModule, "redeem pebcoin gift card response - {}", body.toStdString());
+                lumioParsing("Failed to parse redeem pebcoin gift card data. exc {}", [&] {
+                    const boost::json::value reply = lumioParseReply(body);
+                    // The cloud's protocol: a reply without "success" redeemed the code.
+                    success = xjsonGetBool(reply, "success", true);
+                    if (success) return;
+                    const QString msg = lumioJsonText(reply, "msg");
+                    if (!msg.isEmpty()) message = msg;
+                    reason = lumioJsonText(reply, "reason").toStdString();
+                });
+            } else {
+                // The code was never judged: the user is asked to try again, not told it is invalid.
+                message = tryAgain;
+                auto refreshFailed = [this, giftCode, tryAgain] { finishGiftCard(giftCode, false, tryAgain, {}); };
+                // A refresh answers later, once: through the resend, or as failed.
+                if (lumioCurrencyRequestFailed(
+                        cldGetLastHttpStatusCode(), retried, "Failed to redeem pebcoin gift card",
+                        [this, giftCode] { redeemGiftCard(giftCode, true); }, refreshFailed))
+                    return;
+            }
+            finishGiftCard(giftCode, success, message, reason);
+        });
+}
+
+void LumioBackend::finishGiftCard(const QString& giftCode, bool success, const QString& message,
+                                  const std::string& reason) {
+    answer(success, message);
+    sendPebcoinStats(QStringLiteral("pebcoin_redeem_gift_code"),
+                     success ? QStringLiteral("true") : QStringLiteral("false"), QString::fromStdString(reason),
+                     QString(), QString(), giftCode);
 }

@@ -137,8 +137,8 @@ void LumioCommunication::performLogin(const std::string& accountType, LumioLogin
         "login_clbk|http://localhost:{}/moments/login_clbk?n={}||guid|{}||version_machine_id|{}||machine_id|{}||"
         "player_version|{}||app_package|{}||oem|{}||instance|{}||cloud_host|{}",
         loginPort_, nonce, confGetString("tvx.guid"), confGetString("tvx.version_machine_id"),
-        confGetString("tvx.machine_id"), TVX_PRODUCT_VERSION, g_plr ? g_plr->foregroundPackage : std::string(), "vrd",
-        confGetCurrentInstance(), confGetString("tvx.tarvix_cloud_url"));
+        confGetString("tvx.machine_id"), TVX_PRODUCT_VERSION, lumioForegroundPackage(), "vrd", confGetCurrentInstance(),
+        confGetString("tvx.tarvix_cloud_url"));
     std::string url = loginUrl_.toStdString() + "&state=" + utlUrlEncode(state);
     if (accountType == "moments" && confGetBool("tvx.guest_login_completed") && lumioGuestTokenInUrls())
         url += "&guestSid=" + LumioTokenStore::get("tvx.refresh_token");

@@ -61,8 +61,12 @@ void LumioBackend::checkAndClaimPebcoinReward(const QString& offerType, double t
                                               const QString& iapSource, const QString& orderId,
                                               const QString& extraData) {
     XLOGI(kLogModule, "checkAndClaimPebcoinReward");
-    if (!confGetBool("tvx.feature.pebcoin")) return;
     const PebcoinClaimRequest claim = claimOf(offerType, transactionAmount, appPkg, iapSource, orderId, extraData);
+    if (!confGetBool("tvx.feature.pebcoin")) {
+        // The sign-in window's "Continue" waits for this claim: it gets its answer all the same.
+        if (claim.offerType == kLoginOffer) completeReward(false, claim, {}, false, new PebcoinRewardSuccessData());
+        return;
+    }
     if (!confGetInstanceBool("pebcoin_signin_completed") && claim.offerType != kLoginOffer) {
         {
             std::lock_guard lock(claimsMutex_);
@@ -71,11 +75,16 @@ void LumioBackend::checkAndClaimPebcoinReward(const QString& offerType, double t
         checkPebcoinGuestReward(offerType, transactionAmount, appPkg, iapSource, orderId, extraData);
         return;
     }
-    std::thread([this, claim] { claimWorker(claim); }).detach();
+    std::thread([this, claim] { claimWorker(claim, false); }).detach();
 }
 
-void LumioBackend::claimWorker(const PebcoinClaimRequest& claim) {
+void LumioBackend::claimWorker(const PebcoinClaimRequest& claim, bool retried) {
     const bool login = claim.offerType == kLoginOffer;
+    if (retried && !confGetBool("tvx.feature.pebcoin")) {
+        // Switched off during the refresh: the resend does not go, the claim ends failed.
+        completeReward(false, claim, {}, false, new PebcoinRewardSuccessData());
+        return;
+    }
     if (login) {
         // The sign-in fetches the account's e-mail alongside: the claim waits for it, briefly.
         LumioEmailCondition& c = lumioEmailCondition();
@@ -105,52 +114,54 @@ void LumioBackend::claimWorker(const PebcoinClaimRequest& claim) {
         return;
     }
     XLOGD(kLogModule, "checkAndClaimPebcoinReward encrypted data sent..");
-    cldClaimPebcoinRewards(data, age, [this, claim, sentOrderIds](int error, const QByteArray& body) {
+    cldClaimPebcoinRewards(data, age, [this, claim, sentOrderIds, retried](int error, const QByteArray& body) {
         const int status = cldGetLastHttpStatusCode();
-        std::thread([this, claim, sentOrderIds, error, status, body] {
-            handleRewardReply(false, claim, sentOrderIds, error, status, body);
+        std::thread([this, claim, sentOrderIds, error, status, body, retried] {
+            handleRewardReply(false, claim, sentOrderIds, error, status, body, retried);
         }).detach();
     });
 }
 
 void LumioBackend::checkPebcoinGuestReward(const QString& offerType, double transactionAmount, const QString& appPkg,
                                            const QString& iapSource, const QString& orderId, const QString& extraData) {
+    requestGuestReward(claimOf(offerType, transactionAmount, appPkg, iapSource, orderId, extraData), false);
+}
+
+void LumioBackend::requestGuestReward(const PebcoinClaimRequest& claim, bool retried) {
     XLOGI(kLogModule, "checkPebcoinGuestReward");
-    const PebcoinClaimRequest claim = claimOf(offerType, transactionAmount, appPkg, iapSource, orderId, extraData);
     if (!lumioCurrencyCloudAllowed("checkPebcoinGuestReward")) return;
     const int64_t age = lumioPlayerInstallAge();
     const std::string data = lumioCurrencyPayload(claimObject(claim));
     if (data.empty()) return;
     XLOGD(kLogModule, "checkPebcoinGuestReward encrypted data sent..");
-    cldGetPebcoinGuestRewardData(data, age, [this, claim](int error, const QByteArray& body) {
+    cldGetPebcoinGuestRewardData(data, age, [this, claim, retried](int error, const QByteArray& body) {
         const int status = cldGetLastHttpStatusCode();
-        std::thread([this, claim, error, status, body] {
-            handleRewardReply(true, claim, {}, error, status, body);
+        std::thread([this, claim, error, status, body, retried] {
+            handleRewardReply(true, claim, {}, error, status, body, retried);
         }).detach();
     });
 }
 
 void LumioBackend::handleRewardReply(bool guest, const PebcoinClaimRequest& claim,
                                      const std::vector<std::string>& sentOrderIds, int error, int status,
-                                     const QByteArray& body) {
+                                     const QByteArray& body, bool retried) {
     XLOGI(kLogModule, "%s",
           guest ? "checkPebcoinGuestReward thread executed" : "checkAndClaimPebcoinReward thread executed");
     auto* result = new PebcoinRewardSuccessData();
     bool success = false;
     if (error != 0) {
         auto retry = [this, guest, claim] {
-            const QString type = q(claim.offerType), pkg = q(claim.appPackage), source = q(claim.iapSource),
-                          order = q(claim.orderId), extra = q(claim.extraData);
             if (guest)
-                checkPebcoinGuestReward(type, claim.transactionAmount, pkg, source, order, extra);
+                requestGuestReward(claim, true);
             else
-                checkAndClaimPebcoinReward(type, claim.transactionAmount, pkg, source, order, extra);
+                claimWorker(claim, true);
         };
-        // Refreshed, the claim runs again and its own reply completes it: nothing is shown before.
+        // Refreshed, the claim is sent once more and that reply completes it: nothing is shown
+        // before. Any other end of the refresh completes it as failed.
         auto refreshFailed = [this, guest, claim, sentOrderIds] {
             completeReward(guest, claim, sentOrderIds, false, new PebcoinRewardSuccessData());
         };
-        if (lumioCurrencyRequestFailed(status,
+        if (lumioCurrencyRequestFailed(status, retried,
                                        guest ? "Failed to guest pebcoin reward" : "Failed to claim pebcoin reward",
                                        retry, refreshFailed, "Failed to claim pebcoin reward")) {
             delete result;
@@ -161,9 +172,8 @@ void LumioBackend::handleRewardReply(bool guest, const PebcoinClaimRequest& clai
                body.toStdString());
         try {
             const boost::json::value reply = lumioParseReply(body);
-            const boost::json::value* flag = reply.as_object().if_contains("success");
-            // Only a reply that says so is a success: a reward is never shown on a guess.
-            success = flag && flag->is_bool() && flag->get_bool();
+            // The cloud's protocol: a reply without "success" is a success (one of another kind is unreadable).
+            success = xjsonGetBool(reply, "success", true);
             const boost::json::value* data = reply.as_object().if_contains("data");
             if (success && data && data->is_object()) {
                 result->setTitle(lumioJsonText(*data, "success_title"));

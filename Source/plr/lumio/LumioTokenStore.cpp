@@ -1,6 +1,8 @@
 // The per-user store of the service's account tokens. Every player process of
 // the user shares the one file; a read costs one stat() while the file is
 // unchanged, since writers always replace it whole (new inode, new mtime).
+// Each token stands in the file sealed with the user's key of the configuration
+// layer (AES-256-GCM), so that copies and backups of the home folder carry none.
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -59,6 +61,8 @@ struct Cache {
     std::map<std::string, std::string> entries;
     std::string path;
     bool refusedLogged = false;
+    bool sealLogged = false;  // an entry this user's key cannot open was logged
+    bool migrating = false;   // a clear store is being sealed (by this process)
 };
 
 Cache& cache() {
@@ -77,9 +81,10 @@ const std::string& storePath() {
 
 enum class Load { Ok, Missing, Refused };
 
-// Reads the file through an open descriptor (the checks and the bytes are of one file).
-Load loadFile(const std::string& path, std::map<std::string, std::string>* entries, FileStamp* stamp, bool* logged) {
-    entries->clear();
+// Reads the file through an open descriptor (the checks and the bytes are of one file); `stored`
+// gets each entry's text as it stands in the file.
+Load loadFile(const std::string& path, std::map<std::string, std::string>* stored, FileStamp* stamp, bool* logged) {
+    stored->clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         if (errno == ENOENT) return Load::Missing;
@@ -120,8 +125,33 @@ Load loadFile(const std::string& path, std::map<std::string, std::string>* entri
     }
     for (const auto& member : doc.as_object())
         if (member.value().is_string())
-            entries->emplace(std::string(member.key()), std::string(member.value().as_string()));
+            stored->emplace(std::string(member.key()), std::string(member.value().as_string()));
     return Load::Ok;
+}
+
+// The plain tokens of the file's entries. An entry of the old clear form reads as it stands and
+// sets *clear (the file is sealed on the next write); one this user's key cannot open reads as ""
+// (logged once per file).
+std::map<std::string, std::string> openEntries(const std::map<std::string, std::string>& stored, bool* clear,
+                                               bool* logged) {
+    std::map<std::string, std::string> plain;
+    *clear = false;
+    for (const auto& [entry, text] : stored) {
+        if (!confIsSealedSecret(text)) {
+            *clear = true;
+            plain.emplace(entry, text);
+            continue;
+        }
+        std::string token;
+        if (confOpenSecret(text, &token)) {
+            plain.emplace(entry, std::move(token));
+        } else if (!*logged) {
+            XLOGE(kLogModule, "%s: an entry of the token store cannot be opened with this user's key: read as empty",
+                  __func__);
+            *logged = true;
+        }
+    }
+    return plain;
 }
 
 class StoreLock {
@@ -187,6 +217,7 @@ void LumioTokenStore::resetCache() {
     cache().entries.clear();
     cache().path.clear();
     cache().refusedLogged = false;
+    cache().sealLogged = false;
 }
 
 std::string LumioTokenStore::get(const std::string& entry) {
@@ -195,18 +226,31 @@ std::string LumioTokenStore::get(const std::string& entry) {
     Cache& c = cache();
     struct stat st;
     const bool exists = ::stat(file.c_str(), &st) == 0;
-    std::lock_guard lock(c.mutex);
+    std::unique_lock lock(c.mutex);
     if (c.valid && ((!exists && c.missing) || (exists && !c.missing && stampOf(st) == c.stamp))) {
         const auto it = c.entries.find(entry);
         return it == c.entries.end() ? std::string() : it->second;
     }
     FileStamp stamp;
-    const Load load = loadFile(file, &c.entries, &stamp, &c.refusedLogged);
+    std::map<std::string, std::string> stored;
+    const Load load = loadFile(file, &stored, &stamp, &c.refusedLogged);
+    bool clear = false;
+    c.entries = openEntries(stored, &clear, &c.sealLogged);
     c.valid = load != Load::Refused;
     c.missing = load == Load::Missing;
     c.stamp = stamp;
     const auto it = c.entries.find(entry);
-    return it == c.entries.end() ? std::string() : it->second;
+    std::string token = it == c.entries.end() ? std::string() : it->second;
+    if (clear && !c.migrating) {
+        // A store of an earlier version holds its tokens in clear: it is rewritten sealed, once.
+        c.migrating = true;
+        lock.unlock();
+        XLOGI(kLogModule, "%s: the token store holds tokens in clear: sealing them", __func__);
+        set({});
+        lock.lock();
+        c.migrating = false;
+    }
+    return token;
 }
 
 int LumioTokenStore::set(const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -235,11 +279,27 @@ int LumioTokenStore::set(const std::vector<std::pair<std::string, std::string>>&
         logged = c.refusedLogged;
     }
     if (loadFile(file, &current, &stamp, &logged) == Load::Refused) return EPERM;  // never written over
+    // Tokens go to the file sealed only, never in clear: a clear entry of an earlier version is
+    // sealed now; entries this process cannot open keep their sealed form.
+    auto seal = [](const std::string& plain, std::string* sealed) {
+        const int sealRc = confSealSecret(plain, sealed);
+        if (sealRc != 0) XLOGE(kLogModule, "%s: a token cannot be sealed (err %d): nothing written", "set", sealRc);
+        return sealRc;
+    };
+    for (auto& [entry, text] : current) {
+        if (confIsSealedSecret(text)) continue;
+        std::string sealed;
+        if (const int sealRc = seal(text, &sealed); sealRc != 0) return sealRc;
+        text = std::move(sealed);
+    }
     for (const auto& [entry, value] : entries) {
-        if (value.empty())
+        if (value.empty()) {
             current.erase(entry);
-        else
-            current[entry] = value;
+            continue;
+        }
+        std::string sealed;
+        if (const int sealRc = seal(value, &sealed); sealRc != 0) return sealRc;
+        current[entry] = std::move(sealed);
     }
     boost::json::object doc;
     for (const auto& [entry, value] : current) doc[entry] = value;
@@ -254,7 +314,8 @@ int LumioTokenStore::set(const std::vector<std::pair<std::string, std::string>>&
     }
     struct stat st;
     std::lock_guard guard(c.mutex);
-    c.entries = std::move(current);
+    bool clear = false;
+    c.entries = openEntries(current, &clear, &c.sealLogged);
     c.valid = ::stat(file.c_str(), &st) == 0;
     c.missing = false;
     if (c.valid) c.stamp = stampOf(st);

@@ -114,8 +114,6 @@ int plrParseExitPromotionsData(const std::string& title, const boost::json::arra
         m.clear();
         m.setPTitleString(titleText);
     });
-    const int slotCount = int(promotions.size());
-    postStep(generation, [slotCount](PlrExitPromotionViewModel& m) { m.resizeItems(slotCount); });
 
     struct Job {
         std::shared_ptr<PlrExitPromotionInfo> info;
@@ -124,7 +122,11 @@ int plrParseExitPromotionsData(const std::string& title, const boost::json::arra
     };
     std::vector<Job> jobs;
     for (const boost::json::value& element : promotions) {
-        if (!element.is_object()) break;
+        // One record per object: a bad element costs only itself.
+        if (!element.is_object()) {
+            XLOGFW(kLogModule, "{}: a promotion that is not an object is skipped", __func__);
+            continue;
+        }
         const boost::json::object& o = element.get_object();
         auto info = std::make_shared<PlrExitPromotionInfo>();
         info->appLabel = text(o, "app_label");
@@ -149,6 +151,7 @@ int plrParseExitPromotionsData(const std::string& title, const boost::json::arra
     }
     // Readiness waits for the promotions walked, known before any picture can arrive.
     const int walked = int(jobs.size());
+    postStep(generation, [walked](PlrExitPromotionViewModel& m) { m.resizeItems(walked); });
     for (int index = 0; index < walked; ++index) {
         Job& job = jobs[size_t(index)];
         if (job.file.empty()) {

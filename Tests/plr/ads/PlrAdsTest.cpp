@@ -726,6 +726,31 @@ TEST_F(AdsTest, NoFlyerAfterAPortraitTurnOrAReplacementDuringTheWait) {
     }
 }
 
+TEST_F(AdsTest, AFlyerClosedByTheWindowManagerLetsTheNextLaunchShowOne) {
+    auto ads = placement(R"([{"ad_provider": "list"}])");
+    auto list = std::make_shared<ListServer>(1);
+    list->add({"x"});
+    ads->servers = {list};
+    QQuickWindow parent;
+    parent.setGeometry(100, 100, 800, 450);
+    parent.show();
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        ASSERT_TRUE(ads->showAd("com.game", &parent, QRect(110, 140, 780, 400)));
+        ASSERT_TRUE(tvxtest::pumpUntil([] { return flyer() != nullptr; }));
+        // Alt+F4 or the task bar: the window system closes the window, not the flyer's buttons.
+        flyer()->close();
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return !ads->flyerPending(); }));
+        EXPECT_EQ(flyer(), nullptr);
+        EXPECT_EQ(ads->adUi, nullptr);
+    }
+    // Each close refetches its server, as the close button does.
+    EXPECT_TRUE(tvxtest::pumpUntil([] {
+        const auto c = calls();
+        return std::count(c.begin(), c.end(), "fetch(1)") == 2;
+    }));
+}
+
 TEST_F(AdsTest, TheCountdownCountsFiveSecondsThenTheCloseIconShows) {
     auto ads = placement("[]");
     auto list = std::make_shared<ListServer>(1);

@@ -339,7 +339,7 @@ TEST_F(BootTest, EverySectionOfAFullReplyReachesItsConsumer) {
     EXPECT_THAT(backendText("pBrowserHomeUrl").toStdString(), testing::StartsWith("https://hub.test/home?"));
     EXPECT_THAT(backendText("pBrowserWelcomeUrl").toStdString(), testing::StartsWith("https://hub.test/welcome?"));
     std::lock_guard lock(g_plr->userAgentRulesMutex);
-    EXPECT_EQ(g_plr->userAgentRules.at("a.test"), "UA-a");
+    EXPECT_EQ(g_plr->userAgentRules, (std::vector<std::pair<std::string, std::string>>{{"a.test", "UA-a"}}));
     // Failure lines only for what the reply lacks: nothing here.
     EXPECT_FALSE(logged("Failed to parse"));
 }
@@ -534,15 +534,17 @@ TEST_F(BootTest, BrowserSectionKeepsAbsentPagesAndTheLastAgentOfAHostWins) {
                   agent = backendText("pBrowserUserAgent");
     ASSERT_TRUE(home.startsWith("https://h.test/a?"));
     plrHandleBootTimeData(0, R"({"social_hub_url":{"user-agents":[{"host":"x.test","user-agent":"one"},
-        {"host":"x.test","user-agent":"two"},{"user-agent":"no host"},"bad",{"host":"late","user-agent":"never"}]}})");
+        {"host":"b.test","user-agent":"bee"},{"host":"x.test","user-agent":"two"},{"user-agent":"no host"},"bad",
+        {"host":"late","user-agent":"never"}]}})");
     QCoreApplication::processEvents();
     EXPECT_EQ(backendText("pBrowserHomeUrl"), home) << "the query is not added twice";
     EXPECT_EQ(backendText("pBrowserWelcomeUrl"), welcome);
     EXPECT_EQ(backendText("pBrowserUserAgent"), agent);
     EXPECT_TRUE(logged("social_hub_url skipped"));
     std::lock_guard lock(g_plr->userAgentRulesMutex);
-    EXPECT_EQ(g_plr->userAgentRules,
-              (std::unordered_map<std::string, std::string>{{"x.test", "two"}, {"", "no host"}}));
+    // The reply's order: a repeated host keeps its first place with its last agent.
+    EXPECT_EQ(g_plr->userAgentRules, (std::vector<std::pair<std::string, std::string>>{
+                                         {"x.test", "two"}, {"b.test", "bee"}, {"", "no host"}}));
 }
 
 TEST_F(BootTest, TitleReplyFillsTheAppTitlesAndKeepsThemOnAFault) {

@@ -39,8 +39,8 @@ const bool kWebEngineReady = [] {
     return true;
 }();
 
-TEST(PlrUserAgent, EveryContainedHostTextAppliesCaseSensitivelyElseTheDefault) {
-    const std::unordered_map<std::string, std::string> table = {{"example.com", "A"}};
+TEST(PlrUserAgent, TheFirstContainedHostTextInTheReplysOrderAppliesElseTheDefault) {
+    const PlrUserAgentRules table = {{"example.com", "A"}};
     struct Case {
         const char* host;
         const char* agent;
@@ -51,6 +51,12 @@ TEST(PlrUserAgent, EveryContainedHostTextAppliesCaseSensitivelyElseTheDefault) {
     };
     for (const Case& c : cases) EXPECT_EQ(plrUserAgentForHost(c.host, table, "default"), c.agent) << c.host;
     EXPECT_EQ(plrUserAgentForHost("a.b", {}, "default"), "default");
+    // Several hosts contained: the earlier entry wins, whatever the hosts' hash order.
+    const PlrUserAgentRules ordered = {{"cdn.game.test", "first"}, {"game.test", "second"}, {".test", "third"}};
+    EXPECT_EQ(plrUserAgentForHost("img.cdn.game.test", ordered, "default"), "first");
+    EXPECT_EQ(plrUserAgentForHost("www.game.test", ordered, "default"), "second");
+    const PlrUserAgentRules reversed = {{".test", "third"}, {"game.test", "second"}, {"cdn.game.test", "first"}};
+    EXPECT_EQ(plrUserAgentForHost("img.cdn.game.test", reversed, "default"), "third");
 }
 
 // A page server that answers every GET with a small titled page and keeps each path's User-Agent.

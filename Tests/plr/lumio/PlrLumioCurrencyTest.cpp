@@ -11,9 +11,12 @@
 
 #include <boost/json.hpp>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -450,11 +453,16 @@ TEST_F(CurrencyTest, PurchaseSignedOutIsRememberedAndOnlyItsGuestRewardIsAsked) 
     EXPECT_EQ(stats("pebcoin_guest_reward")[0],
               R"(PEBCOIN_IAP|com.game|true||{"user_id" : "lu-1","lumio_email" : "lu@x.test"})");
 
-    // The feature switch off: nothing at all.
+    // The feature switch off: nothing at all for a purchase; the sign-in's claim, which a window
+    // waits for, is answered as failed without a request.
     confSetBool("tvx.feature.pebcoin", false);
     backend->checkAndClaimPebcoinReward("PEBCOIN_IAP", 1, "com.game", "play", "order-2", "");
+    backend->checkAndClaimPebcoinReward("PEBCOIN_LOGIN");
+    ASSERT_TRUE(waitFor([] { return !qml("fShowPebcoinSigninRewardDialog").empty(); }));
+    EXPECT_EQ(qml("fShowPebcoinSigninRewardDialog")[0].args[0], "false");
     tvxtest::pumpUntil([] { return false; }, 300ms);
     EXPECT_EQ(requestsTo(kGuest).size(), 1u);
+    EXPECT_TRUE(requestsTo(kClaim).empty());
     EXPECT_EQ(backend->pendingPebcoinClaims().size(), 1u);
 }
 
@@ -465,8 +473,8 @@ TEST_F(CurrencyTest, SigninClaimTakesThePendingPurchasesAndOnlyAConfirmedClaimDr
     ASSERT_TRUE(waitFor([] { return qml("fShowPebcoinIapRewardDialog").size() == 2; }));
     confSetInstanceBool("pebcoin_signin_completed", true);
 
-    // A reply without "success" is no success: the purchases stay for the next claim.
-    cldtest::setRule(kClaim, json(R"({"data":{"pebcoin_amount_won":5}})"));
+    // A refused claim keeps the purchases for the next one.
+    cldtest::setRule(kClaim, json(R"({"success":false,"data":{"pebcoin_amount_won":5}})"));
     backend->checkAndClaimPebcoinReward("PEBCOIN_LOGIN");
     ASSERT_TRUE(waitFor([] { return qml("fShowPebcoinSigninRewardDialog").size() == 1; }));
     EXPECT_EQ(qml("fShowPebcoinSigninRewardDialog")[0].args[0], "false");
@@ -498,6 +506,109 @@ TEST_F(CurrencyTest, SigninClaimTakesThePendingPurchasesAndOnlyAConfirmedClaimDr
     EXPECT_TRUE(backend->pendingPebcoinClaims().empty());
 }
 
+// The requests a window waits for, each with the QML function that answers it.
+struct Waiting {
+    const char* name;
+    const char* path;
+    const char* answer;
+    std::function<void(LumioBackend*)> send;
+};
+std::vector<Waiting> waitingRequests() {
+    return {
+        {"sign-in claim", kClaim, "fShowPebcoinSigninRewardDialog",
+         [](LumioBackend* b) { b->checkAndClaimPebcoinReward("PEBCOIN_LOGIN"); }},
+        {"purchase claim", kClaim, "fShowPebcoinIapRewardDialog",
+         [](LumioBackend* b) { b->checkAndClaimPebcoinReward("PEBCOIN_IAP", 1, "com.a", "play", "o-1", ""); }},
+        {"guest reward", kGuest, "fShowPebcoinIapRewardDialog",
+         [](LumioBackend* b) { b->checkPebcoinGuestReward("PEBCOIN_IAP", 1, "com.a", "play", "o-1", ""); }},
+        {"gift card", kGift, "fShowPebcoinRedeemGiftCardDialog",
+         [](LumioBackend* b) { b->redeemPebcoinGiftCard("CODE-1"); }},
+    };
+}
+
+TEST_F(CurrencyTest, EveryWaitingRequestRefusedWithA401CompletesOnceWhateverTheRefreshDoes) {
+    confSetInstanceBool("pebcoin_signin_completed", true);
+    struct Refresh {
+        const char* name;
+        cldtest::Rule rule;
+        bool storeFails;  // the new token cannot be written
+        bool refreshed;
+    };
+    const Refresh refreshes[] = {
+        {"success", json(R"({"success":true,"token":"tok-2"})"), false, true},
+        {"success false", json(R"({"success":false})"), false, false},
+        {"unreadable body", json("{not json"), false, false},
+        {"store write fails", json(R"({"success":true,"token":"tok-2"})"), true, false},
+        {"network error", {200, "", {}, 0, "close"}, false, false},
+        {"5xx", json("", 503), false, false},
+    };
+    const std::string store = LumioTokenStore::path();
+    for (const Refresh& r : refreshes) {
+        for (const Waiting& w : waitingRequests()) {
+            SCOPED_TRACE(std::string(r.name) + " / " + w.name);
+            // Each setting starts its sequence anew (a clear would let the same one run on).
+            cldtest::setRuleSequence(w.path, {json("", 401), json(kWon)});
+            cldtest::setRule(kToken, r.rule);
+            ASSERT_EQ(chmod(store.c_str(), 0600), 0);
+            LumioTokenStore::resetCache();
+            ASSERT_EQ(LumioTokenStore::set(
+                          {{"tvx.instance.Pie64_2.token", "tok-1"}, {"tvx.instance.Pie64_2.refresh_token", "r-1"}}),
+                      0);
+            // Others may read it: the store refuses to write there.
+            if (r.storeFails) {
+                ASSERT_EQ(chmod(store.c_str(), 0644), 0);
+            }
+            {
+                std::lock_guard lock(g_mutex);
+                g_qml.clear();
+            }
+            const size_t sentBefore = requestsTo(w.path).size(), tokensBefore = requestsTo(kToken).size();
+            w.send(backend);
+            ASSERT_TRUE(waitFor([&] { return !qml(w.answer).empty(); }));
+            // A second answer would come within the time of one more round trip.
+            tvxtest::pumpUntil([] { return false; }, 500ms);
+            ASSERT_EQ(qml(w.answer).size(), 1u);
+            EXPECT_EQ(qml(w.answer)[0].args[0], r.refreshed ? "true" : "false");
+            EXPECT_EQ(requestsTo(w.path).size() - sentBefore, r.refreshed ? 2u : 1u);
+            // One refresh (the network layer itself may try a closed connection again).
+            if (r.rule.mode.empty()) {
+                EXPECT_EQ(requestsTo(kToken).size() - tokensBefore, 1u);
+            }
+        }
+    }
+    ASSERT_EQ(chmod(store.c_str(), 0600), 0);
+}
+
+TEST_F(CurrencyTest, ACloudThatKeepsRefusingGetsOneResendAfterOneRefresh) {
+    confSetInstanceBool("pebcoin_signin_completed", true);
+    cldtest::setRule(kToken, json(R"({"success":true,"token":"tok-2"})"));
+    for (const Waiting& w : waitingRequests()) {
+        SCOPED_TRACE(w.name);
+        cldtest::setRule(w.path, json("", 401));
+        {
+            std::lock_guard lock(g_mutex);
+            g_qml.clear();
+        }
+        const size_t sentBefore = requestsTo(w.path).size(), tokensBefore = requestsTo(kToken).size();
+        w.send(backend);
+        ASSERT_TRUE(waitFor([&] { return !qml(w.answer).empty(); }));
+        tvxtest::pumpUntil([] { return false; }, 800ms);
+        EXPECT_EQ(qml(w.answer).size(), 1u);
+        EXPECT_EQ(qml(w.answer)[0].args[0], "false");
+        EXPECT_EQ(requestsTo(w.path).size() - sentBefore, 2u);
+        EXPECT_EQ(requestsTo(kToken).size() - tokensBefore, 1u);
+    }
+    // The user data has no window: it stops after its one resend all the same.
+    cldtest::setRule(kUserData, json("", 401));
+    const size_t before = requestsTo(kUserData).size(), tokensBefore = requestsTo(kToken).size();
+    tvxtest::LogCapture log;
+    backend->getPebcoinUserData();
+    ASSERT_TRUE(waitFor([&] { return log.contains(XLOG_MODULE_PLR, "refused again after a token refresh"); }));
+    tvxtest::pumpUntil([] { return false; }, 800ms);
+    EXPECT_EQ(requestsTo(kUserData).size() - before, 2u);
+    EXPECT_EQ(requestsTo(kToken).size() - tokensBefore, 1u);
+}
+
 TEST_F(CurrencyTest, ClaimRefusedWithA401CompletesOnceAfterItsRetry) {
     confSetInstanceBool("pebcoin_signin_completed", true);
     cldtest::setRuleSequence(kClaim, {json("", 401), json(kWon)});
@@ -510,6 +621,26 @@ TEST_F(CurrencyTest, ClaimRefusedWithA401CompletesOnceAfterItsRetry) {
     const auto claims = requestsTo(kClaim);
     ASSERT_EQ(claims.size(), 2u);
     EXPECT_EQ(xjsonGetString(boost::json::parse(payload(claims[1])), "access_token"), "tok-2");
+}
+
+TEST_F(CurrencyTest, ARewardReplyWithoutSuccessIsASuccessAndOneOfAnotherKindIsUnreadable) {
+    confSetInstanceBool("pebcoin_signin_completed", true);
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"data":{"success_title":"T","pebcoin_amount_won":5}})", "true"},
+        {R"({})", "true"},
+        {R"({"success":"yes","data":{"pebcoin_amount_won":5}})", "false"},
+        {R"([])", "false"},
+    };
+    for (const auto& [body, shown] : cases) {
+        {
+            std::lock_guard lock(g_mutex);
+            g_qml.clear();
+        }
+        cldtest::setRule(kClaim, json(body));
+        backend->checkAndClaimPebcoinReward("PEBCOIN_LOGIN");
+        ASSERT_TRUE(waitFor([] { return !qml("fShowPebcoinSigninRewardDialog").empty(); })) << body;
+        EXPECT_EQ(qml("fShowPebcoinSigninRewardDialog")[0].args[0], shown) << body;
+    }
 }
 
 TEST_F(CurrencyTest, SigninClaimWaitsUpToTwoSecondsForTheEmail) {
@@ -588,7 +719,9 @@ TEST_F(CurrencyTest, GiftCardTable) {
         {json(R"({"success":true})"), {"true", "This gift card code is invalid or expired."}, "true|"},
         {json(R"({"success":false,"msg":"Already used","reason":"used"})"), {"false", "Already used"}, "false|used"},
         {json(R"({"success":false})"), {"false", "This gift card code is invalid or expired."}, "false|"},
-        {json(R"({"msg":"?"})"), {"false", "?"}, "false|"},
+        {json(R"({"msg":"?"})"), {"true", "This gift card code is invalid or expired."}, "true|"},
+        {json(R"({})"), {"true", "This gift card code is invalid or expired."}, "true|"},
+        {json(R"({"success":1})"), {"false", "This gift card code is invalid or expired."}, "false|"},
         {json("", 500), {"false", "Something went wrong. Please try again."}, "false|"},
     };
     int n = 0;
@@ -611,19 +744,23 @@ TEST_F(CurrencyTest, GiftCardTable) {
     // The code reaches the statistics only enciphered.
     for (const cldtest::Recorded& r : requestsTo(kStats)) EXPECT_EQ(r.body.indexOf("CODE-"), -1);
 
-    // A 401 is never "invalid": the user is asked to try again, and the refreshed request answers too.
-    cldtest::setRuleSequence(kGift, {json("", 401), json(R"({"success":true})")});
-    cldtest::setRule(kToken, json(R"({"success":true,"token":"tok-2"})"));
+    // A 401 is never "invalid": a refresh that fails asks the user to try again, once.
+    cldtest::setRule(kGift, json("", 401));
+    cldtest::setRule(kToken, json("", 503));
     backend->redeemPebcoinGiftCard("CODE-R");
-    ASSERT_TRUE(waitFor([&] { return int(qml("fShowPebcoinRedeemGiftCardDialog").size()) == n + 2; }));
-    const auto answers = qml("fShowPebcoinRedeemGiftCardDialog");
-    EXPECT_EQ(answers[size_t(n)].args, (std::vector<std::string>{"false", "Something went wrong. Please try again."}));
-    EXPECT_EQ(answers[size_t(n) + 1].args[0], "true");
+    ASSERT_TRUE(waitFor([&] { return int(qml("fShowPebcoinRedeemGiftCardDialog").size()) == n + 1; }));
+    EXPECT_EQ(qml("fShowPebcoinRedeemGiftCardDialog").back().args,
+              (std::vector<std::string>{"false", "Something went wrong. Please try again."}));
 
-    // The switch off: no request, no answer.
+    // The switch off: no request, and the window is answered at once.
     confSetBool("tvx.feature.pebcoin", false);
+    const size_t sent = requestsTo(kGift).size();
     backend->redeemPebcoinGiftCard("CODE-OFF");
+    ASSERT_TRUE(waitFor([&] { return int(qml("fShowPebcoinRedeemGiftCardDialog").size()) == n + 2; }));
+    EXPECT_EQ(qml("fShowPebcoinRedeemGiftCardDialog").back().args,
+              (std::vector<std::string>{"false", "Something went wrong. Please try again."}));
     tvxtest::pumpUntil([] { return false; }, 300ms);
+    EXPECT_EQ(requestsTo(kGift).size(), sent);
     EXPECT_EQ(int(qml("fShowPebcoinRedeemGiftCardDialog").size()), n + 2);
 }
 

@@ -201,6 +201,39 @@ TEST_F(LumioTest, TokenStoreOthersMayReadIsIgnoredAndNeverWrittenOver) {
     EXPECT_TRUE(log.contains(kPlr, "others may read it"));
 }
 
+TEST_F(LumioTest, TokenStoreSealsAnOldClearStoreOnceAndReadsItBack) {
+    const std::string path = LumioTokenStore::path();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_EQ(chmod(std::filesystem::path(path).parent_path().c_str(), 0700), 0);
+    tvxtest::writeFile(path, R"({"tvx.token":"clear-acc-5d1","tvx.refresh_token":"clear-ref-7b2"})");
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    LumioTokenStore::resetCache();
+    tvxtest::LogCapture log;
+    EXPECT_EQ(LumioTokenStore::get("tvx.token"), "clear-acc-5d1");
+    const std::string sealed = tvxtest::readFile(path);
+    EXPECT_EQ(sealed.find("clear-acc-5d1"), std::string::npos);
+    EXPECT_EQ(sealed.find("clear-ref-7b2"), std::string::npos);
+    const boost::json::value doc = boost::json::parse(sealed);
+    ASSERT_TRUE(doc.is_object());
+    for (const char* entry : {"tvx.token", "tvx.refresh_token"})
+        EXPECT_TRUE(std::string(doc.at(entry).as_string()).starts_with("enc1:")) << entry;
+    // Read back from the file alone, and the next read does not write it again.
+    LumioTokenStore::resetCache();
+    EXPECT_EQ(LumioTokenStore::get("tvx.refresh_token"), "clear-ref-7b2");
+    EXPECT_EQ(tvxtest::readFile(path), sealed);
+    // A write seals its own token and keeps the others' sealed forms.
+    ASSERT_EQ(LumioTokenStore::set({{"tvx.instance.Pie64_2.token", "new-acc-0e4"}}), 0);
+    const std::string after = tvxtest::readFile(path);
+    EXPECT_EQ(after.find("new-acc-0e4"), std::string::npos);
+    EXPECT_EQ(boost::json::parse(after).at("tvx.token"), doc.at("tvx.token"));
+    LumioTokenStore::resetCache();
+    EXPECT_EQ(LumioTokenStore::get("tvx.instance.Pie64_2.token"), "new-acc-0e4");
+    EXPECT_TRUE(log.contains(kPlr, "holds tokens in clear"));
+    for (const std::string& line : log.texts(kPlr))
+        for (const char* token : {"clear-acc-5d1", "clear-ref-7b2", "new-acc-0e4"})
+            EXPECT_EQ(line.find(token), std::string::npos) << line;
+}
+
 // A child role: "write <value>" sets tvx.token; "hang <value> <marker>" stops inside the replace.
 TEST(LumioChild, DISABLED_Role) {
     const char* role = std::getenv("TVX_LUMIO_CHILD");
@@ -653,24 +686,38 @@ const std::string kUserInfoOk =
 TEST_F(LumioTest, ServiceSigninAlsoSignsInTheCurrencyOnceAndTellsAndroid) {
     cldtest::setRule(kUserInfo, json(kUserInfoOk));
     confSetBool("tvx.feature.pebcoin", true);
+    tvxtest::LogCapture log;
     backend.signinToLumio(false);
     // The browser's login arrives as the login callback does.
     const QString state = QUrlQuery(openedUrls().at(0)).queryItemValue("state", QUrl::FullyDecoded);
     const std::string nonce = QUrl(state.section("||", 0, 0).section('|', 1)).query().section('=', 1).toStdString();
-    cldtest::setRule(kToken, json(R"({"success":true,"token":"t-1","refresh_token":"r-1"})"));
+    cldtest::setRule(kToken, json(R"({"success":true,"token":"tk-acc-91f","refresh_token":"tk-ref-3c8"})"));
     const std::string body = R"({"code":"c"})";
     exchange(client->loginPort(), {"POST /moments/login_clbk?n=" + nonce +
                                    " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body});
     ASSERT_TRUE(waitFor([] { return count("add(") == 1; }));
     EXPECT_TRUE(confGetBool("tvx.lumio_signin_completed"));
     EXPECT_TRUE(confGetInstanceBool("pebcoin_signin_completed"));
-    EXPECT_EQ(LumioTokenStore::get("tvx.token"), "t-1");
-    EXPECT_EQ(LumioTokenStore::get("tvx.instance.Pie64_2.refresh_token"), "r-1");
+    EXPECT_EQ(LumioTokenStore::get("tvx.token"), "tk-acc-91f");
+    EXPECT_EQ(LumioTokenStore::get("tvx.instance.Pie64_2.refresh_token"), "tk-ref-3c8");
     EXPECT_EQ(confGetString("tvx.lumio_email"), "ada@x.test");
     EXPECT_EQ(confGetInstanceString("lumio_email"), "ada@x.test");
     EXPECT_EQ(confGetInstanceString("lumio_userAvatarUrl"), "https://a.test/a.png");
-    EXPECT_EQ(count("add({\"refreshToken\":\"r-1\",\"email\":\"ada@x.test\"})"), 1);
+    EXPECT_EQ(count("add({\"refreshToken\":\"tk-ref-3c8\",\"email\":\"ada@x.test\"})"), 1);
     EXPECT_EQ(count("gallerySignedIn(1)"), 1);
+    // No token text anywhere on disk under the user's config folder, nor in any log line.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::getenv("XDG_CONFIG_HOME"))) {
+        if (!entry.is_regular_file()) continue;
+        const std::string bytes = tvxtest::readFile(entry.path().string());
+        EXPECT_EQ(bytes.find("tk-acc-91f"), std::string::npos) << entry.path();
+        EXPECT_EQ(bytes.find("tk-ref-3c8"), std::string::npos) << entry.path();
+    }
+    const int modules[] = {kPlr, XLOG_MODULE_CLD, XLOG_MODULE_CONF};
+    for (int module : modules)
+        for (const std::string& line : log.texts(module)) {
+            EXPECT_EQ(line.find("tk-acc-91f"), std::string::npos) << line;
+            EXPECT_EQ(line.find("tk-ref-3c8"), std::string::npos) << line;
+        }
     // A later service sign-in leaves the signed-in currency account alone.
     {
         std::lock_guard lock(g_callsMutex);
@@ -684,7 +731,7 @@ TEST_F(LumioTest, ServiceSigninAlsoSignsInTheCurrencyOnceAndTellsAndroid) {
                                    " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body});
     ASSERT_TRUE(waitFor([] { return LumioTokenStore::get("tvx.token") == "t-2"; }));
     tvxtest::pumpUntil([] { return false; }, 500ms);
-    EXPECT_EQ(LumioTokenStore::get("tvx.instance.Pie64_2.refresh_token"), "r-1");
+    EXPECT_EQ(LumioTokenStore::get("tvx.instance.Pie64_2.refresh_token"), "tk-ref-3c8");
     EXPECT_EQ(count("add("), 0);
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "PlrQmlClick.h"
 #include "PlrQmlSupport.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
@@ -25,6 +26,8 @@
 #include "plr/PlrLumioCurrency.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -194,9 +197,16 @@ TEST_F(PlrPebcoinWindowsTest, GiftCodeNeedsNoBlanksAndTheAnswersShowInTheWindow)
         plrtest::settle();
         EXPECT_EQ(add->isEnabled(), valid) << code;
     }
-    // With the currency switched off nothing answers: the window keeps waiting.
+    // With the currency switched off (another instance's reload) the click is answered at once:
+    // the window offers its button and its close again.
     confSetBool("tvx.feature.pebcoin", false);
-    QMetaObject::invokeMethod(window, "fRedeem");
+    plrqml::click(add);
+    plrtest::settle();
+    EXPECT_EQ(text(window, "pebcoinGiftCardHint"), QStringLiteral("Something went wrong. Please try again."));
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_TRUE(item(window, "pebcoinCloseButton")->isEnabled());
+    // Busy, as while the cloud answers:
+    window->setProperty("pBusy", true);
     plrtest::settle();
     EXPECT_FALSE(add->isVisible());
     EXPECT_TRUE(item(window, "pebcoinGiftCardBusy")->isVisible());
@@ -228,6 +238,14 @@ TEST_F(PlrPebcoinWindowsTest, SigninWindowsEndInTheirRewardWindow) {
     signin->setProperty("pBusy", true);
     plrtest::settle();
     EXPECT_FALSE(item(signin, "pebcoinCloseButton")->isEnabled());
+    // No wait outlives its bound: then the close is back (a cloud that never answers cannot lock the player).
+    signin->setProperty("pBusyBoundMs", 200);
+    signin->setProperty("pBusy", false);
+    signin->setProperty("pBusy", true);
+    plrtest::settle();
+    EXPECT_FALSE(item(signin, "pebcoinCloseButton")->isEnabled());
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return item(signin, "pebcoinCloseButton")->isEnabled(); }, 3s));
+    signin->setProperty("pBusy", false);
 
     struct Case {
         bool success;
@@ -254,6 +272,22 @@ TEST_F(PlrPebcoinWindowsTest, SigninWindowsEndInTheirRewardWindow) {
         plrqml::waitGone(QStringLiteral("pebcoinSigninRewardWindow"));
         delete data;
     }
+}
+
+TEST_F(PlrPebcoinWindowsTest, SigninContinueWithTheCurrencySwitchedOffEndsInTheFailureWindow) {
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowPebcoinSigninSuccessfulDialog");
+    QQuickWindow* signin = plrqml::waitForWindow(QStringLiteral("pebcoinSigninSuccessWindow"));
+    ASSERT_NE(signin, nullptr);
+    plrtest::settle();
+    confSetBool("tvx.feature.pebcoin", false);
+    plrqml::click(item(signin, "pebcoinWindowButton"));
+    QQuickWindow* reward = plrqml::waitForWindow(QStringLiteral("pebcoinSigninRewardWindow"));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("pebcoinSigninSuccessWindow")));
+    EXPECT_EQ(text(reward, "pebcoinHeadline"), QStringLiteral("Better luck next time"));
+    EXPECT_TRUE(item(reward, "pebcoinCloseButton")->isEnabled());
+    reward->close();
+    plrqml::waitGone(QStringLiteral("pebcoinSigninRewardWindow"));
 }
 
 TEST_F(PlrPebcoinWindowsTest, ScreenshotCurrencyWindows) {

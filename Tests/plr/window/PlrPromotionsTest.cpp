@@ -91,8 +91,9 @@ TEST_F(PlrPromotionsTest, FailedPicturesAndUnknownActionsDropTheirRowsButNotTheR
          true},
         {promotion("com.a", "None"), {}, 0, false},
         {promotion("com.fail", "InstallPlay") + "," + promotion("com.b", "InstallPlay"), {0, 1}, 0, false},
-        // A walk that stops at a non-object counts the objects before it.
-        {promotion("com.a", "InstallPlay") + ",5," + promotion("com.c", "InstallPlay"), {}, 1, true},
+        // An element that is not an object costs only itself: the valid ones after it stay.
+        {promotion("com.a", "InstallPlay") + ",5," + promotion("com.c", "InstallPlay"), {}, 2, true},
+        {"\"x\",[]," + promotion("com.c", "InstallPlay"), {}, 1, true},
         // A package that is no Android name gets no picture and counts as processed.
         {promotion("../x", "InstallPlay") + "," + promotion("com.b", "InstallPlay"), {}, 1, true},
     };
