@@ -257,7 +257,11 @@ ApplicationWindow {
         fShowToast(enabled ? qsTr("Mouse cursor locked. Press Ctrl + Shift + F8 to unlock")
                            : qsTr("Mouse cursor unlocked"))
     }
-    function fGamepadDetectionMessage() { fShowToast(qsTr("Gamepad detected. Its controls are ready to use")) }
+    function fGamepadDetectionMessage() {
+        var settings = fUiSettingsBackend()
+        if (!settings || settings.confGetBool("tvx.show_gamepad_detection_message"))
+            fShowToast(qsTr("Gamepad detected. Its controls are ready to use"))
+    }
     function fUiHideBootProgressBar(showAdInfoPopup) {
         pBooting = false
         if (showAdInfoPopup)
@@ -1232,7 +1236,8 @@ ApplicationWindow {
         onMaximizeClicked: root.fToggleMaximized()
         onMiniPlayerClicked: root.fToggleMiniPlayer()
         onPinClicked: root.fSetPinToTop(!root.pPinnedToTop, true)
-        onCloseClicked: root.close()
+        // The question was answered: the player stops and its stop hides the window.
+        onCloseClicked: fBackend() ? fBackend().onCloseCalled() : root.close()
         DragHandler {
             target: null
             onActiveChanged: if (active) root.startSystemMove()
