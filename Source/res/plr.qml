@@ -665,7 +665,12 @@ ApplicationWindow {
     }
     function fPauseResumeSync() { topbar.pSyncPaused = !topbar.pSyncPaused }
     function fOpenScreenTranslateWindow() { fShowNotAvailable(qsTr("Screen translation")) }
-    function fOpenTarvixStoreWindow(url) { fShowNotAvailable(qsTr("The store window")) }
+    // The store's page in the in-player browser (the store's home for an empty or non-web link).
+    function fOpenTarvixStoreWindow(url) {
+        var player = fBackend()
+        if (player)
+            player.openInPlayerBrowser(url)
+    }
     // The banner page's ad-info icon (false), and at boot the offer to allow ads again (true).
     property var pAdsInfoPrompt: null
     function fShowAdsInfoPrompt(showBootAdsInfo) {
@@ -753,7 +758,7 @@ ApplicationWindow {
             info.supportedGamesClicked.connect(function () {
                 fStreamStats("supported_games_button_clicked", "")
                 info.close()
-                fOpenTarvixStoreWindow("tarvix://store/live-stream-games")
+                fOpenTarvixStoreWindow("")
             })
             info.closing.connect(function () { info.destroy(); root.pStreamSupportedGamesWindow = null })
             pStreamSupportedGamesWindow = info
