@@ -60,7 +60,7 @@ constexpr uint32_t kTileColors[] = {0x34A853, 0x4285F4, 0xEA4335, 0xFBBC05, 0x9C
 constexpr const char* kTileNames[] = {"Play Store", "Browser", "Camera", "Gallery",
                                       "Music",      "Files",   "Games",  "Settings"};
 constexpr const char* kTilePackages[] = {"com.android.vending",   "com.tarvix.browser",  "com.android.camera2",
-                                         "com.android.gallery3d", "com.tarvix.music",    "com.tarvix.files",
+                                         "com.android.gallery3d", "com.tarvix.music",    "com.tarvix.filemanager",
                                          "com.arcade.rush",       "com.android.settings"};
 constexpr bool kTileSystem[] = {true, false, true, true, false, false, false, true};
 constexpr int kTileCount = 8;

@@ -135,6 +135,11 @@ void dcrdInit() {
     }
 }
 
+bool dcrdIsRunning() {
+    std::lock_guard lock(g_dcrd.mutex);
+    return g_dcrd.core != nullptr;
+}
+
 void dcrdUpdateActivity(const std::string& package) {
     std::lock_guard lock(g_dcrd.mutex);
     if (!g_dcrd.core) return;

@@ -314,6 +314,8 @@ public:
     Q_INVOKABLE void bringChatOnTop();
     Q_INVOKABLE void initChat();
     Q_INVOKABLE void showPlayerBrowser(bool show);
+    // The main window's store window: the page in a tab of the in-player browser.
+    Q_INVOKABLE void openInPlayerBrowser(const QString& url);
     Q_INVOKABLE void closeAllBrowserTabs();
     Q_INVOKABLE void openFolderPath(const QUrl& folderPath);
     Q_INVOKABLE QObject* getWebEngineProfile();

@@ -169,6 +169,9 @@ void plrMuteBrowserAudio(bool mute);
 // GUI thread: shows (made on the first show) or hides the in-player browser; without
 // the web module it says in a toast that it cannot open.
 void plrShowBrowserWindow(bool show);
+// GUI thread: the store's page at `url` in a tab of the in-player browser (made on first use); a link
+// that is not http or https gets the store's home page instead.
+void plrBrowserOpenUrl(const QString& url);
 // GUI thread: the main window's toast for a window that cannot open.
 void plrShowCannotOpen(const QString& text);
 // The main window's stay-on-top flag for the browser when `follow` is set, else none.

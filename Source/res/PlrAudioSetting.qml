@@ -44,6 +44,9 @@ UiSettingPage {
     }
     // Before the window commits: the chosen devices go to the virtual devices.
     function fBeforeCommit() {
+        // The guest's tap sound follows the switch at once.
+        if (fIsPlayer() && uiBackend.confIsInstancePropModified("android_sound_while_tapping"))
+            plrBackend.androidSoundWhileTappingToggle(uiBackend.confGetInstanceBool("android_sound_while_tapping"))
         if (!pHasDeviceModels) return
         if (uiBackend.confIsPropModified("tvx.speaker_device")) plrBackend.setSpeakerDevice(speaker.currentIndex)
         if (uiBackend.confIsPropModified("tvx.microphone_device"))

@@ -19,6 +19,14 @@ UiSettingPage {
                 && typeof plrBackend.setDeviceProfile === "function")
             plrBackend.setDeviceProfile(uiBackend.confGetInstanceString("device_profile_code"),
                                         uiBackend.confGetInstanceString("device_carrier_code"))
+        // A custom phone goes to the guest as a whole, with the chosen network.
+        if (uiBackend.confIsInstancePropModified("device_custom_manufacturer")
+                || uiBackend.confIsInstancePropModified("device_custom_brand")
+                || uiBackend.confIsInstancePropModified("device_custom_model"))
+            plrBackend.setCustomDeviceProfile(uiBackend.confGetInstanceString("device_custom_manufacturer"),
+                                              uiBackend.confGetInstanceString("device_custom_brand"),
+                                              uiBackend.confGetInstanceString("device_custom_model"),
+                                              uiBackend.confGetInstanceString("device_carrier_code"))
         if (uiBackend.confIsInstancePropModified("enable_root_access") && typeof plrBackend.setEnableRootAccess === "function")
             plrBackend.setEnableRootAccess(uiBackend.confGetInstanceBool("enable_root_access"))
     }

@@ -18,12 +18,29 @@ UiSettingPage {
         if (pHasAppModel)
             plrBackend.populateFullScreenSettingModel()
     }
+    // The all-apps switch edits every row; saving stores the rows in the cache and reports the switch.
+    function fAfterCommit() {
+        if (!pAllAppsChanged) return
+        pAllAppsChanged = false
+        if (!pHasAppModel) return
+        plrBackend.setAppLaunchInFullScreen(true)
+        plrBackend.sendGameSettingsStats("")
+    }
+    function fDiscardChanges() {
+        pAllAppsChanged = false
+        fLoad()
+    }
+    property bool pAllAppsChanged: false
 
     UiSettingHeading { text: qsTr("Full screen") }
     UiSettingToggle {
         objectName: "enable_fullscreen_all_apps"
         pKey: "enable_fullscreen_all_apps"; pInstance: true
         text: qsTr("Launch every app in full screen")
+        onToggled: function (checked) {
+            page.pAllAppsChanged = true
+            if (page.pHasAppModel) plrBackend.modifyFullScreenSetting(checked, true, "")
+        }
     }
     UiSettingRow {
         objectName: "perAppFullScreen"

@@ -6,6 +6,15 @@ UiSettingPage {
     objectName: "gamepadSetting"
     pTitle: qsTr("Gamepad")
 
+    // Saved detection and native mode reach the input map and the guest, each only when it changed.
+    function fBeforeCommit() {
+        if (!fIsPlayer()) return
+        if (uiBackend.confIsPropModified("tvx.enable_gamepad_detection"))
+            plrBackend.plrGamepadDetectionToggle(uiBackend.confGetBool("tvx.enable_gamepad_detection"))
+        if (uiBackend.confIsPropModified("tvx.enable_native_gamepad"))
+            plrBackend.plrSetNativeGamepadMode(uiBackend.confGetI32("tvx.enable_native_gamepad"))
+    }
+
     UiSettingToggle {
         objectName: "enable_gamepad_detection"
         pKey: "tvx.enable_gamepad_detection"

@@ -257,7 +257,11 @@ ApplicationWindow {
         fShowToast(enabled ? qsTr("Mouse cursor locked. Press Ctrl + Shift + F8 to unlock")
                            : qsTr("Mouse cursor unlocked"))
     }
-    function fGamepadDetectionMessage() { fShowToast(qsTr("Gamepad detected. Its controls are ready to use")) }
+    function fGamepadDetectionMessage() {
+        var settings = fUiSettingsBackend()
+        if (!settings || settings.confGetBool("tvx.show_gamepad_detection_message"))
+            fShowToast(qsTr("Gamepad detected. Its controls are ready to use"))
+    }
     function fUiHideBootProgressBar(showAdInfoPopup) {
         pBooting = false
         if (showAdInfoPopup)
@@ -685,7 +689,12 @@ ApplicationWindow {
     }
     function fPauseResumeSync() { topbar.pSyncPaused = !topbar.pSyncPaused }
     function fOpenScreenTranslateWindow() { fShowNotAvailable(qsTr("Screen translation")) }
-    function fOpenTarvixStoreWindow(url) { fShowNotAvailable(qsTr("The store window")) }
+    // The store's page in the in-player browser (the store's home for an empty or non-web link).
+    function fOpenTarvixStoreWindow(url) {
+        var player = fBackend()
+        if (player)
+            player.openInPlayerBrowser(url)
+    }
     // The banner page's ad-info icon (false), and at boot the offer to allow ads again (true).
     property var pAdsInfoPrompt: null
     function fShowAdsInfoPrompt(showBootAdsInfo) {
@@ -792,7 +801,7 @@ ApplicationWindow {
             info.supportedGamesClicked.connect(function () {
                 fStreamStats("supported_games_button_clicked", "")
                 info.close()
-                fOpenTarvixStoreWindow("tarvix://store/live-stream-games")
+                fOpenTarvixStoreWindow("")
             })
             info.closing.connect(function () { info.destroy(); root.pStreamSupportedGamesWindow = null })
             pStreamSupportedGamesWindow = info
@@ -1278,7 +1287,8 @@ ApplicationWindow {
         onMaximizeClicked: root.fToggleMaximized()
         onMiniPlayerClicked: root.fToggleMiniPlayer()
         onPinClicked: root.fSetPinToTop(!root.pPinnedToTop, true)
-        onCloseClicked: root.close()
+        // The question was answered: the player stops and its stop hides the window.
+        onCloseClicked: fBackend() ? fBackend().onCloseCalled() : root.close()
         DragHandler {
             target: null
             onActiveChanged: if (active) root.startSystemMove()

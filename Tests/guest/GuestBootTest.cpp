@@ -334,7 +334,7 @@ TEST_F(GuestAnswers, TheFirstBootInstallsTheTileAppsAndEveryBootSendsTheWholeLis
     EXPECT_THAT(waitCalls("installed ", 4),
                 ElementsAre("installed com.tarvix.browser com.tarvix.browser.MainActivity Browser preinstalled ",
                             "installed com.tarvix.music com.tarvix.music.MainActivity Music preinstalled ",
-                            "installed com.tarvix.files com.tarvix.files.MainActivity Files preinstalled ",
+                            "installed com.tarvix.filemanager com.tarvix.filemanager.MainActivity Files preinstalled ",
                             "installed com.arcade.rush com.arcade.rush.MainActivity Games preinstalled "));
     // The icons wait in the shared folder for the host.
     const QImage icon(QString::fromStdString(shared() + "/com.arcade.rush.png"));
@@ -356,7 +356,8 @@ TEST_F(GuestAnswers, TheFirstBootInstallsTheTileAppsAndEveryBootSendsTheWholeLis
         EXPECT_TRUE(o.value("versionCode").isDouble());
         if (!o.value("isSystemApp").toBool()) users.push_back(o.value("package").toString().toStdString());
     }
-    EXPECT_THAT(users, ElementsAre("com.tarvix.browser", "com.tarvix.music", "com.tarvix.files", "com.arcade.rush"));
+    EXPECT_THAT(users,
+                ElementsAre("com.tarvix.browser", "com.tarvix.music", "com.tarvix.filemanager", "com.arcade.rush"));
 }
 
 TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {

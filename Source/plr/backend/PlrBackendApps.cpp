@@ -1,6 +1,7 @@
 // The backend's launches: apps and store pages in the guest, the companion
 // programs on the host, APK installs, and every configured instance's player
 // with the arrangement of their windows.
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -160,7 +161,9 @@ bool PlrBackend::isKelvaneButtonVisble() {
 
 void PlrBackend::launchMultiInstanceManager() {
     const int err = xprocCreate(nullptr, {programPath("QV-MultiInstanceManager")});
-    if (err != 0) XLOGE(kLogModule, "Failed to launch Multi-instance Manager: %d", err);
+    if (err == 0) return;
+    XLOGE(kLogModule, "Failed to launch Multi-instance Manager: %d", err);
+    plrShowCannotOpen(QCoreApplication::translate("PlrBackend", "The instance manager could not be started"));
 }
 
 void PlrBackend::launchDataManagerBinary(const QString& param) {

@@ -135,6 +135,7 @@ void PlrBackend::initChat() { plrChatInitProps(); }
 // ---- The in-player browser ----
 
 void PlrBackend::showPlayerBrowser(bool show) { plrShowBrowserWindow(show); }
+void PlrBackend::openInPlayerBrowser(const QString& url) { plrBrowserOpenUrl(url); }
 
 void PlrBackend::closeAllBrowserTabs() {
     if (g_plr && g_plr->browserWindow) QMetaObject::invokeMethod(g_plr->browserWindow, "fCloseAllTabs");

@@ -308,6 +308,10 @@ bool PlrBackend::canAccessWindowsFolder() {
 void PlrBackend::discordSettingToggle() {
     dcrdInit();
     dcrdUpdateActivity(g_plr ? plrGetCurrentPackage() : std::string());
+    // Switched on without a client to show it: the user is told why nothing appears there.
+    if (confGetBool("tvx.enable_discord_integration") && !dcrdIsRunning())
+        plrShowCannotOpen(QCoreApplication::translate(
+            "PlrBackend", "Discord is not running on this computer: the game you play cannot be shown there"));
 }
 
 // On a worker: each notice may wait for its peer up to the IPC time-outs, which

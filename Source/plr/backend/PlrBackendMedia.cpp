@@ -2,7 +2,6 @@
 // screenshots, the gallery's and the browser's folders, the file manager app,
 // the screen translation and the data-disk format check.
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,6 +25,7 @@
 #include "plr/PlrGlobal.h"
 #include "plr/PlrWindow.h"
 #include "ui/Ui.h"
+#include "ui/UiLinks.h"
 #include "ui/UiNative.h"
 #include "utl/UtlDirs.h"
 #include "utl/UtlWin.h"
@@ -97,10 +97,10 @@ void plrShowInFileManager(const QString& path, bool selectFile) {
         open(path, selectFile);
         return;
     }
-    // The desktop's file manager shows the folder; a file's folder when one is to be selected.
+    // The desktop's file manager shows the folder (a file's folder when one is to be selected); without
+    // one the user is told in a toast.
     const QString folder = selectFile ? QFileInfo(path).absolutePath() : path;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        XLOGW(kLogModule, "%s: no file manager opened %s", __func__, folder.toUtf8().constData());
+    uiOpenUrl(QUrl::fromLocalFile(folder));
 }
 
 // ---- Media folder and screenshots ----

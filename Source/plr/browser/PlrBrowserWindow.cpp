@@ -16,6 +16,7 @@
 #include "plr/browser/PlrWebUrlRequestInterceptor.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
+#include "ui/UiLinks.h"
 #include "ui/UiNative.h"
 #include "xpl/Xpl.h"
 
@@ -131,6 +132,24 @@ void plrShowBrowserWindow(bool show) {
     browser->requestActivate();
     plrBrowserWindowFollowOnTop(true);
     plrRaiseActiveChildWindows();
+}
+
+void plrBrowserOpenUrl(const QString& url) {
+    XPL_ASSERT_GUI_THREAD();
+    if (!g_plr) return;
+    // Pages from the guest or the cloud: a file or a script address never reaches the web view.
+    const bool web = uiIsWebLink(QUrl(url, QUrl::TolerantMode));
+    if (!web && !url.isEmpty())
+        XLOGFW(kLogModule, "{}: {} is not a web link: the store's home instead", __func__, url.toStdString());
+    const bool existed = g_plr->browserWindow != nullptr;
+    plrShowBrowserWindow(true);
+    QWindow* browser = g_plr->browserWindow;
+    if (!browser) return;
+    // A window made now already shows the home page.
+    if (web)
+        QMetaObject::invokeMethod(browser, "fOpenTab", Q_ARG(QVariant, url), Q_ARG(QVariant, false));
+    else if (existed)
+        QMetaObject::invokeMethod(browser, "fCreateHomeTab", Q_ARG(QVariant, true));
 }
 
 void plrUiMakeUrlInterceptor() {

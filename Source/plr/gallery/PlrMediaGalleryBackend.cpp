@@ -1,7 +1,6 @@
 // The gallery backend: the start-up scan, new videos, tabs and paging, the name
 // check, rename, delete and play, and the gallery's start in the player.
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -31,6 +30,7 @@
 #include "plr/PlrMediaGallery.h"
 #include "plr/PlrRecord.h"
 #include "ui/Ui.h"
+#include "ui/UiLinks.h"
 #include "utl/Utl.h"
 #include "xpl/Xpl.h"
 
@@ -143,9 +143,8 @@ bool PlrMediaGalleryHost::galleryWindowOpen() {
     return g_plr->mainWindow->property("pMediaGalleryWindow").value<QObject*>() != nullptr;
 }
 
-void PlrMediaGalleryHost::openUrl(const QUrl& url) {
-    if (!QDesktopServices::openUrl(url)) XLOGFW(kLogModule, "{}: no program opened {}", __func__, u8(url.toString()));
-}
+// A file or folder that no program opens is said in a toast, as a link is.
+void PlrMediaGalleryHost::openUrl(const QUrl& url) { uiOpenUrl(url); }
 
 void PlrMediaGalleryHost::signinToLumio() {
     // The browser sign-in belongs to the cloud-gaming backend; called by name so that the gallery

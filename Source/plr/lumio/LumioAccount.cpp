@@ -1,6 +1,7 @@
 // The two accounts' sign-in and sign-out: the browser sign-ins and their
 // completions (each also signs in the other account when that one is out), the
 // guest sign-in, the currency avatar refresh, the sign-out and the Android side.
+#include <QCoreApplication>
 #include <QString>
 
 #include <boost/json.hpp>
@@ -230,7 +231,14 @@ void LumioBackend::updatePebcoinUserInfo() {
 void LumioBackend::handleGuestLogin() {
     XLOGI(kLogModule, "%s", __func__);
     LumioCommunication* client = plrLumioCommunication();
-    if (!client) return;
+    if (!client) {
+        // No service address came with the boot-time data: moments cannot start here.
+        XLOGW(kLogModule, "%s: no cloud-gaming service: moments cannot start", __func__);
+        lumioInvokeQml(
+            nullptr, "fShowToast",
+            {QCoreApplication::translate("LumioBackend", "Moments need the Lumio cloud, which cannot be reached now")});
+        return;
+    }
     client->getGuestAccountAuth([this] {
         plrLumioGalleryGetChannelHandle(false, true);
         const int enough = lumioEnoughSpaceForRecording("handleGuestLogin");

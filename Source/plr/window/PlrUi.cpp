@@ -317,6 +317,7 @@ int plrUiInit(int guestFrameWidth, int guestFrameHeight) {
     lsgSetInstanceName(g_plr->instanceName);
     if (int rc = plrUiLoadMainWindow(); rc != 0) return rc;
     QQuickWindow* main = g_plr->mainWindow;
+    plrInstallCloseGate(main);
     main->setTitle(title);
     appcInit(g_plr->instanceName);
     grmInit(g_plr->instanceName);

@@ -28,6 +28,9 @@ void plrShowGuestView();
 void plrKeepKeysOnPlayer();
 // Loads qrc:/plr.qml and adopts its root window; non-zero without one.
 int plrUiLoadMainWindow();
+// The main window's close asks the user first, except at the session's end, in a stop or a quit.
+class QQuickWindow;
+void plrInstallCloseGate(QQuickWindow* main);
 // GUI thread: `work` runs on it once the main window has drawn its first frame,
 // for start-up work that frame does not show; at once without a shown main
 // window or once the frame is out, and after 10 s at the latest (a window that

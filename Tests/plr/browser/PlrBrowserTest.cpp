@@ -257,4 +257,50 @@ TEST_F(PlrBrowserXvfb, TheBrowserClosesByItsButtonEscItsLastTabAndTheWindowManag
     plrShowBrowserWindow(false);
 }
 
+// The main window's store window: a web page opens in a tab of the in-player browser; any other
+// link (a file, a script, the product's own scheme) gets the store's home page, never the link.
+TEST_F(PlrBrowserXvfb, TheStoreWindowShowsItsPageInATabOfTheBrowser) {
+    ASSERT_TRUE(kWebEngineReady);
+    PageServer server;
+    ASSERT_NE(server.port(), 0);
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    g_plr->plrBackend->setBrowserHomeUrl(base + "/store");
+    const int before = browser() ? tabs() : 1;  // a window made now shows its home page first
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fOpenTarvixStoreWindow", Q_ARG(QVariant, base + "/shop?item=7"));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return browser() && browser()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browser()));
+    auto currentUrl = [] {
+        QObject* view = browser()->property("pView").value<QObject*>();
+        return view ? view->property("url").toUrl().toString() : QString();
+    };
+    EXPECT_EQ(currentUrl(), base + "/shop?item=7");
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return !server.agent("/shop?item=7").empty(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(tabs(), before + 1);
+    ASSERT_TRUE(tvxtest::pumpUntil(
+        [] {
+            QObject* view = browser()->property("pView").value<QObject*>();
+            return view && view->property("title").toString() == QLatin1String("Page /shop?item=7") &&
+                   !view->property("loading").toBool();
+        },
+        std::chrono::seconds(60)));
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    if (QObject* address = browser()->findChild<QObject*>(QStringLiteral("addressBar")))
+        address->setProperty("text", QStringLiteral("http://localhost/shop"));
+    plrtest::settle();
+    plrtest::expectScreenshot(browser(), QStringLiteral("plr_store_window_%1x").arg(plrGetQtScaleFactor()));
+    const int tabsWithShop = tabs();
+    for (const QString& link : {QStringLiteral("file:///etc/passwd"), QStringLiteral("javascript:alert(1)"),
+                                QStringLiteral("tarvix://store/live-stream-games"), QString()}) {
+        QMetaObject::invokeMethod(g_plr->qmlRoot, "fOpenTarvixStoreWindow", Q_ARG(QVariant, link));
+        plrtest::settle();
+        EXPECT_TRUE(currentUrl().startsWith(base + "/store"))
+            << link.toStdString() << ": " << currentUrl().toStdString();
+    }
+    EXPECT_EQ(tabs(), tabsWithShop + 4) << "each request a tab of its own";
+    plrShowBrowserWindow(false);
+}
+
 }  // namespace

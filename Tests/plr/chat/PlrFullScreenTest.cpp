@@ -12,6 +12,7 @@
 
 #include "LogCapture.h"
 #include "PlrChatFakes.h"
+#include "PlrSettingsSupport.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
 #include "conf/Conf.h"
@@ -79,6 +80,28 @@ TEST_F(PlrFullScreenTest, TheModelIsEditedAndCountedBeforeItIsSavedToTheCache) {
     EXPECT_EQ(chatfake::calls(), Calls{"setFullScreenForAll(com.a=0,com.b=1)"});
     backend_.clearGameSettingsModel();
     EXPECT_EQ(model()->rowCount(), 0);
+}
+
+// The page's "Launch every app in full screen": the switch edits every row; the save stores them and
+// reports the switch, so the next launch of any app goes full screen.
+TEST_F(PlrFullScreenTest, TheAllAppsSwitchActsWhenThePageIsSaved) {
+    PlrBackend* saved = g_plr->plrBackend;
+    g_plr->plrBackend = &backend_;
+    plrsettings::Open page = plrsettings::open(QStringLiteral("gameSettings"), QStringLiteral("gameSetting"));
+    ASSERT_NE(page.page, nullptr);
+    ASSERT_EQ(model()->rowCount(), 2);
+    plrsettings::flip(page, "enable_fullscreen_all_apps");
+    EXPECT_TRUE(row(0) && row(1)) << "every row switched on";
+    EXPECT_TRUE(chatfake::calls().empty()) << "stored only by the save";
+    plrsettings::save(page);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return chatfake::calls().size() >= 2; }));
+    EXPECT_EQ(chatfake::calls(),
+              (Calls{"setFullScreenForAll(com.a=1,com.b=1)",
+                     "setting(game_settings|full_screen_launch||enabled|settings|all_apps_clicked||)"}));
+    plrsettings::close(page);
+    g_plr->plrBackend = saved;
+    confSetInstanceBool("enable_fullscreen_all_apps", false);
+    confCommit();
 }
 
 TEST_F(PlrFullScreenTest, TheToastSwitchReadsAndStoresTheForegroundAppsFlag) {

@@ -46,6 +46,10 @@ void gcallSetDeviceProfileRpc(const std::string& code, const std::string& select
     record("gcallSetDeviceProfile(" + code + "," + selector + ")");
 }
 void gcallSetLocaleRpc(const std::string& locale) { record("gcallSetLocale(" + locale + ")"); }
+void gcallSetCustomDeviceProfileRpc(const std::string& manufacturer, const std::string& brand, const std::string& model,
+                                    const std::string& selector) {
+    record("gcallSetCustomDeviceProfile(" + manufacturer + "," + brand + "," + model + "," + selector + ")");
+}
 int cldGetDeviceProfileList(CldResponseCallback callback) {
     record("cldGetDeviceProfileList()");
     if (plrfake2::cloudReply()) plrfake2::cloudReply()(callback);

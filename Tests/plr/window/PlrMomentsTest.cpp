@@ -29,6 +29,7 @@
 #include "conf/Conf.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrLumio.h"
+#include "plr/PlrLumioCommunication.h"
 #include "plr/PlrMedia.h"
 #include "plr/PlrRecord.h"
 #include "plr/PlrWindow.h"
@@ -160,6 +161,9 @@ TEST_F(PlrMomentsTest, MomentsSwitchAsksForAnAccountOnceAndOffersTheGuest) {
     clickIn(prompt, "guestButton");
     EXPECT_TRUE(plrqml::waitGone(QStringLiteral("signinRequiredWindow")));
     EXPECT_EQ(stats("moments_signin_popup_signin_clicked", "guest_button"), 1);
+    // Without the service (no address came with the boot-time data) the guest is told why nothing starts.
+    ASSERT_EQ(plrLumioCommunication(), nullptr);
+    EXPECT_TRUE(plrqml::toastShown(QStringLiteral("Moments need the Lumio cloud, which cannot be reached now")));
 }
 
 TEST_F(PlrMomentsTest, EngineSpaceAndOtherModeChecksStopEveryStart) {

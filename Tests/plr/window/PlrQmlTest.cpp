@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <private/qqmlmetatype_p.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDirIterator>
@@ -394,32 +395,58 @@ TEST_F(PlrQmlTest, CloseButtonAndAltF4AskBeforeTheWindowCloses) {
     EXPECT_TRUE(waitGone(QStringLiteral("closePlayerPrompt")));
     EXPECT_EQ(closed.count(), 0);
     EXPECT_TRUE(g_plr->mainWindow->isVisible());
-    // Alt+F4 asks the same; "Close" closes the window.
+    // Alt+F4 asks the same; "Close" stops the player as the user's close.
+    std::vector<std::string> reasons;
+    plrSetStopHooks({[&](bool, const std::string& reason, bool) { reasons.push_back(reason); }, {}});
     EXPECT_TRUE(
         plrOnKeyEvent(g_plr->inputWindowHandle, UI_KEY_EVENT_PRESS, static_cast<UiKeyCode>(8), UI_KEY_FLAG_ALT_F4));
     prompt = waitForWindow(QStringLiteral("closePlayerPrompt"));
     ASSERT_NE(prompt, nullptr);
     click(buttonWithText(prompt, QStringLiteral("Close")));
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return closed.count() == 1; }));
-    EXPECT_TRUE(tvxtest::pumpUntil([] { return !g_plr->mainWindow->isVisible(); }));
-    g_plr->mainWindow->show();
-    plrtest::settle();
-    g_plr->mainWindowHandle = g_plr->mainWindow->winId();
-    g_plr->inputWindowHandle = g_plr->inputWindow->winId();
+    EXPECT_EQ(reasons, (Calls{"Close_by_user"}));
+    plrSetStopHooks({});
 }
 
-TEST_F(PlrQmlTest, AtTheSessionsEndTheWindowClosesAndSaysWhy) {
+TEST_F(PlrQmlTest, TheWindowSystemsCloseAsksFirstAndTheSessionsEndClosesAtOnce) {
     std::vector<std::string> reasons;
     plrSetStopHooks({[&](bool, const std::string& reason, bool) { reasons.push_back(reason); }, {}});
+    // The window manager's close (its title bar, its Alt+F4): the question, the window stays.
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(g_plr->mainWindow);
+    QQuickWindow* prompt = waitForWindow(QStringLiteral("closePlayerPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(g_plr->mainWindow->isVisible());
+    EXPECT_TRUE(reasons.empty());
+    click(buttonWithText(prompt, QStringLiteral("Cancel")));
+    EXPECT_TRUE(waitGone(QStringLiteral("closePlayerPrompt")));
+    EXPECT_TRUE(g_plr->mainWindow->isVisible());
+    EXPECT_TRUE(reasons.empty());
+    // Asked again (QWindow::close goes the same way), "Close" stops the player as the user's close.
     g_plr->mainWindow->close();
-    plrtest::settle();
-    EXPECT_TRUE(reasons.empty()) << "an ordinary close is the frame's own to report";
+    prompt = waitForWindow(QStringLiteral("closePlayerPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    click(buttonWithText(prompt, QStringLiteral("Close")));
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return !reasons.empty(); }));
+    EXPECT_EQ(reasons, (Calls{"Close_by_user"}));
+    reasons.clear();
     g_plr->mainWindow->show();
     plrtest::settle();
+    // While the player stops, the window system's close goes through without a question.
+    plrSetState(Stopping);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(g_plr->mainWindow);
+    plrtest::settle();
+    EXPECT_FALSE(g_plr->mainWindow->isVisible());
+    EXPECT_EQ(shownWindow(QStringLiteral("closePlayerPrompt")), nullptr);
+    EXPECT_TRUE(reasons.empty());
+    plrSetState(Ready);
+    g_plr->mainWindow->show();
+    plrtest::settle();
+    // At the session's end the close goes on at once and says why.
     uiSetOsShuttingDown(true);
-    g_plr->mainWindow->close();
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(g_plr->mainWindow);
     plrtest::settle();
     EXPECT_EQ(reasons, (Calls{"OS_shutting_down"}));
+    EXPECT_EQ(shownWindow(QStringLiteral("closePlayerPrompt")), nullptr);
     EXPECT_FALSE(g_plr->mainWindow->isVisible());
     uiSetOsShuttingDown(false);
     plrSetStopHooks({});

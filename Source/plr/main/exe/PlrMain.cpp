@@ -52,17 +52,6 @@
 
 namespace {
 
-// Stops the player when its main window is closed (the frame's close button).
-// At the session's end the window's QML reports the close with its own reason.
-class PlrCloseStops : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close && !uiIsOsShuttingDown()) plrStopPlayer(false, "Close_button", false);
-        return false;
-    }
-};
-
 constexpr int kLogModule = XLOG_MODULE_PLR;
 
 // The renderer keeps both tables for the life of the process.
@@ -251,9 +240,6 @@ void startUp(MainState& s, int confResult) {
         return;
     }
     if (g_plr->mainWindow != nullptr) {
-        // The frame's close button closes the window: the player stops with it
-        // instead of running on without one.
-        g_plr->mainWindow->installEventFilter(new PlrCloseStops(g_plr->mainWindow));
         const QString image = QString::fromStdString(UtlAndroidImageTraits::get(g_plr->instanceName).shortName);
         QMetaObject::invokeMethod(g_plr->mainWindow, "fSetImageName", Q_ARG(QVariant, image));
     }

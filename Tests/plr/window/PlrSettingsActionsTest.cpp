@@ -1,0 +1,103 @@
+// Settings that act when they are saved: each page is driven as a hand does (switches, fields, combo
+// entries, "Save changes") over the real backend, and what the change reaches is recorded.
+#include <gtest/gtest.h>
+
+#include "PlrQmlSupport.h"
+#include "PlrSettingsSupport.h"
+#include "PlrWindowFakes.h"
+#include "PlrWindowFixture.h"
+#include "QtTestSupport.h"
+#include "conf/Conf.h"
+#include "plr/PlrBackend.h"
+#include "plr/PlrWindow.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class PlrSettingsActionsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { plrtest::startWindow(); }
+    void SetUp() override {
+        plrfake::reset();
+        saved_ = g_plr->plrBackend;
+        g_plr->plrBackend = &backend_;
+        plrSetState(Ready);
+    }
+    void TearDown() override {
+        if (g_plr->settingsWindow) plrsettings::close(open_);
+        EXPECT_TRUE(plrBackendGuestCallsFlushed(10000));
+        g_plr->plrBackend = saved_;
+        plrSetState(Initializing);
+        confDiscard();
+    }
+    // The calls of these kinds, once the guest-call sender has sent what it queued.
+    static Calls sent(std::initializer_list<const char*> prefixes) {
+        EXPECT_TRUE(plrBackendGuestCallsFlushed(10000));
+        Calls out;
+        for (const std::string& call : plrfake::calls())
+            for (const char* prefix : prefixes)
+                if (call.rfind(prefix, 0) == 0) out.push_back(call);
+        return out;
+    }
+    PlrBackend backend_;
+    PlrBackend* saved_ = nullptr;
+    plrsettings::Open open_;
+};
+
+TEST_F(PlrSettingsActionsTest, GamepadDetectionAndNativeModeReachTheInputMapAndTheGuestOnSave) {
+    ASSERT_TRUE(confGetBool("tvx.enable_gamepad_detection"));
+    open_ = plrsettings::open(QStringLiteral("5"), QStringLiteral("gamepadSetting"));
+    ASSERT_NE(open_.page, nullptr);
+    plrsettings::choose(open_, "enable_native_gamepad", QStringLiteral("On"));
+    EXPECT_TRUE(sent({"imapGamepad", "gcall"}).empty()) << "nothing before the save";
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !sent({"gcall"}).empty(); }));
+    EXPECT_EQ(sent({"imapGamepad", "gcall"}), (Calls{"imapGamepadMode(1)", "gcallSetGamepadState(1)"}));
+    plrfake::clear();
+    // Detection off: the input map stops looking for pads and the guest is told there is none.
+    plrsettings::flip(open_, "enable_gamepad_detection");
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !sent({"gcall"}).empty(); }));
+    EXPECT_EQ(sent({"imapGamepad", "gcall"}), (Calls{"imapGamepadDetection(0)", "gcallSetGamepadState(0)"}));
+    EXPECT_FALSE(confGetBool("tvx.enable_gamepad_detection"));
+    confSetBool("tvx.enable_gamepad_detection", true);
+    confSetI32("tvx.enable_native_gamepad", 2);
+    confCommit();
+}
+
+TEST_F(PlrSettingsActionsTest, TheTapSoundAndACustomPhoneReachTheGuestOnSave) {
+    open_ = plrsettings::open(QStringLiteral("4"), QStringLiteral("audioSetting"));
+    ASSERT_NE(open_.page, nullptr);
+    plrsettings::flip(open_, "android_sound_while_tapping");
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !sent({"gcall"}).empty(); }));
+    EXPECT_EQ(sent({"gcall"}), Calls{"gcallEnableClickSound(0)"});
+    plrsettings::close(open_);
+
+    plrfake::clear();
+    open_ = plrsettings::open(QStringLiteral("7"), QStringLiteral("deviceProfile"));
+    ASSERT_NE(open_.page, nullptr);
+    plrsettings::type(open_, "device_custom_manufacturer", QStringLiteral("Acme"));
+    plrsettings::type(open_, "device_custom_model", QStringLiteral("Rocket 9"));
+    EXPECT_TRUE(confIsInstancePropModified("device_custom_model"));
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !sent({"gcallSetCustom"}).empty(); }));
+    EXPECT_EQ(sent({"gcallSetCustom", "gcallSetDevice"}), Calls{"gcallSetCustomDeviceProfile(Acme,,Rocket 9,)"});
+    confSetInstanceBool("android_sound_while_tapping", true);
+    confSetInstanceString("device_custom_manufacturer", "");
+    confSetInstanceString("device_custom_model", "");
+    confCommit();
+}
+
+TEST_F(PlrSettingsActionsTest, TheGamepadMessageFollowsItsSwitch) {
+    const QString text = QStringLiteral("Gamepad detected. Its controls are ready to use");
+    confSetBool("tvx.show_gamepad_detection_message", false);
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fGamepadDetectionMessage");
+    EXPECT_FALSE(plrqml::toastShown(text, std::chrono::milliseconds(500)));
+    confSetBool("tvx.show_gamepad_detection_message", true);
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fGamepadDetectionMessage");
+    EXPECT_TRUE(plrqml::toastShown(text));
+}
+
+}  // namespace
