@@ -39,5 +39,8 @@ void plrBackendUpdateSplitBannerAdWidth();
 // GUI thread: the browser over the guest view (in full screen or maximised: the main
 // window less the guest view's insets).
 void plrBrowserWindowReposition();
+// GUI thread: a shown chat window taller than the guest view (`viewHeight`, logical pixels) is
+// shrunk to one pixel less than it; it is never grown.
+void plrChatShrinkToView(int viewHeight);
 // Re-reads the audio and camera device lists on a detached thread.
 void plrDevicesRefreshAsync(bool notify);

@@ -210,6 +210,13 @@ Window {
                         if (b)
                             b.setWebEngineProfile(browserProfile)
                     }
+                    // A page's own full screen (a video's button) switches the player's.
+                    onFullScreenRequested: function (request) {
+                        request.accept()
+                        var b = root.fBackend()
+                        if (b)
+                            b.changeFullScreenState(request.toggleOn)
+                    }
                     onNewWindowRequested: function (request) {
                         root.fOpenTab(request.requestedUrl.toString(), false)
                     }

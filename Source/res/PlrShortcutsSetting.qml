@@ -94,6 +94,26 @@ UiSettingPage {
         return ""
     }
 
+    // Every shortcut back to its default; the program drops what the pages hold unsaved, stores the
+    // defaults and rebuilds its table at once.
+    UiSettingRow {
+        objectName: "restoreDefaultShortcuts"
+        visible: page.fHasBackend("revertDefaultShortcuts")
+        text: qsTr("Default shortcuts")
+        UiButton {
+            objectName: "restoreDefaultShortcutsButton"
+            text: qsTr("Restore defaults")
+            pSize: UiTheme.buttons.sizes.small
+            pColor: UiTheme.buttons.colors.outline
+            onClicked: {
+                var keys = []
+                for (var i = 0; i < page.pShortcuts.length; ++i) keys.push("tvx.shortcut." + page.pShortcuts[i].key)
+                plrBackend.revertDefaultShortcuts(keys)
+                page.fLoad()
+                page.fSettingChanged("")
+            }
+        }
+    }
     Repeater {
         model: page.pShortcuts
         UiSettingRow {

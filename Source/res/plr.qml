@@ -216,6 +216,9 @@ ApplicationWindow {
         root.showNormal()
         if (wasFull && pNormalGeometry.width > 0 && pNormalGeometry.height > 0)
             fTakeArea(pNormalGeometry)
+        // Back to a normal window: it takes the guest's current orientation again.
+        if (wasFull && fBackend())
+            fBackend().onRestoreOrientation()
     }
     function fUiShowFullscreen(showPopup) {
         fKeepNormalGeometry()

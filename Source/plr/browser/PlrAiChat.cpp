@@ -283,6 +283,13 @@ void plrChatFitToPlayer() {
     }
 }
 
+void plrChatShrinkToView(int viewHeight) {
+    XPL_ASSERT_GUI_THREAD();
+    QQuickWindow* window = plrChatState().window.load();
+    if (!window || !window->isVisible() || window->height() <= viewHeight - 1) return;
+    invokeChat("fSetChatWindowSize", window->width(), viewHeight - 1, 2);
+}
+
 void plrChatWindowHide() {
     if (!plrChatState().window.load()) return;
     plrBackendPost([] {

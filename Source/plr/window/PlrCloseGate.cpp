@@ -25,7 +25,8 @@ public:
         if (uiIsOsShuttingDown() || plrGetState() == Stopping) return false;
         if (quitting_) {
             // The player does not run on without its window.
-            if (g_plr->plrBackend) g_plr->plrBackend->onCloseCalled();
+            // By name: the backend library sits above the window's.
+            if (g_plr->plrBackend) QMetaObject::invokeMethod(g_plr->plrBackend, "onCloseCalled");
             return false;
         }
         event->ignore();

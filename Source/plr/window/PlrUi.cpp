@@ -135,6 +135,7 @@ void plrRepositionChildWindows() {
     plrStreamWindowRepositioned();
     plrInterstitialAdRepositionUi(plrGetInterstitialAds());
     plrOnboardingRepositionWindow();
+    if (!g_plr->isMaximized) plrChatShrinkToView(static_cast<int>(h / windowDpr()));
     // The main window's move message comes before its size message, so the browser placed itself on
     // the input window's old rectangle; it follows the new one here.
     plrBrowserWindowReposition();

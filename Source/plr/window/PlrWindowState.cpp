@@ -47,6 +47,17 @@ bool plrLeaveMaximized() {
     return was;
 }
 
+void plrActivateInputWindow() {
+    if (!g_plr || !g_plr->mainWindow) return;
+    // The guest's keys go to the input window once the guest has booted.
+    QMetaObject::invokeMethod(
+        g_plr->mainWindow,
+        [] {
+            if (g_plr->inputWindow) g_plr->inputWindow->requestActivate();
+        },
+        Qt::AutoConnection);
+}
+
 void plrShowExitFullScreenPopup() { plrInvokeRoot("fShowExitFullScreenPopup", Qt::QueuedConnection); }
 
 void plrApplyCursor(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "gcall/Gcall.h"
 #include "imap/Imap.h"
 #include "imap/ImapRuntime.h"
+#include "mns/MnsControl.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrOnboardingHost.h"
 #include "plr/PlrWindow.h"
@@ -144,6 +145,12 @@ bool PlrNativeEventFilter::nativeEventFilter(const QByteArray& eventType, void* 
     if (!g_plr || eventType != WIN_NATIVE_EVENT_TYPE || !message) return false;
     const WinMsg& m = *static_cast<const WinMsg*>(message);
     if (m.hwnd == 0) return false;
+    // The macro manager's frameless window takes its resize bands first.
+    int64_t hit = 0;
+    if (mnsMacroWindowHitTest(m.hwnd, m.message, m.wParam, m.lParam, &hit)) {
+        if (result) *result = static_cast<qintptr>(hit);
+        return true;
+    }
     if (m.hwnd == g_plr->inputWindowHandle) return inputWindowMessage(m, result);
     if (m.hwnd == g_plr->mainWindowHandle) return mainWindowMessage(m, result);
     return false;

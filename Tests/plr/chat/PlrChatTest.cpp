@@ -191,6 +191,32 @@ TEST_F(PlrChatTest, TheFirstSizeOnlyMarksTheLaterOnesApplyAndNoSizeBelowOneIsTak
     EXPECT_TRUE(chatfake::calls().empty());
 }
 
+// The window's relayout: a shown chat taller than the guest view is shrunk to one pixel less than
+// it (its width kept); a shorter one, a hidden one and one beside a maximised window stay.
+TEST_F(PlrChatTest, TheRelayoutShrinksAShownChatTallerThanTheGuestView) {
+    window_->show();
+    plrtest::settle();
+    const int view = g_plr->inputWindow->height();
+    ASSERT_GT(view, 100);
+    window_->resize(252, view + 40);
+    window_->setProperty("pLog", QString());
+    plrRepositionChildWindows();
+    plrtest::settle();
+    EXPECT_EQ(log(), "size(252x" + std::to_string(view - 1) + ")");
+    window_->setProperty("pLog", QString());
+    plrRepositionChildWindows();
+    plrtest::settle();
+    EXPECT_EQ(log(), "") << "it fits now: never grown";
+    window_->resize(252, view + 40);
+    g_plr->isMaximized = true;
+    plrRepositionChildWindows();
+    g_plr->isMaximized = false;
+    window_->hide();
+    plrRepositionChildWindows();
+    plrtest::settle();
+    EXPECT_EQ(log(), "");
+}
+
 TEST_F(PlrChatTest, OnlyHttpAndHttpsLinksOpenEitherInTheHostsBrowserOrInTheGuest) {
     const char* launch = "gmChatLaunchBrowser(QString,QString)";
     call(launch, {"UserBrowser", "https://example.test/a b?x=1"});

@@ -10,6 +10,7 @@
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
+#include "plr/window/PlrUi.h"
 
 namespace {
 
@@ -98,6 +99,41 @@ TEST_F(PlrSettingsActionsTest, TheGamepadMessageFollowsItsSwitch) {
     confSetBool("tvx.show_gamepad_detection_message", true);
     QMetaObject::invokeMethod(g_plr->qmlRoot, "fGamepadDetectionMessage");
     EXPECT_TRUE(plrqml::toastShown(text));
+}
+
+TEST_F(PlrSettingsActionsTest, RestoreDefaultsPutsEveryShortcutBackAndRebuildsTheTable) {
+    ASSERT_EQ(confSetString("tvx.shortcut.go_home", "Ctrl + Shift + Q"), 0);
+    ASSERT_EQ(confCommit(), 0);
+    open_ = plrsettings::open(QStringLiteral("shortcuts"), QStringLiteral("shortcutSettings"));
+    ASSERT_NE(open_.page, nullptr);
+    QQuickItem* button = uitest::find(open_.page, QStringLiteral("restoreDefaultShortcutsButton"));
+    ASSERT_NE(button, nullptr);
+    plrfake::clear();
+    plrsettings::click(open_.window, button);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("shortcutListReinit").empty(); }));
+    EXPECT_EQ(confGetString("tvx.shortcut.go_home"), "Ctrl + Shift + 1");
+    EXPECT_FALSE(confIsModified()) << "committed";
+    QQuickItem* row = uitest::find(open_.page, QStringLiteral("shortcut.go_home"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(uitest::items(row, "QQuickTextField").front()->property("text").toString(),
+              backend_.getDisplayComboFromNameCombo(QStringLiteral("Ctrl + Shift + 1")));
+}
+
+// Back from maximised to a normal window, the window takes the guest's aspect again.
+TEST_F(PlrSettingsActionsTest, ANormalWindowAgainTakesTheGuestsOrientation) {
+    QQuickWindow* main = g_plr->mainWindow;
+    const QRect start = main->geometry();
+    g_plr->orientation = 0;
+    g_plr->displayAspect = 16.0f / 9.0f;
+    plrSetMainWindowGeometry(60, 60, 400, 300);
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return main->height() == 300; }));
+    backend_.onMaximizeClicked();
+    plrtest::settle();
+    backend_.onRestoreClicked();
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return main->width() == plrWindowWidthForHeight(main->height()); }))
+        << main->width() << "x" << main->height();
+    plrSetMainWindowGeometry(start.x(), start.y(), start.width(), start.height());
+    plrtest::settle();
 }
 
 }  // namespace
