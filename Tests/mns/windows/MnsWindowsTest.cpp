@@ -399,15 +399,16 @@ TEST_F(MnsWindows, MergeStepsAreGroupedMovedAndSplitInTheWindow) {
     settle();
     EXPECT_EQ(steps(), (Steps{{"Daily reward", "Farm and reward"}, {"Farm run"}}));
 
+    const std::string name = merge->property("pName").toString().toStdString();  // the next default name
     click(uitest::find(merge, "mergeCreateButton"));
-    auto stored = [&](const char* name) {
+    auto stored = [&](const std::string& macro) {
         const QJsonObject file =
             QJsonDocument::fromJson(
                 QByteArray::fromStdString(tvxtest::readFile(folder_.path() + "/UserScripts/MetaData.json")))
                 .object();
         Steps out;
         for (const QJsonValue& m : file.value("Macros").toArray()) {
-            if (m.toObject().value("Name").toString() != name) continue;
+            if (m.toObject().value("Name").toString().toStdString() != macro) continue;
             for (const QJsonValue& step : m.toObject().value("MergeConfigurations").toArray()) {
                 std::vector<std::string> one;
                 for (const QJsonValue& n : step.toObject().value("MacrosToRun").toArray())
@@ -417,10 +418,10 @@ TEST_F(MnsWindows, MergeStepsAreGroupedMovedAndSplitInTheWindow) {
         }
         return out;
     };
-    EXPECT_EQ(stored("Macro (1)"), (Steps{{"Daily reward", "Farm and reward"}, {"Farm run"}}));
+    EXPECT_EQ(stored(name), (Steps{{"Daily reward", "Farm and reward"}, {"Farm run"}}));
 
     // Opened again on the merged macro: the group split, then stored.
-    click(inRow("Macro (1)", "macroSettingsButton"));
+    click(inRow(name.c_str(), "macroSettingsButton"));
     merge = child();
     ASSERT_NE(merge, nullptr);
     click(item("mergeStep0", "mergeSplitButton"));
@@ -428,7 +429,7 @@ TEST_F(MnsWindows, MergeStepsAreGroupedMovedAndSplitInTheWindow) {
     EXPECT_EQ(steps(), (Steps{{"Daily reward"}, {"Farm and reward"}, {"Farm run"}}));
     save(merge, "mns_merge_split");
     click(uitest::find(merge, "mergeUpdateButton"));
-    EXPECT_EQ(stored("Macro (1)"), (Steps{{"Daily reward"}, {"Farm and reward"}, {"Farm run"}}));
+    EXPECT_EQ(stored(name), (Steps{{"Daily reward"}, {"Farm and reward"}, {"Farm run"}}));
 }
 
 TEST_F(MnsWindows, SchedulerCreatesAndDimsSchedules) {
