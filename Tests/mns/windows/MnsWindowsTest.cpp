@@ -719,4 +719,39 @@ TEST_F(MnsManagerTree, DraggedRowsLandWhereTheyAreDroppedAndTheFileFollows) {
     save(manager_.get(), "mns_manager_tree_after");
 }
 
+// A row held at the list's bottom edge scrolls the list and goes on moving with it.
+class MnsManagerLongList : public MnsWindows {
+protected:
+    void fill() override {
+        for (int i = 0; i < 40; ++i)
+            add(QStringLiteral("m%1").arg(i, 2, 10, QChar('0')).toUtf8().constData(), false, {});
+    }
+};
+
+TEST_F(MnsManagerLongList, ARowHeldAtTheEdgeScrollsTheList) {
+    QQuickItem* list = uitest::find(manager_.get(), "macroList");
+    ASSERT_NE(list, nullptr);
+    const int shown = static_cast<int>(list->height() / 40);
+    ASSERT_LT(shown, 20);
+    QQuickItem* handle = inRow("m00", "macroMoveHandle");
+    ASSERT_NE(handle, nullptr);
+    QPoint pointer = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    QTest::mousePress(manager_.get(), Qt::LeftButton, {}, pointer);
+    const int bottom = static_cast<int>(list->mapToScene(QPointF(0, list->height() - 8)).y());
+    while (pointer.y() < bottom) {
+        pointer.setY(std::min(bottom, pointer.y() + 6));
+        QTest::mouseMove(manager_.get(), pointer);
+        QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 150 && row("m00") < 30; ++i) {
+        QTest::qWait(20);
+        QTest::mouseMove(manager_.get(), pointer);
+    }
+    QTest::mouseRelease(manager_.get(), Qt::LeftButton, {}, pointer);
+    settle();
+    EXPECT_GE(row("m00"), 30) << "carried past the rows shown at the press (" << shown << ")";
+    EXPECT_GT(list->property("contentY").toDouble(), 0.0);
+    EXPECT_EQ(MnsWindows::at("m00").parentFolder, -1);
+}
+
 }  // namespace
