@@ -699,10 +699,11 @@ std::vector<std::unique_ptr<MnsMacroInfo>> mnsLoadMacroMetadataInto(MnsMacroView
 
     // What the list cannot take is kept as it stands, for a load that fills the list.
     const bool filling = addToModel && model;
-    std::optional<RawElements> raw;
+    std::map<QString, std::vector<QByteArray>> raw;  // each array's element texts, read once
     auto rawText = [&](QLatin1String key, const QJsonArray& array, int i) {
-        if (!raw) raw.emplace(bytes);
-        const std::vector<QByteArray> texts = raw->of(key);
+        auto it = raw.find(key);
+        if (it == raw.end()) it = raw.emplace(key, RawElements(bytes).of(key)).first;
+        const std::vector<QByteArray>& texts = it->second;
         if (texts.size() == static_cast<size_t>(array.size())) return texts[static_cast<size_t>(i)];
         const QByteArray one = QJsonDocument(QJsonArray{array.at(i)}).toJson(QJsonDocument::Compact);
         return one.mid(1, one.size() - 2);

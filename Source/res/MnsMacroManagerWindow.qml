@@ -142,6 +142,10 @@ UiQuickWindow {
     function fDragMove(contentY) {
         if (list.pDragId < 0 || !pModel)
             return
+        // Near the list's top or bottom edge the list scrolls under the held entry.
+        var viewY = contentY + list.contentItem.y
+        list.pDragViewY = viewY
+        list.pDragEdge = viewY < 24 ? -1 : (viewY > list.height - 24 ? 1 : 0)
         var target = list.indexAt(list.width / 2, Math.max(0, contentY))
         if (target < 0)
             target = contentY < 0 ? 0 : fLastVisibleRow()
@@ -159,7 +163,7 @@ UiQuickWindow {
         if (list.pDragId < 0)
             return
         var from = list.pDragFrom, to = list.pDragRow, open = list.pDragWasOpen, moved = list.pDragMoved
-        list.pDragId = -1; list.pDragFrom = -1; list.pDragRow = -1
+        list.pDragId = -1; list.pDragFrom = -1; list.pDragRow = -1; list.pDragEdge = 0
         if (pModel && !pModel.dragComplete(from, to, open, moved))
             fShowMessage("subfolders")
     }
@@ -214,6 +218,7 @@ UiQuickWindow {
     }
     function fAfterReload() {
         list.pDragId = -1
+        list.pDragEdge = 0
         if (pRenameId >= 0) {
             pRenameRow = fRowOf(pRenameName, pRenameId)
             if (pRenameRow < 0)
@@ -372,6 +377,19 @@ UiQuickWindow {
             property int pDragRow: -1
             property bool pDragWasOpen: false
             property bool pDragMoved: false
+            property real pDragViewY: 0
+            property int pDragEdge: 0  // -1 at the top edge, 1 at the bottom one
+            Timer {
+                interval: 40; repeat: true
+                running: list.pDragId >= 0 && list.pDragEdge !== 0
+                onTriggered: {
+                    var before = list.contentY
+                    var last = list.originY + Math.max(0, list.contentHeight - list.height)
+                    list.contentY = Math.max(list.originY, Math.min(last, list.contentY + list.pDragEdge * 12))
+                    if (list.contentY !== before)
+                        window.fDragMove(list.pDragViewY - list.contentItem.y)
+                }
+            }
             delegate: Item {
                 id: row
                 objectName: "macroRow" + index

@@ -399,15 +399,16 @@ TEST_F(MnsWindows, MergeStepsAreGroupedMovedAndSplitInTheWindow) {
     settle();
     EXPECT_EQ(steps(), (Steps{{"Daily reward", "Farm and reward"}, {"Farm run"}}));
 
+    const std::string name = merge->property("pName").toString().toStdString();  // the next default name
     click(uitest::find(merge, "mergeCreateButton"));
-    auto stored = [&](const char* name) {
+    auto stored = [&](const std::string& macro) {
         const QJsonObject file =
             QJsonDocument::fromJson(
                 QByteArray::fromStdString(tvxtest::readFile(folder_.path() + "/UserScripts/MetaData.json")))
                 .object();
         Steps out;
         for (const QJsonValue& m : file.value("Macros").toArray()) {
-            if (m.toObject().value("Name").toString() != name) continue;
+            if (m.toObject().value("Name").toString().toStdString() != macro) continue;
             for (const QJsonValue& step : m.toObject().value("MergeConfigurations").toArray()) {
                 std::vector<std::string> one;
                 for (const QJsonValue& n : step.toObject().value("MacrosToRun").toArray())
@@ -417,10 +418,10 @@ TEST_F(MnsWindows, MergeStepsAreGroupedMovedAndSplitInTheWindow) {
         }
         return out;
     };
-    EXPECT_EQ(stored("Macro (1)"), (Steps{{"Daily reward", "Farm and reward"}, {"Farm run"}}));
+    EXPECT_EQ(stored(name), (Steps{{"Daily reward", "Farm and reward"}, {"Farm run"}}));
 
     // Opened again on the merged macro: the group split, then stored.
-    click(inRow("Macro (1)", "macroSettingsButton"));
+    click(inRow(name.c_str(), "macroSettingsButton"));
     merge = child();
     ASSERT_NE(merge, nullptr);
     click(item("mergeStep0", "mergeSplitButton"));
@@ -428,7 +429,7 @@ TEST_F(MnsWindows, MergeStepsAreGroupedMovedAndSplitInTheWindow) {
     EXPECT_EQ(steps(), (Steps{{"Daily reward"}, {"Farm and reward"}, {"Farm run"}}));
     save(merge, "mns_merge_split");
     click(uitest::find(merge, "mergeUpdateButton"));
-    EXPECT_EQ(stored("Macro (1)"), (Steps{{"Daily reward"}, {"Farm and reward"}, {"Farm run"}}));
+    EXPECT_EQ(stored(name), (Steps{{"Daily reward"}, {"Farm and reward"}, {"Farm run"}}));
 }
 
 TEST_F(MnsWindows, SchedulerCreatesAndDimsSchedules) {
@@ -716,6 +717,41 @@ TEST_F(MnsManagerTree, DraggedRowsLandWhereTheyAreDroppedAndTheFileFollows) {
     EXPECT_TRUE(same(tree(), want)) << text(tree());
     expectAgreement({"o1", "Alpha", "Beta", "c1", "c2"});
     save(manager_.get(), "mns_manager_tree_after");
+}
+
+// A row held at the list's bottom edge scrolls the list and goes on moving with it.
+class MnsManagerLongList : public MnsWindows {
+protected:
+    void fill() override {
+        for (int i = 0; i < 40; ++i)
+            add(QStringLiteral("m%1").arg(i, 2, 10, QChar('0')).toUtf8().constData(), false, {});
+    }
+};
+
+TEST_F(MnsManagerLongList, ARowHeldAtTheEdgeScrollsTheList) {
+    QQuickItem* list = uitest::find(manager_.get(), "macroList");
+    ASSERT_NE(list, nullptr);
+    const int shown = static_cast<int>(list->height() / 40);
+    ASSERT_LT(shown, 20);
+    QQuickItem* handle = inRow("m00", "macroMoveHandle");
+    ASSERT_NE(handle, nullptr);
+    QPoint pointer = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    QTest::mousePress(manager_.get(), Qt::LeftButton, {}, pointer);
+    const int bottom = static_cast<int>(list->mapToScene(QPointF(0, list->height() - 8)).y());
+    while (pointer.y() < bottom) {
+        pointer.setY(std::min(bottom, pointer.y() + 6));
+        QTest::mouseMove(manager_.get(), pointer);
+        QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 150 && row("m00") < 30; ++i) {
+        QTest::qWait(20);
+        QTest::mouseMove(manager_.get(), pointer);
+    }
+    QTest::mouseRelease(manager_.get(), Qt::LeftButton, {}, pointer);
+    settle();
+    EXPECT_GE(row("m00"), 30) << "carried past the rows shown at the press (" << shown << ")";
+    EXPECT_GT(list->property("contentY").toDouble(), 0.0);
+    EXPECT_EQ(MnsWindows::at("m00").parentFolder, -1);
 }
 
 }  // namespace
