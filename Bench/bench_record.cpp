@@ -293,21 +293,26 @@ void copyTo(const QStringList& files, const QString& dir) {
     for (const QString& f : files) QFile::copy(f, dir + "/" + QFileInfo(f).fileName());
 }
 
+// A recorder whose next pass builds one moment from the segments.
+void prepareMoment(PlrScreenRecord& r, const Segments& s) {
+    PlrScreenRecordConfig c;
+    c.momentLength = s.moment;
+    c.segmentLength = s.segment;
+    c.presetIndex = 1;
+    r.init(c);
+    QDir(r.recordingsFolder()).removeRecursively();
+    copyTo(s.files, r.segmentsFolder());
+    QDir().mkpath(r.momentsFolder());
+    r.setMomentList({s.base, s.base.addSecs(s.moment + s.segment / 2)});
+}
+
 void BM_MomentBuild(benchmark::State& state) {
     Segments& s = segments();
     setFolders("Tarvix-Moment");
     for (auto _ : state) {
         state.PauseTiming();
         PlrScreenRecord r;
-        PlrScreenRecordConfig c;
-        c.momentLength = s.moment;
-        c.segmentLength = s.segment;
-        c.presetIndex = 1;
-        r.init(c);
-        QDir(r.recordingsFolder()).removeRecursively();
-        copyTo(s.files, r.segmentsFolder());
-        QDir().mkpath(r.momentsFolder());
-        r.setMomentList({s.base, s.base.addSecs(s.moment + s.segment / 2)});
+        prepareMoment(r, s);
         state.ResumeTiming();
         r.handleFileChanged(QStringLiteral("x"));
     }
@@ -352,15 +357,7 @@ void BM_MomentBuildGuiBlock(benchmark::State& state) {
     for (auto _ : state) {
         for (bool offGui : {true, false}) {
             PlrScreenRecord r;
-            PlrScreenRecordConfig c;
-            c.momentLength = s.moment;
-            c.segmentLength = s.segment;
-            c.presetIndex = 1;
-            r.init(c);
-            QDir(r.recordingsFolder()).removeRecursively();
-            copyTo(s.files, r.segmentsFolder());
-            QDir().mkpath(r.momentsFolder());
-            r.setMomentList({s.base, s.base.addSecs(s.moment + s.segment / 2)});
+            prepareMoment(r, s);
             (offGui ? off : on).push_back(guiBlockMs(r, offGui));
         }
     }

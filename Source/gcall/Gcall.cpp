@@ -47,7 +47,6 @@ struct GuiSender {
     std::condition_variable changed;
     std::deque<std::vector<uint8_t>> queue;
     bool running = false;
-    bool busy = false;
 };
 // Never freed: the thread may still wait when the process ends.
 GuiSender& g_guiSender = *new GuiSender;
@@ -64,15 +63,12 @@ void guiSenderLoop() {
         s.changed.wait(lock, [&] { return !s.queue.empty(); });
         std::vector<uint8_t> message = std::move(s.queue.front());
         s.queue.pop_front();
-        s.busy = true;
         lock.unlock();
         if (uint8_t* buffer = gcallGetEncBuffer(message.size())) {
             std::memcpy(buffer, message.data(), message.size());
             gcallSendEncBuffer(buffer, message.size());
         }
         lock.lock();
-        s.busy = false;
-        s.changed.notify_all();
     }
 }
 
@@ -99,12 +95,6 @@ int queueFromGui(uint32_t opcode, std::span<const GmsgArg> args, size_t length) 
 }
 
 }  // namespace
-
-bool gcallGuiSendsFlushed(int timeoutMs) {
-    GuiSender& s = g_guiSender;
-    std::unique_lock lock(s.mutex);
-    return s.changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return s.queue.empty() && !s.busy; });
-}
 
 const char* gcallCommonCommandName(int code) {
     switch (code) {

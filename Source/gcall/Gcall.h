@@ -56,8 +56,6 @@ void gcallSendEncBuffer(void* buffer, size_t length);
 // module's own sender thread, which waits for the guest in its place (0 once
 // queued; -1 when it is over the size, the player stops or the device is gone).
 int gcallSend(uint32_t opcode, std::span<const GmsgArg> args);
-// Whether every message queued from the GUI thread has been sent or given up, within the time.
-bool gcallGuiSendsFlushed(int timeoutMs);
 
 // The 43 calls. Strings go out up to their first NUL.
 void gcallSetDeviceProfileRpc(const std::string& pcode, const std::string& caSelector);

@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>تعذر بدء التسجيل</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>تعذّر حفظ اللحظة</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>انتهت غرفة اللعب الخاصة بك</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>Die Aufnahme konnte nicht gestartet werden</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>Der Moment konnte nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>Dein GameRoom ist beendet</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

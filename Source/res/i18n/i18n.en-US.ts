@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>The recording could not be started</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>The moment could not be saved</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>Your GameRoom has ended</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

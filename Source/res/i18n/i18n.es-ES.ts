@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>No se pudo iniciar la grabación</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>No se pudo guardar el momento</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>Tu GameRoom ha terminado</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>Impossible de démarrer l'enregistrement</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>Le moment n'a pas pu être enregistré</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>Votre GameRoom est terminée</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

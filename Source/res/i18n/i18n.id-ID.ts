@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>Perekaman tidak dapat dimulai</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>Momen tidak dapat disimpan</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>GameRoom Anda telah berakhir</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

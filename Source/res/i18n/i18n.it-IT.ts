@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>Impossibile avviare la registrazione</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>Non è stato possibile salvare il momento</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>La tua GameRoom è terminata</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

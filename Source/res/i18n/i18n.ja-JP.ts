@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>録画を開始できませんでした</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>モーメントを保存できませんでした</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>GameRoom が終了しました</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>녹화를 시작할 수 없습니다</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>모먼트를 저장할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>GameRoom이 종료되었습니다</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

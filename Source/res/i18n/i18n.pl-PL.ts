@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>Nie można rozpocząć nagrywania</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>Nie udało się zapisać momentu</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>Twój GameRoom dobiegł końca</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>Não foi possível iniciar a gravação</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>Não foi possível salvar o momento</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>Sua GameRoom terminou</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>Не удалось начать запись</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>Не удалось сохранить момент</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>Ваша GameRoom завершена</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>ไม่สามารถเริ่มการบันทึกได้</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>ไม่สามารถบันทึกโมเมนต์ได้</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>GameRoom ของคุณสิ้นสุดแล้ว</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>Kayıt başlatılamadı</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>An kaydedilemedi</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>GameRoom'unuz sona erdi</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

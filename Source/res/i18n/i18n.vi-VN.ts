@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>Không thể bắt đầu quay</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>Không thể lưu khoảnh khắc</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>GameRoom của bạn đã kết thúc</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

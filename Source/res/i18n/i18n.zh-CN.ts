@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>无法开始录制</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>无法保存精彩时刻</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>你的 GameRoom 已结束</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -3086,6 +3086,14 @@
             <source>The recording could not be started</source>
             <translation>無法開始錄影</translation>
         </message>
+        <message>
+            <source>The moment could not be saved</source>
+            <translation>無法儲存精彩時刻</translation>
+        </message>
+        <message>
+            <source>Your GameRoom has ended</source>
+            <translation>你的 GameRoom 已結束</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>

@@ -235,6 +235,7 @@ TEST_F(PlrMomentsTest, ModeTableWithTheRealRecorder) {
     EXPECT_EQ(stats("moments_saved_shortcut"), 0);
     lumio()->onMomentCompleted(1, home_.file("missing.mp4"));
     EXPECT_FALSE(child("sidebar")->property("pMediaLoaderRunning").toBool());
+    EXPECT_TRUE(plrqml::toastShown(QStringLiteral("The moment could not be saved")));
     lumio()->addScreenMoment(true);
     EXPECT_EQ(stats("moments_saved_shortcut", "Landscape"), 1);
     lumio()->onMomentCompleted(2, home_.file("missing.mp4"));
