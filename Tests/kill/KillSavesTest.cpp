@@ -1,7 +1,7 @@
 // Every file the player replaces whole, its writer killed with SIGKILL at random
 // points while it writes: a child process saves two versions in turn until it is
 // killed, and what it leaves must be one of the two, whole, and read by the
-// player's own reader. TVX_KILL_ROUNDS kills of each (100 by default).
+// player's own reader. TVX_KILL_ROUNDS kills of each (100 by default, 20 under ASan).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -73,6 +73,20 @@ struct Save {
 };
 
 fs::path g_dir;
+
+// The main suite kills each save 100 times; the sanitizer pass, whose children start slowly and which
+// looks for memory faults rather than cut files, 20 times.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultRounds = 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kDefaultRounds = 20;
+#else
+constexpr int kDefaultRounds = 100;
+#endif
+#else
+constexpr int kDefaultRounds = 100;
+#endif
 
 std::shared_ptr<MnsMacroViewModel> macroList(int count) {
     auto model = std::make_shared<MnsMacroViewModel>();
@@ -339,7 +353,7 @@ TEST_P(KillSaves, AKilledWriterLeavesTheOldFileOrTheNewWhole) {
     s.save(0);
     const std::string first = tvxtest::readFile(s.file().string());
     ASSERT_FALSE(first.empty());
-    const int rounds = env("TVX_KILL_ROUNDS").empty() ? 100 : std::atoi(env("TVX_KILL_ROUNDS").c_str());
+    const int rounds = env("TVX_KILL_ROUNDS").empty() ? kDefaultRounds : std::atoi(env("TVX_KILL_ROUNDS").c_str());
     std::mt19937 random(std::hash<std::string>{}(kind));
     // Whether the saver holds a file of the target's folder open (its lock files aside) as it is
     // killed: the kill then lands inside a write (Qt's writers use an unnamed temporary file).
