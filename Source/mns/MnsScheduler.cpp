@@ -181,7 +181,11 @@ json::object MnsScheduleMacro::toJson() const {
 }
 
 int64_t mnsNextOccurrence(int64_t start, int64_t repeat, int64_t now) {
-    return start + repeat * ((now - start) / repeat + 1);
+    // now + the rest of the current period, in unsigned steps: a file's start far in the past
+    // cannot wrap the distance, and a time past the range is the range's end (never).
+    const uint64_t distance = uint64_t(now) - uint64_t(start);
+    const int64_t gap = repeat - int64_t(distance % uint64_t(repeat));
+    return now > INT64_MAX - gap ? INT64_MAX : now + gap;
 }
 
 int64_t mnsWallClockMs() {

@@ -52,7 +52,7 @@ bool plrOpenGuestUrl(const std::string& url, const char* caller);
 void plrSetExtractTool(const std::string& program);
 
 // True for one plain path component: not empty, not "." or "..", no '/' or '\\',
-// no drive or other ':'.
+// no drive or other ':', no NUL.
 bool plrIsPlainName(const std::string& name);
 
 // Any thread: invokes the settings window's QML function with the one value on

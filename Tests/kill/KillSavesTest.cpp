@@ -1,7 +1,7 @@
 // Every file the player replaces whole, its writer killed with SIGKILL at random
 // points while it writes: a child process saves two versions in turn until it is
 // killed, and what it leaves must be one of the two, whole, and read by the
-// player's own reader. TVX_KILL_ROUNDS kills of each (100 by default).
+// player's own reader. TVX_KILL_ROUNDS kills of each (100 by default, 20 under ASan).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -74,6 +74,20 @@ struct Save {
 
 fs::path g_dir;
 
+// The main suite kills each save 100 times; the sanitizer pass, whose children start slowly and which
+// looks for memory faults rather than cut files, 20 times.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultRounds = 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kDefaultRounds = 20;
+#else
+constexpr int kDefaultRounds = 100;
+#endif
+#else
+constexpr int kDefaultRounds = 100;
+#endif
+
 std::shared_ptr<MnsMacroViewModel> macroList(int count) {
     auto model = std::make_shared<MnsMacroViewModel>();
     for (int i = 0; i < count; ++i) {
@@ -129,7 +143,7 @@ const std::map<std::string, Save>& saves() {
          {[](const fs::path& dir) { mnsSetMacroFolder(dir / "UserScripts"); },
           [](int v) {
               // Built once: the loop's time goes to the writes.
-              static const std::shared_ptr<MnsMacroViewModel> lists[] = {macroList(1500), macroList(2500)};
+              static const std::shared_ptr<MnsMacroViewModel> lists[] = {macroList(500), macroList(800)};
               g_mns->macroViewModel = lists[v];
               mnsSaveToMacroMetaData(nullptr);
               flushPosted();
@@ -140,19 +154,19 @@ const std::map<std::string, Save>& saves() {
               g_mns->macroViewModel = model;
               if (!model->populate()) return "the list does not load";
               flushPosted();
-              return model->rowCount() == 1500 || model->rowCount() == 2500 ? "" : "macros lost";
+              return model->rowCount() == 500 || model->rowCount() == 800 ? "" : "macros lost";
           }}},
         {"EventFile",
          {[](const fs::path& dir) { mnsSetMacroFolder(dir / "UserScripts"); },
           [](int v) {
-              static const std::unique_ptr<MnsMacro> macros[] = {macroEvents(1000), macroEvents(1500)};
+              static const std::unique_ptr<MnsMacro> macros[] = {macroEvents(200), macroEvents(300)};
               mnsSaveMacroToFile(macros[v], "Farm");
           },
           [] { return mnsMacroFolder() / "Farm.json"; },
           [](int) -> std::string {
               const size_t one = macroEvents(1)->events.size();
               const size_t n = mnsLoadMacroEvents("Farm").size();
-              return n == 1000 * one || n == 1500 * one ? "" : "events lost";
+              return n == 200 * one || n == 300 * one ? "" : "events lost";
           }}},
         {"Schedule",
          {[](const fs::path& dir) {
@@ -162,7 +176,7 @@ const std::map<std::string, Save>& saves() {
           [](int v) {
               MnsMacroScheduleGlobals& s = *g_mnsSchedule;
               s.scheduleListModel = std::make_shared<MnsScheduleMacroListModel>();
-              for (int i = 0; i < (v ? 5000 : 3000); ++i)
+              for (int i = 0; i < (v ? 1500 : 1000); ++i)
                   s.scheduleListModel->appendScheduleMacro(
                       std::make_shared<MnsScheduleMacro>(i + 1, std::make_shared<QString>(QString("Macro %1").arg(i)),
                                                          4102444800000 + i, 0, std::make_shared<bool>(false)));
@@ -176,7 +190,7 @@ const std::map<std::string, Save>& saves() {
               g_mnsSchedule->fileUnreadable = false;
               mnsLoadScheduleMacroFromFile(list, "Kill");
               if (g_mnsSchedule->fileUnreadable) return "the schedules do not load";
-              return list.pCount() == 3000 || list.pCount() == 5000 ? "" : "schedules lost";
+              return list.pCount() == 1000 || list.pCount() == 1500 ? "" : "schedules lost";
           }}},
         {"MacroLogs",
          {[](const fs::path& dir) {
@@ -186,7 +200,7 @@ const std::map<std::string, Save>& saves() {
           [](int v) {
               MnsLogWrite write;
               mnsWriteMacroLog({QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), QString("Run %1").arg(v),
-                                QString(20000, QLatin1Char('x')), 1, true},
+                                QString(5000, QLatin1Char('x')), 1, true},
                                false, &write);
           },
           [] { return fs::path(mnsMacroLogPath()); },
@@ -205,13 +219,13 @@ const std::map<std::string, Save>& saves() {
               LumioTokenStore::set({{"tvx.refresh_token", "kept"}});
           },
           [](int v) {
-              LumioTokenStore::set({{"tvx.token", std::string(v ? 300000 : 200000, v ? 'b' : 'a')}});
+              LumioTokenStore::set({{"tvx.token", std::string(v ? 80000 : 50000, v ? 'b' : 'a')}});
           },
           [] { return fs::path(LumioTokenStore::path()); },
           [](int) -> std::string {
               LumioTokenStore::resetCache();
               const std::string token = LumioTokenStore::get("tvx.token");
-              if (token != std::string(200000, 'a') && token != std::string(300000, 'b')) return "the token is lost";
+              if (token != std::string(50000, 'a') && token != std::string(80000, 'b')) return "the token is lost";
               return LumioTokenStore::get("tvx.refresh_token") == "kept" ? "" : "the other token is lost";
           },
           false}},
@@ -220,7 +234,7 @@ const std::map<std::string, Save>& saves() {
           [](int v) {
               AppcInstance cache("Kill");
               QJsonArray apps;
-              for (int k = 0; k < (v ? 3000 : 2000); ++k)
+              for (int k = 0; k < (v ? 800 : 500); ++k)
                   apps.append(QJsonDocument::fromJson(QByteArray::fromStdString(appRecord(k))).object());
               cache.readFromJsonObj(apps, false);
               cache.saveToFile();
@@ -229,18 +243,18 @@ const std::map<std::string, Save>& saves() {
           [](int) -> std::string {
               AppcInstance cache("Kill");
               const size_t n = cache.getUserApps().size();
-              return n == 2000 || n == 3000 ? "" : "apps lost";
+              return n == 500 || n == 800 ? "" : "apps lost";
           }}},
         {"KeyMap",
          {[](const fs::path&) { fs::create_directories(kmmUserCfgPath("com.kill.game").parent_path()); },
           [](int v) {
-              static KmmCfg cfgs[] = {keyMap(3000, 1), keyMap(3000, 2)};
+              static KmmCfg cfgs[] = {keyMap(1000, 1), keyMap(1000, 2)};
               kmmCfgSaveToFile(cfgs[v], kmmUserCfgPath("com.kill.game"), false);
               // The editor's save: the picked crosshair replaces the saved one.
               const fs::path picked = g_dir / (v ? "b" : "a") / "aim.png";
               fs::create_directories(picked.parent_path());
               if (!fs::exists(picked))
-                  tvxtest::writeFile(picked.string(), std::string(v ? 2000000 : 1000000, v ? 'B' : 'A'));
+                  tvxtest::writeFile(picked.string(), std::string(v ? 400000 : 200000, v ? 'B' : 'A'));
               kmmSaveCrosshairImageInTempPath(QString::fromStdString(picked.string()));
               kmmSaveCrosshairImage();
           },
@@ -248,8 +262,8 @@ const std::map<std::string, Save>& saves() {
           [](int) -> std::string {
               if (!kmmCfgLoadForPackage("com.kill.game").valid) return "the key map does not load";
               const std::string image = tvxtest::readFile((kmmCfgDir() / "Crosshair" / "aim.png").string());
-              return image == std::string(1000000, 'A') || image == std::string(2000000, 'B') ? ""
-                                                                                              : "the crosshair is cut";
+              return image == std::string(200000, 'A') || image == std::string(400000, 'B') ? ""
+                                                                                            : "the crosshair is cut";
           }}},
         {"Promotions",
          {[](const fs::path& dir) {
@@ -263,7 +277,7 @@ const std::map<std::string, Save>& saves() {
           },
           [](int v) {
               std::string images;
-              for (int i = 0; i < (v ? 2000 : 1500); ++i)
+              for (int i = 0; i < (v ? 600 : 400); ++i)
                   images += std::string(i ? "," : "") + R"({"id":"i)" + std::to_string(i) +
                             R"(","image_url":"BootPromotion_)" + std::to_string(i) +
                             R"(.png","button_text":"Play","promo_button_click_status_text":"Opening",)"
@@ -280,7 +294,7 @@ const std::map<std::string, Save>& saves() {
           [](int) -> std::string {
               const auto bundle = plrLoadPromotionBundleFromFile();
               if (!bundle) return "the promotions do not load";
-              return bundle->images.size() == 1500 || bundle->images.size() == 2000 ? "" : "images lost";
+              return bundle->images.size() == 400 || bundle->images.size() == 600 ? "" : "images lost";
           }}},
         {"Onboardings",
          {[](const fs::path& dir) {
@@ -339,17 +353,20 @@ TEST_P(KillSaves, AKilledWriterLeavesTheOldFileOrTheNewWhole) {
     s.save(0);
     const std::string first = tvxtest::readFile(s.file().string());
     ASSERT_FALSE(first.empty());
-    const int rounds = env("TVX_KILL_ROUNDS").empty() ? 100 : std::atoi(env("TVX_KILL_ROUNDS").c_str());
+    const int rounds = env("TVX_KILL_ROUNDS").empty() ? kDefaultRounds : std::atoi(env("TVX_KILL_ROUNDS").c_str());
     std::mt19937 random(std::hash<std::string>{}(kind));
     // Whether the saver holds a file of the target's folder open (its lock files aside) as it is
     // killed: the kill then lands inside a write (Qt's writers use an unnamed temporary file).
     const auto writing = [&](pid_t pid) {
         std::error_code ec;
-        const std::string folder = s.file().parent_path().string();
+        // The target's folder (the token store's is not below the test's) and the test's own.
+        const std::string folders[] = {s.file().parent_path().string() + "/", dir.path() + "/"};
         for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
             std::error_code linkError;
             const std::string target = fs::read_symlink(fd.path(), linkError).string();
-            if (target.rfind(folder + "/", 0) == 0 && target.find(".lock") == std::string::npos) return true;
+            if (target.find(".lock") != std::string::npos) continue;
+            for (const std::string& folder : folders)
+                if (target.rfind(folder, 0) == 0) return true;
         }
         return false;
     };

@@ -147,6 +147,25 @@ TEST_F(MnsScheduleTest, FileLayout) {
                   "]\n");
 }
 
+// The next play time of a past start: the first occurrence after now, also for a file's start
+// at the far end of the range or a period past it (which never comes).
+TEST(MnsNextOccurrence, IsTheFirstOccurrenceAfterNowAndNeverWraps) {
+    struct Case {
+        int64_t start, repeat, now, next;
+    } cases[] = {
+        {0, 10, 0, 10},
+        {0, 10, 25, 30},
+        {-5, 10, 25, 25 + 10 - 30 % 10},
+        {INT64_MIN, 1, 1000, 1001},
+        {INT64_MIN, 86400000, 1797701439976,
+         1797701439976 + 86400000 - int64_t((uint64_t(1797701439976) - uint64_t(INT64_MIN)) % 86400000)},
+        {0, INT64_MAX, 5, INT64_MAX},
+        {INT64_MAX - 1, 10, INT64_MAX - 1, INT64_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mnsNextOccurrence(c.start, c.repeat, c.now), c.next) << c.start << " " << c.now;
+}
+
 TEST_F(MnsScheduleTest, LoadKeepsPastOneShotsAndRecomputesRepeats) {
     const int64_t now = mnsWallClockMs();
     const int64_t past = now - 10'500;

@@ -55,11 +55,12 @@ std::vector<std::shared_ptr<IPlrCreative>> creativesOf(const char* what, const b
 CpiCreative::CpiCreative(const boost::json::value& e) {
     name = xjsonGetString(e, "app_package");
     imageUrl = xjsonGetString(e, "banner_img_url");
-    imagePath = plrAdsImagePath("CpiFlyers", name);
     clickAction = xjsonGetString(e, "banner_click_action");
     clickActionValue = xjsonGetString(e, "banner_click_action_value");
     promotionId = xjsonGetString(e, "promotion_id");
     buttonText = xjsonGetString(e, "button_text");
+    // Last: an element that throws above must not remove, as it goes, the image of a listed twin.
+    imagePath = plrAdsImagePath("CpiFlyers", name);
 }
 
 std::string plrAdsInstalledAppsJson() {
@@ -131,10 +132,11 @@ CpmCreative::CpmCreative(const boost::json::value& e, const std::string& serverP
     const boost::json::object& macros = e.as_object().at("creativemacros").as_object();
     name = std::string(macros.at("TITLE").as_string());
     imageUrl = plrAdsWidestImage(macros);
-    imagePath = plrAdsImagePath("CpmFlyers", name);
     clickAction = "UserBrowser";
     clickActionValue = xjsonGetString(e, "click");
     promotionId = serverPromotionId;
+    // Last, as for the CPI creative.
+    imagePath = plrAdsImagePath("CpmFlyers", name);
 }
 
 CpmAdServer::CpmAdServer(const boost::json::value& entry)

@@ -48,5 +48,7 @@ bool plrOpenGuestUrl(const std::string& url, const char* caller) {
 }
 
 bool plrIsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+    // A NUL would end the name early at the system call: "a\0b" would name the file "a".
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
 }

@@ -434,6 +434,11 @@ TEST_F(AdsTest, CpiFetchSendsTheInstalledAppsAndKeepsGoodElements) {
     server->onFetched(0, "<html>");
     server->onFetched(-1, "");
     EXPECT_EQ(server->creativeCount(), 2u);
+    // A refetch's element that does not read, named as a listed ad, leaves that ad's image alone.
+    fs::create_directories(fs::path(list[1]->imagePath).parent_path());
+    tvxtest::writeFile(list[1]->imagePath, "png");
+    server->onFetched(0, R"([{"app_package": "com.b", "banner_img_url": "https://b.test/other.png"}])");
+    EXPECT_TRUE(fs::exists(list[1]->imagePath));
 }
 
 TEST_F(AdsTest, CpmFetchTakesTheWidestImageAndSendsTheUserAgent) {

@@ -709,6 +709,12 @@ TEST_F(PromoTest, CleanupDropsOldImagesOfOtherBundlesOnlyAndNeverLeavesTheFolder
                                                         {"BootPromotion_recent.png", QString::fromStdString(recent)},
                                                         {"../outside.png", QString::fromStdString(old)},
                                                         {"BootPromotion_undated.png", 5}};
+    // A NUL ends a name early at the system call: this one would remove the recent image.
+    root["promotion_images_display_date"] = [&] {
+        QJsonObject dates = root["promotion_images_display_date"].toObject();
+        dates.insert(QString::fromUtf8("BootPromotion_recent.png\0old", 28), QString::fromStdString(old));
+        return dates;
+    }();
     tvxtest::writeFile((dir() / "Promotions.json").string(), QJsonDocument(root).toJson().toStdString());
     const auto loaded = plrLoadPromotionBundleFromFile();
     ASSERT_NE(loaded, nullptr);
