@@ -195,11 +195,22 @@ ApplicationWindow {
     // server) nobody else sizes a maximised or full-screen window, so the window
     // takes the screen's area itself; a window manager gets the same request.
     property rect pNormalGeometry: Qt.rect(0, 0, 0, 0)
+    // A window given back by the task bar may still say minimised: shown, it has its normal size.
     function fKeepNormalGeometry() {
-        if (root.visibility === Window.Windowed && !pFullScreen)
+        if (!pFullScreen && root.visible && root.visibility !== Window.Maximized && root.visibility !== Window.FullScreen)
             pNormalGeometry = Qt.rect(root.x, root.y, root.width, root.height)
     }
     function fTakeArea(r) { root.x = r.x; root.y = r.y; root.width = r.width; root.height = r.height }
+    // Only a window manager minimises: without one the window would only believe itself
+    // minimised, and Maximize and Restore would then keep no normal size to return to.
+    function fHasWindowManager() {
+        var ui = fUiSettingsBackend()
+        return !ui || typeof ui.hasWindowManager !== "function" || ui.hasWindowManager()
+    }
+    function fMinimize() {
+        if (fHasWindowManager())
+            root.showMinimized()
+    }
     function fUiShowMaximized() {
         fKeepNormalGeometry()
         pFullScreen = false
@@ -1284,7 +1295,7 @@ ApplicationWindow {
         width: root.width - 2 * root.pBorder - root.pBannerWidth; height: root.pTopBarHeight
         pTitle: (typeof plrBackend !== "undefined" && plrBackend && plrBackend.title) ? plrBackend.title : root.title
         pMaximized: root.visibility === Window.Maximized
-        onMinimizeClicked: root.showMinimized()
+        onMinimizeClicked: root.fMinimize()
         pMiniPlayer: root.pMiniPlayer
         pPinnedToTop: root.pPinnedToTop
         onMaximizeClicked: root.fToggleMaximized()

@@ -49,6 +49,8 @@ QObject* uiGetTheme();
 
 // Whether a compositing manager shows the windows' transparent parts (the theme's "pCompositing").
 bool uiHasCompositor();
+// Whether a window manager runs (X11: the owner of "WM_S<n>"); true on other platforms.
+bool uiHasWindowManager();
 
 // Chooses Qt Quick's graphics API from a renderer name; call before the first Quick window.
 void uiSetQtRenderer(const std::string& name);

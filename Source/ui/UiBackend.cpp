@@ -111,6 +111,8 @@ bool UiBackend::isTransparentClickAccepted(const QUrl& source, int parentWidth, 
 bool UiBackend::isDirect3D11Supported() { return uiCheckD3D11Support(); }
 bool UiBackend::isOsShuttingDown() { return g_ui->osShuttingDown; }
 
+bool UiBackend::hasWindowManager() { return uiHasWindowManager(); }
+
 QString UiBackend::translateFolderName(const QString& name) {
     const QString english = QStringLiteral("New folder");
     if (!name.contains(english)) return name;

@@ -119,6 +119,8 @@ public slots:
     virtual void openRawModeHelp();
     // The session is ending; never cleared.
     bool isOsShuttingDown();
+    // Whether a window manager runs, which alone can minimise a window (X11: always elsewhere).
+    bool hasWindowManager();
     // Replaces each "New folder" by its translation (context "QObject").
     QString translateFolderName(const QString& name);
     void launchDiskCleanup(const QString& instance, const QString& launchedFromMim);

@@ -6,6 +6,7 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
 #include "xpl/Xpl.h"
 
 void plrHidePlayer(bool closeChildWindows) {
@@ -16,7 +17,8 @@ void plrHidePlayer(bool closeChildWindows) {
             kmmEditorClose();
             kmmOverlayShow(false);
             plrInvokeRoot("fCloseAllChildWindows");
-        } else if (g_plr->mainWindow) {
+        } else if (g_plr->mainWindow && uiHasWindowManager()) {
+            // Without a window manager the state would say minimised when it is back.
             g_plr->mainWindow->showMinimized();
         }
         if (g_plr->mainWindow) g_plr->mainWindow->hide();

@@ -220,6 +220,53 @@ TEST_P(PlayerWindowE2e, AGameKeyActsAfterEachWindowCloses) {
     EXPECT_EQ(desk.stop(), 0);
 }
 
+// The top bar's window buttons: minimise where a window manager can (the window
+// iconic and given back), nothing where none runs, after which maximise and restore
+// still return to the normal size.
+TEST_P(PlayerWindowE2e, MinimizeMaximizeAndRestoreFromTheTopBar) {
+    Desktop desk(install_, GetParam());
+    ASSERT_TRUE(desk.boot()) << install_.log();
+    Display* d = desk.display();
+    const Window main = desk.main();
+    const Size normal = sizeOf(d, main);
+    // From the right: close, maximise or restore, minimise.
+    const auto button = [&](int fromRight) {
+        const Size now = sizeOf(d, main);
+        clickAt(d, main, now.w - fromRight, 12);
+    };
+    button(67);
+    if (GetParam() == Desk::Desktop) {
+        EXPECT_TRUE(waitUntil([&] { return !isMapped(d, main); })) << "iconified by the window manager";
+        // As a task bar gives it back: through the window manager.
+        XEvent activate{};
+        activate.xclient.type = ClientMessage;
+        activate.xclient.window = main;
+        activate.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+        activate.xclient.format = 32;
+        activate.xclient.data.l[0] = 2;  // from a pager
+        XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &activate);
+        XSync(d, False);
+        ASSERT_TRUE(waitUntil([&] { return isMapped(d, main); }));
+    } else {
+        std::this_thread::sleep_for(1000ms);
+        EXPECT_TRUE(isMapped(d, main)) << "nothing to minimise it";
+    }
+    // Where nothing minimised it, the window's state says so: maximise keeps the normal size
+    // that restore returns to.
+    if (GetParam() == Desk::Bare) {
+        std::this_thread::sleep_for(500ms);
+        button(48);
+        EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w > normal.w; })) << "maximised";
+        { Shot(d, DefaultRootWindow(d), "maximised_bare.png"); }
+        std::this_thread::sleep_for(500ms);
+        button(48);
+        EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w == normal.w && sizeOf(d, main).h == normal.h; }))
+            << "restored to " << normal.w << "x" << normal.h << ", not " << sizeOf(d, main).w << "x"
+            << sizeOf(d, main).h;
+    }
+    EXPECT_EQ(desk.stop(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, PlayerWindowE2e, testing::Values(Desk::Bare, Desk::Desktop),
                          [](const testing::TestParamInfo<Desk>& i) { return std::string(deskName(i.param)); });
 
