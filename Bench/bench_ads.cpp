@@ -82,6 +82,19 @@ void BM_FindNextUnlogged(benchmark::State& state) {
     xlogSetLevels("PLR:I");
 }
 
+// The logged walk and its floor in alternating blocks of 100 calls.
+void BM_FindNextPaired(benchmark::State& state) {
+    IncrementalBehavior rotation;
+    tvxbench::runPaired(
+        state, [&] { benchmark::DoNotOptimize(rotation.findNext(servers(), {})); },
+        [] {
+            size_t total = 0;
+            for (const auto& s : servers()) total += s->creativeCount();
+            benchmark::DoNotOptimize(total);
+        },
+        100);
+}
+
 void BM_Current(benchmark::State& state) {
     IncrementalBehavior rotation;
     for (int i = 0; i < 77777; ++i) rotation.findNext(servers(), {});  // deep into the slots
@@ -123,6 +136,7 @@ void BM_CanShowAd(benchmark::State& state) {
 BENCHMARK(BM_CountsFloor);
 BENCHMARK(BM_FindNext);
 BENCHMARK(BM_FindNextUnlogged);
+BENCHMARK(BM_FindNextPaired)->Iterations(3000);
 BENCHMARK(BM_Current);
 BENCHMARK(BM_CommitOneKeyFloor)->UseRealTime();
 BENCHMARK(BM_CanShowAd)->UseRealTime();
@@ -158,6 +172,7 @@ int main(int argc, char** argv) {
     for (pid_t pid : others) waitpid(pid, nullptr, 0);
     reporter.printRatio("BM_FindNext", "BM_CountsFloor", 3.0);
     reporter.printRatio("BM_FindNextUnlogged", "BM_CountsFloor", 3.0);
+    reporter.printPairedRatio("BM_FindNextPaired/iterations:3000", 3.0);
     reporter.printRatio("BM_Current", "BM_CountsFloor", 3.0);
     reporter.printRatio("BM_CanShowAd/real_time", "BM_CommitOneKeyFloor/real_time", 1.5);
     std::printf("p99 under three committing processes: canShowAd %.2f ms, one-key commit %.2f ms\n", g_canShowP99,

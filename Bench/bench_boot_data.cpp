@@ -70,8 +70,16 @@ void BM_ApplyBootTimeData(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * reply().size());
 }
 
+// Both in alternating samples.
+void BM_ApplyBootTimeDataPaired(benchmark::State& state) {
+    tvxbench::runPaired(
+        state, [] { plrHandleBootTimeData(0, reply()); },
+        [] { benchmark::DoNotOptimize(json::parse(std::string_view(reply().constData(), size_t(reply().size())))); });
+}
+
 BENCHMARK(BM_ParseFloor);
 BENCHMARK(BM_ApplyBootTimeData);
+BENCHMARK(BM_ApplyBootTimeDataPaired)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -88,5 +96,6 @@ int main(int argc, char** argv) {
     std::printf("reply: %lld bytes\n", static_cast<long long>(reply().size()));
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_ApplyBootTimeData", "BM_ParseFloor", 2.0);
+    reporter.printPairedRatio("BM_ApplyBootTimeDataPaired/iterations:200", 2.0);
     return 0;
 }

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -95,6 +97,45 @@ TEST_F(XlogTest, LongMessagesAreCutAt4094Bytes) {
     line = readFile(log_).substr(before);
     EXPECT_EQ(line.size(), 4094u);
     EXPECT_EQ(line.back(), '\n');
+}
+
+// Every message equals the C library's formatting of it, whichever way the logger formats it, and a
+// message cut at the line's end is cut at the same byte; a tag too long for the quick header too.
+TEST_F(XlogTest, MessagesMatchThePrintfFamilyAndAreCutAlike) {
+    xlogSetClock(fixedClock);
+    const std::string pad(4040, 'p');
+    struct Case {
+        std::function<void()> log;
+        std::string message;
+    } cases[] = {
+        {[] { XLOGI(XLOG_MODULE_PLR, "%s: %d %i %u %c %% end", "f", -12, 7, 4000000000u, 'z'); },
+         xstrFormat("%s: %d %i %u %c %% end", "f", -12, 7, 4000000000u, 'z')},
+        {[] { XLOGI(XLOG_MODULE_PLR, "%ld %lu %lld %llu %zu", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX, size_t{9}); },
+         xstrFormat("%ld %lu %lld %llu %zu", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX, size_t{9})},
+        {[] { XLOGI(XLOG_MODULE_PLR, "%5d|%-4s|%.2f|%x|%03u", 42, "ab", 2.5, 255u, 7u); },
+         xstrFormat("%5d|%-4s|%.2f|%x|%03u", 42, "ab", 2.5, 255u, 7u)},
+        {[] {
+             const char* none = nullptr;
+             XLOGI(XLOG_MODULE_PLR, "null %s", none);
+         },
+         "null (null)"},
+        {[&] { XLOGI(XLOG_MODULE_PLR, "%s%d%s", pad.c_str(), 123456789, "tail"); },
+         xstrFormat("%s%d%s", pad.c_str(), 123456789, "tail")},
+        {[&] { XLOGI(XLOG_MODULE_PLR, "%s%08d", pad.c_str(), 5); }, xstrFormat("%s%08d", pad.c_str(), 5)},
+    };
+    const size_t room = 4093 - header("PLR", "", "I").size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.substr(0, 40));
+        size_t before = readFile(log_).size();
+        c.log();
+        EXPECT_EQ(readFile(log_).substr(before), header("PLR", "", "I") + c.message.substr(0, room) + "\n");
+    }
+    const std::string longTag(100, 't');
+    xlogSetTag(longTag);
+    size_t before = readFile(log_).size();
+    XLOGI(XLOG_MODULE_XTIMER, "after a long tag %d", 1);
+    EXPECT_EQ(readFile(log_).substr(before), header("XTIMER", longTag.c_str(), "I") + "after a long tag 1\n");
+    xlogSetTag("");
 }
 
 TEST_F(XlogTest, LevelStrings) {
