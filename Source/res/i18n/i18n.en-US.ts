@@ -599,6 +599,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Moments need the Lumio cloud, which cannot be reached now</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1319,6 +1326,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>Read FAQ</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>The instance manager could not be started</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord is not running on this computer: the game you play cannot be shown there</translation>
         </message>
     </context>
     <context>
@@ -2053,6 +2068,14 @@
         <message>
             <source>Press keys</source>
             <translation>Press keys</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Default shortcuts</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Restore defaults</translation>
         </message>
     </context>
     <context>
@@ -3399,10 +3422,6 @@
         <message>
             <source>Screen translation</source>
             <translation>Screen translation</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>The store window</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>
