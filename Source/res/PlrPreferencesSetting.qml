@@ -15,6 +15,10 @@ UiSettingPage {
             plrBackend.setPlayerLocale(pCommittedLocale, uiBackend.confGetString("tvx.locale"))
     }
     function fAfterCommit() {
+        // The guest's own ads follow the saved switch (and split-screen ads with them).
+        if (fIsPlayer() && ads.pChanged)
+            plrBackend.enableAndroidAds(uiBackend.confGetBool("tvx.enable_programmatic_ads"))
+        ads.pChanged = false
         if (fIsPlayer() && discord.pChanged && typeof plrBackend.discordSettingToggle === "function")
             plrBackend.discordSettingToggle()
         discord.pChanged = false
@@ -75,12 +79,15 @@ UiSettingPage {
         onToggled: pChanged = true
     }
     UiSettingToggle {
+        id: ads
+        property bool pChanged: false
         objectName: "enable_programmatic_ads"
         pKey: "tvx.enable_programmatic_ads"
         visible: uiBackend.confGetBool("tvx.feature.show_programmatic_ads_preference")
         text: qsTr("Allow ads")
         pDescription: qsTr("Ads keep %1 free.").arg(uiBackend.productName)
         onToggled: function(checked) {
+            pChanged = true
             uiBackend.sendSettingStats("preferences", "allow_programmatic_ads", checked ? "enabled" : "disabled")
         }
     }

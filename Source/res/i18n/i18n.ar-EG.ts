@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>تحتاج اللحظات إلى سحابة Lumio، ولا يمكن الوصول إليها الآن</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>قراءة الأسئلة الشائعة</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>تعذّر تشغيل مدير المثيلات</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord لا يعمل على هذا الكمبيوتر: لا يمكن عرض اللعبة التي تلعبها هناك</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>اضغط على المفاتيح</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>الاختصارات الافتراضية</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>استعادة الإعدادات الافتراضية</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>ترجمة الشاشة</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>نافذة المتجر</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Momente brauchen die Lumio-Cloud, die gerade nicht erreichbar ist</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>FAQ lesen</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>Der Instanzmanager konnte nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord läuft auf diesem Computer nicht: Das Spiel, das du spielst, kann dort nicht angezeigt werden</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Tasten drücken</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Standardtastenkürzel</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Standard wiederherstellen</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>Die Bildschirmübersetzung</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>Das Store-Fenster</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

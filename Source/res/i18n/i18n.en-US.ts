@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Moments need the Lumio cloud, which cannot be reached now</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>Read FAQ</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>The instance manager could not be started</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord is not running on this computer: the game you play cannot be shown there</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Press keys</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Default shortcuts</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Restore defaults</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>Screen translation</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>The store window</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

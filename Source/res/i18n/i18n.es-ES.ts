@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Los momentos necesitan la nube de Lumio, a la que no se puede acceder ahora</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>Leer las preguntas frecuentes</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>No se ha podido iniciar el administrador de instancias</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord no se está ejecutando en este equipo: el juego al que juegas no se puede mostrar allí</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Pulsa las teclas</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Atajos predeterminados</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Restaurar valores predeterminados</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>La traducción de pantalla</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>La ventana de la tienda</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Les moments ont besoin du cloud Lumio, inaccessible pour le moment</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>Lire la FAQ</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>Impossible de démarrer le gestionnaire d'instances</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord n'est pas lancé sur cet ordinateur : le jeu auquel vous jouez ne peut pas y être affiché</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Appuyez sur les touches</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Raccourcis par défaut</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Rétablir les valeurs par défaut</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>La traduction de l'écran</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>La fenêtre de la boutique</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

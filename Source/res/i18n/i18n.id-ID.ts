@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Momen memerlukan cloud Lumio, yang saat ini tidak dapat dijangkau</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>Baca FAQ</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>Pengelola instans tidak dapat dijalankan</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord tidak berjalan di komputer ini: game yang Anda mainkan tidak dapat ditampilkan di sana</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Tekan tombol</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Pintasan default</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Pulihkan default</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>Terjemahan layar</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>Jendela toko</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

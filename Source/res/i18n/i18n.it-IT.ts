@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>I momenti richiedono il cloud Lumio, che ora non è raggiungibile</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>Leggi le FAQ</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>Impossibile avviare il gestore delle istanze</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord non è in esecuzione su questo computer: il gioco a cui giochi non può essere mostrato lì</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Premi i tasti</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Scorciatoie predefinite</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Ripristina predefiniti</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>La traduzione dello schermo</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>La finestra dello store</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

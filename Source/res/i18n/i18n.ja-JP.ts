@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>モーメントには Lumio クラウドが必要ですが、現在接続できません</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>よくある質問を読む</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>インスタンスマネージャーを起動できませんでした</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>このコンピューターで Discord が実行されていません。プレイ中のゲームを表示できません</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>キーを押してください</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>既定のショートカット</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>既定に戻す</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>画面翻訳</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>ストア ウィンドウ</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

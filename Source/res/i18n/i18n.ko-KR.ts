@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>모먼트에는 Lumio 클라우드가 필요하지만 지금은 연결할 수 없습니다</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>FAQ 읽기</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>인스턴스 관리자를 시작할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>이 컴퓨터에서 Discord가 실행되고 있지 않습니다. 플레이 중인 게임을 표시할 수 없습니다</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>키를 누르세요</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>기본 단축키</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>기본값 복원</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>화면 번역</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>스토어 창</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Momenty wymagają chmury Lumio, z którą nie można się teraz połączyć</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>Przeczytaj FAQ</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>Nie można uruchomić menedżera instancji</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord nie działa na tym komputerze: nie można tam pokazać gry, w którą grasz</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Naciśnij klawisze</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Domyślne skróty</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Przywróć domyślne</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>Tłumaczenie ekranu</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>Okno sklepu</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Os momentos precisam da nuvem Lumio, que não pode ser acessada agora</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>Ler as perguntas frequentes</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>Não foi possível iniciar o gerenciador de instâncias</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>O Discord não está em execução neste computador: o jogo que você joga não pode ser mostrado lá</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Pressione as teclas</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Atalhos padrão</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Restaurar padrões</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>A tradução de tela</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>A janela da loja</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Для моментов нужно облако Lumio, которое сейчас недоступно</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>Прочитать ЧаВо</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>Не удалось запустить диспетчер экземпляров</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord не запущен на этом компьютере: игру, в которую вы играете, нельзя там показать</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Нажмите клавиши</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Сочетания клавиш по умолчанию</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Восстановить по умолчанию</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>Перевод экрана</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>Окно магазина</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>โมเมนต์ต้องใช้คลาวด์ Lumio ซึ่งเข้าถึงไม่ได้ในขณะนี้</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>อ่านคำถามที่พบบ่อย</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>ไม่สามารถเริ่มตัวจัดการอินสแตนซ์ได้</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord ไม่ได้ทำงานบนคอมพิวเตอร์เครื่องนี้ จึงแสดงเกมที่คุณเล่นที่นั่นไม่ได้</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>กดปุ่ม</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>ทางลัดเริ่มต้น</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>คืนค่าเริ่มต้น</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>การแปลหน้าจอ</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>หน้าต่างร้านค้า</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Anlar, şu anda erişilemeyen Lumio bulutunu gerektirir</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>SSS'yi oku</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>Örnek yöneticisi başlatılamadı</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord bu bilgisayarda çalışmıyor: oynadığınız oyun orada gösterilemez</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Tuşlara basın</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Varsayılan kısayollar</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Varsayılanları geri yükle</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>Ekran çevirisi</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>Mağaza penceresi</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>Khoảnh khắc cần đám mây Lumio, hiện không thể kết nối</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>Đọc Câu hỏi thường gặp</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>Không thể khởi động trình quản lý phiên bản</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>Discord không chạy trên máy tính này: không thể hiển thị trò chơi bạn đang chơi ở đó</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>Nhấn phím</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>Phím tắt mặc định</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Khôi phục mặc định</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>Dịch màn hình</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>Cửa sổ cửa hàng</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

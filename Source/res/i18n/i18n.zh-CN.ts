@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>精彩时刻需要 Lumio 云，但目前无法连接</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>阅读常见问题</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>无法启动实例管理器</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>此电脑上未运行 Discord：无法在那里显示您正在玩的游戏</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>请按键</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>默认快捷键</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>恢复默认</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>屏幕翻译</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>商店窗口</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

@@ -673,6 +673,13 @@
         </message>
     </context>
     <context>
+        <name>LumioBackend</name>
+        <message>
+            <source>Moments need the Lumio cloud, which cannot be reached now</source>
+            <translation>精彩時刻需要 Lumio 雲端，但目前無法連線</translation>
+        </message>
+    </context>
+    <context>
         <name>MnsExportWindow</name>
         <message>
             <source>Export macros</source>
@@ -1393,6 +1400,14 @@
         <message>
             <source>Read FAQ</source>
             <translation>閱讀常見問題</translation>
+        </message>
+        <message>
+            <source>The instance manager could not be started</source>
+            <translation>無法啟動執行個體管理員</translation>
+        </message>
+        <message>
+            <source>Discord is not running on this computer: the game you play cannot be shown there</source>
+            <translation>此電腦上未執行 Discord：無法在那裡顯示您正在玩的遊戲</translation>
         </message>
     </context>
     <context>
@@ -2127,6 +2142,14 @@
         <message>
             <source>Press keys</source>
             <translation>請按鍵</translation>
+        </message>
+        <message>
+            <source>Default shortcuts</source>
+            <translation>預設快捷鍵</translation>
+        </message>
+        <message>
+            <source>Restore defaults</source>
+            <translation>還原預設值</translation>
         </message>
     </context>
     <context>
@@ -3481,10 +3504,6 @@
         <message>
             <source>Screen translation</source>
             <translation>螢幕翻譯</translation>
-        </message>
-        <message>
-            <source>The store window</source>
-            <translation>商店視窗</translation>
         </message>
         <message>
             <source>The screen could not be translated</source>

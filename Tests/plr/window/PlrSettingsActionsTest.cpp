@@ -91,6 +91,20 @@ TEST_F(PlrSettingsActionsTest, TheTapSoundAndACustomPhoneReachTheGuestOnSave) {
     confCommit();
 }
 
+TEST_F(PlrSettingsActionsTest, TheAdsSwitchReachesTheGuestsAdsOnSave) {
+    ASSERT_TRUE(confGetBool("tvx.enable_programmatic_ads"));
+    open_ = plrsettings::open(QStringLiteral("6"), QStringLiteral("preferencesSetting"));
+    ASSERT_NE(open_.page, nullptr);
+    plrsettings::flip(open_, "enable_programmatic_ads");
+    EXPECT_TRUE(sent({"gcallEnableAndroidAds"}).empty()) << "nothing before the save";
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !sent({"gcallEnableAndroidAds"}).empty(); }));
+    EXPECT_EQ(sent({"gcallEnableAndroidAds"}), Calls{"gcallEnableAndroidAds(false|)"});
+    EXPECT_EQ(sent({"gcallCommonCommand"}), Calls{"gcallCommonCommand(3,,)"}) << "split-screen ads off";
+    confSetBool("tvx.enable_programmatic_ads", true);
+    confCommit();
+}
+
 TEST_F(PlrSettingsActionsTest, TheGamepadMessageFollowsItsSwitch) {
     const QString text = QStringLiteral("Gamepad detected. Its controls are ready to use");
     confSetBool("tvx.show_gamepad_detection_message", false);
