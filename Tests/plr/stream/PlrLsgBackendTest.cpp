@@ -23,6 +23,7 @@
 #include "CldTestSupport.h"
 #include "GuiTestSupport.h"
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "QtTestSupport.h"
 #include "agora/AgoraSim.h"
 #include "conf/Conf.h"
@@ -95,8 +96,8 @@ protected:
         cldtest::setRule("/lsg/v1/disconnect", {200, "{}"});
         cldtest::setRule("/lsg/v1/stats", {200, "{}"});
         {
-            std::lock_guard lock(g_plr->stateMutex);
-            g_plr->foregroundPackage = "com.race.legends";
+            XplLock lock(g_plr->stateMutex);
+            plrtest::setForegroundPackage("com.race.legends");
         }
         main_->setProperty("log", QString());
         dialogs_ = std::make_shared<std::vector<PlrDialogInfo>>();
@@ -138,8 +139,8 @@ TEST_F(BackendTest, SupportedPackagesOnlyGrowAndMatchTheForegroundAppExactly) {
     EXPECT_EQ(backend_->streamingSupportedPackages().size(), 5);
     EXPECT_TRUE(log_.contains(XLOG_MODULE_PLR, "not a text"));
     for (const char* other : {"com.race", "com.race.legends2", "COM.RACE.LEGENDS", ""}) {
-        std::lock_guard lock(g_plr->stateMutex);
-        g_plr->foregroundPackage = other;
+        XplLock lock(g_plr->stateMutex);
+        plrtest::setForegroundPackage(other);
         EXPECT_FALSE(backend_->isAppSupportedForStreaming()) << other;
     }
 }
@@ -336,8 +337,8 @@ TEST_F(BackendTest, TheSurveyUrlEncodesEveryValueWholeInItsOrder) {
     confSetString("tvx.guid", "g u/i=d");
     confSetString("tvx.locale", "pt-BR");
     {
-        std::lock_guard lock(g_plr->stateMutex);
-        g_plr->foregroundPackage = "com.not.cached";
+        XplLock lock(g_plr->stateMutex);
+        plrtest::setForegroundPackage("com.not.cached");
     }
     std::vector<QUrl> opened;
     plrSetUrlOpener([&](const QUrl& url) {
