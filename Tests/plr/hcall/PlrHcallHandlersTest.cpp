@@ -202,7 +202,6 @@ TEST_F(PlrHcallHandlersTest, WarmupStartStopsAtReadyAndSkipsBootAndPerAppSteps) 
     EXPECT_FALSE(has(c, "effectOnActivityDisplayed(\"com.game\", false)"));
     EXPECT_TRUE(has(c, "plrSendAppClickStats(\"com.game\", \"desktop_shortcut\", true)"));
     EXPECT_TRUE(has(c, "main.fShowInterstitialAdsInfo(false)"));
-    XplLock lock(g_plr->cmdLaunchPackagesMutex);
     EXPECT_TRUE(plrtest::cmdLaunchPackages().empty());
 }
 

@@ -97,7 +97,7 @@ protected:
         cldtest::setRule("/lsg/v1/stats", {200, "{}"});
         {
             XplLock lock(g_plr->stateMutex);
-            plrtest::setForegroundPackage("com.race.legends");
+            g_plr->foregroundPackage = "com.race.legends";
         }
         main_->setProperty("log", QString());
         dialogs_ = std::make_shared<std::vector<PlrDialogInfo>>();
@@ -140,7 +140,7 @@ TEST_F(BackendTest, SupportedPackagesOnlyGrowAndMatchTheForegroundAppExactly) {
     EXPECT_TRUE(log_.contains(XLOG_MODULE_PLR, "not a text"));
     for (const char* other : {"com.race", "com.race.legends2", "COM.RACE.LEGENDS", ""}) {
         XplLock lock(g_plr->stateMutex);
-        plrtest::setForegroundPackage(other);
+        g_plr->foregroundPackage = other;
         EXPECT_FALSE(backend_->isAppSupportedForStreaming()) << other;
     }
 }
@@ -338,7 +338,7 @@ TEST_F(BackendTest, TheSurveyUrlEncodesEveryValueWholeInItsOrder) {
     confSetString("tvx.locale", "pt-BR");
     {
         XplLock lock(g_plr->stateMutex);
-        plrtest::setForegroundPackage("com.not.cached");
+        g_plr->foregroundPackage = "com.not.cached";
     }
     std::vector<QUrl> opened;
     plrSetUrlOpener([&](const QUrl& url) {

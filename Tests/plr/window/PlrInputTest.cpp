@@ -426,7 +426,7 @@ TEST_F(PlrInputTest, TheForegroundAppIsReadUnderTheStateLockWhileTheWorkerChange
         for (int i = 0; !stop; ++i) {
             std::string next = i % 2 ? "com.example.a.package.with.a.long.name" : "com.example.another.long.package";
             XplLock lock(g_plr->stateMutex);
-            plrtest::setForegroundPackage(std::move(next));  // frees the old text each time
+            g_plr->foregroundPackage = std::move(next);  // frees the old text each time
         }
     });
     for (int i = 0; i < 3000; ++i) {
