@@ -214,14 +214,14 @@ KmmCfg largeCfg() {
 
 void BM_CopyActiveCfg(benchmark::State& state) {
     {
-        std::lock_guard<std::recursive_mutex> hold(g_kmm->lock);
+        XplLock hold(g_kmm->lock);
         g_kmm->activeCfg = largeCfg();
     }
     for (auto _ : state) {
         KmmCfg copy = kmmCopyActiveCfg();
         benchmark::DoNotOptimize(copy);
     }
-    std::lock_guard<std::recursive_mutex> hold(g_kmm->lock);
+    XplLock hold(g_kmm->lock);
     state.counters["controls"] = static_cast<double>(g_kmm->activeCfg.schemes.size() * 300);
     g_kmm->activeCfg = KmmCfg();
 }
@@ -467,7 +467,7 @@ BENCHMARK(BM_OverlaySetGeometry);
 // --- The key-map editor
 
 void setActiveCfg(KmmCfg cfg) {
-    std::lock_guard<std::recursive_mutex> hold(g_kmm->lock);
+    XplLock hold(g_kmm->lock);
     g_kmm->activeCfg = std::move(cfg);
 }
 

@@ -44,7 +44,7 @@ std::vector<std::string> showBundle() {
                                                               {"boot_promotion_images", images}}}};
     auto bundle = plrGetPromotionBundleFromJsonObj(root);
     std::vector<std::string> paths;
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     if (!g_plr->bootPromotionState) g_plr->bootPromotionState = new PlrBootPromotionState;
     for (auto& i : bundle->images) {
         i->imageUrl = plrBootPromotionImageFileName(*i);

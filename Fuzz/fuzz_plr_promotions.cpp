@@ -42,7 +42,7 @@ using tvxfuzz::check;
 using tvxfuzz::plainName;
 
 void resetState() {
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     delete g_plr->bootPromotionState;
     g_plr->bootPromotionState = new PlrBootPromotionState;
     std::error_code ec;

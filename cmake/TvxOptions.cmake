@@ -57,6 +57,11 @@ endif()
 if(TVX_WERROR)
   list(APPEND TVX_WARNING_FLAGS -Werror)
 endif()
+# Clang checks the locking of guarded state (XPL_GUARDED_BY, Source/xpl/XthreadSafety.h):
+# a read or write without its lock fails the build, whatever TVX_WERROR says.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND TVX_WARNING_FLAGS -Wthread-safety -Werror=thread-safety)
+endif()
 
 if(TVX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -29,7 +29,7 @@ constexpr int kImageGroup = 0;
 constexpr int64_t kRecentDisplayUs = 10'000'000;
 constexpr int64_t kNoCloudTime = 1262284200;  // 2009-12-31 18:30:00 UTC
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = XplLock<XplRecursiveMutex>;
 
 KmmCfg readCfg(const std::string& package, const std::filesystem::path& path) {
     return KmmCfg(package, xjsonReadFromFile(path));

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = XplLock<XplRecursiveMutex>;
 
 // A Windows key held: such combinations belong to the desktop.
 constexpr int kWinKeyFlag = 0x10;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_KMM;
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = XplLock<XplRecursiveMutex>;
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 

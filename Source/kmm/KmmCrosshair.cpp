@@ -47,7 +47,7 @@ void sendStats(const std::string& event, const std::string& arg1) {
     // The guest-call worker assigns the package under the lock.
     std::string package;
     {
-        std::lock_guard<std::recursive_mutex> lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         package = g_kmm->activePackage;
     }
     if (kmmHooks().sendCrosshairStats != nullptr)
@@ -129,7 +129,7 @@ void kmmSendCrosshairStats(const KmmCfg& active, const KmmCfg& edited, bool panA
         bool enabled, typeChanged;
         std::string type;
         {
-            std::lock_guard<std::recursive_mutex> lock(g_kmm->lock);
+            XplLock lock(g_kmm->lock);
             enabled = g_kmm->crosshairEnabled;
             typeChanged = g_kmm->crosshairTypeChanged;
             type = g_kmm->crosshairType.toStdString();

@@ -175,7 +175,7 @@ void startMaskTimer() {
 }
 
 void clearCrosshairFlags() {
-    std::lock_guard<std::recursive_mutex> lock(g_kmm->lock);
+    XplLock lock(g_kmm->lock);
     g_kmm->crosshairEnabled = false;
     g_kmm->crosshairTypeChanged = false;
     g_kmm->crosshairType.clear();
@@ -373,7 +373,7 @@ void kmmEditorUpdateResetMark() {
     bool reset = false;
     if (g_record.cfg.hasSelectedScheme() && !g_record.cfg.selectedScheme().builtIn) {
         const QString name = g_record.cfg.selectedScheme().name;
-        std::lock_guard<std::recursive_mutex> lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         int same = 0;
         for (const KmmScheme& s : g_kmm->activeCfg.schemes) same += s.name == name ? 1 : 0;
         reset = same == 2;

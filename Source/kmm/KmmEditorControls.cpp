@@ -97,7 +97,7 @@ void kmmGetNewControl(QQuickItem* item, const QString& type) {
     }
     KmmCfg& cfg = e().cfg;
     if (control->controlType() == ImapControlType::Pan) {
-        std::lock_guard<std::recursive_mutex> lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->crosshairEnabled = true;
         e().panAdded = true;
     }
@@ -238,7 +238,7 @@ void kmmEditorAssignGamepadKey(const QString& text) {
 
 void kmmEditorOnFocusChanged(bool active) {
     if (active) return;
-    std::lock_guard<std::recursive_mutex> lock(g_kmm->lock);
+    XplLock lock(g_kmm->lock);
     g_kmm->capturedCombo.clear();
 }
 

@@ -326,7 +326,7 @@ void handleControl(KmmControl* control, bool gamepad) {
     }
 }
 
-bool gamepadMode(const KmmCfg& cfg) {
+bool gamepadMode(const KmmCfg& cfg) XPL_REQUIRES(g_kmm->lock) {
     if (!confGetBool("tvx.enable_gamepad_detection") || !cfg.selectedScheme().hasGamepadControls) return false;
     const auto it = g_kmm->gameControlsState.find(g_kmm->activePackage);
     return it != g_kmm->gameControlsState.end() && it->second == 1;
@@ -480,6 +480,7 @@ void kmmOverlayAddKeyItem(const QString& text, double x, double y, double xOffse
 
 void kmmOverlayRebuild(KmmCfg& activeCfg) {
     XPL_ASSERT_GUI_THREAD();
+    g_kmm->lock.assertHeld();  // taken by the posted task that calls this
     if (g_record.windowId == 0) return;
     for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it)
         if (it.key() != g_record.crosshairItem) it.key()->deleteLater();

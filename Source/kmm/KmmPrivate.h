@@ -22,6 +22,7 @@
 #include "kmm/KmmControl.h"
 #include "kmm/KmmDocMemory.h"
 #include "ui/UiKeyCode.h"
+#include "xpl/XheldMutex.h"
 
 class QWindow;
 class KmmBackend;
@@ -113,9 +114,9 @@ std::string kmmCfgToText(const KmmCfg& cfg);
 // The module's one record; guarded by `lock` but for `recentDisplay`.
 struct KmmGlobal {
     QWindow* mainWindow = nullptr;
-    std::string activePackage;
+    XplRecursiveMutex lock;
+    std::string activePackage XPL_GUARDED_BY(lock);
     KmmCfg activeCfg;
-    std::recursive_mutex lock;
     QString currentParserVersion;
     std::atomic<bool> recentDisplay{false};
     std::vector<std::string> fetchedPackages;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kLogModule = XLOG_MODULE_KMM;
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = XplLock<XplRecursiveMutex>;
 
 int activeGameControlsState() {
     Lock lock(g_kmm->lock);

@@ -24,15 +24,16 @@
 #include <vector>
 
 #include "plr/PlrAdsHost.h"
+#include "xpl/XheldMutex.h"
 
 class IPlrAdServer;
 class IPlrCreative;
 
 // The ads module's state, one per process, never freed.
 struct PlrAdsGlobal {
-    std::mutex mutex;  // guards the two fields
-    std::string instanceName;
-    std::filesystem::path adsFolder;  // <data>/Engine/<instance>/Flyers
+    XplMutex mutex;
+    std::string instanceName XPL_GUARDED_BY(mutex);
+    std::filesystem::path adsFolder XPL_GUARDED_BY(mutex);  // <data>/Engine/<instance>/Flyers
 };
 PlrAdsGlobal& plrAdsGlobal();
 std::string plrAdsInstanceName();
@@ -110,8 +111,8 @@ public:
     int32_t crossButtonDelay = -1;  // ms before the flyer's close icon shows
 
 private:
-    mutable std::mutex creativesMutex_;
-    std::vector<std::shared_ptr<IPlrCreative>> creatives_;
+    mutable XplMutex creativesMutex_;
+    std::vector<std::shared_ptr<IPlrCreative>> creatives_ XPL_GUARDED_BY(creativesMutex_);
 };
 
 // The generic click actions of a creative (store page or launch, game center,
@@ -303,8 +304,8 @@ public:
     std::string adLocationText;
 
 private:
-    mutable std::mutex pagesMutex_;
-    std::deque<BannerAdPage> pages_;
+    mutable XplMutex pagesMutex_;
+    std::deque<BannerAdPage> pages_ XPL_GUARDED_BY(pagesMutex_);
 };
 
 // A banner server: the day windows of the app's and the player's install ages,

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ui/Ui.h"
+#include "xpl/XheldMutex.h"
 #include "xpl/Xmutex.h"
 
 class IpcClient;
@@ -93,10 +94,10 @@ struct PlrGlobal {
 
     // ---- Under stateMutex (recursive; held through a state change's bridge report). Readers on
     // other threads go through plrGetState and plrGetCurrentPackage.
-    std::recursive_mutex stateMutex;
-    PlrState state = Initializing;  // only through plrGetState / plrSetState
-    std::string stateReason;
-    std::string foregroundPackage;
+    XplRecursiveMutex stateMutex;
+    PlrState state XPL_GUARDED_BY(stateMutex) = Initializing;  // only through plrGetState / plrSetState
+    std::string stateReason XPL_GUARDED_BY(stateMutex);
+    std::string foregroundPackage XPL_GUARDED_BY(stateMutex);
 
     // ---- Atomics: any thread.
     std::atomic<bool> isHidden{false};
@@ -114,35 +115,36 @@ struct PlrGlobal {
 
     // ---- Each behind the lock beside it.
     // The interstitial placement; only through plrGetInterstitialAds / plrSetInterstitialAds.
-    std::mutex interstitialAdsMutex;
-    std::shared_ptr<InterstitialAds> interstitialAds;
+    XplMutex interstitialAdsMutex;
+    std::shared_ptr<InterstitialAds> interstitialAds XPL_GUARDED_BY(interstitialAdsMutex);
     // Recursive: the promotions file writer and a click action run while it is held.
-    std::recursive_mutex bootPromotionMutex;
-    PlrBootPromotionState* bootPromotionState = nullptr;
-    std::mutex guiAnswerMutex;
+    XplRecursiveMutex bootPromotionMutex;
+    PlrBootPromotionState* bootPromotionState XPL_GUARDED_BY(bootPromotionMutex) = nullptr;
+    XplMutex guiAnswerMutex;
     // The GUI thread's answer to the core service thread; only through
     // plrGuiAnswerReset / plrGuiAnswer, which hold guiAnswerMutex.
-    std::promise<int> guiAnswer;
-    bool guiAnswered = false;
-    std::mutex apkInstallRequestsMutex;  // every access to apkInstallRequests
+    std::promise<int> guiAnswer XPL_GUARDED_BY(guiAnswerMutex);
+    bool guiAnswered XPL_GUARDED_BY(guiAnswerMutex) = false;
+    XplMutex apkInstallRequestsMutex;  // every access to apkInstallRequests
     // File name in the shared folder -> {APK path as requested, asked by the launcher bridge}.
-    std::map<std::string, std::pair<std::string, bool>> apkInstallRequests;
-    std::mutex appNameCacheMutex;  // the boot-time data reader writes, the guest-call worker reads
-    std::unordered_map<std::string, std::string> appNameCache;  // package -> title from the boot-time data
-    std::mutex userAgentRulesMutex;  // the boot-time data reader writes, the browser's requests read
+    std::map<std::string, std::pair<std::string, bool>> apkInstallRequests XPL_GUARDED_BY(apkInstallRequestsMutex);
+    XplMutex appNameCacheMutex;  // the boot-time data reader writes, the guest-call worker reads
+    std::unordered_map<std::string, std::string> appNameCache
+        XPL_GUARDED_BY(appNameCacheMutex);  // package -> title from the boot-time data
+    XplMutex userAgentRulesMutex;           // the boot-time data reader writes, the browser's requests read
     // Host -> user agent in the reply's order (a repeated host keeps its place, the later agent).
-    std::vector<std::pair<std::string, std::string>> userAgentRules;
+    std::vector<std::pair<std::string, std::string>> userAgentRules XPL_GUARDED_BY(userAgentRulesMutex);
     // Guards cmdLaunchPackages: the IPC server thread adds, the guest-call worker removes.
-    std::mutex cmdLaunchPackagesMutex;
-    std::map<std::string, std::pair<std::string, bool>> cmdLaunchPackages;
+    XplMutex cmdLaunchPackagesMutex;
+    std::map<std::string, std::pair<std::string, bool>> cmdLaunchPackages XPL_GUARDED_BY(cmdLaunchPackagesMutex);
     // The banner placements (the boot-time reader appends, the app-change worker reads)
     // and the index of the one that showed last (-1 for none).
-    std::mutex bannerAdsMutex;
-    std::vector<std::shared_ptr<IPlrAds>> bannerAdsList;
-    int32_t currentBannerAdsIndex = -1;
-    std::mutex shutdownListMutex;
+    XplMutex bannerAdsMutex;
+    std::vector<std::shared_ptr<IPlrAds>> bannerAdsList XPL_GUARDED_BY(bannerAdsMutex);
+    int32_t currentBannerAdsIndex XPL_GUARDED_BY(bannerAdsMutex) = -1;
+    XplMutex shutdownListMutex;
     // Replaced on the IPC server thread, read on the GUI thread.
-    std::vector<std::string> shutdownList;
+    std::vector<std::string> shutdownList XPL_GUARDED_BY(shutdownListMutex);
 
     // ---- Set once each, from any thread (a promise's first value wins).
     // Set once: 0 when the player is Ready, -1 by the stop (the later one finds it set).
@@ -245,8 +247,9 @@ struct PlrGlobal {
     std::string publicIpv6;
     int32_t mouseButtons = 0;
     bool browserAudioMuted = false;
-    std::mutex programmaticAdRangesMutex;             // the boot-time data reader writes, the ads check reads
-    std::map<int32_t, int32_t> programmaticAdRanges;  // days since install -> daily limit
+    XplMutex programmaticAdRangesMutex;  // the boot-time data reader writes, the ads check reads
+    // Days since install -> daily limit.
+    std::map<int32_t, int32_t> programmaticAdRanges XPL_GUARDED_BY(programmaticAdRangesMutex);
     QObject* lowDiskDialog = nullptr;
     bool restartRequested = false;  // read by main once the loop has ended
     bool isTabletMode = false;
@@ -256,6 +259,13 @@ struct PlrGlobal {
 extern PlrGlobal* g_plr;
 
 PlrState plrGetState();
+// The package in front, read under stateMutex (empty without g_plr); any thread. The
+// module-facing readers (plrGetCurrentPackage, lumioForegroundPackage) return this.
+inline std::string plrForegroundPackage() {
+    if (!g_plr) return {};
+    XplLock lock(g_plr->stateMutex);
+    return g_plr->foregroundPackage;
+}
 // The interstitial placement of the last boot-time data (empty before); any thread. The
 // copy keeps it alive for the caller while a new reply replaces it.
 std::shared_ptr<InterstitialAds> plrGetInterstitialAds();

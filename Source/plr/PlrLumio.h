@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "xpl/XheldMutex.h"
+
 class PlrScreenRecord;
 class PebcoinRewardSuccessData;
 
@@ -212,8 +214,8 @@ private:
     std::filesystem::path pebcoinFolder_;
     std::mutex userDataMutex_;
     bool userDataLoaded_ = false;
-    mutable std::mutex claimsMutex_;
-    std::vector<PebcoinClaimRequest> pendingClaims_;
+    mutable XplMutex claimsMutex_;
+    std::vector<PebcoinClaimRequest> pendingClaims_ XPL_GUARDED_BY(claimsMutex_);
 };
 
 // The process-wide condition on which reward claims wait for the account e-mail: the instance's

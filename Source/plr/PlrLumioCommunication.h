@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "xpl/XheldMutex.h"
+
 class QTcpServer;
 class QTcpSocket;
 class QTimer;
@@ -153,12 +155,12 @@ private:
     std::map<QTcpSocket*, std::shared_ptr<Connection>> connections_;
 
     // The pending login: its nonce (in the callback address) and callback; one callback per login.
-    std::mutex loginMutex_;
-    std::string loginNonce_;
-    LumioLoginCallback loginCallback_;
+    XplMutex loginMutex_;
+    std::string loginNonce_ XPL_GUARDED_BY(loginMutex_);
+    LumioLoginCallback loginCallback_ XPL_GUARDED_BY(loginMutex_);
 
-    std::mutex refreshMutex_;
-    std::map<std::string, std::shared_ptr<Refresh>> refreshes_;
+    XplMutex refreshMutex_;
+    std::map<std::string, std::shared_ptr<Refresh>> refreshes_ XPL_GUARDED_BY(refreshMutex_);
 };
 
 // The one client, or null (read with acquire: it is made on the GUI thread and read on any).

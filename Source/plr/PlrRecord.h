@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "xpl/XheldMutex.h"
+
 struct PlrVideoPreset {
     int32_t width = 0;
     int32_t height = 0;
@@ -204,8 +206,8 @@ private:
     int32_t momentLength_ = 30;
     PlrVideoPreset preset_;
     QMap<int32_t, PlrVideoPreset> presets_;
-    QString encoder_;
-    mutable std::mutex encoderMutex_;
+    mutable XplMutex encoderMutex_;
+    QString encoder_ XPL_GUARDED_BY(encoderMutex_);
     QDateTime startTime_;
     std::atomic<int32_t> state_{PlrRecordIdle};
     QList<QDateTime> moments_;
@@ -227,8 +229,8 @@ private:
     bool writerOpen_ = false;
     std::atomic<int32_t> mReceivedFrameCount{0};
     std::atomic<int32_t> mWroteFrameCount{0};
-    std::string appPackage_, appName_;
-    mutable std::mutex appMutex_;
+    mutable XplMutex appMutex_;
+    std::string appPackage_ XPL_GUARDED_BY(appMutex_), appName_ XPL_GUARDED_BY(appMutex_);
     int32_t largestNativeSide_ = 1600;
     bool singleFilterChain_ = true;
     // Passes never overlap: the watcher's (its own thread) and the final one (writer).

@@ -267,7 +267,7 @@ const std::map<std::string, Save>& saves() {
           }}},
         {"Promotions",
          {[](const fs::path& dir) {
-              std::lock_guard lock(g_plr->bootPromotionMutex);
+              XplLock lock(g_plr->bootPromotionMutex);
               if (!g_plr->bootPromotionState) g_plr->bootPromotionState = new PlrBootPromotionState;
               plrSetPromotionsDir(dir / "Promotions");
               g_plr->guestFrameWidth = 1280;

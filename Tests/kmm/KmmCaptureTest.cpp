@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         tvxtest::guiApp();
         xregSetString(WIN_HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvix_vrd", "UserDefinedDir", tvxtest::testRoot() + "/data");
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->comboCaptureActive = false;
         g_kmm->capturedCombo.clear();
         g_kmm->capturedGamepadKeys.clear();
@@ -186,7 +186,7 @@ TEST_F(KmmCapture, PanToggleKeyText) {
     };
     for (const auto& c : cases) {
         {
-            std::lock_guard lock(g_kmm->lock);
+            XplLock lock(g_kmm->lock);
             g_kmm->activePackage = "p";
             g_kmm->activeCfg = cfgOf(c.cfg);
             g_kmm->gameControlsState["p"] = c.state;
@@ -216,7 +216,7 @@ TEST_F(KmmCapture, GamepadAttachAndDetach) {
     sidebar->setObjectName("sidebar");
     sidebar->setParent(&window);
     {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->mainWindow = &window;
         g_kmm->activePackage = "p";
         g_kmm->gameControlsState = {{"p", 0}, {"q", 0}};
@@ -277,7 +277,7 @@ TEST_F(KmmCapture, BackendSlotsAndProperties) {
     EXPECT_EQ(clipboardSignals, 1);
     kmmInstallOverlayCalls();
     {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->activePackage = "p";
         g_kmm->activeCfg = cfgOf(cfgText(pan("F1", "GamepadA")));
     }

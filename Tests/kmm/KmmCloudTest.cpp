@@ -73,7 +73,7 @@ protected:
         QCoreApplication::processEvents();
     }
     bool fetched() {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         auto& list = g_kmm->fetchedPackages;
         return std::find(list.begin(), list.end(), kPkg) != list.end();
     }
@@ -342,7 +342,10 @@ TEST_F(KmmCloud, AMergeForAPackageNoLongerInFrontIsSavedButNotApplied) {
     EXPECT_EQ(kmmCopyActiveCfg().package, "com.other");
 
     // Without the engine copy's folder the merge logs its line and goes on.
-    g_kmm->activePackage.clear();
+    {
+        XplLock lock(g_kmm->lock);
+        g_kmm->activePackage.clear();
+    }
     kmmOnActivityDisplayed(kPkg);
     fs::remove_all(kmmCfgDir());
     fs::create_directories(kmmCfgDir().parent_path());

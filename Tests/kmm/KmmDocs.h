@@ -47,7 +47,7 @@ protected:
         std::filesystem::create_directories(kmmCfgDir() / "UserFiles");
         kmmtest::reset();
         kmmtest::record().installedUserApps = {kPkg, "com.other"};
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->activePackage.clear();
         g_kmm->activeCfg = KmmCfg();
         g_kmm->fetchedPackages.clear();

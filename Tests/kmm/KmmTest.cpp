@@ -36,7 +36,7 @@ TEST_F(KmmFiles, ForegroundSwitchAppliesTheSelectedSchemeOfTheUserCopy) {
 
     EXPECT_EQ(kmmOnActivityDisplayed(kPkg), 0);
 
-    std::lock_guard lock(g_kmm->lock);
+    XplLock lock(g_kmm->lock);
     const KmmCfg& active = g_kmm->activeCfg;
     EXPECT_EQ(active.package, kPkg);
     ASSERT_EQ(active.selectedIndex, 1);
@@ -191,7 +191,10 @@ TEST_F(KmmFiles, SavingStampsAndNeverPutsTheUsersSchemesInTheEngineCopy) {
     EXPECT_FALSE(fs::exists(kmmCfgDir()));
 
     // An activation whose save failed is an activation: -1 would say the package is not in front.
-    g_kmm->activePackage = kPkg;
+    {
+        XplLock lock(g_kmm->lock);
+        g_kmm->activePackage = kPkg;
+    }
     EXPECT_EQ(kmmSetActiveCfg(cfg, true), 0);
     EXPECT_EQ(kmmCopyActiveCfg().schemes.at(0).name, "Mine");
 
@@ -325,7 +328,10 @@ TEST_F(KmmFiles, EffectUpgradeAndDisabledDetection) {
     EXPECT_TRUE(rec().images.back().images.empty());
 
     kmmOnUpgradeEffect("com.other");  // another package: a foreground switch
-    EXPECT_EQ(g_kmm->activePackage, "com.other");
+    {
+        XplLock lock(g_kmm->lock);
+        EXPECT_EQ(g_kmm->activePackage, "com.other");
+    }
 }
 
 // --- a save killed half way

@@ -16,6 +16,7 @@
 #include "DiskTools.h"
 #include "LockHolder.h"
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -179,11 +180,11 @@ TEST_F(PlrDisk, DecliningTheConversionAnswersMinusOne) {
 TEST_F(PlrDisk, AStopBeforeTheQuestionAnswersMinusOneWithoutAsking) {
     configure({"Rvc64"}, "Rvc64");
     writeInstance("Rvc64");
-    g_plr->state = Stopping;
+    plrtest::setState(Stopping);
     plrGuiAnswer(-1);
     std::future<int> result = convertOnCoreThread();
     bool answered = result.wait_for(5s) == std::future_status::ready;
-    g_plr->state = Initializing;
+    plrtest::setState(Initializing);
     if (!answered) dialog(1).closeClickedAction();
     ASSERT_TRUE(answered) << "the conversion question waited for the user";
     EXPECT_EQ(result.get(), -1);

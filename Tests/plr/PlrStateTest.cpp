@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "IpcTestSupport.h"
+#include "PlrGuardedState.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "mns/Mns.h"
@@ -46,12 +47,12 @@ class PlrStateTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(xplInit(nullptr, dir.file("plr.log"), false), 0);
-        g_plr->state = Initializing;
+        plrtest::setState(Initializing);
         g_plr->instanceName = "Pie64";
         g_plr->bridgeClient = nullptr;
         g_plr->isWarmup = false;
         g_plr->instanceSelected = false;
-        g_plr->stateReason.clear();
+        plrtest::setStateReason("");
         std::lock_guard lock(macroMutex);
         macroEntries.clear();
     }
@@ -67,7 +68,7 @@ protected:
 TEST_F(PlrStateTest, TransitionsTagTheLogAndReportToTheBridgeInOrder) {
     tvxtest::RecordingClient bridge;
     g_plr->bridgeClient = &bridge;
-    g_plr->stateReason = "Unexpected shutdown";
+    plrtest::setStateReason("Unexpected shutdown");
 
     plrSetState(StartingKernel);
     XLOGI(XLOG_MODULE_PLR, "after kernel");
@@ -106,7 +107,7 @@ TEST_F(PlrStateTest, StoppingWritesTheMacroLogEntryOnlyForASelectedNonWarmupInst
     } cases[] = {{true, true, false}, {false, false, false}, {false, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "warmup " << c.warmup << " selected " << c.selected);
-        g_plr->state = Ready;
+        plrtest::setState(Ready);
         g_plr->isWarmup = c.warmup;
         g_plr->instanceSelected = c.selected;
         plrSetState(Stopping);

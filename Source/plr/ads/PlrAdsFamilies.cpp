@@ -68,13 +68,13 @@ PlrAdsGlobal& plrAdsGlobal() {
 
 std::string plrAdsInstanceName() {
     PlrAdsGlobal& g = plrAdsGlobal();
-    std::lock_guard lock(g.mutex);
+    XplLock lock(g.mutex);
     return g.instanceName;
 }
 
 std::filesystem::path plrAdsFolder() {
     PlrAdsGlobal& g = plrAdsGlobal();
-    std::lock_guard lock(g.mutex);
+    XplLock lock(g.mutex);
     return g.adsFolder;
 }
 
@@ -83,7 +83,7 @@ void plrAdsInit(const std::string& instanceName) {
     const fs::path folder = utlDataDir() / "Engine" / instanceName / "Flyers";
     {
         PlrAdsGlobal& g = plrAdsGlobal();
-        std::lock_guard lock(g.mutex);
+        XplLock lock(g.mutex);
         g.instanceName = instanceName;
         g.adsFolder = folder;
     }
@@ -169,24 +169,24 @@ IPlrAdServer::IPlrAdServer(const boost::json::value& entry)
       crossButtonDelay(plrAdsInt32Of(entry, "cross_button_delay", -1)) {}
 
 std::vector<std::shared_ptr<IPlrCreative>> IPlrAdServer::getCreatives() {
-    std::lock_guard lock(creativesMutex_);
+    XplLock lock(creativesMutex_);
     return creatives_;
 }
 
 size_t IPlrAdServer::creativeCount() const {
-    std::lock_guard lock(creativesMutex_);
+    XplLock lock(creativesMutex_);
     return creatives_.size();
 }
 
 std::shared_ptr<IPlrCreative> IPlrAdServer::creativeAt(size_t index) const {
-    std::lock_guard lock(creativesMutex_);
+    XplLock lock(creativesMutex_);
     return index < creatives_.size() ? creatives_[index] : nullptr;
 }
 
 void IPlrAdServer::appendCreatives(std::vector<std::shared_ptr<IPlrCreative>> fresh) {
     std::vector<std::shared_ptr<IPlrCreative>> added;
     {
-        std::lock_guard lock(creativesMutex_);
+        XplLock lock(creativesMutex_);
         for (std::shared_ptr<IPlrCreative>& c : fresh) {
             if (!c) continue;
             bool listed = false;

@@ -46,7 +46,7 @@ std::string sha256Hex(const std::string& text) {
 // The app's title from the boot-time data's title map, else its package.
 std::string gameTitle(const std::string& package) {
     if (!g_plr) return package;
-    std::lock_guard lock(g_plr->appNameCacheMutex);
+    XplLock lock(g_plr->appNameCacheMutex);
     auto it = g_plr->appNameCache.find(package);
     return it != g_plr->appNameCache.end() ? it->second : package;
 }
@@ -111,14 +111,14 @@ BannerAdCreative::BannerAdCreative(const boost::json::value& entry)
 }
 
 size_t BannerAdCreative::pageCount() const {
-    std::lock_guard lock(pagesMutex_);
+    XplLock lock(pagesMutex_);
     return pages_.size();
 }
 
 BannerAdPage BannerAdCreative::nextPage(const std::string& package) {
     BannerAdPage page;
     {
-        std::lock_guard lock(pagesMutex_);
+        XplLock lock(pagesMutex_);
         if (pages_.empty()) return page;
         page = pages_.front();
         pages_.pop_front();
@@ -340,19 +340,19 @@ void BannerAds::onIapCompleted() {
 void plrBannerAdsAppend(const boost::json::value& showOnPackages, const boost::json::value& serverConfig) {
     auto ads = std::make_shared<BannerAds>(showOnPackages, serverConfig);
     if (!g_plr) return;
-    std::lock_guard lock(g_plr->bannerAdsMutex);
+    XplLock lock(g_plr->bannerAdsMutex);
     g_plr->bannerAdsList.push_back(std::move(ads));
 }
 
 std::vector<std::shared_ptr<IPlrAds>> plrBannerAdsList() {
     if (!g_plr) return {};
-    std::lock_guard lock(g_plr->bannerAdsMutex);
+    XplLock lock(g_plr->bannerAdsMutex);
     return g_plr->bannerAdsList;
 }
 
 std::shared_ptr<BannerAds> plrBannerAdsCurrent() {
     if (!g_plr) return nullptr;
-    std::lock_guard lock(g_plr->bannerAdsMutex);
+    XplLock lock(g_plr->bannerAdsMutex);
     const int32_t at = g_plr->currentBannerAdsIndex;
     if (at < 0 || size_t(at) >= g_plr->bannerAdsList.size()) return nullptr;
     return std::dynamic_pointer_cast<BannerAds>(g_plr->bannerAdsList[at]);
@@ -370,7 +370,7 @@ void plrBannerAdsSelect(const std::string& package) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i] || !list[i]->showAd(package, g_plr ? g_plr->mainWindow : nullptr, QRect())) continue;
         {
-            std::lock_guard lock(g_plr->bannerAdsMutex);
+            XplLock lock(g_plr->bannerAdsMutex);
             g_plr->currentBannerAdsIndex = int32_t(i);
         }
         if (PlrAdsBackend* ads = adsBackend()) ads->setCurrentBannerAdVisibile(true);

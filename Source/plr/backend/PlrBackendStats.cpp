@@ -67,7 +67,7 @@ void PlrBackend::checkAndroidProgrammaticAds(int, int bootIncreaseTimeMSecs, boo
     const int64_t installAge = installed.isValid() ? installed.daysTo(today) : 0;
     std::map<int32_t, int32_t> table;
     {
-        std::lock_guard<std::mutex> lock(g_plr->programmaticAdRangesMutex);
+        XplLock lock(g_plr->programmaticAdRangesMutex);
         table = g_plr->programmaticAdRanges;
     }
     auto entry = table.upper_bound(static_cast<int32_t>(std::clamp<int64_t>(installAge, INT32_MIN, INT32_MAX)));

@@ -298,7 +298,7 @@ void PlrBannerAdUi::updateGameInfo(const std::string& package) {
     if (!adInitialized) return;
     std::string title = package;
     if (g_plr) {
-        std::lock_guard lock(g_plr->appNameCacheMutex);
+        XplLock lock(g_plr->appNameCacheMutex);
         auto it = g_plr->appNameCache.find(package);
         if (it != g_plr->appNameCache.end()) title = it->second;
     }

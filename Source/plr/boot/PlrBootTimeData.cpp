@@ -191,7 +191,7 @@ void applySocialHub(const boost::json::value& reply) {
         asObject(element);
         std::string host = xjsonGetString(element, "host", "");
         std::string agent = xjsonGetString(element, "user-agent", "");
-        std::lock_guard lock(g_plr->userAgentRulesMutex);
+        XplLock lock(g_plr->userAgentRulesMutex);
         // The browser takes the first entry that matches: a host keeps its place in the reply's order.
         auto& rules = g_plr->userAgentRules;
         auto known = std::find_if(rules.begin(), rules.end(), [&](const auto& rule) { return rule.first == host; });
@@ -214,7 +214,7 @@ void applyAndroidInterstitialAds(const boost::json::value& reply) {
             continue;
         }
         const int days = int32Of(pair[0].get_int64()), limit = int32Of(pair[1].get_int64());
-        std::lock_guard lock(g_plr->programmaticAdRangesMutex);
+        XplLock lock(g_plr->programmaticAdRangesMutex);
         g_plr->programmaticAdRanges[days] = limit;
     }
     const int loadTimeout = int32Member(*section, "ad_load_timeout_msecs", 15000);
@@ -380,7 +380,7 @@ void plrHandleAppPackageCustomInfo(int error, const QByteArray& body) {
             const boost::json::value* title = info.if_contains("title");
             if (!title) continue;
             if (!title->is_string()) throw std::invalid_argument("not a string");
-            std::lock_guard lock(g_plr->appNameCacheMutex);
+            XplLock lock(g_plr->appNameCacheMutex);
             g_plr->appNameCache[std::string(package)] = std::string(title->get_string());
         }
     });

@@ -252,7 +252,7 @@ void plrChatUpdateGameInfo(const std::string& package) {
     if (!apps || apps->getApp(package, info) != 0) return;
     std::string title = package;
     if (g_plr) {
-        std::lock_guard<std::mutex> lock(g_plr->appNameCacheMutex);
+        XplLock lock(g_plr->appNameCacheMutex);
         auto it = g_plr->appNameCache.find(package);
         if (it != g_plr->appNameCache.end()) title = it->second;
     }

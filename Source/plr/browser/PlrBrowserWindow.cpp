@@ -37,7 +37,7 @@ std::string plrUserAgentForHost(const std::string& host, const PlrUserAgentRules
 
 void plrSetUserAgentRules(PlrUserAgentRules rules) {
     if (!g_plr) return;
-    std::lock_guard<std::mutex> lock(g_plr->userAgentRulesMutex);
+    XplLock lock(g_plr->userAgentRulesMutex);
     g_plr->userAgentRules = std::move(rules);
 }
 
@@ -45,7 +45,7 @@ std::string plrBrowserAgentForHost(const std::string& host) {
     if (!g_plr) return {};
     const std::string fallback =
         g_plr->plrBackend ? g_plr->plrBackend->property("pBrowserUserAgent").toString().toStdString() : "";
-    std::lock_guard<std::mutex> lock(g_plr->userAgentRulesMutex);
+    XplLock lock(g_plr->userAgentRulesMutex);
     return plrUserAgentForHost(host, g_plr->userAgentRules, fallback);
 }
 

@@ -116,7 +116,7 @@ void plrLaunchAppClbk(const char* package, const char* source) {
         return;
     }
     {
-        std::lock_guard lock(g_plr->cmdLaunchPackagesMutex);
+        XplLock lock(g_plr->cmdLaunchPackagesMutex);
         g_plr->cmdLaunchPackages.try_emplace(name, source, true);  // the first request's source stays
     }
     if (!plrIsAppLaunchAllowedHcall(name, false)) {

@@ -43,7 +43,7 @@ void launchAppLocally() {
     if (!plrGetLaunchActivity(package, activity)) return;
     g_plr->cmdLinePackage = package;
     {
-        std::lock_guard lock(g_plr->cmdLaunchPackagesMutex);
+        XplLock lock(g_plr->cmdLaunchPackagesMutex);
         g_plr->cmdLaunchPackages.try_emplace(package, opt("source"), false);
     }
     if (!plrIsAppLaunchAllowedHcall(package, false)) return;

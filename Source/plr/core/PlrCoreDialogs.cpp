@@ -185,7 +185,7 @@ int g_loopDialogSerial = 0;
 
 void plrSetCoreSvcFailureReason(const char* reason) {
     // Every state change reports the reason to the bridge, from any thread.
-    std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+    XplLock lock(g_plr->stateMutex);
     g_plr->stateReason = reason;
 }
 
@@ -224,7 +224,7 @@ void plrShowVmLoopErrorDialog(int code) {
     }
     bool ready;
     {
-        std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         ready = plrGetState() == Ready;
     }
     auto resume = [] {

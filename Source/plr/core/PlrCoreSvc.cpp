@@ -205,7 +205,7 @@ void runCoreSvc(std::unique_ptr<VmmgrHypervisor>& hypervisor) {
 
     VmmgrMachine* running = nullptr;
     {
-        std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         if (plrGetState() == Stopping) {
             XLOGI(kLogModule, "Not starting VM because we are shutting down");
             return;

@@ -60,7 +60,7 @@ void stopStep(PlrState previous) {
 
     std::vector<std::string> stoppingTogether;
     {
-        std::lock_guard<std::mutex> lock(g_plr->shutdownListMutex);
+        XplLock lock(g_plr->shutdownListMutex);
         stoppingTogether = g_plr->shutdownList;
     }
     csmBroadcastState(kStoppingPeerState, stoppingTogether);
@@ -117,7 +117,7 @@ void plrStopPlayer(bool onlyIfHidden, const std::string& reason, bool discardPen
 
     PlrState previous;
     {
-        std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         previous = plrGetState();
         if (previous == Stopping) return;
         XLOGFI(kLogModule, "{}: reason {}, Player state: {} -> Player state: {}", "plrStopPlayer", reason,

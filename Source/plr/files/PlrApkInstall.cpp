@@ -157,7 +157,7 @@ void plrInstallApk(const std::string& apkPath, bool initedFromBridge, const std:
     }
     sendInstallStats("apk_install_start", source, apkPath, attemptId, "success", "0", "");
     {
-        std::lock_guard lock(g_plr->apkInstallRequestsMutex);
+        XplLock lock(g_plr->apkInstallRequestsMutex);
         g_plr->apkInstallRequests[entry] = {apkPath, initedFromBridge};
     }
     plrAwaitGuestAnswer(PlrGuestWait::Install, entry, plrFileNameComponent(apkPath));

@@ -35,7 +35,7 @@ std::string u8(const QString& text) { return text.toStdString(); }
 
 LumioCommunication* service() { return g_plr ? g_plr->lumioCommunication : nullptr; }
 
-std::string foregroundPackage() { return g_plr ? g_plr->foregroundPackage : std::string(); }
+std::string foregroundPackage() { return plrForegroundPackage(); }
 
 bool accountOrGuest() { return confGetBool("tvx.lumio_signin_completed") || confGetBool("tvx.guest_login_completed"); }
 

@@ -44,7 +44,7 @@ void plrOnIAPCompletedHcall(const std::string& source, const std::string& data) 
             confCommit();
             plrAdsOnIapCompleted(g_plr->adsBackend.get());
         }
-        std::string package = g_plr->foregroundPackage;
+        std::string package = plrForegroundPackage();
         json::object extra;
         std::string orderId;
         double amount = 0.0;
@@ -99,7 +99,7 @@ void plrOnGetAvailableLumioAccountsHcall(int flag, const std::string& accountsLi
     // guest's reader, and the messaging device may need this mutex meanwhile.
     std::vector<std::string> removals;
     {
-        std::lock_guard lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         try {
             json::value doc = json::parse(accountsListJson);
             const json::object& root = doc.as_object();

@@ -190,7 +190,7 @@ void scheduleTrim(const std::string& package, int seconds) {
     xtimerAdd(xtimeSecToUs(seconds), [package] {
         bool same;
         {
-            std::lock_guard lock(g_plr->stateMutex);
+            XplLock lock(g_plr->stateMutex);
             same = g_plr->foregroundPackage == package;
         }
         if (!same) return;
@@ -285,7 +285,7 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
     bool runCommandLine = false;
     bool stopForWarmup = false;
     {
-        std::unique_lock lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         XLOGFI(kLogModule, "{}: package: {} activity: {} callingPackage: {}", "plrOnActivityDisplayedHcall", package,
                activity, callingPackage);
         if (package == g_plr->foregroundPackage || package == confGetInstanceString("ads_app_package")) return;
@@ -332,7 +332,7 @@ void plrOnActivityDisplayedHcall(const std::string& package, const std::string& 
 
     LaunchSource source;
     {
-        std::lock_guard lock(g_plr->cmdLaunchPackagesMutex);
+        XplLock lock(g_plr->cmdLaunchPackagesMutex);
         auto it = g_plr->cmdLaunchPackages.find(package);
         if (it != g_plr->cmdLaunchPackages.end()) {
             source.source = it->second.first;

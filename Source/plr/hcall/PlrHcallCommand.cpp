@@ -74,7 +74,7 @@ void plrOnCommonCommandHcall(int code, const std::string& name, const std::strin
 void plrOpenUrlInDefaultBrowser(const std::string& url) {
     try {
         std::string browser = utlGetDefaultBrowserPathIfChromeOrEdge();
-        if (!browser.empty() && g_plr->foregroundPackage == kBillingApp) {
+        if (!browser.empty() && plrForegroundPackage() == kBillingApp) {
             QUrl parsed(QString::fromStdString(url), QUrl::TolerantMode);
             if (!plrIsWebUrl(parsed)) {
                 XLOGFE(kLogModule, "{}: refused to open a link of scheme \"{}\"", __func__,

@@ -106,7 +106,7 @@ void plrSetClipboardTextHcall(const std::string& text) {
 
 void plrSetAppConfigDbParamsHcall(const std::string& package, bool macrosDisabled, bool showFeedbackPopup,
                                   const std::string& mouseCursorStyle, bool nativeGamepad) {
-    std::lock_guard lock(g_plr->stateMutex);
+    XplLock lock(g_plr->stateMutex);
     g_plr->appGamepadSupport = nativeGamepad;
     if (confGetI32("tvx.enable_native_gamepad") == 2)
         ImapSetGamepadMode(nativeGamepad && g_plr->gamepadCount > 0 ? 1 : 0);

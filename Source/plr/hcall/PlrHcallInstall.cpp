@@ -164,7 +164,7 @@ void plrOnInstallApkCompletedHcall(int status, const std::string& apkFileName, c
     std::string path = apkFileName;
     bool fromBridge = false;
     {
-        std::lock_guard lock(g_plr->apkInstallRequestsMutex);
+        XplLock lock(g_plr->apkInstallRequestsMutex);
         auto it = g_plr->apkInstallRequests.find(fileName);
         if (it != g_plr->apkInstallRequests.end()) {
             path = it->second.first;

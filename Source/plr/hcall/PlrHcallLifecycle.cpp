@@ -73,7 +73,7 @@ int plrGetPropsHcall(uint8_t* props, int len, uint8_t* count) {
     std::memcpy(count, &length, sizeof length);
     if (err != 0) return err;
     {
-        std::lock_guard lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         if (g_plr->state != Stopping) {
             XLOGI(kLogModule, "Player state: starting android");
             plrSetState(StartingAndroid);

@@ -29,12 +29,7 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_PLR;
 }  // namespace
 
-std::string lumioForegroundPackage() {
-    if (!g_plr) return {};
-    // The guest-call worker changes it under the state mutex.
-    std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
-    return g_plr->foregroundPackage;
-}
+std::string lumioForegroundPackage() { return plrForegroundPackage(); }
 
 void lumioInvokeQml(const char* child, const char* function, std::vector<QVariant> args) {
     plrPostToGui([child, function, args = std::move(args)] {

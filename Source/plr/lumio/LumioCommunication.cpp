@@ -70,7 +70,7 @@ LumioCommunication::LumioCommunication(QObject* parent, const std::string& clien
     connect(serverLifetime_, &QTimer::timeout, this, [this] {
         XLOGI(kLogModule, "%s: no login within the time, the login server stops", "LumioCommunication");
         {
-            std::lock_guard lock(loginMutex_);
+            XplLock lock(loginMutex_);
             loginNonce_.clear();
         }
         closeServer();
@@ -111,7 +111,7 @@ void LumioCommunication::refreshExpiredToken(const std::string& accountType, Lum
                                              LumioDoneCallback onFailure) {
     const std::string key = LumioTokenStore::refreshEntry(accountType);
     {
-        std::lock_guard lock(refreshMutex_);
+        XplLock lock(refreshMutex_);
         auto& running = refreshes_[key];
         if (running) {
             running->waiters.emplace_back(std::move(onRefreshed), std::move(onFailure));
@@ -156,7 +156,7 @@ void LumioCommunication::refreshExpiredToken(const std::string& accountType, Lum
 void LumioCommunication::finishRefresh(const std::string& key, bool refreshed) {
     std::vector<std::pair<LumioDoneCallback, LumioDoneCallback>> waiters;
     {
-        std::lock_guard lock(refreshMutex_);
+        XplLock lock(refreshMutex_);
         auto it = refreshes_.find(key);
         if (it == refreshes_.end()) return;
         waiters = std::move(it->second->waiters);

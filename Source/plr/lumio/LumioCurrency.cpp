@@ -174,7 +174,7 @@ LumioBackend::~LumioBackend() {
 }
 
 std::vector<PebcoinClaimRequest> LumioBackend::pendingPebcoinClaims() const {
-    std::lock_guard lock(claimsMutex_);
+    XplLock lock(claimsMutex_);
     return pendingClaims_;
 }
 

@@ -129,7 +129,7 @@ void LumioCommunication::performLogin(const std::string& accountType, LumioLogin
     }
     const std::string nonce = newNonce();
     {
-        std::lock_guard lock(loginMutex_);
+        XplLock lock(loginMutex_);
         loginNonce_ = nonce;
         loginCallback_ = std::move(loginCallback);
     }
@@ -245,7 +245,7 @@ void LumioCommunication::handleRequest(QTcpSocket* socket, const QByteArray& req
         const QByteArray origin = headerValue(headers, "origin");
         std::string expected;
         {
-            std::lock_guard lock(loginMutex_);
+            XplLock lock(loginMutex_);
             expected = loginNonce_;
         }
         // Only the page of the login this player opened may post, and only once: a page of another
@@ -265,7 +265,7 @@ void LumioCommunication::handleRequest(QTcpSocket* socket, const QByteArray& req
                 const std::string code = xjsonGetString(v, "code");
                 LumioLoginCallback callback;
                 {
-                    std::lock_guard lock(loginMutex_);
+                    XplLock lock(loginMutex_);
                     if (!sameSecret(nonce, loginNonce_)) throw std::runtime_error("the login was already answered");
                     loginNonce_.clear();
                     callback = loginCallback_;

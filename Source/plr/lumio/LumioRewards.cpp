@@ -69,7 +69,7 @@ void LumioBackend::checkAndClaimPebcoinReward(const QString& offerType, double t
     }
     if (!confGetInstanceBool("pebcoin_signin_completed") && claim.offerType != kLoginOffer) {
         {
-            std::lock_guard lock(claimsMutex_);
+            XplLock lock(claimsMutex_);
             pendingClaims_.push_back(claim);
         }
         checkPebcoinGuestReward(offerType, transactionAmount, appPkg, iapSource, orderId, extraData);
@@ -219,7 +219,7 @@ void LumioBackend::completeReward(bool guest, const PebcoinClaimRequest& claim,
                              outcome, QString::number(copy->pPebcoinWon()));
             // Only purchases the cloud confirmed leave the list; the others go with the next claim.
             if (success && !sentOrderIds.empty()) {
-                std::lock_guard lock(claimsMutex_);
+                XplLock lock(claimsMutex_);
                 std::erase_if(pendingClaims_, [&](const PebcoinClaimRequest& p) {
                     return std::find(sentOrderIds.begin(), sentOrderIds.end(), p.orderId) != sentOrderIds.end();
                 });

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 // Guarded by the boot-promotion mutex.
 fs::path g_dir;
 
-PlrBootPromotionState* state() { return g_plr->bootPromotionState; }
+PlrBootPromotionState* state() XPL_REQUIRES(g_plr->bootPromotionMutex) { return g_plr->bootPromotionState; }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 std::string utf8(const fs::path& p) { return p.string(); }
@@ -93,7 +93,7 @@ void switchTo(PlrBootPromotionState* st, const std::shared_ptr<PlrBootPromotionB
 
 void onImage(const std::shared_ptr<PlrBootPromotionBundle>& bundle, PlrBootPromotionImage* image,
              const std::string& name, int networkError, const QByteArray& body) {
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     PlrBootPromotionState* st = state();
     if (!st) return;
     bool ok = networkError == 0;
@@ -124,12 +124,12 @@ void clearFolder(PlrBootPromotionState* st) {
 }  // namespace
 
 void plrSetPromotionsDir(const std::filesystem::path& dir) {
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     g_dir = dir;
 }
 
 std::filesystem::path plrPromotionsDir() {
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     return g_dir;
 }
 
@@ -154,7 +154,7 @@ std::string plrBootPromotionImageFileName(const PlrBootPromotionImage& image) {
 }
 
 void plrSavePromotionBundleToFile(std::shared_ptr<PlrBootPromotionBundle> bundle) {
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     PlrBootPromotionState* st = state();
     if (!st || !bundle) return;
     QJsonArray images;
@@ -209,7 +209,7 @@ std::shared_ptr<PlrBootPromotionBundle> plrLoadPromotionBundleFromFile() {
         return bundle;
     const QDateTime now = plrBootPromotionsNow();
     bool leftOut = false;
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     PlrBootPromotionState* st = state();
     if (!st) return bundle;
     for (auto it = dates.begin(); it != dates.end(); ++it) {
@@ -239,14 +239,14 @@ void plrPromotionsDownloadImagesAndSwitchBundle(std::shared_ptr<PlrBootPromotion
     if (!usable) {
         // The folder goes first: once the screen is cleared nothing of the bundle is left.
         {
-            std::lock_guard lock(g_plr->bootPromotionMutex);
+            XplLock lock(g_plr->bootPromotionMutex);
             if (PlrBootPromotionState* st = state()) clearFolder(st);
         }
         plrClearBootPromotion();
         return;
     }
     // Held through the requests: every download is counted before a handler compares the counts.
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     PlrBootPromotionState* st = state();
     if (!st) return;
     int started = 0;
@@ -270,7 +270,7 @@ void plrPromotionsDownloadImagesAndSwitchBundle(std::shared_ptr<PlrBootPromotion
 void plrOnBootPromotionAppBanner(const std::string& package, const std::string& appName, const std::string& category,
                                  const std::string& developer, int networkError, const QByteArray& body) {
     const std::string name = "BootPromoApp_" + package;
-    std::unique_lock lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     PlrBootPromotionState* st = state();
     if (!st) return;
     const fs::path path = g_dir / name;

@@ -30,7 +30,7 @@ using plrpromo::Need;
 std::mutex g_clockMutex;
 std::function<QDateTime()> g_clock;
 
-PlrBootPromotionState* state() { return g_plr->bootPromotionState; }
+PlrBootPromotionState* state() XPL_REQUIRES(g_plr->bootPromotionMutex) { return g_plr->bootPromotionState; }
 
 // The package the player was started to install or launch, or "".
 std::string launchPackage() {
@@ -47,7 +47,7 @@ std::string launchPackage() {
 void loadCachedThenAsk(const std::string& package) {
     if (package.empty()) {
         if (std::shared_ptr<PlrBootPromotionBundle> cached = plrLoadPromotionBundleFromFile()) {
-            std::unique_lock lock(g_plr->bootPromotionMutex);
+            XplLock lock(g_plr->bootPromotionMutex);
             PlrBootPromotionState* st = state();
             if (!st) return;
             st->bundle = cached;
@@ -115,7 +115,7 @@ void onPromotionsReply(const std::string& package, int networkError, const QByte
     std::string id;
     if (!replyBundleId(root, &id)) return;
     {
-        std::lock_guard lock(g_plr->bootPromotionMutex);
+        XplLock lock(g_plr->bootPromotionMutex);
         PlrBootPromotionState* st = state();
         if (!st) return;
         if (st->bundle && st->bundle->id == id) {
@@ -173,7 +173,7 @@ QDateTime plrBootPromotionsNow() {
 void plrBootPromotionsInit(const std::string& instanceName) {
     if (!g_plr) return;
     {
-        std::lock_guard lock(g_plr->bootPromotionMutex);
+        XplLock lock(g_plr->bootPromotionMutex);
         delete g_plr->bootPromotionState;
         g_plr->bootPromotionState = new PlrBootPromotionState;
     }
@@ -188,7 +188,7 @@ void plrBootPromotionsInit(const std::string& instanceName) {
 void plrBootPromotionsFree() {
     std::unique_ptr<PlrAction> waiting;
     {
-        std::lock_guard lock(g_plr->bootPromotionMutex);
+        XplLock lock(g_plr->bootPromotionMutex);
         PlrBootPromotionState* st = state();
         if (!st) return;
         if (st->performAfterBoot) waiting = std::move(st->currentAction);
@@ -249,7 +249,7 @@ std::shared_ptr<PlrBootPromotionBundle> plrGetPromotionBundleFromJsonObj(const Q
 int plrGetNextBootPromotion(std::string* imagePath, std::string* buttonText, std::string* buttonClickMessage,
                             int* displayTimeMs) {
     if (!g_plr) return -1;
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     PlrBootPromotionState* st = state();
     if (!st || !st->bundle || st->bundle->images.empty() || st->buttonClicked) return -1;
     const auto& images = st->bundle->images;
@@ -267,7 +267,7 @@ int plrGetNextBootPromotion(std::string* imagePath, std::string* buttonText, std
 
 void plrBootPromotionMarkShown(const std::string& imagePath) {
     if (!g_plr) return;
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     PlrBootPromotionState* st = state();
     if (!st) return;
     const std::string name = std::filesystem::path(imagePath).filename().string();
@@ -279,7 +279,7 @@ void plrBootPromotionButtonClicked() {
     XPL_ASSERT_GUI_THREAD();
     std::unique_ptr<PlrAction> now;
     {
-        std::lock_guard lock(g_plr->bootPromotionMutex);
+        XplLock lock(g_plr->bootPromotionMutex);
         PlrBootPromotionState* st = state();
         if (!st) return;
         st->buttonClicked = true;
@@ -303,7 +303,7 @@ void plrBootPromotionButtonClicked() {
 
 void plrPromotionsSendBootPromoImpressionStats() {
     if (!g_plr) return;
-    std::lock_guard lock(g_plr->bootPromotionMutex);
+    XplLock lock(g_plr->bootPromotionMutex);
     PlrBootPromotionState* st = state();
     if (!st) return;
     try {

@@ -125,23 +125,23 @@ void PlrScreenRecord::releaseFramesLocked() {
 }
 
 QString PlrScreenRecord::encoderName() const {
-    std::lock_guard<std::mutex> lock(encoderMutex_);
+    XplLock lock(encoderMutex_);
     return encoder_;
 }
 
 void PlrScreenRecord::setEncoderName(const QString& name) {
-    std::lock_guard<std::mutex> lock(encoderMutex_);
+    XplLock lock(encoderMutex_);
     encoder_ = name;
 }
 
 void PlrScreenRecord::setAppInfo(const std::string& package, const std::string& name) {
-    std::lock_guard<std::mutex> lock(appMutex_);
+    XplLock lock(appMutex_);
     appPackage_ = package;
     appName_ = name;
 }
 
 std::pair<std::string, std::string> PlrScreenRecord::getAppInfo() const {
-    std::lock_guard<std::mutex> lock(appMutex_);
+    XplLock lock(appMutex_);
     return {appPackage_, appName_};
 }
 

@@ -70,23 +70,23 @@ PlrGlobal::PlrGlobal() = default;
 PlrGlobal* g_plr = new (std::nothrow) PlrGlobal;
 
 PlrState plrGetState() {
-    std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+    XplLock lock(g_plr->stateMutex);
     return g_plr->state;
 }
 
 std::shared_ptr<InterstitialAds> plrGetInterstitialAds() {
-    std::lock_guard lock(g_plr->interstitialAdsMutex);
+    XplLock lock(g_plr->interstitialAdsMutex);
     return g_plr->interstitialAds;
 }
 
 std::shared_ptr<InterstitialAds> plrSetInterstitialAds(std::shared_ptr<InterstitialAds> ads) {
-    std::lock_guard lock(g_plr->interstitialAdsMutex);
+    XplLock lock(g_plr->interstitialAdsMutex);
     g_plr->interstitialAds.swap(ads);
     return ads;
 }
 
 void plrSetState(PlrState newState) {
-    std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+    XplLock lock(g_plr->stateMutex);
     if (newState == g_plr->state) return;
     g_plr->state = newState;
     // The waits for the guest, for the renderer and for Ready end at once on a stop.
@@ -137,12 +137,12 @@ void plrNotifyInstanceConfigurationChanged() {
 
 void plrUpdateListOnShutdown(const char* list) {
     std::vector<std::string> names = xstrSplit(list ? list : "", ",");
-    std::lock_guard<std::mutex> lock(g_plr->shutdownListMutex);
+    XplLock lock(g_plr->shutdownListMutex);
     g_plr->shutdownList = std::move(names);
 }
 
 bool plrIsInstanceInShutdownList(std::string name) {
-    std::lock_guard<std::mutex> lock(g_plr->shutdownListMutex);
+    XplLock lock(g_plr->shutdownListMutex);
     for (const std::string& entry : g_plr->shutdownList) {
         if (entry == name) return true;
     }
@@ -150,14 +150,14 @@ bool plrIsInstanceInShutdownList(std::string name) {
 }
 
 std::future<int> plrGuiAnswerReset() {
-    std::lock_guard<std::mutex> lock(g_plr->guiAnswerMutex);
+    XplLock lock(g_plr->guiAnswerMutex);
     g_plr->guiAnswer = std::promise<int>();
     g_plr->guiAnswered = false;
     return g_plr->guiAnswer.get_future();
 }
 
 bool plrGuiAnswer(int value) {
-    std::lock_guard<std::mutex> lock(g_plr->guiAnswerMutex);
+    XplLock lock(g_plr->guiAnswerMutex);
     if (g_plr->guiAnswered) {
         XLOGW(kLogModule, "%s: answer %d ignored, the question was already answered", __func__, value);
         return false;

@@ -40,11 +40,7 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 // latest stop belongs to a stream that is over.
 std::atomic<unsigned> g_streamGeneration{0};
 
-std::string foregroundPackage() {
-    if (!g_plr) return {};
-    std::lock_guard lock(g_plr->stateMutex);
-    return g_plr->foregroundPackage;
-}
+std::string foregroundPackage() { return plrForegroundPackage(); }
 
 // One statistics event of the stream, with the app, streamer and room of now.
 void sendStats(const std::string& event, const std::string& extraData) {

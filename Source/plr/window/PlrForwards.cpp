@@ -19,11 +19,7 @@ void plrSetAudioDevice(int deviceId, bool playback) {
 
 void plrSetCameraDevice(const QString& deviceName) { camSetDeviceId(deviceName.toUtf8().toStdString()); }
 
-std::string plrGetCurrentPackage() {
-    // The guest-call worker changes it under the state mutex.
-    std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
-    return g_plr->foregroundPackage;
-}
+std::string plrGetCurrentPackage() { return plrForegroundPackage(); }
 
 bool plrIsMouseButtonDown() {
     switch (g_plr->lastMouseEventOnMainWindow) {

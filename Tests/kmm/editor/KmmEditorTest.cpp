@@ -178,7 +178,7 @@ protected:
     }
 
     static void setActive(KmmCfg cfg) {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->activePackage = kPackage;
         g_kmm->activeCfg = std::move(cfg);
     }

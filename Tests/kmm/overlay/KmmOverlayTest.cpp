@@ -123,7 +123,10 @@ protected:
         g_stats.clear();
         kmmHooks().sendCrosshairStats = recordStats;
         g_kmm->keyMappingEnabled = true;
-        g_kmm->activePackage = "p";
+        {
+            XplLock lock(g_kmm->lock);
+            g_kmm->activePackage = "p";
+        }
         g_kmm->gameControlsState.clear();
         g_kmm->crosshairEnabled = false;
         g_kmm->crosshairTypeChanged = false;
@@ -146,7 +149,7 @@ protected:
     }
 
     static void rebuild(KmmCfg cfg) {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->activeCfg = std::move(cfg);
         kmmOverlayRebuild(g_kmm->activeCfg);
     }
@@ -499,7 +502,7 @@ TEST_F(KmmOverlay, CrosshairStatisticsReadThePackageUnderTheLock) {
     g_kmm->crosshairEnabled = true;
     std::atomic<bool> held{false};
     std::thread worker([&] {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         held = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         g_kmm->activePackage = "q";
@@ -521,7 +524,7 @@ std::vector<QString> popupRows(int n, int selected, const std::vector<int>& name
                   (named ? "s" + std::to_string(i) : "") + R"(","Key":"F)" + std::to_string(i + 1) + R"("})";
     }
     KmmCfg cfg = cfgOf(R"({"Type":"SmartScroll","X":50,"Y":50,"ShowOnOverlay":true,"Swipes":[)" + swipes + "]}");
-    std::lock_guard lock(g_kmm->lock);
+    XplLock lock(g_kmm->lock);
     g_kmm->activeCfg = cfg;
     kmmOverlayRebuild(g_kmm->activeCfg);
     std::vector<int> positions;
@@ -610,7 +613,7 @@ TEST_F(KmmOverlay, SchemeOrderAndList) {
 
 TEST_F(KmmOverlay, SensitivityOfABuiltInSchemeGoesToAUserCopy) {
     {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->activeCfg = cfgOfSchemes(schemeText(
             "Shooter", true, true, R"({"Type":"Pan","X":50,"Y":50,"Sensitivity":1.5,"SensitivityRatioY":2})"));
     }
@@ -656,7 +659,7 @@ TEST_F(KmmOverlay, UnchangedSensitivityChangesNothingForEveryStep) {
         for (int j = 0; j <= 200; ++j) {
             const double x = i * 0.05, y = j * 0.05;
             {
-                std::lock_guard lock(g_kmm->lock);
+                XplLock lock(g_kmm->lock);
                 g_kmm->activeCfg = sensitivityCfg(x, y);
             }
             kmmPopupStart();
@@ -685,7 +688,7 @@ TEST_F(KmmOverlay, GameControlsPopupOpenedAndClosedWritesNothing) {
     const fs::path user = kmmUserCfgPath("p");
     fs::remove(user);
     const auto setActive = [](double x, double y) {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->activeCfg = sensitivityCfg(x, y);
     };
     const auto openPopup = [] {
@@ -739,7 +742,7 @@ TEST_F(KmmOverlay, GameControlsPopupOpenedAndClosedWritesNothing) {
     QMetaObject::invokeMethod(popup, "fClose");
     flush();
     {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->activeCfg.selectScheme("Shooter");
     }
     popup = openPopup();
@@ -787,7 +790,7 @@ TEST_F(KmmOverlay, BackendWritesNotifyEveryTime) {
 // a scheme chosen, the overlay switch stored.
 TEST_F(KmmOverlay, GameControlsPopup) {
     {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->activeCfg = cfgOfSchemes(
             schemeText("Beta", false, false, R"({"Type":"Tap","X":10,"Y":10,"Key":"B","ShowOnOverlay":true})") + "," +
             schemeText("Alpha", true, true, R"({"Type":"Tap","X":10,"Y":10,"Key":"A","ShowOnOverlay":true})"));

@@ -177,7 +177,7 @@ protected:
         ads()->closeBannerAds();
         ads()->setCurrentBannerAdVisibile(false);
         {
-            std::lock_guard lock(g_plr->bannerAdsMutex);
+            XplLock lock(g_plr->bannerAdsMutex);
             g_plr->bannerAdsList.clear();
             g_plr->currentBannerAdsIndex = -1;
         }
@@ -277,7 +277,7 @@ TEST_F(BannerTest, APageUrlGivesItsQueryAsParamsBesideTheFixedMembers) {
 TEST_F(BannerTest, PagesRotateAndCarryTheAppsMembers) {
     apps_.apps["com.game"].category = "Racing & Co";
     {
-        std::lock_guard lock(g_plr->appNameCacheMutex);
+        XplLock lock(g_plr->appNameCacheMutex);
         g_plr->appNameCache["com.game"] = "Fast Cars";
     }
     auto ads = placement("[" + serverEntry({{"https://ads.test/A", 5}, {"https://ads.test/B", 7}}) + "]");
@@ -290,7 +290,7 @@ TEST_F(BannerTest, PagesRotateAndCarryTheAppsMembers) {
     EXPECT_EQ(text(page, "game"), "Fast%20Cars");
     EXPECT_EQ(text(page, "category"), "Racing & Co");
     EXPECT_TRUE(page.params.contains("ipv4") && page.params.contains("ipv6"));
-    std::lock_guard lock(g_plr->appNameCacheMutex);
+    XplLock lock(g_plr->appNameCacheMutex);
     g_plr->appNameCache.clear();
 }
 
@@ -527,7 +527,7 @@ protected:
     }
     std::shared_ptr<BannerAds> appended(const std::string& servers) {
         plrBannerAdsAppend(json(R"(["*"])"), json(servers));
-        std::lock_guard lock(g_plr->bannerAdsMutex);
+        XplLock lock(g_plr->bannerAdsMutex);
         return std::dynamic_pointer_cast<BannerAds>(g_plr->bannerAdsList.back());
     }
 };
@@ -536,7 +536,10 @@ TEST_F(BannerFlowXvfb, TheDisplayShowsThePageThenTheTimerChangesItWithPauseAndRe
     auto ads = appended("[" + serverEntry({{served("A"), 2}, {served("B"), 2}}) + "]");
     plrBannerAdsSelect("com.game");
     ASSERT_TRUE(tvxtest::pumpUntil([&] { return column()->count() == 1; }));
-    EXPECT_EQ(g_plr->currentBannerAdsIndex, 0);
+    {
+        XplLock lock(g_plr->bannerAdsMutex);
+        EXPECT_EQ(g_plr->currentBannerAdsIndex, 0);
+    }
     EXPECT_EQ(row(0)->webEngineViewUrl().toStdString(), served("A"));
     report(0);
     EXPECT_TRUE(row(0)->isAdVisible());
@@ -595,7 +598,7 @@ TEST_F(BannerFlowXvfb, ACloseWhileTheTimerWaitsAndANewDisplayKeepOneChain) {
     // A refresh time below a second waits one, it does not spin.
     ads()->closeBannerAds();
     {
-        std::lock_guard lock(g_plr->bannerAdsMutex);
+        XplLock lock(g_plr->bannerAdsMutex);
         g_plr->bannerAdsList.clear();
     }
     appended("[" + serverEntry({{served("A"), 0}, {served("B"), 0}}) + "]");
@@ -632,7 +635,7 @@ TEST_F(BannerFlowXvfb, APurchaseClosesAnAgedServersBannerAndTellsTheGuest) {
         ads()->androidAdsMinIapAgeDays = minAge;
         ads()->splitAdsMinIapAgeDays = 0;
         {
-            std::lock_guard lock(g_plr->bannerAdsMutex);
+            XplLock lock(g_plr->bannerAdsMutex);
             g_plr->bannerAdsList.clear();
         }
         confSetI64("tvx.iap_date", 0);

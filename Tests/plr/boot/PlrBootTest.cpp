@@ -177,15 +177,15 @@ protected:
         g_plr->adsBackend->splitAdsPermitted = false;
         g_plr->adsBackend->splitAdsMinIapAgeDays = 60;
         {
-            std::lock_guard lock(g_plr->programmaticAdRangesMutex);
+            XplLock lock(g_plr->programmaticAdRangesMutex);
             g_plr->programmaticAdRanges.clear();
         }
         {
-            std::lock_guard lock(g_plr->userAgentRulesMutex);
+            XplLock lock(g_plr->userAgentRulesMutex);
             g_plr->userAgentRules.clear();
         }
         {
-            std::lock_guard lock(g_plr->appNameCacheMutex);
+            XplLock lock(g_plr->appNameCacheMutex);
             g_plr->appNameCache.clear();
         }
         confSetBool("tvx.enable_programmatic_ads", false);
@@ -207,7 +207,7 @@ protected:
         return tvxtest::pumpUntil([&] { return logged(part); }, std::chrono::seconds(10));
     }
     std::map<int32_t, int32_t> frequencies() {
-        std::lock_guard lock(g_plr->programmaticAdRangesMutex);
+        XplLock lock(g_plr->programmaticAdRangesMutex);
         return g_plr->programmaticAdRanges;
     }
     QString backendText(const char* property) { return g_plr->plrBackend->property(property).toString(); }
@@ -338,7 +338,7 @@ TEST_F(BootTest, EverySectionOfAFullReplyReachesItsConsumer) {
     tvxtest::pumpUntil([&] { return backendText("pBrowserUserAgent") == "UA-default"; });
     EXPECT_THAT(backendText("pBrowserHomeUrl").toStdString(), testing::StartsWith("https://hub.test/home?"));
     EXPECT_THAT(backendText("pBrowserWelcomeUrl").toStdString(), testing::StartsWith("https://hub.test/welcome?"));
-    std::lock_guard lock(g_plr->userAgentRulesMutex);
+    XplLock lock(g_plr->userAgentRulesMutex);
     EXPECT_EQ(g_plr->userAgentRules, (std::vector<std::pair<std::string, std::string>>{{"a.test", "UA-a"}}));
     // Failure lines only for what the reply lacks: nothing here.
     EXPECT_FALSE(logged("Failed to parse"));
@@ -523,7 +523,7 @@ TEST_F(BootTest, APlayerWithoutTheDisplayAdsLockAppliesTheFirstSectionsOnly) {
     EXPECT_FALSE(requested(from, "/loft_player/app_package_custom_info"));
     EXPECT_TRUE(frequencies().empty());
     EXPECT_FALSE(g_plr->adsBackend->splitAdsPermitted.load());
-    std::lock_guard lock(g_plr->userAgentRulesMutex);
+    XplLock lock(g_plr->userAgentRulesMutex);
     EXPECT_TRUE(g_plr->userAgentRules.empty());
 }
 
@@ -541,7 +541,7 @@ TEST_F(BootTest, BrowserSectionKeepsAbsentPagesAndTheLastAgentOfAHostWins) {
     EXPECT_EQ(backendText("pBrowserWelcomeUrl"), welcome);
     EXPECT_EQ(backendText("pBrowserUserAgent"), agent);
     EXPECT_TRUE(logged("social_hub_url skipped"));
-    std::lock_guard lock(g_plr->userAgentRulesMutex);
+    XplLock lock(g_plr->userAgentRulesMutex);
     // The reply's order: a repeated host keeps its first place with its last agent.
     EXPECT_EQ(g_plr->userAgentRules, (std::vector<std::pair<std::string, std::string>>{
                                          {"x.test", "two"}, {"b.test", "bee"}, {"", "no host"}}));
@@ -562,11 +562,11 @@ TEST_F(BootTest, TitleReplyFillsTheAppTitlesAndKeepsThemOnAFault) {
     };
     for (const auto& c : cases) {
         {
-            std::lock_guard lock(g_plr->appNameCacheMutex);
+            XplLock lock(g_plr->appNameCacheMutex);
             g_plr->appNameCache.clear();
         }
         plrHandleAppPackageCustomInfo(0, c.body);
-        std::lock_guard lock(g_plr->appNameCacheMutex);
+        XplLock lock(g_plr->appNameCacheMutex);
         const std::map<std::string, std::string> titles(g_plr->appNameCache.begin(), g_plr->appNameCache.end());
         EXPECT_EQ(titles, c.titles) << c.body;
     }
@@ -578,7 +578,7 @@ TEST_F(BootTest, TitleRequestOfTheBannerStepFillsTheTable) {
                      {200, R"({"success":true,"pkg_name_map":{"com.g":{"title":"Game"}}})"});
     plrHandleBootTimeData(0, "{}");
     ASSERT_TRUE(tvxtest::pumpUntil([] {
-        std::lock_guard lock(g_plr->appNameCacheMutex);
+        XplLock lock(g_plr->appNameCacheMutex);
         return g_plr->appNameCache.count("com.g") == 1;
     }));
 }

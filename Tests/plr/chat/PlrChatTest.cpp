@@ -29,6 +29,7 @@
 #include "DiskTools.h"
 #include "LogCapture.h"
 #include "PlrChatFakes.h"
+#include "PlrGuardedState.h"
 #include "PlrQmlContract.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
@@ -102,7 +103,7 @@ protected:
         apps_.user["com.game.one"].versionCode = 42;
         apps_.user["com.game.one"].isFirstLaunch = true;
         chatfake::setApps(&apps_);
-        g_plr->foregroundPackage = "com.game.one";
+        plrtest::setForegroundPackage("com.game.one");
         g_plr->isFullscreen = false;
         window_.reset(makeFake());
         plrChatState().window.store(window_.get());
@@ -117,9 +118,9 @@ protected:
         window_.reset();
         g_plr->browserWindow = nullptr;
         uiSetUrlOpener(nullptr);
-        g_plr->foregroundPackage.clear();
+        plrtest::setForegroundPackage("");
         {
-            std::lock_guard<std::mutex> lock(g_plr->appNameCacheMutex);
+            XplLock lock(g_plr->appNameCacheMutex);
             g_plr->appNameCache.clear();
         }
         confDiscard();
@@ -285,7 +286,7 @@ TEST_F(PlrChatTest, JavaScriptArgumentsAreJsonStringsThatNoGuestTextCanEnd) {
 TEST_F(PlrChatTest, GameInfoNamesTheCachedAppWithItsTitleOrPackageAndTheLocaleItsLanguage) {
     plrChatUpdateGameInfo("com.game.one");
     {
-        std::lock_guard<std::mutex> lock(g_plr->appNameCacheMutex);
+        XplLock lock(g_plr->appNameCacheMutex);
         g_plr->appNameCache["com.game.one"] = "Game One & Co";
     }
     plrChatUpdateGameInfo("com.game.one");
@@ -506,7 +507,7 @@ TEST_F(PlrChatXvfb, ScreenshotTheChatPageTalksToThePlayerThroughTheRealWindow) {
     confSetString("tvx.tarvix_cloud_url", "http://127.0.0.1:" + std::to_string(server.port()));
     confSetString("tvx.locale", "pt-BR");
     {
-        std::lock_guard<std::mutex> lock(g_plr->appNameCacheMutex);
+        XplLock lock(g_plr->appNameCacheMutex);
         g_plr->appNameCache["com.game.one"] = "Game One";
     }
     g_plr->mainWindow->show();

@@ -12,6 +12,7 @@
 
 #include "LogCapture.h"
 #include "PlrChatFakes.h"
+#include "PlrGuardedState.h"
 #include "PlrSettingsSupport.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
@@ -42,14 +43,14 @@ protected:
         chatfake::reset();
         apps_.user = {{"com.a", app("Alpha", false)}, {"com.b", app("Beta", true, true)}};
         chatfake::setApps(&apps_);
-        g_plr->foregroundPackage = "com.b";
+        plrtest::setForegroundPackage("com.b");
         g_plr->isFullscreen = false;
         model()->clear();
     }
     void TearDown() override {
         plrBackendSetClock(nullptr);
         plrSetDialogHook(nullptr);
-        g_plr->foregroundPackage.clear();
+        plrtest::setForegroundPackage("");
         confDiscard();
     }
     static PlrGameSettingModel* model() { return g_plr->gameSettingsModel; }
@@ -66,7 +67,7 @@ TEST_F(PlrFullScreenTest, TheModelIsEditedAndCountedBeforeItIsSavedToTheCache) {
     ASSERT_EQ(model()->rowCount(), 2);
     EXPECT_EQ(backend_.getFullScreenAppsCount(), 1);
     // No foreground app: an empty package changes nothing.
-    g_plr->foregroundPackage.clear();
+    plrtest::setForegroundPackage("");
     backend_.modifyFullScreenSetting(true, false, QString());
     EXPECT_EQ(backend_.getFullScreenAppsCount(), 1);
     backend_.modifyFullScreenSetting(true, false, QStringLiteral("com.a"));
@@ -113,10 +114,10 @@ TEST_F(PlrFullScreenTest, TheToastSwitchReadsAndStoresTheForegroundAppsFlag) {
     EXPECT_EQ(chatfake::calls(),
               (Calls{"setFullScreen(com.b,0)", "setting(game_settings|full_screen_launch|com.b|disabled|toast|||)"}));
     // Not cached, or no cache at all: no switch.
-    g_plr->foregroundPackage = "com.system";
+    plrtest::setForegroundPackage("com.system");
     EXPECT_FALSE(backend_.showFullScreenSetting());
     chatfake::setApps(nullptr);
-    g_plr->foregroundPackage = "com.b";
+    plrtest::setForegroundPackage("com.b");
     EXPECT_FALSE(backend_.showFullScreenSetting());
     EXPECT_FALSE(backend_.getFullScreenSettingForApp(QString()));
 }
@@ -135,13 +136,13 @@ TEST_F(PlrFullScreenTest, TheSaveStatisticNamesEachChangedPackageOrTheAllAppsSwi
 
 TEST_F(PlrFullScreenTest, TheBlurbShowsOnceThenThePopOutRulesAndTheMarkIsAlwaysCleared) {
     // Not a cached user app: nothing at all.
-    g_plr->foregroundPackage = "com.system";
+    plrtest::setForegroundPackage("com.system");
     plrShowFullScreenBlurb();
     EXPECT_TRUE(chatfake::calls().empty());
     EXPECT_FALSE(confGetBool("tvx.fullscreen_blurb_shown"));
 
     // In full screen: no blurb, no chat, but the first-launch mark goes.
-    g_plr->foregroundPackage = "com.b";
+    plrtest::setForegroundPackage("com.b");
     g_plr->isFullscreen = true;
     plrShowFullScreenBlurb();
     EXPECT_FALSE(confGetBool("tvx.fullscreen_blurb_shown"));

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "PlrGuardedState.h"
 #include "conf/Conf.h"
 #include "gmsg/GcallCalls.h"
 #include "plr/Plr.h"
@@ -42,7 +43,7 @@ void PlrGuestTest::SetUp() {
     g_plr->isHidden = false;
     g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
     g_plr->plrBackend = &backend_;
-    g_plr->cmdLaunchPackages.clear();
+    plrtest::setCmdLaunchPackages({});
     g_plr->semaphoreHeld = false;
     g_plr->semaphorePackage.clear();
     g_plr->readyPromise = std::promise<int>();

@@ -9,6 +9,7 @@
 
 #include "ClbkFixture.h"
 #include "IpcTestSupport.h"
+#include "PlrGuardedState.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "plr/Plr.h"
@@ -193,7 +194,7 @@ TEST_F(PlrClbkTest, LaunchLooksTheActivityUpInTheAppCache) {
     EXPECT_THAT(guestCalls(2), ElementsAre("gcallLaunchActivityRpc(com.game, com.game.Main, )",
                                            "gcallLaunchActivityRpc(com.game, com.game.Main, )"));
     // The first request's source stays until the activity is displayed.
-    EXPECT_EQ(g_plr->cmdLaunchPackages,
+    EXPECT_EQ(plrtest::cmdLaunchPackages(),
               (std::map<std::string, std::pair<std::string, bool>>{{"com.game", {"desk", true}}}));
 }
 
@@ -203,7 +204,7 @@ TEST_F(PlrClbkTest, LaunchOfAnAppOutsideTheCacheSendsNothing) {
     ASSERT_TRUE(decode(pkt(2007, {str("com.none"), str("desk")})));
     EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "Launchable Activity not found for package com.none in appc"));
     EXPECT_THAT(calls(), IsEmpty());
-    EXPECT_TRUE(g_plr->cmdLaunchPackages.empty());
+    EXPECT_TRUE(plrtest::cmdLaunchPackages().empty());
     // Nothing was sent before the next call.
     ASSERT_TRUE(decode(pkt(2008, {str("u")})));
     EXPECT_THAT(guestCalls(1), ElementsAre("gcallLaunchUrlRpc(u)"));
@@ -216,7 +217,7 @@ TEST_F(PlrClbkTest, ARefusedLaunchIsRecordedButNotSent) {
     plrfake::g_launchAllowed = false;
     ASSERT_TRUE(decode(pkt(2007, {str("com.game"), str("desk")})));
     EXPECT_TRUE(log_->contains(XLOG_MODULE_PLR, "AppLaunch not allowed for package com.game"));
-    EXPECT_EQ(g_plr->cmdLaunchPackages.count("com.game"), 1u);
+    EXPECT_EQ(plrtest::cmdLaunchPackages().count("com.game"), 1u);
     ASSERT_TRUE(decode(pkt(2008, {str("u")})));
     EXPECT_THAT(guestCalls(1), ElementsAre("gcallLaunchUrlRpc(u)"));
 }
@@ -281,7 +282,7 @@ TEST_F(PlrGuestWaitTest, SendersWaitingUnderTheStateMutexAndWithoutItBothGetThro
     // The stop path holds the state's mutex while it may call the guest; a
     // second sender's check for the stop must not lock the two against each other.
     auto underState = std::async(std::launch::async, [] {
-        std::lock_guard lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         gcallLaunchUrlRpc("a");
     });
     auto other = std::async(std::launch::async, [] { gcallLaunchUrlRpc("b"); });

@@ -6,6 +6,7 @@
 
 #include "CmdFakes.h"
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "QtTestSupport.h"
 #include "RecordingClbk.h"
 #include "ipc/Ipc.h"
@@ -42,7 +43,7 @@ protected:
         cmdtest::g_qloLaunches = true;
         cmdtest::g_appCache = nullptr;
         g_plr->cmdLinePackage.clear();
-        g_plr->cmdLaunchPackages.clear();
+        plrtest::setCmdLaunchPackages({});
     }
 };
 
@@ -142,24 +143,24 @@ TEST_F(PlrCmdActionTest, LocalLaunchNeedsAnInstalledUserApp) {
         cmdtest::g_appCache = c.cache;
         cmdtest::g_launchAllowed = c.allowed;
         g_plr->cmdLinePackage.clear();
-        g_plr->cmdLaunchPackages.clear();
+        plrtest::setCmdLaunchPackages({});
         useCommandLine({"--cmd", c.cmd, "--package", c.package, "--csid", "c", "--source", "shortcut"});
         cmdtest::clearCalls();
         plrPerformCommandLineAction(false);
         EXPECT_EQ(cmdtest::calls(), c.calls);
         bool launching = !c.calls.empty();
         EXPECT_EQ(g_plr->cmdLinePackage, launching ? c.package : "");
-        EXPECT_EQ(g_plr->cmdLaunchPackages.count(c.package), launching ? 1u : 0u);
+        EXPECT_EQ(plrtest::cmdLaunchPackages().count(c.package), launching ? 1u : 0u);
         if (launching) {
-            EXPECT_EQ(g_plr->cmdLaunchPackages[c.package], std::make_pair(std::string("shortcut"), false));
+            EXPECT_EQ(plrtest::cmdLaunchPackages()[c.package], std::make_pair(std::string("shortcut"), false));
         }
     }
     // A package already waiting for its launch keeps its first source.
     cmdtest::g_appCache = &cache;
-    g_plr->cmdLaunchPackages = {{"com.game", {"ipc", true}}};
+    plrtest::setCmdLaunchPackages({{"com.game", {"ipc", true}}});
     useCommandLine({"--cmd", "launchApp", "--package", "com.game", "--source", "shortcut"});
     plrPerformCommandLineAction(false);
-    EXPECT_EQ(g_plr->cmdLaunchPackages["com.game"], std::make_pair(std::string("ipc"), true));
+    EXPECT_EQ(plrtest::cmdLaunchPackages()["com.game"], std::make_pair(std::string("ipc"), true));
 }
 
 // The player-protocol encoders in the order this process called them (their traces).

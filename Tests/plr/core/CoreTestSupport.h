@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "QtTestSupport.h"
 #include "plr/PlrCore.h"
 #include "plr/PlrGlobal.h"
@@ -134,14 +135,14 @@ inline void dropMachine() {
 // object exists, the player is visible and Initializing, nothing was asked.
 inline void resetPlr(UiBackend* ui) {
     tvxtest::qtApp();
-    g_plr->state = Initializing;
+    plrtest::setState(Initializing);
     g_plr->instanceName = "Nougat32";
     g_plr->bridgeClient = nullptr;
     g_plr->isHidden = false;
     g_plr->isWarmup = false;
     g_plr->instanceSelected = false;
     g_plr->coreSvcErr = 0;
-    g_plr->stateReason.clear();
+    plrtest::setStateReason("");
     g_plr->silentProblemReport = false;
     dropMachine();
     g_plr->uiBackend = ui;
@@ -151,7 +152,7 @@ inline void resetPlr(UiBackend* ui) {
     g_plr->vmLoopAwaitingAnswer = false;
     g_plr->ecoMode = false;
     g_plr->restartRequested = false;
-    g_plr->foregroundPackage.clear();
+    plrtest::setForegroundPackage("");
     g_plr->multiCameraNoticePackages.clear();
     g_plr->multiCameraNoticeShown = false;
     plrGuiAnswerReset();

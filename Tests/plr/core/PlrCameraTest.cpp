@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "CoreTestSupport.h"
+#include "PlrGuardedState.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "plr/PlrCore.h"
@@ -28,7 +29,7 @@ protected:
         g_plr->qmlRoot = &root_;
     }
     void capture(const std::string& package, int cameras) {
-        g_plr->foregroundPackage = package;
+        plrtest::setForegroundPackage(package);
         plrShowMultipleCameraAttachedInfo("Cam " + std::to_string(cameras), cameras, "", "480,720", "720");
     }
     size_t stats() const {

@@ -11,6 +11,7 @@
 
 #include "CoreTestSupport.h"
 #include "IpcTestSupport.h"
+#include "PlrGuardedState.h"
 #include "plr/PlrCore.h"
 #include "plr/PlrDisk.h"
 
@@ -85,7 +86,7 @@ TEST_F(PlrCoreDialogsTest, EachFailureHasItsReasonAndDialog) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason + std::string(" ") + c.title);
         g_plr->coreSvcErr = 0;
-        g_plr->stateReason.clear();
+        plrtest::setStateReason("");
         g_plr->silentProblemReport = false;
         size_t before = dialogs_.size();
         try {
@@ -94,7 +95,7 @@ TEST_F(PlrCoreDialogsTest, EachFailureHasItsReasonAndDialog) {
             plrReportCoreSvcFailure(e);
         }
         EXPECT_EQ(g_plr->coreSvcErr, -1);
-        EXPECT_EQ(g_plr->stateReason, c.reason);
+        EXPECT_EQ(plrtest::stateReason(), c.reason);
         EXPECT_FALSE(g_plr->silentProblemReport) << "the player is visible";
         if (c.type < 0) {
             EXPECT_EQ(dialogs_.size(), before);
@@ -149,7 +150,7 @@ TEST_F(PlrCoreDialogsTest, TheReasonIsRecordedWhileTheStateIsReported) {
     core.join();
     g_plr->bridgeClient = nullptr;
     EXPECT_EQ(bridge.packets.size(), 200u);
-    EXPECT_EQ(g_plr->stateReason, "VmmgrMachineApiFailed");
+    EXPECT_EQ(plrtest::stateReason(), "VmmgrMachineApiFailed");
 }
 
 TEST_F(PlrCoreDialogsTest, TheRawModeDialogReportsEveryClick) {
@@ -201,7 +202,7 @@ protected:
     // Shows the question for `code` in `state` and runs `click` on its dialog;
     // the answer the core thread would get.
     int answer(int code, PlrState state, const std::function<void(const PlrDialogInfo&)>& click) {
-        g_plr->state = state;
+        plrtest::setState(state);
         std::future<int> asked = plrGuiAnswerReset();
         size_t before = dialogs_.size();
         plrShowVmLoopErrorDialog(code);

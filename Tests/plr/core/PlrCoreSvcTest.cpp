@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "CoreTestSupport.h"
+#include "PlrGuardedState.h"
 #include "VboxFixture.h"
 #include "conf/Conf.h"
 #include "devsvc/Devsvc.h"
@@ -354,7 +355,7 @@ TEST_F(PlrCoreSvcTest, AnUnexpectedPowerOffIsAFailure) {
         ASSERT_TRUE(finished());
         EXPECT_TRUE(plrLogged("FATAL: Unexpected shutdown. PlrState: 1"));
         EXPECT_EQ(g_plr->coreSvcErr, -1);
-        EXPECT_EQ(g_plr->stateReason, "Unexpected shutdown");
+        EXPECT_EQ(plrtest::stateReason(), "Unexpected shutdown");
         EXPECT_EQ(g_plr->silentProblemReport, hidden);
         EXPECT_EQ(dialogs.size(), hidden ? 0u : 1u);
         if (!hidden) {
@@ -372,7 +373,7 @@ TEST_F(PlrCoreSvcTest, StartUpFailuresEndWithTheirDialog) {
     guestSetSwitches({.failInit = 5});  // the device service refuses the devices
     startCore();
     ASSERT_TRUE(finished());
-    EXPECT_EQ(g_plr->stateReason, "VmmgrMachineStartFailed");
+    EXPECT_EQ(plrtest::stateReason(), "VmmgrMachineStartFailed");
     EXPECT_EQ(g_plr->coreSvcErr, -1);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs.last().button1Text.toStdString(), "View Article");
@@ -388,7 +389,7 @@ TEST_F(PlrCoreSvcTest, StartUpFailuresEndWithTheirDialog) {
     startCore();
     ASSERT_TRUE(finished());
     EXPECT_EQ(dialogs.size(), 2u);
-    EXPECT_THAT(g_plr->stateReason, testing::AnyOf("VmmgrKvrtNotFound", "VmmgrMachineOpenFailed"));
+    EXPECT_THAT(plrtest::stateReason(), testing::AnyOf("VmmgrKvrtNotFound", "VmmgrMachineOpenFailed"));
     EXPECT_FALSE(plrLogged("Initializing ser..."));
 }
 
@@ -411,7 +412,7 @@ TEST_F(PlrCoreSvcTest, TheHypervisorIsChosenByTheVendorText) {
         EXPECT_TRUE(plrLogged(std::string("Selected hypervisor ") + c.selected));
         EXPECT_EQ(confGetString("tvx.status.hypervisor"), c.selected);
         EXPECT_FALSE(committed("tvx.status.hypervisor")) << "nothing is committed before the machine is opened";
-        EXPECT_EQ(g_plr->stateReason, "VmmgrHypervisorMismatch");
+        EXPECT_EQ(plrtest::stateReason(), "VmmgrHypervisorMismatch");
         EXPECT_EQ(dialogs.last().title.toStdString(), "Incompatible Windows settings");
         EXPECT_FALSE(plrLogged("Trying to find instance..."));
     }

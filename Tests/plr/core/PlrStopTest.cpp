@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "CoreTestSupport.h"
+#include "PlrGuardedState.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
@@ -34,7 +35,7 @@ protected:
         g_plr->mainWindow = nullptr;
         plrSetInterstitialAds(nullptr);
         {
-            std::lock_guard lock(g_plr->shutdownListMutex);
+            XplLock lock(g_plr->shutdownListMutex);
             g_plr->shutdownList.clear();
         }
         plrSetPowerOffWatchdogDelay(kWatchdog);
@@ -48,7 +49,7 @@ protected:
         PlrFixture::TearDown();
     }
     void stopIn(PlrState state) {
-        g_plr->state = state;
+        plrtest::setState(state);
         g_plr->machine = &machine_;
         plrStopPlayer(false, "test", false);
     }
@@ -108,7 +109,7 @@ TEST_F(PlrStopTest, TheStopStepFollowsThePreviousState) {
 
 TEST_F(PlrStopTest, OnlyTheFirstOfManyRequestsStops) {
     g_plr->machine = &machine_;
-    g_plr->state = StartingAndroid;
+    plrtest::setState(StartingAndroid);
     std::promise<void> go;
     std::shared_future<void> start = go.get_future().share();
     std::vector<std::thread> threads;
@@ -140,7 +141,7 @@ TEST_F(PlrStopTest, AVisiblePlayerIgnoresAStopForHiddenOnes) {
 
     g_plr->isHidden = true;
     g_plr->ecoMode = true;
-    g_plr->state = StartingAndroid;
+    plrtest::setState(StartingAndroid);
     plrStopPlayer(true, "Close_by_MIM", true);
     EXPECT_FALSE(confIsModified()) << "discarded";
     EXPECT_EQ(calls().calls().at(0), "plrSetEcoMode 0");

@@ -169,7 +169,7 @@ void FilesFixture::SetUp() {
     g_plr->isHidden = false;
     g_plr->homeOnboardingAllowed = true;
     {
-        std::lock_guard lock(g_plr->apkInstallRequestsMutex);
+        XplLock lock(g_plr->apkInstallRequestsMutex);
         g_plr->apkInstallRequests.clear();
     }
     fs::remove_all(shared());

@@ -63,7 +63,7 @@ TEST_F(PlrApkInstallTest, LinksTheApkRecordsItAndAsksTheGuest) {
     EXPECT_THAT(callsOf("stats"),
                 ElementsAre("stats(apk_install_start,,0,,,sidebar_install_apk,game.apk,att1,success,0,,)"));
     EXPECT_TRUE(callsOf("bridge").empty());
-    std::lock_guard lock(g_plr->apkInstallRequestsMutex);
+    XplLock lock(g_plr->apkInstallRequestsMutex);
     ASSERT_EQ(g_plr->apkInstallRequests.count("Tvx-912game.apk"), 1u);
     EXPECT_EQ(g_plr->apkInstallRequests["Tvx-912game.apk"], std::make_pair(source.string(), true));
 }
@@ -157,7 +157,7 @@ TEST_F(PlrApkInstallTest, StudioExportFolderGoesToTheGuestWithoutACopy) {
     plrInstallApk(folder.string(), false, "a", "apk_dragdrop", "com.game", "", true);
     EXPECT_THAT(callsOf("gcall"), ElementsAre("gcallInstallStudioApkZipRpc(Export,a,apk_dragdrop,com.game)"));
     EXPECT_FALSE(fs::exists(shared() / "Export")) << "a folder is neither linked nor copied";
-    std::lock_guard lock(g_plr->apkInstallRequestsMutex);
+    XplLock lock(g_plr->apkInstallRequestsMutex);
     EXPECT_EQ(g_plr->apkInstallRequests.count("Export"), 1u);
 }
 

@@ -21,6 +21,7 @@
 #include "GuiTestSupport.h"
 #include "HcallFakes.h"
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -102,8 +103,8 @@ protected:
         g_plr->mainWindow = &*window_;
         g_plr->plrBackend = &backend_;
         g_plr->uiBackend = &ui_;
-        g_plr->foregroundPackage.clear();
-        g_plr->cmdLaunchPackages.clear();
+        plrtest::setForegroundPackage("");
+        plrtest::setCmdLaunchPackages({});
         g_plr->cmdLinePackage.clear();
         g_plr->semaphorePackage.clear();
         g_plr->semaphoreHeld = false;

@@ -14,6 +14,7 @@
 
 #include "GuiContract.h"
 #include "HcallFixture.h"
+#include "PlrGuardedState.h"
 #include "plr/PlrBackend.h"
 
 using namespace hcalltest;
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         HcallFixture::SetUp();
         g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
-        g_plr->foregroundPackage = "com.front";
+        plrtest::setForegroundPackage("com.front");
         xregSetString(WIN_HKEY_CURRENT_USER, kUserChoice, "ProgId", "");
     }
     void TearDown() override {
@@ -259,7 +260,7 @@ TEST_F(PlrHcallAccountsTest, BillingPagesOpenAsAnAppWindowOfChromeOrEdge) {
     }
     fs::permissions(browser, fs::perms::owner_all);
     window_->setPosition(40, 30);
-    g_plr->foregroundPackage = "lumio.billing.service2";
+    plrtest::setForegroundPackage("lumio.billing.service2");
 
     setDefaultBrowser("MSEdgeHTM", browser);
     const std::string url = "https://bill.example/p?q=\"quoted\" and more";
@@ -280,7 +281,7 @@ TEST_F(PlrHcallAccountsTest, BillingPagesOpenAsAnAppWindowOfChromeOrEdge) {
     setDefaultBrowser("FirefoxURL", browser);
     guestCall(HCALL_OpenUrl, {gmsgStr("https://bill.example/1")});
     setDefaultBrowser("ChromeHTML", browser);
-    g_plr->foregroundPackage = "com.front";
+    plrtest::setForegroundPackage("com.front");
     guestCall(HCALL_OpenUrl, {gmsgStr("https://bill.example/2")});
     EXPECT_THAT(calls(), ElementsAre(R"(openUrl("https://bill.example/1"))", R"(openUrl("https://bill.example/2"))"));
 }

@@ -277,14 +277,17 @@ TEST_F(PlrHcallFilesTest, InstallResultCleansUpTellsTheBridgeAndCountsTheInstall
     writeFile(shared() / "app.apk", "apk");
     writeFile(vodo() / "app.apk", "the archive's copy");
     {
-        std::lock_guard lock(g_plr->apkInstallRequestsMutex);
+        XplLock lock(g_plr->apkInstallRequestsMutex);
         g_plr->apkInstallRequests["app.apk"] = {"/home/user/app.apk", false};
     }
     guestCall(HCALL_OnInstallApkCompleted,
               {gmsgInt(0), gmsgStr("/data/local/tmp/app.apk"), gmsgStr(""), gmsgStr("att1"), gmsgStr("com.game")});
     EXPECT_FALSE(fs::exists(shared() / "app.apk"));
     EXPECT_TRUE(fs::exists(vodo() / "app.apk"));
-    EXPECT_TRUE(g_plr->apkInstallRequests.empty());
+    {
+        XplLock lock(g_plr->apkInstallRequestsMutex);
+        EXPECT_TRUE(g_plr->apkInstallRequests.empty());
+    }
     EXPECT_TRUE(
         log_->contains(XLOG_MODULE_BRIDGE, "bridgeOnApkInstallCompletedRpc(A, 0, /home/user/app.apk, , com.game)"));
     EXPECT_TRUE(has(calls(),
@@ -327,7 +330,7 @@ TEST_F(PlrHcallFilesTest, InstallFailureMessagesDependOnTheBridgeAndTheStatus) {
                           {3, false, false, false}};
     for (const Case& c : cases) {
         {
-            std::lock_guard lock(g_plr->apkInstallRequestsMutex);
+            XplLock lock(g_plr->apkInstallRequestsMutex);
             g_plr->apkInstallRequests["x.apk"] = {"/host/x.apk", c.fromBridge};
         }
         plrfake::clearCalls();

@@ -15,6 +15,7 @@
 #include "HcallFakes.h"
 #include "HcallFixture.h"
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
 #include "conf/Conf.h"
@@ -57,7 +58,7 @@ TEST_F(PlrHcallHandlersTest, FirstAppAfterStartingAndroidCompletesBootThenRunsTh
     // A system package becomes the foreground app but completes nothing.
     plrOnActivityDisplayedHcall("com.android.systemui", "Main", "");
     EXPECT_EQ(plrGetState(), StartingAndroid);
-    EXPECT_EQ(g_plr->foregroundPackage, "com.android.systemui");
+    EXPECT_EQ(plrForegroundPackage(), "com.android.systemui");
     auto first = calls();
     EXPECT_EQ(first.front(), "cldSendEngineBootStats(\"first_app_displayed\", \"com.android.systemui\", \"success\")");
     EXPECT_FALSE(has(first, "effectInit()"));
@@ -183,14 +184,14 @@ TEST_F(PlrHcallHandlersTest, SameAppOrTheAdsAppChangesNothing) {
     plrOnActivityDisplayedHcall("com.game", "B", "com.game");
     plrOnActivityDisplayedHcall("com.quendle.razuvuveroz", "Ad", "com.game");
     EXPECT_TRUE(calls().empty());
-    EXPECT_EQ(g_plr->foregroundPackage, "com.game");
+    EXPECT_EQ(plrForegroundPackage(), "com.game");
 }
 
 TEST_F(PlrHcallHandlersTest, WarmupStartStopsAtReadyAndSkipsBootAndPerAppSteps) {
     g_plr->isWarmup = true;
     plrSetState(StartingAndroid);
     {
-        std::lock_guard lock(g_plr->cmdLaunchPackagesMutex);
+        XplLock lock(g_plr->cmdLaunchPackagesMutex);
         g_plr->cmdLaunchPackages["com.game"] = {"desktop_shortcut", true};
     }
     plrfake::clearCalls();
@@ -201,8 +202,7 @@ TEST_F(PlrHcallHandlersTest, WarmupStartStopsAtReadyAndSkipsBootAndPerAppSteps) 
     EXPECT_FALSE(has(c, "effectOnActivityDisplayed(\"com.game\", false)"));
     EXPECT_TRUE(has(c, "plrSendAppClickStats(\"com.game\", \"desktop_shortcut\", true)"));
     EXPECT_TRUE(has(c, "main.fShowInterstitialAdsInfo(false)"));
-    std::lock_guard lock(g_plr->cmdLaunchPackagesMutex);
-    EXPECT_TRUE(g_plr->cmdLaunchPackages.empty());
+    EXPECT_TRUE(plrtest::cmdLaunchPackages().empty());
 }
 
 TEST_F(PlrHcallHandlersTest, PerAppDecisions) {

@@ -532,7 +532,7 @@ TEST_F(LoginServerTest, StateTextNamesTheServerWithThisLoginsNonce) {
     EXPECT_EQ(state, "login_clbk|http://localhost:" + std::to_string(base) + "/moments/login_clbk?n=" + nonce +
                          "||guid|g-1||version_machine_id|vm-1||machine_id|m-1||player_version|" TVX_PRODUCT_VERSION
                          "||app_package|" +
-                         g_plr->foregroundPackage + "||oem|vrd||instance|Pie64_2||cloud_host|" + cldtest::base());
+                         plrForegroundPackage() + "||oem|vrd||instance|Pie64_2||cloud_host|" + cldtest::base());
     // The state is per-cent encoded byte by byte: no '|' survives in the address.
     EXPECT_EQ(url.toString(QUrl::FullyEncoded).indexOf('|'), -1);
     EXPECT_EQ(url.toString().indexOf("guestSid"), -1);

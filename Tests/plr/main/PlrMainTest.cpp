@@ -32,7 +32,7 @@ constexpr int kPlr = XLOG_MODULE_PLR;
 // Before anything of this suite touches them: the records exist with their start values.
 TEST(PlrRecords, ExistWithTheirStartValuesBeforeMain) {
     ASSERT_NE(g_plr, nullptr);
-    EXPECT_EQ(g_plr->state, Initializing);
+    EXPECT_EQ(plrGetState(), Initializing);
     EXPECT_TRUE(g_plr->instanceName.empty());
     EXPECT_EQ(g_plr->machine, nullptr);
     EXPECT_EQ(g_plr->bridgeClient, nullptr);

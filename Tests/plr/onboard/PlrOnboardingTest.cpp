@@ -34,6 +34,7 @@
 #include "GuiTestSupport.h"
 #include "LockHolder.h"
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "PlrQmlContract.h"
 #include "QtTestSupport.h"
 #include "ScreenshotCompare.h"
@@ -229,7 +230,7 @@ protected:
         g_plr->displayAspect = 16.0f / 9.0f;
         g_plr->gamepadCount = 0;
         g_plr->cmdLinePackage.clear();
-        g_plr->foregroundPackage = "com.game";
+        plrtest::setForegroundPackage("com.game");
         uiSetUrlOpener([](const QUrl& url) { record("open(" + url.toString().toStdString() + ")"); });
     }
     void TearDown() override {
@@ -990,15 +991,15 @@ TEST_F(OnboardTest, OnlyOneInstanceShowsAnOnboardingThatAsksSo) {
 TEST_F(OnboardTest, NoShowForAnotherForegroundAppOrAHiddenPlayer) {
     setData(json::array{package()});
     makeReady("com.game");
-    g_plr->foregroundPackage = "com.elsewhere";
+    plrtest::setForegroundPackage("com.elsewhere");
     EXPECT_EQ(show("com.game"), nullptr);
-    g_plr->foregroundPackage = "com.tarvix.launcher";
+    plrtest::setForegroundPackage("com.tarvix.launcher");
     QQuickWindow* w = show("com.game");
     ASSERT_NE(w, nullptr) << "the home launcher permits it";
     plrOnboardingCloseWindow();
     ASSERT_TRUE(tvxtest::pumpUntil([] { return overlay() == nullptr; }));
     // The default session count: at most once per run.
-    g_plr->foregroundPackage = "com.game";
+    plrtest::setForegroundPackage("com.game");
     EXPECT_EQ(show("com.game"), nullptr);
 }
 

@@ -153,7 +153,7 @@ protected:
         // A state without the loader: the tests drive each step.
         plrBootPromotionsFree();
         {
-            std::lock_guard lock(g_plr->bootPromotionMutex);
+            XplLock lock(g_plr->bootPromotionMutex);
             g_plr->bootPromotionState = new PlrBootPromotionState;
         }
         plrSetPromotionsDir(dir_.path());
@@ -172,7 +172,7 @@ protected:
     }
     // The bundle on screen, its image names taken as present.
     void show(const std::shared_ptr<PlrBootPromotionBundle>& bundle) {
-        std::lock_guard lock(g_plr->bootPromotionMutex);
+        XplLock lock(g_plr->bootPromotionMutex);
         for (auto& image : bundle->images) image->imageUrl = plrBootPromotionImageFileName(*image);
         g_plr->bootPromotionState->bundle = bundle;
         g_plr->bootPromotionState->currentImage = 0;
@@ -185,7 +185,7 @@ protected:
     }
     template <typename F>
     auto withState(F f) {
-        std::lock_guard lock(g_plr->bootPromotionMutex);
+        XplLock lock(g_plr->bootPromotionMutex);
         return f(*g_plr->bootPromotionState);
     }
     std::vector<cldtest::Recorded> requestsTo(size_t from, const std::string& path,
@@ -674,7 +674,7 @@ TEST_F(PromoTest, MarkShownWritesTheFileThatTheNextStartReadsInItsOrientationOnl
     // The next start: the same bundle, its actions back, the dates in the state.
     plrBootPromotionsFree();
     {
-        std::lock_guard lock(g_plr->bootPromotionMutex);
+        XplLock lock(g_plr->bootPromotionMutex);
         g_plr->bootPromotionState = new PlrBootPromotionState;
     }
     const auto loaded = plrLoadPromotionBundleFromFile();
@@ -896,7 +896,7 @@ TEST_F(PromoTest, ALaunchStartShowsNoCachedBundleAndAPlainStartShowsItAtOnce) {
 TEST(PromoChild, DISABLED_Saver) {
     plrSetPromotionsDir(std::getenv("TVX_PROMO_DIR"));
     {
-        std::lock_guard lock(g_plr->bootPromotionMutex);
+        XplLock lock(g_plr->bootPromotionMutex);
         g_plr->bootPromotionState = new PlrBootPromotionState;
     }
     g_plr->guestFrameWidth = 1280;

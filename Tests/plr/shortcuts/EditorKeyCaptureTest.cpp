@@ -34,7 +34,7 @@ QQuickItem* keyFieldOf(QQuickItem* item) {
 TEST_F(ShortcutTest, AnEditorKeyFieldTakesTheShortcutsKeysPressedToBindThem) {
     kmmEditorInit(g_plr->mainWindow);
     {
-        std::lock_guard lock(g_kmm->lock);
+        XplLock lock(g_kmm->lock);
         g_kmm->activePackage = "com.game";
         g_kmm->activeCfg = KmmCfg("com.game", boost::json::parse(kCfg));
     }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "PlrQmlSupport.h"
 #include "ShortcutFixture.h"
 #include "win/WinPower.h"
@@ -100,13 +101,13 @@ TEST_F(ServicesTest, CameraStatsCarryTheForegroundApp) {
     scfake::g_cache = &cache;
     for (const char* package : {"com.game", "com.gone"}) {
         scfake::clear();
-        g_plr->foregroundPackage = package;
+        plrtest::setForegroundPackage(package);
         plrSendCameraStats("camera_capture_started", "sub", "1", "2", "3", "4", "5", "6", "7");
         const std::string version = std::string(package) == "com.game" ? "42" : "-1";
         EXPECT_EQ(scfake::calls(), std::vector<std::string>{"camera(camera_capture_started|sub|" +
                                                             std::string(package) + "|" + version + "|1|2|3|4|5|6|7)"});
     }
-    g_plr->foregroundPackage.clear();
+    plrtest::setForegroundPackage("");
     scfake::g_cache = nullptr;
 }
 

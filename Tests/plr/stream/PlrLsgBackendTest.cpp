@@ -23,6 +23,7 @@
 #include "CldTestSupport.h"
 #include "GuiTestSupport.h"
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "QtTestSupport.h"
 #include "agora/AgoraSim.h"
 #include "conf/Conf.h"
@@ -95,7 +96,7 @@ protected:
         cldtest::setRule("/lsg/v1/disconnect", {200, "{}"});
         cldtest::setRule("/lsg/v1/stats", {200, "{}"});
         {
-            std::lock_guard lock(g_plr->stateMutex);
+            XplLock lock(g_plr->stateMutex);
             g_plr->foregroundPackage = "com.race.legends";
         }
         main_->setProperty("log", QString());
@@ -138,7 +139,7 @@ TEST_F(BackendTest, SupportedPackagesOnlyGrowAndMatchTheForegroundAppExactly) {
     EXPECT_EQ(backend_->streamingSupportedPackages().size(), 5);
     EXPECT_TRUE(log_.contains(XLOG_MODULE_PLR, "not a text"));
     for (const char* other : {"com.race", "com.race.legends2", "COM.RACE.LEGENDS", ""}) {
-        std::lock_guard lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         g_plr->foregroundPackage = other;
         EXPECT_FALSE(backend_->isAppSupportedForStreaming()) << other;
     }
@@ -336,7 +337,7 @@ TEST_F(BackendTest, TheSurveyUrlEncodesEveryValueWholeInItsOrder) {
     confSetString("tvx.guid", "g u/i=d");
     confSetString("tvx.locale", "pt-BR");
     {
-        std::lock_guard lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         g_plr->foregroundPackage = "com.not.cached";
     }
     std::vector<QUrl> opened;

@@ -21,6 +21,7 @@
 #include "DiskTools.h"
 #include "InstallDir.h"
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "PlrQmlSupport.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
@@ -73,7 +74,7 @@ protected:
     void SetUp() override {
         plrfake::reset();
         confDiscard();
-        g_plr->foregroundPackage = "com.example.game";
+        plrtest::setForegroundPackage("com.example.game");
         g_selectedTab = 1;
         plrSetFolderOpener([](const QString& path, bool select) {
             plrfake::record(std::string(select ? "select(" : "show(") + path.toStdString() + ")");
@@ -81,7 +82,7 @@ protected:
     }
     void TearDown() override {
         plrSetFolderOpener(nullptr);
-        g_plr->foregroundPackage.clear();
+        plrtest::setForegroundPackage("");
         confDiscard();
     }
     static std::string data() { return fs::weakly_canonical(utlDataDir()).string(); }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
@@ -101,7 +102,7 @@ protected:
     void SetUp() override {
         plrfake::reset();
         confDiscard();
-        g_plr->foregroundPackage = "com.example.game";
+        plrtest::setForegroundPackage("com.example.game");
         g_plr->isHidden = false;
         g_plr->isWarmup = false;
     }
@@ -109,8 +110,11 @@ protected:
         // Calls queued for the guest land in this test's record, not the next one's.
         EXPECT_TRUE(plrBackendGuestCallsFlushed(10000));
         plrBackendSetClock(nullptr);
-        g_plr->programmaticAdRanges.clear();
-        g_plr->foregroundPackage.clear();
+        {
+            XplLock lock(g_plr->programmaticAdRangesMutex);
+            g_plr->programmaticAdRanges.clear();
+        }
+        plrtest::setForegroundPackage("");
         plrSetInterstitialAds(nullptr);
         g_plr->adsBackend.reset();
         g_plr->isHidden = false;
@@ -159,7 +163,10 @@ TEST_F(PlrBackendStatsTest, TheProgrammaticAdFollowsThePurchaseAgeTheInstallAgeA
     for (const AdCase& c : cases) {
         SCOPED_TRACE(c.name);
         plrfake::clear();
-        g_plr->programmaticAdRanges = c.table;
+        {
+            XplLock lock(g_plr->programmaticAdRangesMutex);
+            g_plr->programmaticAdRanges = c.table;
+        }
         g_plr->adsBackend = std::make_shared<PlrAdsBackend>();
         g_plr->adsBackend->serverClockOffset = c.clockOffset;
         ASSERT_EQ(confSetI64("tvx.iap_date", c.iapAgeSeconds == 0 ? 0 : now - c.iapAgeSeconds), 0);
@@ -175,7 +182,10 @@ TEST_F(PlrBackendStatsTest, TheProgrammaticAdFollowsThePurchaseAgeTheInstallAgeA
 
 TEST_F(PlrBackendStatsTest, YesterdaysCountIsResetAndCommittedBeforeTheComparison) {
     plrBackendSetClock([] { return today(); });
-    g_plr->programmaticAdRanges = {{0, 1}};
+    {
+        XplLock lock(g_plr->programmaticAdRangesMutex);
+        g_plr->programmaticAdRanges = {{0, 1}};
+    }
     ASSERT_EQ(confSetString("tvx.programmatic_android_ads_show_date", "09/03/2027"), 0);
     ASSERT_EQ(confSetI32("tvx.programmatic_android_ads_count", 5), 0);
     ASSERT_EQ(confCommit(), 0);
@@ -196,7 +206,10 @@ TEST_F(PlrBackendStatsTest, YesterdaysCountIsResetAndCommittedBeforeTheCompariso
 
 TEST_F(PlrBackendStatsTest, AShownAdLengthensTheBootAndShowsTheSkipButtonOnTheGuiThread) {
     plrBackendSetClock([] { return today(); });
-    g_plr->programmaticAdRanges = {{0, 1}};
+    {
+        XplLock lock(g_plr->programmaticAdRangesMutex);
+        g_plr->programmaticAdRanges = {{0, 1}};
+    }
     QSignalSpy skip(&backend_, &PlrBackend::showProgrammaticAdsSkipBtnChanged);
     QSignalSpy timer(&backend_, &PlrBackend::programmaticAdsSkipBtnTimerMSecsChanged);
     std::vector<std::string> order;
@@ -217,7 +230,10 @@ TEST_F(PlrBackendStatsTest, AShownAdLengthensTheBootAndShowsTheSkipButtonOnTheGu
 
 TEST_F(PlrBackendStatsTest, OnlyTheLogLineWhenAdsAreOffOrThePlayerIsHiddenOrWarmingUp) {
     plrBackendSetClock([] { return today(); });
-    g_plr->programmaticAdRanges = {{0, 5}};
+    {
+        XplLock lock(g_plr->programmaticAdRangesMutex);
+        g_plr->programmaticAdRanges = {{0, 5}};
+    }
     for (int gate = 0; gate < 3; ++gate) {
         SCOPED_TRACE(gate);
         g_plr->isHidden = gate == 0;

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <thread>
 
+#include "PlrGuardedState.h"
 #include "PlrQmlSupport.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
@@ -149,7 +150,7 @@ protected:
         g_plr->guestFrameHeight = 720;
         g_plr->displayAspect = 16.0f / 9.0f;
         g_plr->orientation = 0;
-        g_plr->foregroundPackage = "com.game";
+        plrtest::setForegroundPackage("com.game");
         g_plr->isMuted = false;
         g_plr->guestVolume = 7;
         plrSetMainWindowGeometry(100, 100, 800, plrWindowHeightForWidth(800));
@@ -461,7 +462,7 @@ TEST_F(PlrBackendWindowTest, GameOrientationStopsTheAppThenSendsItsJson) {
                      R"(gcallSetCustomAppOrientation([{"packageName":"com.game","orientation":"Portrait"}]))"}));
     // Texts with quotes stay one well-formed member each.
     plrfake::clear();
-    g_plr->foregroundPackage = "com.\"odd";
+    plrtest::setForegroundPackage("com.\"odd");
     backend_->setGameOrientation(QStringLiteral("Land\"scape"));
     EXPECT_EQ(guestCalls("gcallSetCustomAppOrientation"),
               Calls{R"(gcallSetCustomAppOrientation([{"packageName":"com.\"odd","orientation":"Land\"scape"}]))"});

@@ -66,7 +66,7 @@ TEST(PlrBootScreenTest, ScreenshotTwoPromotionsAndTheClickMessage) {
 
     // The image on screen has a host-browser action: the click opens it at once.
     {
-        std::lock_guard lock(g_plr->bootPromotionMutex);
+        XplLock lock(g_plr->bootPromotionMutex);
         delete g_plr->bootPromotionState;
         g_plr->bootPromotionState = new PlrBootPromotionState;
         auto* action = new PlrActionUserBrowser;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "PlrGuardedState.h"
 #include "PlrWindowFakes.h"
 #include "plr/PlrWindow.h"
 #include "ui/Ui.h"
@@ -74,9 +75,9 @@ TEST(PlrForwards, UiBackendStateAndTheForegroundPackage) {
     EXPECT_TRUE(plrIsEditingTextField());
     g_plr->uiBackend = saved;
 
-    g_plr->foregroundPackage = "com.example.game";
+    plrtest::setForegroundPackage("com.example.game");
     EXPECT_EQ(plrGetCurrentPackage(), "com.example.game");
-    g_plr->foregroundPackage.clear();
+    plrtest::setForegroundPackage("");
 }
 
 }  // namespace

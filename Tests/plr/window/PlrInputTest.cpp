@@ -17,6 +17,7 @@
 
 #include "GuiContract.h"
 #include "LogCapture.h"
+#include "PlrGuardedState.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
@@ -59,7 +60,7 @@ protected:
         g_plr->cursorLocked = false;
         g_plr->imeComposing = false;
         g_plr->chatWindowHandle = 0;
-        g_plr->foregroundPackage = "com.game";
+        plrtest::setForegroundPackage("com.game");
         g_plr->gamepadStatsPackages.clear();
         input = g_plr->inputWindowHandle;
         main = g_plr->mainWindowHandle;
@@ -287,7 +288,7 @@ TEST_F(PlrInputTest, TheClickThatActivatesTheWindowReachesTheGuest) {
 TEST_F(PlrInputTest, GamepadKeysAndAnalogState) {
     EXPECT_FALSE(plrOnGamepadKeyEvent(input, 1, UiKeyCode(142), 0x800, true, "Pad One"));
     EXPECT_FALSE(plrOnGamepadKeyEvent(input, 2, UiKeyCode(142), 0x800, true, "Pad One"));
-    g_plr->foregroundPackage.clear();
+    plrtest::setForegroundPackage("");
     plrOnGamepadKeyEvent(input, 1, UiKeyCode(142), 0x800, false, "Pad Two");
     EXPECT_EQ(plrfake::callsOf("gamepadStats"),
               (Calls{"gamepadStats(com.game,XBox,Pad One)", "gamepadStats(Home,PlayStation,Pad Two)"}));
@@ -419,12 +420,12 @@ TEST_F(PlrInputTest, TheInputMapsCursorCallsRunOnTheGuiThreadInOrder) {
 // the window reads it: the reads take the lock too (a torn copy shows under ASan
 // and TSan otherwise).
 TEST_F(PlrInputTest, TheForegroundAppIsReadUnderTheStateLockWhileTheWorkerChangesIt) {
-    g_plr->foregroundPackage = "com.example.another.long.package";
+    plrtest::setForegroundPackage("com.example.another.long.package");
     std::atomic<bool> stop{false};
     std::thread worker([&stop] {
         for (int i = 0; !stop; ++i) {
             std::string next = i % 2 ? "com.example.a.package.with.a.long.name" : "com.example.another.long.package";
-            std::lock_guard lock(g_plr->stateMutex);
+            XplLock lock(g_plr->stateMutex);
             g_plr->foregroundPackage = std::move(next);  // frees the old text each time
         }
     });

@@ -294,7 +294,7 @@ void startUp(MainState& s, int confResult) {
             fail(s, rc, PlrStartupDialog::ErrorCodeStop, "FATAL: Plr bridge IPC client init failed: err %d");
             return;
         }
-        std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         g_plr->bridgeClient = bridge;
     }
 
@@ -302,7 +302,7 @@ void startUp(MainState& s, int confResult) {
     // with its holder), so start-up leaves it alone: resetting it here would
     // free it under a running peer.
     {
-        std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         bridgeOnInstanceStateUpdatedRpc(g_plr->bridgeClient, g_plr->instanceName.c_str(), int(g_plr->state),
                                         g_plr->stateReason.c_str());
     }
@@ -374,7 +374,7 @@ void tearDown(MainState& s) {
     confWaitForCommits();
     XLOGI(kLogModule, "Releasing global instance lock");
     {
-        std::lock_guard<std::recursive_mutex> lock(g_plr->stateMutex);
+        XplLock lock(g_plr->stateMutex);
         if (s.locks.lifetime.owns_lock()) s.locks.lifetime.unlock();
     }
     if (s.result != 0 || (g_plr->coreSvcErr != 0 && g_plr->silentProblemReport)) plrStartLogCollector(true);
