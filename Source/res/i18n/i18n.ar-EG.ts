@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>إلغاء</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>لا يمكنك إنشاء المزيد من المجلدات الفرعية</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>تجميع</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>تقسيم</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>إغلاق</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>لا توجد علامة تبويب مفتوحة</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>إغلاق المتصفح</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>ليس الآن</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>التمرير لأسفل</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>هل تواجه مشكلة في تسجيل الدخول؟</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>تعرض اللعبة هذا الإعلان.</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>Sie können keine weiteren Unterordner erstellen</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppieren</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Teilen</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>Kein Tab geöffnet</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Browser schließen</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Nicht jetzt</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Nach unten scrollen</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>Probleme bei der Anmeldung?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>Diese Werbung wird vom Spiel angezeigt.</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>You cannot create more sub-folders</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Split</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>No tab is open</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Close the browser</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Not now</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Scroll down</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>Trouble signing in?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>This ad is shown by the game.</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>No puedes crear más subcarpetas</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Agrupar</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Dividir</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>No hay ninguna pestaña abierta</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Cerrar el navegador</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Ahora no</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Desplazar hacia abajo</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>¿Problemas para iniciar sesión?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>Este anuncio lo muestra el juego.</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>Vous ne pouvez pas créer d'autres sous-dossiers</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Grouper</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Séparer</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>Aucun onglet n'est ouvert</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Fermer le navigateur</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Pas maintenant</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Faire défiler vers le bas</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>Un problème pour vous connecter ?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>Cette publicité est affichée par le jeu.</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>Batal</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>Anda tidak dapat membuat subfolder lagi</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Kelompokkan</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Pisahkan</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tutup</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>Tidak ada tab yang terbuka</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Tutup browser</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Jangan sekarang</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Gulir ke bawah</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>Kesulitan masuk?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>Iklan ini ditampilkan oleh game.</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>Annulla</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>Non puoi creare altre sottocartelle</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Raggruppa</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Dividi</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>Nessuna scheda aperta</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Chiudi il browser</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Non ora</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Scorri verso il basso</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>Problemi di accesso?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>Questo annuncio è mostrato dal gioco.</translation>
         </message>
     </context>
 </TS>

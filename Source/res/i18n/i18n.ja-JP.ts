@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>キャンセル</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>これ以上サブフォルダーを作成できません</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>グループ化</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>分割</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>開いているタブはありません</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>ブラウザーを閉じる</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>今はしない</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>下にスクロール</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>ログインできませんか？</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>この広告はゲームによって表示されています。</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>취소</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>하위 폴더를 더 만들 수 없습니다</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>취소</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>그룹화</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>분할</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>취소</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>열려 있는 탭이 없습니다</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>브라우저 닫기</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>나중에</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>아래로 스크롤</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>로그인에 문제가 있나요?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>이 광고는 게임에서 표시하는 광고입니다.</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>Anuluj</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>Nie możesz utworzyć więcej podfolderów</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Grupuj</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Rozdziel</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>Brak otwartych kart</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Zamknij przeglądarkę</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Nie teraz</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Przewiń w dół</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>Problem z logowaniem?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>Tę reklamę wyświetla gra.</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>Você não pode criar mais subpastas</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Agrupar</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Dividir</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>Nenhuma guia aberta</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Fechar o navegador</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Agora não</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Rolar para baixo</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>Problemas para entrar?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>Este anúncio é exibido pelo jogo.</translation>
         </message>
     </context>
 </TS>

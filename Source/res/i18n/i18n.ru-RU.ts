@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>Отмена</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>Больше нельзя создавать вложенные папки</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Сгруппировать</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Разделить</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>Нет открытых вкладок</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Закрыть браузер</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Не сейчас</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Прокрутить вниз</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>Не удаётся войти?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>Эту рекламу показывает игра.</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>ยกเลิก</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>คุณไม่สามารถสร้างโฟลเดอร์ย่อยเพิ่มได้</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>จัดกลุ่ม</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>แยก</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>ปิด</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>ไม่มีแท็บที่เปิดอยู่</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>ปิดเบราว์เซอร์</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>ไม่ใช่ตอนนี้</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>เลื่อนลง</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>มีปัญหาในการลงชื่อเข้าใช้ใช่ไหม</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>โฆษณานี้แสดงโดยเกม</translation>
         </message>
     </context>
 </TS>

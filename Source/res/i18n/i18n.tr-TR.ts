@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>İptal</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>Daha fazla alt klasör oluşturamazsınız</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Grupla</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Ayır</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>Açık sekme yok</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Tarayıcıyı kapat</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Şimdi değil</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Aşağı kaydır</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>Oturum açmada sorun mu var?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>Bu reklamı oyun gösteriyor.</translation>
         </message>
     </context>
 </TS>

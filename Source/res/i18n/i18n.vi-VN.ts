@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>Hủy</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>Bạn không thể tạo thêm thư mục con</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Nhóm</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Tách</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Đóng</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>Không có thẻ nào đang mở</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>Đóng trình duyệt</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>Để sau</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>Cuộn xuống</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>Gặp sự cố khi đăng nhập?</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>Quảng cáo này do trò chơi hiển thị.</translation>
         </message>
     </context>
 </TS>

@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>无法创建更多子文件夹</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>编组</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>拆分</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>没有打开的标签页</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>关闭浏览器</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>暂不</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>向下滚动</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>登录遇到问题？</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>此广告由游戏显示。</translation>
         </message>
     </context>
 </TS>

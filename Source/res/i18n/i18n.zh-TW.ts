@@ -998,6 +998,10 @@
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
+        <message>
+            <source>You cannot create more sub-folders</source>
+            <translation>無法建立更多子資料夾</translation>
+        </message>
     </context>
     <context>
         <name>MnsMergeWindow</name>
@@ -1080,6 +1084,14 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>群組</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>拆分</translation>
         </message>
     </context>
     <context>
@@ -1175,6 +1187,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
         </message>
     </context>
     <context>
@@ -1449,6 +1465,10 @@
         <message>
             <source>No tab is open</source>
             <translation>沒有開啟的分頁</translation>
+        </message>
+        <message>
+            <source>Close the browser</source>
+            <translation>關閉瀏覽器</translation>
         </message>
     </context>
     <context>
@@ -3632,6 +3652,18 @@
         <message>
             <source>Not now</source>
             <translation>暫不</translation>
+        </message>
+        <message>
+            <source>Scroll down</source>
+            <translation>向下捲動</translation>
+        </message>
+        <message>
+            <source>Trouble signing in?</source>
+            <translation>登入遇到問題？</translation>
+        </message>
+        <message>
+            <source>This ad is shown by the game.</source>
+            <translation>此廣告由遊戲顯示。</translation>
         </message>
     </context>
 </TS>
