@@ -18,6 +18,18 @@ void giveKeysBack() {
     if (main == nullptr || g_plr->isHidden || !main->isVisible() || main->visibility() == QWindow::Minimized) return;
     // Another window of ours took them meanwhile (a dialog opened as this one closed).
     if (QGuiApplication::focusWindow() != nullptr) return;
+    // A dialog opened as this one closed may not have the focus yet: it gets the keys.
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w == main || !w->isVisible() || w->width() <= 1) continue;
+        const Qt::WindowFlags f = w->flags();
+        if (f.testFlag(Qt::WindowDoesNotAcceptFocus) || w->type() == Qt::ToolTip || w->type() == Qt::Popup ||
+            w->type() == Qt::Tool)
+            continue;
+        if (w->property("plrKeysWatched").toBool() || w->transientParent() == main) {
+            w->requestActivate();
+            return;
+        }
+    }
     main->requestActivate();
 }
 

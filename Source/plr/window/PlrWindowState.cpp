@@ -49,13 +49,11 @@ bool plrLeaveMaximized() {
 
 void plrActivateInputWindow() {
     if (!g_plr || !g_plr->mainWindow) return;
-    // The guest's keys go to the input window once the guest has booted.
+    // The guest's keys reach the input window through the player window once the guest has
+    // booted. The top-level window is activated, not the child: a child that holds X's focus
+    // leaves the bars' window inactive, and its clicks open nothing without a window manager.
     QMetaObject::invokeMethod(
-        g_plr->mainWindow,
-        [] {
-            if (g_plr->inputWindow) g_plr->inputWindow->requestActivate();
-        },
-        Qt::AutoConnection);
+        g_plr->mainWindow, [] { g_plr->mainWindow->requestActivate(); }, Qt::AutoConnection);
 }
 
 void plrShowExitFullScreenPopup() { plrInvokeRoot("fShowExitFullScreenPopup", Qt::QueuedConnection); }

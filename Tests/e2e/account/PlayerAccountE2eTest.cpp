@@ -477,10 +477,11 @@ TEST_F(PlayerAccountE2e, TokensOfASigninInOnePlayerAreReadByTheOtherAndItsSignOu
     ASSERT_TRUE(
         waitUntil([&] { return loggedBy(install_, first_->pid(), "getUserInfo response received - pebcoin"); }, 60s))
         << install_.log();
+    // The store holds each token sealed: no token text on disk.
     std::map<std::string, std::string> tokens = store();
-    EXPECT_EQ(tokens["tvx.token"], "fake-access-token");
-    EXPECT_EQ(tokens["tvx.refresh_token"], "fake-refresh-token");
-    EXPECT_EQ(tokens["tvx.instance.Pie64.refresh_token"], "fake-refresh-token");
+    for (const char* key : {"tvx.token", "tvx.refresh_token", "tvx.instance.Pie64.refresh_token"})
+        EXPECT_EQ(tokens[key].rfind("enc1:", 0), 0u) << key << ": " << tokens[key];
+    EXPECT_EQ(tvxtest::readFile(storePath()).find("fake-"), std::string::npos) << "no token in clear in the store";
     EXPECT_EQ(tokens.count("tvx.instance.Pie64_1.refresh_token"), 0u);
     EXPECT_EQ(tvxtest::readFile(install_.data() + "/tarvix.conf").find("fake-"), std::string::npos)
         << "no token in the configuration";
@@ -501,7 +502,7 @@ TEST_F(PlayerAccountE2e, TokensOfASigninInOnePlayerAreReadByTheOtherAndItsSignOu
     ASSERT_TRUE(waitUntil([&] { return store().count("tvx.token") == 0; })) << "the service's tokens cleared";
     tokens = store();
     EXPECT_EQ(tokens.count("tvx.refresh_token"), 0u);
-    EXPECT_EQ(tokens["tvx.instance.Pie64.refresh_token"], "fake-refresh-token") << "the first one's currency stays";
+    EXPECT_EQ(tokens.count("tvx.instance.Pie64.refresh_token"), 1u) << "the first one's currency stays";
 
     // The first player hears of it (call 2032, then the configuration) and reads the account as
     // signed out: its recording pop-up shows no account any more.
