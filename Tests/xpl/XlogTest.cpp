@@ -279,6 +279,16 @@ TEST_F(XlogTest, RotationThreadChecksOnItsPeriod) {
 
 TEST_F(XlogTest, FailedReopenKeepsLoggingAndRecovers) {
     XLOGE(XLOG_MODULE_PLR, "before");
+    // The writer thread must be running before descriptors run out: a thread that starts
+    // later is checked by the sanitizers, which need a descriptor of their own for it. Only
+    // the writer writes this line (the file is read without readFile, which flushes).
+    XLOGI(XLOG_MODULE_PLR, "queued");
+    auto written = [&] {
+        std::ifstream in(log_);
+        return std::string(std::istreambuf_iterator<char>(in), {}).find("queued") != std::string::npos;
+    };
+    for (int i = 0; i < 500 && !written(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(written()) << "the writer thread wrote nothing";
     xlogSetRotationLimits(10, 60000);
     // No descriptor can be opened: the rotation's reopen must fail.
     struct rlimit saved;
