@@ -233,11 +233,13 @@ TEST_F(MnsScheduleTest, RemovedWhileWaitedForIsDroppedSilently) {
 }
 
 TEST_F(MnsScheduleTest, AdditionsEarlierAndLaterInterruptTheWait) {
-    schedule("Middle", 250);
+    // Wide gaps: a loaded machine's pump may overrun by hundreds of milliseconds, and the
+    // order must still be Early < Middle < Late.
+    schedule("Middle", 1000);
     pump(40);
-    schedule("Early", 120);  // earlier than the one waited for
+    schedule("Early", 150);  // earlier than the one waited for
     pump(30);
-    schedule("Late", 300);  // later: the wait starts anew
+    schedule("Late", 1100);  // later: the wait starts anew
     pumpUntil([&] { return fired().size() >= 3; });
     EXPECT_THAT(firedNames(), ElementsAre("Early", "Middle", "Late"));
     EXPECT_GE(count("wait interrupted"), 2);

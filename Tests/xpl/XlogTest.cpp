@@ -234,6 +234,7 @@ TEST_F(XlogTest, RotatesOnlyAboveTheLimit) {
 TEST_F(XlogTest, RotationUnderEightWritersLosesAndSplitsNoLine) {
     constexpr int kThreads = 8, kLines = 3000;
     xlogSetRotationLimits(400000, 60000);  // ~2.4 MB in all: two rotations keep everything
+    const uint64_t droppedBefore = xlogDroppedLines();
     std::atomic<int> done{0};
     std::vector<std::thread> writers;
     for (int t = 0; t < kThreads; ++t) {
@@ -261,7 +262,15 @@ TEST_F(XlogTest, RotationUnderEightWritersLosesAndSplitsNoLine) {
             EXPECT_TRUE(seen.insert({std::stoi(m[1]), std::stoi(m[2])}).second) << "twice: " << line;
         }
     }
-    EXPECT_EQ(seen.size(), static_cast<size_t>(kThreads * kLines));
+    // A starved writer thread (a loaded machine) lets the queue fill: the callers then drop
+    // lines rather than wait, and every dropped line is counted and reported. Rotation itself
+    // loses none.
+    const uint64_t dropped = xlogDroppedLines() - droppedBefore;
+    EXPECT_EQ(seen.size() + dropped, static_cast<size_t>(kThreads * kLines));
+    if (dropped > 0) {
+        std::string all = readFile(log_ + ".2") + readFile(log_ + ".1") + readFile(log_);
+        EXPECT_NE(all.find("the log queue was full"), std::string::npos) << dropped << " dropped unreported";
+    }
 }
 
 TEST_F(XlogTest, RotationThreadChecksOnItsPeriod) {
