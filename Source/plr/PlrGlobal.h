@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -182,7 +183,9 @@ struct PlrGlobal {
     QString requestedLocale;  // the locale last asked of the guest (call 35 makes it final)
 
     // ---- The GUI thread's (main's thread, the Qt loop): windows, models, geometry and dialogs.
-    QObject* settingsWindow = nullptr;
+    // Guarded: a window closed and re-opened at once may be picked while the old one waits for
+    // its deletion.
+    QPointer<QObject> settingsWindow;
     QTranslator* translator = nullptr;
     QWindow* browserWindow = nullptr;
     PlrWindowHandle browserWindowHandle = 0;

@@ -120,8 +120,12 @@ void PlrBackend::setPushNotificationSettingVisible(bool visible) {
 }
 
 void PlrBackend::setSettingsWindowObject() {
-    if (!g_plr || g_plr->settingsWindow) return;
-    g_plr->settingsWindow = findSettingsWindow();
+    if (!g_plr) return;
+    // The pages ask while a new window builds, before it shows: an old, hidden one found then
+    // gives way to the shown one.
+    auto* current = qobject_cast<QWindow*>(g_plr->settingsWindow.data());
+    if (current && current->isVisible()) return;
+    if (QWindow* found = findSettingsWindow()) g_plr->settingsWindow = found;
     if (!g_plr->settingsWindow) XLOGE(kLogModule, "settings window object not found!!");
 }
 

@@ -89,7 +89,7 @@ PlrDeviceSource& source() {
 QString configuredText(const std::string& value) { return QString::fromStdString(value); }
 
 void invokeSettings(const char* kind) {
-    QObject* settings = g_plr ? g_plr->settingsWindow : nullptr;
+    QObject* settings = g_plr ? g_plr->settingsWindow.data() : nullptr;
     if (settings == nullptr) return;
     QMetaObject::invokeMethod(settings, "fRefreshAudioSettingModels", Qt::AutoConnection,
                               Q_ARG(QVariant, QVariant(QString::fromLatin1(kind))));

@@ -148,7 +148,7 @@ int plrEnableRawMouse(bool enable, bool accelerate, const UiMouseEvent& start) {
 
 QObject* plrFindSettingsItem(const QString& objectName) {
     XPL_ASSERT_GUI_THREAD();
-    QObject* settings = g_plr ? g_plr->settingsWindow : nullptr;
+    QObject* settings = g_plr ? g_plr->settingsWindow.data() : nullptr;
     if (!settings) return nullptr;
     // The page list is the window's element model list; each element holds its loaded page.
     const QVariant items = settings->property("pSettingsItems");

@@ -172,7 +172,7 @@ TEST_F(PlrQmlTest, EveryNameTheNativeSideCallsExistsWithItsArguments) {
                 skipped.insert("settings window (the stub has no pSettingsItems)");
                 continue;
             }
-            target = object == "settingsWindow" ? g_plr->settingsWindow
+            target = object == "settingsWindow" ? g_plr->settingsWindow.data()
                                                 : plrFindSettingsItem(QString::fromStdString(object));
         } else if (row.owner == Owner::Disk) {
             if (!disk) {

@@ -2,6 +2,8 @@
 // entries, "Save changes") over the real backend, and what the change reaches is recorded.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "PlrQmlSupport.h"
 #include "PlrSettingsSupport.h"
 #include "PlrWindowFakes.h"
@@ -89,6 +91,22 @@ TEST_F(PlrSettingsActionsTest, TheTapSoundAndACustomPhoneReachTheGuestOnSave) {
     confSetInstanceString("device_custom_manufacturer", "");
     confSetInstanceString("device_custom_model", "");
     confCommit();
+}
+
+// Closed and opened again at once: the pages of the new window ask for it while it builds, when
+// only the old one, waiting for its deletion, can be found; the player must end on the new one.
+TEST_F(PlrSettingsActionsTest, ReopenedAtOnceTheSettingsWindowIsTheNewOne) {
+    open_ = plrsettings::open(QStringLiteral("4"), QStringLiteral("audioSetting"));
+    ASSERT_NE(open_.window, nullptr);
+    QPointer<QQuickWindow> old = open_.window;
+    open_.window->close();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    backend_.setSettingsWindowObject();  // a page's early question, before the new one exists
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open_ = plrsettings::open(QStringLiteral("4"), QStringLiteral("audioSetting"));
+    ASSERT_NE(open_.window, nullptr);
+    EXPECT_TRUE(old.isNull() || old != open_.window);
+    EXPECT_EQ(g_plr->settingsWindow.data(), open_.window);
 }
 
 TEST_F(PlrSettingsActionsTest, TheAdsSwitchReachesTheGuestsAdsOnSave) {
