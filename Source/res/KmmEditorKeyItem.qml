@@ -4,6 +4,7 @@
 // which properties of the control hold the position and the keys.
 import QtQuick
 import QtQuick.Window
+import "KmmUtils.js" as KmmUtils
 
 Item {
     id: item
@@ -48,11 +49,8 @@ Item {
     function fKeyText(prop) {
         if (!pKmmControl || prop === "")
             return ""
-        var keys = pKmmControl[prop]
-        var i = pGamepad ? 1 : 0
-        if (!keys || keys.length <= i || !keys[i])
-            return ""
-        return kmmBackend.getKeyList(keys[i])
+        var binding = KmmUtils.fBinding(pKmmControl[prop], pGamepad)
+        return binding !== "" ? kmmBackend.getKeyList(binding) : ""
     }
     function fPlace() {
         if (!pKmmControl)
@@ -60,8 +58,9 @@ Item {
         var g = fGuest()
         var px = pXProp !== "" ? pKmmControl[pXProp] : pDefaultX
         var py = pYProp !== "" ? pKmmControl[pYProp] : pDefaultY
-        x = g.x + g.width * px / 100 - width / 2
-        y = g.y + g.height * py / 100 - height / 2
+        var p = KmmUtils.fPointAt(g, px, py)
+        x = p.x - width / 2
+        y = p.y - height / 2
     }
     function fLoadControlProp(gamepadTabSelected) {
         pGamepad = gamepadTabSelected
@@ -78,19 +77,14 @@ Item {
     function fStoreKey(prop, combo) {
         if (!pKmmControl || prop === "")
             return
-        var keys = pKmmControl[prop]
-        var list = [keys && keys.length > 0 ? keys[0] : "", keys && keys.length > 1 ? keys[1] : ""]
-        list[pGamepad ? 1 : 0] = combo
-        pKmmControl[prop] = list
+        pKmmControl[prop] = KmmUtils.fWithBinding(pKmmControl[prop], pGamepad, combo)
     }
     function fStorePosition() {
         if (!pKmmControl || pXProp === "")
             return
-        var g = fGuest()
-        var px = Math.round((x + width / 2 - g.x) * 10000 / g.width) / 100
-        var py = Math.round((y + height / 2 - g.y) * 10000 / g.height) / 100
-        pKmmControl[pXProp] = Math.max(0, Math.min(100, px))
-        pKmmControl[pYProp] = Math.max(0, Math.min(100, py))
+        var p = KmmUtils.fPercentAt(fGuest(), x + width / 2, y + height / 2)
+        pKmmControl[pXProp] = KmmUtils.fClampPercent(p.x)
+        pKmmControl[pYProp] = KmmUtils.fClampPercent(p.y)
         fPlace()
         moved()
     }

@@ -2,6 +2,7 @@
 // field per direction. Dragging moves the start and end points together.
 import QtQuick
 import QtQuick.Window
+import "KmmUtils.js" as KmmUtils
 
 Item {
     id: swipe
@@ -34,9 +35,9 @@ Item {
         var c = fFirst()
         if (!c)
             return
-        var g = fGuest()
-        x = g.x + g.width * c.x1 / 100 - width / 2
-        y = g.y + g.height * c.y1 / 100 - height / 2
+        var p = KmmUtils.fPointAt(fGuest(), c.x1, c.y1)
+        x = p.x - width / 2
+        y = p.y - height / 2
         for (var i = 0; i < fields.count; ++i)
             fields.itemAt(i).fRefresh()
     }
@@ -48,7 +49,7 @@ Item {
             if (!c)
                 continue
             c.x1 = px; c.y1 = py
-            c.x2 = Math.max(0, Math.min(100, px + d[i][0])); c.y2 = Math.max(0, Math.min(100, py + d[i][1]))
+            c.x2 = KmmUtils.fClampPercent(px + d[i][0]); c.y2 = KmmUtils.fClampPercent(py + d[i][1])
         }
         fLoadControlProp(pGamepad)
     }
@@ -61,10 +62,8 @@ Item {
         var c = fFirst()
         if (!c)
             return
-        var g = fGuest()
-        var px = Math.round((x + width / 2 - g.x) * 10000 / g.width) / 100
-        var py = Math.round((y + height / 2 - g.y) * 10000 / g.height) / 100
-        var dx = px - c.x1, dy = py - c.y1
+        var p = KmmUtils.fPercentAt(fGuest(), x + width / 2, y + height / 2)
+        var dx = p.x - c.x1, dy = p.y - c.y1
         for (var i = 0; i < 4; ++i) {
             var s = pAll[i]
             if (!s)
@@ -100,17 +99,13 @@ Item {
             readonly property var pControl: swipe.pAll[index]
             visible: pControl !== null
             function fRefresh() {
-                var keys = pControl ? pControl.key : null
-                var i = swipe.pGamepad ? 1 : 0
-                pText = keys && keys.length > i && keys[i] ? kmmBackend.getKeyList(keys[i]) : ""
+                var binding = KmmUtils.fBinding(pControl ? pControl.key : null, swipe.pGamepad)
+                pText = binding !== "" ? kmmBackend.getKeyList(binding) : ""
             }
             function fStore(combo) {
                 if (!pControl)
                     return
-                var keys = pControl.key
-                var list = [keys && keys.length > 0 ? keys[0] : "", keys && keys.length > 1 ? keys[1] : ""]
-                list[swipe.pGamepad ? 1 : 0] = combo
-                pControl.key = list
+                pControl.key = KmmUtils.fWithBinding(pControl.key, swipe.pGamepad, combo)
                 fRefresh()
             }
             x: swipe.width / 2 + modelData[0] - width / 2

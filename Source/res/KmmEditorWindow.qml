@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Window
 import UiFolderDialog 1.0
+import "KmmUtils.js" as KmmUtils
 
 Window {
     id: root
@@ -186,8 +187,8 @@ Window {
         var g = fGuestRect()
         if (px < g.x || py < g.y || px > g.x + g.width || py > g.y + g.height)
             return
-        var percentX = Math.round((px - g.x) * 10000 / g.width) / 100
-        var percentY = Math.round((py - g.y) * 10000 / g.height) / 100
+        var percent = KmmUtils.fPercentAt(g, px, py)
+        var percentX = percent.x, percentY = percent.y
         if (type === "Swipe") {
             var swipe = itemComponents["Swipe"].createObject(null)
             var dirs = ["SwipeUp", "SwipeDown", "SwipeLeft", "SwipeRight"]

@@ -651,6 +651,45 @@ TEST_F(KmmEditor, ATapDraggedByItsKeyMoves) {
     EXPECT_TRUE(flag("pEnableSave"));
 }
 
+// Dragged past the guest picture's corners, a control stays on its edge (0 or 100 %); a drop inside
+// keeps hundredths of a percent, as the file stores them.
+TEST_F(KmmEditor, ATapDraggedOffThePictureStaysOnItsEdge) {
+    open();
+    QVariant rect;
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "fGuestRect", Q_RETURN_ARG(QVariant, rect)));
+    const QRectF guest = rect.toRectF();
+    const struct {
+        QPoint to;
+        double x, y;
+    } cases[] = {
+        {QPoint(-60, -60), 0, 0},
+        {guest.bottomRight().toPoint() + QPoint(60, 60), 100, 100},
+    };
+    for (const auto& c : cases) {
+        KmmControl* control = g_kmmEditor->cfg.selectedScheme().gameControls[0];
+        QQuickItem* item = g_kmmEditor->visualItems.value(control);
+        ASSERT_NE(item, nullptr);
+        QQuickItem* plate = findItem(item, "kmmEditorPlate");
+        ASSERT_NE(plate, nullptr);
+        // The plate's rim, clear of the key field over its centre.
+        const QPoint start = plate->mapToScene(QPointF(plate->width() / 2, 4)).toPoint();
+        QTest::mousePress(editor, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 20; ++i) QTest::mouseMove(editor, start + (c.to - start) * i / 20);
+        QTest::mouseRelease(editor, Qt::LeftButton, {}, c.to);
+        flush();
+        const auto& tap =
+            static_cast<const ImapControlTap&>(*g_kmmEditor->cfg.selectedScheme().gameControls[0]->imapControl());
+        EXPECT_EQ(tap.x, c.x);
+        EXPECT_EQ(tap.y, c.y);
+    }
+    QMetaObject::invokeMethod(editor, "fDropControl", Q_ARG(QVariant, QStringLiteral("Tap")),
+                              Q_ARG(QVariant, guest.x() + guest.width() / 3), Q_ARG(QVariant, guest.y() + 100.0));
+    const auto& dropped =
+        static_cast<const ImapControlTap&>(*g_kmmEditor->cfg.selectedScheme().gameControls.back()->imapControl());
+    EXPECT_DOUBLE_EQ(dropped.x, 33.33);
+    EXPECT_DOUBLE_EQ(dropped.y, std::round(100.0 * 10000 / guest.height()) / 100);
+}
+
 // --- Key capture
 
 TEST_F(KmmEditor, GamepadCaptureHandsOneOrTwoNamesToTheFocusedField) {
