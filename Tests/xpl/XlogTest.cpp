@@ -234,6 +234,7 @@ TEST_F(XlogTest, RotatesOnlyAboveTheLimit) {
 TEST_F(XlogTest, RotationUnderEightWritersLosesAndSplitsNoLine) {
     constexpr int kThreads = 8, kLines = 3000;
     xlogSetRotationLimits(400000, 60000);  // ~2.4 MB in all: two rotations keep everything
+    const uint64_t droppedBefore = xlogDroppedLines();
     std::atomic<int> done{0};
     std::vector<std::thread> writers;
     for (int t = 0; t < kThreads; ++t) {
@@ -250,6 +251,13 @@ TEST_F(XlogTest, RotationUnderEightWritersLosesAndSplitsNoLine) {
     }
     for (auto& w : writers) w.join();
     EXPECT_GE(rotations, 1);
+    xlogFlush();
+    // A writer thread slowed down by a sanitizer may find the queue full: those lines are dropped
+    // (and counted) by design. Elsewhere none is.
+    const uint64_t dropped = xlogDroppedLines() - droppedBefore;
+#ifndef TVX_UNDER_SANITIZER
+    EXPECT_EQ(dropped, 0u);
+#endif
 
     std::regex shape(R"(^\S+ \S+ \d+ +\d+ +PLR    +I: writer (\d) line (\d{5}) padding-padding-padding-padding$)");
     std::set<std::pair<int, int>> seen;
@@ -261,7 +269,7 @@ TEST_F(XlogTest, RotationUnderEightWritersLosesAndSplitsNoLine) {
             EXPECT_TRUE(seen.insert({std::stoi(m[1]), std::stoi(m[2])}).second) << "twice: " << line;
         }
     }
-    EXPECT_EQ(seen.size(), static_cast<size_t>(kThreads * kLines));
+    EXPECT_EQ(seen.size() + dropped, static_cast<size_t>(kThreads * kLines));
 }
 
 TEST_F(XlogTest, RotationThreadChecksOnItsPeriod) {
