@@ -20,6 +20,7 @@
 #include "cld/CldInt.h"
 #include "conf/Conf.h"
 #include "utl/Utl.h"
+#include "xpl/Xhandoff.h"
 #include "xpl/Xpl.h"
 
 CldGlobal& g_cld = *new CldGlobal;
@@ -275,7 +276,8 @@ void start(const std::shared_ptr<Job>& job) {
                 break;
         }
     }
-    QObject::connect(reply, &QNetworkReply::finished, reply, [job, reply] { finish(job, reply); });
+    // Qt may destroy the connection's function on its own network thread, after the job was cleaned up here.
+    QObject::connect(reply, &QNetworkReply::finished, reply, xplHandedOff([job, reply] { finish(job, reply); }));
 }
 
 // Runs `work` on the cloud thread: queued from another thread, at once on the
@@ -297,7 +299,7 @@ bool onThread(const char* what, const QUrl& url, Work&& work) {
         cldEndRequest();
         return false;
     }
-    QMetaObject::invokeMethod(manager, std::forward<Work>(work), Qt::AutoConnection);
+    QMetaObject::invokeMethod(manager, xplHandedOff(std::forward<Work>(work)), Qt::AutoConnection);
     return true;
 }
 
@@ -618,9 +620,9 @@ void fetchDownload(const std::shared_ptr<Download>& d) {
             reply->abort();
         }
     };
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, xplHandedOff(drain));
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [d, reply, redirect](qint64 received, qint64 total) {
+                     xplHandedOff([d, reply, redirect](qint64 received, qint64 total) {
                          if (d->failed || !d->callback || redirect()) return;
                          const bool abort = d->callback(115, total, received);
                          stopIfLeftBehind();
@@ -628,25 +630,26 @@ void fetchDownload(const std::shared_ptr<Download>& d) {
                              d->failed = true;
                              reply->abort();
                          }
-                     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [d, reply, drain] {
-        Refusal refusal;
-        const Hop hop = d->failed ? Hop::None : nextHop(reply, d->request, d->origin, d->redirects, &refusal);
-        if (hop == Hop::Follow) {
-            reply->deleteLater();
-            fetchDownload(d);
-            return;
-        }
-        if (hop == Hop::None && reply->error() == QNetworkReply::NoError) drain();
-        d->file->close();
-        if (hop == Hop::Refused || reply->error() != QNetworkReply::NoError || d->failed) {
-            logFailure(hop == Hop::Refused ? refusal.text : reply->errorString(), d->request.url());
-            if (d->callback) d->callback(-1, 0, 0);
-        } else if (d->callback) {
-            d->callback(0, d->file->size(), d->file->size());
-        }
-        endDownload(reply);
-    });
+                     }));
+    QObject::connect(reply, &QNetworkReply::finished, reply, xplHandedOff([d, reply, drain] {
+                         Refusal refusal;
+                         const Hop hop =
+                             d->failed ? Hop::None : nextHop(reply, d->request, d->origin, d->redirects, &refusal);
+                         if (hop == Hop::Follow) {
+                             reply->deleteLater();
+                             fetchDownload(d);
+                             return;
+                         }
+                         if (hop == Hop::None && reply->error() == QNetworkReply::NoError) drain();
+                         d->file->close();
+                         if (hop == Hop::Refused || reply->error() != QNetworkReply::NoError || d->failed) {
+                             logFailure(hop == Hop::Refused ? refusal.text : reply->errorString(), d->request.url());
+                             if (d->callback) d->callback(-1, 0, 0);
+                         } else if (d->callback) {
+                             d->callback(0, d->file->size(), d->file->size());
+                         }
+                         endDownload(reply);
+                     }));
 }
 
 }  // namespace

@@ -115,6 +115,9 @@ public:
         XLOGD(kLogModule, "IpcServerThread %s called for server: %s", "~IpcServerThread", name_.c_str());
     }
     std::future<void> listening() { return listening_.get_future(); }
+    // After wait(): QThread::wait tells of the end through Qt's own futex, which orders nothing
+    // for the thread sanitizer; this load pairs with the store at the end of run().
+    void joined() const { (void)ended_.load(std::memory_order_acquire); }
 
     void handleNewConnection(int fd);
 
@@ -122,6 +125,7 @@ protected:
     void run() override;
 
 private:
+    void serve();
     void readCommand(IpcConnectionInfo& info);
     bool take(IpcConnectionInfo& info, const uint8_t* p, size_t n);
     bool startPacket(IpcConnectionInfo& info, const uint8_t* header, size_t available);
@@ -141,6 +145,7 @@ private:
     std::vector<IpcReadNotifier*> spareNotifiers_;
     uint32_t euid_ = uint32_t(geteuid());
     std::vector<uint8_t> chunk_;  // what one read takes, reused
+    std::atomic<bool> ended_{false};
 };
 
 namespace {
@@ -172,6 +177,11 @@ private:
 }  // namespace
 
 void IpcServerThread::run() {
+    serve();
+    ended_.store(true, std::memory_order_release);
+}
+
+void IpcServerThread::serve() {
     XLOGD(kLogModule, "IpcServerThread %s called for server: %s", "run", name_.c_str());
     std::string path;
     int rc = xplObjectPath(name_, ".sock", &path);
@@ -479,6 +489,7 @@ int ipcServerFini(IpcServerThread* server) {
     if (server == nullptr) return 0;
     server->quit();
     server->wait();
+    server->joined();
     delete server;
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "lsg/LsgInt.h"
 #include "ui/UiKeyNames.h"
 #include "xpl/XguiThread.h"
+#include "xpl/Xhandoff.h"
 #include "xpl/Xjson.h"
 #include "xpl/Xlog.h"
 
@@ -266,8 +267,8 @@ void lsgAttachEventListener() {
     };
     const auto collectionListener = [&snapshotListener](void (*handler)(const fs::QuerySnapshot&)) {
         return snapshotListener([handler](LsgThread* context, const fs::QuerySnapshot& snapshot) {
-            QMetaObject::invokeMethod(
-                context, [handler, snapshot] { handler(snapshot); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(context, xplHandedOff([handler, snapshot] { handler(snapshot); }),
+                                      Qt::QueuedConnection);
         });
     };
     fs::ListenerRegistration events =
@@ -277,8 +278,8 @@ void lsgAttachEventListener() {
     const auto chatListener = snapshotListener([](LsgThread* context, const fs::QuerySnapshot& snapshot) {
         std::vector<LsgChatLine> lines = lsgReadChatLines(snapshot);
         if (lines.empty()) return;
-        QMetaObject::invokeMethod(
-            context, [lines = std::move(lines)] { lsgPublishChatLines(lines); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(context, xplHandedOff([lines = std::move(lines)] { lsgPublishChatLines(lines); }),
+                                  Qt::QueuedConnection);
     });
     fs::ListenerRegistration chat = firestore->Collection(chatPath).AddSnapshotListener(chatListener);
     fs::ListenerRegistration viewers =
@@ -502,7 +503,7 @@ void postRelease(const LsgKeyRelease& r) {
     QObject* context = g_lsg->thread.load();
     if (context == nullptr) context = QCoreApplication::instance();
     if (context != nullptr)
-        QMetaObject::invokeMethod(context, release, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(context, xplHandedOff(release), Qt::QueuedConnection);
     else
         release();
 }

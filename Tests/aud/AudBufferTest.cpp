@@ -11,6 +11,7 @@ thread_local uint64_t t_allocations = 0;
 }  // namespace
 
 // Counts this thread's heap allocations; the device path under test runs here.
+#ifndef TVX_UNDER_TSAN
 void* operator new(std::size_t n) {
     ++t_allocations;
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -18,6 +19,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace audtest {
 namespace {
@@ -77,6 +79,9 @@ TEST(AudWav, RecordFileWithoutDataRewritesToAnEmptyWave) {
 using Periods = AudFixture;
 
 TEST_F(Periods, NoHeapAllocationPerPeriod) {
+#ifdef TVX_UNDER_TSAN
+    GTEST_SKIP() << "the sanitizer's runtime owns operator new";
+#endif
     AudWaveRecorder::Knobs k;
     k.autoComplete = true;
     k.keepBytes = false;

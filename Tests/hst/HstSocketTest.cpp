@@ -400,7 +400,7 @@ TEST_F(HstSocketFixture, PipeSetUpAndASmallFlush) {
     EXPECT_EQ(word(h, HST_PIPE_WRITE_INDEX), 2);
     EXPECT_EQ(word(h, HST_PIPE_READ_INDEX), 0);
     EXPECT_EQ(word(h, HST_PIPE_PAGE_LENGTHS + 4), 904);
-    EXPECT_EQ(h[HST_PIPE_HOST_STATE], 0);
+    EXPECT_EQ(hstLoad8(h + HST_PIPE_HOST_STATE), 0);
     EXPECT_TRUE(stillBlocked(host));  // until the guest takes the batch
     hstStore32(h + HST_PIPE_READ_INDEX, 2);
     hstStore8(h + HST_PIPE_BATCH, 0);
@@ -454,7 +454,7 @@ TEST_F(HstSocketFixture, PipeFlushBatchesAtTheRingsCapacity) {
     while (hstLoad8(h + HST_PIPE_BATCH) != 1) std::this_thread::yield();
     EXPECT_EQ(word(h, HST_PIPE_WRITE_INDEX), 62);
     EXPECT_EQ(word(h, HST_PIPE_PAGE_LENGTHS + 4 * 61), 4096);
-    EXPECT_EQ(h[HST_PIPE_HOST_STATE], 0);
+    EXPECT_EQ(hstLoad8(h + HST_PIPE_HOST_STATE), 0);
     hstStore8(h + HST_PIPE_BATCH, 0);
     ASSERT_TRUE(finishes(host));
     EXPECT_EQ(host.get(), 0);
@@ -464,13 +464,13 @@ TEST_F(HstSocketFixture, PipeFlushBatchesAtTheRingsCapacity) {
     host = std::async(std::launch::async, [s] { return s->flush(); });
     while (hstLoad8(h + HST_PIPE_BATCH) != 1) std::this_thread::yield();
     EXPECT_EQ(word(h, HST_PIPE_WRITE_INDEX), 62);
-    EXPECT_EQ(h[HST_PIPE_HOST_STATE], 3);
+    EXPECT_EQ(hstLoad8(h + HST_PIPE_HOST_STATE), 3);
     hstStore8(h + HST_PIPE_BATCH, 0);
     ASSERT_EQ(driver_.ring(1, HST_CMD_DATA, 0), 0);  // the host waits for this
     while (hstLoad8(h + HST_PIPE_BATCH) != 1) std::this_thread::yield();
     EXPECT_EQ(word(h, HST_PIPE_WRITE_INDEX), 1);
     EXPECT_EQ(word(h, HST_PIPE_PAGE_LENGTHS), 1);
-    EXPECT_EQ(h[HST_PIPE_HOST_STATE], 0);
+    EXPECT_EQ(hstLoad8(h + HST_PIPE_HOST_STATE), 0);
     hstStore8(h + HST_PIPE_BATCH, 0);
     ASSERT_TRUE(finishes(host));
     EXPECT_EQ(host.get(), 0);

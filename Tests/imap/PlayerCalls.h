@@ -18,8 +18,9 @@ struct Call {
     std::string text;
     bool locked;
 };
-inline std::mutex g_callsMutex;
-inline std::vector<Call> g_calls;
+// Never destroyed: the runtime's off-lock thread may still record while the process exits.
+inline std::mutex& g_callsMutex = *new std::mutex;
+inline std::vector<Call>& g_calls = *new std::vector<Call>;
 
 inline void record(const std::string& text) {
     std::lock_guard lock(g_callsMutex);

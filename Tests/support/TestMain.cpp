@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,7 +22,7 @@
 // Tests change the environment (the stand-ins' scripts, HOME, TZ, PATH) while
 // the code under test runs threads that read it (the render thread, the
 // workers, the GL driver). glibc's own setenv grows its array with realloc,
-// which moves or extends it under a concurrent getenv. These two take its
+// which moves or extends it under a concurrent getenv. These three take its
 // place in every test program: a change builds a whole new array and
 // publishes it with one store; earlier arrays and strings stay alive, so a
 // reader always walks a complete one.
@@ -58,6 +61,15 @@ void publish(std::string_view name, char* entry) {
 
 }  // namespace
 
+// The reader's half of the publication: glibc's getenv reads `environ` with a plain load, which
+// orders nothing for the thread sanitizer, so a string a setenv has just written looked unwritten.
+extern "C" char* getenv(const char* name) noexcept {
+    const std::string_view wanted(name);
+    for (char** e = __atomic_load_n(&environ, __ATOMIC_ACQUIRE); e != nullptr && *e != nullptr; ++e)
+        if (entryIs(*e, wanted)) return *e + wanted.size() + 1;
+    return nullptr;
+}
+
 extern "C" int setenv(const char* name, const char* value, int overwrite) noexcept {
     if (!validName(name)) {
         errno = EINVAL;
@@ -84,6 +96,28 @@ extern "C" int unsetenv(const char* name) noexcept {
     if (std::getenv(name) != nullptr) publish(name, nullptr);
     return 0;
 }
+
+#ifdef TVX_UNDER_TSAN
+// Qt starts a QProcess's child with clone(CLONE_VM | CLONE_VFORK). Clang 14's thread sanitizer
+// redoes its fork bookkeeping in that child, which shares the parent's memory, and then stops the
+// parent on its own check ("!thr->slot"). Such a child only sets up and execs, while its parent
+// is held: it goes to the C library's clone directly. Any other clone keeps the interceptor,
+// which this definition replaces (the runtime's are weak).
+extern "C" int __interceptor_clone(int (*fn)(void*), void* stack, int flags, void* arg, ...);
+extern "C" int clone(int (*fn)(void*), void* stack, int flags, void* arg, ...) {
+    va_list ap;
+    va_start(ap, arg);
+    pid_t* parentTid = va_arg(ap, pid_t*);
+    void* tls = va_arg(ap, void*);
+    pid_t* childTid = va_arg(ap, pid_t*);
+    va_end(ap);
+    if ((flags & (CLONE_VM | CLONE_VFORK)) != (CLONE_VM | CLONE_VFORK))
+        return __interceptor_clone(fn, stack, flags, arg, parentTid, tls, childTid);
+    using Clone = int (*)(int (*)(void*), void*, int, void*, ...);
+    static const auto real = reinterpret_cast<Clone>(dlsym(RTLD_NEXT, "clone"));
+    return real(fn, stack, flags, arg, parentTid, tls, childTid);
+}
+#endif
 
 namespace tvxtest {
 void initTestRoot();

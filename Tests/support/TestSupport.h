@@ -9,6 +9,14 @@
 #define TVX_UNDER_SANITIZER 1
 #endif
 #endif
+// ThreadSanitizer's runtime defines operator new and delete itself: a test may not replace them.
+#if defined(__SANITIZE_THREAD__)
+#define TVX_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TVX_UNDER_TSAN 1
+#endif
+#endif
 
 #include <spawn.h>
 #include <sys/types.h>

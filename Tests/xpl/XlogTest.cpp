@@ -251,6 +251,11 @@ TEST_F(XlogTest, RotationUnderEightWritersLosesAndSplitsNoLine) {
     }
     for (auto& w : writers) w.join();
     EXPECT_GE(rotations, 1);
+    xlogFlush();
+    // A starved writer thread (a sanitizer, a loaded machine) lets the queue fill: the callers then
+    // drop lines rather than wait, and every dropped line is counted and reported. Rotation itself
+    // loses none.
+    const uint64_t dropped = xlogDroppedLines() - droppedBefore;
 
     std::regex shape(R"(^\S+ \S+ \d+ +\d+ +PLR    +I: writer (\d) line (\d{5}) padding-padding-padding-padding$)");
     std::set<std::pair<int, int>> seen;
@@ -262,10 +267,6 @@ TEST_F(XlogTest, RotationUnderEightWritersLosesAndSplitsNoLine) {
             EXPECT_TRUE(seen.insert({std::stoi(m[1]), std::stoi(m[2])}).second) << "twice: " << line;
         }
     }
-    // A starved writer thread (a loaded machine) lets the queue fill: the callers then drop
-    // lines rather than wait, and every dropped line is counted and reported. Rotation itself
-    // loses none.
-    const uint64_t dropped = xlogDroppedLines() - droppedBefore;
     EXPECT_EQ(seen.size() + dropped, static_cast<size_t>(kThreads * kLines));
     if (dropped > 0) {
         std::string all = readFile(log_ + ".2") + readFile(log_ + ".1") + readFile(log_);

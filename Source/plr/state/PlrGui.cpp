@@ -4,6 +4,7 @@
 
 #include <cassert>
 
+#include "xpl/Xhandoff.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -15,7 +16,7 @@ bool plrPostToGui(std::function<void()> work, Qt::ConnectionType type) {
     assert(type == Qt::AutoConnection || type == Qt::QueuedConnection);
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) return false;
-    QMetaObject::invokeMethod(app, std::move(work), type);
+    QMetaObject::invokeMethod(app, xplHandedOff(std::move(work)), type);
     return true;
 }
 

@@ -6,13 +6,14 @@
 namespace plrfake {
 namespace {
 
+// Never destroyed: a detached helper of the code under test may still record while the process exits.
 std::mutex& callsMutex() {
-    static std::mutex m;
+    static std::mutex& m = *new std::mutex;
     return m;
 }
 
 std::vector<std::string>& callList() {
-    static std::vector<std::string> list;
+    static std::vector<std::string>& list = *new std::vector<std::string>;
     return list;
 }
 

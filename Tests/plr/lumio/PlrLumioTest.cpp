@@ -46,8 +46,9 @@ using testing::HasSubstr;
 
 // ---- Recording fakes of the guest calls and the gallery (strong over the library's) ----
 namespace {
-std::mutex g_callsMutex;
-std::vector<std::string> g_calls;
+// Never destroyed: a sign-out's detached thread may still record while the process exits.
+std::mutex& g_callsMutex = *new std::mutex;
+std::vector<std::string>& g_calls = *new std::vector<std::string>;
 void record(const std::string& line) {
     std::lock_guard lock(g_callsMutex);
     g_calls.push_back(line);
