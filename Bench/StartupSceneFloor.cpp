@@ -9,9 +9,14 @@
 #include <QTimer>
 
 #include <dlfcn.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -29,6 +34,21 @@ const PlrWebApi* loadWebModule(const std::string& path) {
     return get != nullptr ? get() : nullptr;
 }
 
+// Milliseconds since the process started (its start time in /proc/self/stat).
+void mark(const char* what) {
+    std::ifstream in("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skip;
+    for (int k = 3; k < 22; ++k) fields >> skip;
+    double startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double ms = (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000;
+    std::fprintf(stderr, "scene floor: %s at %.0f ms\n", what, ms);
+}
+
 }  // namespace
 
 int tvxbench::sceneFloorProgram(int argc, char** argv, const std::string& webModule) {
@@ -41,15 +61,27 @@ int tvxbench::sceneFloorProgram(int argc, char** argv, const std::string& webMod
     // the engine initialised after it, as the player's start-up does.
     const PlrWebApi* web = nullptr;
     std::thread load([&web, webModule] { web = loadWebModule(webModule); });
+    const bool marks = std::getenv("TVX_BENCH_SCENE_MARKS") != nullptr;
+    if (marks) mark("application");
     uiInit();
     load.join();
+    if (marks) mark("toolkit and web module");
     if (web != nullptr) web->initialize();
+    if (marks) mark("web engine initialised");
     uiSetQtRenderer("Auto");
     QQmlApplicationEngine* engine = uiGetQmlEngine();
     engine->load(QUrl(QStringLiteral("qrc:/StartupSceneFloor.qml")));
     if (engine->rootObjects().isEmpty()) {
         std::fprintf(stderr, "the scene floor's window did not load\n");
         return 1;
+    }
+    // TVX_BENCH_SCENE_MARKS: the step marks on standard error, in ms since the process started.
+    if (std::getenv("TVX_BENCH_SCENE_MARKS") != nullptr) {
+        mark("exec");
+        if (auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first()))
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window, [] { mark("first frame"); },
+                static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     }
     // TVX_BENCH_SCENE_GRAB=<png>: the window as drawn, a second after it shows, to compare with the player's.
     if (const char* grab = std::getenv("TVX_BENCH_SCENE_GRAB"))

@@ -139,8 +139,10 @@ double tapTile(const char* instance) {
     XRaiseWindow(g_display, main);
     int tile[4];
     guestHomeTileRect(kFrameWidth, kFrameHeight, 0, tile);
-    const int x = (tile[0] + tile[2] / 2) * a.width / kFrameWidth,
-              y = (tile[1] + tile[3] / 2) * a.height / kFrameHeight;
+    // A quarter into the tile: its key's label sits at the centre, in the key-controls
+    // overlay's window above the view, and would hide the dot from the view's pixels.
+    const int x = (tile[0] + tile[2] / 4) * a.width / kFrameWidth,
+              y = (tile[1] + tile[3] / 4) * a.height / kFrameHeight;
     tvxbench::pointAt(g_display, view, x, y);
     std::this_thread::sleep_for(50ms);
     const auto startTap = Clock::now();
