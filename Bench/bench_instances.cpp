@@ -156,6 +156,32 @@ double tapTile(const char* instance) {
     return -1;
 }
 
+// The busy and the total time (ms) of the CPUs this process may run on, since boot (/proc/stat).
+struct CpuTimes {
+    double busyMs = 0, totalMs = 0;
+};
+CpuTimes ownCpuTimes() {
+    cpu_set_t own;
+    CPU_ZERO(&own);
+    sched_getaffinity(0, sizeof own, &own);
+    CpuTimes t;
+    std::ifstream in("/proc/stat");
+    for (std::string line; std::getline(in, line);) {
+        int cpu = -1;
+        if (std::sscanf(line.c_str(), "cpu%d", &cpu) != 1 || cpu < 0 || !CPU_ISSET(cpu, &own)) continue;
+        std::istringstream fields(line.substr(line.find(' ')));
+        double v[8] = {};
+        for (double& x : v) fields >> x;
+        const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
+        const double idle = v[3] + v[4];  // idle, iowait
+        double all = 0;
+        for (double x : v) all += x;
+        t.busyMs += (all - idle) * tick;
+        t.totalMs += all * tick;
+    }
+    return t;
+}
+
 std::vector<double> g_oneReadyS;
 std::vector<double> g_oneReadyCpuMs;
 std::vector<Memory> g_oneMemory;
@@ -169,6 +195,10 @@ struct EightRun {
     double pssKb = 0, rssKb = 0;
     int tapped = 0;
     double slowestTapMs = 0;
+    // The bench's CPUs from the start until all had run their Ready steps: their capacity and the part of it that
+    // any process (the players, the X server, the rest of the machine) ran on, in ms.
+    double cpuCapacityMs = 0, cpuBusyMs = 0;
+    double stepsCpuMs = 0;  // the eight's CPU time then
 };
 std::vector<EightRun> g_eight;
 
@@ -202,6 +232,7 @@ void BM_EightPlayersToReady(benchmark::State& state) {
         for (const auto bound = Clock::now() + 10s; trackedReady() > 0 && Clock::now() < bound;)
             std::this_thread::sleep_for(20ms);
         std::vector<Player> players(kPlayers);
+        const CpuTimes cpuBefore = ownCpuTimes();
         const auto started = Clock::now();
         for (int i = 0; i < kPlayers; ++i) {
             players[size_t(i)].instance = kInstances[i];
@@ -209,7 +240,12 @@ void BM_EightPlayersToReady(benchmark::State& state) {
         }
         // The tracker is watched beside the log; the last Ready is known only once all are in.
         EightRun run;
-        std::thread watch([&] { waitReady(players, started, started + 180s); });
+        CpuTimes cpuAtSteps;
+        std::thread watch([&] {
+            waitReady(players, started, started + 180s);
+            cpuAtSteps = ownCpuTimes();
+            for (const Player& p : players) run.stepsCpuMs += cpuMs(p.process.pid);
+        });
         double allTrackedS = -1;
         while (allTrackedS < 0 && Clock::now() < started + 185s) {
             if (trackedReady() == kPlayers) allTrackedS = seconds(Clock::now() - started);
@@ -229,6 +265,8 @@ void BM_EightPlayersToReady(benchmark::State& state) {
             run.pssKb += m.pssKb;
             run.rssKb += m.rssKb;
         }
+        run.cpuCapacityMs = cpuAtSteps.totalMs - cpuBefore.totalMs;
+        run.cpuBusyMs = cpuAtSteps.busyMs - cpuBefore.busyMs;
         if (allTrackedS >= 0) {
             run.trackedAfterS = std::max(0.0, allTrackedS - run.lastReadyS);
             run.trackedAfterBroadcastS = allTrackedS - run.lastBroadcastS;
@@ -346,6 +384,11 @@ int main(int argc, char** argv) {
             "eight's CPU time to Ready %.0f ms (%.2f x one player's each)\n",
             e.lastReadyS * 1000, floorRatio, verdict(floorRatio > 0 && floorRatio <= 1.5), ratio, e.readyCpuMs,
             oneCpuS > 0 ? e.readyCpuMs / kPlayers / (oneCpuS * 1000) : 0);
+        if (e.cpuCapacityMs > 0)
+            std::printf(
+                "  the bench's %d CPUs until all had run their Ready steps: %.0f%% busy, the players' own share %.0f%% "
+                "(the rest: the X server, the bench and the machine's other processes)\n",
+                cpus, 100 * e.cpuBusyMs / e.cpuCapacityMs, 100 * e.stepsCpuMs / e.cpuCapacityMs);
         std::printf("  memory per added player: Pss %.0f MB %s (target < 90 MB); Rss %.0f MB a player\n", addedMb,
                     verdict(addedMb < 90), e.rssKb / kPlayers / 1024);
         if (e.trackedAfterS >= 0)
