@@ -2,6 +2,8 @@
 // without the player. The same toolkit start-up, the web engine's libraries
 // loaded and the engine initialised where the player does it, and the player's
 // frame (top bar, side bar, boot screen) from the same compiled resources.
+// For a closer look: TVX_BENCH_SCENE_MARKS prints its steps' times, and
+// TVX_BENCH_SCENE_GRAB=<png> keeps what it drew.
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -45,7 +47,8 @@ void mark(const char* what) {
     fields >> startTicks;
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
-    const double ms = (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000;
+    const double ms =
+        (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000;
     std::fprintf(stderr, "scene floor: %s at %.0f ms\n", what, ms);
 }
 
