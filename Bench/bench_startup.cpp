@@ -7,10 +7,11 @@
 // ratio the target is on), the boot-screen floor (the boot screen alone with the
 // theme and fonts) and a bare Qt Quick window. Then process start to the state
 // Ready on the simulated guest, each run paired with a run of the scene floor:
-// the player's proportional set size (smaps_rollup) at the Ready line and once
-// the Ready steps have run (they end with the effect set-up, after the
-// working-set trim the default memory mode asks for) against the floor's after
-// its first frame, and the CPU time the player spent to Ready. Then, in a
+// the player's proportional set size (smaps_rollup) at the Ready line, once the
+// Ready steps have run (they end with the effect set-up, after the working-set
+// trim the default memory mode asks for) and 3 s later (the row's value: the
+// trim's low point does not last) against the floor's at its first frame and 3 s
+// later, and the CPU time the player spent to Ready. Then, in a
 // running player at the home screen, an XTest click until the guest's input
 // agent has the touch (its stamp) and until the touch dot shows under the
 // pointer in the window, beside a raw XTest click on a window of the bench's own
@@ -128,9 +129,16 @@ using tvxbench::memoryOf;
 
 void endProcess(XprocHandle& h) { tvxbench::endPlayer(h); }
 
+// The memory of a process is read again this long after the moment measured: the
+// working-set trim of the Ready steps pages out what this process alone maps, so
+// right after the steps the player shows less than it holds once it runs on.
+constexpr auto kSettle = 3s;
+
 // One run: seconds from the start to the first frame, kept under `key` with the
-// memory then; -1 when the program did not start, -2 without a frame.
-double startToFirstFrame(const std::vector<std::string>& argv, const char* title, const char* key) {
+// memory then (and kSettle later under `key` + "Settled" when `settle`); -1 when
+// the program did not start, -2 without a frame.
+double startToFirstFrame(const std::vector<std::string>& argv, const char* title, const char* key,
+                         bool settle = false) {
     XprocHandle h;
     const auto start = Clock::now();
     if (xprocCreate(&h, argv) != 0) return -1;
@@ -139,6 +147,10 @@ double startToFirstFrame(const std::vector<std::string>& argv, const char* title
     const Memory memory = memoryOf(h.pid);
     const double cpu = cpuMs(h.pid);
     if (shown) keepSmaps(h.pid, key);
+    if (shown && settle) {
+        std::this_thread::sleep_for(kSettle);
+        g_memory[std::string(key) + "Settled"].push_back(memoryOf(h.pid));
+    }
     endProcess(h);
     if (!shown) return -2;
     g_seconds[key].push_back(elapsed);
@@ -198,7 +210,11 @@ bool playerToReady(benchmark::State& state) {
     const auto stepsBound = Clock::now() + 10s;
     while (ready && countReadySteps() <= stepsBefore && Clock::now() < stepsBound) std::this_thread::sleep_for(5ms);
     const Memory afterSteps = memoryOf(h.pid);
-    if (ready) keepSmaps(h.pid, "readySteps");
+    if (ready) {
+        std::this_thread::sleep_for(kSettle);
+        g_memory["readyStepsSettled"].push_back(memoryOf(h.pid));
+        keepSmaps(h.pid, "readySteps");
+    }
     endProcess(h);
     if (!ready) {
         state.SkipWithError("the player did not become Ready");
@@ -219,7 +235,7 @@ void BM_PlayerStartToReady(benchmark::State& state) {
         const bool floorFirst = round++ % 2 == 0;
         for (int turn = 0; turn < 2; ++turn) {
             if ((turn == 0) == floorFirst) {
-                const double s = startToFirstFrame({g_self, "--scene-floor"}, "scenefloor", "readyFloor");
+                const double s = startToFirstFrame({g_self, "--scene-floor"}, "scenefloor", "readyFloor", true);
                 if (s < 0) {
                     state.SkipWithError(startError(s));
                     return;
@@ -604,18 +620,25 @@ int main(int argc, char** argv) {
                        : "no time server: port 123 could not be bound, the guest's time call waits 3 s",
             verdict(ready, 2.0), median(g_readyCpuMs), tvxbench::PairedSamples::percentile(g_readyCpuMs, 0.1),
             tvxbench::PairedSamples::percentile(g_readyCpuMs, 0.9));
-    const std::vector<double> readyFloor = pssOf(g_memory["readyFloor"]);
-    if (!readyFloor.empty() && readyFloor.size() == g_memory["readySteps"].size()) {
+    const std::vector<double> readyFloor = pssOf(g_memory["readyFloor"]),
+                              settledFloor = pssOf(g_memory["readyFloorSettled"]);
+    if (!readyFloor.empty() && readyFloor.size() == g_memory["readySteps"].size() &&
+        settledFloor.size() == g_memory["readyStepsSettled"].size()) {
         const Paired atReady = paired(pssOf(g_memory["ready"]), readyFloor),
-                     steps = paired(pssOf(g_memory["readySteps"]), readyFloor);
+                     steps = paired(pssOf(g_memory["readySteps"]), readyFloor),
+                     settled = paired(pssOf(g_memory["readyStepsSettled"]), settledFloor);
         std::printf(
-            "memory (Pss, each player run against its paired scene-floor run): player at the Ready line %.0f MB "
-            "(ratio %.2f, p10 %.2f, p90 %.2f), after the Ready steps %.0f MB (ratio %.2f %s, p10 %.2f, p90 %.2f, "
-            "worst %.2f; target <= %.2f); scene floor after its first frame %.0f MB; Rss: player after the steps %.0f "
-            "MB, floor %.0f MB\n",
+            "memory (Pss, each player run against its paired scene-floor run): player %.0f s after the Ready steps "
+            "%.0f MB against the floor's %.0f MB %.0f s after its first frame: ratio %.2f %s (p10 %.2f, p90 %.2f, "
+            "worst %.2f; target <= %.2f)\n"
+            "  at the Ready line %.0f MB (ratio %.2f, p10 %.2f, p90 %.2f), right after the Ready steps (the "
+            "working-set trim) %.0f MB (ratio %.2f, p10 %.2f, p90 %.2f), against the floor at its first frame %.0f "
+            "MB; Rss then: player %.0f MB, floor %.0f MB\n",
+            std::chrono::duration<double>(kSettle).count(), median(pssOf(g_memory["readyStepsSettled"])) / 1024,
+            median(settledFloor) / 1024, std::chrono::duration<double>(kSettle).count(), settled.median,
+            verdict(settled.median, kMemoryTarget), settled.p10, settled.p90, settled.worst, kMemoryTarget,
             median(pssOf(g_memory["ready"])) / 1024, atReady.median, atReady.p10, atReady.p90,
-            median(pssOf(g_memory["readySteps"])) / 1024, steps.median, verdict(steps.median, kMemoryTarget), steps.p10,
-            steps.p90, steps.worst, kMemoryTarget, median(readyFloor) / 1024,
+            median(pssOf(g_memory["readySteps"])) / 1024, steps.median, steps.p10, steps.p90, median(readyFloor) / 1024,
             median(rssOf(g_memory["readySteps"])) / 1024, median(rssOf(g_memory["readyFloor"])) / 1024);
     }
     // p99 of 100 clicks is the second worst.
