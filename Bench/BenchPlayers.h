@@ -13,9 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "BenchSupport.h"
 #include "PrivateXServer.h"
@@ -97,6 +100,35 @@ inline void endPlayer(XprocHandle& h) {
     xprocKill(&h, 137);
     unsigned code = 0;
     xprocWait(&h, &code, 10000);
+}
+
+// Rss and Pss of a process in kB (smaps_rollup: a page shared by n processes
+// counts 1/n); zeros when it cannot be read.
+struct Memory {
+    double rssKb = 0, pssKb = 0;
+};
+inline Memory memoryOf(int pid) {
+    Memory m;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Rss:", 0) == 0) m.rssKb = std::strtod(line.c_str() + 4, nullptr);
+        if (line.rfind("Pss:", 0) == 0) m.pssKb = std::strtod(line.c_str() + 4, nullptr);
+    }
+    return m;
+}
+
+// A process's CPU time (user and system, all its threads) in ms; 0 when it cannot be read.
+inline double cpuMs(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t end = text.rfind(')');
+    if (end == std::string::npos) return 0;
+    std::istringstream fields(text.substr(end + 2));
+    std::string skip;
+    for (int k = 3; k < 14; ++k) fields >> skip;  // state .. cmajflt
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
 inline double median(std::vector<double> v) {

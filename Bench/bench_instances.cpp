@@ -1,8 +1,11 @@
 // Eight players on one host, on eight instances of the simulated engine in one
 // installation: one player alone to Ready (its time and memory are the
-// reference), then eight started at once, each to Ready, then a tap on a tile
-// of each home screen until its touch dot shows. Reported: whether all eight
-// reached Ready; the last Ready against the one player's; the memory each added
+// reference, and its CPU time to Ready the floor's unit), then eight started at
+// once, each to Ready, then a tap on a tile of each home screen until its touch
+// dot shows. Reported: whether all eight reached Ready; the last Ready against
+// its floor, 8 x (one player's CPU time to Ready) / (the bench's CPUs), or one
+// player's Ready when that is later (and against one player's Ready beside it);
+// the eight's own CPU time to Ready against eight times one player's; the memory each added
 // player costs (proportional set sizes, which share the libraries' pages out,
 // beside the plain resident sizes); and how long after the last Ready the
 // instance-state tracker lists all eight as Ready. The tracker is the real one,
@@ -11,6 +14,8 @@
 // to a peer player. For a closer look: TVX_BENCH_KEEP_LOG=<file> keeps the
 // players' log, TVX_BENCH_SMAPS=<file> the memory map of the first of the eight.
 #include <QCoreApplication>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -74,21 +79,10 @@ bool pidLogged(const std::string& log, int pid, const char* text) {
     return false;
 }
 
-// VmRSS and Pss of a process in kB (smaps_rollup); zeros when it cannot be read.
-struct Memory {
-    double rssKb = 0, pssKb = 0;
-};
-Memory memoryOf(int pid) {
-    Memory m;
-    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("Rss:", 0) == 0) m.rssKb = std::strtod(line.c_str() + 4, nullptr);
-        if (line.rfind("Pss:", 0) == 0) m.pssKb = std::strtod(line.c_str() + 4, nullptr);
-    }
-    return m;
-}
-
+using tvxbench::cpuMs;
 using tvxbench::median;
+using tvxbench::Memory;
+using tvxbench::memoryOf;
 
 void endProcess(XprocHandle& h) { tvxbench::endPlayer(h); }
 
@@ -96,6 +90,7 @@ struct Player {
     const char* instance = nullptr;
     XprocHandle process;
     double readyS = -1;      // from the start of all
+    double readyCpuMs = 0;   // the CPU time it had spent when its Ready line was seen
     double broadcastS = -1;  // when it told its peers it is Ready (state 2), at the end of the Ready steps
     bool steps = false;      // the Ready steps ran
 };
@@ -111,7 +106,10 @@ void waitReady(std::vector<Player>& players, Clock::time_point started, Clock::t
         const double now = seconds(Clock::now() - started);
         bool all = true;
         for (Player& p : players) {
-            if (p.readyS < 0 && pidLogged(log, p.process.pid, "Player state: ready")) p.readyS = now;
+            if (p.readyS < 0 && pidLogged(log, p.process.pid, "Player state: ready")) {
+                p.readyS = now;
+                p.readyCpuMs = cpuMs(p.process.pid);
+            }
             if (p.readyS >= 0 && p.broadcastS < 0 && pidLogged(log, p.process.pid, "csmBroadcastState: state = 2"))
                 p.broadcastS = now;
             if (p.readyS >= 0 && !p.steps && pidLogged(log, p.process.pid, "Initializing effect ...")) p.steps = true;
@@ -141,8 +139,10 @@ double tapTile(const char* instance) {
     XRaiseWindow(g_display, main);
     int tile[4];
     guestHomeTileRect(kFrameWidth, kFrameHeight, 0, tile);
-    const int x = (tile[0] + tile[2] / 2) * a.width / kFrameWidth,
-              y = (tile[1] + tile[3] / 2) * a.height / kFrameHeight;
+    // A quarter into the tile: its key's label sits at the centre, in the key-controls
+    // overlay's window above the view, and would hide the dot from the view's pixels.
+    const int x = (tile[0] + tile[2] / 4) * a.width / kFrameWidth,
+              y = (tile[1] + tile[3] / 4) * a.height / kFrameHeight;
     tvxbench::pointAt(g_display, view, x, y);
     std::this_thread::sleep_for(50ms);
     const auto startTap = Clock::now();
@@ -156,17 +156,49 @@ double tapTile(const char* instance) {
     return -1;
 }
 
+// The busy and the total time (ms) of the CPUs this process may run on, since boot (/proc/stat).
+struct CpuTimes {
+    double busyMs = 0, totalMs = 0;
+};
+CpuTimes ownCpuTimes() {
+    cpu_set_t own;
+    CPU_ZERO(&own);
+    sched_getaffinity(0, sizeof own, &own);
+    CpuTimes t;
+    std::ifstream in("/proc/stat");
+    for (std::string line; std::getline(in, line);) {
+        int cpu = -1;
+        if (std::sscanf(line.c_str(), "cpu%d", &cpu) != 1 || cpu < 0 || !CPU_ISSET(cpu, &own)) continue;
+        std::istringstream fields(line.substr(line.find(' ')));
+        double v[8] = {};
+        for (double& x : v) fields >> x;
+        const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
+        const double idle = v[3] + v[4];  // idle, iowait
+        double all = 0;
+        for (double x : v) all += x;
+        t.busyMs += (all - idle) * tick;
+        t.totalMs += all * tick;
+    }
+    return t;
+}
+
 std::vector<double> g_oneReadyS;
+std::vector<double> g_oneReadyCpuMs;
 std::vector<Memory> g_oneMemory;
 struct EightRun {
     int ready = 0;
     double lastReadyS = 0;
+    double readyCpuMs = 0;  // the eight's CPU time to their Ready lines, together
     double lastBroadcastS = 0;
     double trackedAfterBroadcastS = 0;  // the state calls' way to the tracker (may be < 0: seen before the log line)
     double trackedAfterS = -1;  // from the last Ready to the tracker listing all eight; -1: not within the bound
     double pssKb = 0, rssKb = 0;
     int tapped = 0;
     double slowestTapMs = 0;
+    // The bench's CPUs from the start until all had run their Ready steps: their capacity and the part of it that
+    // any process (the players, the X server, the rest of the machine) ran on, in ms.
+    double cpuCapacityMs = 0, cpuBusyMs = 0;
+    double stepsCpuMs = 0;  // the eight's CPU time then
 };
 std::vector<EightRun> g_eight;
 
@@ -189,6 +221,7 @@ void BM_OnePlayerToReady(benchmark::State& state) {
         }
         state.SetIterationTime(one[0].readyS);
         g_oneReadyS.push_back(one[0].readyS);
+        g_oneReadyCpuMs.push_back(one[0].readyCpuMs);
         g_oneMemory.push_back(memory);
     }
 }
@@ -199,6 +232,7 @@ void BM_EightPlayersToReady(benchmark::State& state) {
         for (const auto bound = Clock::now() + 10s; trackedReady() > 0 && Clock::now() < bound;)
             std::this_thread::sleep_for(20ms);
         std::vector<Player> players(kPlayers);
+        const CpuTimes cpuBefore = ownCpuTimes();
         const auto started = Clock::now();
         for (int i = 0; i < kPlayers; ++i) {
             players[size_t(i)].instance = kInstances[i];
@@ -206,7 +240,12 @@ void BM_EightPlayersToReady(benchmark::State& state) {
         }
         // The tracker is watched beside the log; the last Ready is known only once all are in.
         EightRun run;
-        std::thread watch([&] { waitReady(players, started, started + 180s); });
+        CpuTimes cpuAtSteps;
+        std::thread watch([&] {
+            waitReady(players, started, started + 180s);
+            cpuAtSteps = ownCpuTimes();
+            for (const Player& p : players) run.stepsCpuMs += cpuMs(p.process.pid);
+        });
         double allTrackedS = -1;
         while (allTrackedS < 0 && Clock::now() < started + 185s) {
             if (trackedReady() == kPlayers) allTrackedS = seconds(Clock::now() - started);
@@ -220,11 +259,14 @@ void BM_EightPlayersToReady(benchmark::State& state) {
             if (p.readyS < 0) continue;
             ++run.ready;
             run.lastReadyS = std::max(run.lastReadyS, p.readyS);
+            run.readyCpuMs += p.readyCpuMs;
             run.lastBroadcastS = std::max(run.lastBroadcastS, p.broadcastS);
             const Memory m = memoryOf(p.process.pid);
             run.pssKb += m.pssKb;
             run.rssKb += m.rssKb;
         }
+        run.cpuCapacityMs = cpuAtSteps.totalMs - cpuBefore.totalMs;
+        run.cpuBusyMs = cpuAtSteps.busyMs - cpuBefore.busyMs;
         if (allTrackedS >= 0) {
             run.trackedAfterS = std::max(0.0, allTrackedS - run.lastReadyS);
             run.trackedAfterBroadcastS = allTrackedS - run.lastBroadcastS;
@@ -313,21 +355,42 @@ int main(int argc, char** argv) {
     const double one = median(g_oneReadyS);
     std::vector<double> onePss, oneRss;
     for (const Memory& m : g_oneMemory) onePss.push_back(m.pssKb), oneRss.push_back(m.rssKb);
-    std::printf("one player: Ready in %.0f ms (median of %zu; %s), after its Ready steps Pss %.0f MB, Rss %.0f MB\n",
-                one * 1000, g_oneReadyS.size(),
-                timeServed ? "the bench's time server answered the guests"
-                           : "no time server: port 123 could not be bound, each guest's time call waits 3 s",
-                median(onePss) / 1024, median(oneRss) / 1024);
+    // The eight's floor: they cannot all be Ready before the CPUs have run eight
+    // players' work to Ready, nor before one player alone is.
+    cpu_set_t own;
+    CPU_ZERO(&own);
+    const int cpus = sched_getaffinity(0, sizeof own, &own) == 0 ? CPU_COUNT(&own) : 1;
+    const double oneCpuS = median(g_oneReadyCpuMs) / 1000;
+    const double floorS = std::max(kPlayers * oneCpuS / cpus, one);
+    std::printf(
+        "one player: Ready in %.0f ms (median of %zu; %s), its CPU time to Ready %.0f ms (p10 %.0f, p90 %.0f), after "
+        "its Ready steps Pss %.0f MB, Rss %.0f MB\n",
+        one * 1000, g_oneReadyS.size(),
+        timeServed ? "the bench's time server answered the guests"
+                   : "no time server: port 123 could not be bound, each guest's time call waits 3 s",
+        oneCpuS * 1000, tvxbench::PairedSamples::percentile(g_oneReadyCpuMs, 0.1),
+        tvxbench::PairedSamples::percentile(g_oneReadyCpuMs, 0.9), median(onePss) / 1024, median(oneRss) / 1024);
+    std::printf("eight players' floor on %d CPUs: %.0f ms (the larger of %d x %.0f ms / %d and one player's Ready)\n",
+                cpus, floorS * 1000, kPlayers, oneCpuS * 1000, cpus);
     for (size_t r = 0; r < g_eight.size(); ++r) {
         const EightRun& e = g_eight[r];
         const double ratio = one > 0 ? e.lastReadyS / one : 0;
+        const double floorRatio = floorS > 0 ? e.lastReadyS / floorS : 0;
         const double addedMb = (e.pssKb - median(onePss)) / (kPlayers - 1) / 1024;
         std::printf("eight players, run %zu (load average %.1f):\n", r + 1, loadAverage());
         std::printf("  Ready: %d of %d %s\n", e.ready, kPlayers, verdict(e.ready == kPlayers));
-        std::printf("  last Ready %.0f ms, ratio to one player's %.2f %s (target <= 2.00)\n", e.lastReadyS * 1000,
-                    ratio, verdict(ratio > 0 && ratio <= 2.0));
-        std::printf("  memory per added player: Pss %.0f MB %s (target <= 100 MB); Rss %.0f MB a player\n", addedMb,
-                    verdict(addedMb <= 100), e.rssKb / kPlayers / 1024);
+        std::printf(
+            "  last Ready %.0f ms, ratio to the floor %.2f %s (target <= 1.50); to one player's Ready %.2f; the "
+            "eight's CPU time to Ready %.0f ms (%.2f x one player's each)\n",
+            e.lastReadyS * 1000, floorRatio, verdict(floorRatio > 0 && floorRatio <= 1.5), ratio, e.readyCpuMs,
+            oneCpuS > 0 ? e.readyCpuMs / kPlayers / (oneCpuS * 1000) : 0);
+        if (e.cpuCapacityMs > 0)
+            std::printf(
+                "  the bench's %d CPUs until all had run their Ready steps: %.0f%% busy, the players' own share %.0f%% "
+                "(the rest: the X server, the bench and the machine's other processes)\n",
+                cpus, 100 * e.cpuBusyMs / e.cpuCapacityMs, 100 * e.stepsCpuMs / e.cpuCapacityMs);
+        std::printf("  memory per added player: Pss %.0f MB %s (target < 90 MB); Rss %.0f MB a player\n", addedMb,
+                    verdict(addedMb < 90), e.rssKb / kPlayers / 1024);
         if (e.trackedAfterS >= 0)
             std::printf(
                 "  the tracker listed all %d as Ready %.0f ms after the last Ready %s (target <= 1000 ms); the last "

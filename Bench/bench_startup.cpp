@@ -1,20 +1,25 @@
 // The player's start on a private X server: process start to the first frame of
-// its window (the boot screen), beside two floors: a bare Qt Quick program that
-// shows one empty window, and one that shows the player's own boot screen with
-// its theme and fonts and nothing else (the scene the player's first frame must
-// draw; each player run is paired with a run of it); and process start to the state Ready on the
-// simulated guest (reported on its own); and, in a running player at the home
-// screen, an XTest click until the guest's input agent has the touch (its stamp)
-// and until the touch dot shows under the pointer in the window, beside a raw
-// XTest click on a window of the bench's own (the floor), quiet and with every
-// other CPU busy (p50 and p99 reported, and the player's CPU time per click,
-// which the load does not change). Beside the medians it reports the worst
-// run's ratio (each run against the floor's median) and the resident memory of
-// the player at Ready against the floor's after its first frame: at the Ready
-// line itself, and once the Ready steps have run (they end with the effect
-// set-up, after the working-set trim the default memory mode asks for). The
-// guest asks for the time while it boots and waits up to 3 s for a time server:
-// the bench answers on the loopback's port 123 when it may bind there.
+// its window (the boot screen in the player's frame), in rounds beside three
+// floors, each run once a round in an order that turns round every other round
+// so that the load meets them alike: the scene floor (the player's first frame
+// without the player: the same top bar, side bar and boot screen QML on the
+// toolkit's start-up, the web engine initialised at the player's step; the
+// ratio the target is on), the boot-screen floor (the boot screen alone with the
+// theme and fonts) and a bare Qt Quick window. Then process start to the state
+// Ready on the simulated guest, each run paired with a run of the scene floor:
+// the player's proportional set size (smaps_rollup) at the Ready line, once the
+// Ready steps have run (they end with the effect set-up, after the working-set
+// trim the default memory mode asks for) and 3 s later (the row's value: the
+// trim's low point does not last) against the floor's at its first frame and 3 s
+// later, and the CPU time the player spent to Ready. Then, in a
+// running player at the home screen, an XTest click until the guest's input
+// agent has the touch (its stamp) and until the touch dot shows under the
+// pointer in the window, beside a raw XTest click on a window of the bench's own
+// (the floor), quiet and with every other CPU busy (p50 and p99 reported, and
+// the player's CPU time per click, which the load does not change). The guest
+// asks for the time while it boots and waits up to 3 s for a time server: the
+// bench answers on the loopback's port 123 when it may bind there.
+// TVX_BENCH_SMAPS_DIR=<folder> keeps the smaps of each memory sample there.
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -58,9 +63,13 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 std::string g_self;
-// Per benchmark: each run's seconds, and the resident memory (kB) it was measured with.
+// Per program and moment: each run's seconds, and the memory it was measured with.
 std::map<std::string, std::vector<double>> g_seconds;
-std::map<std::string, std::vector<double>> g_rssKb;
+std::map<std::string, std::vector<tvxbench::Memory>> g_memory;
+// Per program: its CPU time (all threads) at each first frame, in ms.
+std::map<std::string, std::vector<double>> g_cpuMs;
+// The player's CPU time at each Ready line.
+std::vector<double> g_readyCpuMs;
 const tvxbench::PlayerSite* g_site = nullptr;
 std::string g_data;
 Display* g_display = nullptr;
@@ -104,113 +113,141 @@ size_t countReady() { return countLines("Player state: ready"); }
 // The last of the steps the first Ready runs.
 size_t countReadySteps() { return countLines("Initializing effect ..."); }
 
-// VmRSS of a running process in kB; 0 when it cannot be read.
-double residentKb(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr);
-    return 0;
+// With TVX_BENCH_SMAPS_DIR, the process's smaps as <dir>/<key>-<n>.smaps.
+void keepSmaps(int pid, const std::string& key) {
+    const char* dir = std::getenv("TVX_BENCH_SMAPS_DIR");
+    if (dir == nullptr) return;
+    static std::map<std::string, int> counts;
+    const std::string path = std::string(dir) + "/" + key + "-" + std::to_string(counts[key]++) + ".smaps";
+    std::ofstream(path) << std::ifstream("/proc/" + std::to_string(pid) + "/smaps").rdbuf();
 }
 
+using tvxbench::cpuMs;
 using tvxbench::median;
+using tvxbench::Memory;
+using tvxbench::memoryOf;
 
 void endProcess(XprocHandle& h) { tvxbench::endPlayer(h); }
 
+// The memory of a process is read again this long after the moment measured: the
+// working-set trim of the Ready steps pages out what this process alone maps, so
+// right after the steps the player shows less than it holds once it runs on.
+constexpr auto kSettle = 3s;
+
 // One run: seconds from the start to the first frame, kept under `key` with the
-// resident memory then; -1 when the program did not start, -2 without a frame.
-double startToFirstFrame(const std::vector<std::string>& argv, const char* title, const char* key) {
+// memory then (and kSettle later under `key` + "Settled" when `settle`); -1 when
+// the program did not start, -2 without a frame.
+double startToFirstFrame(const std::vector<std::string>& argv, const char* title, const char* key,
+                         bool settle = false) {
     XprocHandle h;
     const auto start = Clock::now();
     if (xprocCreate(&h, argv) != 0) return -1;
     const bool shown = waitFirstFrame(title, start + 60s);
     const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    const double rss = residentKb(h.pid);
+    const Memory memory = memoryOf(h.pid);
+    const double cpu = cpuMs(h.pid);
+    if (shown) keepSmaps(h.pid, key);
+    if (shown && settle) {
+        std::this_thread::sleep_for(kSettle);
+        g_memory[std::string(key) + "Settled"].push_back(memoryOf(h.pid));
+    }
     endProcess(h);
     if (!shown) return -2;
     g_seconds[key].push_back(elapsed);
-    g_rssKb[key].push_back(rss);
+    g_memory[key].push_back(memory);
+    g_cpuMs[key].push_back(cpu);
     return elapsed;
 }
 
-void runWindow(benchmark::State& state, const std::vector<std::string>& argv, const char* title, const char* key) {
-    for (auto _ : state) {
-        const double s = startToFirstFrame(argv, title, key);
-        if (s < 0) {
-            state.SkipWithError(s == -1 ? "the program did not start" : "no first frame");
-            break;
-        }
-        state.SetIterationTime(s);
-    }
-}
+const char* startError(double s) { return s == -1 ? "the program did not start" : "no first frame"; }
 
-// Each player run beside a run of the boot-screen floor, in turns (the floor
-// first in even runs), so that the pair meets the same load.
+std::vector<std::string> playerArgv() { return {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"}; }
+
+// One round each of the player and its three floors, the order turned round every
+// other round (the scene floor beside the player either way).
 void BM_PlayerStartToFirstFrame(benchmark::State& state) {
-    const std::vector<std::string> player{std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"};
-    size_t i = 0;
+    struct Program {
+        std::vector<std::string> argv;
+        const char* title;
+        const char* key;
+    };
+    const Program programs[] = {{{g_self, "--scene-floor"}, "scenefloor", "sceneFloor"},
+                                {playerArgv(), "Pie64", "player"},
+                                {{g_self, "--boot-floor"}, "bootfloor", "bootFloor"},
+                                {{g_self, "--floor"}, "floor", "floor"}};
+    constexpr size_t kPrograms = sizeof programs / sizeof programs[0];
+    size_t round = 0;
     for (auto _ : state) {
-        const bool floorFirst = i++ % 2 == 0;
+        const bool reversed = round++ % 2 == 1;
         double playerS = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool floor = (turn == 0) == floorFirst;
-            const double s = floor ? startToFirstFrame({g_self, "--boot-floor"}, "bootfloor", "bootFloor")
-                                   : (playerS = startToFirstFrame(player, "Pie64", "player"));
+        for (size_t turn = 0; turn < kPrograms; ++turn) {
+            const Program& p = programs[reversed ? kPrograms - 1 - turn : turn];
+            const double s = startToFirstFrame(p.argv, p.title, p.key);
             if (s < 0) {
-                state.SkipWithError(s == -1 ? "the program did not start" : "no first frame");
+                state.SkipWithError(startError(s));
                 return;
             }
+            if (std::strcmp(p.key, "player") == 0) playerS = s;
         }
         state.SetIterationTime(playerS);
     }
 }
 
-void BM_FloorQtQuickStartToFirstFrame(benchmark::State& state) {
-    runWindow(state, {g_self, "--floor"}, "floor", "floor");
+// One player run to Ready and its steps: false after an error set on `state`.
+bool playerToReady(benchmark::State& state) {
+    const size_t before = countReady(), stepsBefore = countReadySteps();
+    XprocHandle h;
+    const auto start = Clock::now();
+    if (xprocCreate(&h, playerArgv()) != 0) {
+        state.SkipWithError("the player did not start");
+        return false;
+    }
+    bool ready = false;
+    while (!(ready = countReady() > before) && Clock::now() < start + 90s) std::this_thread::sleep_for(5ms);
+    const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = cpuMs(h.pid);
+    const Memory atReady = memoryOf(h.pid);
+    const auto stepsBound = Clock::now() + 10s;
+    while (ready && countReadySteps() <= stepsBefore && Clock::now() < stepsBound) std::this_thread::sleep_for(5ms);
+    const Memory afterSteps = memoryOf(h.pid);
+    if (ready) {
+        std::this_thread::sleep_for(kSettle);
+        g_memory["readyStepsSettled"].push_back(memoryOf(h.pid));
+        keepSmaps(h.pid, "readySteps");
+    }
+    endProcess(h);
+    if (!ready) {
+        state.SkipWithError("the player did not become Ready");
+        return false;
+    }
+    state.SetIterationTime(elapsed);
+    g_seconds["ready"].push_back(elapsed);
+    g_readyCpuMs.push_back(cpu);
+    g_memory["ready"].push_back(atReady);
+    g_memory["readySteps"].push_back(afterSteps);
+    return true;
 }
 
+// Each player run beside a run of the scene floor, in turns, for the memory's pairs.
 void BM_PlayerStartToReady(benchmark::State& state) {
+    size_t round = 0;
     for (auto _ : state) {
-        const size_t before = countReady(), stepsBefore = countReadySteps();
-        XprocHandle h;
-        const auto start = Clock::now();
-        if (xprocCreate(&h, {std::string(TVX_PRODUCT_DIR) + "/QV-Player", "--instance", "Pie64"}) != 0) {
-            state.SkipWithError("the player did not start");
-            break;
+        const bool floorFirst = round++ % 2 == 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == floorFirst) {
+                const double s = startToFirstFrame({g_self, "--scene-floor"}, "scenefloor", "readyFloor", true);
+                if (s < 0) {
+                    state.SkipWithError(startError(s));
+                    return;
+                }
+            } else if (!playerToReady(state)) {
+                return;
+            }
         }
-        bool ready = false;
-        while (!(ready = countReady() > before) && Clock::now() < start + 90s) std::this_thread::sleep_for(5ms);
-        const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        const double rss = residentKb(h.pid);
-        const auto stepsBound = Clock::now() + 10s;
-        while (ready && countReadySteps() <= stepsBefore && Clock::now() < stepsBound) std::this_thread::sleep_for(5ms);
-        const double rssAfterSteps = residentKb(h.pid);
-        endProcess(h);
-        if (!ready) {
-            state.SkipWithError("the player did not become Ready");
-            break;
-        }
-        state.SetIterationTime(elapsed);
-        g_seconds["ready"].push_back(elapsed);
-        g_rssKb["ready"].push_back(rss);
-        g_rssKb["readySteps"].push_back(rssAfterSteps);
     }
 }
 
 bool dotAt(Window w, int x, int y) { return tvxbench::touchDotAt(g_display, w, x, y); }
-
-// A process's CPU time (user and system) in ms; 0 when it cannot be read.
-double cpuMs(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t end = text.rfind(')');
-    if (end == std::string::npos) return 0;
-    std::istringstream fields(text.substr(end + 2));
-    std::string skip;
-    for (int k = 3; k < 14; ++k) fields >> skip;  // state .. cmajflt
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
 
 // CLOCK_MONOTONIC in ns: the clock of the guest's touch stamps.
 uint64_t monotonicNs() {
@@ -462,10 +499,43 @@ void BM_ClickToGuest(benchmark::State& state) {
     endProcess(h);
 }
 
-BENCHMARK(BM_FloorQtQuickStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayerStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayerStartToReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerStartToFirstFrame)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerStartToReady)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickToGuest)->Arg(0)->Arg(1)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// The ratios of paired runs (a[i] against b[i]): their median, 10th and 90th
+// percentile, the worst, and each as text.
+struct Paired {
+    double median = 0, p10 = 0, p90 = 0, worst = 0;
+    std::string runs;
+};
+Paired paired(const std::vector<double>& a, const std::vector<double>& b) {
+    Paired p;
+    std::vector<double> ratios;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (b[i] <= 0) continue;
+        ratios.push_back(a[i] / b[i]);
+        char text[16];
+        std::snprintf(text, sizeof text, "%s%.2f", p.runs.empty() ? "" : " ", ratios.back());
+        p.runs += text;
+    }
+    if (ratios.empty()) return p;
+    p.median = median(ratios);
+    p.p10 = tvxbench::PairedSamples::percentile(ratios, 0.1);
+    p.p90 = tvxbench::PairedSamples::percentile(ratios, 0.9);
+    p.worst = *std::max_element(ratios.begin(), ratios.end());
+    return p;
+}
+std::vector<double> pssOf(const std::vector<Memory>& m) {
+    std::vector<double> v;
+    for (const Memory& x : m) v.push_back(x.pssKb);
+    return v;
+}
+std::vector<double> rssOf(const std::vector<Memory>& m) {
+    std::vector<double> v;
+    for (const Memory& x : m) v.push_back(x.rssKb);
+    return v;
+}
 
 // The bare floor: a Qt Quick program with one empty window.
 int floorProgram(int argc, char** argv) {
@@ -493,6 +563,8 @@ int floorProgram(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--floor") == 0) return floorProgram(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--boot-floor") == 0) return tvxbench::bootFloorProgram(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--scene-floor") == 0)
+        return tvxbench::sceneFloorProgram(argc, argv, std::string(TVX_PRODUCT_DIR) + "/QV-PlayerWeb.so");
     if (argc > 2 && std::strcmp(argv[1], "--stress") == 0) stressProgram(std::atoi(argv[2]));
     g_self = std::filesystem::canonical("/proc/self/exe").string();
     tvxbench::BenchEnv env(&argc, argv);
@@ -508,46 +580,67 @@ int main(int argc, char** argv) {
     if (timeServed) std::ofstream(g_data + "/tarvix.conf", std::ios::app) << "tvx.feature.ntp_server=\"127.0.0.1\"\n";
     env.run();
     const auto verdict = [](double ratio, double target) { return ratio <= target ? "ok" : "OVER"; };
-    // Against the boot-screen floor, which draws the same scene; the bare window's ratio is shown beside it.
-    constexpr double kTarget = 1.3, kMemoryTarget = 1.4;
+    // Against the scene floor, which draws the same first frame; the other two floors beside it.
+    constexpr double kTarget = 1.2, kMemoryTarget = 1.4;
     const std::vector<double>& players = g_seconds["player"];
-    const std::vector<double>& bootFloors = g_seconds["bootFloor"];
-    const double floorS = median(g_seconds["floor"]), bootFloorS = median(bootFloors), playerS = median(players);
-    if (floorS > 0 && bootFloorS > 0 && playerS > 0 && players.size() == bootFloors.size()) {
-        double worst = 0;
-        std::string runs;
-        for (size_t i = 0; i < players.size(); ++i) {
-            const double r = players[i] / bootFloors[i];
-            worst = std::max(worst, r);
-            char text[16];
-            std::snprintf(text, sizeof text, "%s%.2f", i > 0 ? " " : "", r);
-            runs += text;
-        }
+    const std::vector<double>& sceneFloors = g_seconds["sceneFloor"];
+    if (!players.empty() && players.size() == sceneFloors.size() && players.size() == g_seconds["bootFloor"].size() &&
+        players.size() == g_seconds["floor"].size()) {
+        const Paired scene = paired(players, sceneFloors), boot = paired(players, g_seconds["bootFloor"]),
+                     bare = paired(players, g_seconds["floor"]);
         std::printf(
-            "start to first frame: player %.0f ms, boot-screen floor %.0f ms, bare window %.0f ms (medians of %zu)\n"
-            "  player / boot-screen floor: ratio %.2f %s, each run against its paired floor run [%s], worst %.2f %s "
-            "(target <= %.2f)\n"
-            "  player / bare window: ratio %.2f\n",
-            playerS * 1000, bootFloorS * 1000, floorS * 1000, players.size(), playerS / bootFloorS,
-            verdict(playerS / bootFloorS, kTarget), runs.c_str(), worst, verdict(worst, kTarget), kTarget,
-            playerS / floorS);
+            "start to first frame: player %.0f ms, scene floor %.0f ms, boot-screen floor %.0f ms, bare window %.0f "
+            "ms (medians of %zu rounds, one run of each a round)\n"
+            "  player / scene floor: ratio %.2f %s (p10 %.2f, p90 %.2f), each round [%s], worst %.2f %s (target <= "
+            "%.2f)\n"
+            "  player / boot-screen floor: ratio %.2f (p10 %.2f, p90 %.2f); player / bare window: ratio %.2f (p10 "
+            "%.2f, p90 %.2f)\n",
+            median(players) * 1000, median(sceneFloors) * 1000, median(g_seconds["bootFloor"]) * 1000,
+            median(g_seconds["floor"]) * 1000, players.size(), scene.median, verdict(scene.median, kTarget), scene.p10,
+            scene.p90, scene.runs.c_str(), scene.worst, verdict(scene.worst, kTarget), kTarget, boot.median, boot.p10,
+            boot.p90, bare.median, bare.p10, bare.p90);
+        std::printf(
+            "  CPU time to the first frame (medians): player %.0f ms, scene floor %.0f ms, boot-screen floor %.0f "
+            "ms, bare window %.0f ms\n",
+            median(g_cpuMs["player"]), median(g_cpuMs["sceneFloor"]), median(g_cpuMs["bootFloor"]),
+            median(g_cpuMs["floor"]));
+        const Paired pss = paired(pssOf(g_memory["player"]), pssOf(g_memory["sceneFloor"]));
+        std::printf(
+            "  Pss at the first frame: player %.0f MB, scene floor %.0f MB: ratio %.2f (p10 %.2f, p90 %.2f); "
+            "boot-screen floor %.0f MB, bare window %.0f MB\n",
+            median(pssOf(g_memory["player"])) / 1024, median(pssOf(g_memory["sceneFloor"])) / 1024, pss.median, pss.p10,
+            pss.p90, median(pssOf(g_memory["bootFloor"])) / 1024, median(pssOf(g_memory["floor"])) / 1024);
     }
     if (const double ready = median(g_seconds["ready"]); ready > 0)
-        std::printf("start to Ready: %.0f ms (median of %zu; %s) %s (target <= 2000 ms)\n", ready * 1000,
-                    g_seconds["ready"].size(),
-                    timeServed ? "the bench's time server answered the guest"
-                               : "no time server: port 123 could not be bound, the guest's time call waits 3 s",
-                    verdict(ready, 2.0));
-    const double floorKb = median(g_rssKb["floor"]), bootFloorKb = median(g_rssKb["bootFloor"]),
-                 readyKb = median(g_rssKb["ready"]), stepsKb = median(g_rssKb["readySteps"]);
-    if (bootFloorKb > 0 && floorKb > 0 && readyKb > 0)
         std::printf(
-            "resident memory: player at the Ready line %.0f MB (ratio %.2f), after the Ready steps %.0f MB "
-            "(ratio %.2f %s, target <= %.2f); boot-screen floor after its first frame %.0f MB; "
-            "bare window %.0f MB (the Ready steps' ratio to it %.2f)\n",
-            readyKb / 1024, readyKb / bootFloorKb, stepsKb / 1024, stepsKb / bootFloorKb,
-            verdict(stepsKb / bootFloorKb, kMemoryTarget), kMemoryTarget, bootFloorKb / 1024, floorKb / 1024,
-            stepsKb / floorKb);
+            "start to Ready: %.0f ms (median of %zu; %s) %s (target <= 2000 ms); the player's CPU time to Ready %.0f "
+            "ms (median; p10 %.0f, p90 %.0f)\n",
+            ready * 1000, g_seconds["ready"].size(),
+            timeServed ? "the bench's time server answered the guest"
+                       : "no time server: port 123 could not be bound, the guest's time call waits 3 s",
+            verdict(ready, 2.0), median(g_readyCpuMs), tvxbench::PairedSamples::percentile(g_readyCpuMs, 0.1),
+            tvxbench::PairedSamples::percentile(g_readyCpuMs, 0.9));
+    const std::vector<double> readyFloor = pssOf(g_memory["readyFloor"]),
+                              settledFloor = pssOf(g_memory["readyFloorSettled"]);
+    if (!readyFloor.empty() && readyFloor.size() == g_memory["readySteps"].size() &&
+        settledFloor.size() == g_memory["readyStepsSettled"].size()) {
+        const Paired atReady = paired(pssOf(g_memory["ready"]), readyFloor),
+                     steps = paired(pssOf(g_memory["readySteps"]), readyFloor),
+                     settled = paired(pssOf(g_memory["readyStepsSettled"]), settledFloor);
+        std::printf(
+            "memory (Pss, each player run against its paired scene-floor run): player %.0f s after the Ready steps "
+            "%.0f MB against the floor's %.0f MB %.0f s after its first frame: ratio %.2f %s (p10 %.2f, p90 %.2f, "
+            "worst %.2f; target <= %.2f)\n"
+            "  at the Ready line %.0f MB (ratio %.2f, p10 %.2f, p90 %.2f), right after the Ready steps (the "
+            "working-set trim) %.0f MB (ratio %.2f, p10 %.2f, p90 %.2f), against the floor at its first frame %.0f "
+            "MB; Rss then: player %.0f MB, floor %.0f MB\n",
+            std::chrono::duration<double>(kSettle).count(), median(pssOf(g_memory["readyStepsSettled"])) / 1024,
+            median(settledFloor) / 1024, std::chrono::duration<double>(kSettle).count(), settled.median,
+            verdict(settled.median, kMemoryTarget), settled.p10, settled.p90, settled.worst, kMemoryTarget,
+            median(pssOf(g_memory["ready"])) / 1024, atReady.median, atReady.p10, atReady.p90,
+            median(pssOf(g_memory["readySteps"])) / 1024, steps.median, steps.p10, steps.p90, median(readyFloor) / 1024,
+            median(rssOf(g_memory["readySteps"])) / 1024, median(rssOf(g_memory["readyFloor"])) / 1024);
+    }
     // p99 of 100 clicks is the second worst.
     const auto quantile = [](std::vector<double> v, double q) {
         std::sort(v.begin(), v.end());

@@ -34,6 +34,10 @@ struct UiGlobal {
 
 extern UiGlobal* g_ui;
 
+// Sizes what each Qt Quick window of the process holds (a 512-pixel texture atlas, no depth or stencil
+// buffer); a value the environment sets is kept. Call before the application object exists.
+void uiLimitWindowMemory();
+
 // Routes Qt's diagnostics into the log, loads the fonts, registers the QML types, creates the engine,
 // compiles the message dialog and the theme and publishes the theme as "UiTheme". Returns 0.
 int uiInit();

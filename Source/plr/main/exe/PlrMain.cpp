@@ -87,24 +87,6 @@ void reserveLateEnvironment() {
         ::setenv(name, "", 0);
 }
 
-// Several players share one machine, so each keeps what it holds near what it
-// uses. Qt Quick's texture atlas is sized by the window (2048 x 1024, 8 MB in
-// the software GL driver, for the main window) though the player's icons fill a
-// fraction of it; an image that does not fit in a smaller one gets a texture of
-// its own, drawn alike. A value set in the environment is kept. (A fixed malloc
-// mapping threshold returned more memory but mapped and faulted in the frames'
-// large buffers anew each time: a click's dot came twice as late.) The
-// windows draw flat 2D scenes without transformed clips, so they need neither
-// a depth nor a stencil buffer: without them the scene graph draws back to
-// front, and each window's surface saves two buffers of its size (about 8 MB
-// for the main window and the key-controls overlay in the software driver).
-void limitMemory() {
-    for (const char* name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
-        if (!qEnvironmentVariableIsSet(name)) qputenv(name, "512");
-    for (const char* name : {"QSG_NO_DEPTH_BUFFER", "QSG_NO_STENCIL_BUFFER"})
-        if (!qEnvironmentVariableIsSet(name)) qputenv(name, "1");
-}
-
 void registerCrashHandler() {
     if (utlRegisterCrashHandler() != 0) XLOGI(kLogModule, "Failed to register custom crash handler");
 }
@@ -390,7 +372,7 @@ void tearDown(MainState& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    limitMemory();
+    uiLimitWindowMemory();
     reserveLateEnvironment();
     // The log lives in the data folder, which only an installation names.
     if (const std::string missing = utlMissingInstallation(); !missing.empty()) {
