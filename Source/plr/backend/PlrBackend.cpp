@@ -51,11 +51,11 @@ QWindow* findSettingsWindow() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         for (QWindow* window : QGuiApplication::topLevelWindows())
             if (window->objectName() == name) candidates.append(window);
-    // A shown one first (an old, hidden one may wait for deletion); the pages ask
-    // while the window is being built, before it shows.
+    // A shown one first; else the newest: the pages ask while the window is being built,
+    // before it shows, and an old, hidden one may still wait for its deletion.
     for (QWindow* window : candidates)
         if (window->isVisible()) return window;
-    return candidates.isEmpty() ? nullptr : candidates.front();
+    return candidates.isEmpty() ? nullptr : candidates.back();
 }
 }  // namespace
 
@@ -120,15 +120,10 @@ void PlrBackend::setPushNotificationSettingVisible(bool visible) {
 }
 
 void PlrBackend::setSettingsWindowObject() {
-    if (!g_plr) return;
-    // The pages ask while a new window builds, before it shows: an old, hidden one found then
-    // gives way to the shown one.
-    auto* current = qobject_cast<QWindow*>(g_plr->settingsWindow.data());
-    if (current && current->isVisible()) return;
-    if (QWindow* found = findSettingsWindow()) g_plr->settingsWindow = found;
+    if (!g_plr || g_plr->settingsWindow) return;
+    g_plr->settingsWindow = findSettingsWindow();
     if (!g_plr->settingsWindow) XLOGE(kLogModule, "settings window object not found!!");
 }
-
 void PlrBackend::clearSettingsWindowObject() {
     if (g_plr) g_plr->settingsWindow = nullptr;
 }
