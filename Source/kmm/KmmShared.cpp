@@ -261,7 +261,10 @@ void KmmBackend::setMOBASkillOriginCoordinates(double originX, double originY) {
 // ---- Posts to the overlay and relays to the editor
 
 void kmmPostOverlayUpdate() {
-    kmmPostToGui(__func__, [] { kmmOverlayRebuild(g_kmm->activeCfg); });
+    kmmPostToGui(__func__, [] {
+        g_kmm->lock.assertHeld();  // taken by kmmPostToGui
+        kmmOverlayRebuild(g_kmm->activeCfg);
+    });
 }
 
 void kmmPostShowCrosshair(bool show) {
