@@ -42,6 +42,8 @@ constexpr uint32_t kKeptFreeBuffers = 10;
 // from its repeat count, not from when it is written.
 constexpr auto kWriterPoll = std::chrono::milliseconds(33);
 constexpr size_t kWakeDepth = 3;
+// How long the recorder's end waits for a writer still finishing (its last pass runs ffmpeg).
+constexpr int kWriterEndWaitMs = 30000;
 // A frame goes through the ffmpeg pipe in a few large pieces rather than in 64 KiB ones, each a
 // switch between the writer and ffmpeg (the system's limit for unprivileged pipes).
 constexpr int kPipeBytes = 1 << 20;
@@ -111,6 +113,10 @@ PlrScreenRecord::PlrScreenRecord()
 }
 
 PlrScreenRecord::~PlrScreenRecord() {
+    // The writer thread is detached and uses the recorder until it has marked its end (after its
+    // stop report): a recorder freed on that report would go while the writer still held its lock.
+    if (!waitWriterDone(kWriterEndWaitMs))
+        XLOGE(kLogModule, "%s: the writer has not ended in %d ms", __func__, kWriterEndWaitMs);
     watcher_->stopFlag = true;
     watcher_->wait(3000);
     XplLock lock(queueMutex_);
