@@ -61,9 +61,9 @@ bool takeChar(const std::string& s, size_t& pos, char c) {
     return true;
 }
 
-bool isFetched(const std::string& package) {
-    const auto& list = g_kmm->fetchedPackages;
-    return std::find(list.begin(), list.end(), package) != list.end();
+bool isFetched(const std::string& package) XPL_REQUIRES(g_kmm->lock) {
+    return std::find(g_kmm->fetchedPackages.begin(), g_kmm->fetchedPackages.end(), package) !=
+           g_kmm->fetchedPackages.end();
 }
 
 // The version kmmInit set, or the current one before it ran.
@@ -219,16 +219,16 @@ int kmmCfgSaveForPackage(KmmCfg& cfg, const std::string& package) {
 }
 
 void kmmApplyActiveScheme() {
-    KmmCfg& cfg = g_kmm->activeCfg;
-    bool hasScheme = cfg.hasSelectedScheme();
+    g_kmm->lock.assertHeld();
+    bool hasScheme = g_kmm->activeCfg.hasSelectedScheme();
     if (!hasScheme) {
         imapSetSkillData({});
         imapSetControls({}, "");
     } else {
         std::vector<ImapControl*> models;
-        for (KmmControl* c : cfg.selectedScheme().gameControls) models.push_back(c->imapControl());
-        if (!cfg.skillData.empty()) imapSetSkillData(cfg.skillData);
-        imapSetControls(models, cfg.package);
+        for (KmmControl* c : g_kmm->activeCfg.selectedScheme().gameControls) models.push_back(c->imapControl());
+        if (!g_kmm->activeCfg.skillData.empty()) imapSetSkillData(g_kmm->activeCfg.skillData);
+        imapSetControls(models, g_kmm->activeCfg.package);
     }
     ImgdFoundCallback found = [](const std::unordered_set<std::string>& ids, const std::string& package) {
         imapSetTags(ids, package);
@@ -236,21 +236,21 @@ void kmmApplyActiveScheme() {
     if (!imapIsImageDetectionEnabled()) {
         // Withdraw what an earlier apply registered: it may point into a
         // configuration that is about to go.
-        imgdUpdateTrackedImageInfo({}, cfg.package, found, kImageGroup);
+        imgdUpdateTrackedImageInfo({}, g_kmm->activeCfg.package, found, kImageGroup);
         return;
     }
     std::vector<ImgdTrackedImageInfo*> images;
     if (hasScheme)
-        for (KmmSchemeImage& i : cfg.selectedScheme().images) images.push_back(&i);
+        for (KmmSchemeImage& i : g_kmm->activeCfg.selectedScheme().images) images.push_back(&i);
     // The old effect images stay alive until the new group replaces the one
     // that points at them.
-    std::vector<KmmSchemeImage> effectImages = loadEffectImages(cfg.package);
+    std::vector<KmmSchemeImage> effectImages = loadEffectImages(g_kmm->activeCfg.package);
     for (KmmSchemeImage& i : effectImages) images.push_back(&i);
     for (ImgdTrackedImageInfo* i : images) {
         if (imapIsPositionExprTag(i->imageId)) i->locate = true;
         imapRegisterImageId(*i);
     }
-    imgdUpdateTrackedImageInfo(images, cfg.package, found, kImageGroup);
+    imgdUpdateTrackedImageInfo(images, g_kmm->activeCfg.package, found, kImageGroup);
     std::swap(g_kmm->effectImages, effectImages);  // buffers move, pointers stay valid
 }
 
@@ -266,21 +266,21 @@ int kmmOnActivityDisplayed(const std::string& package) {
     kmmApplyActiveScheme();
     previous = KmmCfg();
 
-    const KmmCfg& cfg = g_kmm->activeCfg;
     auto state = g_kmm->gameControlsState.find(package);
     if (state == g_kmm->gameControlsState.end())
         state = g_kmm->gameControlsState.emplace(package, g_kmm->gamepadConnected ? 1 : 0).first;
     else if (state->second == 3)
         state->second = 1;
-    if (cfg.hasSelectedScheme() && !cfg.selectedScheme().hasGamepadControls) state->second = 0;
+    if (g_kmm->activeCfg.hasSelectedScheme() && !g_kmm->activeCfg.selectedScheme().hasGamepadControls)
+        state->second = 0;
 
     AppcInstance* appc = appcGetInstance();
     AppcAppInfo info;
     if (appc == nullptr || appc->getUserApp(package, info) != 0 || isFetched(package)) return 0;
 
     int64_t knownTime;
-    const QString& cloudTime = cfg.metaData.cloudUpdateTimeUtc;
-    if (!cfg.hasSelectedScheme() || !cloudTime.isEmpty()) {
+    const QString& cloudTime = g_kmm->activeCfg.metaData.cloudUpdateTimeUtc;
+    if (!g_kmm->activeCfg.hasSelectedScheme() || !cloudTime.isEmpty()) {
         knownTime = kmmParseCloudTime(cloudTime);
         XLOGFI(kLogModule, "Parsed epoch time for cfg {} {} not parsed string {}", knownTime, package,
                cloudTime.toStdString());

@@ -166,9 +166,8 @@ QString kmmComboToDisplayText(const QString& text) {
 
 bool kmmGetPanToggleKeyText(std::string& text) {
     Lock lock(g_kmm->lock);
-    const KmmCfg& cfg = g_kmm->activeCfg;
-    if (!cfg.hasSelectedScheme()) return false;
-    const KmmScheme& scheme = cfg.selectedScheme();
+    if (!g_kmm->activeCfg.hasSelectedScheme()) return false;
+    const KmmScheme& scheme = g_kmm->activeCfg.selectedScheme();
     if (!scheme.images.empty() || scheme.gameControls.empty()) return false;
     ImapControlPan* pan = nullptr;
     for (KmmControl* c : scheme.gameControls) {

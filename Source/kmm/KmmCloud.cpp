@@ -67,9 +67,9 @@ json::array doubles(const std::vector<float>& values) {
 bool takenOver(const KmmCfg& download, bool engineExists) {
     if (engineExists && download.metaData.cloudUpdateTimeUtc.isEmpty()) return false;
     Lock lock(g_kmm->lock);
-    const KmmCfg& active = g_kmm->activeCfg;
-    if (active.package == download.package && !active.metaData.cloudUpdateTimeUtc.isEmpty() &&
-        atOrAfter(active.metaData.cloudUpdateTimeUtc, download.metaData.cloudUpdateTimeUtc))
+    const QString& activeTime = g_kmm->activeCfg.metaData.cloudUpdateTimeUtc;
+    if (g_kmm->activeCfg.package == download.package && !activeTime.isEmpty() &&
+        atOrAfter(activeTime, download.metaData.cloudUpdateTimeUtc))
         return false;
     return true;
 }

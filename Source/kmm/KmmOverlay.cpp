@@ -512,9 +512,10 @@ void kmmOverlayShowCrosshair(bool show) {
     XPL_ASSERT_GUI_THREAD();
     if (g_record.windowId == 0) return;
     try {
-        KmmCfg& cfg = g_kmm->activeCfg;
-        if (show && cfg.hasSelectedScheme()) {
-            for (KmmControl* control : cfg.selectedScheme().gameControls) {
+        // Recursive: also taken by the posted task that calls this.
+        XplLock<XplRecursiveMutex> lock(g_kmm->lock);
+        if (show && g_kmm->activeCfg.hasSelectedScheme()) {
+            for (KmmControl* control : g_kmm->activeCfg.selectedScheme().gameControls) {
                 auto* pan = dynamic_cast<ImapControlPan*>(control->imapControl());
                 if (pan == nullptr || control->controlType() != ImapControlType::Pan || !pan->enabled ||
                     !pan->showOnOverlay || !pan->isCrosshairEnabled)
@@ -547,10 +548,11 @@ QString kmmCrosshairImagePath(const std::string& type, const std::string& image)
 void kmmOverlayShowSmartScrollPopup(const std::vector<int>& swipes, int selected) {
     XPL_ASSERT_GUI_THREAD();
     if (g_record.smartScrollItem == nullptr || !g_record.enabled) return;
-    KmmCfg& cfg = g_kmm->activeCfg;
-    if (!cfg.hasSelectedScheme()) return;
+    // Recursive: also taken by the posted task that calls this.
+    XplLock<XplRecursiveMutex> lock(g_kmm->lock);
+    if (!g_kmm->activeCfg.hasSelectedScheme()) return;
     ImapControlSmartScroll* scroll = nullptr;
-    for (KmmControl* control : cfg.selectedScheme().gameControls)
+    for (KmmControl* control : g_kmm->activeCfg.selectedScheme().gameControls)
         if (control->controlType() == ImapControlType::SmartScroll) {
             scroll = static_cast<ImapControlSmartScroll*>(control->imapControl());
             break;

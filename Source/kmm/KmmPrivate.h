@@ -111,29 +111,30 @@ struct KmmCfg {
 // The file text of a configuration: its document in the pretty layout.
 std::string kmmCfgToText(const KmmCfg& cfg);
 
-// The module's one record; guarded by `lock` but for `recentDisplay`.
+// The module's one record. Every field is under `lock` but the atomics (read
+// unlocked by the runtime and the overlay) and `backend` (the GUI thread's).
 struct KmmGlobal {
-    QWindow* mainWindow = nullptr;
     XplRecursiveMutex lock;
+    QWindow* mainWindow XPL_GUARDED_BY(lock) = nullptr;
     std::string activePackage XPL_GUARDED_BY(lock);
-    KmmCfg activeCfg;
-    QString currentParserVersion;
+    KmmCfg activeCfg XPL_GUARDED_BY(lock);
+    QString currentParserVersion XPL_GUARDED_BY(lock);
     std::atomic<bool> recentDisplay{false};
-    std::vector<std::string> fetchedPackages;
-    std::unordered_map<std::string, int> gameControlsState;
-    std::vector<KmmSchemeImage> effectImages;
+    std::vector<std::string> fetchedPackages XPL_GUARDED_BY(lock);
+    std::unordered_map<std::string, int> gameControlsState XPL_GUARDED_BY(lock);
+    std::vector<KmmSchemeImage> effectImages XPL_GUARDED_BY(lock);
     std::atomic<bool> keyMappingEnabled{false};
     std::atomic<bool> gamepadConnected{false};
     KmmBackend* backend = nullptr;
-    bool comboCaptureActive = false;
-    std::vector<UiKeyCode> capturedCombo;
-    std::vector<QString> capturedGamepadKeys;
+    bool comboCaptureActive XPL_GUARDED_BY(lock) = false;
+    std::vector<UiKeyCode> capturedCombo XPL_GUARDED_BY(lock);
+    std::vector<QString> capturedGamepadKeys XPL_GUARDED_BY(lock);
     std::atomic<bool> devModeEnabled{false};
-    bool crosshairEnabled = false;
-    QString crosshairType;
-    bool crosshairTypeChanged = false;
-    double smartScrollX = 0;
-    double smartScrollY = 0;
+    bool crosshairEnabled XPL_GUARDED_BY(lock) = false;
+    QString crosshairType XPL_GUARDED_BY(lock);
+    bool crosshairTypeChanged XPL_GUARDED_BY(lock) = false;
+    double smartScrollX XPL_GUARDED_BY(lock) = 0;
+    double smartScrollY XPL_GUARDED_BY(lock) = 0;
 };
 
 extern KmmGlobal* const g_kmm;

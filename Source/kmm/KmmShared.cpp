@@ -8,6 +8,10 @@
 #include <QVariant>
 #include <QWindow>
 
+#include <deque>
+#include <functional>
+#include <mutex>
+
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
@@ -23,6 +27,19 @@ constexpr int kLogModule = XLOG_MODULE_KMM;
 
 using Lock = XplLock<XplRecursiveMutex>;
 
+// The tasks on their way to the GUI thread. They cross in this queue, not in
+// the posted event itself, so that the hand-over is a lock the thread
+// sanitizer sees (Qt's event queue locks are not instrumented).
+struct PostedTasks {
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
+};
+
+PostedTasks& postedTasks() {
+    static PostedTasks* p = new PostedTasks;  // never freed: posts may come while the process ends
+    return *p;
+}
+
 int activeGameControlsState() {
     Lock lock(g_kmm->lock);
     const auto it = g_kmm->gameControlsState.find(g_kmm->activePackage);
@@ -37,11 +54,25 @@ void kmmPostToGui(const char* what, std::function<void()> task) {
         XLOGFD(kLogModule, "{}: no application: dropped", what);
         return;
     }
+    PostedTasks& posted = postedTasks();
+    {
+        std::lock_guard lock(posted.mutex);
+        posted.tasks.push_back(std::move(task));
+    }
+    // One run per task, each taking the oldest.
     QMetaObject::invokeMethod(
         app,
-        [task = std::move(task)] {
+        [] {
+            PostedTasks& p = postedTasks();
+            std::function<void()> next;
+            {
+                std::lock_guard lock(p.mutex);
+                if (p.tasks.empty()) return;
+                next = std::move(p.tasks.front());
+                p.tasks.pop_front();
+            }
             Lock lock(g_kmm->lock);
-            task();
+            next();
         },
         Qt::QueuedConnection);
 }
@@ -261,7 +292,10 @@ void KmmBackend::setMOBASkillOriginCoordinates(double originX, double originY) {
 // ---- Posts to the overlay and relays to the editor
 
 void kmmPostOverlayUpdate() {
-    kmmPostToGui(__func__, [] { kmmOverlayRebuild(g_kmm->activeCfg); });
+    kmmPostToGui(__func__, [] {
+        g_kmm->lock.assertHeld();  // taken by kmmPostToGui
+        kmmOverlayRebuild(g_kmm->activeCfg);
+    });
 }
 
 void kmmPostShowCrosshair(bool show) {

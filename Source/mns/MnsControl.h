@@ -79,7 +79,7 @@ void mnsLoadAllMacroEvents(const std::string& name);  // GUI thread: reads the l
 void mnsLoadAllMacroEvents(const std::string& name, const MnsPlaySnapshot& snapshot);
 // With the module mutex held through `lock`: waits `micros` of playing time
 // (pauses excluded, logged), or less when the macro stops. The paused micros.
-int64_t mnsPlaybackWait(const std::string& topName, std::unique_lock<std::mutex>& lock, int64_t micros);
+int64_t mnsPlaybackWait(const std::string& topName, XplLock<XplMutex>& lock, int64_t micros) XPL_REQUIRES(g_mns->mutex);
 bool mnsSingleMacroPlayback(const QString& topName, const QString& partName, double acceleration);
 
 // Tests: played events (and the releases of a stop) go to `hook` instead of

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "mns/MnsEvents.h"
+#include "xpl/XheldMutex.h"
 
 class MnsBackend;
 class MnsSyncPeer;
@@ -37,39 +37,41 @@ enum MnsSyncState : int {
 
 struct MnsGlobal {
     // Guards the macro state, the recording and its pause accounting, the sync
-    // fields, the playing row and the run fields.
-    std::mutex mutex;
-    std::condition_variable cond;
+    // fields, the playing row and the run fields. Waits on `cond` take an
+    // XplLock of it and test their condition in a loop of their own, so that
+    // the analysis sees the guarded reads under the lock.
+    XplMutex mutex;
+    std::condition_variable_any cond;
     // The last key-down and button-down played, released when a run is stopped.
     // Replaced by the playback thread only.
     std::unique_ptr<MnsKeyEvent> lastPressedKeyEvent;
     std::unique_ptr<MnsMouseEvent> lastPressedMouseEvent;
     // Written under `mutex`; atomic so the unlocked queries may read it.
     std::atomic<MnsMacroState> macroState{MNS_MACRO_STOPPED};
-    bool leftButtonDown = false;  // the GUI thread's mouse entry
+    bool leftButtonDown XPL_GUARDED_BY(mutex) = false;  // the GUI thread's mouse entry
     std::string instanceName;
     // The macro being recorded, from the record click to the stop; under `mutex`.
-    std::unique_ptr<MnsMacro> recording;
+    std::unique_ptr<MnsMacro> recording XPL_GUARDED_BY(mutex);
     // Monotonic milliseconds (mnsClockMs): the recording's start, the last
     // pause and the time spent paused, which every timestamp leaves out.
-    int64_t recordingStartMs = 0;
-    int64_t pauseStartMs = 0;
-    int64_t pausedTotalMs = 0;
+    int64_t recordingStartMs XPL_GUARDED_BY(mutex) = 0;
+    int64_t pauseStartMs XPL_GUARDED_BY(mutex) = 0;
+    int64_t pausedTotalMs XPL_GUARDED_BY(mutex) = 0;
     // The events of the played macro and of the macros it merges, by name.
     // The playback thread's alone.
     std::map<std::string, MnsEventList> eventCache;
     // Each play request numbers its run; a thread that outlives its run (the
     // timer) compares this after every wait. `runActive` holds from the play
     // request to the end of its thread, so no second run overlaps the first.
-    uint64_t runNumber = 0;
-    bool runActive = false;
-    MnsSyncState syncState = MNS_SYNC_NONE;  // under `mutex`
+    uint64_t runNumber XPL_GUARDED_BY(mutex) = 0;
+    bool runActive XPL_GUARDED_BY(mutex) = false;
+    MnsSyncState syncState XPL_GUARDED_BY(mutex) = MNS_SYNC_NONE;
     // One sender per follower while this instance leads a sync; under `mutex`.
-    std::vector<std::unique_ptr<MnsSyncPeer>> syncedPeers;
+    std::vector<std::unique_ptr<MnsSyncPeer>> syncedPeers XPL_GUARDED_BY(mutex);
     // Another instance changed the metadata file while a macro played: the
     // reload waits for the end of playback ("isMetaDataDirty"); under `mutex`.
-    bool reloadPending = false;
-    int playingRow = -1;  // the playing macro's list row; under `mutex`
+    bool reloadPending XPL_GUARDED_BY(mutex) = false;
+    int playingRow XPL_GUARDED_BY(mutex) = -1;  // the playing macro's list row
 
     // The GUI thread's: the macro list (replaced whole by a reload), the
     // player's main window (QML functions are invoked on it by name; null

@@ -529,7 +529,7 @@ void mnsUpdateRecentOrder(std::shared_ptr<MnsMacroInfo> played) {
 }
 
 void mnsUpdatePlayingMacroIndex(int row) {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     if (g_mns->macroState == MNS_MACRO_PLAYING || g_mns->macroState == MNS_MACRO_PLAYING_PAUSED)
         g_mns->playingRow = row;
 }

@@ -184,7 +184,7 @@ void showMultipleMacrosDialog() {
 }  // namespace
 
 bool mnsOnOpenMacroManagerWindow() {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     return g_mns->macroState != MNS_MACRO_RECORDING && g_mns->macroState != MNS_MACRO_RECORDING_PAUSED;
 }
 
@@ -213,7 +213,7 @@ void mnsOnMacroPaused(bool isShortcutUsed) {
     std::string event;
     int row;
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         row = g_mns->playingRow;
         switch (g_mns->macroState) {
             case MNS_MACRO_RECORDING:
@@ -245,7 +245,7 @@ void mnsOnMacroStop() {
     std::shared_ptr<MnsMacro> recording;
     bool reloadPending;
     {
-        std::unique_lock lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         XLOGFI(kLogModule, "{}, macroStateBeforeStop: {}", "mnsOnMacroStop", mnsMacroStateName(g_mns->macroState));
         if (g_mns->macroState != MNS_MACRO_RECORDING && g_mns->macroState != MNS_MACRO_RECORDING_PAUSED) {
             g_mns->macroState = MNS_MACRO_STOPPED;
@@ -359,7 +359,7 @@ bool mnsShortcutPressed(uintptr_t, UiKeyEventType type, int key, uint16_t flags)
     if (!match) return false;
     int playing;
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         playing = g_mns->playingRow;
     }
     if (playing < 0) {

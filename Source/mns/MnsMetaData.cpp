@@ -633,7 +633,7 @@ void reloadWork(std::shared_ptr<MnsMacroInfo> playedMacro) {
     }
     if (g_mns->backend) g_mns->backend->setMacroViewModel(g_mns->macroViewModel);
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         g_mns->reloadPending = false;
     }
     g_mns->cond.notify_all();
@@ -932,7 +932,7 @@ std::string mnsTranslateMacroName(const std::string& name) {
 void mnsOnMetaDataModified(std::shared_ptr<MnsMacroInfo> playedMacro) {
     XLOGFI(kLogModule, "{}", "mnsOnMetaDataModified");
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         g_mns->reloadPending = true;
         if (g_mns->macroState == MNS_MACRO_PLAYING || g_mns->macroState == MNS_MACRO_PLAYING_PAUSED) {
             XLOGFI(kLogModule, "{} returned", "mnsOnMetaDataModified");

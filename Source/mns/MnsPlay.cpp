@@ -17,7 +17,7 @@ namespace {
 template <typename Send>
 void mirror(bool fromSync, Send send) {
     if (fromSync) return;
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     if (g_mns->syncState != MNS_SYNC_LEADER_SYNCING) return;
     for (auto& peer : g_mns->syncedPeers) peer->post(send);
 }

@@ -147,15 +147,16 @@ void releaseHeld(Held& held) {
 
 // mnsPlaybackWait bound to a run: a wait of a run that is no longer current
 // ends as if stopped.
-int64_t waitRun(const std::string& topName, std::unique_lock<std::mutex>& lock, int64_t remaining, uint64_t run) {
-    const auto current = [run] { return run == 0 || g_mns->runNumber == run; };
+int64_t waitRun(const std::string& topName, XplLock<XplMutex>& lock, int64_t remaining, uint64_t run)
+    XPL_REQUIRES(g_mns->mutex) {
+    const auto current = [run]() XPL_REQUIRES(g_mns->mutex) { return run == 0 || g_mns->runNumber == run; };
     int64_t paused = 0;
     for (;;) {
         if (g_mns->macroState == MNS_MACRO_PLAYING_PAUSED && current()) {
             // The pause began with the state: the log's file work is paused time too.
             const int64_t p0 = nowUs();
             logRun(topName, kPaused, true);
-            g_mns->cond.wait(lock, [&] { return g_mns->macroState != MNS_MACRO_PLAYING_PAUSED || !current(); });
+            while (g_mns->macroState == MNS_MACRO_PLAYING_PAUSED && current()) g_mns->cond.wait(lock);
             paused += nowUs() - p0;
             if (g_mns->macroState == MNS_MACRO_PLAYING && current()) logRun(topName, kStarted, true);
         }
@@ -193,7 +194,7 @@ bool mergedPlayback(const QString& topName, const MnsPlayMacro& settings, double
     const std::string top = topName.toStdString();
     for (const MnsPlayStep& step : settings.steps) {
         const double speed = acceleration * mnsSafeAcceleration(step.acceleration);
-        std::unique_lock lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         for (int j = 0;;) {
             lock.unlock();
             for (const QString& name : step.macrosToRun) playPart(topName, name, speed, path);
@@ -237,7 +238,7 @@ void fillCache(const QString& name, const MnsPlaySnapshot& snapshot, std::set<QS
 void playbackTimer(std::shared_ptr<Run> run) {
     const MnsPlayMacro& s = run->snapshot.top;
     const std::string name = s.name.toStdString();
-    std::unique_lock lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     if (s.loopType == MNS_LOOP_TILL_TIME && (!s.restartPlayer || s.loopDuration <= s.restartPlayerAfterMinutes * 60)) {
         waitRun(name, lock, secondsUs(s.loopDuration), run->number);
     } else if (s.restartPlayer) {
@@ -285,7 +286,7 @@ void playbackThread(std::shared_ptr<Run> run) {
     const bool tillTime = s.loopType == MNS_LOOP_TILL_TIME;
     mnsInvokeRoot("fTopbarMacroControlVisibility", {true, false, tillTime});
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         g_mns->lastPressedKeyEvent.reset();
         g_mns->lastPressedMouseEvent.reset();
     }
@@ -293,7 +294,7 @@ void playbackThread(std::shared_ptr<Run> run) {
     if (tillTime || s.restartPlayer) std::thread(playbackTimer, run).detach();
 
     const double acceleration = mnsSafeAcceleration(s.acceleration);
-    std::unique_lock lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     bool wasStopped = false;
     for (int i = 0;;) {
         lock.unlock();
@@ -384,7 +385,7 @@ void playOnGui(const std::string& name, int source) {
     const bool found = model && mnsSnapshotOf(*model, QString::fromStdString(name), &run->snapshot);
     const int row = found ? model->rowOfName(name) : -1;
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         if (!found || g_mns->macroState != MNS_MACRO_STOPPED || g_mns->runActive) {
             XLOGFW(kLogModule, "{}: {} refused: {}", "mnsOnMacroPlayClick", name,
                    found ? "a macro records or plays" : "no macro of that name");
@@ -447,7 +448,7 @@ void mnsLoadAllMacroEvents(const std::string& name) {
     mnsLoadAllMacroEvents(name, snapshot);
 }
 
-int64_t mnsPlaybackWait(const std::string& topName, std::unique_lock<std::mutex>& lock, int64_t micros) {
+int64_t mnsPlaybackWait(const std::string& topName, XplLock<XplMutex>& lock, int64_t micros) {
     return waitRun(topName, lock, micros, 0);
 }
 
@@ -459,7 +460,7 @@ bool mnsSingleMacroPlayback(const QString& topName, const QString& partName, dou
     const auto it = g_mns->eventCache.find(partName.toStdString());
     if (it == g_mns->eventCache.end()) return true;
     for (const std::unique_ptr<MnsInputEvent>& event : it->second) {
-        std::unique_lock lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         const int64_t target = start + millisUs(static_cast<int64_t>(std::trunc(double(event->timestamp) / speed)));
         const int64_t now = nowUs();
         if (target > now || g_mns->macroState == MNS_MACRO_PLAYING_PAUSED) start += waitRun(top, lock, target - now, 0);
@@ -478,8 +479,11 @@ void mnsSetPlayHookForTest(std::function<void(const MnsInputEvent&)> hook) {
 void mnsSetTimeScaleForTest(double scale) { g_timeScale = scale > 0 ? scale : 1.0; }
 
 bool mnsWaitForRunEndForTest(int timeoutMs) {
-    std::unique_lock lock(g_mns->mutex);
-    return g_mns->cond.wait_for(lock, std::chrono::milliseconds(timeoutMs), [] { return !g_mns->runActive; });
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    XplLock lock(g_mns->mutex);
+    while (g_mns->runActive)
+        if (g_mns->cond.wait_until(lock, due) == std::cv_status::timeout) return !g_mns->runActive;
+    return true;
 }
 
 bool mnsPlayStartupMacro() {
@@ -497,7 +501,7 @@ void mnsStopMacroOnHomeScreen() {
         [] {
             int row;
             {
-                std::lock_guard lock(g_mns->mutex);
+                XplLock lock(g_mns->mutex);
                 if (g_mns->macroState != MNS_MACRO_PLAYING && g_mns->macroState != MNS_MACRO_PLAYING_PAUSED) return;
                 row = g_mns->playingRow;
             }

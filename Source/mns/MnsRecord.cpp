@@ -25,7 +25,7 @@ constexpr int kLogModule = XLOG_MODULE_MNS;
 // the event that a running recording appends.
 template <typename Send, typename Make>
 void mirrorAndRecord(Send send, Make make) {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     const bool recording = g_mns->macroState == MNS_MACRO_RECORDING;
     const bool leading = g_mns->syncState == MNS_SYNC_LEADER_SYNCING;
     if (!recording && !leading) return;
@@ -73,7 +73,7 @@ void mnsHandleMouseEvent(int type, const UiMouseEvent& event, int wheelDelta) {
     e.xPercent = event.percentX, e.yPercent = event.percentY;
     imapProcessMouseEvent(type, &e, wheelDelta);
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         if (type == 4) g_mns->leftButtonDown = true;
         if (type == 5) g_mns->leftButtonDown = false;
         // Hovering is neither mirrored nor recorded: only drags are.
@@ -103,7 +103,7 @@ static_assert(sizeof(ImapTouchPoint) == 16);
 
 void mnsHandleTouchEvent(const std::vector<ImapTouchPoint>& points) {
     imapHandleEventTouch(points);
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     if (g_mns->syncState != MNS_SYNC_LEADER_SYNCING) return;
     if (g_mns->syncedPeers.empty()) return;
     const std::vector<uint8_t> records = touchRecords(points);
@@ -141,7 +141,7 @@ void mnsHandleUiShake(int state) {
     imapHandleEventKey(static_cast<UiKeyEventType>(state), UI_KEY_SHAKE, 0);
     // A follower performs UI event 5 as a whole shake: one goes out per shake, at the press.
     if (state != 1) return;
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     if (g_mns->syncState == MNS_SYNC_LEADER_SYNCING)
         for (auto& peer : g_mns->syncedPeers) peer->post([](IpcClient* c) { plrMnsSyncUiEventRpc(c, 5); });
     if (g_mns->macroState != MNS_MACRO_RECORDING || !g_mns->recording) return;
@@ -152,7 +152,7 @@ void mnsHandleUiShake(int state) {
 
 void mnsOnMacroRecordClick() {
     XPL_ASSERT_GUI_THREAD();
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     if (g_mns->macroState != MNS_MACRO_STOPPED || g_mns->runActive) {
         // The window offers the button only while nothing runs; a late click changes nothing.
         XLOGW(kLogModule, "%s: refused, macro state %s", __func__, mnsMacroStateName(g_mns->macroState).c_str());

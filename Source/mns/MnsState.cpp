@@ -74,12 +74,12 @@ void mnsInit(const std::string& instanceName, QQuickWindow* mainWindow) {
 }
 
 bool mnsIsBeingSynced() {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     return g_mns->syncState == MNS_SYNC_FOLLOWER;
 }
 
 bool mnsIsMacroOrSyncRunning() {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     return g_mns->macroState == MNS_MACRO_RECORDING || g_mns->macroState == MNS_MACRO_PLAYING ||
            g_mns->syncState == MNS_SYNC_LEADER_SYNCING || g_mns->syncState == MNS_SYNC_FOLLOWER;
 }
@@ -90,7 +90,7 @@ bool mnsIsMacroPlaying() {
 }
 
 bool mnsIsPlayingOrSyncing() {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     return g_mns->macroState == MNS_MACRO_PLAYING || g_mns->syncState == MNS_SYNC_LEADER_SYNCING ||
            g_mns->syncState == MNS_SYNC_FOLLOWER;
 }

@@ -68,7 +68,7 @@ void sendOnce(const std::string& instance, MnsSyncPeer::Send send) {
     MnsSyncPeer::forInstance(instance)->post(std::move(send));
 }
 
-void toIdle(const char* why) {
+void toIdle(const char* why) XPL_REQUIRES(g_mns->mutex) {
     XLOGI(kLogModule, "%s: sync state %d -> 0", why, int(g_mns->syncState));
     g_mns->syncState = MNS_SYNC_NONE;
     csmSetExtraData("Stopped");
@@ -86,8 +86,7 @@ std::vector<std::string> splitAtBlanks(const std::string& text) {
     }
 }
 
-// Module mutex held.
-void updateSelfStateOnInstanceStopped(const std::string& name) {
+void updateSelfStateOnInstanceStopped(const std::string& name) XPL_REQUIRES(g_mns->mutex) {
     if (g_mns->syncState == MNS_SYNC_FOLLOWER && peerSync().leader == name) {
         peerSync().leader.clear();
         peerSync().leaderPid = 0;
@@ -107,7 +106,7 @@ void updateSelfStateOnInstanceStopped(const std::string& name) {
     if (peers.empty()) toIdle("mnsUpdateSelfStateOnInstanceStopped");
 }
 
-void togglePause() {
+void togglePause() XPL_REQUIRES(g_mns->mutex) {
     g_mns->syncState = g_mns->syncState == MNS_SYNC_LEADER_PAUSED ? MNS_SYNC_LEADER_SYNCING : MNS_SYNC_LEADER_PAUSED;
     XLOGI(kLogModule, "%s: sync state %d", "mnsSyncPauseResume", int(g_mns->syncState));
     invokeLater("fPauseResumeSync");
@@ -127,7 +126,7 @@ void mnsSyncInstances(const QVariant& instances) {
         blankJoined += (blankJoined.empty() ? "" : " ") + t;
         commaJoined += (commaJoined.empty() ? "" : ",") + t;
     }
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     XLOGI(kLogModule, "%s: targets = %s", __func__, blankJoined.c_str());
     g_mns->syncState = MNS_SYNC_LEADER_SYNCING;
     csmSetExtraData("Source");
@@ -145,7 +144,7 @@ void mnsSyncInstances(const QVariant& instances) {
 }
 
 void mnsOnSyncStopped() {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     toIdle(__func__);
     const std::string own = g_mns->instanceName;
     auto stop = [own](IpcClient* c) { plrMnsSyncStopRpc(c, own.c_str()); };
@@ -164,7 +163,7 @@ void mnsOnSyncStopped() {
 }
 
 void mnsOnSyncPauseResumeRequested() {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     if (g_mns->syncState != MNS_SYNC_LEADER_PAUSED && g_mns->syncState != MNS_SYNC_LEADER_SYNCING) {
         XLOGI(kLogModule, "%s: not leading; ignored", __func__);
         return;
@@ -173,7 +172,7 @@ void mnsOnSyncPauseResumeRequested() {
 }
 
 void mnsOnSyncPaused() {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     switch (g_mns->syncState) {
         case MNS_SYNC_FOLLOWER: sendOnce(peerSync().leader, [](IpcClient* c) { plrMnsSyncPauseResumeRpc(c); }); break;
         case MNS_SYNC_LEADER_PAUSED:
@@ -185,7 +184,7 @@ void mnsOnSyncPaused() {
 void mnsSyncStart(const std::string& leader, const std::string& targets) {
     const uint32_t senderPid = ipcCurrentSenderPid();
     const std::vector<std::string> names = splitAtBlanks(targets);
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     const std::string own = g_mns->instanceName;
     if (std::find(names.begin(), names.end(), own) != names.end()) {
         XLOGI(kLogModule, "%s: following %s", __func__, leader.c_str());
@@ -208,7 +207,7 @@ void mnsSyncStart(const std::string& leader, const std::string& targets) {
 
 void mnsSyncStop(const std::string& leader) {
     const uint32_t senderPid = ipcCurrentSenderPid();
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     if (g_mns->syncState == MNS_SYNC_FOLLOWER && peerSync().leader == leader) {
         if (senderPid != peerSync().leaderPid) {
             XLOGE(kLogModule, "%s: a stop naming %s from another process (%u); still following", __func__,
@@ -229,12 +228,12 @@ void mnsSyncStop(const std::string& leader) {
 }
 
 bool mnsIsBeingSyncedBy(uint32_t senderPid) {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     return g_mns->syncState == MNS_SYNC_FOLLOWER && peerSync().leaderPid == senderPid;
 }
 
 void mnsOnPeerStateChanged(const std::string& name, int state, const std::string& extraData) {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     XLOGI(kLogModule, "%s: %s state %d, %s", __func__, name.c_str(), state, extraData.c_str());
     auto& peers = peerSync().peers;
     if (state == CSM_STATE_READY) {
@@ -286,17 +285,17 @@ void mnsOnConfChanged() {
 }
 
 std::map<std::string, MnsPeerSyncInfo> mnsPeerSyncTableForTest() {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     return peerSync().peers;
 }
 
 std::string mnsSyncLeaderForTest() {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     return peerSync().leader;
 }
 
 void mnsResetSyncForTest() {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     peerSync().peers.clear();
     peerSync().leader.clear();
     peerSync().leaderPid = 0;

@@ -193,27 +193,27 @@ private:
     std::atomic<int> recordMode_{NONE};
     int shownRecordMode_ = NONE;
     bool shownRecorderOn_ = false;
-    bool momentBeingSaved_ = false;
+    XplMutex momentMutex_;
+    bool momentBeingSaved_ XPL_GUARDED_BY(momentMutex_) = false;
     // The orientation restart: set while the recorder is stopped for it; the session changes when
     // moments are switched off, so a restart begun before that never starts a recording again.
-    std::mutex restartMutex_;
+    XplMutex restartMutex_;
     bool deferredStart_ = false;  // GUI thread
     int deferredStartGeneration_ = 0;
     std::atomic<bool> restartPending_{false};
     std::atomic<int> momentsSession_{0};
     // Stop reports still to come from restarts' stops (they may arrive after the restart itself).
-    int restartStopsDue_ = 0;
-    std::mutex momentMutex_;
-    mutable std::mutex sourceMutex_;
-    QString linkAccountSource_;
+    int restartStopsDue_ XPL_GUARDED_BY(restartMutex_) = 0;
+    mutable XplMutex sourceMutex_;
+    QString linkAccountSource_ XPL_GUARDED_BY(sourceMutex_);
     int pebcoinBalance_ = 0;
     QList<QObject*> userRewards_;
     QObject* introData_ = nullptr;
-    std::string lastResponseId_;
+    XplMutex userDataMutex_;
+    std::string lastResponseId_ XPL_GUARDED_BY(userDataMutex_);
     std::once_flag pebcoinFolderOnce_;
     std::filesystem::path pebcoinFolder_;
-    std::mutex userDataMutex_;
-    bool userDataLoaded_ = false;
+    bool userDataLoaded_ XPL_GUARDED_BY(userDataMutex_) = false;
     mutable XplMutex claimsMutex_;
     std::vector<PebcoinClaimRequest> pendingClaims_ XPL_GUARDED_BY(claimsMutex_);
 };

@@ -140,6 +140,7 @@ public:
     void setSingleFilterChain(bool single) { singleFilterChain_ = single; }
     // The recording start (element 0) and the marked moments, as start() and addMoment() leave them.
     void setMomentList(const QList<QDateTime>& list) {
+        XplLock lock(momentsMutex_);
         moments_ = list;
         handledMoments_.clear();
         startTime_ = list.value(0);
@@ -151,7 +152,10 @@ public:
     QString segmentsFolder() const { return segmentsFolder_; }
     QString tempFolder() const { return tempFolder_; }
     QString momentsFolder() const { return momentsFolder_; }
-    QDateTime recordingStartTime() const { return startTime_; }
+    QDateTime recordingStartTime() const {
+        XplLock lock(momentsMutex_);
+        return startTime_;
+    }
     int32_t keepCount() const { return keepCount_; }
     size_t queuedFrames();
     int32_t wroteFrames() const { return mWroteFrameCount; }
@@ -189,7 +193,7 @@ signals:
     void recordCompleted(std::string path);
 
 private:
-    void handleMomentFile(const QDateTime& moment, const QStringList& copies);
+    void handleMomentFile(const QDateTime& moment, const QStringList& copies) XPL_REQUIRES(passMutex_);
     // Ends every pending moment as not saved; with `encoderLost` no later moment is taken either.
     void failPendingMoments(bool encoderLost);
     bool startFfmpegPipe(int width, int height);
@@ -197,7 +201,7 @@ private:
     void startWriter();
     void writeFfmpegPipeWorker();
     void intake(const void* pixels, uint32_t size, int64_t clockNs, int32_t repeat, int32_t receivedTotal);
-    void releaseFramesLocked();
+    void releaseFramesLocked() XPL_REQUIRES(queueMutex_);
     void setReadback(bool on, int width, int height);
     static void* heap(size_t size) { return std::malloc(size); }
     void setSaving(bool on);
@@ -208,12 +212,12 @@ private:
     QMap<int32_t, PlrVideoPreset> presets_;
     mutable XplMutex encoderMutex_;
     QString encoder_ XPL_GUARDED_BY(encoderMutex_);
-    QDateTime startTime_;
+    QDateTime startTime_ XPL_GUARDED_BY(momentsMutex_);
     std::atomic<int32_t> state_{PlrRecordIdle};
-    QList<QDateTime> moments_;
-    QList<QDateTime> handledMoments_;
+    QList<QDateTime> moments_ XPL_GUARDED_BY(momentsMutex_);
+    QList<QDateTime> handledMoments_ XPL_GUARDED_BY(momentsMutex_);
     FileWatcher* watcher_ = nullptr;
-    QMap<QDateTime, QStringList> mMomentOriginFiles;
+    QMap<QDateTime, QStringList> mMomentOriginFiles XPL_GUARDED_BY(passMutex_);
     int pipeWrite_ = -1;
     pid_t child_ = -1;
     QString recordingsFolder_, segmentsFolder_, tempFolder_, momentsFolder_;
@@ -222,11 +226,11 @@ private:
     int32_t keepCount_ = 4;
     PlrMetadata metadata_;
     // The queue, the free buffers, the frame clock and whether the writer still takes frames.
-    std::mutex queueMutex_;
-    std::deque<PlrRecordFrame> queue_;
-    std::condition_variable queueCv_;
-    std::vector<PlrRecordBuffer> freeList_;
-    bool writerOpen_ = false;
+    XplMutex queueMutex_;
+    std::deque<PlrRecordFrame> queue_ XPL_GUARDED_BY(queueMutex_);
+    std::condition_variable_any queueCv_;
+    std::vector<PlrRecordBuffer> freeList_ XPL_GUARDED_BY(queueMutex_);
+    bool writerOpen_ XPL_GUARDED_BY(queueMutex_) = false;
     std::atomic<int32_t> mReceivedFrameCount{0};
     std::atomic<int32_t> mWroteFrameCount{0};
     mutable XplMutex appMutex_;
@@ -234,19 +238,19 @@ private:
     int32_t largestNativeSide_ = 1600;
     bool singleFilterChain_ = true;
     // Passes never overlap: the watcher's (its own thread) and the final one (writer).
-    std::mutex passMutex_;
+    XplMutex passMutex_;
     // The moment lists and whether the writes into ffmpeg failed: held briefly, never across a pass,
     // so that marking a moment never waits for ffmpeg.
-    std::mutex momentsMutex_;
-    bool encoderLost_ = false;
-    std::mutex writerMutex_;
-    std::condition_variable writerCv_;
-    bool writerRunning_ = false;
-    QMap<QString, QDateTime> segmentStarts_;  // of the current pass, by file name
+    mutable XplMutex momentsMutex_;
+    bool encoderLost_ XPL_GUARDED_BY(momentsMutex_) = false;
+    XplMutex writerMutex_;
+    std::condition_variable_any writerCv_;
+    bool writerRunning_ XPL_GUARDED_BY(writerMutex_) = false;
+    QMap<QString, QDateTime> segmentStarts_ XPL_GUARDED_BY(passMutex_);  // of the current pass, by file name
     int readbackWidth_ = 0, readbackHeight_ = 0;
-    PlrFrameClock frameClock_;  // under queueMutex_
+    PlrFrameClock frameClock_ XPL_GUARDED_BY(queueMutex_);
     std::atomic<bool> sizeMismatchLogged_{false};
-    bool saving_ = false;                   // under writerMutex_
+    bool saving_ XPL_GUARDED_BY(writerMutex_) = false;
     std::atomic<uint64_t> allocations_{0};  // saveFull reads the Temp folder that start empties
     std::atomic<void* (*)(size_t)> allocate_{&PlrScreenRecord::heap};
 };

@@ -189,7 +189,7 @@ TEST_F(KmmCapture, PanToggleKeyText) {
             XplLock lock(g_kmm->lock);
             g_kmm->activePackage = "p";
             g_kmm->activeCfg = cfgOf(c.cfg);
-            g_kmm->gameControlsState["p"] = c.state;
+            kmmtest::setGameControlsState("p", c.state);
         }
         text = "kept";
         EXPECT_EQ(kmmGetPanToggleKeyText(text), c.result) << c.cfg;
@@ -223,17 +223,17 @@ TEST_F(KmmCapture, GamepadAttachAndDetach) {
     }
     kmmSetGamepadConnectedState(true);
     EXPECT_TRUE(kmmIsGamepadConnected());
-    EXPECT_EQ(g_kmm->gameControlsState["q"], 1);
-    EXPECT_EQ(g_kmm->gameControlsState["p"], 3) << "the app in front switches at its next foreground switch";
-    EXPECT_EQ(g_kmm->gameControlsState.count("r"), 0u);
+    EXPECT_EQ(kmmtest::gameControlsState()["q"], 1);
+    EXPECT_EQ(kmmtest::gameControlsState()["p"], 3) << "the app in front switches at its next foreground switch";
+    EXPECT_EQ(kmmtest::gameControlsState().count("r"), 0u);
     EXPECT_TRUE(sidebar->calls.empty());
     kmmSetGamepadConnectedState(false);
     kmmSetGamepadConnectedState(false);
     EXPECT_FALSE(kmmIsGamepadConnected());
     EXPECT_EQ(sidebar->calls, std::vector<bool>{false}) << "told once";
-    EXPECT_EQ(g_kmm->gameControlsState["p"], 0);
-    EXPECT_EQ(g_kmm->gameControlsState["q"], 0);
-    g_kmm->mainWindow = nullptr;
+    EXPECT_EQ(kmmtest::gameControlsState()["p"], 0);
+    EXPECT_EQ(kmmtest::gameControlsState()["q"], 0);
+    kmmtest::setMainWindow(nullptr);
 }
 
 TEST_F(KmmCapture, KeyMappingToggleReachesTheRuntime) {
@@ -246,14 +246,14 @@ TEST_F(KmmCapture, KeyMappingToggleReachesTheRuntime) {
 
 TEST_F(KmmCapture, PostsRunLaterOnTheGuiThreadWithTheCurrentKeyMap) {
     kmmInstallOverlayCalls();
-    g_kmm->activeCfg = cfgOf(cfgText(""));
+    kmmtest::setActiveCfg(cfgOf(cfgText("")));
     kmmPostOverlayUpdate();
     imapPostOverlayUpdate();  // the runtime's request reaches the same post
     EXPECT_TRUE(g_rebuilds.empty()) << "queued even on the GUI thread";
     QCoreApplication::processEvents();
     EXPECT_EQ(g_rebuilds, (std::vector<std::string>{"S", "S"}));
     kmmPostOverlayUpdate();
-    g_kmm->activeCfg = KmmCfg();
+    kmmtest::setActiveCfg(KmmCfg());
     imapShowCrosshair(true);
     imapShowSmartScrollPopup({2, 5}, 1);
     QCoreApplication::processEvents();
@@ -283,7 +283,7 @@ TEST_F(KmmCapture, BackendSlotsAndProperties) {
     }
     EXPECT_TRUE(backend->property("hasGamepadControls").toBool());
     EXPECT_TRUE(backend->setProperty("gamepadControlsSelected", true));
-    EXPECT_EQ(g_kmm->gameControlsState["p"], 1);
+    EXPECT_EQ(kmmtest::gameControlsState()["p"], 1);
     EXPECT_TRUE(backend->property("gamepadControlsSelected").toBool());
     confSetBool("tvx.enable_gamepad_detection", false);
     EXPECT_FALSE(backend->property("gamepadControlsSelected").toBool()) << "only with gamepad detection on";
@@ -295,7 +295,7 @@ TEST_F(KmmCapture, BackendSlotsAndProperties) {
     QMetaObject::invokeMethod(backend, "getCurrentCombo", Q_RETURN_ARG(QString, combo));
     EXPECT_EQ(combo, "Ctrl");
     QMetaObject::invokeMethod(backend, "kmmEditorClose");
-    EXPECT_FALSE(g_kmm->comboCaptureActive);
+    EXPECT_FALSE(kmmtest::comboCaptureActive());
     QString keys;
     QMetaObject::invokeMethod(backend, "getKeyList", Q_RETURN_ARG(QString, keys), Q_ARG(QString, "GamepadA+GamepadB"));
     EXPECT_EQ(keys, "A + B");

@@ -195,7 +195,7 @@ TEST_F(KmmCloud, TheUpdateNoticeShowsOnlyForARevisionSeenRightAfterASwitch) {
     };
     for (const Case& c : cases) {
         SetUp();
-        g_kmm->mainWindow = &window;
+        kmmtest::setMainWindow(&window);
         window.notices.clear();
         writeEngine(cfgText(builtIn("Old", true), std::string(kOld) + R"(,"UpdateVersion":")" + c.inUse + "\""));
         switchTo();

@@ -6,11 +6,40 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kmm/KmmPrivate.h"
 
 namespace kmmtest {
+
+// The module record's guarded fields, read and set under its lock (the clang
+// build refuses a bare access).
+inline std::unordered_map<std::string, int> gameControlsState() {
+    XplLock lock(g_kmm->lock);
+    return g_kmm->gameControlsState;
+}
+inline void setGameControlsState(const std::string& package, int state) {
+    XplLock lock(g_kmm->lock);
+    g_kmm->gameControlsState[package] = state;
+}
+inline void setMainWindow(QWindow* window) {
+    XplLock lock(g_kmm->lock);
+    g_kmm->mainWindow = window;
+}
+inline void setActiveCfg(KmmCfg cfg) {
+    XplLock lock(g_kmm->lock);
+    g_kmm->activeCfg = std::move(cfg);
+}
+inline void addFetchedPackage(const std::string& package) {
+    XplLock lock(g_kmm->lock);
+    g_kmm->fetchedPackages.push_back(package);
+}
+inline bool comboCaptureActive() {
+    XplLock lock(g_kmm->lock);
+    return g_kmm->comboCaptureActive;
+}
 
 struct ControlsCall {
     std::vector<ImapControl*> controls;

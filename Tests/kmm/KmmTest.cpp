@@ -37,9 +37,8 @@ TEST_F(KmmFiles, ForegroundSwitchAppliesTheSelectedSchemeOfTheUserCopy) {
     EXPECT_EQ(kmmOnActivityDisplayed(kPkg), 0);
 
     XplLock lock(g_kmm->lock);
-    const KmmCfg& active = g_kmm->activeCfg;
-    EXPECT_EQ(active.package, kPkg);
-    ASSERT_EQ(active.selectedIndex, 1);
+    EXPECT_EQ(g_kmm->activeCfg.package, kPkg);
+    ASSERT_EQ(g_kmm->activeCfg.selectedIndex, 1);
     EXPECT_EQ(g_kmm->activePackage, kPkg);
     EXPECT_TRUE(g_kmm->recentDisplay);
 
@@ -49,7 +48,7 @@ TEST_F(KmmFiles, ForegroundSwitchAppliesTheSelectedSchemeOfTheUserCopy) {
     ASSERT_EQ(rec().controls.size(), 1u);
     const auto& models = rec().controls[0].controls;
     ASSERT_EQ(models.size(), 2u);
-    EXPECT_EQ(models[0], active.selectedScheme().gameControls[0]->imapControl());
+    EXPECT_EQ(models[0], g_kmm->activeCfg.selectedScheme().gameControls[0]->imapControl());
     EXPECT_EQ(static_cast<ImapControlTap*>(models[1])->x, 4.0);
     EXPECT_EQ(rec().controls[0].package, kPkg);
     EXPECT_EQ(rec().skillData[0].at("s"), (std::vector<double>{1, 2}));
@@ -60,7 +59,7 @@ TEST_F(KmmFiles, ForegroundSwitchAppliesTheSelectedSchemeOfTheUserCopy) {
     EXPECT_EQ(imgs.package, kPkg);
     EXPECT_EQ(imgs.ids, (std::vector<std::string>{"hud", "boss", "fx"}));
     EXPECT_EQ(imgs.locate, (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(imgs.images[0], &active.selectedScheme().images[0]);
+    EXPECT_EQ(imgs.images[0], &g_kmm->activeCfg.selectedScheme().images[0]);
     EXPECT_EQ(imgs.images[2], &g_kmm->effectImages[0]);
     EXPECT_EQ(rec().registeredIds, imgs.ids);
 
@@ -103,11 +102,11 @@ TEST_F(KmmFiles, TheSamePackageAgainDoesNothing) {
     kmmOnActivityDisplayed(kPkg);
     size_t calls = rec().calls.size();
     g_kmm->recentDisplay = false;
-    g_kmm->gameControlsState[kPkg] = 3;
+    kmmtest::setGameControlsState(kPkg, 3);
     kmmOnActivityDisplayed(kPkg);
     EXPECT_EQ(rec().calls.size(), calls);
     EXPECT_FALSE(g_kmm->recentDisplay);
-    EXPECT_EQ(g_kmm->gameControlsState[kPkg], 3);
+    EXPECT_EQ(kmmtest::gameControlsState()[kPkg], 3);
 }
 
 TEST_F(KmmFiles, TheKnownUpdateTimeSentToTheCloud) {
@@ -139,7 +138,7 @@ TEST_F(KmmFiles, TheKnownUpdateTimeSentToTheCloud) {
     }
     // A package already answered is not asked again.
     SetUp();
-    g_kmm->fetchedPackages.push_back(kPkg);
+    kmmtest::addFetchedPackage(kPkg);
     kmmOnActivityDisplayed(kPkg);
     EXPECT_TRUE(rec().fetches.empty());
 }
@@ -149,15 +148,15 @@ TEST_F(KmmFiles, GameControlsStateOnForegroundSwitches) {
     tvxtest::writeFile(kmmUserCfgPath("com.other").string(), cfgText(schemeText("Keys", false, true, tap(1))));
     g_kmm->gamepadConnected = true;
     kmmOnActivityDisplayed(kPkg);
-    EXPECT_EQ(g_kmm->gameControlsState[kPkg], 1);
+    EXPECT_EQ(kmmtest::gameControlsState()[kPkg], 1);
     kmmOnActivityDisplayed("com.other");  // its scheme binds no gamepad key
-    EXPECT_EQ(g_kmm->gameControlsState["com.other"], 0);
-    g_kmm->gameControlsState[kPkg] = 3;
+    EXPECT_EQ(kmmtest::gameControlsState()["com.other"], 0);
+    kmmtest::setGameControlsState(kPkg, 3);
     kmmOnActivityDisplayed(kPkg);
-    EXPECT_EQ(g_kmm->gameControlsState[kPkg], 1);
+    EXPECT_EQ(kmmtest::gameControlsState()[kPkg], 1);
     g_kmm->gamepadConnected = false;
     kmmOnActivityDisplayed("com.none");
-    EXPECT_EQ(g_kmm->gameControlsState["com.none"], 0);
+    EXPECT_EQ(kmmtest::gameControlsState()["com.none"], 0);
 }
 
 TEST_F(KmmFiles, SavingStampsAndNeverPutsTheUsersSchemesInTheEngineCopy) {

@@ -128,7 +128,7 @@ protected:
         mnsSetTimeScaleForTest(1.0);
         g_mns->qmlRoot = nullptr;
         {
-            std::lock_guard lock(g_mns->mutex);
+            XplLock lock(g_mns->mutex);
             g_mns->recording.reset();
             g_mns->playingRow = -1;
         }
@@ -177,7 +177,7 @@ protected:
         return true;
     }
     void setState(MnsMacroState s) {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         g_mns->macroState = s;
     }
 
@@ -206,7 +206,7 @@ TEST_F(MnsControlTest, TheQueriesFollowTheMacroAndSyncStates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.macro) + "/" + std::to_string(c.sync));
         {
-            std::lock_guard lock(g_mns->mutex);
+            XplLock lock(g_mns->mutex);
             g_mns->macroState = c.macro;
             g_mns->syncState = c.sync;
         }
@@ -217,7 +217,7 @@ TEST_F(MnsControlTest, TheQueriesFollowTheMacroAndSyncStates) {
         EXPECT_EQ(mnsIsBeingSynced(), c.synced);
     }
     setState(MNS_MACRO_STOPPED);
-    g_mns->syncState = MNS_SYNC_NONE;
+    setSyncState(MNS_SYNC_NONE);
     EXPECT_EQ(mnsMacroStateName(3), "playing");
     EXPECT_EQ(mnsMacroStateName(2), "recordingPaused");
     EXPECT_EQ(mnsMacroStateName(5), "");
@@ -232,7 +232,10 @@ TEST_F(MnsControlTest, TheEntriesRecordTimedEventsAndMirrorThemToFollowers) {
     mnsSetClockForTest([&now] { return now; });
     const int keyA = uiKeyCodeFromName("A");
     mnsHandleKeyEvent(0, UI_KEY_EVENT_PRESS, keyA, 0);
-    EXPECT_EQ(g_mns->recording, nullptr) << "nothing is kept without a recording";
+    {
+        XplLock lock(g_mns->mutex);
+        EXPECT_EQ(g_mns->recording, nullptr) << "nothing is kept without a recording";
+    }
 
     mnsOnMacroRecordClick();
     EXPECT_EQ(g_mns->macroState, MNS_MACRO_RECORDING);
@@ -255,19 +258,22 @@ TEST_F(MnsControlTest, TheEntriesRecordTimedEventsAndMirrorThemToFollowers) {
     now = 11200;
     mnsHandleKeyEvent(0, UI_KEY_EVENT_RELEASE, keyA, 0);  // performed and mirrored, not recorded
     mnsOnMacroPaused(false);
-    EXPECT_EQ(g_mns->pausedTotalMs, 10000);
+    EXPECT_EQ(locked(&MnsGlobal::pausedTotalMs), 10000);
     now = 11300;
     mnsHandleUiShake(1);
     mnsHandleUiShake(2);
     mnsHandleImeEvent("hi");
 
     std::vector<std::string> got;
-    for (const auto& e : g_mns->recording->events) {
-        std::string line = std::to_string(e->timestamp) + " " + describe(*e);
-        if (auto* m = dynamic_cast<const MnsMouseEvent*>(e.get()))
-            line +=
-                " " + QString::number(m->x, 'f', 4).toStdString() + "," + QString::number(m->y, 'f', 4).toStdString();
-        got.push_back(line);
+    {
+        XplLock lock(g_mns->mutex);
+        for (const auto& e : g_mns->recording->events) {
+            std::string line = std::to_string(e->timestamp) + " " + describe(*e);
+            if (auto* m = dynamic_cast<const MnsMouseEvent*>(e.get()))
+                line += " " + QString::number(m->x, 'f', 4).toStdString() + "," +
+                        QString::number(m->y, 'f', 4).toStdString();
+            got.push_back(line);
+        }
     }
     EXPECT_THAT(
         got, ElementsAre("100 key A down", "100 mouse 4 12.3400,50.5000", "100 mouse 3 20.0000,50.5000",
@@ -548,7 +554,7 @@ TEST_F(MnsControlTest, ShortcutKeysPlayStopOrAreCapturedWhileEditing) {
     EXPECT_TRUE(mnsShortcutPressed(0, UI_KEY_EVENT_PRESS, a, cs));
     EXPECT_EQ(root_.calls().front(), "close");
     ASSERT_TRUE(waitPlayed(1));
-    EXPECT_EQ(g_mns->playingRow, 0);
+    EXPECT_EQ(locked(&MnsGlobal::playingRow), 0);
     // Another macro's shortcut while one plays is consumed (the dialog says why).
     EXPECT_TRUE(mnsShortcutPressed(0, UI_KEY_EVENT_PRESS, b, UI_KEY_FLAG_ALT));
     EXPECT_EQ(g_mns->macroState, MNS_MACRO_PLAYING);

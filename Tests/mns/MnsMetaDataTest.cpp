@@ -365,18 +365,18 @@ TEST_F(MnsMetaDataTest, AChangeNoticeReloadsTheListOrWaitsForThePlaybackToEnd) {
     ASSERT_TRUE(load());
     const std::shared_ptr<MnsMacroViewModel> before = g_mns->macroViewModel;
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         g_mns->macroState = MNS_MACRO_PLAYING;
     }
     std::thread([] { mnsOnMetaDataModified(nullptr); }).join();  // the IPC thread
     flushPosted();
     EXPECT_EQ(g_mns->macroViewModel, before);
-    EXPECT_TRUE(g_mns->reloadPending);
+    EXPECT_TRUE(locked(&MnsGlobal::reloadPending));
     EXPECT_THAT(log_.lines(XLOG_MODULE_MNS),
                 Contains(testing::Field(&tvxtest::LoggedLine::text, "mnsOnMetaDataModified returned")));
     // The playback ends: again, with the record it played.
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         g_mns->macroState = MNS_MACRO_STOPPED;
     }
     const std::shared_ptr<MnsMacroInfo> oldRow = before->rows()[1];
@@ -385,7 +385,7 @@ TEST_F(MnsMetaDataTest, AChangeNoticeReloadsTheListOrWaitsForThePlaybackToEnd) {
     flushPosted();
     // Read again into the same list, which open windows keep showing.
     ASSERT_EQ(g_mns->macroViewModel, before);
-    EXPECT_FALSE(g_mns->reloadPending);
+    EXPECT_FALSE(locked(&MnsGlobal::reloadPending));
     const MnsMacroViewModel& now = *g_mns->macroViewModel;
     EXPECT_NE(now.rows()[1], oldRow) << "the rows are the file's";
     EXPECT_EQ(now.rows()[1]->order, 1) << "ranked in the reloaded list";

@@ -161,7 +161,7 @@ TEST_F(MnsPlayTest, EachEventTypeGoesToThePeersAndThenItsOwnWay) {
     // A paused sync and a follower mirror nothing.
     for (MnsSyncState state : {MNS_SYNC_LEADER_PAUSED, MNS_SYNC_FOLLOWER, MNS_SYNC_NONE}) {
         {
-            std::lock_guard lock(g_mns->mutex);
+            XplLock lock(g_mns->mutex);
             g_mns->syncState = state;
         }
         MnsUiEvent(0, "UiBack").play(false);

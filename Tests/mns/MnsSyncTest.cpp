@@ -125,7 +125,7 @@ protected:
     }
     void ready(const std::string& name, const std::string& text) { mnsOnPeerStateChanged(name, 2, text); }
     int syncState() {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         return g_mns->syncState;
     }
     std::string table() {
@@ -155,7 +155,7 @@ TEST_F(MnsSyncTest, ALeaderStartsItsTargetsMirrorsToThemAndStopsEveryone) {
     EXPECT_EQ(csmGetExtraData(), "Source");
     EXPECT_EQ(table(), "B=3/A C=3/A D=0 ");
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         EXPECT_EQ(g_mns->syncedPeers.size(), 2u);
     }
     mnsHandleKeyEvent(0, UI_KEY_EVENT_PRESS, 30, 0);
@@ -187,7 +187,7 @@ TEST_F(MnsSyncTest, ALeaderStartsItsTargetsMirrorsToThemAndStopsEveryone) {
     EXPECT_THAT(opcodesAt("D"), ElementsAre(2015, 2016));
     EXPECT_EQ(receivedAt("C").back().packet, tvxtest::pkt(2016, {tvxtest::str("A")}));
     {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         EXPECT_TRUE(g_mns->syncedPeers.empty());
     }
     mnsOnSyncPauseResumeRequested();  // not leading: ignored

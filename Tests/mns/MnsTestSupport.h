@@ -32,6 +32,18 @@ struct HostKnobs {
 };
 HostKnobs& hostKnobs();
 
+// A copy of a guarded field of the macro record, read under its lock (the
+// clang build refuses a bare access).
+template <class T>
+T locked(T MnsGlobal::*field) {
+    XplLock lock(g_mns->mutex);
+    return g_mns->*field;
+}
+inline void setSyncState(MnsSyncState state) {
+    XplLock lock(g_mns->mutex);
+    g_mns->syncState = state;
+}
+
 inline std::string dataFile(const std::string& name) {
     return tvxtest::readFile(std::string(MNS_TEST_DATA) + "/" + name);
 }
@@ -86,7 +98,7 @@ protected:
     void TearDown() override {
         mnsResetSyncForTest();
         mnsSyncWaitIdleForTest(5000);
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         g_mns->lastPressedKeyEvent.reset();
         g_mns->lastPressedMouseEvent.reset();
         g_mns->macroViewModel.reset();
@@ -98,7 +110,7 @@ protected:
     // Peers this instance leads; owned by their senders in the module record.
     std::vector<RecordingPeer*> leadSync(int peers) {
         std::vector<RecordingPeer*> out;
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         for (int i = 0; i < peers; ++i) {
             auto peer = std::make_unique<RecordingPeer>();
             out.push_back(peer.get());

@@ -71,13 +71,13 @@ void LumioBackend::setPIsScreenRecorderOn(bool on) {
 }
 
 QString LumioBackend::pLinkAccountSource() const {
-    std::lock_guard lock(sourceMutex_);
+    XplLock lock(sourceMutex_);
     return linkAccountSource_;
 }
 
 void LumioBackend::setPLinkAccountSource(const QString& source) {
     {
-        std::lock_guard lock(sourceMutex_);
+        XplLock lock(sourceMutex_);
         if (linkAccountSource_ == source) return;
         linkAccountSource_ = source;
     }
@@ -86,7 +86,7 @@ void LumioBackend::setPLinkAccountSource(const QString& source) {
 
 void LumioBackend::setLinkAccountSource(const QString& source) {
     {
-        std::lock_guard lock(sourceMutex_);
+        XplLock lock(sourceMutex_);
         linkAccountSource_ = source;
     }
     emit linkAccountSourceChanged();

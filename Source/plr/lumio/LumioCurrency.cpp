@@ -207,8 +207,9 @@ void LumioBackend::handleUserDataReply(int error, int status, const QByteArray& 
                                    [this] { requestPebcoinUserData(true); });
         return;
     }
-    std::lock_guard lock(userDataMutex_);
+    XplLock lock(userDataMutex_);
     lumioParsing("Failed to parse pebcoin user data. exc {}", [&] {
+        userDataMutex_.assertHeld();  // run at once, under the lock above
         XLOGFD(kLogModule, "pebcoin user data.. {}", body.toStdString());
         const boost::json::value reply = lumioParseReply(body);
         if (!xjsonGetBool(reply, "success", true)) return;
@@ -234,7 +235,7 @@ void LumioBackend::getPebcoinUserDataFromFile() {
     if (!fs::exists(path, ec)) return;
     std::thread([this, path] {
         XLOGI(kLogModule, "getPebcoinUserDataFromFile thread executed");
-        std::lock_guard lock(userDataMutex_);
+        XplLock lock(userDataMutex_);
         if (userDataLoaded_) return;
         try {
             const boost::json::value cached = xjsonReadFromFile(path);

@@ -238,7 +238,7 @@ void LumioBackend::handleMomentsToggled(bool toggledOn) {
             lumioInvokeQml(nullptr, "fShowLowDiskSpaceDialog", {true});
         return;
     }
-    std::lock_guard lock(restartMutex_);
+    XplLock lock(restartMutex_);
     ++momentsSession_;
     if (recordMode_ == MOMENT && cancelDeferredStart()) return;
     if (restartPending_.exchange(false) && recordMode_ == MOMENT) {
@@ -297,7 +297,7 @@ void LumioBackend::recordScreen() {
 }
 
 void LumioBackend::addScreenMoment(bool fromShortcut) {
-    std::lock_guard<std::mutex> lock(momentMutex_);
+    XplLock lock(momentMutex_);
     if (recordMode_ != MOMENT) return;
     if (momentBeingSaved_) {
         lumioInvokeQml(
@@ -326,7 +326,7 @@ void LumioBackend::addScreenMoment(bool fromShortcut) {
 
 void LumioBackend::onMomentCompleted(int momentId, std::string path) {
     XPL_ASSERT_GUI_THREAD();
-    std::lock_guard<std::mutex> lock(momentMutex_);
+    XplLock lock(momentMutex_);
     momentBeingSaved_ = false;
     bool failed = false;
     if (!fileExists(path, failed)) {
@@ -400,7 +400,7 @@ void LumioBackend::onRecordStopped() {
         setRecordState(NONE);
         lumioInvokeQml("sidebar", "fToggleScreenRecordingStatus", {false});
     } else if (recordMode_ == MOMENT) {
-        std::lock_guard lock(restartMutex_);
+        XplLock lock(restartMutex_);
         // A restart's own stop: the mode goes on, whether the restart has come yet or not.
         if (restartPending_ || restartStopsDue_ > 0) {
             if (restartStopsDue_ > 0) --restartStopsDue_;
@@ -416,13 +416,13 @@ void LumioBackend::onOrientationChanged() {
     std::thread([this] {
         int session = 0;
         {
-            std::lock_guard lock(restartMutex_);
+            XplLock lock(restartMutex_);
             PlrScreenRecord* r = recorder_;
             if (!r || !r->getIsRecording() || recordMode_ != MOMENT) return;
             session = momentsSession_;
             restartPending_ = true;
             plrPostToGui([this] {
-                std::lock_guard relock(restartMutex_);
+                XplLock relock(restartMutex_);
                 ++restartStopsDue_;
             });
             plrRecordStop();
@@ -434,7 +434,7 @@ void LumioBackend::onOrientationChanged() {
 
 void LumioBackend::finishOrientationRestart(int session) {
     XPL_ASSERT_GUI_THREAD();
-    std::lock_guard lock(restartMutex_);
+    XplLock lock(restartMutex_);
     // Moments switched off meanwhile (a new session), or the restart already ended: no new recording.
     if (session != momentsSession_ || !restartPending_ || recordMode_ != MOMENT) return;
     restartPending_ = false;

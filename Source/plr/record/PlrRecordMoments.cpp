@@ -70,7 +70,7 @@ void FileWatcher::run() {
 }
 
 int32_t PlrScreenRecord::momentId(const QDateTime& time) const {
-    return int32_t(std::clamp<qint64>(startTime_.msecsTo(time), 0, INT32_MAX));
+    return int32_t(std::clamp<qint64>(recordingStartTime().msecsTo(time), 0, INT32_MAX));
 }
 
 int PlrScreenRecord::addMoment() {
@@ -80,7 +80,7 @@ int PlrScreenRecord::addMoment() {
     }
     const QDateTime t = QDateTime::currentDateTime();
     {
-        std::lock_guard<std::mutex> lock(momentsMutex_);
+        XplLock lock(momentsMutex_);
         // ffmpeg has gone: no segment will ever hold the moment.
         if (encoderLost_) {
             XLOGE(kLogModule, "[%s] add moment fail because the encoder has ended.", __func__);
@@ -100,12 +100,12 @@ int PlrScreenRecord::addMoment() {
 }
 
 void PlrScreenRecord::handleFileChanged(const QString& filePath) {
-    std::lock_guard<std::mutex> passLock(passMutex_);
+    XplLock passLock(passMutex_);
     XLOGI(kLogModule, "[%s] filePath:%s", __func__, u8(filePath).constData());
     // The moments as marked so far: a moment marked during the pass waits for the next one.
     QList<QDateTime> moments, handledMoments;
     {
-        std::lock_guard<std::mutex> lock(momentsMutex_);
+        XplLock lock(momentsMutex_);
         moments = moments_;
         handledMoments = handledMoments_;
     }
@@ -115,9 +115,10 @@ void PlrScreenRecord::handleFileChanged(const QString& filePath) {
     QFileInfoList files = dir.entryInfoList({QStringLiteral("*.mp4")}, QDir::Files);
     segmentStarts_.clear();
     for (const QFileInfo& f : files) segmentStarts_[f.fileName()] = plrSegmentStart(f);
-    std::stable_sort(files.begin(), files.end(), [this](const QFileInfo& a, const QFileInfo& b) {
-        return segmentStarts_.value(a.fileName()) < segmentStarts_.value(b.fileName());
-    });
+    std::stable_sort(files.begin(), files.end(),
+                     [this](const QFileInfo& a, const QFileInfo& b) XPL_REQUIRES(passMutex_) {
+                         return segmentStarts_.value(a.fileName()) < segmentStarts_.value(b.fileName());
+                     });
     const int n = int(files.size());
     const int firstNewest = std::max(0, n - keepCount_);
     mMomentOriginFiles.clear();
@@ -179,7 +180,7 @@ void PlrScreenRecord::handleFileChanged(const QString& filePath) {
         }
         {
             // Claimed before it is built: a moment ended as unsaved meanwhile is not built as well.
-            std::lock_guard<std::mutex> lock(momentsMutex_);
+            XplLock lock(momentsMutex_);
             if (handledMoments_.contains(t)) continue;
             handledMoments_.append(t);
         }
@@ -215,7 +216,7 @@ void PlrScreenRecord::handleFileChanged(const QString& filePath) {
 void PlrScreenRecord::failPendingMoments(bool encoderLost) {
     QList<QDateTime> failed;
     {
-        std::lock_guard<std::mutex> lock(momentsMutex_);
+        XplLock lock(momentsMutex_);
         if (encoderLost) encoderLost_ = true;
         for (int m = 1; m < moments_.size(); ++m) {
             const QDateTime t = moments_[m];
@@ -285,7 +286,7 @@ bool PlrScreenRecord::saveFull(const std::string& path) {
         return false;
     }
     const QString q = path.empty() ? recordingsFolder_ + "/Recording-" +
-                                         startTime_.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + ".mp4"
+                                         recordingStartTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + ".mp4"
                                    : QString::fromStdString(path);
     const QString video = tempFolder_ + "/tv5_video.mp4";
     const QString audio = QString::fromStdString(getAudioFilePath());

@@ -42,6 +42,8 @@ constexpr uint32_t kKeptFreeBuffers = 10;
 // from its repeat count, not from when it is written.
 constexpr auto kWriterPoll = std::chrono::milliseconds(33);
 constexpr size_t kWakeDepth = 3;
+// How long the recorder's end waits for a writer still finishing (its last pass runs ffmpeg).
+constexpr int kWriterEndWaitMs = 30000;
 // A frame goes through the ffmpeg pipe in a few large pieces rather than in 64 KiB ones, each a
 // switch between the writer and ffmpeg (the system's limit for unprivileged pipes).
 constexpr int kPipeBytes = 1 << 20;
@@ -111,9 +113,13 @@ PlrScreenRecord::PlrScreenRecord()
 }
 
 PlrScreenRecord::~PlrScreenRecord() {
+    // The writer thread is detached and uses the recorder until it has marked its end (after its
+    // stop report): a recorder freed on that report would go while the writer still held its lock.
+    if (!waitWriterDone(kWriterEndWaitMs))
+        XLOGE(kLogModule, "%s: the writer has not ended in %d ms", __func__, kWriterEndWaitMs);
     watcher_->stopFlag = true;
     watcher_->wait(3000);
-    std::lock_guard<std::mutex> lock(queueMutex_);
+    XplLock lock(queueMutex_);
     releaseFramesLocked();
 }
 
@@ -287,23 +293,28 @@ void PlrScreenRecord::setReadback(bool on, int width, int height) {
 }
 
 bool PlrScreenRecord::waitWriterDone(int timeoutMs) {
-    std::unique_lock<std::mutex> lock(writerMutex_);
-    return writerCv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !writerRunning_; });
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    XplLock lock(writerMutex_);
+    while (writerRunning_)
+        if (writerCv_.wait_until(lock, due) == std::cv_status::timeout) return !writerRunning_;
+    return true;
 }
 
 bool PlrScreenRecord::busy() {
-    std::lock_guard<std::mutex> lock(writerMutex_);
+    XplLock lock(writerMutex_);
     return writerRunning_ || saving_;
 }
 
 bool PlrScreenRecord::waitIdle(int timeoutMs) {
-    std::unique_lock<std::mutex> lock(writerMutex_);
-    return writerCv_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                              [this] { return !writerRunning_ && !saving_; });
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    XplLock lock(writerMutex_);
+    while (writerRunning_ || saving_)
+        if (writerCv_.wait_until(lock, due) == std::cv_status::timeout) return !writerRunning_ && !saving_;
+    return true;
 }
 
 void PlrScreenRecord::setSaving(bool on) {
-    std::lock_guard<std::mutex> lock(writerMutex_);
+    XplLock lock(writerMutex_);
     saving_ = on;
     writerCv_.notify_all();
 }
@@ -319,7 +330,7 @@ bool PlrScreenRecord::start() {
         return false;
     }
     {
-        std::lock_guard<std::mutex> lock(momentsMutex_);
+        XplLock lock(momentsMutex_);
         moments_.clear();
         handledMoments_.clear();
     }
@@ -334,13 +345,14 @@ bool PlrScreenRecord::start() {
     if (!startFfmpegPipe(w, h)) return false;
     readbackWidth_ = w;
     readbackHeight_ = h;
-    startWriter();
-    setReadback(true, w, h);
-    startTime_ = QDateTime::currentDateTime();
     {
-        std::lock_guard<std::mutex> lock(momentsMutex_);
+        // Before the writer starts: a failed write ends the moments with ids counted from it.
+        XplLock lock(momentsMutex_);
+        startTime_ = QDateTime::currentDateTime();
         moments_.append(startTime_);
     }
+    startWriter();
+    setReadback(true, w, h);
     watcher_->wait();
     watcher_->folder = segmentsFolder_;
     watcher_->nameFilter = QStringLiteral("tv5_seg_*.mp4");
@@ -353,19 +365,19 @@ bool PlrScreenRecord::start() {
 
 void PlrScreenRecord::startWriter() {
     {
-        std::lock_guard<std::mutex> lock(queueMutex_);
+        XplLock lock(queueMutex_);
         frameClock_.reset();
         writerOpen_ = true;
     }
     mReceivedFrameCount = 0;
     mWroteFrameCount = 0;
     {
-        std::lock_guard<std::mutex> lock(momentsMutex_);
+        XplLock lock(momentsMutex_);
         encoderLost_ = false;
     }
     recording_ = true;
     {
-        std::lock_guard<std::mutex> lock(writerMutex_);
+        XplLock lock(writerMutex_);
         writerRunning_ = true;
     }
     std::thread([this] { writeFfmpegPipeWorker(); }).detach();
@@ -374,8 +386,11 @@ void PlrScreenRecord::startWriter() {
 void PlrScreenRecord::startWriterOnFd(int fd) {
     pipeWrite_ = fd;
     child_ = -1;
+    {
+        XplLock lock(momentsMutex_);
+        startTime_ = QDateTime::currentDateTime();
+    }
     startWriter();
-    startTime_ = QDateTime::currentDateTime();
     state_ = PlrRecordRecording;
 }
 
@@ -393,11 +408,11 @@ void PlrScreenRecord::stop() {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     recording_ = false;
     {
-        std::lock_guard<std::mutex> lock(queueMutex_);
+        XplLock lock(queueMutex_);
         queue_.push_back(PlrRecordFrame{});
         queueCv_.notify_one();
     }
-    XLOGI(kLogModule, "[%s] the duration of recording is %d ms", __func__, int(startTime_.msecsTo(end)));
+    XLOGI(kLogModule, "[%s] the duration of recording is %d ms", __func__, int(recordingStartTime().msecsTo(end)));
     state_ = PlrRecordIdle;
 }
 
@@ -425,7 +440,7 @@ void PlrScreenRecord::intake(const void* pixels, uint32_t size, int64_t clockNs,
                              int32_t receivedTotal) {
     PlrRecordBuffer b;
     {
-        std::lock_guard<std::mutex> lock(queueMutex_);
+        XplLock lock(queueMutex_);
         // Frames after the stop would wait for a writer that no longer reads.
         if (!recording_ || !writerOpen_) return;
         if (clockNs >= 0) repeat = frameClock_.next(clockNs, &receivedTotal);
@@ -459,7 +474,7 @@ void PlrScreenRecord::intake(const void* pixels, uint32_t size, int64_t clockNs,
     std::memcpy(b.pixels, pixels, size);
     bool wake = false;
     {
-        std::lock_guard<std::mutex> lock(queueMutex_);
+        XplLock lock(queueMutex_);
         if (writerOpen_) {
             queue_.push_back(PlrRecordFrame{size, repeat, b.pixels});
             mReceivedFrameCount += repeat;
@@ -472,12 +487,12 @@ void PlrScreenRecord::intake(const void* pixels, uint32_t size, int64_t clockNs,
 }
 
 size_t PlrScreenRecord::queuedFrames() {
-    std::lock_guard<std::mutex> lock(queueMutex_);
+    XplLock lock(queueMutex_);
     return queue_.size();
 }
 
 size_t PlrScreenRecord::freeBuffers() {
-    std::lock_guard<std::mutex> lock(queueMutex_);
+    XplLock lock(queueMutex_);
     return freeList_.size();
 }
 
@@ -486,7 +501,7 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
     while (recording_ || uint32_t(mWroteFrameCount) < uint32_t(mReceivedFrameCount)) {
         PlrRecordFrame frame;
         {
-            std::unique_lock<std::mutex> lock(queueMutex_);
+            XplLock lock(queueMutex_);
             while (queue_.empty()) queueCv_.wait_for(lock, kWriterPoll);
             if (!recording_ && uint32_t(mWroteFrameCount) >= uint32_t(mReceivedFrameCount)) break;
             frame = queue_.front();
@@ -503,7 +518,7 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
             XLOGD(kLogModule, "[%s] wrote file, mReceivedFrameCount:%d, mWroteFrameCount:%d", "writeFfmpegPipe",
                   int(mReceivedFrameCount), int(mWroteFrameCount));
         }
-        std::lock_guard<std::mutex> lock(queueMutex_);
+        XplLock lock(queueMutex_);
         if (freeList_.size() < kKeptFreeBuffers ||
             uint32_t(mReceivedFrameCount) - uint32_t(mWroteFrameCount) >= kKeptFreeBuffers)
             freeList_.push_back(PlrRecordBuffer{frame.pixels, int32_t(frame.size)});
@@ -514,7 +529,7 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
           int(mReceivedFrameCount), int(mWroteFrameCount));
     stopFfmpegPipe();
     {
-        std::lock_guard<std::mutex> lock(queueMutex_);
+        XplLock lock(queueMutex_);
         writerOpen_ = false;
         releaseFramesLocked();
     }
@@ -524,7 +539,7 @@ void PlrScreenRecord::writeFfmpegPipeWorker() {
     if (!segmentsFolder_.isEmpty()) handleFileChanged(QString());
     failPendingMoments(false);  // none of their segments was ever written
     emit recordStopped();
-    std::lock_guard<std::mutex> lock(writerMutex_);
+    XplLock lock(writerMutex_);
     writerRunning_ = false;
     writerCv_.notify_all();
 }

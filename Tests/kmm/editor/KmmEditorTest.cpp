@@ -576,7 +576,10 @@ TEST_F(KmmEditor, NewControlsTakeTheirStartingValues) {
     EXPECT_EQ(skill.originX, 33.5);
     EXPECT_EQ(skill.originY, 66.5);
     EXPECT_TRUE(static_cast<const ImapControlPan&>(*controls[2]->imapControl()).isCrosshairEnabled);
-    EXPECT_TRUE(g_kmm->crosshairEnabled);
+    {
+        XplLock lock(g_kmm->lock);
+        EXPECT_TRUE(g_kmm->crosshairEnabled);
+    }
     EXPECT_TRUE(g_kmmEditor->panAdded);
     EXPECT_TRUE(flag("pEnableSave"));
     // Moving the hero point moves every skill's origin and marks nothing.

@@ -126,11 +126,11 @@ protected:
         {
             XplLock lock(g_kmm->lock);
             g_kmm->activePackage = "p";
+            g_kmm->gameControlsState.clear();
+            g_kmm->crosshairEnabled = false;
+            g_kmm->crosshairTypeChanged = false;
+            g_kmm->crosshairType.clear();
         }
-        g_kmm->gameControlsState.clear();
-        g_kmm->crosshairEnabled = false;
-        g_kmm->crosshairTypeChanged = false;
-        g_kmm->crosshairType.clear();
         confSetBool("tvx.enable_gamepad_detection", true);
         player->show();
         kmmOverlaySetEnabled(true, false);
@@ -333,7 +333,10 @@ TEST_F(KmmOverlay, RebuildMakesTheItemsOfEachControl) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_kmm->gameControlsState["p"] = c.gamepad ? 1 : 0;
+        {
+            XplLock lock(g_kmm->lock);
+            g_kmm->gameControlsState["p"] = c.gamepad ? 1 : 0;
+        }
         rebuild(cfgOf(c.controls));
         const std::vector<QQuickItem*> labels = items("KmmOverlayItem");
         ASSERT_EQ(labels.size(), c.labels.size());
@@ -478,9 +481,12 @@ TEST_F(KmmOverlay, CrosshairStatistics) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_stats.clear();
-        g_kmm->crosshairEnabled = c.enabled;
-        g_kmm->crosshairTypeChanged = c.typeChanged;
-        g_kmm->crosshairType = c.type;
+        {
+            XplLock lock(g_kmm->lock);
+            g_kmm->crosshairEnabled = c.enabled;
+            g_kmm->crosshairTypeChanged = c.typeChanged;
+            g_kmm->crosshairType = c.type;
+        }
         const KmmCfg active = cfgOfSchemes(schemeText(c.activeScheme, false, true, c.activeControls));
         const KmmCfg edited = cfgOfSchemes(schemeText(c.editedScheme, false, true, c.activeControls));
         kmmSendCrosshairStats(active, edited, c.panAdded);
@@ -499,7 +505,10 @@ TEST_F(KmmOverlay, CrosshairStatistics) {
 // The guest-call worker switches the package under the lock: the statistics wait
 // for it and report the package it set, not the one it was replacing.
 TEST_F(KmmOverlay, CrosshairStatisticsReadThePackageUnderTheLock) {
-    g_kmm->crosshairEnabled = true;
+    {
+        XplLock lock(g_kmm->lock);
+        g_kmm->crosshairEnabled = true;
+    }
     std::atomic<bool> held{false};
     std::thread worker([&] {
         XplLock lock(g_kmm->lock);

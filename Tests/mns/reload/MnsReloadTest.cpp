@@ -74,7 +74,7 @@ TEST(MnsReloadChild, DISABLED_InstanceB) {
     Player b(dir + "/tarvix.conf", dir + "/UserScripts", "B");
     const bool playing = std::string(env("TVX_RELOAD_PLAYING")) == "1";
     if (playing) {
-        std::lock_guard lock(g_mns->mutex);
+        XplLock lock(g_mns->mutex);
         g_mns->macroState = MNS_MACRO_PLAYING;
     }
     tvxtest::LogCapture log;
@@ -82,7 +82,7 @@ TEST(MnsReloadChild, DISABLED_InstanceB) {
     if (playing) {
         ASSERT_TRUE(tvxtest::pumpUntil(
             [] {
-                std::lock_guard lock(g_mns->mutex);
+                XplLock lock(g_mns->mutex);
                 return g_mns->reloadPending;
             },
             20s));
@@ -90,7 +90,7 @@ TEST(MnsReloadChild, DISABLED_InstanceB) {
         EXPECT_FALSE(lists("FromA")) << "no reload while the macro plays";
         EXPECT_TRUE(log.contains(XLOG_MODULE_MNS, "mnsOnMetaDataModified returned"));
         {
-            std::lock_guard lock(g_mns->mutex);
+            XplLock lock(g_mns->mutex);
             g_mns->macroState = MNS_MACRO_STOPPED;
         }
         // The end of playback, on the playback thread, with the record it played.
@@ -100,7 +100,10 @@ TEST(MnsReloadChild, DISABLED_InstanceB) {
     }
     ASSERT_TRUE(tvxtest::pumpUntil([] { return lists("FromA"); }, 20s));
     EXPECT_TRUE(log.contains(XLOG_MODULE_PLR, "plrMnsOnAnyMacroChangedClbk"));
-    EXPECT_FALSE(g_mns->reloadPending);
+    {
+        XplLock lock(g_mns->mutex);
+        EXPECT_FALSE(g_mns->reloadPending);
+    }
     if (playing) {
         EXPECT_EQ(g_mns->macroViewModel->rows()[0]->order, 1);
     }

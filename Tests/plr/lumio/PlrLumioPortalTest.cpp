@@ -128,8 +128,11 @@ TEST_F(PortalTest, ChannelReplyTable) {
         std::mutex gotMutex;
         client_->getChannelHandle(
             [&](const std::string& handle) {
-                std::lock_guard lock(gotMutex);
-                got = handle;
+                {
+                    // The count goes up once the lock is released: the next case may reuse this frame.
+                    std::lock_guard lock(gotMutex);
+                    got = handle;
+                }
                 ++handles;
             },
             [&] { ++failures; });
@@ -176,8 +179,11 @@ TEST_F(PortalTest, UploadAddressTitlesAndRequiredMembers) {
         client_->getMomentUploadUrl(
             "com.game", "Game", c.path, c.isMoment, false,
             [&](const std::string& url, const std::string& id) {
-                std::lock_guard lock(gotMutex);
-                got = url + "|" + id;
+                {
+                    // The count goes up once the lock is released: the next case may reuse this frame.
+                    std::lock_guard lock(gotMutex);
+                    got = url + "|" + id;
+                }
                 ++created;
             },
             [&] { ++failed; });

@@ -351,8 +351,11 @@ TEST_F(LumioTest, UserInfoReplyTable) {
         std::mutex gotMutex;
         client->getUserInfo("pebcoin", [&](const std::string& name, const std::string& email, const std::string& userId,
                                            const std::string& avatar) {
-            std::lock_guard lock(gotMutex);
-            got = name + "|" + email + "|" + userId + "|" + avatar;
+            {
+                // The count goes up once the lock is released: the next case may reuse this frame.
+                std::lock_guard lock(gotMutex);
+                got = name + "|" + email + "|" + userId + "|" + avatar;
+            }
             ++infos;
         });
         ASSERT_TRUE(waitFor([&] {

@@ -42,6 +42,22 @@ int plrGetOrientation() { return 0; }
 
 namespace {
 
+// Under ThreadSanitizer a QProcess start fails the sanitizer's own check in
+// its clone interceptor (Qt starts children through clone): the ffmpeg runs
+// are tested in the other builds.
+#if defined(__SANITIZE_THREAD__)
+#define TVX_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TVX_UNDER_TSAN 1
+#endif
+#endif
+#ifdef TVX_UNDER_TSAN
+#define SKIP_QPROCESS_UNDER_TSAN() GTEST_SKIP() << "QProcess cannot start a child under ThreadSanitizer"
+#else
+#define SKIP_QPROCESS_UNDER_TSAN() (void)0
+#endif
+
 std::string g_realPath;
 std::string g_fakeDir;
 
@@ -442,6 +458,7 @@ TEST_F(PassTest, KeepsTheNewestFourWithoutMoments) {
 }
 
 TEST_F(PassTest, MomentCases) {
+    SKIP_QPROCESS_UNDER_TSAN();
     struct Case {
         const char* name;
         int moment, segment, at;
@@ -495,6 +512,7 @@ TEST_F(PassTest, MomentCases) {
 }
 
 TEST_F(PassTest, AMomentWaitsForTheNextSegmentOrTheFinalPass) {
+    SKIP_QPROCESS_UNDER_TSAN();
     PlrScreenRecord r;
     ASSERT_TRUE(r.init(config(30, 10)));
     segments(r, {0, 10, 20, 30, 40});
@@ -531,6 +549,7 @@ TEST_F(PassTest, RepeatedHourWhenTheClocksGoBack) {
 // ---- The fake's failures ----
 
 TEST_F(RecordTest, MixRetriesTenTimesAndKeepsItsInputs) {
+    SKIP_QPROCESS_UNDER_TSAN();
     PlrScreenRecord r;
     ASSERT_TRUE(r.init(config(30, 10)));
     touch(dir_.file("v.mp4").c_str(), QDateTime::currentDateTime());
@@ -553,6 +572,7 @@ TEST_F(RecordTest, MixRetriesTenTimesAndKeepsItsInputs) {
 }
 
 TEST_F(RecordTest, HangingRunsEndAtTheirLimit) {
+    SKIP_QPROCESS_UNDER_TSAN();
     PlrScreenRecord r;
     ASSERT_TRUE(r.init(config(30, 10)));
     PlrScreenRecord::setRunTimeouts(300, 300);
@@ -568,6 +588,7 @@ TEST_F(RecordTest, HangingRunsEndAtTheirLimit) {
 }
 
 TEST_F(RecordTest, FailedRewriteLeavesTheVideoAsItWas) {
+    SKIP_QPROCESS_UNDER_TSAN();
     PlrScreenRecord r;
     const std::string video = dir_.file("keep.mp4");
     touch(video.c_str(), QDateTime::currentDateTime());
@@ -590,6 +611,7 @@ TEST_F(RecordTest, FailedRewriteLeavesTheVideoAsItWas) {
 }
 
 TEST_F(RecordTest, DurationOfTheReport) {
+    SKIP_QPROCESS_UNDER_TSAN();
     PlrScreenRecord r;
     EXPECT_EQ(r.getVideoDuration("/any.mp4"), 30);  // "00:00:30.98"
     useFake(false);
@@ -667,6 +689,7 @@ protected:
 };
 
 TEST_F(RealTest, MomentFromOneSecondSegmentsWithSoundAndThumbnail) {
+    SKIP_QPROCESS_UNDER_TSAN();
     PlrScreenRecord r;
     ASSERT_TRUE(r.init(small(3, 1)));
     QSignalSpy done(&r, &PlrScreenRecord::momentCompleted);
@@ -695,6 +718,7 @@ TEST_F(RealTest, MomentFromOneSecondSegmentsWithSoundAndThumbnail) {
 }
 
 TEST_F(RealTest, FullRecordingSavedWithSoundAndItsComment) {
+    SKIP_QPROCESS_UNDER_TSAN();
     PlrScreenRecord r;
     ASSERT_TRUE(r.init(small(0, 10)));
     QSignalSpy stopped(&r, &PlrScreenRecord::recordStopped);
@@ -729,6 +753,7 @@ TEST_F(RealTest, FullRecordingSavedWithSoundAndItsComment) {
 }
 
 TEST_F(RealTest, PortraitIsTurnedAndStaysYuv420p) {
+    SKIP_QPROCESS_UNDER_TSAN();
     g_plr->orientation = 1;
     PlrScreenRecord r;
     ASSERT_TRUE(r.init(small(0, 10)));
@@ -757,7 +782,9 @@ TEST_F(RealTest, FfmpegKilledMidRecording) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     r.stop();
     feed.end();
-    ASSERT_TRUE(tvxtest::pumpUntil([&] { return stopped.count() == 1; }, std::chrono::seconds(20)));
+    // The writer's end is marked under its lock after its stop report: the spy is read after that.
+    ASSERT_TRUE(r.waitWriterDone(20000));
+    EXPECT_EQ(stopped.count(), 1);
 }
 
 TEST_F(RecordTest, StartFailsWhenFfmpegCannotStart) {
