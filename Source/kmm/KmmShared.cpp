@@ -8,9 +8,7 @@
 #include <QVariant>
 #include <QWindow>
 
-#include <deque>
 #include <functional>
-#include <mutex>
 
 #include "conf/Conf.h"
 #include "imap/Imap.h"
@@ -19,6 +17,7 @@
 #include "kmm/KmmEditor.h"
 #include "kmm/KmmOverlay.h"
 #include "ui/Ui.h"
+#include "xpl/Xhandoff.h"
 #include "xpl/Xlog.h"
 
 namespace {
@@ -26,19 +25,6 @@ namespace {
 constexpr int kLogModule = XLOG_MODULE_KMM;
 
 using Lock = XplLock<XplRecursiveMutex>;
-
-// The tasks on their way to the GUI thread. They cross in this queue, not in
-// the posted event itself, so that the hand-over is a lock the thread
-// sanitizer sees (Qt's event queue locks are not instrumented).
-struct PostedTasks {
-    std::mutex mutex;
-    std::deque<std::function<void()>> tasks;
-};
-
-PostedTasks& postedTasks() {
-    static PostedTasks* p = new PostedTasks;  // never freed: posts may come while the process ends
-    return *p;
-}
 
 int activeGameControlsState() {
     Lock lock(g_kmm->lock);
@@ -54,27 +40,11 @@ void kmmPostToGui(const char* what, std::function<void()> task) {
         XLOGFD(kLogModule, "{}: no application: dropped", what);
         return;
     }
-    PostedTasks& posted = postedTasks();
-    {
-        std::lock_guard lock(posted.mutex);
-        posted.tasks.push_back(std::move(task));
-    }
-    // One run per task, each taking the oldest.
-    QMetaObject::invokeMethod(
-        app,
-        [] {
-            PostedTasks& p = postedTasks();
-            std::function<void()> next;
-            {
-                std::lock_guard lock(p.mutex);
-                if (p.tasks.empty()) return;
-                next = std::move(p.tasks.front());
-                p.tasks.pop_front();
-            }
-            Lock lock(g_kmm->lock);
-            next();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, xplHandedOff([task = std::move(task)] {
+                                  Lock lock(g_kmm->lock);
+                                  task();
+                              }),
+                              Qt::QueuedConnection);
 }
 
 // ---- Gamepad state and key mapping

@@ -18,6 +18,7 @@
 #include "mns/MnsMetaData.h"
 #include "utl/Utl.h"
 #include "xpl/XguiThread.h"
+#include "xpl/Xhandoff.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -182,12 +183,10 @@ void MnsBackend::setImportMacrosModel(QList<QUrl> files) {
         }
         QCoreApplication* app = QCoreApplication::instance();
         if (!app) return;
-        QMetaObject::invokeMethod(
-            app,
-            [results = std::move(results), scan, self] {
-                if (self && scan == g_scanNumber) sortScan(*self, results);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app, xplHandedOff([results = std::move(results), scan, self] {
+                                      if (self && scan == g_scanNumber) sortScan(*self, results);
+                                  }),
+                                  Qt::QueuedConnection);
     }).detach();
 }
 

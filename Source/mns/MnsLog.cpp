@@ -29,6 +29,7 @@
 #include "plr/client/PlrClient.h"
 #include "utl/Utl.h"
 #include "xpl/XguiThread.h"
+#include "xpl/Xhandoff.h"
 #include "xpl/Xlog.h"
 
 namespace {
@@ -307,7 +308,7 @@ void mnsPublishMacroLogEntry(const MnsLogEntry& entry, MnsLogWrite write) {
         if (fromFile || !logState().model) publishModel(modelOf(mnsParseMacroLogs(fileEntries)));
         logState().model->insertEntry(infoOf(entry), 0);
     };
-    QMetaObject::invokeMethod(app, std::move(publish), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, xplHandedOff(std::move(publish)), Qt::QueuedConnection);
 }
 
 void mnsLoadMacroLogs() {
