@@ -30,6 +30,7 @@ Rectangle {
     // Whether the game shows its gamepad bindings (the key-map backend keeps it per app).
     property bool pGamepadControlsSelected: false
     property var pVolumePopup: null
+    property var pEcoModePopup: null
     property var pMediaSavedPopup: null
     property var pGameControlsPopup: null
     property var pControlsEditorWindow: null
@@ -77,6 +78,8 @@ Rectangle {
             pGameControlsPopup.fClose()
         if (pScreenRecordPopup)
             pScreenRecordPopup.fClose()
+        if (pEcoModePopup)
+            pEcoModePopup.fClose()
     }
     function fCloseAllPopupsOnOrientationChange() { fCloseAllPopups() }
     function fOpenGameControlsPopup() {
@@ -155,6 +158,28 @@ Rectangle {
         if (backend)
             backend.enableEcoMode(enable)
     }
+    // The eco-mode pop-up's switch, with the frame rate it shows.
+    function fSetEcoMode(enable, fps) {
+        pEcoMode = enable
+        var backend = fBackend()
+        if (backend)
+            backend.enableEcoMode(enable, enable ? fps : 0)
+    }
+    // Beside the eco-mode button: its switch, frame rate and sound.
+    function fOpenEcoModePopup() {
+        if (pFullScreen)
+            return
+        if (!pEcoModePopup) {
+            pEcoModePopup = fLazyComponent("qrc:/PlrEcoModePopup.qml").createObject(null, { transientParent: fMain(), pSideBar: sidebar })
+            if (!pEcoModePopup)
+                return
+            pEcoModePopup.closed.connect(function () { sidebar.pEcoModePopup = null })
+        }
+        var p = fGlobalPoint(ecoBtn, 0, ecoBtn.height / 2)
+        var top = fGlobalPoint(sidebar, 0, 0).y + 2
+        pEcoModePopup.fOpen(p.x - pEcoModePopup.width + 2 * pEcoModePopup.pShadowMargin - 4,
+                            Math.max(top, p.y - pEcoModePopup.height / 2 + pEcoModePopup.pShadowMargin))
+    }
     function fTr(text) { return qsTranslate("QObject", text) }
     function fShowToast(message) { fMain().fShowToastFor(fTr(message), 3000, 0.85, false) }
     function fShowMomentRunningToast(message) { fMain().fShowToastFor(message, 2000, 0.76, true) }
@@ -213,6 +238,13 @@ Rectangle {
             pControlsEditorWindow.requestActivate()
             return
         }
+        // The split-screen ads' strip goes first: the backend opens the editor again once the
+        // window fits the guest's display without it.
+        var backend = fBackend()
+        if (backend && backend.getAdsScreenWidth() > 0) {
+            backend.temporarilyToggleSplitAds(false, true)
+            return
+        }
         fCloseAllPopups()
         kmmBackend.devModeEnabled = isDevModeEnabled === true
         var w = fLazyComponent("qrc:/KmmEditorWindow.qml").createObject(fMain(), { transientParent: fMain(), pPlayer: fMain() })
@@ -224,6 +256,10 @@ Rectangle {
         w.sidebarCloseHook = function () {
             sidebar.pControlsEditorWindow = null
             w.destroy()
+            // The guest shows its split-screen ads again, as configured.
+            var closing = sidebar.fBackend()
+            if (closing)
+                closing.resetSplitAdsState()
         }
         w.fOpen()
     }
@@ -247,10 +283,14 @@ Rectangle {
         objectName: "installApkFileDialog"
         title: qsTr("Choose an APK file")
         nameFilters: [qsTr("Android apps (*.apk *.xapk)")]
+        // Several at once: each is installed on its own.
+        multiple: true
         onAccepted: {
             var backend = sidebar.fBackend()
-            if (backend)
-                backend.installApkFromFile(selectedFile)
+            if (!backend)
+                return
+            for (var i = 0; i < selectedFiles.length; ++i)
+                backend.installApkFromFile(selectedFiles[i])
         }
     }
     // The windows and pop-ups made from these files load their types when first opened, not with this one.
@@ -403,7 +443,9 @@ Rectangle {
                 pShortcutText: "Ctrl + Shift + F"
                 pColor: sidebar.pEcoMode ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
                 enabled: !sidebar.pBooting
-                onClicked: sidebar.fToggleEcoMode(!sidebar.pEcoMode)
+                // A second click closes the pop-up.
+                onClicked: sidebar.pEcoModePopup && sidebar.pEcoModePopup.visible ? sidebar.pEcoModePopup.fClose()
+                                                                                  : sidebar.fOpenEcoModePopup()
             }
             SideButton {
                 id: trimBtn; objectName: "trimMemoryButton"

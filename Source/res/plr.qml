@@ -395,6 +395,9 @@ ApplicationWindow {
             return
         }
         if (!pMacroManagerWindow) {
+            // The whole display for the macros: the split-screen ads pause while the window is open.
+            if (typeof plrBackend !== "undefined" && plrBackend)
+                plrBackend.temporarilyToggleSplitAds(false)
             var component = Qt.createComponent("qrc:/MnsMacroManagerWindow.qml")
             pMacroManagerWindow = component.status === Component.Ready ? component.createObject(null, { transientParent: root }) : null
             if (!pMacroManagerWindow) {
@@ -405,6 +408,8 @@ ApplicationWindow {
             opened.closed.connect(function () {
                 if (root.pMacroManagerWindow === opened)
                     root.pMacroManagerWindow = null
+                if (typeof plrBackend !== "undefined" && plrBackend)
+                    plrBackend.resetSplitAdsState()
                 // The guest takes the input again: a recording or a run starts as the window closes.
                 root.requestActivate()
                 Qt.callLater(function () { try { opened.destroy() } catch (e) {} })

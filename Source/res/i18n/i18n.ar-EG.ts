@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>وضع توفير الطاقة</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>يخفض معدل إطارات اللعبة لتوفير الطاقة ووقت المعالج.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>معدل الإطارات</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 إطار/ث</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>صوت اللعبة</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>يحرّر Esc مؤشر الماوس المقفل</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>استخدام مؤشر الماوس الخاص بالمشغّل فوق الألعاب</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>كتم الصوت</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>كتم صوت كل النسخ</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>حذف</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>مؤشر الماوس</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>استخدام مؤشر الماوس الخاص بالمشغّل فوق الألعاب</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>عند الإيقاف: مؤشر النظام. يُطبَّق فور الحفظ.</translation>
         </message>
     </context>
     <context>

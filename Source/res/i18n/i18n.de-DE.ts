@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Eco-Modus</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Senkt die Bildrate des Spiels, um Strom und Prozessorzeit zu sparen.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Bildrate</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Spielton</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc gibt den gesperrten Mauszeiger frei</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Über Spielen den eigenen Mauszeiger des Players verwenden</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>Stummschalten</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Alle Instanzen stummschalten</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Mauszeiger</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Über Spielen den eigenen Mauszeiger des Players verwenden</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Aus: der Zeiger des Systems. Gilt, sobald gespeichert wird.</translation>
         </message>
     </context>
     <context>

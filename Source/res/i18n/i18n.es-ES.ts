@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Modo ecológico</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Reduce la velocidad de fotogramas del juego para ahorrar energía y tiempo de procesador.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Velocidad de fotogramas</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Sonido del juego</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc libera el cursor del ratón bloqueado</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Usar el cursor del ratón propio del reproductor sobre los juegos</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>Silenciar</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Silenciar todas las instancias</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Cursor del ratón</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Usar el cursor del ratón propio del reproductor sobre los juegos</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Desactivado: el cursor del sistema. Se aplica en cuanto se guarda.</translation>
         </message>
     </context>
     <context>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Mode éco</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Réduit la fréquence d'images du jeu pour économiser l'énergie et le processeur.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Fréquence d'images</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 i/s</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Son du jeu</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Échap libère le curseur de la souris verrouillé</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Utiliser le curseur de souris du lecteur au-dessus des jeux</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>Couper le son</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Couper le son de toutes les instances</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Curseur de la souris</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Utiliser le curseur de souris du lecteur au-dessus des jeux</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Désactivé : le curseur du système. Appliqué dès l'enregistrement.</translation>
         </message>
     </context>
     <context>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Mode hemat</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Menurunkan frame rate game untuk menghemat daya dan waktu prosesor.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Kecepatan bingkai</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Suara game</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc membebaskan kursor mouse yang terkunci</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Gunakan kursor mouse milik pemutar di atas game</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>Bisukan</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Bisukan semua instans</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>Hapus</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Kursor mouse</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Gunakan kursor mouse milik pemutar di atas game</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Nonaktif: kursor sistem. Diterapkan begitu disimpan.</translation>
         </message>
     </context>
     <context>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Modalità eco</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Riduce la frequenza dei fotogrammi del gioco per risparmiare energia e tempo del processore.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Frequenza dei fotogrammi</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Audio del gioco</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc sblocca il cursore del mouse bloccato</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Usa il cursore del mouse del player sopra i giochi</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>Disattiva audio</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Disattiva l'audio di tutte le istanze</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Cursore del mouse</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Usa il cursore del mouse del player sopra i giochi</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Disattivato: il cursore di sistema. Si applica appena salvato.</translation>
         </message>
     </context>
     <context>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>エコモード</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>ゲームのフレームレートを下げて、電力とプロセッサー時間を節約します。</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>フレーム レート</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>ゲームのサウンド</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc でロックしたマウス カーソルを解放する</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>ゲーム上ではプレイヤー独自のマウス カーソルを使う</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>ミュート</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>すべてのインスタンスをミュート</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>削除</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>マウスカーソル</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>ゲーム上ではプレイヤー独自のマウス カーソルを使う</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>オフ: システムのカーソル。保存するとすぐに適用されます。</translation>
         </message>
     </context>
     <context>

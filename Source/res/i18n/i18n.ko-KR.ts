@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>에코 모드</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>게임의 프레임 속도를 낮춰 전력과 프로세서 시간을 절약합니다.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>프레임 속도</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>게임 사운드</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc로 잠긴 마우스 커서 해제</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>게임 위에서 플레이어 전용 마우스 커서 사용</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>음소거</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>모든 인스턴스 음소거</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>삭제</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>마우스 커서</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>게임 위에서 플레이어 전용 마우스 커서 사용</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>끄면 시스템 커서를 사용합니다. 저장하는 즉시 적용됩니다.</translation>
         </message>
     </context>
     <context>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Tryb eko</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Obniża liczbę klatek gry, aby oszczędzać energię i czas procesora.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Liczba klatek na sekundę</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 kl./s</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Dźwięk gry</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc zwalnia zablokowany kursor myszy</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Używaj własnego kursora myszy odtwarzacza nad grami</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>Wycisz</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Wycisz wszystkie instancje</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Kursor myszy</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Używaj własnego kursora myszy odtwarzacza nad grami</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Wyłączone: kursor systemu. Działa od razu po zapisaniu.</translation>
         </message>
     </context>
     <context>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Modo econômico</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Reduz a taxa de quadros do jogo para economizar energia e tempo de processador.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Taxa de quadros</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Som do jogo</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc libera o cursor do mouse bloqueado</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Usar o cursor do mouse do próprio player sobre os jogos</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>Silenciar</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Silenciar todas as instâncias</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>Excluir</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Cursor do mouse</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Usar o cursor do mouse do próprio player sobre os jogos</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Desativado: o cursor do sistema. Aplicado assim que for salvo.</translation>
         </message>
     </context>
     <context>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Эко-режим</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Снижает частоту кадров игры, чтобы экономить энергию и время процессора.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Частота кадров</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 кадр/с</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Звук игры</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc освобождает заблокированный указатель мыши</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Использовать собственный указатель мыши плеера в играх</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>Выключить звук</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Выключить звук во всех копиях</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Указатель мыши</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Использовать собственный указатель мыши плеера в играх</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Выкл.: системный указатель. Применяется сразу после сохранения.</translation>
         </message>
     </context>
     <context>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>โหมดประหยัด</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>ลดอัตราเฟรมของเกมเพื่อประหยัดพลังงานและเวลาประมวลผล</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>อัตราเฟรม</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>เสียงเกม</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc ปลดล็อกเคอร์เซอร์เมาส์ที่ล็อกไว้</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>ใช้เคอร์เซอร์เมาส์ของเพลเยอร์เองบนเกม</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>ปิดเสียง</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>ปิดเสียงทุกอินสแตนซ์</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>ลบ</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>เคอร์เซอร์เมาส์</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>ใช้เคอร์เซอร์เมาส์ของเพลเยอร์เองบนเกม</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>ปิด: ใช้เคอร์เซอร์ของระบบ มีผลทันทีที่บันทึก</translation>
         </message>
     </context>
     <context>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Eko modu</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Güç ve işlemci zamanından tasarruf etmek için oyunun kare hızını düşürür.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Kare hızı</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Oyun sesi</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc kilitli fare imlecini serbest bırakır</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Oyunların üzerinde oynatıcının kendi fare imlecini kullan</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>Sesi kapat</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Tüm örneklerin sesini kapat</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>Sil</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Fare imleci</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Oyunların üzerinde oynatıcının kendi fare imlecini kullan</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Kapalı: sistemin imleci. Kaydedilir kaydedilmez uygulanır.</translation>
         </message>
     </context>
     <context>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Chế độ tiết kiệm</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Giảm tốc độ khung hình của trò chơi để tiết kiệm điện và thời gian xử lý.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Tốc độ khung hình</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Âm thanh trò chơi</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc giải phóng con trỏ chuột đã khóa</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Dùng con trỏ chuột riêng của trình phát trên trò chơi</translation>
         </message>
     </context>
     <context>
@@ -2530,6 +2549,10 @@
             <source>Mute</source>
             <translation>Tắt tiếng</translation>
         </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Tắt tiếng mọi phiên bản</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -3237,6 +3260,18 @@
         <message>
             <source>Delete</source>
             <translation>Xóa</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Con trỏ chuột</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Dùng con trỏ chuột riêng của trình phát trên trò chơi</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Tắt: con trỏ của hệ thống. Áp dụng ngay khi lưu.</translation>
         </message>
     </context>
     <context>

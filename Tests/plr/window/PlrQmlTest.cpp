@@ -340,12 +340,70 @@ TEST_F(PlrQmlTest, VolumeButtonOpensThePopupWhoseControlsSetTheVolume) {
     plrtest::settle();
     EXPECT_EQ(shownWindow(QStringLiteral("volumePopup")), nullptr);
     g_plr->mainWindow->setProperty("pFullScreen", false);
+    // "Mute all instances" asks every instance's player, and the pop-up has done its part.
+    click(item("volumeButton"));
+    popup = waitForWindow(QStringLiteral("volumePopup"));
+    ASSERT_NE(popup, nullptr);
+    plrfake::clear();
+    click(popup->findChild<QQuickItem*>(QStringLiteral("muteAllButton")));
+    EXPECT_EQ(plrfake::callsOf("enableMuteMode"), Calls{"enableMuteModeForRunningInstances(1)"});
+    EXPECT_TRUE(waitGone(QStringLiteral("volumePopup")));
 }
 
-TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsThePickedFile) {
+TEST_F(PlrQmlTest, EcoModeButtonOpensThePopupWhoseSwitchesSetEcoModeAndSound) {
+    ASSERT_EQ(confSetInstanceI32("eco_mode_max_fps", 5), 0);
+    QObject* sidebar = child("sidebar");
+    invoke(sidebar, "fInitVolume", {false, 5, 15});
+    click(item("ecoModeButton"));
+    QQuickWindow* popup = waitForWindow(QStringLiteral("ecoModePopup"));
+    ASSERT_NE(popup, nullptr);
+    auto* slider = popup->findChild<QQuickItem*>(QStringLiteral("ecoFpsSlider"));
+    auto* eco = popup->findChild<QQuickItem*>(QStringLiteral("ecoModeSwitch"));
+    auto* sound = popup->findChild<QQuickItem*>(QStringLiteral("ecoSoundSwitch"));
+    ASSERT_TRUE(slider && eco && sound);
+    EXPECT_EQ(slider->property("value").toInt(), 5) << "the stored eco-mode frame rate";
+    EXPECT_FALSE(eco->property("checked").toBool());
+    EXPECT_TRUE(sound->property("checked").toBool());
+    // The slider's right end, then the switch: eco mode on at 30 frames per second.
+    plrfake::clear();
+    const QPointF end = slider->mapToScene(QPointF(slider->width() - 2, slider->height() / 2));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, end.toPoint());
+    click(eco);
+    EXPECT_EQ(actions(), Calls{"enableEcoMode(1,30)"});
+    EXPECT_TRUE(sidebar->property("pEcoMode").toBool());
+    // The sound switch mutes the guest; the guest's report turns it.
+    plrfake::clear();
+    click(sound);
+    EXPECT_EQ(actions(), Calls{"forceMuteUnmute(1)"});
+    invoke(sidebar, "fVolumeChangedCb", {true, 5});
+    EXPECT_FALSE(sound->property("checked").toBool());
+    // A frame rate moved while eco mode is on is applied when the pop-up closes.
+    const QPointF start = slider->mapToScene(QPointF(2, slider->height() / 2));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, start.toPoint());
+    plrfake::clear();
+    click(item("ecoModeButton"));
+    EXPECT_TRUE(waitGone(QStringLiteral("ecoModePopup")));
+    EXPECT_EQ(plrfake::callsOf("setEcoModeMaxFps"), Calls{"setEcoModeMaxFps(1)"});
+    // Opened again, the switch shows eco mode on; off passes no frame rate.
+    click(item("ecoModeButton"));
+    popup = waitForWindow(QStringLiteral("ecoModePopup"));
+    ASSERT_NE(popup, nullptr);
+    eco = popup->findChild<QQuickItem*>(QStringLiteral("ecoModeSwitch"));
+    EXPECT_TRUE(eco->property("checked").toBool());
+    plrfake::clear();
+    click(eco);
+    EXPECT_EQ(actions(), Calls{"enableEcoMode(0,0)"});
+    invoke(sidebar, "fCloseAllPopups");
+    EXPECT_TRUE(waitGone(QStringLiteral("ecoModePopup")));
+    invoke(sidebar, "fVolumeChangedCb", {false, 5});
+}
+
+TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsEveryPickedFile) {
     tvxtest::TempDir dir;
     tvxtest::writeFile(dir.file("game.apk"), "PK");
+    tvxtest::writeFile(dir.file("other game.xapk"), "PK");
     const QUrl apk = QUrl::fromLocalFile(QString::fromStdString(dir.file("game.apk")));
+    const QUrl xapk = QUrl::fromLocalFile(QString::fromStdString(dir.file("other game.xapk")));
     ScriptedPickers pickers;
     click(item("installApkButton"));
     auto* picker = qobject_cast<UiFileDialog*>(child("installApkFileDialog"));
@@ -360,12 +418,14 @@ TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsThePickedFile) {
     ASSERT_TRUE(pickers.last->options());
     EXPECT_EQ(pickers.last->options()->windowTitle(), QStringLiteral("Choose an APK file"));
     EXPECT_EQ(pickers.last->options()->nameFilters(), QStringList{QStringLiteral("Android apps (*.apk *.xapk)")});
-    EXPECT_EQ(pickers.last->options()->fileMode(), QFileDialogOptions::ExistingFile);
-    // The user's pick.
-    pickers.last->selectFile(apk);
+    EXPECT_EQ(pickers.last->options()->fileMode(), QFileDialogOptions::ExistingFiles);
+    // The user's pick: two files, each installed.
+    pickers.last->selected = {apk, xapk};
     emit pickers.last->accept();
-    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("installApkFromFile").empty(); }));
-    EXPECT_EQ(plrfake::callsOf("installApkFromFile"), Calls{"installApkFromFile(" + dir.file("game.apk") + ")"});
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return plrfake::callsOf("installApkFromFile").size() == 2; }));
+    EXPECT_EQ(plrfake::callsOf("installApkFromFile"),
+              (Calls{"installApkFromFile(" + dir.file("game.apk") + ")",
+                     "installApkFromFile(" + dir.file("other game.xapk") + ")"}));
     // The real backend installs it on a worker with the side bar as the source.
     PlrBackend real;
     real.installApkFromFile(apk);
@@ -466,7 +526,6 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
         {"rotateButton", {"onRotateClicked()"}},
         {"shakeButton", {"shake()"}},
         {"airplaneModeButton", {"setAirplaneModeSetting(1)"}},
-        {"ecoModeButton", {"enableEcoMode(1)"}},
         {"trimMemoryButton", {"onTrimMemoryClicked()"}},
         {"lockCursorButton", {"onLockMouseCursorClicked()"}},
         {"fullScreenButton", {"checkSplitAdAndSetFullScreen(1)"}},
@@ -504,10 +563,21 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     EXPECT_EQ(child("controlsEditorWin"), nullptr);
     EXPECT_EQ(sidebar->property("pControlsEditorWindow").value<QObject*>(), nullptr);
     g_plr->mainWindow->setProperty("pBooting", false);
-    // The controls editor opens beside the player window (Tests/kmm/editor checks it).
+    // With the split-screen ads' strip shown the ads go first; the backend reopens the editor after.
+    backend_.adsWidth = 320;
+    plrfake::clear();
+    click(item("controlsEditorButton"));
+    plrtest::settle();
+    EXPECT_EQ(plrfake::callsOf("temporarilyToggleSplitAds"), Calls{"temporarilyToggleSplitAds(0,1)"});
+    EXPECT_EQ(child("controlsEditorWin"), nullptr);
+    backend_.adsWidth = 0;
+    // The controls editor opens beside the player window (Tests/kmm/editor checks it); closed, the
+    // guest's ads come back as configured.
     click(item("controlsEditorButton"));
     EXPECT_TRUE(tvxtest::pumpUntil([] { return child("controlsEditorWin") != nullptr; }));
+    plrfake::clear();
     if (QObject* editor = child("controlsEditorWin")) QMetaObject::invokeMethod(editor, "fClose");
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("resetSplitAdsState").empty(); }));
     // The media-folder button opens the gallery (Tests/plr/gallery checks the window itself).
     click(item("mediaFolderButton"));
     EXPECT_TRUE(tvxtest::pumpUntil(
@@ -1033,6 +1103,14 @@ TEST_F(PlrQmlTest, ScreenshotSideBarAndVolumePopup) {
     ASSERT_NE(popup, nullptr);
     pause();
     plrtest::expectScreenshot(popup, scaled("plr_volume_popup"));
+    invoke(child("sidebar"), "fCloseAllPopups");
+    ASSERT_TRUE(waitGone(QStringLiteral("volumePopup")));
+    invoke(child("sidebar"), "fOpenEcoModePopup");
+    popup = waitForWindow(QStringLiteral("ecoModePopup"));
+    ASSERT_NE(popup, nullptr);
+    pause();
+    plrtest::expectScreenshot(popup, scaled("plr_eco_mode_popup"));
+    invoke(child("sidebar"), "fCloseAllPopups");
 }
 
 TEST_F(PlrQmlTest, ScreenshotHelpMenuAndTheWindowWithoutSideBar) {

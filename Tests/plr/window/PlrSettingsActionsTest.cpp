@@ -2,6 +2,7 @@
 // entries, "Save changes") over the real backend, and what the change reaches is recorded.
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "PlrQmlSupport.h"
 #include "PlrSettingsSupport.h"
 #include "PlrWindowFakes.h"
@@ -131,6 +132,32 @@ TEST_F(PlrSettingsActionsTest, RestoreDefaultsPutsEveryShortcutBackAndRebuildsTh
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(uitest::items(row, "QQuickTextField").front()->property("text").toString(),
               backend_.getDisplayComboFromNameCombo(QStringLiteral("Ctrl + Shift + 1")));
+}
+
+// The display page's cursor switch is applied over the guest as soon as it is saved: off gives the system's
+// cursor, on the player's own, the game's MOBA cursor where the game has one.
+TEST_F(PlrSettingsActionsTest, TheCursorSwitchChangesTheCursorOverTheGuestOnSave) {
+    ASSERT_TRUE(confGetBool("tvx.custom_cursor_enabled"));
+    QWindow* input = g_plr->inputWindow;
+    ASSERT_NE(input, nullptr);
+    const std::string savedName = g_plr->cursorName;
+    g_plr->cursorName = "moba";
+    input->setCursor(Qt::CrossCursor);
+    open_ = plrsettings::open(QStringLiteral("1"), QStringLiteral("displaySetting"));
+    ASSERT_NE(open_.page, nullptr);
+    plrsettings::flip(open_, "custom_cursor_enabled");
+    plrtest::settle();
+    EXPECT_EQ(input->cursor().shape(), Qt::CrossCursor) << "nothing before the save";
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return input->cursor().shape() == Qt::ArrowCursor; }));
+    // On again, over a MOBA game: its cursor image is asked for (this machine has no such image).
+    tvxtest::LogCapture log;
+    input->setCursor(Qt::CrossCursor);
+    plrsettings::flip(open_, "custom_cursor_enabled");
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return log.contains(XLOG_MODULE_PLR, "Moba_cursor.png"); }));
+    EXPECT_TRUE(confGetBool("tvx.custom_cursor_enabled"));
+    g_plr->cursorName = savedName;
 }
 
 // Back from maximised to a normal window, the window takes the guest's aspect again.
