@@ -308,7 +308,7 @@ public:
     Q_INVOKABLE virtual void resetSplitAdsState();
     // The split-screen overlay (nothing while the player stops).
     Q_INVOKABLE virtual void showSplitScreenOverlay(bool show);
-    Q_INVOKABLE void showChatWindow();
+    Q_INVOKABLE virtual void showChatWindow();
     Q_INVOKABLE void closeChatWindow();
     Q_INVOKABLE void showChatOnAppFirstLaunch();
     Q_INVOKABLE void bringChatOnTop();

@@ -468,6 +468,15 @@ Rectangle {
                 enabled: sidebar.pMacroEnabled
                 onClicked: { var w = sidebar.fMain(); if (w && w.fOpenMacroManagerWindow) w.fOpenMacroManagerWindow() }
             }
+            // The assistant chat, where the chat feature is on (the cloud's switch, read again once the
+            // guest has booted); a second click hides it.
+            SideButton {
+                id: chatBtn; objectName: "chatButton"
+                asset: "Chat"; pToolTipText: qsTr("Assistant chat")
+                visible: !sidebar.pBooting && sidebar.fSettings() !== null
+                         && sidebar.fSettings().confGetBool("tvx.feature.ai_chat")
+                onClicked: if (sidebar.fBackend()) sidebar.fBackend().showChatWindow()
+            }
             SideButton {
                 id: syncBtn; objectName: "syncButton"
                 asset: "Sync"; pToolTipText: qsTr("Sync operations"); pShortcutText: "Ctrl + Shift + 9"

@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>عمليات المزامنة</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>محادثة المساعد</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Synchronisierung</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Assistenten-Chat</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Sync operations</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Assistant chat</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Operaciones de sincronización</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Chat del asistente</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Opérations de synchronisation</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Chat de l'assistant</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

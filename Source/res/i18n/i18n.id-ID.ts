@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Operasi sinkronisasi</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Obrolan asisten</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Operazioni di sincronizzazione</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Chat dell'assistente</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

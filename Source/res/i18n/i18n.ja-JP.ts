@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>同期操作</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>アシスタントチャット</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

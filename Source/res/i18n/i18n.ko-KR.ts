@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>동기화 작업</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>어시스턴트 채팅</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Operacje synchronizacji</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Czat asystenta</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Operações de sincronização</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Chat do assistente</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

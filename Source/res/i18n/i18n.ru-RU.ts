@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Синхронизация</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Чат с помощником</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

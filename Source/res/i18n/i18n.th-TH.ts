@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>การซิงค์</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>แชทผู้ช่วย</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

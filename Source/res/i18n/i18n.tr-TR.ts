@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Eşitleme işlemleri</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Asistan sohbeti</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>Thao tác đồng bộ</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Trò chuyện với trợ lý</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

@@ -2301,6 +2301,10 @@
             <source>Sync operations</source>
             <translation>同步操作</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>助理聊天</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>

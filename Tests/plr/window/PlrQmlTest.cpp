@@ -578,6 +578,16 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     plrfake::clear();
     if (QObject* editor = child("controlsEditorWin")) QMetaObject::invokeMethod(editor, "fClose");
     EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("resetSplitAdsState").empty(); }));
+    // The chat button shows where the cloud turned the chat on, once the guest has booted; it toggles the chat.
+    EXPECT_FALSE(item("chatButton")->isVisible());
+    ASSERT_EQ(confSetBool("tvx.feature.ai_chat", true), 0);
+    g_plr->mainWindow->setProperty("pBooting", true);
+    g_plr->mainWindow->setProperty("pBooting", false);
+    EXPECT_TRUE(item("chatButton")->isVisible());
+    plrfake::clear();
+    click(item("chatButton"));
+    EXPECT_EQ(plrfake::callsOf("showChatWindow"), Calls{"showChatWindow()"});
+    confDiscard();
     // The media-folder button opens the gallery (Tests/plr/gallery checks the window itself).
     click(item("mediaFolderButton"));
     EXPECT_TRUE(tvxtest::pumpUntil(

@@ -91,6 +91,7 @@ void RecordingBackend::onRotateClicked() { record("onRotateClicked()"); }
 void RecordingBackend::setAirplaneModeSetting(bool e) { record("setAirplaneModeSetting(" + b(e) + ")"); }
 void RecordingBackend::takeScreenshot() { record("takeScreenshot()"); }
 void RecordingBackend::onTrimMemoryClicked() { record("onTrimMemoryClicked()"); }
+void RecordingBackend::showChatWindow() { record("showChatWindow()"); }
 void RecordingBackend::enableMuteModeForRunningInstances(bool mute) {
     record("enableMuteModeForRunningInstances(" + b(mute) + ")");
 }

@@ -59,6 +59,7 @@ public:
     void onTrimMemoryClicked() override;
     void installApkFromFile(const QUrl& file) override;
     void enableMuteModeForRunningInstances(bool mute) override;
+    void showChatWindow() override;
     int getAdsScreenWidth() override { return adsWidth; }
     int adsWidth = 0;
 };
