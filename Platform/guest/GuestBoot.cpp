@@ -979,6 +979,20 @@ void GuestBoot::answer(const GuestGcallMessage& m, GuestHcall& hcall, int width,
             call(HCALL_OnActivityDisplayed, {gmsgStr(package), gmsgStr(activity), gmsgStr(kLauncherPackage)});
             break;
         }
+        case GCALL_StopApp: {
+            // The app that shows closes: the launcher comes back (the game's orientation change
+            // restarts it this way).
+            const std::string package = text(0);
+            const int shown = openApp();
+            const bool isShown = shown >= 0 && shown < kTileCount
+                                     ? package == kTilePackages[shown]
+                                     : shown == kGuestLocationScreen && package == kLocationPackage;
+            if (!isShown) break;
+            openScreen(-1);
+            call(HCALL_OnActivityDisplayed,
+                 {gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"), gmsgStr("android")});
+            break;
+        }
         case GCALL_InstallApk: {
             const std::string file = text(0), attempt = text(1), source = text(2);
             GuestApkCheck apk;

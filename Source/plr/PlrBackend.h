@@ -256,8 +256,8 @@ public:
     Q_INVOKABLE void sendNotificationBarStats(const QString& event, const QString& notificationJson);
     Q_INVOKABLE void sendDisplayAdsStats(const QString& eventType, const QString& arg1, const QString& arg2 = QString(),
                                          const QString& arg3 = QString(), const QString& arg4 = QString());
-    Q_INVOKABLE void setGameOrientation(const QString& orientation);
-    Q_INVOKABLE bool isGameOrientationSupported();
+    Q_INVOKABLE virtual void setGameOrientation(const QString& orientation);
+    Q_INVOKABLE virtual bool isGameOrientationSupported();
     // Stores the instance's airplane mode and tells the guest.
     Q_INVOKABLE virtual void setAirplaneModeSetting(bool isAirplaneModeActive);
     Q_INVOKABLE void setAppLaunchInFullScreen(bool changedFromSettings);

@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import UiFolderDialog 1.0
+import UiDialogWindow 1.0
 
 Rectangle {
     id: sidebar
@@ -164,6 +165,34 @@ Rectangle {
         var backend = fBackend()
         if (backend)
             backend.enableEcoMode(enable, enable ? fps : 0)
+    }
+    // The foreground game's own orientation: chosen, then confirmed, since the game restarts in it.
+    function fOpenGameOrientationPrompt() {
+        var backend = fBackend()
+        if (!backend)
+            return
+        if (!backend.isGameOrientationSupported()) {
+            fMain().fShowToastFor(qsTranslate("QObject", "Open a game first: each game keeps its own orientation."), 3000, 0.85, false)
+            return
+        }
+        var choose = function (orientation) { return function () { sidebar.fConfirmGameOrientation(orientation) } }
+        fMain().fShowMessageDialog(UiDialogWindow.DescriptiveNarrow, qsTranslate("QObject", "Game orientation"),
+                                   qsTranslate("QObject", "Choose how this game shows on the screen."), "",
+                                   [{ text: qsTranslate("QObject", "Landscape"), color: "accent", action: choose("Landscape") },
+                                    { text: qsTranslate("QObject", "Portrait"), color: "secondary", action: choose("Portrait") }],
+                                   "gameOrientationPrompt")
+    }
+    function fConfirmGameOrientation(orientation) {
+        var text = orientation === "Portrait" ? qsTranslate("QObject", "The game closes and starts again in portrait.")
+                                              : qsTranslate("QObject", "The game closes and starts again in landscape.")
+        fMain().fShowMessageDialog(UiDialogWindow.DescriptiveNarrow, qsTranslate("QObject", "Restart the game?"), text, "",
+                                   [{ text: qsTranslate("QObject", "Save and Restart"), color: "accent", action: function () {
+                                       var backend = sidebar.fBackend()
+                                       if (backend)
+                                           backend.setGameOrientation(orientation)
+                                   } },
+                                    { text: qsTranslate("QObject", "Cancel"), color: "secondary", action: function () {} }],
+                                   "gameOrientationConfirm")
     }
     // Beside the eco-mode button: its switch, frame rate and sound.
     function fOpenEcoModePopup() {
@@ -417,6 +446,12 @@ Rectangle {
                 asset: "Rotate"; pToolTipText: qsTr("Rotate"); pShortcutText: "Ctrl + Shift + 4"
                 enabled: !sidebar.pBooting
                 onClicked: if (sidebar.fBackend()) sidebar.fBackend().onRotateClicked()
+            }
+            SideButton {
+                id: gameOrientationBtn; objectName: "gameOrientationButton"
+                asset: "Orientation"; pToolTipText: qsTr("Game orientation")
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fOpenGameOrientationPrompt()
             }
             SideButton {
                 id: shakeBtn; objectName: "shakeButton"

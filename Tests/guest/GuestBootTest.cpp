@@ -408,6 +408,15 @@ TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
     EXPECT_THAT(waitCalls("displayed com.arcade.rush", 1), ElementsAre("displayed com.arcade.rush"));
     EXPECT_FALSE(has("displayed com.android.camera2"));
     back();
+    // The host stopping the app that shows (a new game orientation) brings the launcher back; another stays.
+    gcallLaunchActivityRpc("com.arcade.rush", "com.arcade.rush.MainActivity", "");
+    EXPECT_EQ(waitCalls("displayed com.arcade.rush", 2).size(), 2u);
+    const size_t shown = waitCalls("displayed com.tarvix.launcher", 0).size();
+    gcallStopAppRpc("com.tarvix.music");
+    gcallStopAppRpc("com.arcade.rush");
+    EXPECT_EQ(waitCalls("displayed com.tarvix.launcher", shown + 1).size(), shown + 1);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(waitCalls("displayed com.tarvix.launcher", 0).size(), shown + 1) << "once";
     guestSetOpensApps(false);
 }
 

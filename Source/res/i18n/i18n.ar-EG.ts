@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>محادثة المساعد</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>اتجاه اللعبة</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>انتهت غرفة اللعب الخاصة بك</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>افتح لعبة أولًا: لكل لعبة اتجاهها الخاص.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>اتجاه اللعبة</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>اختر طريقة عرض هذه اللعبة على الشاشة.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>أفقي</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>عمودي</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>تُغلق اللعبة وتبدأ من جديد بالوضع العمودي.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>تُغلق اللعبة وتبدأ من جديد بالوضع الأفقي.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>هل تريد إعادة تشغيل اللعبة؟</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>حفظ وإعادة التشغيل</translation>
         </message>
     </context>
     <context>

@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Assistenten-Chat</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Ausrichtung des Spiels</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>Dein GameRoom ist beendet</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Öffne zuerst ein Spiel: Jedes Spiel behält seine eigene Ausrichtung.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Ausrichtung des Spiels</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Wähle, wie dieses Spiel auf dem Bildschirm erscheint.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Querformat</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Hochformat</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Das Spiel wird geschlossen und im Hochformat neu gestartet.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Das Spiel wird geschlossen und im Querformat neu gestartet.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Spiel neu starten?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Speichern und neu starten</translation>
         </message>
     </context>
     <context>

@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Assistant chat</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Game orientation</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>Your GameRoom has ended</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Open a game first: each game keeps its own orientation.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Game orientation</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Choose how this game shows on the screen.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Landscape</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>The game closes and starts again in portrait.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>The game closes and starts again in landscape.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Restart the game?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Save and Restart</translation>
         </message>
     </context>
     <context>

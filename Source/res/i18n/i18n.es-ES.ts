@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Chat del asistente</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientación del juego</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>Tu GameRoom ha terminado</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Abre primero un juego: cada juego conserva su propia orientación.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientación del juego</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Elige cómo se muestra este juego en la pantalla.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>El juego se cierra y vuelve a empezar en vertical.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>El juego se cierra y vuelve a empezar en horizontal.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>¿Reiniciar el juego?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Guardar y reiniciar</translation>
         </message>
     </context>
     <context>

@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Chat de l'assistant</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientation du jeu</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>Votre GameRoom est terminée</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Ouvrez d'abord un jeu : chaque jeu garde sa propre orientation.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientation du jeu</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Choisissez comment ce jeu s'affiche à l'écran.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Paysage</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Le jeu se ferme et redémarre en portrait.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Le jeu se ferme et redémarre en paysage.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Redémarrer le jeu ?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Enregistrer et redémarrer</translation>
         </message>
     </context>
     <context>

@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Obrolan asisten</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientasi game</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>GameRoom Anda telah berakhir</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Buka game terlebih dahulu: setiap game menyimpan orientasinya sendiri.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientasi game</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Pilih cara game ini tampil di layar.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Lanskap</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Potret</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Game ditutup lalu dimulai lagi dalam mode potret.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Game ditutup lalu dimulai lagi dalam mode lanskap.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Mulai ulang game?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Simpan dan mulai ulang</translation>
         </message>
     </context>
     <context>

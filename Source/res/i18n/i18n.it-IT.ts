@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Chat dell'assistente</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientamento del gioco</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>La tua GameRoom è terminata</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Apri prima un gioco: ogni gioco mantiene il proprio orientamento.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientamento del gioco</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Scegli come viene mostrato questo gioco sullo schermo.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Il gioco si chiude e riparte in verticale.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Il gioco si chiude e riparte in orizzontale.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Riavviare il gioco?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Salva e riavvia</translation>
         </message>
     </context>
     <context>

@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>アシスタントチャット</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>ゲームの向き</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>GameRoom が終了しました</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>まずゲームを開いてください。向きはゲームごとに保存されます。</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>ゲームの向き</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>このゲームを画面にどう表示するかを選んでください。</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>横向き</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>縦向き</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>ゲームが終了し、縦向きで再起動します。</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>ゲームが終了し、横向きで再起動します。</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>ゲームを再起動しますか？</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>保存して再起動</translation>
         </message>
     </context>
     <context>

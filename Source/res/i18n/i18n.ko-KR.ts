@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>어시스턴트 채팅</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>게임 방향</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>GameRoom이 종료되었습니다</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>먼저 게임을 여세요. 게임마다 자체 방향을 유지합니다.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>게임 방향</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>이 게임을 화면에 표시할 방식을 선택하세요.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>가로</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>세로</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>게임이 종료된 뒤 세로 방향으로 다시 시작됩니다.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>게임이 종료된 뒤 가로 방향으로 다시 시작됩니다.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>게임을 다시 시작할까요?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>저장 후 다시 시작</translation>
         </message>
     </context>
     <context>

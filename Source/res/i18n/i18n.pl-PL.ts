@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Czat asystenta</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientacja gry</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>Twój GameRoom dobiegł końca</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Najpierw otwórz grę: każda gra ma własną orientację.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientacja gry</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Wybierz, jak ta gra ma się wyświetlać na ekranie.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Poziomo</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Pionowo</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Gra zostanie zamknięta i uruchomi się ponownie pionowo.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Gra zostanie zamknięta i uruchomi się ponownie poziomo.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Uruchomić grę ponownie?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Zapisz i uruchom ponownie</translation>
         </message>
     </context>
     <context>

@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Chat do assistente</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientação do jogo</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>Sua GameRoom terminou</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Abra um jogo primeiro: cada jogo mantém sua própria orientação.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientação do jogo</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Escolha como este jogo aparece na tela.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Paisagem</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Retrato</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>O jogo fecha e reinicia em retrato.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>O jogo fecha e reinicia em paisagem.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Reiniciar o jogo?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Salvar e reiniciar</translation>
         </message>
     </context>
     <context>

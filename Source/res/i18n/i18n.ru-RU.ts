@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Чат с помощником</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Ориентация игры</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>Ваша GameRoom завершена</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Сначала откройте игру: у каждой игры своя ориентация.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Ориентация игры</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Выберите, как эта игра будет выглядеть на экране.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Альбомная</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Книжная</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Игра закроется и запустится снова в книжной ориентации.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Игра закроется и запустится снова в альбомной ориентации.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Перезапустить игру?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Сохранить и перезапустить</translation>
         </message>
     </context>
     <context>

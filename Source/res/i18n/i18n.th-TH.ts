@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>แชทผู้ช่วย</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>การวางแนวของเกม</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>GameRoom ของคุณสิ้นสุดแล้ว</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>เปิดเกมก่อน: แต่ละเกมมีการวางแนวของตัวเอง</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>การวางแนวของเกม</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>เลือกวิธีแสดงเกมนี้บนหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>แนวนอน</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>แนวตั้ง</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>เกมจะปิดและเริ่มใหม่ในแนวตั้ง</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>เกมจะปิดและเริ่มใหม่ในแนวนอน</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>รีสตาร์ตเกมหรือไม่</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>บันทึกและรีสตาร์ต</translation>
         </message>
     </context>
     <context>

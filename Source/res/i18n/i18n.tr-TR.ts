@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Asistan sohbeti</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Oyun yönü</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>GameRoom'unuz sona erdi</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Önce bir oyun açın: her oyun kendi yönünü korur.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Oyun yönü</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Bu oyunun ekranda nasıl görüneceğini seçin.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Yatay</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Dikey</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Oyun kapanır ve dikey olarak yeniden başlar.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Oyun kapanır ve yatay olarak yeniden başlar.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Oyun yeniden başlatılsın mı?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Kaydet ve yeniden başlat</translation>
         </message>
     </context>
     <context>

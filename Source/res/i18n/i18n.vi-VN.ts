@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>Trò chuyện với trợ lý</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Hướng của trò chơi</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>GameRoom của bạn đã kết thúc</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Hãy mở một trò chơi trước: mỗi trò chơi giữ hướng riêng.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Hướng của trò chơi</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Chọn cách trò chơi này hiển thị trên màn hình.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Ngang</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Dọc</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Trò chơi sẽ đóng và khởi động lại theo chiều dọc.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Trò chơi sẽ đóng và khởi động lại theo chiều ngang.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Khởi động lại trò chơi?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Lưu và khởi động lại</translation>
         </message>
     </context>
     <context>

@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>助手聊天</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>游戏方向</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>你的 GameRoom 已结束</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>请先打开游戏：每个游戏都有自己的方向。</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>游戏方向</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>选择此游戏在屏幕上的显示方式。</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>横屏</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>竖屏</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>游戏将关闭并以竖屏重新启动。</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>游戏将关闭并以横屏重新启动。</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>要重新启动游戏吗？</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>保存并重启</translation>
         </message>
     </context>
     <context>

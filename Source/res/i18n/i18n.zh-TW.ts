@@ -2305,6 +2305,10 @@
             <source>Assistant chat</source>
             <translation>助理聊天</translation>
         </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>遊戲方向</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -3163,6 +3167,42 @@
         <message>
             <source>Your GameRoom has ended</source>
             <translation>你的 GameRoom 已結束</translation>
+        </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>請先開啟遊戲：每個遊戲都有自己的方向。</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>遊戲方向</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>選擇此遊戲在螢幕上的顯示方式。</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>橫向</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>直向</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>遊戲將關閉並以直向重新啟動。</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>遊戲將關閉並以橫向重新啟動。</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>要重新啟動遊戲嗎？</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>儲存並重新啟動</translation>
         </message>
     </context>
     <context>

@@ -398,6 +398,36 @@ TEST_F(PlrQmlTest, EcoModeButtonOpensThePopupWhoseSwitchesSetEcoModeAndSound) {
     invoke(sidebar, "fVolumeChangedCb", {false, 5});
 }
 
+// The game's orientation: chosen, confirmed with "Save and Restart", then sent; nothing without a game.
+TEST_F(PlrQmlTest, GameOrientationIsChosenThenConfirmedForTheForegroundGame) {
+    backend_.gameOrientation = false;
+    click(item("gameOrientationButton"));
+    EXPECT_TRUE(toastShown(QStringLiteral("Open a game first: each game keeps its own orientation.")));
+    EXPECT_EQ(shownWindow(QStringLiteral("gameOrientationPrompt")), nullptr);
+    backend_.gameOrientation = true;
+    click(item("gameOrientationButton"));
+    QQuickWindow* prompt = waitForWindow(QStringLiteral("gameOrientationPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    click(buttonWithText(prompt, QStringLiteral("Portrait")));
+    QQuickWindow* confirm = waitForWindow(QStringLiteral("gameOrientationConfirm"));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(plrfake::callsOf("setGameOrientation").empty()) << "not before the confirmation";
+    click(buttonWithText(confirm, QStringLiteral("Save and Restart")));
+    EXPECT_TRUE(waitGone(QStringLiteral("gameOrientationConfirm")));
+    EXPECT_EQ(plrfake::callsOf("setGameOrientation"), Calls{"setGameOrientation(Portrait)"});
+    // Cancel sends nothing.
+    plrfake::clear();
+    click(item("gameOrientationButton"));
+    prompt = waitForWindow(QStringLiteral("gameOrientationPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    click(buttonWithText(prompt, QStringLiteral("Landscape")));
+    confirm = waitForWindow(QStringLiteral("gameOrientationConfirm"));
+    ASSERT_NE(confirm, nullptr);
+    click(buttonWithText(confirm, QStringLiteral("Cancel")));
+    EXPECT_TRUE(waitGone(QStringLiteral("gameOrientationConfirm")));
+    EXPECT_TRUE(plrfake::callsOf("setGameOrientation").empty());
+}
+
 TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsEveryPickedFile) {
     tvxtest::TempDir dir;
     tvxtest::writeFile(dir.file("game.apk"), "PK");
@@ -530,11 +560,18 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
         {"lockCursorButton", {"onLockMouseCursorClicked()"}},
         {"fullScreenButton", {"checkSplitAdAndSetFullScreen(1)"}},
     };
+    // Tall enough for every button of the column (a short window cuts it off).
+    const QRect start = g_plr->mainWindow->geometry();
+    plrSetMainWindowGeometry(0, 0, plrWindowWidthForHeight(640), 640);
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->height() == 640; }));
+    plrtest::settle();
     for (const Case& c : cases) {
         plrfake::clear();
         click(item(c.button));
         EXPECT_EQ(actions(), c.calls) << c.button;
     }
+    plrSetMainWindowGeometry(start.x(), start.y(), start.width(), start.height());
+    plrtest::settle();
     QObject* sidebar = child("sidebar");
     EXPECT_TRUE(sidebar->property("pAirplaneMode").toBool());
     EXPECT_FALSE(toastShown(QStringLiteral("Memory trimmed"), std::chrono::milliseconds(300)))

@@ -92,6 +92,9 @@ void RecordingBackend::setAirplaneModeSetting(bool e) { record("setAirplaneModeS
 void RecordingBackend::takeScreenshot() { record("takeScreenshot()"); }
 void RecordingBackend::onTrimMemoryClicked() { record("onTrimMemoryClicked()"); }
 void RecordingBackend::showChatWindow() { record("showChatWindow()"); }
+void RecordingBackend::setGameOrientation(const QString& orientation) {
+    record("setGameOrientation(" + orientation.toStdString() + ")");
+}
 void RecordingBackend::enableMuteModeForRunningInstances(bool mute) {
     record("enableMuteModeForRunningInstances(" + b(mute) + ")");
 }

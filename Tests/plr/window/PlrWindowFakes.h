@@ -62,6 +62,9 @@ public:
     void showChatWindow() override;
     int getAdsScreenWidth() override { return adsWidth; }
     int adsWidth = 0;
+    void setGameOrientation(const QString& orientation) override;
+    bool isGameOrientationSupported() override { return gameOrientation; }
+    bool gameOrientation = false;
 };
 
 // A started window with the recording backend in place, the player Ready and
