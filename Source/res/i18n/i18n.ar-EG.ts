@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>تعرض اللعبة هذا الإعلان.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>جارٍ البحث عن تحديثات تأثيرات الألعاب…</translation>
+        </message>
     </context>
 </TS>

@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>Diese Werbung wird vom Spiel angezeigt.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Suche nach Updates für Spieleffekte…</translation>
+        </message>
     </context>
 </TS>

@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>This ad is shown by the game.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Checking for game effect updates…</translation>
+        </message>
     </context>
 </TS>

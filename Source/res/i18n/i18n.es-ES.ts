@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>Este anuncio lo muestra el juego.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Buscando actualizaciones de efectos de juego…</translation>
+        </message>
     </context>
 </TS>

@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>Cette publicité est affichée par le jeu.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Recherche de mises à jour des effets de jeu…</translation>
+        </message>
     </context>
 </TS>

@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>Iklan ini ditampilkan oleh game.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Memeriksa pembaruan efek game…</translation>
+        </message>
     </context>
 </TS>

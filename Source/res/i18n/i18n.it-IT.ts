@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>Questo annuncio è mostrato dal gioco.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Verifica degli aggiornamenti degli effetti di gioco…</translation>
+        </message>
     </context>
 </TS>

@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>この広告はゲームによって表示されています。</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>ゲームエフェクトの更新を確認しています…</translation>
+        </message>
     </context>
 </TS>

@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>이 광고는 게임에서 표시하는 광고입니다.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>게임 효과 업데이트를 확인하는 중…</translation>
+        </message>
     </context>
 </TS>

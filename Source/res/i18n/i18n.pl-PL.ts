@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>Tę reklamę wyświetla gra.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Sprawdzanie aktualizacji efektów gier…</translation>
+        </message>
     </context>
 </TS>

@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>Este anúncio é exibido pelo jogo.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Verificando atualizações de efeitos de jogo…</translation>
+        </message>
     </context>
 </TS>

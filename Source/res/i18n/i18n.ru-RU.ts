@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>Эту рекламу показывает игра.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Проверка обновлений игровых эффектов…</translation>
+        </message>
     </context>
 </TS>

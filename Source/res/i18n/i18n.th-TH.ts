@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>โฆษณานี้แสดงโดยเกม</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>กำลังตรวจหาการอัปเดตเอฟเฟกต์เกม…</translation>
+        </message>
     </context>
 </TS>

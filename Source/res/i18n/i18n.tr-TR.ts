@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>Bu reklamı oyun gösteriyor.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Oyun efekti güncellemeleri denetleniyor…</translation>
+        </message>
     </context>
 </TS>

@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>Quảng cáo này do trò chơi hiển thị.</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Đang kiểm tra bản cập nhật hiệu ứng trò chơi…</translation>
+        </message>
     </context>
 </TS>

@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>此广告由游戏显示。</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>正在检查游戏特效更新…</translation>
+        </message>
     </context>
 </TS>

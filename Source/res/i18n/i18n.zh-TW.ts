@@ -3744,5 +3744,9 @@
             <source>This ad is shown by the game.</source>
             <translation>此廣告由遊戲顯示。</translation>
         </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>正在檢查遊戲特效更新…</translation>
+        </message>
     </context>
 </TS>

@@ -398,6 +398,43 @@ TEST_F(PlrQmlTest, EcoModeButtonOpensThePopupWhoseSwitchesSetEcoModeAndSound) {
     invoke(sidebar, "fVolumeChangedCb", {false, 5});
 }
 
+// A quest's notification bar: its button performs the notification's action and reports the click; the
+// check of the game effects says it runs.
+TEST_F(PlrQmlTest, AQuestNotificationBarsButtonPerformsItsAction) {
+    const QString json = QStringLiteral(R"({"packageName":"com.quest","promotionId":"p7","tag":["notification_bar"]})");
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowQuestNotificationWindow", Q_ARG(QVariant, json),
+                              Q_ARG(QVariant, QStringLiteral("Daily quest")),
+                              Q_ARG(QVariant, QStringLiteral("Play 10 minutes")), Q_ARG(QVariant, QString()),
+                              Q_ARG(QVariant, false));
+    QQuickWindow* bar = waitForWindow(QStringLiteral("notificationBarWindow"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->property("pText").toString(), QStringLiteral("Daily quest · Play 10 minutes"));
+    EXPECT_EQ(bar->property("pButtonText").toString(), QString());
+    // A second one while it shows is dropped.
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowQuestNotificationWindow", Q_ARG(QVariant, json),
+                              Q_ARG(QVariant, QStringLiteral("Another")), Q_ARG(QVariant, QString()),
+                              Q_ARG(QVariant, QStringLiteral("Claim")), Q_ARG(QVariant, false));
+    plrtest::settle();
+    EXPECT_EQ(bar->property("pText").toString(), QStringLiteral("Daily quest · Play 10 minutes"));
+    bar->close();
+    ASSERT_TRUE(waitGone(QStringLiteral("notificationBarWindow")));
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowQuestNotificationWindow", Q_ARG(QVariant, json),
+                              Q_ARG(QVariant, QStringLiteral("Daily quest")), Q_ARG(QVariant, QStringLiteral("Done")),
+                              Q_ARG(QVariant, QStringLiteral("Claim")), Q_ARG(QVariant, true));
+    bar = waitForWindow(QStringLiteral("notificationBarWindow"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(child("topbar")->property("pRewardsRedDot").toBool());
+    plrfake::clear();
+    click(bar->findChild<QQuickItem*>(QStringLiteral("notificationButton")));
+    EXPECT_EQ(plrfake::callsOf("perform"), Calls{"perform(" + json.toStdString() + ")"});
+    EXPECT_EQ(plrfake::callsOf("notification("),
+              Calls{"notification(notification_bar_claimBtn_clicked|com.quest|p7||" + json.toStdString() + ")"});
+    EXPECT_TRUE(waitGone(QStringLiteral("notificationBarWindow")));
+    child("topbar")->setProperty("pRewardsRedDot", false);
+    invoke(g_plr->qmlRoot, "fShowCheckEffectUpgrade");
+    EXPECT_TRUE(toastShown(QStringLiteral("Checking for game effect updates…")));
+}
+
 // The game's orientation: chosen, confirmed with "Save and Restart", then sent; nothing without a game.
 TEST_F(PlrQmlTest, GameOrientationIsChosenThenConfirmedForTheForegroundGame) {
     backend_.gameOrientation = false;
@@ -1188,6 +1225,20 @@ TEST_F(PlrQmlTest, ScreenshotClosePromptAndMediaSavedPopup) {
     ASSERT_NE(saved, nullptr);
     pause();
     plrtest::expectScreenshot(saved, scaled("plr_media_saved_popup"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotQuestNotificationBar) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowQuestNotificationWindow",
+                              Q_ARG(QVariant, QStringLiteral(R"({"packageName":"com.quest"})")),
+                              Q_ARG(QVariant, QStringLiteral("Daily quest")),
+                              Q_ARG(QVariant, QStringLiteral("Play 10 minutes today")),
+                              Q_ARG(QVariant, QStringLiteral("Claim")), Q_ARG(QVariant, false));
+    QQuickWindow* bar = waitForWindow(QStringLiteral("notificationBarWindow"));
+    ASSERT_NE(bar, nullptr);
+    pause();
+    plrtest::expectScreenshot(bar, scaled("plr_quest_notification_bar"));
+    bar->close();
 }
 
 TEST_F(PlrQmlTest, ScreenshotFullScreenBlurb) {
