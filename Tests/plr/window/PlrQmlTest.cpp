@@ -1229,6 +1229,10 @@ TEST_F(PlrQmlTest, ScreenshotClosePromptAndMediaSavedPopup) {
 
 TEST_F(PlrQmlTest, ScreenshotQuestNotificationBar) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";
+    // The bar spans the game area: a window of a known width.
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->width() == 800; }));
+    pause();
     QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowQuestNotificationWindow",
                               Q_ARG(QVariant, QStringLiteral(R"({"packageName":"com.quest"})")),
                               Q_ARG(QVariant, QStringLiteral("Daily quest")),
