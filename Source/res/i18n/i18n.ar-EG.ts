@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>اختيار مجلد الوسائط</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>الإشعارات الفورية</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>الأخبار والعروض التي يمكن أن يرسلها لك %1.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>إدارة</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>برنامج خدمات %1 غير مثبّت.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>اقتراح تسجيل الدخول عبر Google عند بدء لعبة</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Medienordner auswählen</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Push-Benachrichtigungen</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Welche Neuigkeiten und Angebote %1 dir senden darf.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Verwalten</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Das Dienstprogramm von %1 ist nicht installiert.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Beim Start eines Spiels die Google-Anmeldung anbieten</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Choose the media folder</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Push notifications</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Which news and offers %1 may send you.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Manage</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>The %1 services program is not installed.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Offer Google sign-in when a game starts</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

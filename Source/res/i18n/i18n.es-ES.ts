@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Elegir la carpeta multimedia</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Notificaciones push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Qué noticias y ofertas puede enviarte %1.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Gestionar</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>El programa de servicios de %1 no está instalado.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Ofrecer el inicio de sesión de Google al iniciar un juego</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

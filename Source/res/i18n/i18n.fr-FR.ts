@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Choisir le dossier multimédia</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Notifications push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Les actualités et offres que %1 peut vous envoyer.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Gérer</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Le programme de services de %1 n'est pas installé.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Proposer la connexion Google au lancement d'un jeu</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

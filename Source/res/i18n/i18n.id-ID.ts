@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Pilih folder media</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Notifikasi push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Berita dan penawaran yang boleh dikirim %1 kepada Anda.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Kelola</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Program layanan %1 tidak terpasang.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Tawarkan login Google saat game dimulai</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

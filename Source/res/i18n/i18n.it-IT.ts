@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Scegli la cartella multimediale</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Notifiche push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Quali novità e offerte %1 può inviarti.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Gestisci</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Il programma dei servizi di %1 non è installato.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Proponi l'accesso con Google all'avvio di un gioco</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>メディア フォルダーを選択</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>プッシュ通知</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>%1 から届くお知らせとオファーの種類。</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>管理</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>%1 のサービスプログラムがインストールされていません。</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>ゲーム開始時に Google ログインを表示する</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

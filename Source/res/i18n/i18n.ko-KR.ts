@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>미디어 폴더 선택</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>푸시 알림</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>%1에서 보낼 수 있는 소식과 혜택입니다.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>관리</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>%1 서비스 프로그램이 설치되어 있지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>게임을 시작할 때 Google 로그인 제안</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

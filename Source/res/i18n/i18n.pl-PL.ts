@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Wybierz folder multimediów</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Powiadomienia push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Jakie nowości i oferty może wysyłać Ci %1.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Zarządzaj</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Program usług %1 nie jest zainstalowany.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Proponuj logowanie Google przy uruchamianiu gry</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Escolher a pasta de mídia</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Notificações push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Quais novidades e ofertas o %1 pode enviar para você.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Gerenciar</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>O programa de serviços do %1 não está instalado.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Oferecer login do Google quando um jogo começar</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Выбрать папку мультимедиа</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Push-уведомления</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Какие новости и предложения может присылать вам %1.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Управлять</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Программа служб %1 не установлена.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Предлагать вход через Google при запуске игры</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

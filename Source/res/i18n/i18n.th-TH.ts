@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>เลือกโฟลเดอร์สื่อ</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>การแจ้งเตือนแบบพุช</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>ข่าวสารและข้อเสนอที่ %1 ส่งถึงคุณได้</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>จัดการ</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>ไม่ได้ติดตั้งโปรแกรมบริการของ %1</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>เสนอการลงชื่อเข้าใช้ Google เมื่อเริ่มเกม</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

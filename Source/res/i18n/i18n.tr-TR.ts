@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Medya klasörünü seç</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Anlık bildirimler</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>%1 uygulamasının size gönderebileceği haberler ve teklifler.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Yönet</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>%1 hizmet programı yüklü değil.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Bir oyun başladığında Google ile oturum açmayı öner</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

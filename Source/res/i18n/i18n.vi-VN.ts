@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>Chọn thư mục phương tiện</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Thông báo đẩy</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Những tin tức và ưu đãi %1 có thể gửi cho bạn.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Quản lý</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Chương trình dịch vụ %1 chưa được cài đặt.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Đề xuất đăng nhập Google khi trò chơi bắt đầu</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>选择媒体文件夹</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>推送通知</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>%1 可以向您发送哪些新闻和优惠。</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>管理</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>未安装 %1 服务程序。</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>游戏启动时提供 Google 登录</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

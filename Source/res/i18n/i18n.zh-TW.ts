@@ -1984,6 +1984,26 @@
             <source>Choose the media folder</source>
             <translation>選擇媒體資料夾</translation>
         </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>推播通知</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>%1 可以傳送給您哪些消息和優惠。</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>管理</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>未安裝 %1 服務程式。</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>遊戲啟動時提供 Google 登入</translation>
+        </message>
     </context>
     <context>
         <name>PlrSettingsWindow</name>

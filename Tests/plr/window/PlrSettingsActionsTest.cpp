@@ -106,6 +106,30 @@ TEST_F(PlrSettingsActionsTest, TheAdsSwitchReachesTheGuestsAdsOnSave) {
     confCommit();
 }
 
+// The sign-in prompt at a game's start reaches the guest on save; the push notifications' settings
+// open in the services program, or the page says it is not installed.
+TEST_F(PlrSettingsActionsTest, TheSignInPromptAndThePushNotificationSettingsAct) {
+    ASSERT_FALSE(confGetBool("tvx.enable_sigin_gamelaunch"));
+    open_ = plrsettings::open(QStringLiteral("6"), QStringLiteral("preferencesSetting"));
+    ASSERT_NE(open_.page, nullptr);
+    plrsettings::flip(open_, "enable_sigin_gamelaunch");
+    EXPECT_TRUE(sent({"gcallEnableSignInPopup"}).empty()) << "nothing before the save";
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !sent({"gcallEnableSignInPopup"}).empty(); }));
+    EXPECT_EQ(sent({"gcallEnableSignInPopup"}), Calls{"gcallEnableSignInPopup(1)"});
+    // No services program on this machine: the page says so.
+    QQuickItem* manage = uitest::find(open_.page, QStringLiteral("managePushNotifications"));
+    ASSERT_NE(manage, nullptr);
+    plrsettings::click(open_.window, manage);
+    QQuickItem* toast = nullptr;
+    for (QQuickItem* item : uitest::items(open_.window->contentItem(), "UiToast"))
+        if (item->isVisible()) toast = item;
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->property("text").toString(), QStringLiteral("The Tarvix services program is not installed."));
+    confSetBool("tvx.enable_sigin_gamelaunch", false);
+    confCommit();
+}
+
 TEST_F(PlrSettingsActionsTest, TheGamepadMessageFollowsItsSwitch) {
     const QString text = QStringLiteral("Gamepad detected. Its controls are ready to use");
     confSetBool("tvx.show_gamepad_detection_message", false);
