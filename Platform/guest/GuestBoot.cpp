@@ -64,6 +64,10 @@ constexpr const char* kTilePackages[] = {"com.android.vending",   "com.tarvix.br
                                          "com.arcade.rush",       "com.android.settings"};
 constexpr bool kTileSystem[] = {true, false, true, true, false, false, false, true};
 constexpr int kTileCount = 8;
+static_assert(kGuestLocationScreen == kTileCount && kGuestRecentsScreen == kTileCount + 1);
+constexpr const char* kLocationPackage = "com.location.provider";
+constexpr const char* kLocationActivity = "com.location.provider.MapsActivity";
+constexpr size_t kMaxRecents = 4;
 constexpr const char* kAppListFile = ".installed_apps.json";
 constexpr const char* kInstalledMarker = "installed_apps";
 
@@ -135,20 +139,39 @@ std::vector<uint8_t> withDots(const QImage& screen, const std::vector<GuestTouch
 
 QImage drawHomeBackground(int width, int height, const std::string& clock);
 QImage drawAppBackground(int width, int height, int tile, const std::string& clock);
+QImage drawLocationBackground(int width, int height, const std::string& clock);
+QImage drawRecentsBackground(int width, int height, const std::vector<int>& recents, const std::string& clock);
+
+// The name an app's screen shows, and its card in the recent apps.
+const char* screenName(int screen) {
+    return screen == kGuestLocationScreen ? "Location" : kTileNames[screen % kTileCount];
+}
+
+QImage drawScreen(int width, int height, int openApp, const std::vector<int>& recents, const std::string& clock) {
+    if (openApp == kGuestRecentsScreen) return drawRecentsBackground(width, height, recents, clock);
+    if (openApp == kGuestLocationScreen) return drawLocationBackground(width, height, clock);
+    if (openApp >= 0) return drawAppBackground(width, height, openApp, clock);
+    return drawHomeBackground(width, height, clock);
+}
 
 // The launcher's screen without its dots, kept while its size, clock and app
 // stay: a touch redraws only the dots. Per thread (each guest boots on its own).
-const QImage& screenBackground(int width, int height, int openApp, const std::string& clock) {
+const QImage& screenBackground(int width, int height, int openApp, const std::string& clock,
+                               const std::vector<int>& recents = {}) {
     struct Kept {
         int width = 0, height = 0, openApp = -2;
+        std::vector<int> recents;
         std::string clock;
         QImage image;
     };
     thread_local Kept kept;
-    if (kept.width != width || kept.height != height || kept.openApp != openApp || kept.clock != clock) {
-        kept.image =
-            openApp >= 0 ? drawAppBackground(width, height, openApp, clock) : drawHomeBackground(width, height, clock);
+    // The recent apps' cards matter only to their own screen.
+    const std::vector<int> shownRecents = openApp == kGuestRecentsScreen ? recents : std::vector<int>();
+    if (kept.width != width || kept.height != height || kept.openApp != openApp || kept.clock != clock ||
+        kept.recents != shownRecents) {
+        kept.image = drawScreen(width, height, openApp, shownRecents, clock);
         kept.width = width, kept.height = height, kept.openApp = openApp, kept.clock = clock;
+        kept.recents = shownRecents;
     }
     return kept.image;
 }
@@ -252,8 +275,9 @@ void guestHomeTileRect(int width, int height, int index, int rect[4]) {
 }
 
 std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation, const std::string& clock,
-                                      const std::vector<GuestTouchDot>& dots, int openApp) {
-    auto screen = [&](int w, int h) { return withDots(screenBackground(w, h, openApp, clock), dots); };
+                                      const std::vector<GuestTouchDot>& dots, int openApp,
+                                      const std::vector<int>& recents) {
+    auto screen = [&](int w, int h) { return withDots(screenBackground(w, h, openApp, clock, recents), dots); };
     const int turns = orientation & 3;
     if (turns == 0) return screen(fbWidth, fbHeight);
     const bool side = turns % 2 == 1;
@@ -317,6 +341,104 @@ QImage drawAppBackground(int width, int height, int tile, const std::string& clo
     QFont hint;
     hint.setPixelSize(std::max(12, height / 30));
     p.setFont(hint);
+    p.drawText(QRect(0, height - height / 8, width, height / 10), Qt::AlignCenter, "Back returns home");
+    p.end();
+    return image;
+}
+
+// The location provider: a map with a pin at the location the guest reports.
+QImage drawLocationBackground(int width, int height, const std::string& clock) {
+    QImage image(width, height, QImage::Format_RGBA8888);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(), QColor(0xE8, 0xEA, 0xD8));
+    // Blocks between streets, a river and a park.
+    const int block = std::max(24, std::min(width, height) / 8);
+    p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF), std::max(4, block / 6)));
+    for (int x = block / 2; x < width; x += block) p.drawLine(x, 0, x, height);
+    for (int y = block / 2; y < height; y += block) p.drawLine(0, y, width, y);
+    p.setPen(QPen(QColor(0x8A, 0xB4, 0xF8), std::max(8, block / 3)));
+    p.drawLine(0, height * 4 / 5, width, height / 3);
+    p.fillRect(QRect(width / 8, height / 2, block * 2, block), QColor(0xA8, 0xD5, 0x8E));
+    drawStatusBar(p, width, height, clock);
+    const int bar = statusBarHeight(height);
+    // The search card at the top.
+    const QRect card(width / 16, bar + height / 30, width - width / 8, height / 9);
+    QPainterPath cardPath;
+    cardPath.addRoundedRect(card, card.height() / 2.0, card.height() / 2.0);
+    p.fillPath(cardPath, Qt::white);
+    QFont title;
+    title.setPixelSize(std::max(12, card.height() * 2 / 5));
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(QColor(0x20, 0x21, 0x24));
+    p.drawText(card.adjusted(card.height() / 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, "Location");
+    QFont small;
+    small.setPixelSize(std::max(10, card.height() / 3));
+    p.setFont(small);
+    p.setPen(QColor(0x5F, 0x63, 0x68));
+    p.drawText(card.adjusted(0, 0, -card.height() / 2, 0), Qt::AlignRight | Qt::AlignVCenter,
+               "Tap the map to set the location");
+    // The pin.
+    const int pin = std::max(16, height / 14);
+    const QPoint tip(width / 2, height / 2 + pin);
+    QPainterPath pinPath;
+    pinPath.moveTo(tip);
+    pinPath.arcTo(QRectF(tip.x() - pin / 2.0, tip.y() - pin * 1.6, pin, pin), 210, -240);
+    pinPath.closeSubpath();
+    p.fillPath(pinPath, QColor(0xEA, 0x43, 0x35));
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(tip.x(), tip.y() - pin * 1.1), pin / 6.0, pin / 6.0);
+    p.setPen(QColor(0x20, 0x21, 0x24));
+    p.setFont(small);
+    p.drawText(QRect(0, tip.y() + 4, width, height / 12), Qt::AlignHCenter | Qt::AlignTop, "37.4220, -122.0841");
+    p.drawText(QRect(0, height - height / 8, width, height / 10), Qt::AlignCenter, "Back returns home");
+    p.end();
+    return image;
+}
+
+// The recent apps: one card per app opened since the boot, the latest first.
+QImage drawRecentsBackground(int width, int height, const std::vector<int>& recents, const std::string& clock) {
+    QImage image(width, height, QImage::Format_RGBA8888);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(), QColor(0x20, 0x21, 0x24));
+    drawStatusBar(p, width, height, clock);
+    const int bar = statusBarHeight(height);
+    QFont title;
+    title.setPixelSize(std::max(12, height / 18));
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, bar + height / 40, width, height / 10), Qt::AlignCenter, "Recent apps");
+    QFont label;
+    label.setPixelSize(std::max(10, height / 26));
+    if (recents.empty()) {
+        p.setFont(label);
+        p.setPen(QColor(0xBD, 0xC1, 0xC6));
+        p.drawText(image.rect(), Qt::AlignCenter, "No recent items");
+    }
+    const int count = static_cast<int>(recents.size());
+    const int gap = width / 40;
+    const int cardW = count > 0 ? std::min(width / 4, (width - gap * (count + 1)) / count) : 0;
+    const int cardH = std::min(height * 3 / 5, cardW * 16 / 10);
+    const int left = (width - count * cardW - (count - 1) * gap) / 2;
+    const int top = bar + height / 8 + (height - bar - height / 8 - height / 8 - cardH) / 2;
+    for (int i = 0; i < count; ++i) {
+        const int screen = recents[static_cast<size_t>(i)];
+        const QRect card(left + i * (cardW + gap), top, cardW, cardH);
+        QPainterPath path;
+        path.addRoundedRect(card, cardW / 10.0, cardW / 10.0);
+        const QColor color =
+            screen == kGuestLocationScreen ? QColor(0xE8, 0xEA, 0xD8) : rgb(guestHomeTileColor(screen));
+        p.fillPath(path, color.darker(180));
+        p.setFont(label);
+        p.setPen(Qt::white);
+        p.drawText(card, Qt::AlignCenter, screenName(screen));
+    }
+    p.setFont(label);
+    p.setPen(QColor(0xBD, 0xC1, 0xC6));
     p.drawText(QRect(0, height - height / 8, width, height / 10), Qt::AlignCenter, "Back returns home");
     p.end();
     return image;
@@ -562,8 +684,9 @@ void GuestBoot::run() {
     auto draw = [&] {
         const std::string clock = QTime::currentTime().toString("HH:mm").toStdString();
         const int turned = orientation(), app = openApp();
+        const std::vector<int> recents = recentApps();
         const size_t bytes = static_cast<size_t>(width) * height * 4;
-        const QImage* screen = (turned & 3) == 0 ? &screenBackground(width, height, app, clock) : nullptr;
+        const QImage* screen = (turned & 3) == 0 ? &screenBackground(width, height, app, clock, recents) : nullptr;
         int first = 0, rows = -1;
         {
             std::lock_guard lock(frameMutex_);
@@ -574,7 +697,7 @@ void GuestBoot::run() {
             }
         }
         if (rows < 0) {
-            std::vector<uint8_t> rgba = guestDrawDisplay(width, height, turned, clock, dots, app);
+            std::vector<uint8_t> rgba = guestDrawDisplay(width, height, turned, clock, dots, app, recents);
             std::lock_guard lock(frameMutex_);
             lastFrame_ = std::move(rgba);
             frameWidth_ = width;
@@ -689,6 +812,20 @@ int GuestBoot::openApp() const {
     return openApp_;
 }
 
+std::vector<int> GuestBoot::recentApps() const {
+    std::lock_guard lock(mutex_);
+    return recents_;
+}
+
+void GuestBoot::openScreen(int screen) {
+    std::lock_guard lock(mutex_);
+    openApp_ = screen;
+    if (screen < 0 || screen == kGuestRecentsScreen) return;
+    recents_.erase(std::remove(recents_.begin(), recents_.end(), screen), recents_.end());
+    recents_.insert(recents_.begin(), screen);
+    if (recents_.size() > kMaxRecents) recents_.resize(kMaxRecents);
+}
+
 void GuestBoot::checkNavigationKeys(GuestHcall& hcall) {
     std::vector<uint8_t> bytes;
     {
@@ -700,15 +837,17 @@ void GuestBoot::checkNavigationKeys(GuestHcall& hcall) {
     if (extendedPending_) bytes.insert(bytes.begin(), 0xE0);
     extendedPending_ = !bytes.empty() && bytes.back() == 0xE0;
     if (extendedPending_) bytes.pop_back();
-    // Back (E0 6A) or Home (E0 10) pressed in an app: the launcher comes back.
-    bool home = false;
-    for (size_t i = 0; i + 1 < bytes.size(); ++i)
-        if (bytes[i] == 0xE0 && (bytes[i + 1] == 0x6A || bytes[i + 1] == 0x10)) home = true;
-    if (!home || openApp() < 0) return;
-    {
-        std::lock_guard lock(mutex_);
-        openApp_ = -1;
+    // Back (E0 6A) or Home (E0 10) pressed in an app: the launcher comes back. Recent apps
+    // (E0 19) shows the recent apps' cards over whatever shows, until Back or Home.
+    bool home = false, recents = false;
+    for (size_t i = 0; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] != 0xE0) continue;
+        if (bytes[i + 1] == 0x6A || bytes[i + 1] == 0x10) home = true, recents = false;
+        if (bytes[i + 1] == 0x19) recents = true, home = false;
     }
+    if (recents) openScreen(kGuestRecentsScreen);
+    if (!home || openApp() < 0) return;
+    openScreen(-1);
     uint32_t status = 0;
     const std::vector<GmsgArg> args{gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"),
                                     gmsgStr("android")};
@@ -754,10 +893,7 @@ void GuestBoot::checkTilePresses(GuestHcall& hcall, int width, int height) {
             // With TVX_GUEST_OPEN_APPS set a user app's tile opens the app (it shows until Back or Home);
             // otherwise the home screen stays, as the input tests that tap several tiles expect.
             if (kTileSystem[tile] || !opensApps()) continue;
-            {
-                std::lock_guard lock(mutex_);
-                openApp_ = tile;
-            }
+            openScreen(tile);
             // The arguments only view their texts: the activity's name outlives the call.
             const std::string activity = package + ".MainActivity";
             const std::vector<GmsgArg> args{gmsgStr(package), gmsgStr(activity), gmsgStr(kLauncherPackage)};
@@ -823,20 +959,38 @@ void GuestBoot::answer(const GuestGcallMessage& m, GuestHcall& hcall, int width,
             break;
         }
         case GCALL_LaunchActivity: {
+            const std::string package = text(0);
+            // The location provider is the guest's own service: it opens whenever the host asks.
+            if (package == kLocationPackage) {
+                openScreen(kGuestLocationScreen);
+                call(HCALL_OnActivityDisplayed,
+                     {gmsgStr(package), gmsgStr(kLocationActivity), gmsgStr(kLauncherPackage)});
+                break;
+            }
             // The host launches an app itself after its own check (a game rule's "Continue anyway"):
             // a user app's screen opens as from its tile.
-            const std::string package = text(0);
             const auto tile = std::find_if(std::begin(kTilePackages), std::end(kTilePackages),
                                            [&](const char* p) { return package == p; });
             if (tile == std::end(kTilePackages) || !opensApps()) break;
             const int index = int(tile - std::begin(kTilePackages));
             if (kTileSystem[index]) break;
-            {
-                std::lock_guard lock(mutex_);
-                openApp_ = index;
-            }
+            openScreen(index);
             const std::string activity = text(1).empty() ? package + ".MainActivity" : text(1);
             call(HCALL_OnActivityDisplayed, {gmsgStr(package), gmsgStr(activity), gmsgStr(kLauncherPackage)});
+            break;
+        }
+        case GCALL_StopApp: {
+            // The app that shows closes: the launcher comes back (the game's orientation change
+            // restarts it this way).
+            const std::string package = text(0);
+            const int shown = openApp();
+            const bool isShown = shown >= 0 && shown < kTileCount
+                                     ? package == kTilePackages[shown]
+                                     : shown == kGuestLocationScreen && package == kLocationPackage;
+            if (!isShown) break;
+            openScreen(-1);
+            call(HCALL_OnActivityDisplayed,
+                 {gmsgStr(kLauncherPackage), gmsgStr("com.tarvix.launcher.Launcher"), gmsgStr("android")});
             break;
         }
         case GCALL_InstallApk: {

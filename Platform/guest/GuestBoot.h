@@ -40,9 +40,15 @@ void guestSetOpensApps(bool open);
 // (the frame's sides swapped in orientations 1 and 3) and turned clockwise into
 // the frame buffer, which the host turns back when it shows it. `dots` are in
 // the shown picture's pixels.
-// With `openApp` (a tile's index) the screen is that app's instead of the launcher's.
+// Screens beside the tiles' apps that a display may show.
+constexpr int kGuestLocationScreen = 8;  // the location provider's map
+constexpr int kGuestRecentsScreen = 9;   // the recent apps' cards
+
+// With `openApp` (a tile's index or one of the screens above) the screen is that app's
+// instead of the launcher's; `recents` are the recent apps' screens, the latest first.
 std::vector<uint8_t> guestDrawDisplay(int fbWidth, int fbHeight, int orientation, const std::string& clock,
-                                      const std::vector<GuestTouchDot>& dots, int openApp = -1);
+                                      const std::vector<GuestTouchDot>& dots, int openApp = -1,
+                                      const std::vector<int>& recents = {});
 // The screen of the app of the i-th tile: its name over a game-like scene, and the dots.
 std::vector<uint8_t> guestDrawAppScreen(int width, int height, int tile, const std::string& clock,
                                         const std::vector<GuestTouchDot>& dots);
@@ -105,9 +111,12 @@ private:
     // A new press on a tile whose package the host listed: OnDifferentImagePkgClicked;
     // on another user app's tile: the app opens (OnActivityDisplayed).
     void checkTilePresses(GuestHcall& hcall, int width, int height);
-    // Back or Home in an open app: the launcher is displayed again.
+    // Back or Home in an open app: the launcher is displayed again; Recent apps shows their cards.
     void checkNavigationKeys(GuestHcall& hcall);
     int openApp() const;
+    std::vector<int> recentApps() const;
+    // Shows a screen (-1 the launcher); an app's joins the front of the recent apps.
+    void openScreen(int screen);
     bool sleepFor(std::chrono::milliseconds wait);  // false once stopping
 
     PowerOff powerOff_;
@@ -127,6 +136,7 @@ private:
     std::vector<uint8_t> keyBytes_;                // key bytes not looked at yet
     bool extendedPending_ = false;                 // the boot thread's: the last look ended on an E0
     int openApp_ = -1;                             // the tile whose app shows, -1 for the launcher
+    std::vector<int> recents_;                     // the apps' screens opened, the latest first
     std::vector<std::string> otherImagePackages_;  // the host's list of SetDifferentImagesPkg
     int orientation_ = 0;
     bool muted_ = false;

@@ -163,12 +163,12 @@ public:
     Q_INVOKABLE virtual QString getMediaFolder();
     Q_INVOKABLE void openMediaManager();
     Q_INVOKABLE void onInstallApkClicked(const QString& apkfilePath);
-    Q_INVOKABLE void setEcoModeMaxFps(int ecoModeFps);
+    Q_INVOKABLE virtual void setEcoModeMaxFps(int ecoModeFps);
     // The guest's mute flag becomes `isMute` and the guest is told so.
-    Q_INVOKABLE void forceMuteUnmute(bool isMute);
+    Q_INVOKABLE virtual void forceMuteUnmute(bool isMute);
     // Toggles the guest's mute state, keeping the volume; g_plr follows the guest's report.
     Q_INVOKABLE virtual void muteUnmuteVolume();
-    Q_INVOKABLE void enableEcoMode(bool enable, int fps);
+    Q_INVOKABLE virtual void enableEcoMode(bool enable, int fps);
     Q_INVOKABLE int getEcoModeMaxFps();
     Q_INVOKABLE void clearAppData(const QString& packageList);
     // The toast comes later from the worker, only when memory was freed.
@@ -219,7 +219,7 @@ public:
     // The volume through the macro layer, which applies it with plrSetGuestVolume.
     Q_INVOKABLE virtual void requestSetVolume(bool isMuted, int volume, int maxVolume);
     // Asks the player of every configured instance, this one included, to mute or unmute.
-    Q_INVOKABLE void enableMuteModeForRunningInstances(bool mute);
+    Q_INVOKABLE virtual void enableMuteModeForRunningInstances(bool mute);
     Q_INVOKABLE void openLocationProvider();
     Q_INVOKABLE void launchApp(const QString& pkgName, const QString& activity);
     Q_INVOKABLE void launchAppStore(const QString& store, const QString& packageName, const QString& extraData,
@@ -256,8 +256,8 @@ public:
     Q_INVOKABLE void sendNotificationBarStats(const QString& event, const QString& notificationJson);
     Q_INVOKABLE void sendDisplayAdsStats(const QString& eventType, const QString& arg1, const QString& arg2 = QString(),
                                          const QString& arg3 = QString(), const QString& arg4 = QString());
-    Q_INVOKABLE void setGameOrientation(const QString& orientation);
-    Q_INVOKABLE bool isGameOrientationSupported();
+    Q_INVOKABLE virtual void setGameOrientation(const QString& orientation);
+    Q_INVOKABLE virtual bool isGameOrientationSupported();
     // Stores the instance's airplane mode and tells the guest.
     Q_INVOKABLE virtual void setAirplaneModeSetting(bool isAirplaneModeActive);
     Q_INVOKABLE void setAppLaunchInFullScreen(bool changedFromSettings);
@@ -305,10 +305,10 @@ public:
     Q_INVOKABLE virtual int getAdsScreenWidth();
     Q_INVOKABLE void enableSplitAds(bool enable);
     Q_INVOKABLE virtual void temporarilyToggleSplitAds(bool enable, bool isFromEditorWindow = false);
-    Q_INVOKABLE void resetSplitAdsState();
+    Q_INVOKABLE virtual void resetSplitAdsState();
     // The split-screen overlay (nothing while the player stops).
     Q_INVOKABLE virtual void showSplitScreenOverlay(bool show);
-    Q_INVOKABLE void showChatWindow();
+    Q_INVOKABLE virtual void showChatWindow();
     Q_INVOKABLE void closeChatWindow();
     Q_INVOKABLE void showChatOnAppFirstLaunch();
     Q_INVOKABLE void bringChatOnTop();

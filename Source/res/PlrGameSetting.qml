@@ -108,9 +108,4 @@ UiSettingPage {
         pKey: "tvx.enable_esc_mousecursor"
         text: qsTr("Esc frees the locked mouse cursor")
     }
-    UiSettingToggle {
-        objectName: "custom_cursor_enabled"
-        pKey: "tvx.custom_cursor_enabled"
-        text: qsTr("Use the player's own mouse cursor over games")
-    }
 }

@@ -1,5 +1,6 @@
 // Preferences: language, notifications, the window and what the player shares.
 import QtQuick
+import QtQuick.Window
 import UiFolderDialog 1.0
 
 UiSettingPage {
@@ -22,6 +23,10 @@ UiSettingPage {
         if (fIsPlayer() && discord.pChanged && typeof plrBackend.discordSettingToggle === "function")
             plrBackend.discordSettingToggle()
         discord.pChanged = false
+        // The guest's sign-in prompt at a game's start follows the saved switch.
+        if (fIsPlayer() && signIn.pChanged)
+            plrBackend.toggleSignInOnGameLaunchPopup(uiBackend.confGetBool("tvx.enable_sigin_gamelaunch"))
+        signIn.pChanged = false
         // Programmatic ads switched off: the banner column closes at once.
         if (fIsPlayer() && typeof adsBackend !== "undefined" && adsBackend
                 && !uiBackend.confGetBool("tvx.enable_programmatic_ads"))
@@ -52,6 +57,29 @@ UiSettingPage {
         objectName: "autohide_notifications"
         pKey: "autohide_notifications"; pInstance: true
         text: qsTr("Hide notifications after a few seconds")
+    }
+    UiSettingToggle {
+        id: signIn
+        objectName: "enable_sigin_gamelaunch"
+        property bool pChanged: false
+        pKey: "tvx.enable_sigin_gamelaunch"
+        text: qsTr("Offer Google sign-in when a game starts")
+        onToggled: pChanged = true
+    }
+    // The product's services program keeps the push notifications' own settings.
+    UiSettingRow {
+        objectName: "pushNotifications"
+        visible: fIsPlayer() && plrBackend.pPushNotificationSettingVisible
+        text: qsTr("Push notifications")
+        pDescription: qsTr("Which news and offers %1 may send you.").arg(uiBackend.productName)
+        UiButton {
+            objectName: "managePushNotifications"
+            text: qsTr("Manage")
+            pSize: UiTheme.buttons.sizes.small
+            pColor: UiTheme.buttons.colors.outline
+            onClicked: if (!plrBackend.runTarvixServicesNotificationManager())
+                           page.Window.window.fShowToast(qsTr("The %1 services program is not installed.").arg(uiBackend.productName))
+        }
     }
     UiSettingHeading { text: qsTr("Window") }
     UiSettingToggle {

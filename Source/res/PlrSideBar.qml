@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import UiFolderDialog 1.0
+import UiDialogWindow 1.0
 
 Rectangle {
     id: sidebar
@@ -30,6 +31,7 @@ Rectangle {
     // Whether the game shows its gamepad bindings (the key-map backend keeps it per app).
     property bool pGamepadControlsSelected: false
     property var pVolumePopup: null
+    property var pEcoModePopup: null
     property var pMediaSavedPopup: null
     property var pGameControlsPopup: null
     property var pControlsEditorWindow: null
@@ -77,6 +79,8 @@ Rectangle {
             pGameControlsPopup.fClose()
         if (pScreenRecordPopup)
             pScreenRecordPopup.fClose()
+        if (pEcoModePopup)
+            pEcoModePopup.fClose()
     }
     function fCloseAllPopupsOnOrientationChange() { fCloseAllPopups() }
     function fOpenGameControlsPopup() {
@@ -155,6 +159,56 @@ Rectangle {
         if (backend)
             backend.enableEcoMode(enable)
     }
+    // The eco-mode pop-up's switch, with the frame rate it shows.
+    function fSetEcoMode(enable, fps) {
+        pEcoMode = enable
+        var backend = fBackend()
+        if (backend)
+            backend.enableEcoMode(enable, enable ? fps : 0)
+    }
+    // The foreground game's own orientation: chosen, then confirmed, since the game restarts in it.
+    function fOpenGameOrientationPrompt() {
+        var backend = fBackend()
+        if (!backend)
+            return
+        if (!backend.isGameOrientationSupported()) {
+            fMain().fShowToastFor(qsTranslate("QObject", "Open a game first: each game keeps its own orientation."), 3000, 0.85, false)
+            return
+        }
+        var choose = function (orientation) { return function () { sidebar.fConfirmGameOrientation(orientation) } }
+        fMain().fShowMessageDialog(UiDialogWindow.DescriptiveNarrow, qsTranslate("QObject", "Game orientation"),
+                                   qsTranslate("QObject", "Choose how this game shows on the screen."), "",
+                                   [{ text: qsTranslate("QObject", "Landscape"), color: "accent", action: choose("Landscape") },
+                                    { text: qsTranslate("QObject", "Portrait"), color: "secondary", action: choose("Portrait") }],
+                                   "gameOrientationPrompt")
+    }
+    function fConfirmGameOrientation(orientation) {
+        var text = orientation === "Portrait" ? qsTranslate("QObject", "The game closes and starts again in portrait.")
+                                              : qsTranslate("QObject", "The game closes and starts again in landscape.")
+        fMain().fShowMessageDialog(UiDialogWindow.DescriptiveNarrow, qsTranslate("QObject", "Restart the game?"), text, "",
+                                   [{ text: qsTranslate("QObject", "Save and Restart"), color: "accent", action: function () {
+                                       var backend = sidebar.fBackend()
+                                       if (backend)
+                                           backend.setGameOrientation(orientation)
+                                   } },
+                                    { text: qsTranslate("QObject", "Cancel"), color: "secondary", action: function () {} }],
+                                   "gameOrientationConfirm")
+    }
+    // Beside the eco-mode button: its switch, frame rate and sound.
+    function fOpenEcoModePopup() {
+        if (pFullScreen)
+            return
+        if (!pEcoModePopup) {
+            pEcoModePopup = fLazyComponent("qrc:/PlrEcoModePopup.qml").createObject(null, { transientParent: fMain(), pSideBar: sidebar })
+            if (!pEcoModePopup)
+                return
+            pEcoModePopup.closed.connect(function () { sidebar.pEcoModePopup = null })
+        }
+        var p = fGlobalPoint(ecoBtn, 0, ecoBtn.height / 2)
+        var top = fGlobalPoint(sidebar, 0, 0).y + 2
+        pEcoModePopup.fOpen(p.x - pEcoModePopup.width + 2 * pEcoModePopup.pShadowMargin - 4,
+                            Math.max(top, p.y - pEcoModePopup.height / 2 + pEcoModePopup.pShadowMargin))
+    }
     function fTr(text) { return qsTranslate("QObject", text) }
     function fShowToast(message) { fMain().fShowToastFor(fTr(message), 3000, 0.85, false) }
     function fShowMomentRunningToast(message) { fMain().fShowToastFor(message, 2000, 0.76, true) }
@@ -213,6 +267,13 @@ Rectangle {
             pControlsEditorWindow.requestActivate()
             return
         }
+        // The split-screen ads' strip goes first: the backend opens the editor again once the
+        // window fits the guest's display without it.
+        var backend = fBackend()
+        if (backend && backend.getAdsScreenWidth() > 0) {
+            backend.temporarilyToggleSplitAds(false, true)
+            return
+        }
         fCloseAllPopups()
         kmmBackend.devModeEnabled = isDevModeEnabled === true
         var w = fLazyComponent("qrc:/KmmEditorWindow.qml").createObject(fMain(), { transientParent: fMain(), pPlayer: fMain() })
@@ -224,6 +285,10 @@ Rectangle {
         w.sidebarCloseHook = function () {
             sidebar.pControlsEditorWindow = null
             w.destroy()
+            // The guest shows its split-screen ads again, as configured.
+            var closing = sidebar.fBackend()
+            if (closing)
+                closing.resetSplitAdsState()
         }
         w.fOpen()
     }
@@ -247,10 +312,14 @@ Rectangle {
         objectName: "installApkFileDialog"
         title: qsTr("Choose an APK file")
         nameFilters: [qsTr("Android apps (*.apk *.xapk)")]
+        // Several at once: each is installed on its own.
+        multiple: true
         onAccepted: {
             var backend = sidebar.fBackend()
-            if (backend)
-                backend.installApkFromFile(selectedFile)
+            if (!backend)
+                return
+            for (var i = 0; i < selectedFiles.length; ++i)
+                backend.installApkFromFile(selectedFiles[i])
         }
     }
     // The windows and pop-ups made from these files load their types when first opened, not with this one.
@@ -379,6 +448,12 @@ Rectangle {
                 onClicked: if (sidebar.fBackend()) sidebar.fBackend().onRotateClicked()
             }
             SideButton {
+                id: gameOrientationBtn; objectName: "gameOrientationButton"
+                asset: "Orientation"; pToolTipText: qsTr("Game orientation")
+                enabled: !sidebar.pBooting
+                onClicked: sidebar.fOpenGameOrientationPrompt()
+            }
+            SideButton {
                 id: shakeBtn; objectName: "shakeButton"
                 asset: "Shake"; pToolTipText: qsTr("Shake"); pShortcutText: "Ctrl + Shift + 3"
                 enabled: !sidebar.pBooting
@@ -403,7 +478,9 @@ Rectangle {
                 pShortcutText: "Ctrl + Shift + F"
                 pColor: sidebar.pEcoMode ? UiTheme.colors.accentNormal : (hovered ? UiTheme.colors.primary10 : UiTheme.colors.primary20)
                 enabled: !sidebar.pBooting
-                onClicked: sidebar.fToggleEcoMode(!sidebar.pEcoMode)
+                // A second click closes the pop-up.
+                onClicked: sidebar.pEcoModePopup && sidebar.pEcoModePopup.visible ? sidebar.pEcoModePopup.fClose()
+                                                                                  : sidebar.fOpenEcoModePopup()
             }
             SideButton {
                 id: trimBtn; objectName: "trimMemoryButton"
@@ -425,6 +502,15 @@ Rectangle {
                 asset: "Macro"; pToolTipText: qsTr("Macro recorder"); pShortcutText: "Ctrl + Shift + 7"
                 enabled: sidebar.pMacroEnabled
                 onClicked: { var w = sidebar.fMain(); if (w && w.fOpenMacroManagerWindow) w.fOpenMacroManagerWindow() }
+            }
+            // The assistant chat, where the chat feature is on (the cloud's switch, read again once the
+            // guest has booted); a second click hides it.
+            SideButton {
+                id: chatBtn; objectName: "chatButton"
+                asset: "Chat"; pToolTipText: qsTr("Assistant chat")
+                visible: !sidebar.pBooting && sidebar.fSettings() !== null
+                         && sidebar.fSettings().confGetBool("tvx.feature.ai_chat")
+                onClicked: if (sidebar.fBackend()) sidebar.fBackend().showChatWindow()
             }
             SideButton {
                 id: syncBtn; objectName: "syncButton"

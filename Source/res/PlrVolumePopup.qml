@@ -34,40 +34,57 @@ UiWindowedPopup {
         onTriggered: hover.hovered || slider.pressed ? restart() : root.fClose()
     }
     HoverHandler { id: hover }
-    Row {
+    Column {
         padding: 10
-        spacing: 8
-        UiImageButton {
-            objectName: "muteButton"
-            anchors.verticalCenter: parent.verticalCenter
-            asset: root.pMuted || root.pVolume === 0 ? "VolumeOff" : "Volume"
-            pImageWidth: 18; pImageHeight: 18
-            pToolTipText: root.pMuted ? qsTr("Unmute") : qsTr("Mute")
-            pShortcutText: "Ctrl + Shift + M"
-            onClicked: if (root.pSideBar) root.pSideBar.fRequestMuteUnmute()
-        }
-        UiSlider {
-            id: slider
-            objectName: "volumeSlider"
-            anchors.verticalCenter: parent.verticalCenter
-            width: 150
-            pShowValues: false
-            from: 0; to: root.pMaxVolume; stepSize: 1; snapMode: Slider.SnapAlways
-            value: root.pMuted ? 0 : root.pVolume
-            onMoved: {
-                closeTimer.restart()
-                var backend = root.fBackend()
-                if (backend)
-                    backend.requestSetVolume(false, Math.round(value), root.pMaxVolume)
+        spacing: 6
+        Row {
+            spacing: 8
+            UiImageButton {
+                objectName: "muteButton"
+                anchors.verticalCenter: parent.verticalCenter
+                asset: root.pMuted || root.pVolume === 0 ? "VolumeOff" : "Volume"
+                pImageWidth: 18; pImageHeight: 18
+                pToolTipText: root.pMuted ? qsTr("Unmute") : qsTr("Mute")
+                pShortcutText: "Ctrl + Shift + M"
+                onClicked: if (root.pSideBar) root.pSideBar.fRequestMuteUnmute()
+            }
+            UiSlider {
+                id: slider
+                objectName: "volumeSlider"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 150
+                pShowValues: false
+                from: 0; to: root.pMaxVolume; stepSize: 1; snapMode: Slider.SnapAlways
+                value: root.pMuted ? 0 : root.pVolume
+                onMoved: {
+                    closeTimer.restart()
+                    var backend = root.fBackend()
+                    if (backend)
+                        backend.requestSetVolume(false, Math.round(value), root.pMaxVolume)
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 22
+                horizontalAlignment: Text.AlignRight
+                text: root.pMuted ? "0" : String(root.pVolume)
+                font: UiTheme.fonts.bodyMedium
+                color: UiTheme.colors.primary10
             }
         }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 22
-            horizontalAlignment: Text.AlignRight
-            text: root.pMuted ? "0" : String(root.pVolume)
-            font: UiTheme.fonts.bodyMedium
-            color: UiTheme.colors.primary10
+        // Every instance's player mutes its guest, this one's too.
+        UiButton {
+            objectName: "muteAllButton"
+            text: qsTr("Mute all instances")
+            pSize: UiTheme.buttons.sizes.small
+            pColor: UiTheme.buttons.colors.outline
+            asset: "VolumeOff"
+            onClicked: {
+                var backend = root.fBackend()
+                if (backend)
+                    backend.enableMuteModeForRunningInstances(true)
+                root.fClose()
+            }
         }
     }
 }

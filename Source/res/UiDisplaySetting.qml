@@ -1,9 +1,10 @@
-// Display: the instance's resolution and pixel density, and the player's UI scale.
+// Display: the instance's resolution and pixel density, the player's UI scale and its mouse cursor.
 import QtQuick
 import UiHelper 1.0
 
 UiSettingPage {
     id: page
+    objectName: "displaySetting"
     pTitle: qsTr("Display")
     readonly property var pPresets: [[1280, 720], [1600, 900], [1920, 1080], [2560, 1440],
                                      [720, 1280], [900, 1600], [1080, 1920]]
@@ -57,6 +58,16 @@ UiSettingPage {
         pCustomList = list
     }
     function fAfterLoad() { fRefreshCustom() }
+    // A saved cursor choice shows over the guest at once: the game's own MOBA cursor, the player's
+    // arrow, or the system's ("default").
+    property bool pCursorChanged: false
+    function fBeforeCommit() { pCursorChanged = fIsPlayer() && uiBackend.confIsPropModified("tvx.custom_cursor_enabled") }
+    function fAfterCommit() {
+        if (!pCursorChanged) return
+        pCursorChanged = false
+        var own = uiBackend.confGetBool("tvx.custom_cursor_enabled")
+        plrBackend.setMouseCursor(!own ? "default" : plrBackend.isMobaCursorSupported() ? "moba" : "")
+    }
     // Saves "width x height" unless it is out of range, a preset or saved already. Only the list is
     // written: the page's other unsaved changes stay as they are.
     function fAddCustom(widthText, heightText) {
@@ -206,5 +217,12 @@ UiSettingPage {
         pDescription: qsTr("Size of the player's own buttons and texts. Takes effect after a restart.")
         pOptions: [{ text: "100 %", value: "1.00" }, { text: "125 %", value: "1.25" }, { text: "150 %", value: "1.50" },
                    { text: "175 %", value: "1.75" }, { text: "200 %", value: "2.00" }]
+    }
+    UiSettingHeading { text: qsTr("Mouse cursor") }
+    UiSettingToggle {
+        objectName: "custom_cursor_enabled"
+        pKey: "tvx.custom_cursor_enabled"
+        text: qsTr("Use the player's own mouse cursor over games")
+        pDescription: qsTr("Off: the system's cursor. Applied as soon as it is saved.")
     }
 }

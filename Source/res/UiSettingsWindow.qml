@@ -62,6 +62,8 @@ UiQuickWindow {
     }
     function fOpenSection(buttonId) { fSelectSection(fFindSection(buttonId)) }
     function fRefreshModified() { pModified = uiBackend.confIsModified() }
+    // A page's own short notice, where the save's notice shows.
+    function fShowToast(text) { toast.fShow(text, 3000) }
 
     function fAnyModified(keys, instance) {
         for (var i = 0; i < keys.length; ++i)

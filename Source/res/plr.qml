@@ -395,6 +395,9 @@ ApplicationWindow {
             return
         }
         if (!pMacroManagerWindow) {
+            // The whole display for the macros: the split-screen ads pause while the window is open.
+            if (typeof plrBackend !== "undefined" && plrBackend)
+                plrBackend.temporarilyToggleSplitAds(false)
             var component = Qt.createComponent("qrc:/MnsMacroManagerWindow.qml")
             pMacroManagerWindow = component.status === Component.Ready ? component.createObject(null, { transientParent: root }) : null
             if (!pMacroManagerWindow) {
@@ -405,6 +408,8 @@ ApplicationWindow {
             opened.closed.connect(function () {
                 if (root.pMacroManagerWindow === opened)
                     root.pMacroManagerWindow = null
+                if (typeof plrBackend !== "undefined" && plrBackend)
+                    plrBackend.resetSplitAdsState()
                 // The guest takes the input again: a recording or a run starts as the window closes.
                 root.requestActivate()
                 Qt.callLater(function () { try { opened.destroy() } catch (e) {} })
@@ -768,7 +773,7 @@ ApplicationWindow {
             pInterstitialAdsInfo.raise()
         }
     }
-    function fShowCheckEffectUpgrade() {}
+    function fShowCheckEffectUpgrade() { fShowToast(qsTr("Checking for game effect updates…")) }
     function fShowEffectUpgradeFinished() { fShowToast(qsTr("Game effects were updated")) }
     // --- Live streaming: onboarding, name, share link, the GameRoom's chat window ---
     function fLsg() { return typeof lsgBackend !== "undefined" && lsgBackend ? lsgBackend : null }
@@ -1243,7 +1248,44 @@ ApplicationWindow {
         pFlePopup = null
         popup.destroy()
     }
-    function fShowQuestNotificationWindow(json, title, text, buttonText, redDot) {}
+    // A quest's notification: a bar over the top of the game whose button performs its action. A second
+    // one waits for nothing and is dropped, except that it takes the moments notice's place.
+    property var pQuestNotificationBar: null
+    function fShowQuestNotificationWindow(json, title, text, buttonText, redDot) {
+        if (redDot === true)
+            topbar.pRewardsRedDot = true
+        var moments = pMomentsNotificationBar !== null && sidebar.fCheckIfMomentsNotificationIsVisible()
+        if (pQuestNotificationBar && !moments)
+            return
+        for (var open of [pQuestNotificationBar, pMomentsNotificationBar])
+            if (open)
+                open.fAnimateOut()
+        pQuestNotificationBar = null
+        pMomentsNotificationBar = null
+        var component = Qt.createComponent("qrc:/PlrNotificationBarWindow.qml")
+        var bar = component.status === Component.Ready
+            ? component.createObject(null, { transientParent: root, pIsQuest: true, pButtonText: buttonText,
+                                             pText: title !== "" && text !== "" ? title + " · " + text : title + text })
+            : null
+        if (!bar) {
+            console.warn("fShowQuestNotificationWindow: " + component.errorString())
+            return
+        }
+        bar.x = Qt.binding(function () { return root.x + root.pLeft })
+        bar.y = Qt.binding(function () { return root.y + root.pTop })
+        bar.width = Qt.binding(function () { return Math.max(1, root.width - root.pLeft - root.pRight) })
+        bar.closing.connect(function () { if (root.pQuestNotificationBar === bar) root.pQuestNotificationBar = null })
+        bar.buttonClicked.connect(function () {
+            if (typeof plrBackend !== "undefined" && plrBackend) {
+                plrBackend.onNotificationBarButtonClicked(json)
+                plrBackend.sendNotificationBarStats("notification_bar_claimBtn_clicked", json)
+            }
+            bar.fAnimateOut()
+        })
+        pQuestNotificationBar = bar
+        fKeepChild(bar)
+        bar.show()
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -408,7 +408,63 @@ TEST_F(GuestAnswers, ATapOnATileTheHostListedReportsItsPackageOnce) {
     EXPECT_THAT(waitCalls("displayed com.arcade.rush", 1), ElementsAre("displayed com.arcade.rush"));
     EXPECT_FALSE(has("displayed com.android.camera2"));
     back();
+    // The host stopping the app that shows (a new game orientation) brings the launcher back; another stays.
+    gcallLaunchActivityRpc("com.arcade.rush", "com.arcade.rush.MainActivity", "");
+    EXPECT_EQ(waitCalls("displayed com.arcade.rush", 2).size(), 2u);
+    const size_t shown = waitCalls("displayed com.tarvix.launcher", 0).size();
+    gcallStopAppRpc("com.tarvix.music");
+    gcallStopAppRpc("com.arcade.rush");
+    EXPECT_EQ(waitCalls("displayed com.tarvix.launcher", shown + 1).size(), shown + 1);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(waitCalls("displayed com.tarvix.launcher", 0).size(), shown + 1) << "once";
     guestSetOpensApps(false);
+}
+
+// The shortcuts' two guest screens: the location provider the host launches, and the recent
+// apps its key shows; Back leaves each for the launcher.
+TEST_F(GuestAnswers, TheLocationProviderAndTheRecentAppsShowTheirScreens) {
+    const auto frame = [&] {
+        std::this_thread::sleep_for(1500ms);  // the launcher's next frame
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba = boot_->lastFrame(&width, &height);
+        return QImage(rgba.data(), width, height, width * 4, QImage::Format_RGBA8888).copy();
+    };
+    const auto key = [](uint32_t scan) {
+        ASSERT_EQ(inpSendKey(scan, true), 0);
+        ASSERT_EQ(inpSendKey(scan, false), 0);
+    };
+    // The launcher shows where a tile shows its colour (the clock may change between frames).
+    const auto isHome = [](const QImage& image) {
+        int r[4];
+        guestHomeTileRect(image.width(), image.height(), 5, r);
+        return (image.pixel(r[0] + 3, r[1] + r[3] / 2) & 0xFFFFFF) == guestHomeTileColor(5);
+    };
+    const QImage home = frame();
+    ASSERT_TRUE(isHome(home));
+    // Recent apps before any app opened: its screen says there are none.
+    key(0xE019);
+    const QImage none = frame();
+    EXPECT_FALSE(isHome(none));
+    EXPECT_EQ(none.pixel(4, none.height() / 2) & 0xFFFFFF, 0x202124u) << "the recent apps' backdrop";
+    none.save(TVX_SCREENSHOT_DIR "/guest_recents_empty.png");
+    // Home leaves it; the launcher was shown all along, so nothing is displayed anew.
+    key(0xE010);
+    EXPECT_TRUE(isHome(frame()));
+
+    gcallLaunchActivityRpc("com.location.provider", "com.location.provider.MapsActivity", "");
+    EXPECT_THAT(waitCalls("displayed com.location.provider", 1), ElementsAre("displayed com.location.provider"));
+    const QImage map = frame();
+    EXPECT_EQ(map.pixel(2, map.height() - 2) & 0xFFFFFF, 0xE8EAD8u) << "the map's ground";
+    map.save(TVX_SCREENSHOT_DIR "/guest_location.png");
+    // Recent apps over the map: one card, the location provider's.
+    key(0xE019);
+    const QImage recents = frame();
+    recents.save(TVX_SCREENSHOT_DIR "/guest_recents.png");
+    EXPECT_NE(recents, none) << "a card";
+    const size_t shown = waitCalls("displayed com.tarvix.launcher", 0).size();
+    key(0xE06A);
+    EXPECT_EQ(waitCalls("displayed com.tarvix.launcher", shown + 1).size(), shown + 1);
+    EXPECT_TRUE(isHome(frame())) << "Back returns home";
 }
 
 TEST(GuestBoot, WithoutDevicesTheBootFails) {

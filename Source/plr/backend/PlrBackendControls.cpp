@@ -80,7 +80,8 @@ void PlrBackend::muteUnmuteVolume() {
 void PlrBackend::forceMuteUnmute(bool isMute) {
     if (!g_plr) return;
     g_plr->isMuted = isMute;
-    gcallSetVolumeRpc(isMute, g_plr->guestVolume);
+    const int volume = g_plr->guestVolume;
+    plrBackendSendToGuest([isMute, volume] { gcallSetVolumeRpc(isMute, volume); });
 }
 
 // On a worker: each send may wait for its peer up to the IPC time-outs, which

@@ -1,7 +1,5 @@
 // The side bar's actions that reach the player and the guest. Guest calls wait
 // for the guest's buffer, so they run off the GUI thread.
-#include <QUuid>
-
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -37,7 +35,5 @@ void PlrBackend::installApkFromFile(const QUrl& file) {
         XLOGW(kLogModule, "%s: no file picked", __func__);
         return;
     }
-    const std::string apk = path.toStdString();
-    const std::string attempt = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-    std::thread([apk, attempt] { plrInstallApk(apk, false, attempt, "sidebar_install_apk", "", "", false); }).detach();
+    onInstallApkClicked(path);
 }

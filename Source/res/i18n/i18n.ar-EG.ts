@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>وضع توفير الطاقة</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>يخفض معدل إطارات اللعبة لتوفير الطاقة ووقت المعالج.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>معدل الإطارات</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 إطار/ث</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>صوت اللعبة</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>يحرّر Esc مؤشر الماوس المقفل</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>استخدام مؤشر الماوس الخاص بالمشغّل فوق الألعاب</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>اختيار مجلد الوسائط</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>الإشعارات الفورية</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>الأخبار والعروض التي يمكن أن يرسلها لك %1.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>إدارة</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>برنامج خدمات %1 غير مثبّت.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>اقتراح تسجيل الدخول عبر Google عند بدء لعبة</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>عمليات المزامنة</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>محادثة المساعد</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>اتجاه اللعبة</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>كتم الصوت</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>كتم صوت كل النسخ</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>انتهت غرفة اللعب الخاصة بك</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>افتح لعبة أولًا: لكل لعبة اتجاهها الخاص.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>اتجاه اللعبة</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>اختر طريقة عرض هذه اللعبة على الشاشة.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>أفقي</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>عمودي</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>تُغلق اللعبة وتبدأ من جديد بالوضع العمودي.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>تُغلق اللعبة وتبدأ من جديد بالوضع الأفقي.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>هل تريد إعادة تشغيل اللعبة؟</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>حفظ وإعادة التشغيل</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>حذف</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>مؤشر الماوس</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>استخدام مؤشر الماوس الخاص بالمشغّل فوق الألعاب</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>عند الإيقاف: مؤشر النظام. يُطبَّق فور الحفظ.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>تعرض اللعبة هذا الإعلان.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>جارٍ البحث عن تحديثات تأثيرات الألعاب…</translation>
         </message>
     </context>
 </TS>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Eco-Modus</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Senkt die Bildrate des Spiels, um Strom und Prozessorzeit zu sparen.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Bildrate</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Spielton</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc gibt den gesperrten Mauszeiger frei</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Über Spielen den eigenen Mauszeiger des Players verwenden</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Medienordner auswählen</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Push-Benachrichtigungen</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Welche Neuigkeiten und Angebote %1 dir senden darf.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Verwalten</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Das Dienstprogramm von %1 ist nicht installiert.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Beim Start eines Spiels die Google-Anmeldung anbieten</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Synchronisierung</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Assistenten-Chat</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Ausrichtung des Spiels</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Stummschalten</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Alle Instanzen stummschalten</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>Dein GameRoom ist beendet</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Öffne zuerst ein Spiel: Jedes Spiel behält seine eigene Ausrichtung.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Ausrichtung des Spiels</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Wähle, wie dieses Spiel auf dem Bildschirm erscheint.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Querformat</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Hochformat</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Das Spiel wird geschlossen und im Hochformat neu gestartet.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Das Spiel wird geschlossen und im Querformat neu gestartet.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Spiel neu starten?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Speichern und neu starten</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Mauszeiger</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Über Spielen den eigenen Mauszeiger des Players verwenden</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Aus: der Zeiger des Systems. Gilt, sobald gespeichert wird.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>Diese Werbung wird vom Spiel angezeigt.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Suche nach Updates für Spieleffekte…</translation>
         </message>
     </context>
 </TS>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Eco mode</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Lowers the game's frame rate to save power and processor time.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Frame rate</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Game sound</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc frees the locked mouse cursor</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Use the player's own mouse cursor over games</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Choose the media folder</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Push notifications</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Which news and offers %1 may send you.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Manage</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>The %1 services program is not installed.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Offer Google sign-in when a game starts</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Sync operations</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Assistant chat</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Game orientation</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Mute</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Mute all instances</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>Your GameRoom has ended</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Open a game first: each game keeps its own orientation.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Game orientation</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Choose how this game shows on the screen.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Landscape</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>The game closes and starts again in portrait.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>The game closes and starts again in landscape.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Restart the game?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Save and Restart</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Mouse cursor</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Use the player's own mouse cursor over games</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Off: the system's cursor. Applied as soon as it is saved.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>This ad is shown by the game.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Checking for game effect updates…</translation>
         </message>
     </context>
 </TS>

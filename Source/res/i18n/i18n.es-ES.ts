@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Modo ecológico</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Reduce la velocidad de fotogramas del juego para ahorrar energía y tiempo de procesador.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Velocidad de fotogramas</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Sonido del juego</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc libera el cursor del ratón bloqueado</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Usar el cursor del ratón propio del reproductor sobre los juegos</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Elegir la carpeta multimedia</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Notificaciones push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Qué noticias y ofertas puede enviarte %1.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Gestionar</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>El programa de servicios de %1 no está instalado.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Ofrecer el inicio de sesión de Google al iniciar un juego</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Operaciones de sincronización</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Chat del asistente</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientación del juego</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Silenciar</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Silenciar todas las instancias</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>Tu GameRoom ha terminado</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Abre primero un juego: cada juego conserva su propia orientación.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientación del juego</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Elige cómo se muestra este juego en la pantalla.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>El juego se cierra y vuelve a empezar en vertical.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>El juego se cierra y vuelve a empezar en horizontal.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>¿Reiniciar el juego?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Guardar y reiniciar</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Cursor del ratón</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Usar el cursor del ratón propio del reproductor sobre los juegos</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Desactivado: el cursor del sistema. Se aplica en cuanto se guarda.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>Este anuncio lo muestra el juego.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Buscando actualizaciones de efectos de juego…</translation>
         </message>
     </context>
 </TS>

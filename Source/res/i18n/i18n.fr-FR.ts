@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Mode éco</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Réduit la fréquence d'images du jeu pour économiser l'énergie et le processeur.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Fréquence d'images</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 i/s</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Son du jeu</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Échap libère le curseur de la souris verrouillé</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Utiliser le curseur de souris du lecteur au-dessus des jeux</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Choisir le dossier multimédia</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Notifications push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Les actualités et offres que %1 peut vous envoyer.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Gérer</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Le programme de services de %1 n'est pas installé.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Proposer la connexion Google au lancement d'un jeu</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Opérations de synchronisation</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Chat de l'assistant</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientation du jeu</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Couper le son</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Couper le son de toutes les instances</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>Votre GameRoom est terminée</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Ouvrez d'abord un jeu : chaque jeu garde sa propre orientation.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientation du jeu</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Choisissez comment ce jeu s'affiche à l'écran.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Paysage</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Le jeu se ferme et redémarre en portrait.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Le jeu se ferme et redémarre en paysage.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Redémarrer le jeu ?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Enregistrer et redémarrer</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Curseur de la souris</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Utiliser le curseur de souris du lecteur au-dessus des jeux</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Désactivé : le curseur du système. Appliqué dès l'enregistrement.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>Cette publicité est affichée par le jeu.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Recherche de mises à jour des effets de jeu…</translation>
         </message>
     </context>
 </TS>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Mode hemat</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Menurunkan frame rate game untuk menghemat daya dan waktu prosesor.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Kecepatan bingkai</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Suara game</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc membebaskan kursor mouse yang terkunci</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Gunakan kursor mouse milik pemutar di atas game</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Pilih folder media</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Notifikasi push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Berita dan penawaran yang boleh dikirim %1 kepada Anda.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Kelola</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Program layanan %1 tidak terpasang.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Tawarkan login Google saat game dimulai</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Operasi sinkronisasi</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Obrolan asisten</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientasi game</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Bisukan</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Bisukan semua instans</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>GameRoom Anda telah berakhir</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Buka game terlebih dahulu: setiap game menyimpan orientasinya sendiri.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientasi game</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Pilih cara game ini tampil di layar.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Lanskap</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Potret</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Game ditutup lalu dimulai lagi dalam mode potret.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Game ditutup lalu dimulai lagi dalam mode lanskap.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Mulai ulang game?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Simpan dan mulai ulang</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Hapus</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Kursor mouse</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Gunakan kursor mouse milik pemutar di atas game</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Nonaktif: kursor sistem. Diterapkan begitu disimpan.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>Iklan ini ditampilkan oleh game.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Memeriksa pembaruan efek game…</translation>
         </message>
     </context>
 </TS>

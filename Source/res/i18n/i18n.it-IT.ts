@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Modalità eco</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Riduce la frequenza dei fotogrammi del gioco per risparmiare energia e tempo del processore.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Frequenza dei fotogrammi</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Audio del gioco</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc sblocca il cursore del mouse bloccato</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Usa il cursore del mouse del player sopra i giochi</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Scegli la cartella multimediale</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Notifiche push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Quali novità e offerte %1 può inviarti.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Gestisci</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Il programma dei servizi di %1 non è installato.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Proponi l'accesso con Google all'avvio di un gioco</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Operazioni di sincronizzazione</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Chat dell'assistente</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientamento del gioco</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Disattiva audio</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Disattiva l'audio di tutte le istanze</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>La tua GameRoom è terminata</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Apri prima un gioco: ogni gioco mantiene il proprio orientamento.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientamento del gioco</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Scegli come viene mostrato questo gioco sullo schermo.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Il gioco si chiude e riparte in verticale.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Il gioco si chiude e riparte in orizzontale.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Riavviare il gioco?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Salva e riavvia</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Cursore del mouse</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Usa il cursore del mouse del player sopra i giochi</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Disattivato: il cursore di sistema. Si applica appena salvato.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>Questo annuncio è mostrato dal gioco.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Verifica degli aggiornamenti degli effetti di gioco…</translation>
         </message>
     </context>
 </TS>

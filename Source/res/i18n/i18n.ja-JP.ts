@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>エコモード</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>ゲームのフレームレートを下げて、電力とプロセッサー時間を節約します。</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>フレーム レート</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>ゲームのサウンド</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc でロックしたマウス カーソルを解放する</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>ゲーム上ではプレイヤー独自のマウス カーソルを使う</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>メディア フォルダーを選択</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>プッシュ通知</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>%1 から届くお知らせとオファーの種類。</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>管理</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>%1 のサービスプログラムがインストールされていません。</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>ゲーム開始時に Google ログインを表示する</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>同期操作</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>アシスタントチャット</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>ゲームの向き</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>ミュート</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>すべてのインスタンスをミュート</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>GameRoom が終了しました</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>まずゲームを開いてください。向きはゲームごとに保存されます。</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>ゲームの向き</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>このゲームを画面にどう表示するかを選んでください。</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>横向き</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>縦向き</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>ゲームが終了し、縦向きで再起動します。</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>ゲームが終了し、横向きで再起動します。</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>ゲームを再起動しますか？</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>保存して再起動</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>削除</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>マウスカーソル</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>ゲーム上ではプレイヤー独自のマウス カーソルを使う</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>オフ: システムのカーソル。保存するとすぐに適用されます。</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>この広告はゲームによって表示されています。</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>ゲームエフェクトの更新を確認しています…</translation>
         </message>
     </context>
 </TS>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>에코 모드</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>게임의 프레임 속도를 낮춰 전력과 프로세서 시간을 절약합니다.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>프레임 속도</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>게임 사운드</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc로 잠긴 마우스 커서 해제</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>게임 위에서 플레이어 전용 마우스 커서 사용</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>미디어 폴더 선택</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>푸시 알림</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>%1에서 보낼 수 있는 소식과 혜택입니다.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>관리</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>%1 서비스 프로그램이 설치되어 있지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>게임을 시작할 때 Google 로그인 제안</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>동기화 작업</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>어시스턴트 채팅</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>게임 방향</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>음소거</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>모든 인스턴스 음소거</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>GameRoom이 종료되었습니다</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>먼저 게임을 여세요. 게임마다 자체 방향을 유지합니다.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>게임 방향</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>이 게임을 화면에 표시할 방식을 선택하세요.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>가로</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>세로</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>게임이 종료된 뒤 세로 방향으로 다시 시작됩니다.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>게임이 종료된 뒤 가로 방향으로 다시 시작됩니다.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>게임을 다시 시작할까요?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>저장 후 다시 시작</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>삭제</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>마우스 커서</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>게임 위에서 플레이어 전용 마우스 커서 사용</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>끄면 시스템 커서를 사용합니다. 저장하는 즉시 적용됩니다.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>이 광고는 게임에서 표시하는 광고입니다.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>게임 효과 업데이트를 확인하는 중…</translation>
         </message>
     </context>
 </TS>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Tryb eko</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Obniża liczbę klatek gry, aby oszczędzać energię i czas procesora.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Liczba klatek na sekundę</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 kl./s</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Dźwięk gry</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc zwalnia zablokowany kursor myszy</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Używaj własnego kursora myszy odtwarzacza nad grami</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Wybierz folder multimediów</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Powiadomienia push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Jakie nowości i oferty może wysyłać Ci %1.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Zarządzaj</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Program usług %1 nie jest zainstalowany.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Proponuj logowanie Google przy uruchamianiu gry</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Operacje synchronizacji</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Czat asystenta</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientacja gry</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Wycisz</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Wycisz wszystkie instancje</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>Twój GameRoom dobiegł końca</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Najpierw otwórz grę: każda gra ma własną orientację.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientacja gry</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Wybierz, jak ta gra ma się wyświetlać na ekranie.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Poziomo</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Pionowo</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Gra zostanie zamknięta i uruchomi się ponownie pionowo.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Gra zostanie zamknięta i uruchomi się ponownie poziomo.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Uruchomić grę ponownie?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Zapisz i uruchom ponownie</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Kursor myszy</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Używaj własnego kursora myszy odtwarzacza nad grami</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Wyłączone: kursor systemu. Działa od razu po zapisaniu.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>Tę reklamę wyświetla gra.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Sprawdzanie aktualizacji efektów gier…</translation>
         </message>
     </context>
 </TS>

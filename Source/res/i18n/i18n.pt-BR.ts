@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Modo econômico</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Reduz a taxa de quadros do jogo para economizar energia e tempo de processador.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Taxa de quadros</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Som do jogo</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc libera o cursor do mouse bloqueado</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Usar o cursor do mouse do próprio player sobre os jogos</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Escolher a pasta de mídia</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Notificações push</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Quais novidades e ofertas o %1 pode enviar para você.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Gerenciar</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>O programa de serviços do %1 não está instalado.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Oferecer login do Google quando um jogo começar</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Operações de sincronização</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Chat do assistente</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientação do jogo</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Silenciar</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Silenciar todas as instâncias</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>Sua GameRoom terminou</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Abra um jogo primeiro: cada jogo mantém sua própria orientação.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Orientação do jogo</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Escolha como este jogo aparece na tela.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Paisagem</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Retrato</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>O jogo fecha e reinicia em retrato.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>O jogo fecha e reinicia em paisagem.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Reiniciar o jogo?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Salvar e reiniciar</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Excluir</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Cursor do mouse</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Usar o cursor do mouse do próprio player sobre os jogos</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Desativado: o cursor do sistema. Aplicado assim que for salvo.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>Este anúncio é exibido pelo jogo.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Verificando atualizações de efeitos de jogo…</translation>
         </message>
     </context>
 </TS>

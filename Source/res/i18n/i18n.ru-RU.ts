@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Эко-режим</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Снижает частоту кадров игры, чтобы экономить энергию и время процессора.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Частота кадров</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 кадр/с</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Звук игры</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc освобождает заблокированный указатель мыши</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Использовать собственный указатель мыши плеера в играх</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Выбрать папку мультимедиа</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Push-уведомления</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Какие новости и предложения может присылать вам %1.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Управлять</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Программа служб %1 не установлена.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Предлагать вход через Google при запуске игры</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Синхронизация</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Чат с помощником</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Ориентация игры</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Выключить звук</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Выключить звук во всех копиях</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>Ваша GameRoom завершена</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Сначала откройте игру: у каждой игры своя ориентация.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Ориентация игры</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Выберите, как эта игра будет выглядеть на экране.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Альбомная</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Книжная</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Игра закроется и запустится снова в книжной ориентации.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Игра закроется и запустится снова в альбомной ориентации.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Перезапустить игру?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Сохранить и перезапустить</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Указатель мыши</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Использовать собственный указатель мыши плеера в играх</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Выкл.: системный указатель. Применяется сразу после сохранения.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>Эту рекламу показывает игра.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Проверка обновлений игровых эффектов…</translation>
         </message>
     </context>
 </TS>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>โหมดประหยัด</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>ลดอัตราเฟรมของเกมเพื่อประหยัดพลังงานและเวลาประมวลผล</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>อัตราเฟรม</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>เสียงเกม</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc ปลดล็อกเคอร์เซอร์เมาส์ที่ล็อกไว้</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>ใช้เคอร์เซอร์เมาส์ของเพลเยอร์เองบนเกม</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>เลือกโฟลเดอร์สื่อ</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>การแจ้งเตือนแบบพุช</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>ข่าวสารและข้อเสนอที่ %1 ส่งถึงคุณได้</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>จัดการ</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>ไม่ได้ติดตั้งโปรแกรมบริการของ %1</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>เสนอการลงชื่อเข้าใช้ Google เมื่อเริ่มเกม</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>การซิงค์</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>แชทผู้ช่วย</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>การวางแนวของเกม</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>ปิดเสียง</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>ปิดเสียงทุกอินสแตนซ์</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>GameRoom ของคุณสิ้นสุดแล้ว</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>เปิดเกมก่อน: แต่ละเกมมีการวางแนวของตัวเอง</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>การวางแนวของเกม</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>เลือกวิธีแสดงเกมนี้บนหน้าจอ</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>แนวนอน</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>แนวตั้ง</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>เกมจะปิดและเริ่มใหม่ในแนวตั้ง</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>เกมจะปิดและเริ่มใหม่ในแนวนอน</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>รีสตาร์ตเกมหรือไม่</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>บันทึกและรีสตาร์ต</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>ลบ</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>เคอร์เซอร์เมาส์</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>ใช้เคอร์เซอร์เมาส์ของเพลเยอร์เองบนเกม</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>ปิด: ใช้เคอร์เซอร์ของระบบ มีผลทันทีที่บันทึก</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>โฆษณานี้แสดงโดยเกม</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>กำลังตรวจหาการอัปเดตเอฟเฟกต์เกม…</translation>
         </message>
     </context>
 </TS>

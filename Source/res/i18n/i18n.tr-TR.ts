@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Eko modu</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Güç ve işlemci zamanından tasarruf etmek için oyunun kare hızını düşürür.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Kare hızı</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Oyun sesi</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc kilitli fare imlecini serbest bırakır</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Oyunların üzerinde oynatıcının kendi fare imlecini kullan</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Medya klasörünü seç</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Anlık bildirimler</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>%1 uygulamasının size gönderebileceği haberler ve teklifler.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Yönet</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>%1 hizmet programı yüklü değil.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Bir oyun başladığında Google ile oturum açmayı öner</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Eşitleme işlemleri</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Asistan sohbeti</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Oyun yönü</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Sesi kapat</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Tüm örneklerin sesini kapat</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>GameRoom'unuz sona erdi</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Önce bir oyun açın: her oyun kendi yönünü korur.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Oyun yönü</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Bu oyunun ekranda nasıl görüneceğini seçin.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Yatay</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Dikey</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Oyun kapanır ve dikey olarak yeniden başlar.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Oyun kapanır ve yatay olarak yeniden başlar.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Oyun yeniden başlatılsın mı?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Kaydet ve yeniden başlat</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Sil</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Fare imleci</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Oyunların üzerinde oynatıcının kendi fare imlecini kullan</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Kapalı: sistemin imleci. Kaydedilir kaydedilmez uygulanır.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>Bu reklamı oyun gösteriyor.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Oyun efekti güncellemeleri denetleniyor…</translation>
         </message>
     </context>
 </TS>

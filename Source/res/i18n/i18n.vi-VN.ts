@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>Chế độ tiết kiệm</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>Giảm tốc độ khung hình của trò chơi để tiết kiệm điện và thời gian xử lý.</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>Tốc độ khung hình</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>Âm thanh trò chơi</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>Esc giải phóng con trỏ chuột đã khóa</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>Dùng con trỏ chuột riêng của trình phát trên trò chơi</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>Chọn thư mục phương tiện</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>Thông báo đẩy</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>Những tin tức và ưu đãi %1 có thể gửi cho bạn.</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>Quản lý</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>Chương trình dịch vụ %1 chưa được cài đặt.</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>Đề xuất đăng nhập Google khi trò chơi bắt đầu</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>Thao tác đồng bộ</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>Trò chuyện với trợ lý</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Hướng của trò chơi</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>Tắt tiếng</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>Tắt tiếng mọi phiên bản</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>GameRoom của bạn đã kết thúc</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>Hãy mở một trò chơi trước: mỗi trò chơi giữ hướng riêng.</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>Hướng của trò chơi</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>Chọn cách trò chơi này hiển thị trên màn hình.</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Ngang</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Dọc</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>Trò chơi sẽ đóng và khởi động lại theo chiều dọc.</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>Trò chơi sẽ đóng và khởi động lại theo chiều ngang.</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>Khởi động lại trò chơi?</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>Lưu và khởi động lại</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>Xóa</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>Con trỏ chuột</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>Dùng con trỏ chuột riêng của trình phát trên trò chơi</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>Tắt: con trỏ của hệ thống. Áp dụng ngay khi lưu.</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>Quảng cáo này do trò chơi hiển thị.</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>Đang kiểm tra bản cập nhật hiệu ứng trò chơi…</translation>
         </message>
     </context>
 </TS>

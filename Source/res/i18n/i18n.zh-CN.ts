@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>节能模式</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>降低游戏帧率，以节省电量和处理器时间。</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>帧率</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>游戏声音</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>按 Esc 释放锁定的鼠标指针</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>在游戏上使用播放器自己的鼠标指针</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>选择媒体文件夹</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>推送通知</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>%1 可以向您发送哪些新闻和优惠。</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>管理</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>未安装 %1 服务程序。</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>游戏启动时提供 Google 登录</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>同步操作</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>助手聊天</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>游戏方向</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>静音</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>将所有实例静音</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>你的 GameRoom 已结束</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>请先打开游戏：每个游戏都有自己的方向。</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>游戏方向</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>选择此游戏在屏幕上的显示方式。</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>横屏</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>竖屏</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>游戏将关闭并以竖屏重新启动。</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>游戏将关闭并以横屏重新启动。</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>要重新启动游戏吗？</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>保存并重启</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>删除</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>鼠标指针</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>在游戏上使用播放器自己的鼠标指针</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>关闭：使用系统指针。保存后立即生效。</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>此广告由游戏显示。</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>正在检查游戏特效更新…</translation>
         </message>
     </context>
 </TS>

@@ -1591,6 +1591,29 @@
         </message>
     </context>
     <context>
+        <name>PlrEcoModePopup</name>
+        <message>
+            <source>Eco mode</source>
+            <translation>節能模式</translation>
+        </message>
+        <message>
+            <source>Lowers the game's frame rate to save power and processor time.</source>
+            <translation>降低遊戲影格率，以節省電力和處理器時間。</translation>
+        </message>
+        <message>
+            <source>Frame rate</source>
+            <translation>影格速率</translation>
+        </message>
+        <message>
+            <source>%1 FPS</source>
+            <translation>%1 FPS</translation>
+        </message>
+        <message>
+            <source>Game sound</source>
+            <translation>遊戲音效</translation>
+        </message>
+    </context>
+    <context>
         <name>PlrExitPromotionsWindow</name>
         <message>
             <source>Close %1</source>
@@ -1681,10 +1704,6 @@
         <message>
             <source>Esc frees the locked mouse cursor</source>
             <translation>按 Esc 釋放鎖定的滑鼠游標</translation>
-        </message>
-        <message>
-            <source>Use the player's own mouse cursor over games</source>
-            <translation>在遊戲上使用播放器自己的滑鼠游標</translation>
         </message>
     </context>
     <context>
@@ -1964,6 +1983,26 @@
         <message>
             <source>Choose the media folder</source>
             <translation>選擇媒體資料夾</translation>
+        </message>
+        <message>
+            <source>Push notifications</source>
+            <translation>推播通知</translation>
+        </message>
+        <message>
+            <source>Which news and offers %1 may send you.</source>
+            <translation>%1 可以傳送給您哪些消息和優惠。</translation>
+        </message>
+        <message>
+            <source>Manage</source>
+            <translation>管理</translation>
+        </message>
+        <message>
+            <source>The %1 services program is not installed.</source>
+            <translation>未安裝 %1 服務程式。</translation>
+        </message>
+        <message>
+            <source>Offer Google sign-in when a game starts</source>
+            <translation>遊戲啟動時提供 Google 登入</translation>
         </message>
     </context>
     <context>
@@ -2282,6 +2321,14 @@
             <source>Sync operations</source>
             <translation>同步操作</translation>
         </message>
+        <message>
+            <source>Assistant chat</source>
+            <translation>助理聊天</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>遊戲方向</translation>
+        </message>
     </context>
     <context>
         <name>PlrStreamNameWindow</name>
@@ -2529,6 +2576,10 @@
         <message>
             <source>Mute</source>
             <translation>靜音</translation>
+        </message>
+        <message>
+            <source>Mute all instances</source>
+            <translation>將所有執行個體靜音</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3188,42 @@
             <source>Your GameRoom has ended</source>
             <translation>你的 GameRoom 已結束</translation>
         </message>
+        <message>
+            <source>Open a game first: each game keeps its own orientation.</source>
+            <translation>請先開啟遊戲：每個遊戲都有自己的方向。</translation>
+        </message>
+        <message>
+            <source>Game orientation</source>
+            <translation>遊戲方向</translation>
+        </message>
+        <message>
+            <source>Choose how this game shows on the screen.</source>
+            <translation>選擇此遊戲在螢幕上的顯示方式。</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>橫向</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>直向</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in portrait.</source>
+            <translation>遊戲將關閉並以直向重新啟動。</translation>
+        </message>
+        <message>
+            <source>The game closes and starts again in landscape.</source>
+            <translation>遊戲將關閉並以橫向重新啟動。</translation>
+        </message>
+        <message>
+            <source>Restart the game?</source>
+            <translation>要重新啟動遊戲嗎？</translation>
+        </message>
+        <message>
+            <source>Save and Restart</source>
+            <translation>儲存並重新啟動</translation>
+        </message>
     </context>
     <context>
         <name>UiCalendar</name>
@@ -3237,6 +3324,18 @@
         <message>
             <source>Delete</source>
             <translation>刪除</translation>
+        </message>
+        <message>
+            <source>Mouse cursor</source>
+            <translation>滑鼠游標</translation>
+        </message>
+        <message>
+            <source>Use the player's own mouse cursor over games</source>
+            <translation>在遊戲上使用播放器自己的滑鼠游標</translation>
+        </message>
+        <message>
+            <source>Off: the system's cursor. Applied as soon as it is saved.</source>
+            <translation>關閉：使用系統游標。儲存後立即生效。</translation>
         </message>
     </context>
     <context>
@@ -3664,6 +3763,10 @@
         <message>
             <source>This ad is shown by the game.</source>
             <translation>此廣告由遊戲顯示。</translation>
+        </message>
+        <message>
+            <source>Checking for game effect updates…</source>
+            <translation>正在檢查遊戲特效更新…</translation>
         </message>
     </context>
 </TS>

@@ -41,6 +41,7 @@ void gcallStopAppRpc(const std::string& package) { record("gcallStopApp(" + pack
 void gcallSetCustomAppOrientationRpc(const std::string& json) { record("gcallSetCustomAppOrientation(" + json + ")"); }
 void gcallSetMaxFpsRpc(int fps) { record("gcallSetMaxFps(" + std::to_string(fps) + ")"); }
 void gcallEnableAdbRpc(bool enable) { record("gcallEnableAdb(" + b(enable) + ")"); }
+void gcallEnableSignInPopupRpc(bool enable) { record("gcallEnableSignInPopup(" + b(enable) + ")"); }
 void gcallRootDeviceRpc(bool enable) { record("gcallRootDevice(" + b(enable) + ")"); }
 void gcallSetDeviceProfileRpc(const std::string& code, const std::string& selector) {
     record("gcallSetDeviceProfile(" + code + "," + selector + ")");

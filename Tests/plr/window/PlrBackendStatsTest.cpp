@@ -102,6 +102,7 @@ protected:
     void SetUp() override {
         plrfake::reset();
         confDiscard();
+        savedAds_ = g_plr->adsBackend;
         plrtest::setForegroundPackage("com.example.game");
         g_plr->isHidden = false;
         g_plr->isWarmup = false;
@@ -116,13 +117,15 @@ protected:
         }
         plrtest::setForegroundPackage("");
         plrSetInterstitialAds(nullptr);
-        g_plr->adsBackend.reset();
+        // The window's own ads backend again: the tests after these find the window as it started.
+        g_plr->adsBackend = savedAds_;
         g_plr->isHidden = false;
         confDiscard();
     }
     // Today is 10/03/2027, 12:00 local time.
     static QDateTime today() { return QDateTime(QDate(2027, 3, 10), QTime(12, 0)); }
     PlrBackend backend_;
+    std::shared_ptr<PlrAdsBackend> savedAds_;
 };
 
 // ---- The programmatic ad during boot ----

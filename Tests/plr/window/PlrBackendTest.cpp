@@ -265,6 +265,8 @@ TEST_F(PlrBackendTest, MuteCallsKeepTheVolumeAndTheFlagFollowsTheGuest) {
     backend_->forceMuteUnmute(true);
     backend_->forceMuteUnmute(true);
     EXPECT_TRUE(g_plr->isMuted);
+    // The side bar's switch sends from the guest-call sender, off the GUI thread.
+    EXPECT_TRUE(plrBackendGuestCallsFlushed(10000));
     backend_->requestSetVolume(false, 3, 10);
     backend_->androidSoundWhileTappingToggle(true);
     EXPECT_EQ(plrfake::calls(), (Calls{"gcallSetVolume(1,6)", "gcallSetVolume(1,6)", "gcallSetVolume(1,6)",

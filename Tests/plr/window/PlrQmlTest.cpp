@@ -340,12 +340,137 @@ TEST_F(PlrQmlTest, VolumeButtonOpensThePopupWhoseControlsSetTheVolume) {
     plrtest::settle();
     EXPECT_EQ(shownWindow(QStringLiteral("volumePopup")), nullptr);
     g_plr->mainWindow->setProperty("pFullScreen", false);
+    // "Mute all instances" asks every instance's player, and the pop-up has done its part.
+    click(item("volumeButton"));
+    popup = waitForWindow(QStringLiteral("volumePopup"));
+    ASSERT_NE(popup, nullptr);
+    plrfake::clear();
+    click(popup->findChild<QQuickItem*>(QStringLiteral("muteAllButton")));
+    EXPECT_EQ(plrfake::callsOf("enableMuteMode"), Calls{"enableMuteModeForRunningInstances(1)"});
+    EXPECT_TRUE(waitGone(QStringLiteral("volumePopup")));
 }
 
-TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsThePickedFile) {
+TEST_F(PlrQmlTest, EcoModeButtonOpensThePopupWhoseSwitchesSetEcoModeAndSound) {
+    ASSERT_EQ(confSetInstanceI32("eco_mode_max_fps", 5), 0);
+    QObject* sidebar = child("sidebar");
+    invoke(sidebar, "fInitVolume", {false, 5, 15});
+    click(item("ecoModeButton"));
+    QQuickWindow* popup = waitForWindow(QStringLiteral("ecoModePopup"));
+    ASSERT_NE(popup, nullptr);
+    auto* slider = popup->findChild<QQuickItem*>(QStringLiteral("ecoFpsSlider"));
+    auto* eco = popup->findChild<QQuickItem*>(QStringLiteral("ecoModeSwitch"));
+    auto* sound = popup->findChild<QQuickItem*>(QStringLiteral("ecoSoundSwitch"));
+    ASSERT_TRUE(slider && eco && sound);
+    EXPECT_EQ(slider->property("value").toInt(), 5) << "the stored eco-mode frame rate";
+    EXPECT_FALSE(eco->property("checked").toBool());
+    EXPECT_TRUE(sound->property("checked").toBool());
+    // The slider's right end, then the switch: eco mode on at 30 frames per second.
+    plrfake::clear();
+    const QPointF end = slider->mapToScene(QPointF(slider->width() - 2, slider->height() / 2));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, end.toPoint());
+    click(eco);
+    EXPECT_EQ(actions(), Calls{"enableEcoMode(1,30)"});
+    EXPECT_TRUE(sidebar->property("pEcoMode").toBool());
+    // The sound switch mutes the guest; the guest's report turns it.
+    plrfake::clear();
+    click(sound);
+    EXPECT_EQ(actions(), Calls{"forceMuteUnmute(1)"});
+    invoke(sidebar, "fVolumeChangedCb", {true, 5});
+    EXPECT_FALSE(sound->property("checked").toBool());
+    // A frame rate moved while eco mode is on is applied when the pop-up closes.
+    const QPointF start = slider->mapToScene(QPointF(2, slider->height() / 2));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, start.toPoint());
+    plrfake::clear();
+    click(item("ecoModeButton"));
+    EXPECT_TRUE(waitGone(QStringLiteral("ecoModePopup")));
+    EXPECT_EQ(plrfake::callsOf("setEcoModeMaxFps"), Calls{"setEcoModeMaxFps(1)"});
+    // Opened again, the switch shows eco mode on; off passes no frame rate.
+    click(item("ecoModeButton"));
+    popup = waitForWindow(QStringLiteral("ecoModePopup"));
+    ASSERT_NE(popup, nullptr);
+    eco = popup->findChild<QQuickItem*>(QStringLiteral("ecoModeSwitch"));
+    EXPECT_TRUE(eco->property("checked").toBool());
+    plrfake::clear();
+    click(eco);
+    EXPECT_EQ(actions(), Calls{"enableEcoMode(0,0)"});
+    invoke(sidebar, "fCloseAllPopups");
+    EXPECT_TRUE(waitGone(QStringLiteral("ecoModePopup")));
+    invoke(sidebar, "fVolumeChangedCb", {false, 5});
+}
+
+// A quest's notification bar: its button performs the notification's action and reports the click; the
+// check of the game effects says it runs.
+TEST_F(PlrQmlTest, AQuestNotificationBarsButtonPerformsItsAction) {
+    const QString json = QStringLiteral(R"({"packageName":"com.quest","promotionId":"p7","tag":["notification_bar"]})");
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowQuestNotificationWindow", Q_ARG(QVariant, json),
+                              Q_ARG(QVariant, QStringLiteral("Daily quest")),
+                              Q_ARG(QVariant, QStringLiteral("Play 10 minutes")), Q_ARG(QVariant, QString()),
+                              Q_ARG(QVariant, false));
+    QQuickWindow* bar = waitForWindow(QStringLiteral("notificationBarWindow"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->property("pText").toString(), QStringLiteral("Daily quest · Play 10 minutes"));
+    EXPECT_EQ(bar->property("pButtonText").toString(), QString());
+    // A second one while it shows is dropped.
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowQuestNotificationWindow", Q_ARG(QVariant, json),
+                              Q_ARG(QVariant, QStringLiteral("Another")), Q_ARG(QVariant, QString()),
+                              Q_ARG(QVariant, QStringLiteral("Claim")), Q_ARG(QVariant, false));
+    plrtest::settle();
+    EXPECT_EQ(bar->property("pText").toString(), QStringLiteral("Daily quest · Play 10 minutes"));
+    bar->close();
+    ASSERT_TRUE(waitGone(QStringLiteral("notificationBarWindow")));
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowQuestNotificationWindow", Q_ARG(QVariant, json),
+                              Q_ARG(QVariant, QStringLiteral("Daily quest")), Q_ARG(QVariant, QStringLiteral("Done")),
+                              Q_ARG(QVariant, QStringLiteral("Claim")), Q_ARG(QVariant, true));
+    bar = waitForWindow(QStringLiteral("notificationBarWindow"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(child("topbar")->property("pRewardsRedDot").toBool());
+    plrfake::clear();
+    click(bar->findChild<QQuickItem*>(QStringLiteral("notificationButton")));
+    EXPECT_EQ(plrfake::callsOf("perform"), Calls{"perform(" + json.toStdString() + ")"});
+    EXPECT_EQ(plrfake::callsOf("notification("),
+              Calls{"notification(notification_bar_claimBtn_clicked|com.quest|p7||" + json.toStdString() + ")"});
+    EXPECT_TRUE(waitGone(QStringLiteral("notificationBarWindow")));
+    child("topbar")->setProperty("pRewardsRedDot", false);
+    invoke(g_plr->qmlRoot, "fShowCheckEffectUpgrade");
+    EXPECT_TRUE(toastShown(QStringLiteral("Checking for game effect updates…")));
+}
+
+// The game's orientation: chosen, confirmed with "Save and Restart", then sent; nothing without a game.
+TEST_F(PlrQmlTest, GameOrientationIsChosenThenConfirmedForTheForegroundGame) {
+    backend_.gameOrientation = false;
+    click(item("gameOrientationButton"));
+    EXPECT_TRUE(toastShown(QStringLiteral("Open a game first: each game keeps its own orientation.")));
+    EXPECT_EQ(shownWindow(QStringLiteral("gameOrientationPrompt")), nullptr);
+    backend_.gameOrientation = true;
+    click(item("gameOrientationButton"));
+    QQuickWindow* prompt = waitForWindow(QStringLiteral("gameOrientationPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    click(buttonWithText(prompt, QStringLiteral("Portrait")));
+    QQuickWindow* confirm = waitForWindow(QStringLiteral("gameOrientationConfirm"));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(plrfake::callsOf("setGameOrientation").empty()) << "not before the confirmation";
+    click(buttonWithText(confirm, QStringLiteral("Save and Restart")));
+    EXPECT_TRUE(waitGone(QStringLiteral("gameOrientationConfirm")));
+    EXPECT_EQ(plrfake::callsOf("setGameOrientation"), Calls{"setGameOrientation(Portrait)"});
+    // Cancel sends nothing.
+    plrfake::clear();
+    click(item("gameOrientationButton"));
+    prompt = waitForWindow(QStringLiteral("gameOrientationPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    click(buttonWithText(prompt, QStringLiteral("Landscape")));
+    confirm = waitForWindow(QStringLiteral("gameOrientationConfirm"));
+    ASSERT_NE(confirm, nullptr);
+    click(buttonWithText(confirm, QStringLiteral("Cancel")));
+    EXPECT_TRUE(waitGone(QStringLiteral("gameOrientationConfirm")));
+    EXPECT_TRUE(plrfake::callsOf("setGameOrientation").empty());
+}
+
+TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsEveryPickedFile) {
     tvxtest::TempDir dir;
     tvxtest::writeFile(dir.file("game.apk"), "PK");
+    tvxtest::writeFile(dir.file("other game.xapk"), "PK");
     const QUrl apk = QUrl::fromLocalFile(QString::fromStdString(dir.file("game.apk")));
+    const QUrl xapk = QUrl::fromLocalFile(QString::fromStdString(dir.file("other game.xapk")));
     ScriptedPickers pickers;
     click(item("installApkButton"));
     auto* picker = qobject_cast<UiFileDialog*>(child("installApkFileDialog"));
@@ -360,12 +485,14 @@ TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsThePickedFile) {
     ASSERT_TRUE(pickers.last->options());
     EXPECT_EQ(pickers.last->options()->windowTitle(), QStringLiteral("Choose an APK file"));
     EXPECT_EQ(pickers.last->options()->nameFilters(), QStringList{QStringLiteral("Android apps (*.apk *.xapk)")});
-    EXPECT_EQ(pickers.last->options()->fileMode(), QFileDialogOptions::ExistingFile);
-    // The user's pick.
-    pickers.last->selectFile(apk);
+    EXPECT_EQ(pickers.last->options()->fileMode(), QFileDialogOptions::ExistingFiles);
+    // The user's pick: two files, each installed.
+    pickers.last->selected = {apk, xapk};
     emit pickers.last->accept();
-    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("installApkFromFile").empty(); }));
-    EXPECT_EQ(plrfake::callsOf("installApkFromFile"), Calls{"installApkFromFile(" + dir.file("game.apk") + ")"});
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return plrfake::callsOf("installApkFromFile").size() == 2; }));
+    EXPECT_EQ(plrfake::callsOf("installApkFromFile"),
+              (Calls{"installApkFromFile(" + dir.file("game.apk") + ")",
+                     "installApkFromFile(" + dir.file("other game.xapk") + ")"}));
     // The real backend installs it on a worker with the side bar as the source.
     PlrBackend real;
     real.installApkFromFile(apk);
@@ -466,16 +593,22 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
         {"rotateButton", {"onRotateClicked()"}},
         {"shakeButton", {"shake()"}},
         {"airplaneModeButton", {"setAirplaneModeSetting(1)"}},
-        {"ecoModeButton", {"enableEcoMode(1)"}},
         {"trimMemoryButton", {"onTrimMemoryClicked()"}},
         {"lockCursorButton", {"onLockMouseCursorClicked()"}},
         {"fullScreenButton", {"checkSplitAdAndSetFullScreen(1)"}},
     };
+    // Tall enough for every button of the column (a short window cuts it off).
+    const QRect start = g_plr->mainWindow->geometry();
+    plrSetMainWindowGeometry(0, 0, plrWindowWidthForHeight(640), 640);
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->height() == 640; }));
+    plrtest::settle();
     for (const Case& c : cases) {
         plrfake::clear();
         click(item(c.button));
         EXPECT_EQ(actions(), c.calls) << c.button;
     }
+    plrSetMainWindowGeometry(start.x(), start.y(), start.width(), start.height());
+    plrtest::settle();
     QObject* sidebar = child("sidebar");
     EXPECT_TRUE(sidebar->property("pAirplaneMode").toBool());
     EXPECT_FALSE(toastShown(QStringLiteral("Memory trimmed"), std::chrono::milliseconds(300)))
@@ -504,10 +637,31 @@ TEST_F(PlrQmlTest, SideBarButtonsRunTheirActionsAndTheShortcutTestsFollowThem) {
     EXPECT_EQ(child("controlsEditorWin"), nullptr);
     EXPECT_EQ(sidebar->property("pControlsEditorWindow").value<QObject*>(), nullptr);
     g_plr->mainWindow->setProperty("pBooting", false);
-    // The controls editor opens beside the player window (Tests/kmm/editor checks it).
+    // With the split-screen ads' strip shown the ads go first; the backend reopens the editor after.
+    backend_.adsWidth = 320;
+    plrfake::clear();
+    click(item("controlsEditorButton"));
+    plrtest::settle();
+    EXPECT_EQ(plrfake::callsOf("temporarilyToggleSplitAds"), Calls{"temporarilyToggleSplitAds(0,1)"});
+    EXPECT_EQ(child("controlsEditorWin"), nullptr);
+    backend_.adsWidth = 0;
+    // The controls editor opens beside the player window (Tests/kmm/editor checks it); closed, the
+    // guest's ads come back as configured.
     click(item("controlsEditorButton"));
     EXPECT_TRUE(tvxtest::pumpUntil([] { return child("controlsEditorWin") != nullptr; }));
+    plrfake::clear();
     if (QObject* editor = child("controlsEditorWin")) QMetaObject::invokeMethod(editor, "fClose");
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("resetSplitAdsState").empty(); }));
+    // The chat button shows where the cloud turned the chat on, once the guest has booted; it toggles the chat.
+    EXPECT_FALSE(item("chatButton")->isVisible());
+    ASSERT_EQ(confSetBool("tvx.feature.ai_chat", true), 0);
+    g_plr->mainWindow->setProperty("pBooting", true);
+    g_plr->mainWindow->setProperty("pBooting", false);
+    EXPECT_TRUE(item("chatButton")->isVisible());
+    plrfake::clear();
+    click(item("chatButton"));
+    EXPECT_EQ(plrfake::callsOf("showChatWindow"), Calls{"showChatWindow()"});
+    confDiscard();
     // The media-folder button opens the gallery (Tests/plr/gallery checks the window itself).
     click(item("mediaFolderButton"));
     EXPECT_TRUE(tvxtest::pumpUntil(
@@ -1033,6 +1187,14 @@ TEST_F(PlrQmlTest, ScreenshotSideBarAndVolumePopup) {
     ASSERT_NE(popup, nullptr);
     pause();
     plrtest::expectScreenshot(popup, scaled("plr_volume_popup"));
+    invoke(child("sidebar"), "fCloseAllPopups");
+    ASSERT_TRUE(waitGone(QStringLiteral("volumePopup")));
+    invoke(child("sidebar"), "fOpenEcoModePopup");
+    popup = waitForWindow(QStringLiteral("ecoModePopup"));
+    ASSERT_NE(popup, nullptr);
+    pause();
+    plrtest::expectScreenshot(popup, scaled("plr_eco_mode_popup"));
+    invoke(child("sidebar"), "fCloseAllPopups");
 }
 
 TEST_F(PlrQmlTest, ScreenshotHelpMenuAndTheWindowWithoutSideBar) {
@@ -1063,6 +1225,24 @@ TEST_F(PlrQmlTest, ScreenshotClosePromptAndMediaSavedPopup) {
     ASSERT_NE(saved, nullptr);
     pause();
     plrtest::expectScreenshot(saved, scaled("plr_media_saved_popup"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotQuestNotificationBar) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    // The bar spans the game area: a window of a known width.
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->width() == 800; }));
+    pause();
+    QMetaObject::invokeMethod(g_plr->qmlRoot, "fShowQuestNotificationWindow",
+                              Q_ARG(QVariant, QStringLiteral(R"({"packageName":"com.quest"})")),
+                              Q_ARG(QVariant, QStringLiteral("Daily quest")),
+                              Q_ARG(QVariant, QStringLiteral("Play 10 minutes today")),
+                              Q_ARG(QVariant, QStringLiteral("Claim")), Q_ARG(QVariant, false));
+    QQuickWindow* bar = waitForWindow(QStringLiteral("notificationBarWindow"));
+    ASSERT_NE(bar, nullptr);
+    pause();
+    plrtest::expectScreenshot(bar, scaled("plr_quest_notification_bar"));
+    bar->close();
 }
 
 TEST_F(PlrQmlTest, ScreenshotFullScreenBlurb) {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include "LogCapture.h"
 #include "PlrQmlSupport.h"
 #include "PlrSettingsSupport.h"
 #include "PlrWindowFakes.h"
@@ -123,6 +124,30 @@ TEST_F(PlrSettingsActionsTest, TheAdsSwitchReachesTheGuestsAdsOnSave) {
     confCommit();
 }
 
+// The sign-in prompt at a game's start reaches the guest on save; the push notifications' settings
+// open in the services program, or the page says it is not installed.
+TEST_F(PlrSettingsActionsTest, TheSignInPromptAndThePushNotificationSettingsAct) {
+    ASSERT_FALSE(confGetBool("tvx.enable_sigin_gamelaunch"));
+    open_ = plrsettings::open(QStringLiteral("6"), QStringLiteral("preferencesSetting"));
+    ASSERT_NE(open_.page, nullptr);
+    plrsettings::flip(open_, "enable_sigin_gamelaunch");
+    EXPECT_TRUE(sent({"gcallEnableSignInPopup"}).empty()) << "nothing before the save";
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !sent({"gcallEnableSignInPopup"}).empty(); }));
+    EXPECT_EQ(sent({"gcallEnableSignInPopup"}), Calls{"gcallEnableSignInPopup(1)"});
+    // No services program on this machine: the page says so.
+    QQuickItem* manage = uitest::find(open_.page, QStringLiteral("managePushNotifications"));
+    ASSERT_NE(manage, nullptr);
+    plrsettings::click(open_.window, manage);
+    QQuickItem* toast = nullptr;
+    for (QQuickItem* item : uitest::items(open_.window->contentItem(), "UiToast"))
+        if (item->isVisible()) toast = item;
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->property("text").toString(), QStringLiteral("The Tarvix services program is not installed."));
+    confSetBool("tvx.enable_sigin_gamelaunch", false);
+    confCommit();
+}
+
 TEST_F(PlrSettingsActionsTest, TheGamepadMessageFollowsItsSwitch) {
     const QString text = QStringLiteral("Gamepad detected. Its controls are ready to use");
     confSetBool("tvx.show_gamepad_detection_message", false);
@@ -149,6 +174,32 @@ TEST_F(PlrSettingsActionsTest, RestoreDefaultsPutsEveryShortcutBackAndRebuildsTh
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(uitest::items(row, "QQuickTextField").front()->property("text").toString(),
               backend_.getDisplayComboFromNameCombo(QStringLiteral("Ctrl + Shift + 1")));
+}
+
+// The display page's cursor switch is applied over the guest as soon as it is saved: off gives the system's
+// cursor, on the player's own, the game's MOBA cursor where the game has one.
+TEST_F(PlrSettingsActionsTest, TheCursorSwitchChangesTheCursorOverTheGuestOnSave) {
+    ASSERT_TRUE(confGetBool("tvx.custom_cursor_enabled"));
+    QWindow* input = g_plr->inputWindow;
+    ASSERT_NE(input, nullptr);
+    const std::string savedName = g_plr->cursorName;
+    g_plr->cursorName = "moba";
+    input->setCursor(Qt::CrossCursor);
+    open_ = plrsettings::open(QStringLiteral("1"), QStringLiteral("displaySetting"));
+    ASSERT_NE(open_.page, nullptr);
+    plrsettings::flip(open_, "custom_cursor_enabled");
+    plrtest::settle();
+    EXPECT_EQ(input->cursor().shape(), Qt::CrossCursor) << "nothing before the save";
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return input->cursor().shape() == Qt::ArrowCursor; }));
+    // On again, over a MOBA game: its cursor image is asked for (this machine has no such image).
+    tvxtest::LogCapture log;
+    input->setCursor(Qt::CrossCursor);
+    plrsettings::flip(open_, "custom_cursor_enabled");
+    plrsettings::save(open_);
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return log.contains(XLOG_MODULE_PLR, "Moba_cursor.png"); }));
+    EXPECT_TRUE(confGetBool("tvx.custom_cursor_enabled"));
+    g_plr->cursorName = savedName;
 }
 
 // Back from maximised to a normal window, the window takes the guest's aspect again.

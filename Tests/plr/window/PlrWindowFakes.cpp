@@ -77,14 +77,27 @@ void RecordingBackend::checkSplitAdAndSetFullScreen(bool f) { record("checkSplit
 void RecordingBackend::temporarilyToggleSplitAds(bool e, bool f) {
     record("temporarilyToggleSplitAds(" + args({b(e), b(f)}) + ")");
 }
+void RecordingBackend::resetSplitAdsState() { record("resetSplitAdsState()"); }
 void RecordingBackend::shake() { record("shake()"); }
 void RecordingBackend::onRestoreClicked() { record("onRestoreClicked()"); }
 void RecordingBackend::enableEcoMode(bool e) { record("enableEcoMode(" + b(e) + ")"); }
+void RecordingBackend::enableEcoMode(bool e, int fps) {
+    record("enableEcoMode(" + b(e) + "," + std::to_string(fps) + ")");
+}
+void RecordingBackend::setEcoModeMaxFps(int fps) { record("setEcoModeMaxFps(" + std::to_string(fps) + ")"); }
+void RecordingBackend::forceMuteUnmute(bool mute) { record("forceMuteUnmute(" + b(mute) + ")"); }
 void RecordingBackend::onLockMouseCursorClicked() { record("onLockMouseCursorClicked()"); }
 void RecordingBackend::onRotateClicked() { record("onRotateClicked()"); }
 void RecordingBackend::setAirplaneModeSetting(bool e) { record("setAirplaneModeSetting(" + b(e) + ")"); }
 void RecordingBackend::takeScreenshot() { record("takeScreenshot()"); }
 void RecordingBackend::onTrimMemoryClicked() { record("onTrimMemoryClicked()"); }
+void RecordingBackend::showChatWindow() { record("showChatWindow()"); }
+void RecordingBackend::setGameOrientation(const QString& orientation) {
+    record("setGameOrientation(" + orientation.toStdString() + ")");
+}
+void RecordingBackend::enableMuteModeForRunningInstances(bool mute) {
+    record("enableMuteModeForRunningInstances(" + b(mute) + ")");
+}
 void RecordingBackend::installApkFromFile(const QUrl& file) {
     record("installApkFromFile(" + file.toLocalFile().toStdString() + ")");
 }

@@ -45,17 +45,26 @@ public:
     void muteUnmuteVolume() override;
     void checkSplitAdAndSetFullScreen(bool fullScreen) override;
     void temporarilyToggleSplitAds(bool enable, bool fromEditor) override;
+    void resetSplitAdsState() override;
     void shake() override;
     void onRestoreClicked() override;
     void enableEcoMode(bool enable) override;
+    void enableEcoMode(bool enable, int fps) override;
+    void setEcoModeMaxFps(int fps) override;
+    void forceMuteUnmute(bool mute) override;
     void onLockMouseCursorClicked() override;
     void onRotateClicked() override;
     void setAirplaneModeSetting(bool enable) override;
     void takeScreenshot() override;
     void onTrimMemoryClicked() override;
     void installApkFromFile(const QUrl& file) override;
+    void enableMuteModeForRunningInstances(bool mute) override;
+    void showChatWindow() override;
     int getAdsScreenWidth() override { return adsWidth; }
     int adsWidth = 0;
+    void setGameOrientation(const QString& orientation) override;
+    bool isGameOrientationSupported() override { return gameOrientation; }
+    bool gameOrientation = false;
 };
 
 // A started window with the recording backend in place, the player Ready and
