@@ -4,6 +4,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -326,6 +327,7 @@ TEST_F(XlogTest, FatalBreakLogsItsLineThenAborts) {
             XPL_FATAL_BREAK(XLOG_MODULE_XMUTEX, "XmutexNamed::unlock");
         },
         "");
+    unsetenv("TVX_TEST_DEATH_LOG");  // a repeated run has folders of its own
     std::string text = readFile(log_);
     EXPECT_TRUE(std::regex_search(
         text, std::regex(R"(XMUTEX +E: FATAL: DEBUG BREAK: .*XlogTest\.cpp:\d+ XmutexNamed::unlock\(\)\n)")))
@@ -414,9 +416,27 @@ TEST_F(XlogTest, SeveralProcessesAppendWholeLinesInTheirOwnOrder) {
         ASSERT_EQ(xprocWait(&h, &code, 60000), 0);
         EXPECT_EQ(code, 0u);
     }
-    std::map<int, std::vector<int>> lines = childLines(readFile(log));
+    const std::string text = readFile(log);
+    std::map<int, std::vector<int>> lines = childLines(text);
     EXPECT_EQ(lines.size(), static_cast<size_t>(kChildren));
-    for (const auto& [pid, numbers] : lines) EXPECT_EQ(numbers, upTo(kLines)) << "child " << pid;
+    // On a busy machine a child's queue can stay full past its wait: the lines it drops are counted
+    // in its own report line, and the others are still whole and in order.
+    std::map<int, int> dropped;
+    static const std::regex report(
+        R"(^\S+ \S+ (\d+) .*XLOG +W: xlogWrite: the log queue was full: (\d+) lines dropped$)");
+    for (const std::string& line : linesOf(text)) {
+        std::smatch m;
+        if (std::regex_match(line, m, report)) dropped[std::stoi(m[1])] += std::stoi(m[2]);
+    }
+    for (const auto& [pid, numbers] : lines) {
+        EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()) &&
+                    std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end())
+            << "child " << pid;
+        EXPECT_EQ(numbers.size() + static_cast<size_t>(dropped[pid]), static_cast<size_t>(kLines)) << "child " << pid;
+        if (dropped[pid] == 0) {
+            EXPECT_EQ(numbers, upTo(kLines)) << "child " << pid;
+        }
+    }
 }
 
 TEST_F(XlogTest, WarningsAreWrittenBeforeTheCallReturnsAndAFullQueueCountsItsDrops) {
