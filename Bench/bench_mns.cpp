@@ -168,6 +168,16 @@ void BM_ParseMergedFileFloor(benchmark::State& state) {
     }
 }
 
+// The file's JSON and the JSON texts of its source recordings inside it, parsed: the reading every
+// conversion of the merged form does before it builds an event.
+void BM_ParseMergedAndSourcesFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        const QJsonDocument doc = QJsonDocument::fromJson(readAll(g_convertPath));
+        for (const QJsonValue& source : doc.object().value(QLatin1String("SourceRecordings")).toArray())
+            benchmark::DoNotOptimize(QJsonDocument::fromJson(source.toString().toUtf8()));
+    }
+}
+
 void BM_ConvertMergedMacro(benchmark::State& state) {
     size_t events = 0;
     for (auto _ : state) {
@@ -447,6 +457,7 @@ BENCHMARK(BM_WriteFileFloor);
 BENCHMARK(BM_LoadMillionEvents)->Iterations(1);
 BENCHMARK(BM_ConvertMergedMacro);
 BENCHMARK(BM_ParseMergedFileFloor);
+BENCHMARK(BM_ParseMergedAndSourcesFloor);
 BENCHMARK(BM_ConvertMergedMacroPaired)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // ---- Playback: lateness of played events, wake-ups, shortcut lookup ----
@@ -1135,6 +1146,7 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_LoadMillionEvents/iterations:1", 4e9);
     reporter.printRatio("BM_ConvertMergedMacro", "BM_ParseMergedFileFloor", 3.0);
     reporter.printPairedRatio("BM_ConvertMergedMacroPaired/iterations:60", 3.0);
+    reporter.printRatio("BM_ConvertMergedMacro", "BM_ParseMergedAndSourcesFloor", 0);
     reporter.printRatio("BM_Populate", "BM_ParseMetaDataFloor", 3.0);
     reporter.printPairedRatio("BM_PopulatePaired/iterations:60", 3.0);
     reporter.printTime("BM_Populate", 500e6, "BM_ParseMetaDataFloor");
@@ -1176,6 +1188,14 @@ int main(int argc, char** argv) {
     }
     reporter.printRatio("BM_ScheduleAddRemoveTake", "BM_ScheduleHeapFloor", 3.0);
     reporter.printPairedRatio("BM_ScheduleAddRemoveTakePaired/iterations:200", 3.0);
+    const double logged = reporter.timeOf("BM_ScheduleAddRemoveTake"),
+                 unlogged = reporter.timeOf("BM_ScheduleAddRemoveTakeUnlogged"),
+                 heap = reporter.timeOf("BM_ScheduleHeapFloor");
+    if (logged > 0 && unlogged > 0 && heap > 0)
+        std::printf(
+            "  BM_ScheduleAddRemoveTake writes 2,000 lines a round (about 220 KB): %.0f ns a line (logged %.0f us -"
+            " unlogged %.0f us): the lines alone are %.2fx the heap floor, the queue alone %.2fx\n",
+            (logged - unlogged) / 2000, logged / 1000, unlogged / 1000, (logged - unlogged) / heap, unlogged / heap);
     reporter.printRatio("BM_ScheduleAddRemoveTakeUnlogged", "BM_ScheduleHeapFloor", 3.0);
     reporter.printRatio("BM_ScheduleAddRemoveTakeUnlogged", "BM_HeapPushPopFloor", 0);
     reporter.printRatio("BM_ScheduleHeapFloor", "BM_HeapPushPopFloor", 0);
