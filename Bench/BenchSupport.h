@@ -202,8 +202,7 @@ public:
         for (const std::string& name : order_) {
             std::vector<Run>& runs = rounds_[name];
             std::vector<Run> sorted = runs;
-            std::sort(sorted.begin(), sorted.end(),
-                      [](const Run& a, const Run& b) { return a.GetAdjustedRealTime() < b.GetAdjustedRealTime(); });
+            std::sort(sorted.begin(), sorted.end(), [](const Run& a, const Run& b) { return realNs(a) < realNs(b); });
             ConsoleReporter::ReportRuns({sorted[sorted.size() / 2]});
         }
         std::fflush(stdout);
@@ -258,7 +257,7 @@ public:
                         PairedSamples::percentile(ratios, 0.1), PairedSamples::percentile(ratios, 0.9));
         if (!ok && rounds_.count(kMachineFloorName)) {
             std::vector<double> wall = realTimes(kMachineFloorName), cpu;
-            for (const Run& r : rounds_[kMachineFloorName]) cpu.push_back(r.GetAdjustedCPUTime());
+            for (const Run& r : rounds_[kMachineFloorName]) cpu.push_back(cpuNs(r));
             std::printf(
                 "; the machine floor ran at %.2fx its CPU time and %.2fx its fastest round",
                 PairedSamples::percentile(wall, 0.5) / std::max(PairedSamples::percentile(cpu, 0.5), 1e-9),
@@ -271,7 +270,7 @@ public:
         std::vector<double> times;
         auto it = rounds_.find(name);
         if (it != rounds_.end())
-            for (const Run& r : it->second) times.push_back(r.GetAdjustedCPUTime());
+            for (const Run& r : it->second) times.push_back(cpuNs(r));
         return times.empty() ? -1 : PairedSamples::percentile(times, 0.5);
     }
     // The median round's time per iteration (ns), or -1.
@@ -281,11 +280,18 @@ public:
     }
 
 private:
+    // A run's times per iteration in nanoseconds, whatever unit it prints in.
+    static double realNs(const Run& r) {
+        return r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+    static double cpuNs(const Run& r) {
+        return r.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
     std::vector<double> realTimes(const std::string& name) const {
         std::vector<double> times;
         auto it = rounds_.find(name);
         if (it != rounds_.end())
-            for (const Run& r : it->second) times.push_back(r.GetAdjustedRealTime());
+            for (const Run& r : it->second) times.push_back(realNs(r));
         return times;
     }
     // Each round's ratio of the two; a row that ran once (fixed iterations) pairs with every round
@@ -307,8 +313,7 @@ private:
         if (it == rounds_.end() || it->second.empty()) return out;
         std::vector<const Run*> sorted;
         for (const Run& r : it->second) sorted.push_back(&r);
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const Run* a, const Run* b) { return a->GetAdjustedRealTime() < b->GetAdjustedRealTime(); });
+        std::sort(sorted.begin(), sorted.end(), [](const Run* a, const Run* b) { return realNs(*a) < realNs(*b); });
         for (const auto& [key, counter] : sorted[sorted.size() / 2]->counters) out[key] = counter.value;
         return out;
     }
