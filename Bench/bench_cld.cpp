@@ -346,7 +346,7 @@ int main(int argc, char** argv) {
         std::sort(l.begin(), l.end());
         const double p50 = l[l.size() / 2];
         std::printf("round trip p50 = %.1f us (target <= 2000 us) %s\n", p50, p50 <= 2000 ? "ok" : "OVER");
-        const double meanUs = r.timeOf("BM_CldRoundTrip/real_time");
+        const double meanUs = r.timeOf("BM_CldRoundTrip/real_time") / 1000;
         if (meanUs > 0) {
             const double rate = 1e6 / meanUs;
             std::printf("round trips on one connection = %.0f /s (target >= 500 /s) %s\n", rate,

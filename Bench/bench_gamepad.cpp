@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     feeding = false;
     feeder.join();
     padSetDeviceLayer(nullptr);
-    reporter.printTime("BM_ProcessState/16", 5000);
+    reporter.printTime("BM_ProcessState/16", 5000, "BM_AnalogFloor");
     reporter.printRatio("BM_ProcessState/16", "BM_AnalogFloor", 0);
     reporter.printRatio("BM_ProcessState/1", "BM_AnalogFloor", 0);
     std::printf(

@@ -60,6 +60,6 @@ int main(int argc, char** argv) {
     setUp(env);
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_ForegroundLoad", "BM_ReadFileBytes", 0);
-    reporter.printTime("BM_ForegroundLoad", 50e3);
+    reporter.printTime("BM_ForegroundLoad", 50e3, "BM_ReadFileBytes");
     return 0;
 }

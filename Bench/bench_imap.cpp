@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_KeyPressToGuest/real_time", "BM_RawTouchSends/real_time", 2.0);
     reporter.printRatio("BM_MouseMoveToGuest/real_time", "BM_RawTouchSend/real_time", 2.0);
-    reporter.printTime("BM_TickWith50Controls/real_time", 50000);
+    reporter.printTime("BM_TickWith50Controls/real_time", 50000, "BM_RawTouchSends/real_time");
     reporter.printRatio("BM_TickWith50Controls/real_time", "BM_RawTouchSends/real_time", 0);
     g_guest.stop();
     return 0;

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     imapExprInitOperators();
     tvxbench::RatioReporter& reporter = env.run();
-    reporter.printTime("BM_ExprEval21Nodes", 200);
+    reporter.printTime("BM_ExprEval21Nodes", 200, "BM_ExprSameArithmeticInCpp");
     reporter.printRatio("BM_ExprEval21Nodes", "BM_ExprSameArithmeticInCpp", 0);
     reporter.printPairedRatio("BM_ExprEval21NodesPaired/iterations:2000", 0);
     return 0;

@@ -138,11 +138,11 @@ int main(int argc, char** argv) {
     }
 
     tvxbench::RatioReporter& reporter = env.run();
-    reporter.printTime("BM_TickOf20Scripts", 50'000);
+    reporter.printTime("BM_TickOf20Scripts", 50'000, "BM_TickOf20IdleScripts");
     reporter.printRatio("BM_TickOf20Scripts", "BM_TickOf20IdleScripts", 0);
-    reporter.printTime("BM_KdNearest400", 1'000);
+    reporter.printTime("BM_KdNearest400", 1'000, "BM_ScanNearest400");
     reporter.printRatio("BM_KdNearest400", "BM_ScanNearest400", 0);
-    reporter.printTime("BM_BicubicLookup", 300);
+    reporter.printTime("BM_BicubicLookup", 300, "BM_CurveValue");
     reporter.printRatio("BM_BicubicLookup", "BM_CurveValue", 0);
     imapSetControls({}, "");
     imapWaitOffLock();

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     if (g_pan == nullptr || g_pan->curve.size() != 81) return 1;
     imapHandleEventKey(UI_KEY_EVENT_PRESS, UI_KEY_F1, 0);  // a new control starts on F1
     tvxbench::RatioReporter& reporter = env.run();
-    reporter.printTime("BM_PanHandleMoveCurve81", 300);
+    reporter.printTime("BM_PanHandleMoveCurve81", 300, "BM_CurveLookup81");
     reporter.printRatio("BM_PanHandleMoveCurve81", "BM_CurveLookup81", 0);
     imapSetControls({}, "");
     imapWaitOffLock();

@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     r.printTime("BM_ArmedDrawNoMatch300", 2000);
     r.printTime("BM_ArmedDrawMatch3000", 30000);
     // 4 MiB at 1,000 MB/s or faster.
-    r.printTime("BM_TextureCrc4MiB", 4194304.0);
+    r.printTime("BM_TextureCrc4MiB", 4194304.0, "BM_ZlibCrc4MiB");
     r.printRatio("BM_TextureCrc4MiB", "BM_ZlibCrc4MiB", 0);
     return 0;
 }

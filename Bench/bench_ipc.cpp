@@ -451,11 +451,11 @@ int main(int argc, char** argv) {
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawPacketToIpcServer/real_time", 0);
     reporter.printRatio("BM_IpcServerThroughput16/real_time", "BM_RawServerThroughput16/real_time", 0);
     // 40,000 packets a second or more.
-    reporter.printTime("BM_IpcServerThroughput16/real_time", 25000);
+    reporter.printTime("BM_IpcServerThroughput16/real_time", 25000, "BM_RawServerThroughput16/real_time");
     reporter.printRatio("BM_EncodeTouchPacket", "BM_CopyTouchPacket", 0);
     reporter.printRatio("BM_DecodeTouchPacket", "BM_CopyTouchPacket", 0);
     reporter.printRatio("BM_DecodeTouchPacket", "BM_DecodeTouchPacketByHand", 3.0);
-    reporter.printTime("BM_EncodeTouchPacket", 300);
-    reporter.printTime("BM_DecodeTouchPacket", 300);
+    reporter.printTime("BM_EncodeTouchPacket", 300, "BM_CopyTouchPacket");
+    reporter.printTime("BM_DecodeTouchPacket", 300, "BM_CopyTouchPacket");
     return 0;
 }

@@ -168,6 +168,16 @@ void BM_ParseMergedFileFloor(benchmark::State& state) {
     }
 }
 
+// The file's JSON and the JSON texts of its source recordings inside it, parsed: the reading every
+// conversion of the merged form does before it builds an event.
+void BM_ParseMergedAndSourcesFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        const QJsonDocument doc = QJsonDocument::fromJson(readAll(g_convertPath));
+        for (const QJsonValue& source : doc.object().value(QLatin1String("SourceRecordings")).toArray())
+            benchmark::DoNotOptimize(QJsonDocument::fromJson(source.toString().toUtf8()));
+    }
+}
+
 void BM_ConvertMergedMacro(benchmark::State& state) {
     size_t events = 0;
     for (auto _ : state) {
@@ -447,6 +457,7 @@ BENCHMARK(BM_WriteFileFloor);
 BENCHMARK(BM_LoadMillionEvents)->Iterations(1);
 BENCHMARK(BM_ConvertMergedMacro);
 BENCHMARK(BM_ParseMergedFileFloor);
+BENCHMARK(BM_ParseMergedAndSourcesFloor);
 BENCHMARK(BM_ConvertMergedMacroPaired)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // ---- Playback: lateness of played events, wake-ups, shortcut lookup ----
@@ -814,8 +825,8 @@ std::vector<MnsScheduleMacroPtr> benchSchedules() {
 
 // 1,000 schedules added and removed through the module's calls (each logs its line, as the module
 // does), then taken off the queue as the schedule thread takes them (under its lock, the deleted ones
-// dropped). It runs before any benchmark
-// starts the schedule thread, so the thread's wake-ups are not part of it.
+// dropped). Its first round runs before any benchmark starts the schedule thread, so the thread's
+// wake-ups are not part of it (the paired row runs only then).
 void BM_ScheduleAddRemoveTake(benchmark::State& state) {
     const std::vector<MnsScheduleMacroPtr> entries = benchSchedules();
     for (auto _ : state) {
@@ -832,6 +843,43 @@ void BM_ScheduleAddRemoveTake(benchmark::State& state) {
             benchmark::DoNotOptimize(*top->isDeleted);
         }
     }
+}
+
+// The same beside its floor (the heap below) in alternating rounds, each round's schedules made fresh
+// outside the timing; it runs once, before any benchmark starts the schedule thread.
+void BM_ScheduleAddRemoveTakePaired(benchmark::State& state) {
+    const std::vector<MnsScheduleMacroPtr> entries = benchSchedules();
+    MnsMacroScheduleGlobals heapOnly;
+    tvxbench::PairedSamples samples;
+    for (auto _ : state) {
+        for (const MnsScheduleMacroPtr& e : entries) e->isDeleted = std::make_shared<bool>(false);
+        samples.round(
+            [&] {
+                const int64_t t0 = tvxbench::nowNs();
+                for (const MnsScheduleMacroPtr& e : entries) mnsAddScheduleMacro(e);
+                for (const MnsScheduleMacroPtr& e : entries) mnsRemoveScheduleMacro(e, false);
+                std::lock_guard lock(g_mnsSchedule->scheduleMutex);
+                auto& queue = g_mnsSchedule->scheduleQueue;
+                while (!queue.empty()) {
+                    MnsScheduleMacroPtr top = queue.top();
+                    queue.pop();
+                    benchmark::DoNotOptimize(*top->isDeleted);
+                }
+                return tvxbench::nowNs() - t0;
+            },
+            [&] {
+                const int64_t t0 = tvxbench::nowNs();
+                auto& queue = heapOnly.scheduleQueue;
+                for (const MnsScheduleMacroPtr& e : entries) queue.push(e);
+                while (!queue.empty()) {
+                    MnsScheduleMacroPtr top = queue.top();
+                    queue.pop();
+                    benchmark::DoNotOptimize(top);
+                }
+                return tvxbench::nowNs() - t0;
+            });
+    }
+    samples.report(state);
 }
 
 // The same with the macro module's info lines filtered out: the queue's own work, without the line
@@ -911,6 +959,7 @@ void BM_ImportConvertFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ScheduleAddRemoveTake)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScheduleAddRemoveTakePaired)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScheduleAddRemoveTakeUnlogged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScheduleHeapFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeapPushPopFloor)->Unit(benchmark::kMicrosecond);
@@ -1077,37 +1126,38 @@ int main(int argc, char** argv) {
                 static_cast<uintmax_t>(std::filesystem::file_size(g_convertPath)));
     startFollowers();
     tvxbench::RatioReporter& reporter = env.run();
-    reporter.printTime("BM_MirrorKey/3/iterations:20000/manual_time", 0.5e6);
-    reporter.printTime("BM_MirrorKey/7/iterations:20000/manual_time", 1e6);
+    reporter.printTime("BM_MirrorKey/3/iterations:20000/manual_time", 0.5e6, "BM_KeyRpcFloor");
+    reporter.printTime("BM_MirrorKey/7/iterations:20000/manual_time", 1e6, "BM_KeyRpcFloor");
     reporter.printRatio("BM_MirrorKey/3/iterations:20000/manual_time", "BM_KeyRpcFloor", 3.5);
     reporter.printRatio("BM_MirrorKey/7/iterations:20000/manual_time", "BM_KeyRpcFloor", 3.5);
     if (g_syncDelayP99 >= 0)
         std::printf("leader-to-follower p99 %.3f ms (target <= 2 ms) %s\n", g_syncDelayP99,
                     g_syncDelayP99 <= 2 ? "ok" : "OVER");
-    reporter.printTime("BM_LogWrite", 20e6);
+    reporter.printTime("BM_LogWrite", 20e6, "BM_LogSaveFileFloor");
     reporter.printRatio("BM_LogWrite", "BM_LogSaveFileFloor", 2.0);
     reporter.printRatio("BM_LoadEvents", "BM_ParseFileFloor", 2.0);
-    reporter.printTime("BM_LoadEvents", 300e6);
+    reporter.printTime("BM_LoadEvents", 300e6, "BM_ParseFileFloor");
     reporter.printTime("BM_ParseFileFloor", 300e6);
     std::printf("rss growth of BM_LoadEventsMemory = %.1f MB (target <= 150 MB) %s\n", g_loadRssMb,
                 g_loadRssMb <= 150 ? "ok" : "OVER");
     reporter.printRatio("BM_SaveEvents", "BM_WriteFileFloor", 2.0);
-    reporter.printTime("BM_SaveEvents", 300e6);
+    reporter.printTime("BM_SaveEvents", 300e6, "BM_WriteFileFloor");
     reporter.printTime("BM_WriteFileFloor", 300e6);
     reporter.printTime("BM_LoadMillionEvents/iterations:1", 4e9);
     reporter.printRatio("BM_ConvertMergedMacro", "BM_ParseMergedFileFloor", 3.0);
     reporter.printPairedRatio("BM_ConvertMergedMacroPaired/iterations:60", 3.0);
+    reporter.printRatio("BM_ConvertMergedMacro", "BM_ParseMergedAndSourcesFloor", 0);
     reporter.printRatio("BM_Populate", "BM_ParseMetaDataFloor", 3.0);
     reporter.printPairedRatio("BM_PopulatePaired/iterations:60", 3.0);
-    reporter.printTime("BM_Populate", 500e6);
+    reporter.printTime("BM_Populate", 500e6, "BM_ParseMetaDataFloor");
     reporter.printRatio("BM_SwitchTab", "BM_RoleSweepFloor", 2.0);
-    reporter.printTime("BM_SwitchTab", 50e6);
+    reporter.printTime("BM_SwitchTab", 50e6, "BM_RoleSweepFloor");
     reporter.printRatio("BM_SearchString", "BM_RowSweepFloor", 2.0);
-    reporter.printTime("BM_SearchString", 20e6);
+    reporter.printTime("BM_SearchString", 20e6, "BM_RowSweepFloor");
     reporter.printRatio("BM_FullSave", "BM_SaveFileFloor", 2.0);
     reporter.printPairedRatio("BM_FullSavePaired/iterations:60", 2.0);
     reporter.printPairedRatio("BM_DragRow/iterations:60", 2.0);
-    reporter.printTime("BM_FullSave", 100e6);
+    reporter.printTime("BM_FullSave", 100e6, "BM_SaveFileFloor");
     if (reporter.timeOf("BM_PlaybackLateness/iterations:1/real_time") >= 0 ||
         reporter.timeOf("BM_PlaybackLateness/iterations:1") >= 0) {
         const Lateness& p = g_playLateness;
@@ -1126,7 +1176,7 @@ int main(int argc, char** argv) {
             g_resumeWakeP99, g_stopWakeP99, g_cvWakeP99, worst / g_cvWakeP99,
             worst <= 1 && worst <= 1.5 * g_cvWakeP99 ? "ok" : "OVER");
     }
-    reporter.printTime("BM_ShortcutPressed", 100e3);
+    reporter.printTime("BM_ShortcutPressed", 100e3, "BM_ShortcutHashFloor");
     reporter.printRatio("BM_ShortcutPressed", "BM_ShortcutHashFloor", 0);
     if (!g_fireLateMs.empty() && !g_waitUntilLateMs.empty()) {
         const double fire = meanOf(g_fireLateMs), floor = meanOf(g_waitUntilLateMs);
@@ -1137,6 +1187,15 @@ int main(int argc, char** argv) {
             p99Of(g_fireLateMs) <= 20 && fire <= 2 * std::max(floor, 0.001) ? "ok" : "OVER");
     }
     reporter.printRatio("BM_ScheduleAddRemoveTake", "BM_ScheduleHeapFloor", 3.0);
+    reporter.printPairedRatio("BM_ScheduleAddRemoveTakePaired/iterations:200", 3.0);
+    const double logged = reporter.timeOf("BM_ScheduleAddRemoveTake"),
+                 unlogged = reporter.timeOf("BM_ScheduleAddRemoveTakeUnlogged"),
+                 heap = reporter.timeOf("BM_ScheduleHeapFloor");
+    if (logged > 0 && unlogged > 0 && heap > 0)
+        std::printf(
+            "  BM_ScheduleAddRemoveTake writes 2,000 lines a round (about 220 KB): %.0f ns a line (logged %.0f us -"
+            " unlogged %.0f us): the lines alone are %.2fx the heap floor, the queue alone %.2fx\n",
+            (logged - unlogged) / 2000, logged / 1000, unlogged / 1000, (logged - unlogged) / heap, unlogged / heap);
     reporter.printRatio("BM_ScheduleAddRemoveTakeUnlogged", "BM_ScheduleHeapFloor", 3.0);
     reporter.printRatio("BM_ScheduleAddRemoveTakeUnlogged", "BM_HeapPushPopFloor", 0);
     reporter.printRatio("BM_ScheduleHeapFloor", "BM_HeapPushPopFloor", 0);

@@ -89,18 +89,22 @@ double p99(std::vector<double> v) {
 }
 double g_floorP99 = 0, g_callbackP99 = 0;
 
+const std::unordered_set<std::string> kFound{"start", "logo", "menu"};
+const std::string kPackage = "com.report";
+
 // The detector's report step: the group's found set handed over, its callback and package copied, the call.
-template <typename Callback>
-void report(benchmark::State& state, double* p99Out, const Callback& callback) {
-    const std::unordered_set<std::string> found{"start", "logo", "menu"};
-    const std::string package = "com.report";
+void reportStep(const ImgdFoundCallback& callback) {
+    std::unordered_set<std::string> handed = kFound;
+    const ImgdFoundCallback copy = callback;
+    const std::string pkg = kPackage;
+    copy(handed, pkg);
+}
+
+void report(benchmark::State& state, double* p99Out, const ImgdFoundCallback& callback) {
     std::vector<double> us;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        std::unordered_set<std::string> handed = found;
-        const ImgdFoundCallback copy = callback;
-        const std::string pkg = package;
-        copy(handed, pkg);
+        reportStep(callback);
         us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     }
     *p99Out = p99(us) / 1000.0;
@@ -113,6 +117,14 @@ void BM_ReportEmptyCallbackFloor(benchmark::State& state) {
 
 void BM_ReportOnboardingCallback(benchmark::State& state) {
     report(state, &g_callbackP99, ImgdFoundCallback(plrOnboardingOnImagesDetected));
+}
+
+// Both in alternating blocks of 20 reports.
+void BM_ReportOnboardingCallbackPaired(benchmark::State& state) {
+    const ImgdFoundCallback onboarding(plrOnboardingOnImagesDetected);
+    const ImgdFoundCallback empty([](const std::unordered_set<std::string>&, const std::string&) {});
+    tvxbench::runPaired(
+        state, [&] { reportStep(onboarding); }, [&] { reportStep(empty); }, 20);
 }
 
 void BM_JsonParseFloor(benchmark::State& state) {
@@ -179,6 +191,7 @@ void BM_HoverHitTest(benchmark::State& state) {
 
 BENCHMARK(BM_ReportEmptyCallbackFloor)->UseRealTime();
 BENCHMARK(BM_ReportOnboardingCallback)->UseRealTime();
+BENCHMARK(BM_ReportOnboardingCallbackPaired)->Iterations(2000);
 BENCHMARK(BM_JsonParseFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndFilter500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoverEmptyFilterFloor);
@@ -204,6 +217,7 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_ReportOnboardingCallback/real_time", "BM_ReportEmptyCallbackFloor/real_time", 2.0);
+    reporter.printPairedRatio("BM_ReportOnboardingCallbackPaired/iterations:2000", 2.0);
     std::printf("report p99: onboarding callback %.4f ms (target < 1 ms), empty callback %.4f ms\n", g_callbackP99,
                 g_floorP99);
     reporter.printRatio("BM_ParseAndFilter500", "BM_JsonParseFloor", 3.0);

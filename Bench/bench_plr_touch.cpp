@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     QTouchEvent event(QEvent::TouchUpdate, &screen, Qt::NoModifier, points);
     g_event = &event;
     tvxbench::RatioReporter& reporter = env.run();
-    reporter.printTime("BM_TouchRecords", 2000);
+    reporter.printTime("BM_TouchRecords", 2000, "BM_TouchCopyFloor");
     reporter.printRatio("BM_TouchRecords", "BM_TouchCopyFloor", 0);
     g_plr->inputWindow = nullptr;
     g_plr->inputWindowHandle = 0;

@@ -125,6 +125,6 @@ int main(int argc, char** argv) {
     tvxbench::RatioReporter& r = env.run();
     r.printPairedRatio("BM_OnScreenPixels/iterations:300/manual_time", 1.2);
     r.printRatio("BM_OnRecordCompleted/iterations:3/manual_time", "BM_PostFloor/iterations:20/manual_time", 0);
-    r.printTime("BM_OnRecordCompleted/iterations:3/manual_time", 1e6);
+    r.printTime("BM_OnRecordCompleted/iterations:3/manual_time", 1e6, "BM_PostFloor/iterations:20/manual_time");
     return 0;
 }

@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     plrShortcutListInit();
     plrUsageStatsOnInput();
     tvxbench::RatioReporter& reporter = env.run();
-    reporter.printTime("BM_KeyMatchingNoShortcut", 300'000);
+    reporter.printTime("BM_KeyMatchingNoShortcut", 300'000, "BM_SidebarTestFloor");
     reporter.printRatio("BM_KeyMatchingNoShortcut", "BM_SidebarTestFloor", 0);
-    reporter.printTime("BM_UsageInputWithinSecond", 50);
+    reporter.printTime("BM_UsageInputWithinSecond", 50, "BM_SteadyClockFloor");
     reporter.printRatio("BM_UsageInputWithinSecond", "BM_SteadyClockFloor", 0);
     return 0;
 }

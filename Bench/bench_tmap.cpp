@@ -265,13 +265,13 @@ int main(int argc, char** argv) {
     makeGif();
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_FrameEndNothingPending", "BM_SlotFileTests", 0);
-    reporter.printTime("BM_FrameEndNothingPending", 200e3);
+    reporter.printTime("BM_FrameEndNothingPending", 200e3, "BM_SlotFileTests");
     reporter.printRatio("BM_StillReplacement", "BM_PngDecode", 0);
-    reporter.printTime("BM_StillReplacement", 15e6);
+    reporter.printTime("BM_StillReplacement", 15e6, "BM_PngDecode");
     reporter.printRatio("BM_GifFirstRead", "BM_GifSlurp", 0);
-    reporter.printTime("BM_GifFirstRead", 50e6);
+    reporter.printTime("BM_GifFirstRead", 50e6, "BM_GifSlurp");
     reporter.printRatio("BM_GifIncrementalCompose", "BM_CanvasCopy", 0);
-    reporter.printTime("BM_GifIncrementalCompose", 1e6);
+    reporter.printTime("BM_GifIncrementalCompose", 1e6, "BM_CanvasCopy");
     reporter.printRatio("BM_GifFrameFirstShown", "BM_CanvasCopy", 0);
     return 0;
 }

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     g_table.mouse = onMouse;
     uiInputInit(nullptr, nullptr, onMouse, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     tvxbench::RatioReporter& reporter = env.run();
-    reporter.printTime("BM_MoveThroughFilter", 1000);
+    reporter.printTime("BM_MoveThroughFilter", 1000, "BM_CallbackFloor");
     reporter.printRatio("BM_MoveThroughFilter", "BM_CallbackFloor", 2.0);
     reporter.printRatio("BM_MoveThroughDispatch", "BM_CallbackFloor", 0);
     std::printf("filter overhead = %.1f ns\n",

@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     auto* button = g_owner->findChild<QQuickItem*>(QStringLiteral("button"));
     g_tip = qobject_cast<UiToolTipAttached*>(qmlAttachedPropertiesObject<UiToolTip>(button, false));
     tvxbench::RatioReporter& reporter = env.run();
-    reporter.printTime("BM_ToolTipCached", 10e6);
-    reporter.printTime("BM_ToolTipUncached", 10e6);
+    reporter.printTime("BM_ToolTipCached", 10e6, "BM_ToolTipFloor");
+    reporter.printTime("BM_ToolTipUncached", 10e6, "BM_ToolTipFloor");
     reporter.printRatio("BM_ToolTipCached", "BM_ToolTipFloor", 0);
     reporter.printRatio("BM_ToolTipUncached", "BM_ToolTipFloor", 0);
     g_tip = nullptr;

@@ -89,11 +89,26 @@ void BM_EnabledLogPaired(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
+// A "{}" line (the macro module's schedule lines) beside the same floor.
+void fmtLine() { XLOGFI(XLOG_MODULE_PLR, "ScheduleMacro: {} id: {}", "mnsAddScheduleMacro", 417); }
+
+void BM_FmtLogPaired(benchmark::State& state) {
+    std::string path = g_dir + "/Player.log";
+    xlogSetFile(path);
+    xlogSetTag("inst [3]");
+    RawLog raw;
+    tvxbench::runPaired(
+        state, fmtLine, [&] { raw.write(); }, 100);
+    xlogFlush();
+    std::filesystem::remove(path);
+}
+
 BENCHMARK(BM_DisabledFloor);
 BENCHMARK(BM_DisabledLog);
 BENCHMARK(BM_RawWrite);
 BENCHMARK(BM_EnabledLog);
 BENCHMARK(BM_EnabledLogPaired)->Iterations(3000);
+BENCHMARK(BM_FmtLogPaired)->Iterations(3000);
 
 }  // namespace
 
@@ -106,6 +121,14 @@ int main(int argc, char** argv) {
         std::printf("disabled log call = %.2f ns (target <= 5 ns) %s\n", disabled, disabled <= 5 ? "ok" : "OVER");
     reporter.printRatio("BM_DisabledLog", "BM_DisabledFloor", 0);
     reporter.printRatio("BM_EnabledLog", "BM_RawWrite", 0.3);
+    const double nonstop = reporter.timeOf("BM_EnabledLog"), cpu = reporter.cpuTimeOf("BM_EnabledLog");
+    if (nonstop > 0)
+        std::printf(
+            "  BM_EnabledLog logs without a pause: %.0f ns a line against %.0f ns of its thread's CPU; the rest is the"
+            " wait for room in a full queue while the writer writes, the file's rate (the caller's own cost is the"
+            " paired row)\n",
+            nonstop, cpu);
     reporter.printPairedRatio("BM_EnabledLogPaired/iterations:3000", 0.3);
+    reporter.printPairedRatio("BM_FmtLogPaired/iterations:3000", 0.3);
     return 0;
 }

@@ -53,6 +53,9 @@ struct XlogGlobal {
     char shortTag[64] = {};
     int shortTagLength = 0;
     std::shared_mutex lock;
+    // Counts changes of the tag, so that a thread keeps its own copy and reads the record without
+    // the lock while the count stays.
+    std::atomic<uint64_t> tagVersion{0};
 
     char offset[8] = "-0000";  // fixed by xlogLibInit, read without the lock
     const char* letters[XLOG_LEVEL_COUNT] = {"E", "W", "I", "D", "V"};
@@ -106,11 +109,11 @@ struct ThreadIds {
 };
 
 const ThreadIds& threadIds() {
-    static std::once_flag atforkOnce;
-    std::call_once(atforkOnce, [] { pthread_atfork(nullptr, nullptr, [] { s_forkGeneration.fetch_add(1); }); });
     thread_local ThreadIds ids;
     unsigned gen = s_forkGeneration.load(std::memory_order_relaxed);
     if (ids.generation != gen) {
+        static std::once_flag atforkOnce;
+        std::call_once(atforkOnce, [] { pthread_atfork(nullptr, nullptr, [] { s_forkGeneration.fetch_add(1); }); });
         ids.generation = gen;
         ids.pid = static_cast<int>(::getpid());
         char tid[16];
@@ -180,24 +183,9 @@ constexpr int kNotPlain = INT_MIN;
 
 // The formats most lines use (%s, %d, %i, %u, %c and %% with the l, ll and z sizes; no flags, width or
 // precision) without the general formatter, which costs a line as much as all the rest of it. Writes
-// at most `room - 1` bytes and gives what vsnprintf would give, or kNotPlain before it consumed an
-// argument when the format asks for more.
+// at most `room - 1` bytes and gives what vsnprintf would give, or kNotPlain when the format asks for
+// more (`args` then consumed in part: the caller formats again from its own copy).
 int formatPlain(char* out, int room, const char* format, va_list args) {
-    for (const char* f = std::strchr(format, '%'); f != nullptr; f = std::strchr(f + 1, '%')) {
-        const char* c = f + 1;
-        if (*c == 'l')
-            c += c[1] == 'l' ? 2 : 1;
-        else if (*c == 'z')
-            ++c;
-        if (*c == '%' && c == f + 1) {
-            f = c;
-            continue;
-        }
-        if (*c != 's' && *c != 'd' && *c != 'i' && *c != 'u' && *c != 'c') return kNotPlain;
-        if (*c == 's' && c != f + 1) return kNotPlain;  // %ls: wide text
-        if (*c == 'c' && c != f + 1) return kNotPlain;
-        f = c;
-    }
     int n = 0;
     auto put = [&](const char* text, size_t size) {
         if (n < room - 1) {
@@ -231,6 +219,7 @@ int formatPlain(char* out, int room, const char* format, va_list args) {
             size = 3;
             ++c;
         }
+        if (size != 0 && *c != 'u' && *c != 'd' && *c != 'i') return kNotPlain;  // %ls, %lc, %l%: not plain
         switch (*c) {
             case '%': put("%", 1); break;
             case 's': {
@@ -254,7 +243,8 @@ int formatPlain(char* out, int room, const char* format, va_list args) {
                 else
                     putUnsigned(va_arg(args, size_t), false);
                 break;
-            default:  // d, i
+            case 'd':
+            case 'i':
                 if (size == 0)
                     putSigned(va_arg(args, int));
                 else if (size == 1)
@@ -264,6 +254,7 @@ int formatPlain(char* out, int room, const char* format, va_list args) {
                 else
                     putSigned(va_arg(args, ssize_t));
                 break;
+            default: return kNotPlain;
         }
         f = c;
         plain = f + 1;
@@ -273,9 +264,34 @@ int formatPlain(char* out, int room, const char* format, va_list args) {
     return n;
 }
 
-// Builds one line into `buf` (4096 bytes) and gives its length, newline included. The caller
-// holds the record's lock shared (the tag text).
-int formatLine(char* buf, int level, int module, const char* sourcePath, const char* function, int line,
+// The tag as a line copies it: 64 bytes of which `length` are the text; -1 when the tag is longer
+// (the line then reads the record's text under its lock).
+struct LineTag {
+    const char* text;
+    int length;
+};
+
+LineTag recordTag(const XlogGlobal& g) { return {g.shortTag, g.shortTagLength}; }
+
+// The calling thread's copy of the record's tag, taken again when the tag changed.
+LineTag threadTag() {
+    XlogGlobal& g = xlog();
+    thread_local uint64_t version = UINT64_MAX;
+    thread_local char text[sizeof XlogGlobal::shortTag];
+    thread_local int length = -1;
+    uint64_t now = g.tagVersion.load(std::memory_order_acquire);
+    if (now != version) {
+        std::shared_lock<std::shared_mutex> lk(g.lock);
+        std::memcpy(text, g.shortTag, sizeof text);
+        length = g.shortTagLength;
+        version = g.tagVersion.load(std::memory_order_relaxed);
+    }
+    return {text, length};
+}
+
+// Builds one line into `buf` (4096 bytes) and gives its length, newline included. A tag of
+// length -1 is read from the record: the caller then holds its lock shared.
+int formatLine(char* buf, LineTag tag, int level, int module, const char* sourcePath, const char* function, int line,
                const char* format, va_list args) {
     XlogGlobal& g = xlog();
     if (static_cast<unsigned>(level) >= XLOG_LEVEL_COUNT) level = XLOG_LEVEL_E;
@@ -286,7 +302,7 @@ int formatLine(char* buf, int level, int module, const char* sourcePath, const c
     // The header "%s %-5d %-5s %-6s %s %-1s: ", put together from its parts: a text longer than
     // the line keeps its first kLineMax bytes, as the bounded formatter does.
     int used = 0;
-    if (g.shortTagLength >= 0) {
+    if (tag.length >= 0) {
         // Every part has a known upper size, far below the line's: copies of fixed size.
         used = formatTime(buf);
         buf[used++] = ' ';
@@ -294,8 +310,8 @@ int formatLine(char* buf, int level, int module, const char* sourcePath, const c
         used += ids.textLength;
         std::memcpy(buf + used, paddedTag, 16);
         used += static_cast<unsigned>(module) < XLOG_MODULE_COUNT ? g.paddedLengths[module] : 7;
-        std::memcpy(buf + used, g.shortTag, sizeof g.shortTag);
-        used += g.shortTagLength;
+        std::memcpy(buf + used, tag.text, sizeof g.shortTag);
+        used += tag.length;
         buf[used++] = ' ';
         buf[used++] = g.letters[level][0];
         buf[used++] = ':';
@@ -347,13 +363,13 @@ int formatLine(char* buf, int level, int module, const char* sourcePath, const c
     return used;
 }
 
-int formatLineV(char* buf, int level, int module, const char* sourcePath, const char* function, int line,
-                const char* format, ...) XPL_PRINTF_LIKE(7, 8);
-int formatLineV(char* buf, int level, int module, const char* sourcePath, const char* function, int line,
+int formatLineV(char* buf, LineTag tag, int level, int module, const char* sourcePath, const char* function, int line,
+                const char* format, ...) XPL_PRINTF_LIKE(8, 9);
+int formatLineV(char* buf, LineTag tag, int level, int module, const char* sourcePath, const char* function, int line,
                 const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int n = formatLine(buf, level, module, sourcePath, function, line, format, args);
+    int n = formatLine(buf, tag, level, module, sourcePath, function, line, format, args);
     va_end(args);
     return n;
 }
@@ -441,7 +457,7 @@ void reportDrops() {
     char buf[4096];
     std::shared_lock<std::shared_mutex> lk(g.lock);
     int used =
-        formatLineV(buf, XLOG_LEVEL_W, kLogModule, __FILE__, __func__, __LINE__,
+        formatLineV(buf, recordTag(g), XLOG_LEVEL_W, kLogModule, __FILE__, __func__, __LINE__,
                     "%s: the log queue was full: %llu lines dropped", "xlogWrite", static_cast<unsigned long long>(n));
     writeWhole(g.file, buf, static_cast<size_t>(used));
 }
@@ -727,16 +743,25 @@ int xlogVWrite(int level, int module, const char* sourcePath, const char* functi
     XlogGlobal& g = xlog();
     XlogQueue& q = queue();
     char buf[4096];
-    std::shared_lock<std::shared_mutex> lk(g.lock);
-    int used = formatLine(buf, level, module, sourcePath, function, line, format, args);
-    if (!g.path.empty() && q.queued.load(std::memory_order_acquire)) {
-        lk.unlock();
+    // While the ring carries the lines (`queued` is set only once a file is open) the line is built
+    // without the record's lock, with the thread's copy of the tag; a tag too long for the copy is
+    // read from the record under the lock.
+    LineTag tag{nullptr, -1};
+    if (q.queued.load(std::memory_order_acquire)) tag = threadTag();
+    std::shared_lock<std::shared_mutex> lk(g.lock, std::defer_lock);
+    if (tag.length < 0) {
+        lk.lock();
+        tag = recordTag(g);
+    }
+    int used = formatLine(buf, tag, level, module, sourcePath, function, line, format, args);
+    if (q.queued.load(std::memory_order_acquire)) {
+        if (lk.owns_lock()) lk.unlock();
         bool writes = level <= XLOG_LEVEL_W || q.exiting.load(std::memory_order_relaxed);
         Queued result = enqueue(buf, static_cast<size_t>(used), writes);
         if (result == Queued::Dropped) return 0;
         if (result == Queued::Yes) return writes && !drainAll() ? 0 : used;
-        lk.lock();  // no writer thread: the line goes directly
     }
+    if (!lk.owns_lock()) lk.lock();  // no ring, or no writer thread: the line goes directly
     ssize_t written = writeWhole(g.path.empty() ? STDOUT_FILENO : g.file, buf, static_cast<size_t>(used));
     return written < 0 ? 0 : static_cast<int>(written);
 }
@@ -784,6 +809,7 @@ void xlogSetTag(const std::string& tag) {
     g.shortTagLength = tag.size() < sizeof g.shortTag ? static_cast<int>(tag.size()) : -1;
     std::memset(g.shortTag, 0, sizeof g.shortTag);
     if (g.shortTagLength > 0) std::memcpy(g.shortTag, tag.data(), tag.size());
+    g.tagVersion.fetch_add(1, std::memory_order_release);
 }
 
 int xlogSetFile(const std::string& path) {

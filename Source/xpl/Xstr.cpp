@@ -272,26 +272,22 @@ int xstrScanf(const char* input, const char* format, ...) {
     return n;
 }
 
-void xstrFmtAppend(std::string& out, std::string_view format, const std::vector<std::string>& args) {
+void xstrFmtAppend(std::string& out, std::string_view format, const std::string_view* args, size_t count) {
     size_t total = format.size();
-    for (const std::string& a : args) total += a.size();
+    for (size_t i = 0; i < count; ++i) total += args[i].size();
     out.reserve(out.size() + total);
     size_t next = 0;
-    for (size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        if (c == '{' && i + 1 < format.size() && format[i + 1] == '{') {
-            out += '{';
-            ++i;
-        } else if (c == '}' && i + 1 < format.size() && format[i + 1] == '}') {
-            out += '}';
-            ++i;
-        } else if (c == '{' && i + 1 < format.size() && format[i + 1] == '}') {
-            if (next < args.size()) out += args[next++];
-            ++i;
-        } else {
-            out += c;
-        }
+    size_t plain = 0;  // start of the text not yet copied
+    for (size_t i = 0; i + 1 < format.size(); ++i) {
+        const char c = format[i];
+        if (c != '{' && c != '}') continue;
+        const char d = format[i + 1];
+        if (d != c && !(c == '{' && d == '}')) continue;
+        out.append(format.data() + plain, i + (d == c ? 1 : 0) - plain);  // "{{" and "}}" keep one brace
+        if (d != c && next < count) out.append(args[next++]);
+        plain = ++i + 1;
     }
+    out.append(format.data() + plain, format.size() - plain);
 }
 
 void* xmemAlloc(size_t size) { return std::malloc(size); }

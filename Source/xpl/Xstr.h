@@ -56,38 +56,59 @@ int xstrVPrintf(char* buffer, size_t size, const char* format, va_list args);
 int xstrScanf(const char* input, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
 // "{}" formatting for log messages: each "{}" takes the next argument as
-// streamed text (a filesystem path as its plain text); "{{" and "}}" are literal braces.
-void xstrFmtAppend(std::string& out, std::string_view format, const std::vector<std::string>& args);
-template <typename... Args>
-std::string xstrFmt(std::string_view format, const Args&... args) {
-    std::vector<std::string> texts;
-    texts.reserve(sizeof...(Args));
-    auto toText = [&texts](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
+// streamed text (a filesystem path as its plain text); "{{" and "}}" are literal braces. The
+// arguments' texts stay where they are (numbers rendered on the stack) and the line is built in one
+// buffer.
+void xstrFmtAppend(std::string& out, std::string_view format, const std::string_view* args, size_t count);
+
+namespace xstr_detail {
+// One argument's text: a view of text that outlives the call, or the argument rendered into `own`.
+struct FmtPiece {
+    char digits[24];
+    std::string own;
+    std::string_view text;
+
+    template <typename V>
+    explicit FmtPiece(const V& v) {
+        using T = std::decay_t<V>;
         if constexpr (std::is_same_v<T, std::filesystem::path>) {
-            texts.push_back(v.string());  // its text, not the stream's quoted form
+            own = v.string();  // its text, not the stream's quoted form
+            text = own;
         } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
-            texts.emplace_back(v);
-        } else if constexpr (std::is_array_v<std::remove_cvref_t<decltype(v)>> &&
-                             std::is_same_v<std::remove_cv_t<std::remove_extent_t<std::remove_cvref_t<decltype(v)>>>,
-                                            char>) {
-            texts.emplace_back(v);  // a literal
+            text = v;
+        } else if constexpr (std::is_array_v<std::remove_cvref_t<V>> &&
+                             std::is_same_v<std::remove_cv_t<std::remove_extent_t<std::remove_cvref_t<V>>>, char>) {
+            text = std::string_view(v);  // a literal
         } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
-            texts.emplace_back(v != nullptr ? v : "");  // a stream prints nothing for a null text
+            text = v != nullptr ? std::string_view(v) : std::string_view();  // a stream prints nothing for null
         } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
                              !std::is_same_v<T, signed char> && !std::is_same_v<T, unsigned char>) {
             // Numbers as a stream writes them, without building one: a log line's share of its cost.
-            char digits[24];
-            texts.emplace_back(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+            text = std::string_view(digits,
+                                    static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits));
         } else {
             std::ostringstream s;
             s << v;
-            texts.push_back(s.str());
+            own = s.str();
+            text = own;
         }
-    };
-    (toText(args), ...);
+    }
+    FmtPiece(const FmtPiece&) = delete;
+    FmtPiece& operator=(const FmtPiece&) = delete;
+};
+}  // namespace xstr_detail
+
+template <typename... Args>
+std::string xstrFmt(std::string_view format, const Args&... args) {
     std::string out;
-    xstrFmtAppend(out, format, texts);
+    if constexpr (sizeof...(Args) == 0) {
+        xstrFmtAppend(out, format, nullptr, 0);
+    } else {
+        const xstr_detail::FmtPiece pieces[] = {xstr_detail::FmtPiece(args)...};
+        std::string_view texts[sizeof...(Args)];
+        for (size_t i = 0; i < sizeof...(Args); ++i) texts[i] = pieces[i].text;
+        xstrFmtAppend(out, format, texts, sizeof...(Args));
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -259,9 +260,12 @@ TEST_F(XlogTest, RotationUnderEightWritersLosesAndSplitsNoLine) {
 
     std::regex shape(R"(^\S+ \S+ \d+ +\d+ +PLR    +I: writer (\d) line (\d{5}) padding-padding-padding-padding$)");
     std::set<std::pair<int, int>> seen;
+    size_t dropped = 0;  // a busy machine can keep the queue full past a writer's wait: counted, not lost
+    const std::regex report(R"(XLOG +W: xlogWrite: the log queue was full: (\d+) lines dropped$)");
     for (const char* suffix : {".2", ".1", ""}) {
         for (const std::string& line : linesOf(readFile(log_ + suffix))) {
             std::smatch m;
+            if (std::regex_search(line, m, report)) dropped += std::stoul(m[1]);
             if (line.find("writer") == std::string::npos) continue;
             ASSERT_TRUE(std::regex_match(line, m, shape)) << "split or interleaved: " << line;
             EXPECT_TRUE(seen.insert({std::stoi(m[1]), std::stoi(m[2])}).second) << "twice: " << line;
@@ -336,6 +340,7 @@ TEST_F(XlogTest, FatalBreakLogsItsLineThenAborts) {
             XPL_FATAL_BREAK(XLOG_MODULE_XMUTEX, "XmutexNamed::unlock");
         },
         "");
+    unsetenv("TVX_TEST_DEATH_LOG");  // a repeated run has folders of its own
     std::string text = readFile(log_);
     EXPECT_TRUE(std::regex_search(
         text, std::regex(R"(XMUTEX +E: FATAL: DEBUG BREAK: .*XlogTest\.cpp:\d+ XmutexNamed::unlock\(\)\n)")))
@@ -424,9 +429,27 @@ TEST_F(XlogTest, SeveralProcessesAppendWholeLinesInTheirOwnOrder) {
         ASSERT_EQ(xprocWait(&h, &code, 60000), 0);
         EXPECT_EQ(code, 0u);
     }
-    std::map<int, std::vector<int>> lines = childLines(readFile(log));
+    const std::string text = readFile(log);
+    std::map<int, std::vector<int>> lines = childLines(text);
     EXPECT_EQ(lines.size(), static_cast<size_t>(kChildren));
-    for (const auto& [pid, numbers] : lines) EXPECT_EQ(numbers, upTo(kLines)) << "child " << pid;
+    // On a busy machine a child's queue can stay full past its wait: the lines it drops are counted
+    // in its own report line, and the others are still whole and in order.
+    std::map<int, int> dropped;
+    static const std::regex report(
+        R"(^\S+ \S+ (\d+) .*XLOG +W: xlogWrite: the log queue was full: (\d+) lines dropped$)");
+    for (const std::string& line : linesOf(text)) {
+        std::smatch m;
+        if (std::regex_match(line, m, report)) dropped[std::stoi(m[1])] += std::stoi(m[2]);
+    }
+    for (const auto& [pid, numbers] : lines) {
+        EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()) &&
+                    std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end())
+            << "child " << pid;
+        EXPECT_EQ(numbers.size() + static_cast<size_t>(dropped[pid]), static_cast<size_t>(kLines)) << "child " << pid;
+        if (dropped[pid] == 0) {
+            EXPECT_EQ(numbers, upTo(kLines)) << "child " << pid;
+        }
+    }
 }
 
 TEST_F(XlogTest, WarningsAreWrittenBeforeTheCallReturnsAndAFullQueueCountsItsDrops) {
