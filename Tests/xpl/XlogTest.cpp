@@ -256,26 +256,23 @@ TEST_F(XlogTest, RotationUnderEightWritersLosesAndSplitsNoLine) {
     // A starved writer thread (a sanitizer, a loaded machine) lets the queue fill: the callers then
     // drop lines rather than wait, and every dropped line is counted and reported. Rotation itself
     // loses none.
-    const uint64_t dropped = xlogDroppedLines() - droppedBefore;
+    const uint64_t counted = xlogDroppedLines() - droppedBefore;
 
     std::regex shape(R"(^\S+ \S+ \d+ +\d+ +PLR    +I: writer (\d) line (\d{5}) padding-padding-padding-padding$)");
     std::set<std::pair<int, int>> seen;
-    size_t dropped = 0;  // a busy machine can keep the queue full past a writer's wait: counted, not lost
+    uint64_t reported = 0;
     const std::regex report(R"(XLOG +W: xlogWrite: the log queue was full: (\d+) lines dropped$)");
     for (const char* suffix : {".2", ".1", ""}) {
         for (const std::string& line : linesOf(readFile(log_ + suffix))) {
             std::smatch m;
-            if (std::regex_search(line, m, report)) dropped += std::stoul(m[1]);
+            if (std::regex_search(line, m, report)) reported += std::stoul(m[1]);
             if (line.find("writer") == std::string::npos) continue;
             ASSERT_TRUE(std::regex_match(line, m, shape)) << "split or interleaved: " << line;
             EXPECT_TRUE(seen.insert({std::stoi(m[1]), std::stoi(m[2])}).second) << "twice: " << line;
         }
     }
-    EXPECT_EQ(seen.size() + dropped, static_cast<size_t>(kThreads * kLines));
-    if (dropped > 0) {
-        std::string all = readFile(log_ + ".2") + readFile(log_ + ".1") + readFile(log_);
-        EXPECT_NE(all.find("the log queue was full"), std::string::npos) << dropped << " dropped unreported";
-    }
+    EXPECT_EQ(seen.size() + counted, static_cast<size_t>(kThreads * kLines));
+    EXPECT_EQ(reported, counted) << "every dropped line is reported";
 }
 
 TEST_F(XlogTest, RotationThreadChecksOnItsPeriod) {
