@@ -182,13 +182,13 @@ Window openGameRoom(StreamRun& run, Display* d, bool shots) {
     EXPECT_TRUE(install.waitLog("plrShowGuestView", e2e::kBootBound)) << install.log();
     std::this_thread::sleep_for(2s);
 
-    // The stream button: the side bar's sixteenth, 17 px in from the right edge. A loaded
+    // The stream button: the side bar's seventeenth, 17 px in from the right edge. A loaded
     // machine may enable it late: one more click when the first opened nothing.
     const Geometry mg = sizeOf(d, main);
-    clickAt(d, main, mg.w - 17, 428);
+    clickAt(d, main, mg.w - 17, 455);
     Window onboarding = waitWindow(d, "Go live", 10s);
     if (onboarding == 0) {
-        clickAt(d, main, mg.w - 17, 428);
+        clickAt(d, main, mg.w - 17, 455);
         onboarding = waitWindow(d, "Go live");
     }
     EXPECT_NE(onboarding, 0u) << install.log();
