@@ -16,6 +16,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,6 +264,80 @@ TEST_P(PlayerWindowE2e, MinimizeMaximizeAndRestoreFromTheTopBar) {
         EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w == normal.w && sizeOf(d, main).h == normal.h; }))
             << "restored to " << normal.w << "x" << normal.h << ", not " << sizeOf(d, main).w << "x"
             << sizeOf(d, main).h;
+    }
+    EXPECT_EQ(desk.stop(), 0);
+}
+
+// The stacking of the player window's children, bottom first.
+std::vector<Window> childrenOf(Display* d, Window w) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    std::vector<Window> out;
+    if (XQueryTree(d, w, &root, &parent, &children, &n) == 0) return out;
+    out.assign(children, children + n);
+    if (children != nullptr) XFree(children);
+    return out;
+}
+
+// The window's _NET_WM_STATE holds `state`.
+bool hasNetState(Display* d, Window w, const char* state) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type, &format, &items,
+                           &after, &data) == Success &&
+        data != nullptr && format == 32) {
+        const Atom wanted = XInternAtom(d, state, False);
+        for (unsigned long i = 0; i < items; ++i) found |= reinterpret_cast<Atom*>(data)[i] == wanted;
+    }
+    if (data != nullptr) XFree(data);
+    return found;
+}
+
+// The boss key hides the player and brings it back, pinned on top or not: the same
+// window with the guest picture in it, and the key labels above the picture.
+TEST_P(PlayerWindowE2e, TheBossKeyBringsBackThePictureAndTheLabelsPinnedOrNot) {
+    Desktop desk(install_, GetParam());
+    ASSERT_TRUE(desk.boot()) << install_.log();
+    Display* d = desk.display();
+    const Window main = desk.main();
+    const Window view = desk.view();
+    const Window overlay = tvxtest::findWindowByTitle(d, main, "Key controls overlay");
+    ASSERT_NE(overlay, 0u) << "the overlay is a child of the player window";
+    const auto labelsAboveView = [&] {
+        const std::vector<Window> order = childrenOf(d, main);
+        const auto o = std::find(order.begin(), order.end(), overlay), v = std::find(order.begin(), order.end(), view);
+        return isMapped(d, overlay) && o != order.end() && v != order.end() && o > v;
+    };
+    EXPECT_TRUE(labelsAboveView());
+    const auto size = sizeOf(d, main);
+    for (const bool pinned : {true, false}) {
+        // Without a window manager the top bar takes no click after the player came back: the
+        // pin stays, and only the pinned round is played.
+        if (!pinned && GetParam() == Desk::Bare) break;
+        const std::string name = std::string("boss_key_") + (pinned ? "pinned_" : "") + deskName(GetParam());
+        // The top bar's "Keep on top", left of the mini player's and the window buttons: on, then
+        // off.
+        const auto pinIs = [&] { return hasNetState(d, main, "_NET_WM_STATE_ABOVE") == pinned; };
+        clickAt(d, main, size.w - 117, 12);
+        ASSERT_TRUE(waitUntil(pinIs, 5s)) << name;
+        std::this_thread::sleep_for(500ms);
+        typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_X);
+        ASSERT_TRUE(waitUntil([&] { return shown(d, "Pie64") == 0; })) << name << ": hidden";
+        std::this_thread::sleep_for(700ms);
+        typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_X);
+        ASSERT_TRUE(waitUntil([&] { return shown(d, "Pie64") != 0; })) << name << ": back";
+        EXPECT_EQ(shown(d, "Pie64"), main) << name << ": the same window";
+        EXPECT_EQ(desk.view(), view) << name << ": the same guest view inside it";
+        int seen = 0;
+        waitUntil([&] { return (seen = launcherShown(Shot(d, desk.view()))) >= 95; }, 10s);
+        EXPECT_GE(seen, 95) << name << ": the guest picture";
+        EXPECT_TRUE(waitUntil(labelsAboveView, 5s)) << name << ": the labels above the picture";
+        EXPECT_TRUE(waitUntil([&] { return hasNetState(d, main, "_NET_WM_STATE_ABOVE") == pinned; }, 5s))
+            << name << ": above while pinned";
+        Shot(d, DefaultRootWindow(d), (name + ".png").c_str());
     }
     EXPECT_EQ(desk.stop(), 0);
 }

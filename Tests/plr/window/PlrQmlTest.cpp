@@ -847,13 +847,15 @@ TEST_F(PlrQmlTest, SideBarAndPinFollowTheSavedPreferences) {
     invoke(root, "fToggleMiniPlayer");
     EXPECT_FALSE(bar->isVisible());
     EXPECT_FALSE(confGetInstanceBool("pin_to_top"));
-    EXPECT_FALSE(g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(plrMainPinnedToTop());
+    EXPECT_FALSE(g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint) << "the pin leaves the flags alone";
     // The pin is written and committed at once, unless the settings window holds changes of its own.
     invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
     click(item("pinButton"));
     EXPECT_TRUE(confGetInstanceBool("pin_to_top"));
     EXPECT_FALSE(confIsModified());
-    EXPECT_TRUE(g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(plrMainPinnedToTop());
+    EXPECT_FALSE(g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint) << "the pin leaves the flags alone";
     ASSERT_EQ(confSetInstanceBool("enable_vsync", true), 0);
     click(item("pinButton"));
     EXPECT_FALSE(confGetInstanceBool("pin_to_top"));
