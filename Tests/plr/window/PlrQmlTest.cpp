@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -1035,6 +1036,43 @@ TEST_F(PlrQmlTest, ScreenshotSideBarAndVolumePopup) {
     ASSERT_NE(popup, nullptr);
     pause();
     plrtest::expectScreenshot(popup, scaled("plr_volume_popup"));
+}
+
+// A window 450 px high cuts the tool column short: the wheel over it brings the last
+// buttons (live stream, macros, sync) into view above the settings button, and back.
+TEST_F(PlrQmlTest, ScreenshotAShortWindowsSideBarScrollsToItsLastButtons) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    plrSetMainWindowGeometry(20, 20, plrWindowWidthForHeight(450), 450);
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->height() == 450; }));
+    pause();
+    QQuickItem* view = item("sideBarTools");
+    const auto inView = [&](const char* name) {
+        QQuickItem* button = item(name);
+        const QPointF top = button->mapToItem(view, QPointF(0, 0));
+        return top.y() >= 0 && top.y() + button->height() <= view->height();
+    };
+    ASSERT_FALSE(inView("syncButton")) << "the column is cut short";
+    const QPointF at = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+    const auto wheel = [&](int steps) {
+        for (int i = 0; i < std::abs(steps); ++i) {
+            QWheelEvent e(at, g_plr->mainWindow->mapToGlobal(at), QPoint(), QPoint(0, steps < 0 ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(g_plr->mainWindow, &e);
+            pause();
+        }
+    };
+    wheel(-20);
+    for (const char* name : {"streamButton", "macroButton", "syncButton"}) EXPECT_TRUE(inView(name)) << name;
+    EXPECT_FALSE(inView("volumeButton"));
+    QQuickItem* bar = item("sidebar");
+    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
+    const QImage frame = g_plr->mainWindow->grabWindow();
+    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
+    plrtest::expectImage(frame.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()), scaled("plr_sidebar_short"));
+    wheel(20);
+    EXPECT_TRUE(inView("volumeButton"));
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    pause();
 }
 
 TEST_F(PlrQmlTest, ScreenshotHelpMenuAndTheWindowWithoutSideBar) {
