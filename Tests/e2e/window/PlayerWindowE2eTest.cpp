@@ -322,8 +322,12 @@ TEST_P(PlayerWindowE2e, TheBossKeyBringsBackThePictureAndTheLabelsPinnedOrNot) {
         // The top bar's "Keep on top", left of the mini player's and the window buttons: on, then
         // off.
         const auto pinIs = [&] { return hasNetState(d, main, "_NET_WM_STATE_ABOVE") == pinned; };
-        clickAt(d, main, size.w - 117, 12);
-        ASSERT_TRUE(waitUntil(pinIs, 5s)) << name;
+        // A click that comes while the window still settles after its return may be lost: given again.
+        for (int attempt = 0; attempt < 3 && !pinIs(); ++attempt) {
+            clickAt(d, main, size.w - 117, 12);
+            waitUntil(pinIs, 3s);
+        }
+        ASSERT_TRUE(pinIs()) << name;
         std::this_thread::sleep_for(500ms);
         typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_X);
         ASSERT_TRUE(waitUntil([&] { return shown(d, "Pie64") == 0; })) << name << ": hidden";
