@@ -140,8 +140,17 @@ std::vector<std::string> localFiles(const QMimeData* mime) {
     return paths;
 }
 
-bool dragEvent(QWindow* w, QEvent* event) {
-    if (!winAcceptsDroppedFiles(hwndOf(w))) return false;
+// The window that takes files dropped on `w`: itself or the nearest of its parents that accepts
+// them, as the shell looks up from the window under the pointer; null when none does.
+QWindow* dropTarget(QWindow* w) {
+    for (; w != nullptr; w = w->parent())
+        if (winAcceptsDroppedFiles(hwndOf(w))) return w;
+    return nullptr;
+}
+
+bool dragEvent(QWindow* under, QEvent* event) {
+    QWindow* w = dropTarget(under);
+    if (w == nullptr) return false;
     if (event->type() == QEvent::DragLeave) return true;
     auto* drop = static_cast<QDropEvent*>(event);
     const std::vector<std::string> paths = localFiles(drop->mimeData());

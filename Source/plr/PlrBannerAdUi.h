@@ -113,6 +113,9 @@ public:
     // How far right of its place the widened window was kept so that it stays on its screen;
     // given back as the column narrows.
     int keptRightBy = 0;
+    // The column's width when full screen hid it: the normal geometry the window returns to
+    // still holds it, so showing it again there widens nothing.
+    int keptByFullScreen = 0;
     bool refreshCounterLocked = false;
     QString adProvider;
     QString adUnit;

@@ -356,12 +356,30 @@ Rectangle {
         }
     }
 
-    // A short window cuts the column off above the settings button.
+    // In a short window the column scrolls with the wheel above the settings button, and a thin
+    // bar at its edge shows how much of it is in view.
     Item {
+        id: toolsView
+        objectName: "sideBarTools"
         anchors.top: parent.top; anchors.topMargin: 6
         anchors.bottom: bottomTools.top; anchors.bottomMargin: 4
         anchors.left: parent.left; anchors.right: parent.right
         clip: true
+        function fScrollTo(y) { tools.y = Math.max(Math.min(0, height - tools.height), Math.min(0, y)) }
+        onHeightChanged: fScrollTo(tools.y)
+        WheelHandler {
+            onWheel: function (event) { toolsView.fScrollTo(tools.y + event.angleDelta.y / 120 * 27) }
+        }
+        Rectangle {
+            objectName: "sideBarToolsIndicator"
+            visible: tools.height > toolsView.height
+            z: 1
+            anchors.right: parent.right
+            width: 2; radius: 1
+            color: UiTheme.colors.primary50
+            height: tools.height > 0 ? toolsView.height * toolsView.height / tools.height : 0
+            y: tools.height > 0 ? -tools.y * toolsView.height / tools.height : 0
+        }
         Column {
             id: tools
             anchors.left: parent.left; anchors.right: parent.right

@@ -78,7 +78,6 @@ ApplicationWindow {
     // the mini player's own pin is not.
     function fSetPinToTop(pin, persist) {
         pPinnedToTop = pin
-        root.flags = pin ? (root.flags | Qt.WindowStaysOnTopHint) : (root.flags & ~Qt.WindowStaysOnTopHint)
         var settings = fUiSettingsBackend()
         if (persist && settings && settings.confGetInstanceBool("pin_to_top") !== pin) {
             // Changes the settings window holds pending go with its own save, not with this one.
@@ -195,10 +194,14 @@ ApplicationWindow {
     // server) nobody else sizes a maximised or full-screen window, so the window
     // takes the screen's area itself; a window manager gets the same request.
     property rect pNormalGeometry: Qt.rect(0, 0, 0, 0)
+    // The guest's orientation (0 landscape, 1 portrait) that normal geometry was made for.
+    property int pNormalOrientation: -1
     // A window given back by the task bar may still say minimised: shown, it has its normal size.
     function fKeepNormalGeometry() {
-        if (!pFullScreen && root.visible && root.visibility !== Window.Maximized && root.visibility !== Window.FullScreen)
+        if (!pFullScreen && root.visible && root.visibility !== Window.Maximized && root.visibility !== Window.FullScreen) {
             pNormalGeometry = Qt.rect(root.x, root.y, root.width, root.height)
+            pNormalOrientation = fBackend() ? fBackend().getOrientation() : -1
+        }
     }
     function fTakeArea(r) { root.x = r.x; root.y = r.y; root.width = r.width; root.height = r.height }
     // Only a window manager minimises: without one the window would only believe itself
@@ -225,10 +228,12 @@ ApplicationWindow {
         var wasFull = pFullScreen || root.visibility === Window.Maximized || root.visibility === Window.FullScreen
         pFullScreen = false
         root.showNormal()
-        if (wasFull && pNormalGeometry.width > 0 && pNormalGeometry.height > 0)
+        var kept = wasFull && pNormalGeometry.width > 0 && pNormalGeometry.height > 0
+        if (kept)
             fTakeArea(pNormalGeometry)
-        // Back to a normal window: it takes the guest's current orientation again.
-        if (wasFull && fBackend())
+        // Back to a normal window: it takes the guest's orientation again when the guest turned
+        // meanwhile; the kept geometry has the shape it left, the banner column included.
+        if (wasFull && fBackend() && (!kept || fBackend().getOrientation() !== pNormalOrientation))
             fBackend().onRestoreOrientation()
     }
     function fUiShowFullscreen(showPopup) {

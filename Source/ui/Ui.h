@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+class QWindow;
+
 #include <cstdint>
 #include <string>
 
@@ -55,6 +57,8 @@ QObject* uiGetTheme();
 bool uiHasCompositor();
 // Whether a window manager runs (X11: the owner of "WM_S<n>"); true on other platforms.
 bool uiHasWindowManager();
+// Keeps a top-level window above the others (or no longer), leaving its Qt flags alone.
+void uiSetWindowStaysOnTop(QWindow* window, bool onTop);
 
 // Chooses Qt Quick's graphics API from a renderer name; call before the first Quick window.
 void uiSetQtRenderer(const std::string& name);

@@ -19,6 +19,7 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrGui.h"
+#include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiNative.h"
 #include "xpl/XguiThread.h"
@@ -200,7 +201,8 @@ void FullWindowAdUi::show(QWindow* parent, const QRect& rect) {
                               Q_ARG(QVariant, server->crossButtonDelay), Q_ARG(QVariant, cpm),
                               Q_ARG(QVariant, QString::fromStdString(cpi ? cpi->buttonText : std::string())));
     w->show();
-    const bool onTop = parent && parent->flags().testFlag(Qt::WindowStaysOnTopHint);
+    const bool onTop = parent && (parent->flags().testFlag(Qt::WindowStaysOnTopHint) ||
+                                  (parent == g_plr->mainWindow && plrMainPinnedToTop()));
     w->setFlag(Qt::WindowStaysOnTopHint, onTop);
     server->onImpression(creative);
 }

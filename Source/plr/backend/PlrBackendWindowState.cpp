@@ -18,6 +18,7 @@
 #include "plr/PlrWindow.h"
 #include "plr/geometry/PlrBackendGeometry.h"
 #include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
 #include "xpl/Xpl.h"
 
 namespace {
@@ -109,6 +110,9 @@ void PlrBackend::setMainWindowGeometryOnMaximized(int x, int y, int width, int h
 }
 
 void PlrBackend::setPinToTop(bool isTopmost) {
+    // Through the window manager: a change of the window's Qt flag would re-create its X window
+    // at the next show (the boss key's), without the guest view inside it.
+    if (g_plr && g_plr->mainWindow) uiSetWindowStaysOnTop(g_plr->mainWindow, isTopmost);
     kmmOverlaySetPinToTop(isTopmost);
     if (g_plr) plrInterstitialAdSetStayOnTop(plrGetInterstitialAds(), isTopmost);
     emit plrWinPinToTopChanged(isTopmost);

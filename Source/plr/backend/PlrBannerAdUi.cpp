@@ -216,10 +216,17 @@ int PlrBannerAdUi::wantedWidth() const {
 void PlrBannerAdUi::adResize() {
     XPL_ASSERT_GUI_THREAD();
     if (!g_plr || !g_plr->plrBackend) return;
-    const int c = fullScreen() ? currentBannerWidth : wantedWidth();
+    if (fullScreen()) {
+        // Nothing to fit in full screen: the width comes back with the normal geometry.
+        if (currentBannerWidth > 0) keptByFullScreen = currentBannerWidth;
+        currentBannerWidth = 0;
+        plrRepositionChildWindows();
+        return;
+    }
+    const int c = wantedWidth();
     g_plr->plrBackend->setBackendUiParams(g_plr->glContainerLeft + c - currentBannerWidth, g_plr->glContainerTop,
                                           g_plr->glContainerRight, g_plr->glContainerBottom, g_plr->minimumWidth);
-    currentBannerWidth = fullScreen() ? 0 : c;
+    currentBannerWidth = c;
     plrRepositionChildWindows();
 }
 
@@ -227,12 +234,25 @@ void PlrBannerAdUi::applyVisibility(bool hidden) {
     XPL_ASSERT_GUI_THREAD();
     if (!g_plr || !g_plr->plrBackend || !g_plr->mainWindow) return;
     const int old = currentBannerWidth;
-    const int c = fullScreen() ? old : (hidden ? 0 : wantedWidth());
+    if (fullScreen()) {
+        // Full screen has no column and takes the whole screen: the window is left alone.
+        if (hidden && old > 0) keptByFullScreen = old;
+        currentBannerWidth = 0;
+        return;
+    }
+    const bool returning = !hidden && keptByFullScreen > 0;
+    const int c = hidden ? 0 : (returning ? keptByFullScreen : wantedWidth());
+    keptByFullScreen = 0;
     g_plr->plrBackend->setBackendUiParams(g_plr->glContainerLeft + c - old, g_plr->glContainerTop,
                                           g_plr->glContainerRight, g_plr->glContainerBottom, g_plr->minimumWidth);
+    currentBannerWidth = c;
+    // Back from full screen the window takes the normal geometry it left, column included.
+    if (returning || g_plr->isMaximized) {
+        plrRepositionChildWindows();
+        return;
+    }
     const QRect cur = g_plr->mainWindow->geometry();
     const int width = cur.width() + c - old;
-    currentBannerWidth = fullScreen() ? 0 : c;
     // The left edge moves by the change of the column, so the guest view keeps its place, but
     // the window stays on its screen.
     int x = cur.x() + old - currentBannerWidth;
@@ -248,10 +268,7 @@ void PlrBannerAdUi::applyVisibility(bool hidden) {
             x = leftmost;
         }
     }
-    if (g_plr->isMaximized)
-        plrRepositionChildWindows();
-    else
-        plrSetMainWindowGeometry(x, cur.y(), width, cur.height());
+    plrSetMainWindowGeometry(x, cur.y(), width, cur.height());
 }
 
 bool PlrBannerAdUi::mayShow(bool withSplitAds) const {

@@ -58,7 +58,7 @@ void invokeChat(const char* function, const QVariant& a, const QVariant& b = QVa
 
 void refitChatWindow(QQuickWindow* window) { invokeChat("fSetChatWindowSize", window->width(), window->height(), 2); }
 
-bool mainOnTop() { return g_plr->mainWindow && (g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint); }
+bool mainOnTop() { return plrMainPinnedToTop(); }
 
 }  // namespace
 

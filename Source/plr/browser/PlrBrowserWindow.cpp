@@ -25,7 +25,7 @@ constexpr int kLogModule = XLOG_MODULE_PLR;
 
 void setOnTop(QWindow* window, bool onTop) { window->setFlag(Qt::WindowStaysOnTopHint, onTop); }
 
-bool mainOnTop() { return g_plr->mainWindow && (g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint); }
+bool mainOnTop() { return plrMainPinnedToTop(); }
 }  // namespace
 
 std::string plrUserAgentForHost(const std::string& host, const PlrUserAgentRules& table,

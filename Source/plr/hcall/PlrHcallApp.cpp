@@ -163,7 +163,9 @@ bool runBootCompletion() {
         plrHcallPostQml(nullptr, "fShowRawModeWarning", {QVariant(true)});
     }
     dcrdInit();
+    // A file dropped anywhere on the player goes into the guest, the bars and the banner column included.
     winDragAcceptFiles(g_plr->inputWindowHandle, true);
+    winDragAcceptFiles(g_plr->mainWindowHandle, true);
     plrHcallPostQml(
         "topbar", "fToggleTopbarIconAfterBoot",
         {QVariant(confGetBool("tvx.feature.show_quest_icon")), QVariant(confGetBool("tvx.feature.pebcoin"))});

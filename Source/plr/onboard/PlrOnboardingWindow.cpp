@@ -21,6 +21,7 @@
 #include "plr/PlrGui.h"
 #include "plr/PlrWindow.h"
 #include "plr/onboard/PlrOnboardingInt.h"
+#include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiLinks.h"
 #include "ui/UiNative.h"
@@ -207,7 +208,7 @@ void plrOnboardingShowWindow(const std::string& package) {
     w->installEventFilter(plrOnboardingEventFilter());
     plrOnboardingShowImage(0);
     w->show();
-    w->setFlag(Qt::WindowStaysOnTopHint, g_plr->mainWindow->flags().testFlag(Qt::WindowStaysOnTopHint));
+    w->setFlag(Qt::WindowStaysOnTopHint, plrMainPinnedToTop());
     moveOntoGuestView(w);
     std::thread([id = ob->onboarding_id, package] { plrOnboardingRecordShown(id, package); }).detach();
     if (std::shared_ptr<PlrPackageOnboardings> still = g.selected.load())

@@ -5,6 +5,7 @@
 #include "plr/PlrBackend.h"
 #include "plr/PlrWindow.h"
 #include "plr/window/PlrUi.h"
+#include "ui/Ui.h"
 #include "xpl/Xpl.h"
 
 PlrWindowHandle plrShowPlayer(bool normal) {
@@ -22,6 +23,8 @@ PlrWindowHandle plrShowPlayer(bool normal) {
     plrPostToGui([normal] {
         QQuickWindow* main = g_plr->mainWindow;
         if (!main) return;
+        // A window manager forgets the state of a window it withdrew: the pin goes with the map.
+        if (!main->isVisible() && plrMainPinnedToTop()) uiSetWindowStaysOnTop(main, true);
         if (normal) {
             if (g_plr->isFullscreen && g_plr->plrBackend) g_plr->plrBackend->checkSplitAdAndSetFullScreen(false);
             if (g_plr->isMaximized && g_plr->plrBackend) g_plr->plrBackend->onRestoreClicked();

@@ -75,6 +75,8 @@ void moveWindow(QWindow* window, const QRect& device) {
 
 int plrBannerWidth() { return g_plr && g_plr->adsBackend ? g_plr->adsBackend->extendedBannerAdWidth() : 0; }
 
+bool plrMainPinnedToTop() { return g_plr && g_plr->qmlRoot && g_plr->qmlRoot->property("pPinnedToTop").toBool(); }
+
 PlrLayout plrLayoutFromRecord() {
     PlrLayout l;
     l.guestFrameWidth = g_plr->guestFrameWidth;

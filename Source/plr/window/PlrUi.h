@@ -50,6 +50,8 @@ double plrGetQtScaleFactor();
 PlrLayout plrLayoutFromRecord();
 // The extended banner ad beside the guest view, logical pixels (0 without one).
 int plrBannerWidth();
+// Whether the user pinned the player window on top (the main window's flags never say so).
+bool plrMainPinnedToTop();
 
 void plrRestoreGeometry();
 void plrOnOrientationChanged(int orientation, bool closeOnboarding);

@@ -28,6 +28,13 @@ PlrLayout layout() { return plrLayoutFromRecord(); }
 
 int banner() { return g_plr->adsBackend ? g_plr->adsBackend->extendedBannerAdWidth() : 0; }
 
+// The worker owns the drop from here; its cell goes with the thread.
+bool takeDrop(const WinMsg& m) {
+    plrUsageStatsOnInput();
+    std::thread([cell = std::make_unique<uintptr_t>(m.wParam)] { plrGetDropFiles(cell.get()); }).detach();
+    return true;
+}
+
 bool inputWindowMessage(const WinMsg& m, qintptr* result) {
     switch (m.message) {
         case WIN_WM_CHAR: plrUsageStatsOnInput(); return plrImeOnChar(static_cast<uint16_t>(m.wParam));
@@ -46,12 +53,7 @@ bool inputWindowMessage(const WinMsg& m, qintptr* result) {
             imapSetGlWindowParams(0, 0, width, height);
             return false;
         }
-        case WIN_WM_DROPFILES: {
-            plrUsageStatsOnInput();
-            // The worker owns the drop from here; its cell goes with the thread.
-            std::thread([cell = std::make_unique<uintptr_t>(m.wParam)] { plrGetDropFiles(cell.get()); }).detach();
-            return true;
-        }
+        case WIN_WM_DROPFILES: return takeDrop(m);
         case WIN_WM_NCHITTEST: {
             if (g_plr->cursorLocked || g_plr->isFullscreen) return false;
             WinRect r;
@@ -70,6 +72,8 @@ bool inputWindowMessage(const WinMsg& m, qintptr* result) {
 bool mainWindowMessage(const WinMsg& m, qintptr* result) {
     QQuickWindow* main = g_plr->mainWindow;
     switch (m.message) {
+        case WIN_WM_DROPFILES: return takeDrop(m);
+        case WIN_WM_DESTROY: winDragAcceptFiles(m.hwnd, false); return false;
         case WIN_WM_NCHITTEST: {
             if (g_plr->isFullscreen || g_plr->isMaximized || confGetBool("tvx.fixed_window_size")) return false;
             WinRect r;

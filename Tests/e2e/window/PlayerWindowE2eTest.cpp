@@ -16,6 +16,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,6 +265,188 @@ TEST_P(PlayerWindowE2e, MinimizeMaximizeAndRestoreFromTheTopBar) {
         EXPECT_TRUE(waitUntil([&] { return sizeOf(d, main).w == normal.w && sizeOf(d, main).h == normal.h; }))
             << "restored to " << normal.w << "x" << normal.h << ", not " << sizeOf(d, main).w << "x"
             << sizeOf(d, main).h;
+    }
+    EXPECT_EQ(desk.stop(), 0);
+}
+
+// The stacking of the player window's children, bottom first.
+std::vector<Window> childrenOf(Display* d, Window w) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    std::vector<Window> out;
+    if (XQueryTree(d, w, &root, &parent, &children, &n) == 0) return out;
+    out.assign(children, children + n);
+    if (children != nullptr) XFree(children);
+    return out;
+}
+
+// The window's _NET_WM_STATE holds `state`.
+bool hasNetState(Display* d, Window w, const char* state) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type, &format, &items,
+                           &after, &data) == Success &&
+        data != nullptr && format == 32) {
+        const Atom wanted = XInternAtom(d, state, False);
+        for (unsigned long i = 0; i < items; ++i) found |= reinterpret_cast<Atom*>(data)[i] == wanted;
+    }
+    if (data != nullptr) XFree(data);
+    return found;
+}
+
+// The boss key hides the player and brings it back, pinned on top or not: the same
+// window with the guest picture in it, and the key labels above the picture.
+TEST_P(PlayerWindowE2e, TheBossKeyBringsBackThePictureAndTheLabelsPinnedOrNot) {
+    Desktop desk(install_, GetParam());
+    ASSERT_TRUE(desk.boot()) << install_.log();
+    Display* d = desk.display();
+    const Window main = desk.main();
+    const Window view = desk.view();
+    const Window overlay = tvxtest::findWindowByTitle(d, main, "Key controls overlay");
+    ASSERT_NE(overlay, 0u) << "the overlay is a child of the player window";
+    const auto labelsAboveView = [&] {
+        const std::vector<Window> order = childrenOf(d, main);
+        const auto o = std::find(order.begin(), order.end(), overlay), v = std::find(order.begin(), order.end(), view);
+        return isMapped(d, overlay) && o != order.end() && v != order.end() && o > v;
+    };
+    EXPECT_TRUE(labelsAboveView());
+    const auto size = sizeOf(d, main);
+    for (const bool pinned : {true, false}) {
+        // Without a window manager the top bar takes no click after the player came back: the
+        // pin stays, and only the pinned round is played.
+        if (!pinned && GetParam() == Desk::Bare) break;
+        const std::string name = std::string("boss_key_") + (pinned ? "pinned_" : "") + deskName(GetParam());
+        // The top bar's "Keep on top", left of the mini player's and the window buttons: on, then
+        // off.
+        const auto pinIs = [&] { return hasNetState(d, main, "_NET_WM_STATE_ABOVE") == pinned; };
+        // A click that comes while the window still settles after its return may be lost: given again.
+        for (int attempt = 0; attempt < 3 && !pinIs(); ++attempt) {
+            clickAt(d, main, size.w - 117, 12);
+            waitUntil(pinIs, 3s);
+        }
+        ASSERT_TRUE(pinIs()) << name;
+        std::this_thread::sleep_for(500ms);
+        typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_X);
+        ASSERT_TRUE(waitUntil([&] { return shown(d, "Pie64") == 0; })) << name << ": hidden";
+        std::this_thread::sleep_for(700ms);
+        typeKeys(d, {XK_Control_L, XK_Shift_L}, XK_X);
+        ASSERT_TRUE(waitUntil([&] { return shown(d, "Pie64") != 0; })) << name << ": back";
+        EXPECT_EQ(shown(d, "Pie64"), main) << name << ": the same window";
+        EXPECT_EQ(desk.view(), view) << name << ": the same guest view inside it";
+        int seen = 0;
+        waitUntil([&] { return (seen = launcherShown(Shot(d, desk.view()))) >= 95; }, 10s);
+        EXPECT_GE(seen, 95) << name << ": the guest picture";
+        EXPECT_TRUE(waitUntil(labelsAboveView, 5s)) << name << ": the labels above the picture";
+        EXPECT_TRUE(waitUntil([&] { return hasNetState(d, main, "_NET_WM_STATE_ABOVE") == pinned; }, 5s))
+            << name << ": above while pinned";
+        Shot(d, DefaultRootWindow(d), (name + ".png").c_str());
+    }
+    EXPECT_EQ(desk.stop(), 0);
+}
+
+// Drops the file `path` on the top-level window `target` at (x, y) of it, as a file manager
+// does (XDND 5): enter and position, then, when the target accepts, the drop with the file's
+// address served from the selection. True when the target accepted and finished.
+bool dropFile(Display* d, Window target, int x, int y, const std::string& path) {
+    const auto atom = [d](const char* name) { return XInternAtom(d, name, False); };
+    const Window source = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom uris = atom("text/uri-list");
+    XSetSelectionOwner(d, atom("XdndSelection"), source, CurrentTime);
+    const auto send = [&](const char* type, long l1, long l2, long l3, long l4) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = target;
+        e.xclient.message_type = atom(type);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(source);
+        e.xclient.data.l[1] = l1, e.xclient.data.l[2] = l2, e.xclient.data.l[3] = l3, e.xclient.data.l[4] = l4;
+        XSendEvent(d, target, False, NoEventMask, &e);
+        XFlush(d);
+    };
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, target, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
+    send("XdndEnter", 5L << 24, long(uris), 0, 0);
+    send("XdndPosition", 0, (long(rx) << 16) | ry, CurrentTime, long(atom("XdndActionCopy")));
+    bool status = false, accepted = false, dropped = false, finished = false;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!finished && std::chrono::steady_clock::now() < end) {
+        if (status && !accepted) break;
+        if (status && accepted && !dropped) {
+            send("XdndDrop", 0, CurrentTime, 0, 0);
+            dropped = true;
+        }
+        if (XPending(d) == 0) {
+            std::this_thread::sleep_for(20ms);
+            continue;
+        }
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == ClientMessage && e.xclient.window == source) {
+            if (e.xclient.message_type == atom("XdndStatus")) status = true, accepted = (e.xclient.data.l[1] & 1) != 0;
+            if (e.xclient.message_type == atom("XdndFinished")) finished = true;
+        } else if (e.type == SelectionRequest) {
+            const XSelectionRequestEvent& r = e.xselectionrequest;
+            XEvent n{};
+            n.xselection.type = SelectionNotify;
+            n.xselection.requestor = r.requestor;
+            n.xselection.selection = r.selection;
+            n.xselection.target = r.target;
+            n.xselection.time = r.time;
+            n.xselection.property = r.property;
+            if (r.target == atom("TARGETS")) {
+                Atom list[] = {uris};
+                XChangeProperty(d, r.requestor, r.property, XA_ATOM, 32, PropModeReplace,
+                                reinterpret_cast<unsigned char*>(list), 1);
+            } else {
+                const std::string uri = "file://" + path + "\r\n";
+                XChangeProperty(d, r.requestor, r.property, uris, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(uri.data()), int(uri.size()));
+            }
+            XSendEvent(d, r.requestor, False, NoEventMask, &n);
+            XFlush(d);
+        }
+    }
+    if (!accepted) send("XdndLeave", 0, 0, 0, 0);
+    XDestroyWindow(d, source);
+    XFlush(d);
+    return accepted && finished;
+}
+
+// A file dropped anywhere on the player window goes to the guest: on the top bar, on the side
+// bar and on the guest view (an APK is installed).
+TEST_P(PlayerWindowE2e, AFileDroppedAnywhereOnThePlayerIsTaken) {
+    Desktop desk(install_, GetParam());
+    ASSERT_TRUE(desk.boot()) << install_.log();
+    Display* d = desk.display();
+    const Window main = desk.main();
+    const std::string apk = install_.data() + "/dropped.apk";
+    { std::ofstream(apk) << "PK"; }
+    const Size size = sizeOf(d, main);
+    struct Case {
+        const char* where;
+        int x, y;
+    } cases[] = {
+        {"guest view", size.w / 2, size.h / 2}, {"side bar", size.w - 16, size.h / 2}, {"top bar", size.w / 2, 12}};
+    size_t taken = 0;
+    for (const Case& c : cases) {
+        EXPECT_TRUE(dropFile(d, main, c.x, c.y, apk)) << c.where << ": accepted";
+        ++taken;
+        EXPECT_TRUE(
+            waitUntil([&] { return countBy(install_, desk.pid(), "Installing apk from drop file") >= taken; }, 10s))
+            << c.where << ": installed";
+        // The simulated guest refuses the two-byte APK: its modal message goes before the next drop.
+        Window message = 0;
+        ASSERT_TRUE(waitUntil([&] { return (message = shown(d, "Installation error")) != 0; })) << c.where;
+        Shot(d, DefaultRootWindow(d),
+             (std::string("dropped_on_") + c.where[0] + "_" + deskName(GetParam()) + ".png").c_str());
+        closeWindow(d, message);
+        ASSERT_TRUE(waitUntil([&] { return shown(d, "Installation error") == 0; })) << c.where;
+        std::this_thread::sleep_for(300ms);
     }
     EXPECT_EQ(desk.stop(), 0);
 }

@@ -41,6 +41,7 @@
 #include "plr/PlrBannerAdUi.h"
 #include "plr/PlrGlobal.h"
 #include "plr/PlrWeb.h"
+#include "plr/window/PlrUi.h"
 #include "ui/UiLinks.h"
 #include "xpl/Xpl.h"
 
@@ -732,3 +733,40 @@ TEST_F(BannerXvfb, ScreenshotTheColumnShowsThePageAndThenTheNextOne) {
 }
 
 }  // namespace
+
+// F11 in and out with the column shown: full screen hides the column, and each way back
+// gives the window the size and place it left, the column included.
+TEST_F(BannerXvfb, FullScreenRoundTripsKeepTheWindowWithItsColumn) {
+    QFile script(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    cldtest::setRule("/qwebchannel.js", {200, script.readAll(), {{"Content-Type", "application/javascript"}}});
+    cldtest::setRule("/banner/a.html", {200, page("A", "#1d4fa8"), {{"Content-Type", "text/html"}}});
+    plrBannerAdsSetSecondLength(std::chrono::milliseconds(0));
+    QQuickWindow* main = g_plr->mainWindow;
+    main->show();
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return main->isExposed(); }));
+    // A window of the guest's shape, as the player keeps it.
+    main->setGeometry(400, 100, plrWindowWidthForHeight(540), 540);
+    settle();
+    appended("[" + serverEntry({{cldtest::base() + "/banner/a.html", 300}}) + "]");
+    plrBannerAdsSelect("com.game");
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return row(0) && row(0)->isAdVisible(); }, std::chrono::seconds(30)));
+    tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(500));
+    const QRect shown = main->geometry();
+    const int left = g_plr->glContainerLeft;
+    ASSERT_GT(row(0)->currentBannerWidth, 0);
+    // The F11 shortcut's action.
+    const auto f11 = [] { g_plr->plrBackend->checkSplitAdAndSetFullScreen(true); };
+    for (int trip = 1; trip <= 5; ++trip) {
+        f11();
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return main->visibility() == QWindow::FullScreen; })) << trip;
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return !row(0)->isAdVisible(); })) << trip;
+        tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+        f11();
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return main->visibility() == QWindow::Windowed; })) << trip;
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return row(0)->isAdVisible(); })) << trip;
+        tvxtest::pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+        EXPECT_EQ(main->geometry(), shown) << "after round trip " << trip;
+        EXPECT_EQ(g_plr->glContainerLeft, left) << "after round trip " << trip;
+    }
+}

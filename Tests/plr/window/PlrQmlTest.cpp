@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -1001,13 +1002,15 @@ TEST_F(PlrQmlTest, SideBarAndPinFollowTheSavedPreferences) {
     invoke(root, "fToggleMiniPlayer");
     EXPECT_FALSE(bar->isVisible());
     EXPECT_FALSE(confGetInstanceBool("pin_to_top"));
-    EXPECT_FALSE(g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(plrMainPinnedToTop());
+    EXPECT_FALSE(g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint) << "the pin leaves the flags alone";
     // The pin is written and committed at once, unless the settings window holds changes of its own.
     invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
     click(item("pinButton"));
     EXPECT_TRUE(confGetInstanceBool("pin_to_top"));
     EXPECT_FALSE(confIsModified());
-    EXPECT_TRUE(g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(plrMainPinnedToTop());
+    EXPECT_FALSE(g_plr->mainWindow->flags() & Qt::WindowStaysOnTopHint) << "the pin leaves the flags alone";
     ASSERT_EQ(confSetInstanceBool("enable_vsync", true), 0);
     click(item("pinButton"));
     EXPECT_FALSE(confGetInstanceBool("pin_to_top"));
@@ -1195,6 +1198,43 @@ TEST_F(PlrQmlTest, ScreenshotSideBarAndVolumePopup) {
     pause();
     plrtest::expectScreenshot(popup, scaled("plr_eco_mode_popup"));
     invoke(child("sidebar"), "fCloseAllPopups");
+}
+
+// A window 450 px high cuts the tool column short: the wheel over it brings the last
+// buttons (live stream, macros, sync) into view above the settings button, and back.
+TEST_F(PlrQmlTest, ScreenshotAShortWindowsSideBarScrollsToItsLastButtons) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    plrSetMainWindowGeometry(20, 20, plrWindowWidthForHeight(450), 450);
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->height() == 450; }));
+    pause();
+    QQuickItem* view = item("sideBarTools");
+    const auto inView = [&](const char* name) {
+        QQuickItem* button = item(name);
+        const QPointF top = button->mapToItem(view, QPointF(0, 0));
+        return top.y() >= 0 && top.y() + button->height() <= view->height();
+    };
+    ASSERT_FALSE(inView("syncButton")) << "the column is cut short";
+    const QPointF at = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+    const auto wheel = [&](int steps) {
+        for (int i = 0; i < std::abs(steps); ++i) {
+            QWheelEvent e(at, g_plr->mainWindow->mapToGlobal(at), QPoint(), QPoint(0, steps < 0 ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(g_plr->mainWindow, &e);
+            pause();
+        }
+    };
+    wheel(-20);
+    for (const char* name : {"streamButton", "macroButton", "syncButton"}) EXPECT_TRUE(inView(name)) << name;
+    EXPECT_FALSE(inView("volumeButton"));
+    QQuickItem* bar = item("sidebar");
+    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
+    const QImage frame = g_plr->mainWindow->grabWindow();
+    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
+    plrtest::expectImage(frame.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()), scaled("plr_sidebar_short"));
+    wheel(20);
+    EXPECT_TRUE(inView("volumeButton"));
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    pause();
 }
 
 TEST_F(PlrQmlTest, ScreenshotHelpMenuAndTheWindowWithoutSideBar) {
