@@ -219,6 +219,10 @@ protected:
     long probeClick() {
         closeNewWindows();
         focusMain();
+        // A click on the title first: without a window manager, the click that makes the window active
+        // again after a pop-up may open nothing.
+        clickAt(d(), main_, 300, kTopBarY);
+        std::this_thread::sleep_for(200ms);
         const std::vector<Window> before = windowsOf(d(), pid());
         clickAt(d(), main_, width() - kHelpFromRight, kTopBarY);
         const auto clicked = Clock::now();
@@ -261,17 +265,29 @@ protected:
         closeNewWindows();
     }
 
-    // A tile of the home screen whose game rule shows a window: its accent button, then home again.
-    void ruleTile(int x) {
+    // A tile of the home screen whose game rule shows a window: its blue button, or the one left of it
+    // (the one that goes on to the app), the app's flyer clicked when one shows, then home again.
+    void ruleTile(int x, bool leftOfBlue) {
         focusMain();
         const Window view = tvxtest::largestMappedChild(d(), main_);
-        const std::vector<Window> before = windowsOf(d(), pid());
+        std::vector<Window> before = windowsOf(d(), pid());
         clickAt(d(), view, x, kLowerRowY);
         if (const Window rule = newWindow(before, 300, 150, 5s)) {
             std::this_thread::sleep_for(500ms);
-            clickButton(d(), rule, {kAccent, kAccentHover});
+            before = windowsOf(d(), pid());
+            const Shot shot(d(), rule);
+            int x0 = shot.width(), x1 = -1, y0 = shot.height(), y1 = -1;
+            for (int y = shot.height() / 2; y < shot.height(); ++y)
+                for (int bx = 0; bx < shot.width(); ++bx)
+                    if (same(shot.at(bx, y), kAccent, 6) || same(shot.at(bx, y), kAccentHover, 6))
+                        x0 = std::min(x0, bx), x1 = std::max(x1, bx), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if (x1 > x0) clickAt(d(), rule, leftOfBlue ? x0 - 40 : (x0 + x1) / 2, (y0 + y1) / 2);
             // The app opens: its flyer, if one is due, comes after 2 s.
-            std::this_thread::sleep_for(2500ms);
+            if (const Window flyer = newWindow(before, 300, 200, 3500ms)) {
+                std::this_thread::sleep_for(500ms);
+                clickAt(d(), flyer, sizeOf(d(), flyer).w / 2, sizeOf(d(), flyer).h / 2);
+                std::this_thread::sleep_for(1s);
+            }
         }
         closeNewWindows();
         focusMain();
@@ -377,10 +393,11 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     std::vector<Sample> samples{sampleOf(pid())};
     auto nextSample = start + sampleEvery;
     std::vector<long> clicks;
-    const std::vector<std::function<void()>> actions = {
-        [&] { account(); },       [&] { currency(); },           [&] { ruleTile(kGamesX); },
-        [&] { galleryUpload(); }, [&] { ruleTile(kSettingsX); },
-    };
+    // The games tile goes on with "Continue anyway", left of its rule's blue button; the settings tile
+    // with its one (blue) button.
+    const std::vector<std::function<void()>> actions = {[&] { account(); }, [&] { currency(); },
+                                                        [&] { ruleTile(kGamesX, true); }, [&] { galleryUpload(); },
+                                                        [&] { ruleTile(kSettingsX, false); }};
     bool crashed = false;
     for (size_t round = 0; Clock::now() < end; ++round) {
         if (!alive(pid())) {
@@ -465,13 +482,14 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     // counted); a body the caller cannot read, the caller's own line (listed for the record).
     const double stopped = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::map<std::string, size_t> failedReplies, failureLines, unreadable;
+    std::map<std::string, std::string> failedModes;
     for (size_t i = requestsFrom; i < seen.size(); ++i) {
         const Seen& s = seen[i];
         if (s.local != "127.0.0.1") continue;
         const double lasts = s.mode == "hold" ? 31 : s.mode == "drip" ? 46 : 5;
         if (s.time + lasts > stopped) continue;
         if (s.mode == "401" || s.mode == "500" || s.mode == "truncated" || s.mode == "hold" || s.mode == "drip")
-            ++failedReplies[s.path()];
+            ++failedReplies[s.path()], failedModes[s.path()] += " " + s.mode;
         else if (s.mode == "garbage" || s.mode == "wrongtype" || s.mode == "oversized")
             ++unreadable[s.path()];
     }
@@ -479,7 +497,8 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
         if (const size_t at = line.find(", url " + base); at != std::string::npos)
             ++failureLines[line.substr(at + 6 + base.size())];
     for (const auto& [path, n] : failedReplies)
-        EXPECT_GE(failureLines[path], n) << path << ": " << n << " failed replies, " << failureLines[path] << " lines";
+        EXPECT_GE(failureLines[path], n) << path << ": " << n << " failed replies (" << failedModes[path] << "), "
+                                         << failureLines[path] << " lines";
     for (const auto& [path, n] : unreadable) std::printf("soak: %zu unreadable replies to %s\n", n, path.c_str());
 
     // The player stops as asked, and no sanitizer spoke.
