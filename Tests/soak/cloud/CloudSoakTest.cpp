@@ -116,6 +116,20 @@ Sample sampleOf(int pid) {
     return s;
 }
 
+// The process's threads by name ("QSGRenderThread: 3, ..."), for the record.
+std::string threadNames(int pid) {
+    std::map<std::string, int> names;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::string name = tvxtest::readFile(task.path().string() + "/comm");
+        while (!name.empty() && name.back() == '\n') name.pop_back();
+        ++names[name];
+    }
+    std::string out;
+    for (const auto& [name, n] : names) out += (out.empty() ? "" : ", ") + name + ": " + std::to_string(n);
+    return out;
+}
+
 bool alive(int pid) {
     const std::string stat = tvxtest::readFile("/proc/" + std::to_string(pid) + "/stat");
     const size_t paren = stat.rfind(')');
@@ -215,25 +229,33 @@ protected:
     }
 
     // The help button's menu, opened by a click: milliseconds from the click's release until its window
-    // shows (the menu asks nothing of the cloud), or -1 when it did not within 10 s.
+    // shows (the menu asks nothing of the cloud), or -1 when it did not within 10 s. A dialog that a late
+    // answer of the cloud opens meanwhile takes the click (the window is modal): it is closed and the
+    // click made again.
     long probeClick() {
-        closeNewWindows();
-        focusMain();
-        // A click on the title first: without a window manager, the click that makes the window active
-        // again after a pop-up may open nothing.
-        clickAt(d(), main_, 300, kTopBarY);
-        std::this_thread::sleep_for(200ms);
-        const std::vector<Window> before = windowsOf(d(), pid());
-        clickAt(d(), main_, width() - kHelpFromRight, kTopBarY);
-        const auto clicked = Clock::now();
-        const Window menu = newWindow(before, 190, 60, 10s, 5ms);
-        const long ms =
-            menu == 0 ? -1
-                      : long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clicked).count());
-        if (menu == 0 && missed_++ < 3)
-            Shot(d(), DefaultRootWindow(d()), ("soak_cloud_no_menu_" + std::to_string(missed_) + ".png").c_str());
-        closeNewWindows();
-        return ms;
+        for (int attempt = 0;; ++attempt) {
+            closeNewWindows();
+            focusMain();
+            // A click on the title first: without a window manager, the click that makes the window
+            // active again after a pop-up may open nothing.
+            clickAt(d(), main_, 300, kTopBarY);
+            std::this_thread::sleep_for(200ms);
+            const std::vector<Window> before = windowsOf(d(), pid());
+            clickAt(d(), main_, width() - kHelpFromRight, kTopBarY);
+            const auto clicked = Clock::now();
+            const Window menu = newWindow(before, 190, 60, 10s, 5ms);
+            const long ms =
+                menu == 0 ? -1
+                          : long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clicked).count());
+            const Size size = sizeOf(d(), menu);
+            // The help menu is 208 wide with its shadow's room or not, two entries high.
+            const bool isMenu = menu != 0 && (size.w == 208 || size.w == 238) && size.h < 140;
+            if (menu != 0 && !isMenu && attempt < 2) continue;
+            if (!isMenu && missed_++ < 3)
+                Shot(d(), DefaultRootWindow(d()), ("soak_cloud_no_menu_" + std::to_string(missed_) + ".png").c_str());
+            closeNewWindows();
+            return isMenu ? ms : -1;
+        }
     }
 
     // The top bar's account button: Login on the sign-in pop-up (the login page's stand-in then posts
@@ -265,9 +287,9 @@ protected:
         closeNewWindows();
     }
 
-    // A tile of the home screen whose game rule shows a window: its blue button, or the one left of it
+    // A tile of the home screen whose game rule shows a window: its blue button, or the one right of it
     // (the one that goes on to the app), the app's flyer clicked when one shows, then home again.
-    void ruleTile(int x, bool leftOfBlue) {
+    void ruleTile(int x, bool rightOfBlue) {
         focusMain();
         const Window view = tvxtest::largestMappedChild(d(), main_);
         std::vector<Window> before = windowsOf(d(), pid());
@@ -281,7 +303,7 @@ protected:
                 for (int bx = 0; bx < shot.width(); ++bx)
                     if (same(shot.at(bx, y), kAccent, 6) || same(shot.at(bx, y), kAccentHover, 6))
                         x0 = std::min(x0, bx), x1 = std::max(x1, bx), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            if (x1 > x0) clickAt(d(), rule, leftOfBlue ? x0 - 40 : (x0 + x1) / 2, (y0 + y1) / 2);
+            if (x1 > x0) clickAt(d(), rule, rightOfBlue ? x1 + 60 : (x0 + x1) / 2, (y0 + y1) / 2);
             // The app opens: its flyer, if one is due, comes after 2 s.
             if (const Window flyer = newWindow(before, 300, 200, 3500ms)) {
                 std::this_thread::sleep_for(500ms);
@@ -376,8 +398,17 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     std::this_thread::sleep_for(2s);
     baseline_ = windowsOf(d(), pid());
     Shot(d(), main_, "soak_cloud_booted.png");
-    // Once, before the clock: the menu's first opening makes its component.
+    // Once, before the clock: the first opening of each window makes its component.
     EXPECT_GE(probeClick(), 0) << "the help menu opens\n" << install_.log();
+    // Each once before the clock, against the good cloud: the first opening of each window makes its
+    // component and caches. The games tile goes on with "Continue anyway", right of its rule's blue button; the
+    // settings tile with its one (blue) button.
+    const std::vector<std::function<void()>> actions = {[&] { account(); }, [&] { currency(); },
+                                                        [&] { ruleTile(kGamesX, true); }, [&] { galleryUpload(); },
+                                                        [&] { ruleTile(kSettingsX, false); }};
+    for (const auto& action : actions) action();
+    closeNewWindows();
+    std::this_thread::sleep_for(2s);
 
     // The cloud turns hostile: each mode twice over the run (5 s a phase at the least).
     const double phase = std::max(5.0, seconds / 18.0);
@@ -393,11 +424,7 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     std::vector<Sample> samples{sampleOf(pid())};
     auto nextSample = start + sampleEvery;
     std::vector<long> clicks;
-    // The games tile goes on with "Continue anyway", left of its rule's blue button; the settings tile
-    // with its one (blue) button.
-    const std::vector<std::function<void()>> actions = {[&] { account(); }, [&] { currency(); },
-                                                        [&] { ruleTile(kGamesX, true); }, [&] { galleryUpload(); },
-                                                        [&] { ruleTile(kSettingsX, false); }};
+    const std::string threadsBefore = threadNames(pid());
     bool crashed = false;
     for (size_t round = 0; Clock::now() < end; ++round) {
         if (!alive(pid())) {
@@ -413,6 +440,7 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
         }
     }
     if (!crashed) samples.push_back(sampleOf(pid()));
+    const std::string threadsAfter = crashed ? std::string() : threadNames(pid());
     Shot(d(), DefaultRootWindow(d()), "soak_cloud_end.png");
 
     // What the run saw, for the record.
@@ -420,6 +448,8 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
     std::printf("soak: %d s, %zu clicks timed, worst %ld ms\n", seconds, clicks.size(), worst);
     for (size_t i = 0; i < samples.size(); ++i)
         std::printf("soak: sample %zu: %d threads, %ld KiB resident\n", i, samples[i].threads, samples[i].rssKiB);
+    std::printf("soak: threads at the start: %s\nsoak: threads at the end: %s\n", threadsBefore.c_str(),
+                threadsAfter.c_str());
     const std::vector<Seen> seen = cloud_.requests();
     std::map<std::string, int> byMode;
     for (size_t i = requestsFrom; i < seen.size(); ++i)
@@ -488,7 +518,9 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
         if (s.local != "127.0.0.1") continue;
         const double lasts = s.mode == "hold" ? 31 : s.mode == "drip" ? 46 : 5;
         if (s.time + lasts > stopped) continue;
-        if (s.mode == "401" || s.mode == "500" || s.mode == "truncated" || s.mode == "hold" || s.mode == "drip")
+        // A held connection closed without an answer is sent again by Qt's HTTP layer (one failure for
+        // two requests), and a drip of a short answer ends whole: those are not counted.
+        if (s.mode == "401" || s.mode == "500" || s.mode == "truncated")
             ++failedReplies[s.path()], failedModes[s.path()] += " " + s.mode;
         else if (s.mode == "garbage" || s.mode == "wrongtype" || s.mode == "oversized")
             ++unreadable[s.path()];
