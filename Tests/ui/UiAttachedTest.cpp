@@ -2,9 +2,9 @@
 // switch; and every type the toolkit registers, made from QML.
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QGuiApplication>
 #include <QPointer>
-#include <qpa/qwindowsysteminterface.h>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
