@@ -183,6 +183,7 @@ protected:
     Window main_ = 0;
     std::vector<Window> baseline_;
     int missed_ = 0;
+    int firstMisses_ = 0;
 
     Display* d() { return display_.get(); }
     int pid() const { return player_->pid(); }
@@ -251,6 +252,12 @@ protected:
             // The help menu is 208 wide with its shadow's room or not, two entries high.
             const bool isMenu = menu != 0 && (size.w == 208 || size.w == 238) && size.h < 140;
             if (menu != 0 && !isMenu && attempt < 2) continue;
+            // Without a window manager a click may find the window not active yet (the tool tip window
+            // just shown takes the activation): one more click, and the miss is counted for the record.
+            if (menu == 0 && attempt < 1) {
+                ++firstMisses_;
+                continue;
+            }
             if (!isMenu && missed_++ < 3)
                 Shot(d(), DefaultRootWindow(d()), ("soak_cloud_no_menu_" + std::to_string(missed_) + ".png").c_str());
             closeNewWindows();
@@ -445,7 +452,8 @@ TEST_F(CloudSoak, ThePlayerOutlivesAHostileCloud) {
 
     // What the run saw, for the record.
     const long worst = clicks.empty() ? -1 : *std::max_element(clicks.begin(), clicks.end());
-    std::printf("soak: %d s, %zu clicks timed, worst %ld ms\n", seconds, clicks.size(), worst);
+    std::printf("soak: %d s, %zu clicks timed, worst %ld ms, %d first clicks that opened nothing\n", seconds,
+                clicks.size(), worst, firstMisses_);
     for (size_t i = 0; i < samples.size(); ++i)
         std::printf("soak: sample %zu: %d threads, %ld KiB resident\n", i, samples[i].threads, samples[i].rssKiB);
     std::printf("soak: threads at the start: %s\nsoak: threads at the end: %s\n", threadsBefore.c_str(),
