@@ -4,15 +4,12 @@
 // defines TVX_CLD_SERVER as the script's path.
 #pragma once
 
-#include <spawn.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-extern char** environ;
+#include "ScriptServer.h"
 
 namespace tvxbench {
 
@@ -26,31 +23,11 @@ inline int startCloudServer(const std::string& dir, const std::string& rules) {
     std::ofstream(dir + "/ext.cnf") << "subjectAltName=IP:127.0.0.1,IP:127.0.0.2\nbasicConstraints=CA:FALSE\n";
     run("openssl x509 -req -in " + dir + "/server.csr -CA " + dir + "/ca.pem -CAkey " + dir +
         "/ca.key -CAcreateserial -out " + dir + "/server.pem -days 2 -extfile " + dir + "/ext.cnf");
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    // The server must not hold its own input's other end, or it never sees this program end.
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string cert = dir + "/server.pem", key = dir + "/server.key", log = dir + "/requests.log";
-    // The system's interpreter, not a version manager's shim that may stand first on the path.
-    const char* python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-    const char* argv[] = {python, TVX_CLD_SERVER, cert.c_str(), key.c_str(), log.c_str(), rules.c_str(), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, python, &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return 0;
-    close(in[0]);
-    close(out[1]);
     // Its input stays open for the program's life: the server ends when the program does.
-    char line[64] = {};
-    FILE* f = fdopen(out[0], "r");
-    if (!f || !std::fgets(line, sizeof line, f)) return 0;
+    const tvxtest::ScriptServer server = tvxtest::startScriptServer(
+        {TVX_CLD_SERVER, dir + "/server.pem", dir + "/server.key", dir + "/requests.log", rules});
     int port = 0;
-    std::sscanf(line, "PORT %d", &port);
+    std::sscanf(server.firstLine.c_str(), "PORT %d", &port);
     return port;
 }
 

@@ -56,6 +56,8 @@ struct Job {
     int redirects = 0;
     // A redirect by 301, 302 or 303 asks the next hop by GET, without the body.
     bool asGet = false;
+    // The reply grew past the limit and was cut off.
+    bool tooLarge = false;
 };
 
 QByteArray utf8(const std::string& s) {
@@ -134,8 +136,11 @@ struct Refusal {
 enum class Hop { None, Follow, Refused };
 
 // A redirect answer: the next hop in `request` (its URL, and the private headers gone when it leaves
-// the trusted hosts), or why it is not followed. No redirect: Hop::None.
-Hop nextHop(QNetworkReply* reply, QNetworkRequest& request, const QUrl& origin, int& redirects, Refusal* refusal) {
+// the trusted hosts), or why it is not followed. No redirect: Hop::None. `hasBody`: the request sends a
+// body, which a 307 or 308 would send again: never to a host outside the trusted ones, since a form
+// carries what the headers do (the user, the machine, tokens and codes).
+Hop nextHop(QNetworkReply* reply, QNetworkRequest& request, const QUrl& origin, int& redirects, bool hasBody,
+            Refusal* refusal) {
     if (reply->error() != QNetworkReply::NoError) return Hop::None;
     const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (!target.isValid()) return Hop::None;
@@ -153,6 +158,12 @@ Hop nextHop(QNetworkReply* reply, QNetworkRequest& request, const QUrl& origin, 
     }
     const bool trusted = cldIsOwnHost(next) || (next.host().compare(origin.host(), Qt::CaseInsensitive) == 0 &&
                                                 next.port(-1) == origin.port(-1));
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!trusted && hasBody && (status == 307 || status == 308)) {
+        *refusal = {QNetworkReply::InsecureRedirectError,
+                    QStringLiteral("redirect of the request's body to %1 refused").arg(cldLogUrl(next))};
+        return Hop::Refused;
+    }
     if (!trusted)
         for (const char* name : kPrivateHeaders) request.setRawHeader(name, QByteArray());  // null: removed
     XLOGD(kLogModule, "redirect from %s to %s", cldLogUrl(from).toUtf8().constData(),
@@ -203,8 +214,15 @@ void fail(const std::shared_ptr<Job>& job, QNetworkReply::NetworkError code, con
 }
 
 void finish(const std::shared_ptr<Job>& job, QNetworkReply* reply) {
+    if (job->tooLarge) {
+        fail(job, QNetworkReply::ProtocolFailure,
+             QStringLiteral("reply longer than %1 bytes refused").arg(g_cld.maxReplyBytes.load()));
+        done(job, reply);
+        return;
+    }
     Refusal refusal;
-    switch (nextHop(reply, *job->request, job->origin, job->redirects, &refusal)) {
+    const bool hasBody = !job->asGet && job->kind != Kind::Get && job->kind != Kind::GetDecoded;
+    switch (nextHop(reply, *job->request, job->origin, job->redirects, hasBody, &refusal)) {
         case Hop::Follow: {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (status != 307 && status != 308) job->asGet = true;
@@ -276,6 +294,15 @@ void start(const std::shared_ptr<Job>& job) {
                 break;
         }
     }
+    // A reply is held whole before its callback reads it: one that says or grows longer than the limit
+    // ends here, before it takes the memory.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     xplHandedOff([job, reply](qint64 received, qint64 total) {
+                         const qint64 limit = g_cld.maxReplyBytes.load();
+                         if (job->tooLarge || (received <= limit && total <= limit)) return;
+                         job->tooLarge = true;
+                         reply->abort();
+                     }));
     // Qt may destroy the connection's function on its own network thread, after the job was cleaned up here.
     QObject::connect(reply, &QNetworkReply::finished, reply, xplHandedOff([job, reply] { finish(job, reply); }));
 }
@@ -633,8 +660,9 @@ void fetchDownload(const std::shared_ptr<Download>& d) {
                      }));
     QObject::connect(reply, &QNetworkReply::finished, reply, xplHandedOff([d, reply, drain] {
                          Refusal refusal;
-                         const Hop hop =
-                             d->failed ? Hop::None : nextHop(reply, d->request, d->origin, d->redirects, &refusal);
+                         const Hop hop = d->failed
+                                             ? Hop::None
+                                             : nextHop(reply, d->request, d->origin, d->redirects, false, &refusal);
                          if (hop == Hop::Follow) {
                              reply->deleteLater();
                              fetchDownload(d);

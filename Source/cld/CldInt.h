@@ -72,6 +72,8 @@ struct CldGlobal {
     // Hosts whose CDN bases the list may name (same matching).
     QStringList cdnHosts;
     QList<QSslCertificate> extraCa;
+    // The largest reply body held in memory; a longer one is cut off as a failure (tests lower it).
+    std::atomic<qint64> maxReplyBytes{16 * 1024 * 1024};
     std::atomic<bool> stopped{false};
     // cldDeinit has begun: a further call returns at once.
     std::atomic<bool> stopCalled{false};

@@ -1,5 +1,6 @@
 // A frameless pop-up window with a shadow that closes and destroys itself when it loses focus
-// or at a press on another of the player's windows.
+// or at a press on another of the player's windows; closed any other way (its own buttons, the
+// window system) it is destroyed too, or each opening would leave a window behind.
 import QtQuick
 import QtQuick.Window
 import UiOutsidePress 1.0
@@ -17,12 +18,20 @@ Window {
     width: area.implicitWidth + 2 * pShadowMargin
     height: area.implicitHeight + 2 * pShadowMargin
 
+    property bool pDestroying: false
+    function fDestroy() {
+        if (pDestroying)
+            return
+        pDestroying = true
+        destroy()
+    }
     function fDismiss() {
         if (visible) {
             close()
-            destroy()
+            fDestroy()
         }
     }
+    onClosing: Qt.callLater(fDestroy)
     onActiveChanged: if (!active) fDismiss()
     UiOutsidePress {
         window: root

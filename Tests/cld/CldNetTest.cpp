@@ -119,6 +119,38 @@ TEST(CldNet, FailuresReachTheCallbackWithTheirCodes) {
     clearRules();
 }
 
+// A reply is held in memory whole: one longer than the limit is a failure, said once in the log, and
+// never reaches the callback in part; one of the limit's length is an answer.
+TEST(CldNet, AReplyLongerThanTheLimitIsRefused) {
+    const qint64 saved = g_cld.maxReplyBytes.exchange(4096);
+    setRule("/long", {200, QByteArray(40000, 'x')});
+    setRule("/limit", {200, QByteArray(4096, 'y')});
+    tvxtest::LogCapture log;
+    for (bool post : {false, true}) {
+        SCOPED_TRACE(post ? "post" : "get");
+        Reply longer, limit;
+        if (post) {
+            cldSendPostForm(cldNewRequest(url("/long")), cldAddCommonFormFields(), longer.callback());
+            cldSendPostForm(cldNewRequest(url("/limit")), cldAddCommonFormFields(), limit.callback());
+        } else {
+            cldSendGetDirect(cldNewRequest(url("/long")), longer.callback());
+            cldSendGetDirect(cldNewRequest(url("/limit")), limit.callback());
+        }
+        ASSERT_TRUE(longer.wait() && limit.wait());
+        EXPECT_NE(longer.error(), 0);
+        EXPECT_TRUE(longer.body().isEmpty());
+        EXPECT_EQ(longer.calls(), 1);
+        EXPECT_EQ(limit.error(), 0);
+        EXPECT_EQ(limit.body().size(), 4096);
+    }
+    size_t said = 0;
+    for (const std::string& l : log.texts(XLOG_MODULE_CLD))
+        said += l.find("reply longer than 4096 bytes refused, url " + url("/long")) != std::string::npos;
+    EXPECT_EQ(said, 2u);
+    g_cld.maxReplyBytes.store(saved);
+    clearRules();
+}
+
 TEST(CldNet, FailureWarningShowsNoQuery) {
     setRule("/missing", {404, "gone"});
     tvxtest::LogCapture log;
@@ -385,7 +417,7 @@ TEST(CldNet, RedirectsKeepPrivateHeadersToTheOwnHosts) {
     setRule("/away", moved(302, foreignBase() + "/landed"));
     setRule("/home", moved(301, cdnBase() + "/landed"));
     setRule("/twice", moved(302, url("/away")));
-    setRule("/keep", moved(307, foreignBase() + "/landed"));
+    setRule("/keep", moved(307, cdnBase() + "/landed"));
     setRule("/relative", moved(308, "/landed"));
     setRule("/foreign-same", moved(302, foreignBase() + "/landed"));
     setRule("/foreign-back", moved(302, url("/landed")));
@@ -401,7 +433,7 @@ TEST(CldNet, RedirectsKeepPrivateHeadersToTheOwnHosts) {
         {"own to own (CDN host)", url("/home"), false, "GET", true},
         {"two hops, the last foreign", url("/twice"), false, "GET", false},
         {"302 of a POST asks by GET", url("/away"), true, "GET", false},
-        {"307 keeps the POST and its body", url("/keep"), true, "POST", false},
+        {"307 keeps the POST and its body", url("/keep"), true, "POST", true},
         {"relative 308 stays on its host", url("/relative"), true, "POST", true},
         {"foreign host to itself keeps its credential", foreignBase() + "/foreign-same", false, "GET", true},
         {"foreign to own", foreignBase() + "/foreign-back", false, "GET", true},
@@ -432,6 +464,30 @@ TEST(CldNet, RedirectsKeepPrivateHeadersToTheOwnHosts) {
             const bool sent = c.kept && (!foreignStart || std::string(h) == "Authorization");
             EXPECT_EQ(r.header(h).has_value(), sent) << h;
         }
+    }
+    clearRules();
+}
+
+// A 307 or 308 would send the body again, and a form carries what the private headers do: to another
+// host it is refused (the caller hears of a failure, the log says why), and nothing reaches that host.
+TEST(CldNet, ARedirectThatWouldSendTheBodyToAnotherHostIsRefused) {
+    tvxtest::LogCapture logs;
+    for (int status : {307, 308}) {
+        SCOPED_TRACE(status);
+        setRule("/post-away", {status, "moved", {{"Location", foreignBase() + "/landed"}}});
+        const size_t before = requests().size();
+        Reply reply;
+        auto* form = new QUrlQuery;
+        cldFormAdd(form, "refresh_token", "tok-2");
+        cldSendPostForm(cldSetInstanceHeaders(QString::fromStdString(url("/post-away"))), form, reply.callback());
+        ASSERT_TRUE(reply.wait());
+        EXPECT_EQ(reply.error(), -1);
+        EXPECT_EQ(reply.calls(), 1);
+        waitRequestTo(before, "/post-away");
+        const std::vector<Recorded> all = requests();
+        for (size_t i = before; i < all.size(); ++i) EXPECT_NE(all[i].path(), "/landed") << "the body went on";
+        EXPECT_TRUE(
+            logs.contains(XLOG_MODULE_CLD, "redirect of the request's body to " + foreignBase() + "/landed refused"));
     }
     clearRules();
 }

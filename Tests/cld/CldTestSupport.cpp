@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "QtTestSupport.h"
+#include "ScriptServer.h"
 #include "TestSupport.h"
 #include "cld/CldInt.h"
 #include "conf/Conf.h"
@@ -34,8 +35,7 @@ namespace {
 
 struct Server {
     tvxtest::TempDir dir;
-    pid_t pid = -1;
-    int stdinFd = -1;
+    tvxtest::ScriptServer process;
     int port = 0;
     std::map<std::string, Rule> rules;
     // Per path: the rules in turn, and how often the path's sequence was set (so a new one counts anew).
@@ -67,30 +67,12 @@ void makeCertificates(const std::string& d) {
 void startServer(Server& s) {
     const std::string d = s.dir.path();
     makeCertificates(d);
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) std::abort();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string script = TVX_CLD_SERVER, cert = d + "/server.pem", key = d + "/server.key", log = d + "/requests.log",
-                rules = d + "/rules.json";
+    const std::string log = d + "/requests.log", rules = d + "/rules.json";
     tvxtest::writeFile(rules, "{}");
     tvxtest::writeFile(log, "");
-    // The system's interpreter, not a version manager's shim that may stand first on the path.
-    std::string python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-    char* argv[] = {python.data(), script.data(), cert.data(), key.data(), log.data(), rules.data(), nullptr};
-    if (posix_spawnp(&s.pid, python.c_str(), &actions, nullptr, argv, environ) != 0) std::abort();
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    s.stdinFd = in[1];
-    std::string line;
-    char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
+    s.process = tvxtest::startScriptServer({TVX_CLD_SERVER, d + "/server.pem", d + "/server.key", log, rules});
+    if (s.process.pid <= 0) std::abort();
+    const std::string& line = s.process.firstLine;
     if (line.rfind("PORT ", 0) != 0) {
         std::fprintf(stderr, "server did not start: %s\n", line.c_str());
         std::abort();
@@ -165,9 +147,7 @@ public:
     void TearDown() override {
         cldDeinit();
         // The server ends with its input.
-        close(g_server->stdinFd);
-        int status = 0;
-        waitpid(g_server->pid, &status, 0);
+        tvxtest::stopScriptServer(g_server->process);
     }
 };
 

@@ -14,7 +14,8 @@ answer. A rule
 {"sequence": [rule, ...]} answers the n-th request to its path with its n-th
 rule (the last one from then on), counting again whenever the sequence is
 rewritten. A path without a rule gets 200 "ok". The server ends when its
-standard input closes.
+standard input closes. Other scripted servers (Tests/soak/cloud) import
+read_request and serve_forever from it.
 """
 import base64
 import json
@@ -24,9 +25,9 @@ import sys
 import threading
 import time
 
-cert, key, log_path, rules_path = sys.argv[1:5]
 log_lock = threading.Lock()
 stop = threading.Event()
+log_path = rules_path = ""
 
 
 def rules():
@@ -54,7 +55,7 @@ def read_request(stream):
         if name.lower() == "content-length":
             length = int(value)
     body = stream.read(length) if length else b""
-    return {"method": method, "target": target, "headers": headers, "body": base64.b64encode(body).decode()}
+    return {"method": method, "target": target, "headers": headers, "body": body}
 
 
 sequence_lock = threading.Lock()
@@ -111,21 +112,25 @@ def answer(conn, stream, request):
     return mode != "drop"
 
 
-def serve(context, raw):
+def record(request):
+    with log_lock, open(log_path, "a", encoding="utf-8") as log:
+        log.write(json.dumps(request) + "\n")
+
+
+def serve(context, raw, handle):
     try:
         conn = context.wrap_socket(raw, server_side=True)
     except (ssl.SSLError, OSError):
         raw.close()
         return
+    local = conn.getsockname()[0]
     stream = conn.makefile("rwb")
     try:
         while True:
             request = read_request(stream)
             if request is None:
                 break
-            with log_lock, open(log_path, "a", encoding="utf-8") as log:
-                log.write(json.dumps(request) + "\n")
-            if not answer(conn, stream, request):
+            if not handle(stream, request, local):
                 break
     except (OSError, ValueError, ssl.SSLError):
         pass
@@ -138,18 +143,23 @@ def serve(context, raw):
         conn.close()
 
 
-def main():
+def serve_forever(cert, key, handle, on_port=None):
+    """Listens on 127.0.0.1 and on the same port of 127.0.0.2 (a host that is not the product's),
+    prints "PORT <n>", and hands each request to handle(stream, request, local address), which
+    answers it and says whether the connection goes on; returns once standard input closes."""
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
-    # The same port on 127.0.0.2 stands for a host that is not the product's.
     listeners = []
     for address in ("127.0.0.1", "127.0.0.2"):
         s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         s.bind((address, listeners[0].getsockname()[1] if listeners else 0))
-        s.listen(64)
+        s.listen(128)
         listeners.append(s)
-    print(f"PORT {listeners[0].getsockname()[1]}", flush=True)
+    port = listeners[0].getsockname()[1]
+    if on_port:
+        on_port(port)
+    print(f"PORT {port}", flush=True)
 
     def accept(listener):
         while True:
@@ -157,7 +167,7 @@ def main():
                 raw, _ = listener.accept()
             except OSError:
                 return
-            threading.Thread(target=serve, args=(context, raw), daemon=True).start()
+            threading.Thread(target=serve, args=(context, raw, handle), daemon=True).start()
 
     for listener in listeners:
         threading.Thread(target=accept, args=(listener,), daemon=True).start()
@@ -165,4 +175,16 @@ def main():
     stop.set()
 
 
-main()
+def main():
+    global log_path, rules_path
+    cert, key, log_path, rules_path = sys.argv[1:5]
+
+    def handle(stream, request, _local):
+        record(dict(request, body=base64.b64encode(request["body"]).decode()))
+        return answer(None, stream, request)
+
+    serve_forever(cert, key, handle)
+
+
+if __name__ == "__main__":
+    main()

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,13 @@
 namespace e2e {
 
 using namespace std::chrono_literals;
+
+// The product folder the players come from: this build's, or TVX_E2E_PRODUCT_DIR (another build's,
+// e.g. the sanitizer pass's).
+inline std::string productDir() {
+    const char* other = std::getenv("TVX_E2E_PRODUCT_DIR");
+    return other != nullptr && other[0] != '\0' ? other : TVX_PRODUCT_DIR;
+}
 
 // Generous bounds: the guest's boot waits 3 s for the time server it cannot reach.
 constexpr auto kBootBound = 90s;
@@ -36,7 +44,7 @@ public:
         addInstance("Pie64");
     }
     void addInstance(const std::string& name) {
-        const std::string command = std::string(TVX_SOURCE_DIR) + "/scripts/installer '" + TVX_PRODUCT_DIR + "' '" +
+        const std::string command = std::string(TVX_SOURCE_DIR) + "/scripts/installer '" + productDir() + "' '" +
                                     data_ + "' '" + registry_ + "' " + name;
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
@@ -68,7 +76,7 @@ class Player {
 public:
     // `env`: "NAME=value" set for this start only.
     explicit Player(std::vector<std::string> args, std::vector<std::string> env = {}) {
-        std::vector<std::string> argv{std::string(TVX_PRODUCT_DIR) + "/QV-Player"};
+        std::vector<std::string> argv{productDir() + "/QV-Player"};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::pair<std::string, std::string>> saved;
         for (const std::string& e : env) {
@@ -116,6 +124,25 @@ private:
     bool started_ = false;
     bool waited_ = false;
 };
+
+// The command's standard output, without its last line break.
+inline std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
+        pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+// The text as one word of a shell command.
+inline std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
 
 // Polls `done` every 100 ms until it holds or the bound passes; false then.
 template <typename F>

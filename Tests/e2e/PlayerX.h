@@ -13,8 +13,11 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -181,10 +184,70 @@ inline void closeWindow(Display* d, Window w) {
     XFlush(d);
 }
 
+// A one-second clip tagged with `comment`, and its thumbnail in one colour beside it.
+inline void makeVideo(const std::string& path, const std::string& comment, Rgb thumbnail) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "0x%02X%02X%02X", thumbnail.r, thumbnail.g, thumbnail.b);
+    const std::string base = "ffmpeg -nostdin -loglevel error -y -f lavfi -i ";
+    ASSERT_EQ(std::system((base + "color=c=0x2B2E4C:s=64x36:r=1:d=1 -c:v libx264 -pix_fmt yuv420p -metadata " +
+                           quoted("comment=" + comment) + " " + quoted(path))
+                              .c_str()),
+              0);
+    const std::string jpg = path.substr(0, path.size() - 4) + ".jpg";
+    ASSERT_EQ(std::system((base + "color=c=" + colour + ":s=192x108 -frames:v 1 " + quoted(jpg)).c_str()), 0);
+}
+
 // The display lacks a window manager: the player's window goes where the test puts it.
 inline void placeAt(Display* d, Window w, int x, int y) {
     XMoveWindow(d, w, x, y);
     XSync(d, False);
+}
+
+// A window that process `pid` maps after `before` (its windows then), waited for; a pop-up of
+// that content width (its shadow's room around it or not) when one is given, else one higher than
+// a tool tip of the button clicked.
+inline Window waitNewWindow(Display* d, int pid, const std::vector<Window>& before, int popupWidth = 0,
+                            std::chrono::seconds bound = 20s) {
+    Window found = 0;
+    waitUntil(
+        [&] {
+            for (Window w : windowsOf(d, pid)) {
+                if (std::find(before.begin(), before.end(), w) != before.end()) continue;
+                const Size size = sizeOf(d, w);
+                // A tool tip is one line high.
+                if (popupWidth == 0 ? size.h > 100 : size.w == popupWidth || size.w == popupWidth + 30)
+                    return (found = w) != 0;
+            }
+            return false;
+        },
+        bound);
+    return found;
+}
+
+// Clicks the middle of the button of these colours in the window's lower half; false when
+// there is none.
+inline bool clickButton(Display* d, Window w, std::initializer_list<Rgb> colours) {
+    const Shot s(d, w);
+    int x0 = s.width(), y0 = s.height(), x1 = -1, y1 = -1, n = 0;
+    for (int y = s.height() / 2; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            for (Rgb c : colours)
+                if (same(s.at(x, y), c, 6)) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y), ++n;
+                    break;
+                }
+    if (n < 200) return false;
+    clickAt(d, w, (x0 + x1) / 2, (y0 + y1) / 2);
+    return true;
+}
+
+// Clicks with `click` (false while there is nothing to click yet) until `done` holds: a window
+// just shown may not take the first click.
+inline bool clickUntil(const std::function<bool()>& click, const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 4; ++attempt)
+        if (waitUntil(click, 10s) && waitUntil(done, 10s)) return true;
+    return done();
 }
 
 using DisplayPtr = std::unique_ptr<Display, decltype(&XCloseDisplay)>;

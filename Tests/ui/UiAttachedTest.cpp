@@ -2,6 +2,7 @@
 // switch; and every type the toolkit registers, made from QML.
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -310,6 +311,15 @@ TEST(UiOutsidePress, APressOnAnotherWindowClosesThePopupAndGoesNoFurther) {
     QTest::mouseClick(main.get(), Qt::LeftButton, {}, QPoint(60, 60));
     EXPECT_TRUE(tvxtest::pumpUntil([&] { return first.isNull() && second.isNull(); }));
     EXPECT_EQ(main->property("presses").toInt(), 1);
+    // Closed by its own code (a button's handler) or by the window system: destroyed all the same.
+    QPointer<QQuickWindow> byCode = openPopup();
+    ASSERT_TRUE(byCode);
+    QMetaObject::invokeMethod(byCode.data(), "close");
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return byCode.isNull(); })) << "closed by its code";
+    QPointer<QQuickWindow> bySystem = openPopup();
+    ASSERT_TRUE(bySystem);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(bySystem.data());
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return bySystem.isNull(); })) << "closed by the window system";
     EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
 }
 

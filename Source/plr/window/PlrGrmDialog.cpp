@@ -89,7 +89,12 @@ void plrBuildGrmDialog(std::shared_ptr<const GrmMessageWindow> rule, const std::
         return;
     }
     if (rule->dontShowOption) window->setCheckBoxText(QCoreApplication::translate("QObject", "Do not show again"));
-    QObject::connect(window, &UiQuickWindow::closed, window, [] { g_plr->grmDialogShowing = false; });
+    // However it closes (a button, its own close, the window system's), it goes: a dialog that stayed
+    // would keep its window and render thread for the rest of the run.
+    QObject::connect(window, &UiQuickWindow::closed, window, [window] {
+        g_plr->grmDialogShowing = false;
+        window->deleteLater();
+    });
     QObject::connect(window, &UiDialogWindow::closeClicked, window, [window, kind, package] {
         if (!kind.empty()) cldSendPopupStats(kind, "close_clicked", package, "", "");
         window->deleteLater();

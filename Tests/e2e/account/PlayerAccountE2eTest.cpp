@@ -47,37 +47,6 @@ const Rgb kDanger = rgb(0xEB553E), kDangerHover = rgb(0xFF6952);
 const Rgb kSecondary = rgb(0xF7FAFF);
 const Rgb kMomentThumbnail = rgb(0xE02020), kRecordingThumbnail = rgb(0x20B040);
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-// A one-second clip tagged with `comment`, and its thumbnail in one colour beside it.
-void makeVideo(const std::string& path, const std::string& comment, Rgb thumbnail) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    char colour[16];
-    std::snprintf(colour, sizeof colour, "0x%02X%02X%02X", thumbnail.r, thumbnail.g, thumbnail.b);
-    const std::string base = "ffmpeg -nostdin -loglevel error -y -f lavfi -i ";
-    ASSERT_EQ(std::system((base + "color=c=0x2B2E4C:s=64x36:r=1:d=1 -c:v libx264 -pix_fmt yuv420p -metadata " +
-                           quoted("comment=" + comment) + " " + quoted(path))
-                              .c_str()),
-              0);
-    const std::string jpg = path.substr(0, path.size() - 4) + ".jpg";
-    ASSERT_EQ(std::system((base + "color=c=" + colour + ":s=192x108 -frames:v 1 " + quoted(jpg)).c_str()), 0);
-}
-
 // The video's "comment" tag as ffprobe reads it; empty when it has none.
 std::string commentOf(const std::string& path) {
     return run("ffprobe -v error -show_entries format_tags=comment -of default=nw=1:nk=1 " + quoted(path));
@@ -87,52 +56,6 @@ std::string commentOf(const std::string& path) {
 int colourIn(Display* d, Window w, Rgb c) {
     const Shot s(d, w);
     return s.count(c, 0, 0, s.width(), s.height(), 60);
-}
-
-// A window that process `pid` maps after `before` (its windows then), waited for; a pop-up of
-// that content width (its shadow's room around it or not) when one is given, else one higher than
-// a tool tip of the button clicked.
-Window waitNewWindow(Display* d, int pid, const std::vector<Window>& before, int popupWidth = 0,
-                     std::chrono::seconds bound = 20s) {
-    Window found = 0;
-    waitUntil(
-        [&] {
-            for (Window w : windowsOf(d, pid)) {
-                if (std::find(before.begin(), before.end(), w) != before.end()) continue;
-                const Size size = sizeOf(d, w);
-                // A tool tip is one line high.
-                if (popupWidth == 0 ? size.h > 100 : size.w == popupWidth || size.w == popupWidth + 30)
-                    return (found = w) != 0;
-            }
-            return false;
-        },
-        bound);
-    return found;
-}
-
-// Clicks the middle of the button of these colours in the window's lower half; false when
-// there is none.
-bool clickButton(Display* d, Window w, std::initializer_list<Rgb> colours) {
-    const Shot s(d, w);
-    int x0 = s.width(), y0 = s.height(), x1 = -1, y1 = -1, n = 0;
-    for (int y = s.height() / 2; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            for (Rgb c : colours)
-                if (same(s.at(x, y), c, 6)) {
-                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y), ++n;
-                    break;
-                }
-    if (n < 200) return false;
-    clickAt(d, w, (x0 + x1) / 2, (y0 + y1) / 2);
-    return true;
-}
-
-// Clicks with `click` (false while there is nothing to click yet) until `done` holds: a window
-// just shown may not take the first click.
-bool clickUntil(const std::function<bool()>& click, const std::function<bool()>& done) {
-    for (int attempt = 0; attempt < 4; ++attempt)
-        if (waitUntil(click, 10s) && waitUntil(done, 10s)) return true;
-    return done();
 }
 
 // The rule that answers `path` with that file of the running player's cloud folder.

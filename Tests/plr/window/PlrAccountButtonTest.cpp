@@ -5,6 +5,8 @@
 // its first step.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -68,13 +70,13 @@ TEST_F(PlrAccountButtonTest, SigninPopupStartsTheCurrencySigninAndSignoutPopupSi
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible());
     click(button);
-    QQuickWindow* signin = plrqml::waitForWindow(QStringLiteral("lumioAccountSigninPopup"));
+    QPointer<QQuickWindow> signin = plrqml::waitForWindow(QStringLiteral("lumioAccountSigninPopup"));
     ASSERT_NE(signin, nullptr);
     plrtest::settle();
     click(item(signin, "lumioLoginButton"));
     plrtest::settle();
     EXPECT_EQ(g_plr->lumioBackend->pLinkAccountSource(), QStringLiteral("topbar_account"));
-    EXPECT_FALSE(signin->isVisible());
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return signin.isNull(); })) << "the pop-up goes as it closes";
 
     confSetInstanceString("lumio_username", "Ada Player");
     confSetInstanceString("lumio_email", "ada.player@example.com");

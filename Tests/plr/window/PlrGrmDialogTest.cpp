@@ -2,6 +2,8 @@
 // statistics of the preference window and what a pressed button passes on.
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <QThread>
@@ -120,6 +122,21 @@ TEST_F(PlrGrmDialogTest, AnErrorRuleOpensTheDescriptiveDialogOnceWithTheTextsOfT
     EXPECT_EQ(r.messageType, "Error");
     // After it closed, the next request is shown.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    plrShowGrmDialog("com.not.installed", std::make_shared<GrmMessageWindow>(r));
+    EXPECT_NE(shownDialog(), nullptr);
+}
+
+// Closed by the window system (its title bar, Alt+F4) as by its buttons: the dialog is destroyed, and
+// the next rule shows.
+TEST_F(PlrGrmDialogTest, ADialogTheWindowSystemClosesIsDestroyed) {
+    const GrmMessageWindow r = rule({{kEditConf}}, "Info", {"Blue"});
+    plrShowGrmDialog("com.not.installed", std::make_shared<GrmMessageWindow>(r));
+    QPointer<UiDialogWindow> d = shownDialog();
+    ASSERT_NE(d, nullptr);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d.data());
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return d.isNull(); })) << "destroyed";
+    EXPECT_FALSE(g_plr->grmDialogShowing);
+    EXPECT_TRUE(plrfake::callsOf("grmPerformAction").empty()) << "no button's actions";
     plrShowGrmDialog("com.not.installed", std::make_shared<GrmMessageWindow>(r));
     EXPECT_NE(shownDialog(), nullptr);
 }
