@@ -1,6 +1,6 @@
 // The start-up bench's fair floors, each a Qt Quick program that shows part of
 // the player's first frame and nothing else:
-// - the boot-screen floor: the player's own boot screen (Source/res/PlrBootScreen.qml)
+// - the boot-screen floor: the player's own boot screen (Source/res/PlrBootProgressBar.qml)
 //   with the player's theme and fonts, in a window titled "bootfloor";
 // - the scene floor: the player's whole first frame (top bar, side bar and boot
 //   screen as plr.qml lays them out) on the toolkit's own start-up, with the web

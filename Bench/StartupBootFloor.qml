@@ -7,5 +7,5 @@ Window {
     width: 1314; height: 754
     color: UiTheme.colors.primary100
     visible: true
-    PlrBootScreen { anchors.fill: parent }
+    PlrBootProgressBar { anchors.fill: parent }
 }

@@ -28,16 +28,16 @@ ApplicationWindow {
     }
     function fTr(text) { return qsTranslate("QObject", text) }
 
-    PlrTopBar {
+    PlrTopbar {
         x: root.pBorder; y: root.pBorder
         width: root.width - 2 * root.pBorder; height: root.pTopBarHeight
         pTitle: root.title
     }
-    PlrSideBar {
+    PlrSidebar {
         x: root.width - root.pRight; y: root.pTop
         width: root.pSideBarWidth; height: root.height - root.pTop - root.pBottom
     }
-    PlrBootScreen {
+    PlrBootProgressBar {
         x: root.pLeft; y: root.pTop
         width: root.width - root.pLeft - root.pRight; height: root.height - root.pTop - root.pBottom
     }

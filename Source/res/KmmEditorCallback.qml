@@ -1,7 +1,7 @@
 // The key-map editor's item: A developer control that reports a point to the app.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Callback")
     pKeys: []
 }

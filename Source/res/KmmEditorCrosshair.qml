@@ -1,7 +1,7 @@
 // The key-map editor's item: Where the crosshair of an aim control shows.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Crosshair")
     pKeys: []
     pXProp: "crosshairX"

@@ -1,7 +1,7 @@
 // The key-map editor's item: A developer control: unbound keys stay with the controls.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Keep keys")
     pKeys: []
     pXProp: ""

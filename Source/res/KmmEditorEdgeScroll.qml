@@ -1,7 +1,7 @@
 // The key-map editor's item: Scrolling when the pointer touches the edge of the picture.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Edge scroll")
     pKeys: []
 }

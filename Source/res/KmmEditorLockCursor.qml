@@ -1,7 +1,7 @@
 // The key-map editor's item: A developer control: the key locks the cursor.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Lock cursor")
     pKeys: [{ prop: "key", dx: 0, dy: 0 }]
     pXProp: ""

@@ -2,7 +2,7 @@
 // cancel button is on, its cancel point as sub-items.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     id: dpad
     pCaption: qsTr("MOBA D-pad")
     pSize: 80

@@ -1,7 +1,7 @@
 // The key-map editor's item: The cancel button of a MOBA D-pad.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Cancel")
     pKeys: []
     pXProp: "cancelX"

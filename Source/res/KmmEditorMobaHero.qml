@@ -1,7 +1,7 @@
 // The key-map editor's item: The hero point of a MOBA D-pad; the skills of the scheme take it as their origin.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Hero")
     pKeys: []
     pXProp: "originX"

@@ -2,7 +2,7 @@
 // cancel point as a sub-item when the cancel button is on.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     id: skill
     pCaption: qsTr("MOBA skill")
     pKeys: [{ prop: "keyActivate", dx: 0, dy: 0 }]

@@ -1,7 +1,7 @@
 // The key-map editor's item: Zoom with the mouse wheel while the modifier is held.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Mouse zoom")
     pKeys: [{ prop: "keyModifier", dx: 0, dy: 0 }]
 }

@@ -2,7 +2,7 @@
 // and shoot points as sub-items.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     id: pan
     pCaption: qsTr("Aim")
     pSize: 70

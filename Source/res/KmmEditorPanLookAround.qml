@@ -1,7 +1,7 @@
 // The key-map editor's item: The look-around point of an aim control.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Look around")
     pKeys: [{ prop: "keyLookAround", dx: 0, dy: 0 }]
     pXProp: "lookAroundX"

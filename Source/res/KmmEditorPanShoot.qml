@@ -1,7 +1,7 @@
 // The key-map editor's item: The shoot point of an aim control.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Shoot")
     pKeys: []
     pXProp: "lButtonX"

@@ -1,7 +1,7 @@
 // The key-map editor's item: a script on its key; the pencil opens the script editor.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     id: script
     pCaption: qsTr("Script")
     pKeys: [{ prop: "key", dx: 0, dy: 0 }]

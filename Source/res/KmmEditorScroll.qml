@@ -1,7 +1,7 @@
 // The key-map editor's item: Scrolling with the mouse wheel at this point.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Scroll")
     pKeys: []
 }

@@ -1,7 +1,7 @@
 // The key-map editor's item: A developer control: host keys reach the guest as they are.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Original keys")
     pKeys: []
     pXProp: ""

@@ -1,7 +1,7 @@
 // The key-map editor's item: The scroll point of a smart scroll.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Smart scroll")
     pKeys: []
 }

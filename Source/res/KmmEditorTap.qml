@@ -1,7 +1,7 @@
 // The key-map editor's item: A tap at the control's point on its key.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Tap")
     pKeys: [{ prop: "key", dx: 0, dy: 0 }]
 }

@@ -1,7 +1,7 @@
 // The key-map editor's item: Taps repeated while the key is held.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Repeated tap")
     pKeys: [{ prop: "key", dx: 0, dy: 0 }]
 }

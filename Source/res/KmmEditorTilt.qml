@@ -1,7 +1,7 @@
 // The key-map editor's item: Tilt on four keys.
 import QtQuick
 
-KmmEditorKeyItem {
+KmmEditorBaseImageRect {
     pCaption: qsTr("Tilt")
     pKeys: [{ prop: "keyUp", dx: 0, dy: -34 }, { prop: "keyDown", dx: 0, dy: 34 }, { prop: "keyLeft", dx: -34, dy: 0 }, { prop: "keyRight", dx: 34, dy: 0 }]
     pSize: 80

@@ -599,9 +599,9 @@ Window {
             root.fOpenChild(importComponent, { transientParent: root, pEditor: root }).show()
         }
     }
-    Component { id: importComponent; KmmEditorImportWindow {} }
-    Component { id: exportComponent; KmmEditorExportWindow { pEditor: root } }
-    Component { id: scriptComponent; KmmEditorScriptWindow { pEditor: root } }
+    Component { id: importComponent; KmmSchemesImportWindow {} }
+    Component { id: exportComponent; KmmSchemesExportWindow { pEditor: root } }
+    Component { id: scriptComponent; KmmScriptEditorWindow { pEditor: root } }
     Component { id: crosshairComponent; KmmEditorCrosshairWindow { pEditor: root; property bool pSettingsOf: true } }
     Component { id: skillComponent; KmmEditorMobaSkillWindow { pEditor: root; property bool pSettingsOf: true } }
 }

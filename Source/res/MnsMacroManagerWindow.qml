@@ -86,7 +86,7 @@ UiQuickWindow {
         if (!backend)
             return
         if (backend.pRenameImportMacroModel.rowCount() > 0 || backend.pInValidImportMacroModel.rowCount() > 0) {
-            fOpenChild("qrc:/MnsImportWindow.qml")
+            fOpenChild("qrc:/MnsMacroImportWindow.qml")
             return
         }
         backend.importMacros()
@@ -486,7 +486,7 @@ UiQuickWindow {
                         visible: !isFolder
                         enabled: !window.pIsMacroRunning
                         asset: "Settings"; pToolTipText: isMergeMacro ? qsTr("Edit merged macro") : qsTr("Settings")
-                        onClicked: isMergeMacro ? window.fOpenChild("qrc:/MnsMergeWindow.qml", { pIndex: index })
+                        onClicked: isMergeMacro ? window.fOpenChild("qrc:/MnsMergeMacroWindow.qml", { pIndex: index })
                                                 : settingsPanel.fOpen(index)
                     }
                     UiImageButton {
@@ -576,14 +576,14 @@ UiQuickWindow {
             text: qsTr("Merge")
             pColor: UiTheme.buttons.colors.secondary
             enabled: !window.pIsMacroRunning && window.pModel && window.pModel.isAnyMacroPresent
-            onClicked: window.fOpenChild("qrc:/MnsMergeWindow.qml", { pIndex: -1 })
+            onClicked: window.fOpenChild("qrc:/MnsMergeMacroWindow.qml", { pIndex: -1 })
         }
         UiButton {
             objectName: "scheduleMacrosButton"
             anchors.bottom: parent.bottom
             text: qsTr("Schedule")
             pColor: UiTheme.buttons.colors.secondary
-            onClicked: window.fOpenChild("qrc:/MnsSchedulerWindow.qml")
+            onClicked: window.fOpenChild("qrc:/MnsMacroSchedulerWindow.qml")
         }
         UiButton {
             objectName: "importMacrosButton"
@@ -599,7 +599,7 @@ UiQuickWindow {
             text: qsTr("Export")
             pColor: UiTheme.buttons.colors.secondary
             enabled: window.pModel && window.pModel.isAnyMacroPresent
-            onClicked: window.fOpenChild("qrc:/MnsExportWindow.qml")
+            onClicked: window.fOpenChild("qrc:/MnsMacroExportWindow.qml")
         }
     }
     UiFileDialog {

@@ -674,7 +674,7 @@ ApplicationWindow {
             return
         }
         if (!pSyncWindow) {
-            var component = Qt.createComponent("qrc:/MnsSyncWindow.qml")
+            var component = Qt.createComponent("qrc:/MnsSyncOperationWindow.qml")
             pSyncWindow = component.status === Component.Ready
                 ? component.createObject(null, { transientParent: root, pSyncing: pSyncing, pIsSource: pSyncIsSource }) : null
             if (!pSyncWindow) {
@@ -1335,7 +1335,7 @@ ApplicationWindow {
         }
         return pAdSlotComponent.createObject(parent, properties)
     }
-    PlrTopBar {
+    PlrTopbar {
         id: topbar
         visible: !root.pFullScreen
         x: root.pBorder + root.pBannerWidth; y: root.pBorder
@@ -1358,7 +1358,7 @@ ApplicationWindow {
             onDoubleTapped: if (root.visibility !== Window.Maximized && !root.pMiniPlayer) root.fToggleMaximized()
         }
     }
-    PlrSideBar {
+    PlrSidebar {
         id: sidebar
         visible: !root.pFullScreen && root.pSideBarVisible
         x: root.width - root.pRight; y: root.pTop
@@ -1372,7 +1372,7 @@ ApplicationWindow {
                 plrBackend.checkSplitAdAndSetFullScreen(true)
         }
     }
-    PlrBootScreen {
+    PlrBootProgressBar {
         id: bootScreen
         objectName: "bootScreen"
         visible: root.pBooting

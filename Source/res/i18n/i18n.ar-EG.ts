@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>تصدير المخططات</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>تصدير</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>حفظ المخططات باسم</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>ملفات Cfg (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>نظرة حرة</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>استيراد المخططات</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>يوجد مخطط بهذا الاسم: استورده باسم</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>هذا الاسم مستخدم أو فارغ</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>استيراد</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>تعديل</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>البرنامج النصي</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>أمر واحد في كل سطر. انقر على الصورة، ثم انقر بزر الماوس الأيمن على نقطة لإدراج موضعها.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>يحتوي البرنامج النصي على أمر غير معروف.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>حفظ</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>لصق</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>تصدير المخططات</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>تصدير</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>حفظ المخططات باسم</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>ملفات Cfg (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>استيراد المخططات</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>يوجد مخطط بهذا الاسم: استورده باسم</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>هذا الاسم مستخدم أو فارغ</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>استيراد</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>البرنامج النصي</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>أمر واحد في كل سطر. انقر على الصورة، ثم انقر بزر الماوس الأيمن على نقطة لإدراج موضعها.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>يحتوي البرنامج النصي على أمر غير معروف.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>لصق</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>تصدير وحدات الماكرو</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>بدأ</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>متوقف</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>اكتمل</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>متوقف مؤقتًا</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>فشل</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>لا يمكن أن يكون الاسم فارغًا</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>إلغاء</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>بدأ</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>متوقف</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>اكتمل</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>متوقف مؤقتًا</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>فشل</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>لا يمكن أن يكون الاسم فارغًا</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>يوجد ماكرو بالاسم نفسه بالفعل</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>لا يمكن أن يحتوي اسم الماكرو على الأحرف التالية</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>هذا اسم ملف محجوز</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>يوجد مجلد بالاسم نفسه بالفعل</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>تعديل الماكرو المدمج</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>دمج وحدات الماكرو</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>إضافة</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>أضف وحدات الماكرو المراد تشغيلها بالترتيب</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>التكرارات</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>الفاصل الزمني (ث)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>التأخير (ث)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>السرعة</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>إزالة</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>دمج</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>تحديث</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>توحيد: هل أنت متأكد؟</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>توحيد</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>إلغاء</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>تجميع</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>تقسيم</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>مجدول وحدات الماكرو</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>لا يمكن أن يكون الاسم فارغًا</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>يوجد ماكرو بالاسم نفسه بالفعل</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>لا يمكن أن يحتوي اسم الماكرو على الأحرف التالية</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>هذا اسم ملف محجوز</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>يوجد مجلد بالاسم نفسه بالفعل</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>تعديل الماكرو المدمج</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>دمج وحدات الماكرو</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>الاسم</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>إضافة</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>أضف وحدات الماكرو المراد تشغيلها بالترتيب</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>التكرارات</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>الفاصل الزمني (ث)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>التأخير (ث)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>السرعة</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>إزالة</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>دمج</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>تحديث</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>توحيد: هل أنت متأكد؟</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>توحيد</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>تجميع</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>تقسيم</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>عمليات المزامنة</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>جارٍ بدء تشغيل Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>اعرضه من هنا.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>هل تريد إغلاق Tarvix؟</translation>

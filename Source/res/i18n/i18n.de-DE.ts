@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>Schemata exportieren</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exportieren</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>Schemata speichern unter</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Cfg-Dateien (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>Freie Sicht</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>Schemata importieren</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>Ein Schema mit diesem Namen gibt es bereits. Importieren als</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>Dieser Name ist vergeben oder leer</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importieren</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>Bearbeiten</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>Skript</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>Ein Befehl pro Zeile. Klicke auf das Bild und dann mit der rechten Maustaste auf einen Punkt, um seine Position einzufügen.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>Das Skript enthält einen unbekannten Befehl.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Einfügen</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Schemata exportieren</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Schemata speichern unter</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Cfg-Dateien (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Schemata importieren</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>Ein Schema mit diesem Namen gibt es bereits. Importieren als</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>Dieser Name ist vergeben oder leer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Skript</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>Ein Befehl pro Zeile. Klicke auf das Bild und dann mit der rechten Maustaste auf einen Punkt, um seine Position einzufügen.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>Das Skript enthält einen unbekannten Befehl.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>Makros exportieren</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Gestartet</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Gestoppt</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Beendet</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Angehalten</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>Der Name darf nicht leer sein</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>Gestartet</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>Gestoppt</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Beendet</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>Angehalten</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Fehlgeschlagen</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>Der Name darf nicht leer sein</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>Ein Makro mit diesem Namen ist bereits vorhanden</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>Der Makroname darf folgende Zeichen nicht enthalten</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>Dies ist ein reservierter Dateiname</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>Ein Ordner mit diesem Namen ist bereits vorhanden</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>Zusammengeführtes Makro bearbeiten</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>Makros zusammenführen</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>Füge die auszuführenden Makros der Reihe nach hinzu</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>Durchläufe</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>Intervall (s)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>Verzögerung (s)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Geschwindigkeit</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Entfernen</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>Zusammenführen</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Aktualisieren</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>Vereinheitlichen: sicher?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>Vereinheitlichen</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>Gruppieren</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>Teilen</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>Makro-Zeitplaner</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Der Name darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Ein Makro mit diesem Namen ist bereits vorhanden</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Der Makroname darf folgende Zeichen nicht enthalten</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Dies ist ein reservierter Dateiname</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Ein Ordner mit diesem Namen ist bereits vorhanden</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Zusammengeführtes Makro bearbeiten</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Makros zusammenführen</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Füge die auszuführenden Makros der Reihe nach hinzu</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Durchläufe</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Intervall (s)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Verzögerung (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Zusammenführen</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Vereinheitlichen: sicher?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Vereinheitlichen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppieren</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Teilen</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>Synchronisierung</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Android wird gestartet …</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>Von hier aus ansehen.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Tarvix schließen?</translation>

@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>Exportar esquemas</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exportar</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>Guardar los esquemas como</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Archivos cfg (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>Vista libre</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>Importar esquemas</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>Ya existe un esquema con este nombre. Impórtalo como</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>Este nombre ya está en uso o está vacío</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importar</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>Editar</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>Script</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>Un comando por línea. Haz clic en la imagen y luego clic derecho en un punto para insertar su posición.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>El script contiene un comando desconocido.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Pegar</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Exportar esquemas</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Guardar los esquemas como</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Archivos cfg (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Importar esquemas</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>Ya existe un esquema con este nombre. Impórtalo como</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>Este nombre ya está en uso o está vacío</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>Un comando por línea. Haz clic en la imagen y luego clic derecho en un punto para insertar su posición.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>El script contiene un comando desconocido.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>Exportar macros</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Iniciada</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Detenida</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Finalizada</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>En pausa</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Error</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>El nombre no puede estar vacío</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>Iniciada</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>Detenida</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Finalizada</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>En pausa</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Error</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>El nombre no puede estar vacío</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>Ya existe una macro con el mismo nombre</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>El nombre de la macro no puede contener los siguientes caracteres</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>Este es un nombre de archivo reservado</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>Ya existe una carpeta con el mismo nombre</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>Editar macro combinada</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>Combinar macros</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Añadir</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>Añade las macros que se ejecutarán, en orden</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>Repeticiones</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>Intervalo (s)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>Retraso (s)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Velocidad</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Quitar</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>Combinar</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Actualizar</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>Unificar: ¿seguro?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>Unificar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>Agrupar</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>Dividir</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>Programador de macros</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>El nombre no puede estar vacío</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Ya existe una macro con el mismo nombre</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>El nombre de la macro no puede contener los siguientes caracteres</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Este es un nombre de archivo reservado</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Ya existe una carpeta con el mismo nombre</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Editar macro combinada</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Combinar macros</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Añade las macros que se ejecutarán, en orden</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Repeticiones</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Intervalo (s)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Retraso (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocidad</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Quitar</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Combinar</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Unificar: ¿seguro?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unificar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Agrupar</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Dividir</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>Operaciones de sincronización</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Iniciando Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>Míralo desde aquí.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>¿Cerrar Tarvix?</translation>

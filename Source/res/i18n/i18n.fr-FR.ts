@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>Exporter des schémas</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exporter</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>Enregistrer les schémas sous</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Fichiers cfg (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>Vue libre</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>Importer des schémas</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>Un schéma de ce nom existe déjà. L'importer sous le nom</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>Ce nom est déjà pris ou vide</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importer</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>Modifier</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>Script</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>Une commande par ligne. Cliquez sur l'image, puis faites un clic droit sur un point pour insérer sa position.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>Le script contient une commande inconnue.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Coller</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Exporter des schémas</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Enregistrer les schémas sous</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Fichiers cfg (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Importer des schémas</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>Un schéma de ce nom existe déjà. L'importer sous le nom</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>Ce nom est déjà pris ou vide</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>Une commande par ligne. Cliquez sur l'image, puis faites un clic droit sur un point pour insérer sa position.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>Le script contient une commande inconnue.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>Exporter des macros</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Démarrée</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Arrêtée</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Terminée</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>En pause</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Échec</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>Le nom ne peut pas être vide</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>Démarrée</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>Arrêtée</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Terminée</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>En pause</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Échec</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>Le nom ne peut pas être vide</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>Une macro portant le même nom existe déjà</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>Le nom de la macro ne peut pas contenir les caractères suivants</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>Ce nom de fichier est réservé</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>Un dossier portant le même nom existe déjà</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>Modifier la macro fusionnée</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>Fusionner des macros</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>Ajoutez les macros à exécuter, dans l'ordre</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>Boucles</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>Intervalle (s)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>Délai (s)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Vitesse</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Retirer</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>Fusionner</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Mettre à jour</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>Unifier : sûr ?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>Unifier</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>Grouper</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>Séparer</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>Planificateur de macros</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Le nom ne peut pas être vide</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Une macro portant le même nom existe déjà</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Le nom de la macro ne peut pas contenir les caractères suivants</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Ce nom de fichier est réservé</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Un dossier portant le même nom existe déjà</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Modifier la macro fusionnée</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Fusionner des macros</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Ajoutez les macros à exécuter, dans l'ordre</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Boucles</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Intervalle (s)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Délai (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Fusionner</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Unifier : sûr ?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unifier</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Grouper</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Séparer</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>Opérations de synchronisation</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Démarrage d'Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>Consultez-le ici.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Fermer Tarvix ?</translation>

@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>Ekspor skema</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Batal</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Ekspor</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>Simpan skema sebagai</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>File cfg (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>Tampilan bebas</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>Impor skema</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>Skema dengan nama ini sudah ada. Impor sebagai</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>Nama ini sudah dipakai atau kosong</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Batal</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Impor</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>Edit</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>Skrip</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>Satu perintah per baris. Klik gambar, lalu klik kanan sebuah titik untuk menyisipkan posisinya.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>Skrip berisi perintah yang tidak dikenal.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Batal</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Simpan</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Tempel</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Ekspor skema</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Ekspor</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Simpan skema sebagai</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>File cfg (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Impor skema</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>Skema dengan nama ini sudah ada. Impor sebagai</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>Nama ini sudah dipakai atau kosong</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Impor</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Skrip</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>Satu perintah per baris. Klik gambar, lalu klik kanan sebuah titik untuk menyisipkan posisinya.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>Skrip berisi perintah yang tidak dikenal.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Simpan</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Tempel</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>Ekspor makro</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Dimulai</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Dihentikan</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Selesai</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Dijeda</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Gagal</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>Nama tidak boleh kosong</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>Batal</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>Dimulai</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>Dihentikan</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Selesai</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>Dijeda</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Gagal</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>Nama tidak boleh kosong</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>Makro dengan nama yang sama sudah ada</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>Nama makro tidak boleh berisi karakter berikut</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>Ini adalah nama file yang dicadangkan</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>Folder dengan nama yang sama sudah ada</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>Edit makro gabungan</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>Gabungkan makro</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nama</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Tambah</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>Tambahkan makro yang akan dijalankan, secara berurutan</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>Perulangan</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>Interval (dtk)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>Jeda (dtk)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Kecepatan</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Hapus</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>Gabungkan</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Perbarui</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>Satukan: yakin?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>Satukan</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Batal</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>Kelompokkan</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>Pisahkan</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>Penjadwal makro</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Nama tidak boleh kosong</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Makro dengan nama yang sama sudah ada</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Nama makro tidak boleh berisi karakter berikut</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Ini adalah nama file yang dicadangkan</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Folder dengan nama yang sama sudah ada</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Edit makro gabungan</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Gabungkan makro</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nama</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Tambah</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Tambahkan makro yang akan dijalankan, secara berurutan</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Perulangan</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Interval (dtk)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Jeda (dtk)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Kecepatan</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Hapus</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Gabungkan</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Perbarui</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Satukan: yakin?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Satukan</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Kelompokkan</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Pisahkan</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>Operasi sinkronisasi</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Memulai Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>Lihat dari sini.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Tutup Tarvix?</translation>

@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>Esporta schemi</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Esporta</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>Salva gli schemi come</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>File cfg (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>Visuale libera</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>Importa schemi</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>Esiste già uno schema con questo nome. Importalo come</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>Questo nome è già in uso o è vuoto</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importa</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>Modifica</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>Script</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>Un comando per riga. Fai clic sull'immagine, poi fai clic destro su un punto per inserirne la posizione.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>Lo script contiene un comando sconosciuto.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Incolla</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Esporta schemi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Salva gli schemi come</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>File cfg (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Importa schemi</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>Esiste già uno schema con questo nome. Importalo come</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>Questo nome è già in uso o è vuoto</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importa</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>Un comando per riga. Fai clic sull'immagine, poi fai clic destro su un punto per inserirne la posizione.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>Lo script contiene un comando sconosciuto.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Incolla</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>Esporta macro</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Avviata</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Interrotta</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Completata</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>In pausa</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Non riuscita</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>Il nome non può essere vuoto</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>Annulla</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>Avviata</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>Interrotta</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Completata</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>In pausa</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Non riuscita</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>Il nome non può essere vuoto</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>Esiste già una macro con lo stesso nome</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>Il nome della macro non può contenere i seguenti caratteri</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>Questo è un nome file riservato</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>Esiste già una cartella con lo stesso nome</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>Modifica macro unita</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>Unisci macro</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Aggiungi</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>Aggiungi le macro da eseguire, in ordine</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>Ripetizioni</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>Intervallo (s)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>Ritardo (s)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Velocità</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Rimuovi</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>Unisci</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Aggiorna</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>Unificare: sicuro?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>Unifica</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>Raggruppa</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>Dividi</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>Pianificatore di macro</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Il nome non può essere vuoto</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Esiste già una macro con lo stesso nome</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Il nome della macro non può contenere i seguenti caratteri</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Questo è un nome file riservato</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Esiste già una cartella con lo stesso nome</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Modifica macro unita</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Unisci macro</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Aggiungi</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Aggiungi le macro da eseguire, in ordine</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Ripetizioni</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Intervallo (s)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Ritardo (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocità</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Rimuovi</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Unisci</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aggiorna</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Unificare: sicuro?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unifica</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Raggruppa</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Dividi</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>Operazioni di sincronizzazione</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Avvio di Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>Visualizzalo da qui.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Chiudere Tarvix?</translation>

@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>スキームをエクスポート</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>エクスポート</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>スキームに名前を付けて保存</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Cfg ファイル (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>フリー ルック</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>スキームをインポート</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>同じ名前のスキームがあります。次の名前でインポート:</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>この名前は使用済みか空です</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>インポート</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>編集</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>スクリプト</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>1 行に 1 つのコマンドを記述します。画像をクリックしてから点を右クリックすると、その位置を挿入できます。</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>スクリプトに不明なコマンドがあります。</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>貼り付け</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>スキームをエクスポート</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>エクスポート</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>スキームに名前を付けて保存</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Cfg ファイル (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>スキームをインポート</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>同じ名前のスキームがあります。次の名前でインポート:</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>この名前は使用済みか空です</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>インポート</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>スクリプト</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>1 行に 1 つのコマンドを記述します。画像をクリックしてから点を右クリックすると、その位置を挿入できます。</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>スクリプトに不明なコマンドがあります。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>マクロをエクスポート</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>完了</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>一時停止</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失敗</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>名前を入力してください</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>開始</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>停止</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>完了</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>一時停止</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>失敗</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>名前を入力してください</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>同じ名前のマクロが既に存在します</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>マクロ名に次の文字は使用できません</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>これは予約済みのファイル名です</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>同じ名前のフォルダーが既に存在します</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>結合したマクロを編集</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>マクロを結合</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名前</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>追加</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>実行するマクロを順番に追加してください</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>ループ回数</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>間隔 (秒)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>遅延 (秒)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>速度</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>削除</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>結合</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>更新</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>統合しますか？</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>統合</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>グループ化</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>分割</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>マクロ スケジューラー</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>名前を入力してください</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>同じ名前のマクロが既に存在します</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>マクロ名に次の文字は使用できません</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>これは予約済みのファイル名です</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>同じ名前のフォルダーが既に存在します</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>結合したマクロを編集</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>マクロを結合</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>実行するマクロを順番に追加してください</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>ループ回数</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>間隔 (秒)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>遅延 (秒)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>結合</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>統合しますか？</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>統合</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>グループ化</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>分割</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>同期操作</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Android を起動しています…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>ここから表示できます。</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Tarvix を閉じますか?</translation>

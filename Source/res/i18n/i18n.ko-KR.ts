@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>방식 내보내기</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>취소</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>내보내기</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>방식을 다른 이름으로 저장</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Cfg 파일 (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>자유 시점</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>방식 가져오기</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>같은 이름의 방식이 있습니다. 다음 이름으로 가져오기:</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>이미 사용 중이거나 비어 있는 이름입니다</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>취소</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>가져오기</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>편집</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>스크립트</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>한 줄에 명령 하나씩 입력합니다. 그림을 클릭한 다음 한 지점을 마우스 오른쪽 버튼으로 클릭하면 그 위치가 삽입됩니다.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>스크립트에 알 수 없는 명령이 있습니다.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>취소</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>저장</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>붙여넣기</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>방식 내보내기</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>내보내기</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>방식을 다른 이름으로 저장</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Cfg 파일 (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>방식 가져오기</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>같은 이름의 방식이 있습니다. 다음 이름으로 가져오기:</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>이미 사용 중이거나 비어 있는 이름입니다</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>가져오기</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>스크립트</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>한 줄에 명령 하나씩 입력합니다. 그림을 클릭한 다음 한 지점을 마우스 오른쪽 버튼으로 클릭하면 그 위치가 삽입됩니다.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>스크립트에 알 수 없는 명령이 있습니다.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>저장</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>붙여넣기</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>매크로 내보내기</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>시작됨</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>중지됨</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>완료</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>일시 정지됨</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>실패</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>이름을 비워 둘 수 없습니다</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>취소</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>시작됨</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>중지됨</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>완료</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>일시 정지됨</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>실패</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>이름을 비워 둘 수 없습니다</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>같은 이름의 매크로가 이미 있습니다</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>매크로 이름에는 다음 문자를 사용할 수 없습니다</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>예약된 파일 이름입니다</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>같은 이름의 폴더가 이미 있습니다</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>병합된 매크로 편집</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>매크로 병합</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>이름</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>추가</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>실행할 매크로를 순서대로 추가하세요</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>반복 횟수</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>간격(초)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>지연(초)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>속도</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>제거</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>병합</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>업데이트</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>통합할까요?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>통합</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>취소</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>그룹화</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>분할</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>매크로 예약</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>이름을 비워 둘 수 없습니다</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>같은 이름의 매크로가 이미 있습니다</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>매크로 이름에는 다음 문자를 사용할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>예약된 파일 이름입니다</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>같은 이름의 폴더가 이미 있습니다</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>병합된 매크로 편집</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>매크로 병합</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>추가</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>실행할 매크로를 순서대로 추가하세요</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>반복 횟수</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>간격(초)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>지연(초)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>속도</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>제거</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>병합</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>업데이트</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>통합할까요?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>통합</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>그룹화</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>분할</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>동기화 작업</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Android를 시작하는 중…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>여기에서 볼 수 있습니다.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Tarvix를 닫을까요?</translation>

@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>Eksportuj schematy</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Anuluj</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Eksportuj</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>Zapisz schematy jako</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Pliki cfg (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>Swobodne rozglądanie</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>Importuj schematy</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>Schemat o tej nazwie już istnieje. Zaimportuj go jako</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>Ta nazwa jest zajęta lub pusta</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Anuluj</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importuj</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>Edytuj</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>Skrypt</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>Jedno polecenie w wierszu. Kliknij obraz, a potem kliknij prawym przyciskiem punkt, aby wstawić jego położenie.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>Skrypt zawiera nieznane polecenie.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Anuluj</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Zapisz</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Wklej</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Eksportuj schematy</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Eksportuj</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Zapisz schematy jako</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Pliki cfg (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Importuj schematy</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>Schemat o tej nazwie już istnieje. Zaimportuj go jako</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>Ta nazwa jest zajęta lub pusta</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importuj</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Skrypt</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>Jedno polecenie w wierszu. Kliknij obraz, a potem kliknij prawym przyciskiem punkt, aby wstawić jego położenie.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>Skrypt zawiera nieznane polecenie.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Wklej</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>Eksportuj makra</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Uruchomiono</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Zatrzymano</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Zakończono</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Wstrzymano</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Niepowodzenie</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>Nazwa nie może być pusta</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>Anuluj</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>Uruchomiono</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>Zatrzymano</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Zakończono</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>Wstrzymano</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Niepowodzenie</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>Nazwa nie może być pusta</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>Makro o tej samej nazwie już istnieje</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>Nazwa makra nie może zawierać następujących znaków</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>To jest zastrzeżona nazwa pliku</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>Folder o tej samej nazwie już istnieje</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>Edytuj scalone makro</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>Scal makra</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nazwa</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Dodaj</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>Dodaj makra do uruchomienia w kolejności</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>Powtórzenia</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>Odstęp (s)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>Opóźnienie (s)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Szybkość</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Usuń</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>Scal</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Aktualizuj</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>Ujednolić: na pewno?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>Ujednolić</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Anuluj</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>Grupuj</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>Rozdziel</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>Harmonogram makr</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Nazwa nie może być pusta</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Makro o tej samej nazwie już istnieje</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Nazwa makra nie może zawierać następujących znaków</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>To jest zastrzeżona nazwa pliku</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Folder o tej samej nazwie już istnieje</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Edytuj scalone makro</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Scal makra</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nazwa</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Dodaj</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Dodaj makra do uruchomienia w kolejności</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Powtórzenia</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Odstęp (s)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Opóźnienie (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Szybkość</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Scal</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualizuj</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Ujednolić: na pewno?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Ujednolić</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Grupuj</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Rozdziel</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>Operacje synchronizacji</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Uruchamianie systemu Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>Zobacz tutaj.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Zamknąć Tarvix?</translation>

@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>Exportar esquemas</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exportar</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>Salvar os esquemas como</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Arquivos cfg (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>Visão livre</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>Importar esquemas</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>Já existe um esquema com este nome. Importe-o como</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>Este nome já está em uso ou está vazio</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importar</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>Editar</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>Script</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>Um comando por linha. Clique na imagem e depois clique com o botão direito em um ponto para inserir a posição dele.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>O script tem um comando desconhecido.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salvar</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Colar</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Exportar esquemas</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Salvar os esquemas como</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Arquivos cfg (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Importar esquemas</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>Já existe um esquema com este nome. Importe-o como</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>Este nome já está em uso ou está vazio</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Script</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>Um comando por linha. Clique na imagem e depois clique com o botão direito em um ponto para inserir a posição dele.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>O script tem um comando desconhecido.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Colar</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>Exportar macros</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Iniciada</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Parada</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Concluída</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Pausada</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Falhou</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>O nome não pode ficar vazio</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>Iniciada</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>Parada</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Concluída</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>Pausada</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Falhou</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>O nome não pode ficar vazio</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>Já existe uma macro com o mesmo nome</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>O nome da macro não pode conter os seguintes caracteres</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>Este é um nome de arquivo reservado</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>Já existe uma pasta com o mesmo nome</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>Editar macro mesclada</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>Mesclar macros</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Adicionar</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>Adicione as macros a executar, em ordem</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>Repetições</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>Intervalo (s)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>Atraso (s)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Velocidade</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Remover</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>Mesclar</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Atualizar</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>Unificar: tem certeza?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>Unificar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>Agrupar</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>Dividir</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>Agendador de macros</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>O nome não pode ficar vazio</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Já existe uma macro com o mesmo nome</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>O nome da macro não pode conter os seguintes caracteres</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Este é um nome de arquivo reservado</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Já existe uma pasta com o mesmo nome</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Editar macro mesclada</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Mesclar macros</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Adicione as macros a executar, em ordem</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Repetições</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Intervalo (s)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Atraso (s)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocidade</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remover</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Mesclar</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Atualizar</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Unificar: tem certeza?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Unificar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Agrupar</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Dividir</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>Operações de sincronização</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Iniciando o Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>Veja por aqui.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Fechar o Tarvix?</translation>

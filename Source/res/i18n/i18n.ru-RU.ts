@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>Экспорт схем</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Экспорт</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>Сохранить схемы как</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Файлы cfg (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>Свободный обзор</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>Импорт схем</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>Схема с таким именем уже есть. Импортировать как</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>Это имя занято или пусто</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Импорт</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>Изменить</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>Скрипт</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>Одна команда в строке. Щёлкните по изображению, затем щёлкните правой кнопкой по точке, чтобы вставить её положение.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>В скрипте есть неизвестная команда.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Вставить</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Экспорт схем</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Сохранить схемы как</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Файлы cfg (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Импорт схем</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>Схема с таким именем уже есть. Импортировать как</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>Это имя занято или пусто</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Импорт</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Скрипт</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>Одна команда в строке. Щёлкните по изображению, затем щёлкните правой кнопкой по точке, чтобы вставить её положение.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>В скрипте есть неизвестная команда.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Вставить</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>Экспорт макросов</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Запущен</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Остановлен</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Завершён</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Приостановлен</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Сбой</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>Имя не может быть пустым</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>Запущен</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>Остановлен</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Завершён</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>Приостановлен</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Сбой</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>Имя не может быть пустым</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>Макрос с таким именем уже существует</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>Имя макроса не может содержать следующие символы</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>Это зарезервированное имя файла</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>Папка с таким именем уже существует</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>Изменить объединённый макрос</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>Объединить макросы</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Имя</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Добавить</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>Добавьте макросы для запуска по порядку</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>Повторы</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>Интервал (с)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>Задержка (с)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Скорость</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Убрать</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>Объединить</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Обновить</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>Слить в один: уверены?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>Слить в один</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>Сгруппировать</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>Разделить</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>Планировщик макросов</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Имя не может быть пустым</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Макрос с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Имя макроса не может содержать следующие символы</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Это зарезервированное имя файла</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Папка с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Изменить объединённый макрос</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Объединить макросы</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Имя</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Добавьте макросы для запуска по порядку</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Повторы</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Интервал (с)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Задержка (с)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Скорость</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Убрать</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Объединить</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Слить в один: уверены?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Слить в один</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Сгруппировать</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Разделить</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>Синхронизация</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Запуск Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>Посмотреть можно здесь.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Закрыть Tarvix?</translation>

@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>ส่งออกรูปแบบ</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>ยกเลิก</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>ส่งออก</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>บันทึกรูปแบบเป็น</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>ไฟล์ Cfg (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>มุมมองอิสระ</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>นำเข้ารูปแบบ</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>มีรูปแบบที่ใช้ชื่อนี้อยู่แล้ว นำเข้าในชื่อ</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>ชื่อนี้ถูกใช้แล้วหรือว่างเปล่า</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>ยกเลิก</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>นำเข้า</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>แก้ไข</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>สคริปต์</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>หนึ่งคำสั่งต่อหนึ่งบรรทัด คลิกที่ภาพ แล้วคลิกขวาที่จุดใดจุดหนึ่งเพื่อแทรกตำแหน่งของจุดนั้น</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>สคริปต์มีคำสั่งที่ไม่รู้จัก</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>ยกเลิก</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>บันทึก</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>วาง</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>ส่งออกรูปแบบ</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>ส่งออก</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>บันทึกรูปแบบเป็น</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>ไฟล์ Cfg (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>นำเข้ารูปแบบ</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>มีรูปแบบที่ใช้ชื่อนี้อยู่แล้ว นำเข้าในชื่อ</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>ชื่อนี้ถูกใช้แล้วหรือว่างเปล่า</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>นำเข้า</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>สคริปต์</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>หนึ่งคำสั่งต่อหนึ่งบรรทัด คลิกที่ภาพ แล้วคลิกขวาที่จุดใดจุดหนึ่งเพื่อแทรกตำแหน่งของจุดนั้น</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>สคริปต์มีคำสั่งที่ไม่รู้จัก</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>บันทึก</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>วาง</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>ส่งออกมาโคร</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>เริ่มแล้ว</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>หยุดแล้ว</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>เสร็จสิ้น</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>หยุดชั่วคราว</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>ล้มเหลว</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>ชื่อต้องไม่เว้นว่าง</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>ยกเลิก</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>เริ่มแล้ว</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>หยุดแล้ว</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>เสร็จสิ้น</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>หยุดชั่วคราว</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>ล้มเหลว</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>ชื่อต้องไม่เว้นว่าง</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>มีมาโครชื่อเดียวกันอยู่แล้ว</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>ชื่อมาโครต้องไม่มีอักขระต่อไปนี้</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>นี่คือชื่อไฟล์ที่สงวนไว้</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>มีโฟลเดอร์ชื่อเดียวกันอยู่แล้ว</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>แก้ไขมาโครที่รวมแล้ว</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>รวมมาโคร</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>ชื่อ</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>เพิ่ม</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>เพิ่มมาโครที่จะเรียกใช้ตามลำดับ</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>จำนวนรอบ</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>ช่วงเวลา (วิ)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>หน่วงเวลา (วิ)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>ความเร็ว</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>นำออก</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>รวม</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>อัปเดต</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>รวมเป็นหนึ่ง: แน่ใจไหม</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>รวมเป็นหนึ่ง</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>ยกเลิก</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>จัดกลุ่ม</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>แยก</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>ตัวตั้งเวลามาโคร</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>ชื่อต้องไม่เว้นว่าง</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>มีมาโครชื่อเดียวกันอยู่แล้ว</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>ชื่อมาโครต้องไม่มีอักขระต่อไปนี้</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>นี่คือชื่อไฟล์ที่สงวนไว้</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>มีโฟลเดอร์ชื่อเดียวกันอยู่แล้ว</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>แก้ไขมาโครที่รวมแล้ว</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>รวมมาโคร</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>ชื่อ</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>เพิ่ม</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>เพิ่มมาโครที่จะเรียกใช้ตามลำดับ</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>จำนวนรอบ</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>ช่วงเวลา (วิ)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>หน่วงเวลา (วิ)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>ความเร็ว</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>นำออก</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>รวม</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>อัปเดต</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>รวมเป็นหนึ่ง: แน่ใจไหม</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>รวมเป็นหนึ่ง</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>จัดกลุ่ม</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>แยก</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>การซิงค์</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>กำลังเริ่ม Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>ดูได้จากที่นี่</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>ปิด Tarvix หรือไม่</translation>

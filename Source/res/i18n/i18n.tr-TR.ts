@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>Şemaları dışa aktar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>İptal</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Dışa aktar</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>Şemaları farklı kaydet</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Cfg dosyaları (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>Serbest bakış</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>Şemaları içe aktar</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>Bu adda bir şema var. Şu adla içe aktarın:</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>Bu ad kullanılıyor veya boş</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>İptal</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>İçe aktar</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>Düzenle</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>Betik</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>Her satıra bir komut. Resme tıklayın, ardından konumunu eklemek için bir noktaya sağ tıklayın.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>Betikte bilinmeyen bir komut var.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>İptal</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Kaydet</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Yapıştır</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Şemaları dışa aktar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Dışa aktar</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Şemaları farklı kaydet</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Cfg dosyaları (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Şemaları içe aktar</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>Bu adda bir şema var. Şu adla içe aktarın:</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>Bu ad kullanılıyor veya boş</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>İçe aktar</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Betik</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>Her satıra bir komut. Resme tıklayın, ardından konumunu eklemek için bir noktaya sağ tıklayın.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>Betikte bilinmeyen bir komut var.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Yapıştır</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>Makroları dışa aktar</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Başlatıldı</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Durduruldu</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Tamamlandı</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Duraklatıldı</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Başarısız</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>Ad boş olamaz</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>İptal</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>Başlatıldı</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>Durduruldu</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Tamamlandı</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>Duraklatıldı</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Başarısız</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>Ad boş olamaz</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>Aynı adda bir makro zaten var</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>Makro adı şu karakterleri içeremez</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>Bu ayrılmış bir dosya adı</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>Aynı adda bir klasör zaten var</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>Birleştirilmiş makroyu düzenle</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>Makroları birleştir</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Ad</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ekle</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>Çalıştırılacak makroları sırayla ekleyin</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>Döngü</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>Aralık (sn)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>Gecikme (sn)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Hız</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Kaldır</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>Birleştir</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Güncelle</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>Tekleştir: emin misiniz?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>Tekleştir</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>İptal</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>Grupla</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>Ayır</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>Makro zamanlayıcı</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Ad boş olamaz</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Aynı adda bir makro zaten var</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Makro adı şu karakterleri içeremez</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Bu ayrılmış bir dosya adı</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Aynı adda bir klasör zaten var</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Birleştirilmiş makroyu düzenle</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Makroları birleştir</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Ad</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ekle</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Çalıştırılacak makroları sırayla ekleyin</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Döngü</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Aralık (sn)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Gecikme (sn)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Hız</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Kaldır</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Birleştir</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Güncelle</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Tekleştir: emin misiniz?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Tekleştir</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Grupla</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Ayır</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>Eşitleme işlemleri</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Android başlatılıyor…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>Buradan görüntüleyin.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Tarvix kapatılsın mı?</translation>

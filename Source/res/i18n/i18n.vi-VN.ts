@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>Xuất sơ đồ</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Xuất</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>Lưu sơ đồ thành</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Tệp cfg (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>Nhìn tự do</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>Nhập sơ đồ</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>Đã có sơ đồ mang tên này. Nhập với tên</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>Tên này đã được dùng hoặc đang trống</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Nhập</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>Sửa</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>Tập lệnh</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>Mỗi dòng một lệnh. Nhấp vào hình, rồi nhấp chuột phải vào một điểm để chèn vị trí của điểm đó.</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>Tập lệnh có một lệnh không xác định.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Lưu</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Dán</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>Xuất sơ đồ</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Xuất</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>Lưu sơ đồ thành</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Tệp cfg (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>Nhập sơ đồ</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>Đã có sơ đồ mang tên này. Nhập với tên</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>Tên này đã được dùng hoặc đang trống</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Nhập</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>Tập lệnh</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>Mỗi dòng một lệnh. Nhấp vào hình, rồi nhấp chuột phải vào một điểm để chèn vị trí của điểm đó.</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>Tập lệnh có một lệnh không xác định.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Lưu</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Dán</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>Xuất macro</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>Đã bắt đầu</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>Đã dừng</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Đã hoàn tất</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Đã tạm dừng</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Thất bại</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>Tên không được để trống</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>Hủy</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>Đã bắt đầu</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>Đã dừng</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Đã hoàn tất</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>Đã tạm dừng</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Thất bại</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>Tên không được để trống</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>Đã có macro cùng tên</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>Tên macro không được chứa các ký tự sau</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>Đây là tên tệp dành riêng</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>Đã có thư mục cùng tên</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>Sửa macro đã gộp</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>Gộp macro</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Tên</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Thêm</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>Thêm các macro cần chạy theo thứ tự</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>Số vòng lặp</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>Khoảng cách (giây)</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>Độ trễ (giây)</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Tốc độ</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Xóa</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>Gộp</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Cập nhật</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>Hợp nhất: chắc chắn?</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>Hợp nhất</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>Nhóm</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>Tách</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>Trình lên lịch macro</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Tên không được để trống</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>Đã có macro cùng tên</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>Tên macro không được chứa các ký tự sau</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>Đây là tên tệp dành riêng</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>Đã có thư mục cùng tên</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>Sửa macro đã gộp</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>Gộp macro</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Tên</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Thêm</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>Thêm các macro cần chạy theo thứ tự</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>Số vòng lặp</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>Khoảng cách (giây)</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>Độ trễ (giây)</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Tốc độ</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Xóa</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Gộp</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Cập nhật</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>Hợp nhất: chắc chắn?</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>Hợp nhất</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Nhóm</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>Tách</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>Thao tác đồng bộ</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>Đang khởi động Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>Xem tại đây.</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>Đóng Tarvix?</translation>

@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>导出方案</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>导出</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>将方案另存为</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Cfg 文件 (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>自由视角</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>导入方案</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>已存在同名方案，导入为</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>此名称已被占用或为空</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>导入</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>编辑</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>脚本</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>每行一条命令。单击画面，然后右键单击某个点即可插入它的位置。</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>脚本中有未知的命令。</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>粘贴</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>导出方案</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>将方案另存为</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Cfg 文件 (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>导入方案</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>已存在同名方案，导入为</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>此名称已被占用或为空</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>导入</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>脚本</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>每行一条命令。单击画面，然后右键单击某个点即可插入它的位置。</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>脚本中有未知的命令。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>粘贴</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>导出宏</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>已开始</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>已停止</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>已完成</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>已暂停</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失败</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>名称不能为空</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>已开始</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>已停止</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>已完成</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>已暂停</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>失败</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>名称不能为空</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>已存在同名宏</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>宏名称不能包含以下字符</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>这是保留的文件名</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>已存在同名文件夹</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>编辑合并的宏</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>合并宏</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名称</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>添加</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>按顺序添加要运行的宏</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>循环次数</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>间隔（秒）</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>延迟（秒）</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>速度</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>移除</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>合并</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>更新</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>统一：确定吗？</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>统一</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>编组</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>拆分</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>宏计划程序</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>名称不能为空</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>已存在同名宏</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>宏名称不能包含以下字符</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>这是保留的文件名</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>已存在同名文件夹</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>编辑合并的宏</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>合并宏</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>按顺序添加要运行的宏</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>循环次数</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>间隔（秒）</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>延迟（秒）</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>移除</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>合并</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>统一：确定吗？</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>统一</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>编组</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>拆分</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>同步操作</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>正在启动 Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>从这里查看。</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>要关闭 Tarvix 吗？</translation>

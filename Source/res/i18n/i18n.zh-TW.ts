@@ -123,56 +123,10 @@
         </message>
     </context>
     <context>
-        <name>KmmEditorExportWindow</name>
-        <message>
-            <source>Export schemes</source>
-            <translation>匯出方案</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>匯出</translation>
-        </message>
-        <message>
-            <source>Save the schemes as</source>
-            <translation>將方案另存為</translation>
-        </message>
-        <message>
-            <source>Cfg files (*.cfg)</source>
-            <translation>Cfg 檔案 (*.cfg)</translation>
-        </message>
-    </context>
-    <context>
         <name>KmmEditorFreeLook</name>
         <message>
             <source>Free look</source>
             <translation>自由視角</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorImportWindow</name>
-        <message>
-            <source>Import schemes</source>
-            <translation>匯入方案</translation>
-        </message>
-        <message>
-            <source>A scheme of this name exists: import it as</source>
-            <translation>已有同名方案，匯入為</translation>
-        </message>
-        <message>
-            <source>This name is taken or empty</source>
-            <translation>此名稱已被使用或為空白</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>匯入</translation>
         </message>
     </context>
     <context>
@@ -279,33 +233,6 @@
         <message>
             <source>Edit</source>
             <translation>編輯</translation>
-        </message>
-    </context>
-    <context>
-        <name>KmmEditorScriptWindow</name>
-        <message>
-            <source>Script</source>
-            <translation>指令碼</translation>
-        </message>
-        <message>
-            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
-            <translation>每行一個指令。按一下畫面，再以滑鼠右鍵按一下某個點，即可插入它的位置。</translation>
-        </message>
-        <message>
-            <source>The script has a command that is not known.</source>
-            <translation>指令碼中有不明的指令。</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>儲存</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>貼上</translation>
         </message>
     </context>
     <context>
@@ -626,6 +553,79 @@
         </message>
     </context>
     <context>
+        <name>KmmSchemesExportWindow</name>
+        <message>
+            <source>Export schemes</source>
+            <translation>匯出方案</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>匯出</translation>
+        </message>
+        <message>
+            <source>Save the schemes as</source>
+            <translation>將方案另存為</translation>
+        </message>
+        <message>
+            <source>Cfg files (*.cfg)</source>
+            <translation>Cfg 檔案 (*.cfg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmSchemesImportWindow</name>
+        <message>
+            <source>Import schemes</source>
+            <translation>匯入方案</translation>
+        </message>
+        <message>
+            <source>A scheme of this name exists: import it as</source>
+            <translation>已有同名方案，匯入為</translation>
+        </message>
+        <message>
+            <source>This name is taken or empty</source>
+            <translation>此名稱已被使用或為空白</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>匯入</translation>
+        </message>
+    </context>
+    <context>
+        <name>KmmScriptEditorWindow</name>
+        <message>
+            <source>Script</source>
+            <translation>指令碼</translation>
+        </message>
+        <message>
+            <source>One command a line. Click the picture, then right-click a point to insert its position.</source>
+            <translation>每行一個指令。按一下畫面，再以滑鼠右鍵按一下某個點，即可插入它的位置。</translation>
+        </message>
+        <message>
+            <source>The script has a command that is not known.</source>
+            <translation>指令碼中有不明的指令。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>貼上</translation>
+        </message>
+    </context>
+    <context>
         <name>LsgGameRoomChatWindow</name>
         <message>
             <source>GameRoom</source>
@@ -680,7 +680,7 @@
         </message>
     </context>
     <context>
-        <name>MnsExportWindow</name>
+        <name>MnsMacroExportWindow</name>
         <message>
             <source>Export macros</source>
             <translation>匯出巨集</translation>
@@ -707,7 +707,30 @@
         </message>
     </context>
     <context>
-        <name>MnsImportWindow</name>
+        <name>MnsMacroHistoryViewModel</name>
+        <message>
+            <source>Started</source>
+            <translation>已開始</translation>
+        </message>
+        <message>
+            <source>Stopped</source>
+            <translation>已停止</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>已完成</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>已暫停</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>失敗</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsMacroImportWindow</name>
         <message>
             <source>Name cannot be empty</source>
             <translation>名稱不能為空白</translation>
@@ -755,29 +778,6 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsMacroHistoryViewModel</name>
-        <message>
-            <source>Started</source>
-            <translation>已開始</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>已停止</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>已完成</translation>
-        </message>
-        <message>
-            <source>Paused</source>
-            <translation>已暫停</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>失敗</translation>
         </message>
     </context>
     <context>
@@ -1004,98 +1004,7 @@
         </message>
     </context>
     <context>
-        <name>MnsMergeWindow</name>
-        <message>
-            <source>Name cannot be empty</source>
-            <translation>名稱不能為空白</translation>
-        </message>
-        <message>
-            <source>A macro with same name already exists</source>
-            <translation>已有同名巨集</translation>
-        </message>
-        <message>
-            <source>Macro name cannot contain following characters</source>
-            <translation>巨集名稱不能包含下列字元</translation>
-        </message>
-        <message>
-            <source>This is a reserved file name</source>
-            <translation>這是保留的檔案名稱</translation>
-        </message>
-        <message>
-            <source>A folder with same name already exists</source>
-            <translation>已有同名資料夾</translation>
-        </message>
-        <message>
-            <source>Edit merged macro</source>
-            <translation>編輯合併的巨集</translation>
-        </message>
-        <message>
-            <source>Merge macros</source>
-            <translation>合併巨集</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名稱</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>新增</translation>
-        </message>
-        <message>
-            <source>Add the macros to run, in order</source>
-            <translation>依序新增要執行的巨集</translation>
-        </message>
-        <message>
-            <source>Loops</source>
-            <translation>循環次數</translation>
-        </message>
-        <message>
-            <source>Interval (s)</source>
-            <translation>間隔（秒）</translation>
-        </message>
-        <message>
-            <source>Delay (s)</source>
-            <translation>延遲（秒）</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>速度</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>移除</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>合併</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>更新</translation>
-        </message>
-        <message>
-            <source>Unify: sure?</source>
-            <translation>統一：確定嗎？</translation>
-        </message>
-        <message>
-            <source>Unify</source>
-            <translation>統一</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Group</source>
-            <translation>群組</translation>
-        </message>
-        <message>
-            <source>Split</source>
-            <translation>拆分</translation>
-        </message>
-    </context>
-    <context>
-        <name>MnsSchedulerWindow</name>
+        <name>MnsMacroSchedulerWindow</name>
         <message>
             <source>Macro scheduler</source>
             <translation>巨集排程器</translation>
@@ -1194,7 +1103,98 @@
         </message>
     </context>
     <context>
-        <name>MnsSyncWindow</name>
+        <name>MnsMergeMacroWindow</name>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>名稱不能為空白</translation>
+        </message>
+        <message>
+            <source>A macro with same name already exists</source>
+            <translation>已有同名巨集</translation>
+        </message>
+        <message>
+            <source>Macro name cannot contain following characters</source>
+            <translation>巨集名稱不能包含下列字元</translation>
+        </message>
+        <message>
+            <source>This is a reserved file name</source>
+            <translation>這是保留的檔案名稱</translation>
+        </message>
+        <message>
+            <source>A folder with same name already exists</source>
+            <translation>已有同名資料夾</translation>
+        </message>
+        <message>
+            <source>Edit merged macro</source>
+            <translation>編輯合併的巨集</translation>
+        </message>
+        <message>
+            <source>Merge macros</source>
+            <translation>合併巨集</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名稱</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>新增</translation>
+        </message>
+        <message>
+            <source>Add the macros to run, in order</source>
+            <translation>依序新增要執行的巨集</translation>
+        </message>
+        <message>
+            <source>Loops</source>
+            <translation>循環次數</translation>
+        </message>
+        <message>
+            <source>Interval (s)</source>
+            <translation>間隔（秒）</translation>
+        </message>
+        <message>
+            <source>Delay (s)</source>
+            <translation>延遲（秒）</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>移除</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>合併</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Unify: sure?</source>
+            <translation>統一：確定嗎？</translation>
+        </message>
+        <message>
+            <source>Unify</source>
+            <translation>統一</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>群組</translation>
+        </message>
+        <message>
+            <source>Split</source>
+            <translation>拆分</translation>
+        </message>
+    </context>
+    <context>
+        <name>MnsSyncOperationWindow</name>
         <message>
             <source>Sync operations</source>
             <translation>同步操作</translation>
@@ -1427,7 +1427,7 @@
         </message>
     </context>
     <context>
-        <name>PlrBootScreen</name>
+        <name>PlrBootProgressBar</name>
         <message>
             <source>Starting Android…</source>
             <translation>正在啟動 Android…</translation>
@@ -2212,7 +2212,7 @@
         </message>
     </context>
     <context>
-        <name>PlrSideBar</name>
+        <name>PlrSidebar</name>
         <message>
             <source>View it from here.</source>
             <translation>從這裡查看。</translation>
@@ -2422,7 +2422,7 @@
         </message>
     </context>
     <context>
-        <name>PlrTopBar</name>
+        <name>PlrTopbar</name>
         <message>
             <source>Close Tarvix?</source>
             <translation>要關閉 Tarvix 嗎？</translation>

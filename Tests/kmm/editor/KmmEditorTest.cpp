@@ -1137,7 +1137,7 @@ TEST_F(KmmEditorScreenshot, EditorScriptEditorAndImportWindow) {
     tvxtest::writeFile(dir.file("a.cfg"),
                        cfgText(scheme("Launcher", false, false) + "," + scheme("Night", false, false), "16"));
     ASSERT_TRUE(kmmLoadImportSchemes(QUrl::fromLocalFile(QString::fromStdString(dir.file("a.cfg")))));
-    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/KmmEditorImportWindow.qml")));
+    QQmlComponent component(uiGetQmlEngine(), QUrl(QStringLiteral("qrc:/KmmSchemesImportWindow.qml")));
     std::unique_ptr<QObject> object(component.createWithInitialProperties(
         {{QStringLiteral("transientParent"), QVariant::fromValue<QObject*>(editor)}}));
     auto* importWindow = qobject_cast<QQuickWindow*>(object.get());

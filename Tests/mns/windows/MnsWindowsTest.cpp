@@ -337,7 +337,7 @@ TEST_F(MnsWindows, AnotherInstancesChangeUpdatesTheOpenWindowInPlace) {
 }
 
 TEST_F(MnsWindows, MergeWindowCreatesAMergedMacro) {
-    call(manager_.get(), "fOpenChild", {"qrc:/MnsMergeWindow.qml", QVariantMap{{"pIndex", -1}}});
+    call(manager_.get(), "fOpenChild", {"qrc:/MnsMergeMacroWindow.qml", QVariantMap{{"pIndex", -1}}});
     QQuickWindow* merge = child();
     ASSERT_NE(merge, nullptr);
     QObject* list = merge->property("pList").value<QObject*>();
@@ -433,7 +433,7 @@ TEST_F(MnsWindows, MergeStepsAreGroupedMovedAndSplitInTheWindow) {
 }
 
 TEST_F(MnsWindows, SchedulerCreatesAndDimsSchedules) {
-    call(manager_.get(), "fOpenChild", {"qrc:/MnsSchedulerWindow.qml", QVariantMap{}});
+    call(manager_.get(), "fOpenChild", {"qrc:/MnsMacroSchedulerWindow.qml", QVariantMap{}});
     QQuickWindow* scheduler = child();
     ASSERT_NE(scheduler, nullptr);
     // One an hour ahead through the editor, one already past through the list.
@@ -490,7 +490,7 @@ TEST_F(MnsWindows, TheSchedulerIsOneWindowThatClosesByItsButtonEscAndTheManager)
 }
 
 TEST_F(MnsWindows, ExportAndImportWithTheRenameOrReplaceWindow) {
-    call(manager_.get(), "fOpenChild", {"qrc:/MnsExportWindow.qml", QVariantMap{}});
+    call(manager_.get(), "fOpenChild", {"qrc:/MnsMacroExportWindow.qml", QVariantMap{}});
     QQuickWindow* exporter = child();
     ASSERT_NE(exporter, nullptr);
     exporter->setProperty("pChosen", QVariantList{"Daily reward", "Farm run"});

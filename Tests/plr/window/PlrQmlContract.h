@@ -195,9 +195,9 @@ inline const std::vector<Row>& rows() {
         {"qrc:/KmmEditorSwipe.qml", "fAssignGamepadKey", 1, Owner::Editor},
         {"qrc:/KmmEditorPan.qml", "fShowCrosshairPopup", 0, Owner::Editor},
         {"qrc:/KmmEditorMobaSkillWindow.qml", "fAssignGamepadKey", 1, Owner::Editor},
-        {"qrc:/KmmEditorScriptWindow.qml", "fScriptValidated", 1, Owner::Editor},
-        {"qrc:/KmmEditorScriptWindow.qml", "fDeactiveScripCommandArea", 0, Owner::Editor},
-        {"qrc:/KmmEditorScriptWindow.qml", "fCopyPointerLocation", 1, Owner::Editor},
+        {"qrc:/KmmScriptEditorWindow.qml", "fScriptValidated", 1, Owner::Editor},
+        {"qrc:/KmmScriptEditorWindow.qml", "fDeactiveScripCommandArea", 0, Owner::Editor},
+        {"qrc:/KmmScriptEditorWindow.qml", "fCopyPointerLocation", 1, Owner::Editor},
         // The media gallery: the main window's functions for it and the gallery window's own.
         {"root", "fCloseMediaGalleryWindow", 0, Owner::Native},
         {"root", "fShowSigninRequiredDialog", 0, Owner::Native},

@@ -245,7 +245,7 @@ TEST(PlrQmlContract, EmptyFunctionsAreListedAsPending) {
     const QRegularExpression empty(QStringLiteral("function (f[A-Z][A-Za-z0-9]*)\\([^)]*\\)\\s*\\{\\s*\\}"));
     int files = 0;
     // The main window and its bars and pop-ups (the settings pages keep their own list).
-    for (const char* name : {":/plr.qml", ":/PlrTopBar.qml", ":/PlrSideBar.qml", ":/PlrVolumePopup.qml",
+    for (const char* name : {":/plr.qml", ":/PlrTopbar.qml", ":/PlrSidebar.qml", ":/PlrVolumePopup.qml",
                              ":/PlrMediaSavedPopup.qml", ":/PlrMessageDialog.qml", ":/PlrToolTipWindow.qml"}) {
         QFile file(QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

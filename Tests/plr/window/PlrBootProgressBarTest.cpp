@@ -44,7 +44,7 @@ bool imageReady() {
     return image && image->property("status").toInt() == 1;  // Image.Ready
 }
 
-TEST(PlrBootScreenTest, ScreenshotTwoPromotionsAndTheClickMessage) {
+TEST(PlrBootProgressBarTest, ScreenshotTwoPromotionsAndTheClickMessage) {
     storefake::startWindowWithData();
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
     g_plr->mainWindow->setProperty("pBooting", true);
