@@ -233,7 +233,7 @@ ApplicationWindow {
             fTakeArea(pNormalGeometry)
         // Back to a normal window: it takes the guest's orientation again when the guest turned
         // meanwhile; the kept geometry has the shape it left, the banner column included.
-        if (wasFull && fBackend() && (!kept || fBackend().getOrientation() !== pNormalOrientation))
+        if (wasFull && fBackend())
             fBackend().onRestoreOrientation()
     }
     function fUiShowFullscreen(showPopup) {
