@@ -651,7 +651,7 @@ void BM_PauseResumeStopWake(benchmark::State& state) {
                 std::lock_guard lock(mutex);
                 arrived.push_back(Clock::now());
                 if (arrived.size() == 1) {
-                    std::lock_guard module(g_mns->mutex);
+                    XplLock module(g_mns->mutex);
                     g_mns->macroState = MNS_MACRO_PLAYING_PAUSED;
                 }
                 cond.notify_all();
@@ -1005,7 +1005,7 @@ void startFollowers() {
 }
 
 void leadFollowers(int n) {
-    std::lock_guard lock(g_mns->mutex);
+    XplLock lock(g_mns->mutex);
     g_mns->syncedPeers.clear();
     for (int i = 0; i < n; ++i) g_mns->syncedPeers.push_back(MnsSyncPeer::forInstance("Follower" + std::to_string(i)));
     g_mns->syncState = n > 0 ? MNS_SYNC_LEADER_SYNCING : MNS_SYNC_NONE;
