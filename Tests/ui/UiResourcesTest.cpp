@@ -75,7 +75,8 @@ TEST(UiResources, ShadersAndTheirPacks) {
         const QShaderDescription reflection = pack.description();
         ASSERT_EQ(reflection.uniformBlocks().size(), 1);
         std::vector<std::string> members;
-        for (const auto& m : reflection.uniformBlocks().first().members) members.push_back(m.name.toStdString());
+        const auto blocks = reflection.uniformBlocks();  // a copy: the range below must outlive the loop
+        for (const auto& m : blocks.first().members) members.push_back(m.name.toStdString());
         EXPECT_EQ(members, std::vector<std::string>(c.uniforms.begin(), c.uniforms.end()));
         EXPECT_EQ(reflection.combinedImageSamplers().size(), c.sampler ? 1 : 0);
 
