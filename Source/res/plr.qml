@@ -832,6 +832,9 @@ ApplicationWindow {
             info.show()
             return
         }
+        // The list may have arrived since the "not supported" window opened: it gives way.
+        if (pStreamSupportedGamesWindow)
+            pStreamSupportedGamesWindow.close()
         if (pStreamOnboardingWindow || pStreamNameWindow)
             return
         lsg.setScreenStreaming(true)

@@ -217,6 +217,7 @@ void PlrLsgBackend::updateStreamingSupportedPackages(const QJsonArray& appPkgJso
         }
         supportedPackages.push_back(entry.toString());
     }
+    XLOGFD(kLogModule, "{}: {} packages can stream", __func__, supportedPackages.size());
 }
 
 void PlrLsgBackend::sendLiveStreamStats(const QString& event, const QString& extraData) {

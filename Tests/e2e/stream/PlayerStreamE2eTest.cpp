@@ -180,15 +180,16 @@ Window openGameRoom(StreamRun& run, Display* d, bool shots) {
     if (main == 0) return 0;
     // The boot screen gives way and the bar's buttons enable with the guest's first frame.
     EXPECT_TRUE(install.waitLog("plrShowGuestView", e2e::kBootBound)) << install.log();
+    // Before the boot-time data's list is applied the button says the app cannot stream.
+    EXPECT_TRUE(install.waitLog("packages can stream", e2e::kBootBound)) << install.log();
     std::this_thread::sleep_for(2s);
 
-    // The stream button: the side bar's seventeenth, 17 px in from the right edge. A loaded
+    // The stream button: the side bar's sixteenth, 17 px in from the right edge. A loaded
     // machine may enable it late: one more click when the first opened nothing.
-    const Geometry mg = sizeOf(d, main);
-    clickAt(d, main, mg.w - 17, 455);
+    clickAt(d, main, sizeOf(d, main).w - 17, 455);
     Window onboarding = waitWindow(d, "Go live", 10s);
     if (onboarding == 0) {
-        clickAt(d, main, mg.w - 17, 455);
+        clickAt(d, main, sizeOf(d, main).w - 17, 455);
         onboarding = waitWindow(d, "Go live");
     }
     EXPECT_NE(onboarding, 0u) << install.log();
