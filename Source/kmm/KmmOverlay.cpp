@@ -108,10 +108,23 @@ void updateMask() {
     g_record.window->setMask(region);
 }
 
-void moveItem(QQuickItem* item, const KmmPlacement& p) {
+// Gives whether the item moved.
+bool moveItem(QQuickItem* item, const KmmPlacement& p) {
     const double left = kmmOverlayPlace(g_record.window->width(), item->width(), p[0], p[2]);
     const double top = kmmOverlayPlace(g_record.window->height(), item->height(), p[1], p[3]);
-    item->setPosition(QPointF(left, top));
+    const QPointF at(left, top);
+    if (item->position() == at) return false;
+    item->setPosition(at);
+    return true;
+}
+
+// Re-places every item for the window's size. The mask is in window coordinates: only a move of
+// some item changes it, so a layout that only moves the window leaves it as it is.
+void replaceItems() {
+    bool moved = false;
+    for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it)
+        moved = moveItem(it.key(), it.value()) || moved;
+    if (moved) updateMask();
 }
 
 // Shown when items are placed and the user's switch is on; hidden otherwise.
@@ -371,13 +384,8 @@ void kmmOverlayInit(QWindow* mainWindow, std::function<void()> firstShown) {
     g_record.window->setParent(mainWindow);
     g_record.windowId = g_record.window->winId();
     // A window manager may give the window another size than asked: the items follow the size it has.
-    const auto replace = [] {
-        for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it)
-            moveItem(it.key(), it.value());
-        updateMask();
-    };
-    QObject::connect(g_record.window, &QWindow::widthChanged, g_record.window, replace);
-    QObject::connect(g_record.window, &QWindow::heightChanged, g_record.window, replace);
+    QObject::connect(g_record.window, &QWindow::widthChanged, g_record.window, replaceItems);
+    QObject::connect(g_record.window, &QWindow::heightChanged, g_record.window, replaceItems);
     updateMask();
     kmmOverlayShow(true);
     kmmOverlaySetPinToTop(mainWindow != nullptr && mainWindow->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -424,11 +432,9 @@ void kmmOverlaySetGeometry(int x, int y, int width, int height) {
         QWindow* player = playerWindow();
         const QPoint origin = player != nullptr ? player->position() : QPoint();
         g_record.window->setGeometry(x - origin.x(), y - origin.y(), width, height);
-        for (auto it = g_record.placements.cbegin(); it != g_record.placements.cend(); ++it) {
-            moveItem(it.key(), it.value());
-            if (it.key() == g_record.smartScrollItem) callQml(it.key(), "fSetSmartScrollCoords");
-        }
-        updateMask();
+        replaceItems();
+        // Its point on the screen moves with the window.
+        callQml(g_record.smartScrollItem, "fSetSmartScrollCoords");
     });
 }
 

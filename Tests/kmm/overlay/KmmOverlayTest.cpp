@@ -242,6 +242,36 @@ TEST_F(KmmOverlay, FollowsThePlayerWindowFromTheContentOrigin) {
     EXPECT_TRUE(QTest::qWaitFor([] { return overlay()->mapToGlobal(QPoint()) == QPoint(110, 120); }));
 }
 
+// A move leaves the labels and the mask where they are; a resize moves both, whether it comes
+// from the layout or from the window's own size.
+TEST_F(KmmOverlay, TheMaskFollowsTheLabelsThroughMovesAndResizes) {
+    rebuild(cfgOf(R"({"Type":"Tap","X":50,"Y":50,"Key":"A","ShowOnOverlay":true})"));
+    flush();
+    QQuickItem* label = labelWithText(kmmComboToDisplayText("A"));
+    ASSERT_NE(label, nullptr);
+    const auto labelRect = [label] { return label->mapRectToScene(label->boundingRect()).toAlignedRect(); };
+    const QPointF at = label->position();
+    const QRegion mask = overlay()->mask();
+    ASSERT_TRUE(mask.contains(labelRect()));
+
+    kmmOverlaySetGeometry(140, 130, 1000, 500);
+    flush();
+    EXPECT_EQ(label->position(), at);
+    EXPECT_EQ(overlay()->mask(), mask);
+
+    kmmOverlaySetGeometry(100, 100, 600, 300);
+    flush();
+    ASSERT_EQ(overlay()->size(), QSize(600, 300));
+    EXPECT_NEAR(label->x() + label->width() / 2, 300 + label->width() / 2, 0.01) << "centred on the new middle";
+    EXPECT_TRUE(overlay()->mask().contains(labelRect()));
+    EXPECT_FALSE(overlay()->mask().intersects(QRect(at.toPoint(), QSize(1, 1)))) << "the old place is unmasked";
+
+    overlay()->resize(1000, 500);
+    flush();
+    EXPECT_EQ(label->position(), at);
+    EXPECT_EQ(overlay()->mask(), mask);
+}
+
 TEST_F(KmmOverlay, PinToTopKeepsTheWindowsOtherFlags) {
     const Qt::WindowFlags before = overlay()->flags();
     ASSERT_TRUE(before.testFlag(Qt::Tool));
