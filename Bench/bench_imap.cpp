@@ -156,7 +156,12 @@ int main(int argc, char** argv) {
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_KeyPressToGuest/real_time", "BM_RawTouchSends/real_time", 2.0);
     reporter.printRatio("BM_MouseMoveToGuest/real_time", "BM_RawTouchSend/real_time", 2.0);
-    reporter.printTime("BM_TickWith50Controls/real_time", 50000, "BM_RawTouchSends/real_time");
+    // A tick ends when its one table has reached the agent, so one raw table send is its floor: the
+    // wake-ups of the guest transport's threads (measured: the tick itself is about 2 % of the
+    // row's samples, the rest futex wake-ups and task switches), which alone can exceed 50 us on a
+    // busy machine. The ratio to that floor is what the tick adds.
+    reporter.printTime("BM_TickWith50Controls/real_time", 50000, "BM_RawTouchSend/real_time");
+    reporter.printRatio("BM_TickWith50Controls/real_time", "BM_RawTouchSend/real_time", 1.5);
     reporter.printRatio("BM_TickWith50Controls/real_time", "BM_RawTouchSends/real_time", 0);
     g_guest.stop();
     return 0;

@@ -327,7 +327,9 @@ double ImapExprTree::evalNumExprTree(const ImapExprNode* node, const std::map<st
         case '-': return l - r;
         case '*': return l * r;
         case '/': return l / r;
-        default: return std::pow(l, r);
+        // A square, the common power, as one product, correctly rounded: a general pow costs more
+        // than the rest of a tree of twenty nodes.
+        default: return r == 2 ? l * l : std::pow(l, r);
     }
 }
 

@@ -2,8 +2,10 @@
 // position terms, the parse bounds and C-locale numbers.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -95,6 +97,21 @@ TEST(ExprGrammar, ValuesAndErrors) {
             EXPECT_TRUE(log.contains(XLOG_MODULE_IMAP, c.log)) << c.text;
         }
     }
+}
+
+// Every power gives what pow gives, bit for bit, the square's shortcut included.
+TEST(ExprGrammar, PowersAreThoseOfPow) {
+    const double bases[] = {3, -0.5, 40.25, 1.0000001, -0.0, 1e200, -1e-200, INFINITY, -INFINITY, NAN};
+    const double exponents[] = {2, 3, 0.5, -2, 0};
+    Tree t("a^b");
+    for (double a : bases)
+        for (double b : exponents) {
+            const double want = std::pow(a, b), got = ImapExprTree::evalNumExprTree(t.root, {{"a", a}, {"b", b}});
+            if (std::isnan(want))
+                EXPECT_TRUE(std::isnan(got)) << a << "^" << b;
+            else
+                EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want)) << a << "^" << b;
+        }
 }
 
 TEST(ExprGrammar, TokensAndReversePolishNotation) {
