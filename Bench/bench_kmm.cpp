@@ -571,6 +571,41 @@ size_t editorItemCount() {
 
 // The same 200 items made from the editor's own components, put on its window
 // and let go as a reload lets them go, with no control behind them.
+class EditorItems {
+public:
+    explicit EditorItems(QQuickWindow* window) : window_(window) {
+        std::vector<KmmEditorItem> kinds;
+        editorCfg(&kinds);
+        for (KmmEditorItem kind : kinds) components_.push_back(g_kmmEditor->components[static_cast<size_t>(kind)]);
+    }
+    ~EditorItems() {
+        for (QQuickItem* item : items_) delete item;
+    }
+    EditorItems(const EditorItems&) = delete;
+    EditorItems& operator=(const EditorItems&) = delete;
+    void remake() {
+        for (QQuickItem* item : items_) {
+            item->setVisible(false);
+            item->deleteLater();
+        }
+        items_.clear();
+        for (QQmlComponent* component : components_) {
+            auto* item = qobject_cast<QQuickItem*>(component->create());
+            item->setParentItem(window_->contentItem());
+            item->setParent(window_);
+            item->setVisible(true);
+            items_.push_back(item);
+        }
+        flushDeletes();
+    }
+    size_t size() const { return items_.size(); }
+
+private:
+    QQuickWindow* window_;
+    std::vector<QQmlComponent*> components_;
+    std::vector<QQuickItem*> items_;
+};
+
 void BM_EditorItemsFloor(benchmark::State& state) {
     OpenEditor editor;
     if (editor.window() == nullptr || editorItemCount() != kEditorControls) {
@@ -579,28 +614,9 @@ void BM_EditorItemsFloor(benchmark::State& state) {
     }
     kmmEditorClearVisualItems();
     flushDeletes();
-    std::vector<KmmEditorItem> kinds;
-    editorCfg(&kinds);
-    std::vector<QQmlComponent*> components;
-    for (KmmEditorItem kind : kinds) components.push_back(g_kmmEditor->components[static_cast<size_t>(kind)]);
-    std::vector<QQuickItem*> items;
-    for (auto _ : state) {
-        for (QQuickItem* item : items) {
-            item->setVisible(false);
-            item->deleteLater();
-        }
-        items.clear();
-        for (QQmlComponent* component : components) {
-            auto* item = qobject_cast<QQuickItem*>(component->create());
-            item->setParentItem(editor.window()->contentItem());
-            item->setParent(editor.window());
-            item->setVisible(true);
-            items.push_back(item);
-        }
-        flushDeletes();
-    }
+    EditorItems items(editor.window());
+    for (auto _ : state) items.remake();
     state.counters["items"] = static_cast<double>(items.size());
-    for (QQuickItem* item : items) delete item;
 }
 
 void BM_EditorLoadScheme(benchmark::State& state) {
@@ -614,6 +630,25 @@ void BM_EditorLoadScheme(benchmark::State& state) {
         flushDeletes();
     }
     state.counters["items"] = static_cast<double>(editorItemCount());
+    if (editorItemCount() != kEditorControls) state.SkipWithError("not one item per control");
+}
+
+// A load is some 100 ms, so a round of the plain rows holds one or two: the load and its floor in
+// alternating samples, where the heap the previous one left and the machine's load reach both alike.
+void BM_EditorLoadSchemePaired(benchmark::State& state) {
+    OpenEditor editor;
+    if (editor.window() == nullptr) {
+        state.SkipWithError("no editor window");
+        return;
+    }
+    EditorItems items(editor.window());
+    tvxbench::runPaired(
+        state,
+        [] {
+            kmmEditorLoadScheme();
+            flushDeletes();
+        },
+        [&] { items.remake(); });
     if (editorItemCount() != kEditorControls) state.SkipWithError("not one item per control");
 }
 
@@ -653,6 +688,7 @@ BENCHMARK(BM_EditorStartCopyFloor);
 BENCHMARK(BM_EditorStart);
 BENCHMARK(BM_EditorItemsFloor);
 BENCHMARK(BM_EditorLoadScheme);
+BENCHMARK(BM_EditorLoadSchemePaired)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -706,7 +742,8 @@ int main(int argc, char** argv) {
     reporter.printPairedRatio("BM_OverlayRebuildPaired/iterations:300", 1.5);
     reporter.printRatio("BM_OverlaySetGeometry", "BM_OverlaySetPositionFloor", 2.0);
     reporter.printTime("BM_OverlaySetGeometry", 0.5e6, "BM_OverlaySetPositionFloor");
-    reporter.printRatio("BM_EditorLoadScheme", "BM_EditorItemsFloor", 1.5);
+    reporter.printRatio("BM_EditorLoadScheme", "BM_EditorItemsFloor", 0);
+    reporter.printPairedRatio("BM_EditorLoadSchemePaired/iterations:30", 1.5);
     reporter.printRatio("BM_EditorStart", "BM_EditorStartCopyFloor", 1.5);
     reporter.printTime("BM_EditorStart", 16e6, "BM_EditorStartCopyFloor");
     return 0;

@@ -156,10 +156,15 @@ void updateMask() {
         return;
     }
     QRegion region(w->width() - kKmmEditorPanelWidth, 0, kKmmEditorPanelWidth, w->height());
+    // Looked up by item: a search of the controls' hash by value for every child grew with the
+    // square of the item count.
+    QSet<QQuickItem*> visual;
+    visual.reserve(g_record.visualItems.size());
+    for (const QPointer<QQuickItem>& item : std::as_const(g_record.visualItems))
+        if (item != nullptr) visual.insert(item);
     // QML marks what else it draws over the guest picture (pop-ups inside the window).
     for (QQuickItem* child : w->contentItem()->childItems())
-        if (child->property("pMasked").toBool() || g_record.visualItems.key(child, nullptr) != nullptr)
-            region += itemRegion(child);
+        if (visual.contains(child) || child->property("pMasked").toBool()) region += itemRegion(child);
     for (const QPointer<QQuickItem>& item : g_record.extraItems) region += itemRegion(item);
     if (w->mask() != region) w->setMask(region);
 }
