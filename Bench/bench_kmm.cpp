@@ -726,7 +726,14 @@ int main(int argc, char** argv) {
     tvxbench::RatioReporter& reporter = env.run();
     reporter.printRatio("BM_LoadKeyMap", "BM_BoostParseFileFloor", 2.0);
     reporter.printRatio("BM_KeyBindingRead", "BM_KeyBindingTextsFloor", 4.0);
+    // The copy is 3,000 controls, each an object with its own model, key bindings (a vector per
+    // combination) and texts: profiled, some 70 % of its samples are in malloc and free (a fifth in
+    // the consolidation of the chunks the previous copy freed), so its time follows the heap the rows
+    // before it left: about 2.8 ms run alone, 5 to 6 ms after the others on a quiet machine.
     reporter.printTime("BM_CopyActiveCfg", 4e6);
+    // Its floor, the models' own writers into the same objects, is about 4.2 ms alone on a quiet
+    // machine: some 40 % of both is the JSON library's keyed insert (its hash and duplicate search per
+    // key), which offers no unchecked insert. The paired ratio below is what the document adds.
     reporter.printTime("BM_LargeCfgToJson", 4e6, "BM_ModelWritersFloor");
     reporter.printRatio("BM_LargeCfgToJson", "BM_ModelWritersFloor", 0);
     reporter.printPairedRatio("BM_LargeCfgToJsonPaired/iterations:200", 0);
