@@ -445,6 +445,12 @@ int main(int argc, char** argv) {
                                                {IpcArg::ofString("leader"), IpcArg::ofString(kBenchInstance)});
     plrDecode(nullptr, start.data(), uint32_t(start.size()), nullptr, 0);
     tvxbench::RatioReporter& reporter = env.run();
+    // Every send runs on the process's one client thread while its caller waits, so a hand-off to a
+    // thread and back is part of the path: against the raw send with the same hand-off the path adds
+    // nothing (the ratio after the next). On a loaded machine the woken thread waits for a CPU that a
+    // busy process holds, a wait the raw send on the caller's thread never has. (Timed in alternating
+    // samples beside the raw send the ratio is worse, not fairer: between two sends the client and
+    // server threads fall asleep, and each send pays both wake-ups.)
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacket/real_time", 1.4);
     reporter.printRatio("BM_PlrPacketThroughClientThread/real_time", "BM_RawLocalSocketPacketHandedOff/real_time", 0);
     reporter.printRatio("BM_RawPacketToIpcServer/real_time", "BM_RawLocalSocketPacket/real_time", 0);
