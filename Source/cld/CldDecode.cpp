@@ -6,6 +6,8 @@
 #include <brotli/decode.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "cld/Cld.h"
@@ -36,37 +38,42 @@ QByteArray inflateBody(const QByteArray& body, int windowBits, bool* ok) {
         return fail(ok);
     }
     std::unique_ptr<z_stream, int (*)(z_stream*)> end(&zs, inflateEnd);
-    // Inflated straight into the growing result, one buffer's room at a time;
-    // gzip's trailer gives the size to make room for (a hint only, within the cap).
+    // Inflated straight into the growing result. gzip's trailer gives the size to make room for (a
+    // hint only, within the cap); without it the room doubles. The whole body goes in at once: each
+    // call that returns early copies its last output into zlib's window, a second copy of the body
+    // when the steps are small.
     QByteArray out;
     if (windowBits > 15 && body.size() >= 18) {
         const auto* t = reinterpret_cast<const unsigned char*>(body.constData() + body.size() - 4);
         const qsizetype size =
             static_cast<qsizetype>(t[0] | t[1] << 8 | t[2] << 16 | static_cast<uint32_t>(t[3]) << 24);
-        if (size <= CLD_DECODED_BODY_MAX) out.reserve(size + static_cast<qsizetype>(kChunk));
+        if (size <= CLD_DECODED_BODY_MAX) out.reserve(size + 1);
     }
     size_t used = 0;
-    qsizetype offset = 0;
+    qsizetype offset = 0;  // of the body's bytes handed to zlib
     int rc = Z_OK;
-    while (offset < body.size() && rc != Z_STREAM_END) {
-        const size_t chunk = std::min<size_t>(kChunk, static_cast<size_t>(body.size() - offset));
-        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.constData() + offset));
-        zs.avail_in = static_cast<uInt>(chunk);
-        offset += static_cast<qsizetype>(chunk);
-        do {
-            out.resize(static_cast<qsizetype>(used + kChunk));
-            zs.next_out = reinterpret_cast<Bytef*>(out.data()) + used;
-            zs.avail_out = kChunk;
-            rc = inflate(&zs, Z_NO_FLUSH);
-            if (rc == Z_NEED_DICT) rc = Z_DATA_ERROR;
-            if (rc == Z_DATA_ERROR || rc == Z_STREAM_ERROR || rc == Z_MEM_ERROR) {
-                XLOGFE(kLogModule, "Error in gzip decoding: {}", rc);
-                return fail(ok);
-            }
-            used += kChunk - zs.avail_out;
-            if (used > static_cast<size_t>(CLD_DECODED_BODY_MAX)) return tooLarge(ok);
-        } while (zs.avail_out == 0 && rc != Z_STREAM_END);
-    }
+    do {
+        if (zs.avail_in == 0 && offset < body.size()) {
+            const qsizetype piece = std::min<qsizetype>(body.size() - offset, std::numeric_limits<uInt>::max());
+            zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.constData() + offset));
+            zs.avail_in = static_cast<uInt>(piece);
+            offset += piece;
+        }
+        // One byte past the cap is room enough to see the output run over it.
+        const size_t cap = static_cast<size_t>(CLD_DECODED_BODY_MAX) + 1 - used;
+        const size_t room = std::min(cap, std::max({kChunk, used, static_cast<size_t>(out.capacity()) - used}));
+        out.resize(static_cast<qsizetype>(used + room));
+        zs.next_out = reinterpret_cast<Bytef*>(out.data()) + used;
+        zs.avail_out = static_cast<uInt>(room);
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc == Z_NEED_DICT) rc = Z_DATA_ERROR;
+        if (rc == Z_DATA_ERROR || rc == Z_STREAM_ERROR || rc == Z_MEM_ERROR) {
+            XLOGFE(kLogModule, "Error in gzip decoding: {}", rc);
+            return fail(ok);
+        }
+        used += room - zs.avail_out;
+        if (used > static_cast<size_t>(CLD_DECODED_BODY_MAX)) return tooLarge(ok);
+    } while (rc != Z_STREAM_END && (zs.avail_out == 0 || (zs.avail_in == 0 && offset < body.size())));
     out.truncate(static_cast<qsizetype>(used));
     if (rc != Z_STREAM_END) {
         // The body ended before its stream did.

@@ -101,6 +101,39 @@ TEST(CldDecode, CorruptOrCutShortBodyFailsWhole) {
     }
 }
 
+// The gzip trailer's size only sizes the result: room grows past it, and zlib's own length check
+// fails a trailer that lies, whichever way.
+TEST(CldDecode, ResultRoomFollowsTheOutputNotTheTrailer) {
+    QByteArray big;
+    for (int i = 0; big.size() < 3'000'000; ++i) big += QByteArray::number(i * 7919) + ' ';
+    const auto withSize = [](QByteArray gz, uint32_t size) {
+        for (int i = 0; i < 4; ++i) gz[gz.size() - 4 + i] = static_cast<char>(size >> (8 * i));
+        return gz;
+    };
+    struct Case {
+        const char* name;
+        const char* encoding;
+        QByteArray body;
+        bool ok;
+    } cases[] = {
+        {"gzip", "gzip", gzip(big), true},
+        {"deflate, no size to go by", "deflate", zlibWrap(big), true},
+        {"trailer too small", "gzip", withSize(gzip(big), 10), false},
+        {"trailer too large", "gzip", withSize(gzip(big), uint32_t(big.size()) + 100), false},
+        {"trailer past the cap", "gzip", withSize(gzip(big), uint32_t(CLD_DECODED_BODY_MAX) + 1), false},
+    };
+    for (const Case& c : cases) {
+        tvxtest::LogCapture log;
+        bool ok = !c.ok;
+        const QByteArray out = cldDecodeBody(c.body, QString::fromLatin1(c.encoding), &ok);
+        EXPECT_EQ(ok, c.ok) << c.name;
+        EXPECT_EQ(out, c.ok ? big : QByteArray()) << c.name;
+        if (!c.ok) {
+            EXPECT_TRUE(log.contains(XLOG_MODULE_CLD, "Error in gzip decoding: -3")) << c.name;
+        }
+    }
+}
+
 TEST(CldDecode, OutputPastTheCapFails) {
     const QByteArray atCap(CLD_DECODED_BODY_MAX, '\0');
     const QByteArray pastCap = atCap + "!";
