@@ -727,9 +727,10 @@ int main(int argc, char** argv) {
     reporter.printRatio("BM_LoadKeyMap", "BM_BoostParseFileFloor", 2.0);
     reporter.printRatio("BM_KeyBindingRead", "BM_KeyBindingTextsFloor", 4.0);
     // The copy is 3,000 controls, each an object with its own model, key bindings (a vector per
-    // combination) and texts: profiled, some 70 % of its samples are in malloc and free (a fifth in
-    // the consolidation of the chunks the previous copy freed), so its time follows the heap the rows
-    // before it left: about 2.8 ms run alone, 5 to 6 ms after the others on a quiet machine.
+    // combination) and texts: profiled, some 70 % of its samples are in malloc and free, over a third
+    // in the one consolidation, at its first large allocation, of the small chunks the previous copy
+    // freed; so its time follows the heap the rows before it left: about 2.8 ms run alone, 5 to 6 ms
+    // after the others on a quiet machine.
     reporter.printTime("BM_CopyActiveCfg", 4e6);
     // Its floor, the models' own writers into the same objects, is about 4.2 ms alone on a quiet
     // machine: some 40 % of both is the JSON library's keyed insert (its hash and duplicate search per
