@@ -277,6 +277,9 @@ BENCHMARK(BM_FrameStreamPieces)
 int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     tvxbench::RatioReporter& reporter = env.run();
+    // Against one memcpy the pipe rows hold two copies by design (into the ring, out of it), and the
+    // minimal two-copy pipe is itself about 2x the memcpy here (the ratio printed after the rows), so a
+    // row near 2 is at its floor; what pipe mode adds is its ratio to BM_PipeFloor/64 and the paired rows.
     const std::string goal = "BM_FramePipe/127/1/131072/real_time";
     for (const char* run : {"BM_FramePipe/127/0/0/real_time", "BM_FramePipe/127/1/0/real_time",
                             "BM_FramePipe/127/1/131072/real_time", "BM_FramePipe/5/1/131072/real_time"}) {
@@ -288,6 +291,10 @@ int main(int argc, char** argv) {
     reporter.printPairedRatio("BM_FramePipePaired/5/131072/iterations:300/real_time", 0);
     // Each size against its memcpy, and the time per MB of each: linear when
     // they stay together from 1 MB to 1080p (one chunk up to 4 MB, two above).
+    // Measured beside the 2.5 target: the 1 MB memcpy runs in the caches (about 20 GB/s here against
+    // 10 to 11 GB/s from 2 MB on), which the guest's streaming stores into the slot bypass by design;
+    // above the slot the frame's real time is several times its CPU time (6 MB: 3.8 ms real, 0.5 ms
+    // CPU), the chunks' hand-offs between the guest's thread and the renderer's, one after the other.
     double fastest = 0, slowest = 0;
     for (int64_t n : kStreamSizes) {
         std::string size = std::to_string(n);
