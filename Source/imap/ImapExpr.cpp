@@ -307,12 +307,29 @@ void ImapExprTree::printExprTree(const ImapExprNode* node) {
     printExprTree(node->right);
 }
 
+namespace {
+
+constexpr size_t kScannedVariables = 8;
+
+// Two texts of one length; names are a few letters, shorter than a library compare's call.
+bool sameChars(const std::string& a, const std::string& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 double ImapExprTree::evalNumExprTree(const ImapExprNode* node, const std::map<std::string, double>& variables) {
     if (node == nullptr) return 0;
     if (node->left == nullptr && node->right == nullptr) {
-        if (!variables.empty()) {
-            auto it = variables.find(node->token);
-            if (it != variables.end()) return it->second;
+        if (variables.size() <= kScannedVariables) {
+            // A few names (a script's or a position's): scanned, the length turning most away.
+            const std::string& t = node->token;
+            for (const auto& [name, value] : variables)
+                if (name.size() == t.size() && sameChars(name, t)) return value;
+        } else if (auto it = variables.find(node->token); it != variables.end()) {
+            return it->second;
         }
         double v = 0;
         const int8_t state = leafNumber(node, v);

@@ -114,6 +114,20 @@ TEST(ExprGrammar, PowersAreThoseOfPow) {
         }
 }
 
+// A leaf is looked up by its whole name, among a few names and among many, and a name that
+// reads as a number is still a name.
+TEST(ExprGrammar, LeavesFindTheirVariableAmongFewAndMany) {
+    Vars few = {{"ab", 1}, {"ac", 10}, {"a", 100}, {"2", 1000}};
+    Vars many = few;
+    for (int i = 0; i < 20; ++i) many["v" + std::to_string(i)] = -1;
+    Tree t("ab+ac*2+a+b");
+    for (const Vars* vars : {&few, &many}) {
+        Vars v = *vars;
+        v["b"] = 0.5;
+        EXPECT_DOUBLE_EQ(ImapExprTree::evalNumExprTree(t.root, v), 1 + 10 * 1000 + 100 + 0.5) << v.size();
+    }
+}
+
 TEST(ExprGrammar, TokensAndReversePolishNotation) {
     const auto rpn = ImapExprTree::getRPN("a && !b || c");
     std::string joined;
