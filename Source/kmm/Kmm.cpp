@@ -292,23 +292,32 @@ int kmmOnActivityDisplayed(const std::string& package) {
     return 0;
 }
 
-int kmmSetActiveCfg(KmmCfg& cfg, bool save) {
+namespace {
+
+int setActiveCfg(KmmCfg& cfg, bool save, bool takeOver) {
     // Saved under the lock: a save racing a cloud merge would otherwise leave
     // the user copy holding one and the active key map the other.
     Lock lock(g_kmm->lock);
     // A failed save is logged by the save; the activation still counts: -1 means "not applied" alone.
     if (save) kmmCfgSaveForPackage(cfg, cfg.package);
     if (cfg.package != g_kmm->activePackage) {
-        XLOGFW(kLogModule, "{}: the configuration of {} is not the active package's ({}); not applied", __func__,
-               cfg.package, g_kmm->activePackage);
+        XLOGFW(kLogModule, "{}: the configuration of {} is not the active package's ({}); not applied",
+               "kmmSetActiveCfg", cfg.package, g_kmm->activePackage);
         return -1;
     }
-    KmmCfg copy(cfg);  // before the move: cfg may be activeCfg itself
+    // Made before activeCfg moves: cfg may be activeCfg itself.
+    KmmCfg next = takeOver ? std::move(cfg) : KmmCfg(cfg);
     KmmCfg previous = std::move(g_kmm->activeCfg);
-    g_kmm->activeCfg = std::move(copy);
+    g_kmm->activeCfg = std::move(next);
     kmmApplyActiveScheme();
     return 0;
 }
+
+}  // namespace
+
+int kmmSetActiveCfg(KmmCfg& cfg, bool save) { return setActiveCfg(cfg, save, false); }
+
+int kmmSetActiveCfg(KmmCfg&& cfg, bool save) { return setActiveCfg(cfg, save, true); }
 
 KmmCfg kmmCopyActiveCfg() {
     Lock lock(g_kmm->lock);

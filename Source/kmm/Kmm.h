@@ -31,6 +31,9 @@ int kmmOnActivityDisplayed(const std::string& package);
 // the copy is made active all the same (0). The save and the activation happen
 // under the module lock, so the user copy and the active key map never disagree.
 int kmmSetActiveCfg(KmmCfg& cfg, bool save);
+// The same for a key map the caller is done with: taken over, not copied (when it
+// is not applied, it is left as it was).
+int kmmSetActiveCfg(KmmCfg&& cfg, bool save);
 // Posts to the GUI thread, each run there later under the module lock: a
 // rebuild of the overlay from the active key map, the crosshair shown or
 // hidden, the smart-scroll popup. Any thread; they take no lock themselves.

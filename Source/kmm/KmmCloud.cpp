@@ -224,7 +224,7 @@ int kmmMergeAndSetActiveCfg(KmmCfg& download, const std::string& package, bool d
     if (int rc = kmmCfgSaveToFile(download, engine, false); rc != 0)
         XLOGFE(kLogModule, "{} error in saving cfg file {} : {}", "kmmMergeAndSetActiveCfg", engine.string(), rc);
 
-    if (isFile(kmmUserCfgPath(package))) return kmmSetActiveCfg(base, true);
+    if (isFile(kmmUserCfgPath(package))) return kmmSetActiveCfg(std::move(base), true);
     return kmmSetActiveCfg(download, false);
 }
 

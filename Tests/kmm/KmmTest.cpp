@@ -268,6 +268,19 @@ TEST_F(KmmFiles, ActivatingAnotherPackagesKeyMapSavesButChangesNothing) {
     ASSERT_EQ(rec().controls.size(), applied + 1);
     EXPECT_NE(rec().controls.back().controls.at(0), mine.schemes[0].gameControls[0]->imapControl());
     EXPECT_EQ(readBack(kmmUserCfgPath(kPkg)).schemes.at(0).name, "Mine");  // not saved
+
+    // A key map handed over is taken, not copied; one that is not applied is left whole.
+    KmmCfg theirs("com.other", json::parse(cfgText(schemeText("Theirs", false, true, tap(2)))));
+    KmmCfg& declined = theirs;
+    EXPECT_EQ(kmmSetActiveCfg(std::move(theirs), false), -1);
+    EXPECT_EQ(declined.schemes.at(0).name, "Theirs");
+    KmmCfg given = kmmCopyActiveCfg();
+    given.schemes[0].name = "Given";
+    const ImapControl* model = given.schemes[0].gameControls[0]->imapControl();
+    EXPECT_EQ(kmmSetActiveCfg(std::move(given), false), 0);
+    EXPECT_EQ(kmmCopyActiveCfg().schemes.at(0).name, "Given");
+    ASSERT_EQ(rec().controls.size(), applied + 2);
+    EXPECT_EQ(rec().controls.back().controls.at(0), model) << "the controls handed over, not copies";
 }
 
 TEST_F(KmmFiles, SchemeSelectionSavesAndApplies) {
