@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
     tvxbench::BenchEnv env(&argc, argv);
     imapExprInitOperators();
     tvxbench::RatioReporter& reporter = env.run();
+    // About 85 ns on a quiet machine. Beside a busy process on every CPU the wall time per evaluation
+    // is the CPU's share as well (the machine floor's wall time about 2x its CPU time) and goes past
+    // 200 ns; the paired row's short samples, mostly unpreempted, stay near 110 ns.
     reporter.printTime("BM_ExprEval21Nodes", 200, "BM_ExprSameArithmeticInCpp");
     reporter.printRatio("BM_ExprEval21Nodes", "BM_ExprSameArithmeticInCpp", 0);
     reporter.printPairedRatio("BM_ExprEval21NodesPaired/iterations:2000", 0);
