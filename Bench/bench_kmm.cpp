@@ -739,6 +739,9 @@ int main(int argc, char** argv) {
     reporter.printRatio("BM_LargeCfgToJson", "BM_ModelWritersFloor", 0);
     reporter.printPairedRatio("BM_LargeCfgToJsonPaired/iterations:200", 0);
     std::printf("1 MB key map: %zu bytes\n", g_oneMegabyte);
+    // The 1 MB copy and merge are the same allocation-bound copying as BM_CopyActiveCfg (0.6 and 1.7 ms
+    // run alone, 1.4 and 3.4 ms after the other rows): beside a busy process on every CPU their wall
+    // time also holds the CPU's share and the heap's state, and the copy stays under its JSON floor.
     reporter.printTime("BM_CopyKeyMap1MB", 3e6, "BM_CopyJsonValueFloor");
     reporter.printRatio("BM_CopyKeyMap1MB", "BM_CopyJsonValueFloor", 0);
     reporter.printTime("BM_MergeKeyMap1MB", 10e6);
