@@ -734,7 +734,8 @@ int main(int argc, char** argv) {
     reporter.printTime("BM_CopyActiveCfg", 4e6);
     // Its floor, the models' own writers into the same objects, is about 4.2 ms alone on a quiet
     // machine: some 40 % of both is the JSON library's keyed insert (its hash and duplicate search per
-    // key), which offers no unchecked insert. The paired ratio below is what the document adds.
+    // key), which offers no unchecked insert. The paired ratio below is what the document adds: about
+    // 1.2, most of it each control's guidance texts (some 13 % of the document's samples).
     reporter.printTime("BM_LargeCfgToJson", 4e6, "BM_ModelWritersFloor");
     reporter.printRatio("BM_LargeCfgToJson", "BM_ModelWritersFloor", 0);
     reporter.printPairedRatio("BM_LargeCfgToJsonPaired/iterations:200", 0);
