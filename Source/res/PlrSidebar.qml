@@ -133,7 +133,13 @@ Rectangle {
         pMediaSavedPopup = fLazyComponent("qrc:/PlrMediaSavedPopup.qml").createObject(null, { transientParent: fMain(), text: qsTr("Play in full screen from here.") })
         if (!pMediaSavedPopup)
             return
-        pMediaSavedPopup.closed.connect(function () { sidebar.pMediaSavedPopup = null })
+        // The hint gone, the first launch may still pop the chat out.
+        pMediaSavedPopup.closed.connect(function () {
+            sidebar.pMediaSavedPopup = null
+            var backend = sidebar.fBackend()
+            if (backend)
+                backend.showChatOnAppFirstLaunch()
+        })
         var p = fGlobalPoint(fullScreenBtn, 0, fullScreenBtn.height / 2)
         pMediaSavedPopup.fOpen(p.x - pMediaSavedPopup.width - 2, p.y - pMediaSavedPopup.height / 2)
     }

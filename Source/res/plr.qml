@@ -270,7 +270,21 @@ ApplicationWindow {
         sidebar.pAirplaneMode = enabled
         fShowToast(enabled ? qsTr("Airplane mode: on") : qsTr("Airplane mode: off"))
     }
-    function fShowExitFullScreenPopup() { fShowToast(qsTr("Press F11 to exit full screen")) }
+    // With a cached app in front, the toast carries that app's launch-in-full-screen switch.
+    function fShowExitFullScreenPopup() {
+        var player = fBackend()
+        if (!player || !player.showFullScreenSetting()) {
+            fShowToast(qsTr("Press F11 to exit full screen"))
+            return
+        }
+        var popup = fLazyComponent("qrc:/PlrFullScreenPopup.qml").createObject(null, { transientParent: root,
+                                                                          pChecked: player.getFullScreenSettingForApp("") })
+        if (!popup)
+            return
+        fKeepChild(popup)
+        popup.toggled.connect(function (checked) { player.setLaunchInFullScreenForAppPkg(checked) })
+        popup.fShowMessage(qsTr("Press F11 to exit full screen"))
+    }
     function fUiEnableMouseCursorLock(enabled) {
         pCursorLocked = enabled
         fShowToast(enabled ? qsTr("Mouse cursor locked. Press Ctrl + Shift + F8 to unlock")
@@ -287,10 +301,11 @@ ApplicationWindow {
             fShowAdsInfoPrompt(true)
     }
     function fUpdateForRawMode() { pRawMode = true }
+    // The same warning as the top bar's icon; the guest's first report also stops it coming back.
     function fShowRawModeWarning(editConf) {
-        fShowMessageDialog(UiDialogWindow.Descriptive, qsTr("Raw mode is on"),
-                           qsTr("The engine runs without hardware virtualization, so games may run slowly. Turn on virtualization in your computer's firmware settings for the best performance."),
-                           "Warning", [{ text: qsTr("Ok") }], "rawModeWarning")
+        var player = fBackend()
+        if (player)
+            player.showRawModeWarningPopup()
         var backend = fUiSettingsBackend()
         if (editConf && backend && typeof backend.confSetBool === "function") {
             backend.confSetBool("tvx.show_raw_mode_warning", false)
@@ -1348,6 +1363,7 @@ ApplicationWindow {
         onMinimizeClicked: root.fMinimize()
         pMiniPlayer: root.pMiniPlayer
         pPinnedToTop: root.pPinnedToTop
+        pRawMode: root.pRawMode
         onMaximizeClicked: root.fToggleMaximized()
         onMiniPlayerClicked: root.fToggleMiniPlayer()
         onPinClicked: root.fSetPinToTop(!root.pPinnedToTop, true)

@@ -536,6 +536,59 @@ TEST_F(PlrQmlTest, CloseButtonAndAltF4AskBeforeTheWindowCloses) {
     plrSetStopHooks({});
 }
 
+// Closing with a game in front that asks for feedback: offered once per game in place of the question;
+// "Share feedback" opens the game's survey and the player stays, "Not now" goes on to the question.
+TEST_F(PlrQmlTest, TheFeedbackPopupIsOfferedOncePerGameOnClose) {
+    PlrUrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    confSetString("tvx.tarvix_cloud_url", "https://cloud.test");
+    confSetList("tvx.feedback_popup_ignored_apps", {});
+    QObject* topbar = child("topbar");
+    invoke(topbar, "fShowFeedbackPopup", {QStringLiteral("com.game"), QStringLiteral("Game"), true});
+    click(item("closeButton"));
+    QQuickWindow* feedback = waitForWindow(QStringLiteral("feedbackPopup"));
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_EQ(feedback->property("title").toString(), QStringLiteral("How was Game?"));
+    EXPECT_EQ(confGetList("tvx.feedback_popup_ignored_apps"), Calls{"com.game"});
+    EXPECT_FALSE(confIsPropModified("tvx.feedback_popup_ignored_apps")) << "committed";
+    click(buttonWithText(feedback, QStringLiteral("Share feedback")));
+    EXPECT_TRUE(waitGone(QStringLiteral("feedbackPopup")));
+    ASSERT_EQ(recorder.urls.size(), 1u);
+    EXPECT_TRUE(recorder.urls[0].startsWith(QStringLiteral("https://cloud.test/loft_player/open_app_survey?")))
+        << recorder.urls[0].toStdString();
+    EXPECT_TRUE(recorder.urls[0].contains(QStringLiteral("&app_package=com.game&")));
+    plrtest::settle();
+    EXPECT_EQ(shownWindow(QStringLiteral("closePlayerPrompt")), nullptr) << "the player stays";
+
+    // The same game again: the question.
+    click(item("closeButton"));
+    ASSERT_NE(waitForWindow(QStringLiteral("closePlayerPrompt")), nullptr);
+    EXPECT_EQ(shownWindow(QStringLiteral("feedbackPopup")), nullptr);
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    ASSERT_TRUE(waitGone(QStringLiteral("closePlayerPrompt")));
+
+    // Another game: "Not now" leads to the question; a game that asks for none gets none.
+    invoke(topbar, "fShowFeedbackPopup", {QStringLiteral("com.other"), QString(), true});
+    click(item("closeButton"));
+    feedback = waitForWindow(QStringLiteral("feedbackPopup"));
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_EQ(feedback->property("title").toString(), QStringLiteral("How was com.other?"));
+    click(buttonWithText(feedback, QStringLiteral("Not now")));
+    ASSERT_NE(waitForWindow(QStringLiteral("closePlayerPrompt")), nullptr);
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    ASSERT_TRUE(waitGone(QStringLiteral("closePlayerPrompt")));
+    invoke(topbar, "fShowFeedbackPopup", {QStringLiteral("com.quiet"), QStringLiteral("Quiet"), false});
+    click(item("closeButton"));
+    ASSERT_NE(waitForWindow(QStringLiteral("closePlayerPrompt")), nullptr);
+    EXPECT_EQ(shownWindow(QStringLiteral("feedbackPopup")), nullptr);
+    EXPECT_EQ(confGetList("tvx.feedback_popup_ignored_apps"), (Calls{"com.game", "com.other"}));
+    EXPECT_EQ(recorder.urls.size(), 1u);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    invoke(topbar, "fShowFeedbackPopup", {QString(), QString(), false});
+    confSetList("tvx.feedback_popup_ignored_apps", {});
+    confCommit();
+}
+
 TEST_F(PlrQmlTest, TheWindowSystemsCloseAsksFirstAndTheSessionsEndClosesAtOnce) {
     std::vector<std::string> reasons;
     plrSetStopHooks({[&](bool, const std::string& reason, bool) { reasons.push_back(reason); }, {}});
@@ -741,12 +794,6 @@ TEST_F(PlrQmlTest, HandlersShowTheirToastsAndDialogs) {
     click(buttonWithText(failure, QStringLiteral("Ok")));
     EXPECT_TRUE(waitGone(QStringLiteral("installApkFailure")));
 
-    invoke(root, "fShowRawModeWarning", {false});
-    QQuickWindow* raw = waitForWindow(QStringLiteral("rawModeWarning"));
-    ASSERT_NE(raw, nullptr);
-    click(buttonWithText(raw, QStringLiteral("Ok")));
-    EXPECT_TRUE(waitGone(QStringLiteral("rawModeWarning")));
-
     EXPECT_EQ(uitest::problems(log), std::vector<std::string>{});
 
     // The camera notice's first button opens the settings window.
@@ -772,6 +819,30 @@ void takeChargerWarningLock() {
         return m;
     }();
     g_plr->chargerWarningLock = std::unique_lock<XmutexNamed>(*mutex, std::try_to_lock);
+}
+
+// One core only: the guest's first report shows the backend's warning once and for all; after it the top
+// bar's icon brings the same warning back.
+TEST_F(PlrQmlTest, RawModeWarningFromTheGuestsReportAndTheTopBarsIcon) {
+    std::vector<std::string> dialogs;
+    plrSetDialogHook([&dialogs](const PlrDialogInfo& info) { dialogs.push_back(info.title.toStdString()); });
+    QQuickItem* icon = item("rawModeWarningButton");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->isVisible());
+    confSetBool("tvx.show_raw_mode_warning", true);
+    invoke(g_plr->qmlRoot, "fShowRawModeWarning", {true});
+    EXPECT_EQ(dialogs, Calls{"Performance warning"});
+    EXPECT_FALSE(confGetBool("tvx.show_raw_mode_warning"));
+    EXPECT_FALSE(confIsPropModified("tvx.show_raw_mode_warning")) << "committed";
+    invoke(g_plr->qmlRoot, "fUpdateForRawMode");
+    EXPECT_TRUE(icon->isVisible());
+    plrtest::settle();
+    click(icon);
+    EXPECT_EQ(dialogs, (Calls{"Performance warning", "Performance warning"}));
+    plrSetDialogHook(nullptr);
+    g_plr->mainWindow->setProperty("pRawMode", false);
+    confSetBool("tvx.show_raw_mode_warning", true);
+    confCommit();
 }
 
 TEST_F(PlrQmlTest, ChargerWarningShowsWhenDueAndEveryWayOutReleasesTheLock) {
