@@ -22,11 +22,14 @@
 #include "InstallDir.h"
 #include "LogCapture.h"
 #include "PlrGuardedState.h"
+#include "PlrQmlClick.h"
 #include "PlrQmlSupport.h"
+#include "PlrSettingsSupport.h"
 #include "PlrWindowFakes.h"
 #include "PlrWindowFixture.h"
 #include "QtTestSupport.h"
 #include "TestSupport.h"
+#include "UiTestSupport.h"
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "plr/PlrBackend.h"
@@ -350,6 +353,108 @@ TEST_F(PlrDiskOptimizationTest, StartingTheCheckDropsTheMarkerAndRunsTheToolForT
     g_plr->diskOptimizationOnboarding = true;
     EXPECT_FALSE(backend_.showDiskOptimizationSetting());
     g_plr->diskOptimizationOnboarding = false;
+}
+
+// The user-data page's row: shown while a disk is in the old format, with its red dot while the onboarding
+// lasts; "Check format" offers the start when the space is there ("Later" or a close ends the onboarding) and
+// says what to free when it is not.
+TEST_F(PlrDiskOptimizationTest, TheUserDataPagesCheckStartsTheToolOrSaysWhatToFree) {
+    disktest::installTool("QV-DiskFormatCheck");
+    disktest::resetTools();
+    const std::string marker = data() + "/Engine/diskOptimization_onboarding";
+    // Committed: the settings window drops what is pending when it closes.
+    ASSERT_EQ(confSetListString("tvx.installed_images", "Pie64"), 0);
+    ASSERT_EQ(confCommit(), 0);
+    disk("Pie64", "Data.vdi", 3ull << 30);
+    g_plr->diskOptimizationOnboarding = false;
+    uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+    struct Way {
+        const char* button;  // null: the prompt's own close
+        bool started;
+    } ways[] = {{"Later", false}, {nullptr, false}, {"Start", true}};
+    for (const Way& way : ways) {
+        tvxtest::writeFile(marker, "");
+        backend_.setDiskOptimizationOnboarding(true);
+        plrsettings::Open page = plrsettings::open(QStringLiteral("9"), QStringLiteral("userData"));
+        ASSERT_NE(page.page, nullptr);
+        QQuickItem* row = uitest::find(page.page, QStringLiteral("diskFormatCheck"));
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->isVisible());
+        EXPECT_TRUE(row->property("pDescription").toString().contains(QStringLiteral("needs 4 GB free on ")))
+            << "3072 MiB x 1.2, rounded up";
+        EXPECT_TRUE(uitest::find(row, QStringLiteral("diskFormatRedDot"))->isVisible());
+        plrsettings::click(page.window, uitest::find(row, QStringLiteral("diskFormatCheckButton")));
+        QQuickWindow* prompt = plrqml::waitForWindow(QStringLiteral("diskFormatPrompt"));
+        ASSERT_NE(prompt, nullptr);
+        if (way.button)
+            plrqml::click(plrqml::buttonWithText(prompt, QString::fromLatin1(way.button)));
+        else
+            prompt->close();
+        EXPECT_TRUE(plrqml::waitGone(QStringLiteral("diskFormatPrompt")));
+        EXPECT_TRUE(tvxtest::pumpUntil([&] { return !backend_.diskOptimizationOnboarding(); }));
+        EXPECT_FALSE(fs::exists(marker));
+        EXPECT_FALSE(uitest::find(row, QStringLiteral("diskFormatRedDot"))->isVisible());
+        if (way.started) {
+            EXPECT_TRUE(tvxtest::pumpUntil([] { return !disktest::toolRuns().empty(); }));
+        }
+        plrtest::settle();
+        EXPECT_EQ(disktest::toolRuns().size(), way.started ? 1u : 0u) << (way.button ? way.button : "close");
+        plrsettings::close(page);
+    }
+    EXPECT_EQ(disktest::toolRuns(), (std::vector<std::vector<std::string>>{
+                                        {"QV-DiskFormatCheck", "--instance", backend_.getVmName().toStdString()}}));
+
+    // Too little room: the message, and the onboarding stays.
+    disk("Pie64", "Data_orig.vdi", 8ull << 40);
+    tvxtest::writeFile(marker, "");
+    backend_.setDiskOptimizationOnboarding(true);
+    plrsettings::Open page = plrsettings::open(QStringLiteral("9"), QStringLiteral("userData"));
+    ASSERT_NE(page.page, nullptr);
+    plrsettings::click(page.window, uitest::find(page.page, QStringLiteral("diskFormatCheckButton")));
+    QQuickWindow* full = plrqml::waitForWindow(QStringLiteral("diskFormatNoSpacePrompt"));
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->property("title").toString(), QStringLiteral("Not enough disk space"));
+    plrqml::click(plrqml::buttonWithText(full, QStringLiteral("Okay")));
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("diskFormatNoSpacePrompt")));
+    EXPECT_TRUE(backend_.diskOptimizationOnboarding());
+    EXPECT_TRUE(fs::exists(marker));
+    plrsettings::close(page);
+
+    // Every disk converted: no row.
+    g_plr->diskOptimizationOnboarding = true;
+    page = plrsettings::open(QStringLiteral("9"), QStringLiteral("userData"));
+    ASSERT_NE(page.page, nullptr);
+    EXPECT_FALSE(uitest::find(page.page, QStringLiteral("diskFormatCheck"))->isVisible());
+    plrsettings::close(page);
+    g_plr->diskOptimizationOnboarding = false;
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+    confSetListString("tvx.installed_images", "");
+    confCommit();
+}
+
+TEST_F(PlrDiskOptimizationTest, ScreenshotTheDiskFormatCheckRowAndItsPrompt) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    ASSERT_EQ(confSetListString("tvx.installed_images", "Pie64"), 0);
+    ASSERT_EQ(confCommit(), 0);
+    disk("Pie64", "Data.vdi", 3ull << 30);
+    g_plr->diskOptimizationOnboarding = false;
+    backend_.setDiskOptimizationOnboarding(true);
+    uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+    plrsettings::Open page = plrsettings::open(QStringLiteral("9"), QStringLiteral("userData"));
+    ASSERT_NE(page.page, nullptr);
+    // The drive as on every machine.
+    page.page->setProperty("pDataDrive", QStringLiteral("/"));
+    plrtest::expectScreenshot(page.window, plrqml::scaled("plr_user_data_disk_format"));
+    plrsettings::click(page.window, uitest::find(page.page, QStringLiteral("diskFormatCheckButton")));
+    QQuickWindow* prompt = plrqml::waitForWindow(QStringLiteral("diskFormatPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    plrtest::expectScreenshot(prompt, plrqml::scaled("plr_disk_format_prompt"));
+    plrqml::click(plrqml::buttonWithText(prompt, QStringLiteral("Later")));
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("diskFormatPrompt")));
+    plrsettings::close(page);
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+    confSetListString("tvx.installed_images", "");
+    confCommit();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 
 #include "DiskTools.h"
 #include "LogCapture.h"
+#include "PlrQmlClick.h"
 #include "PlrQmlContract.h"
 #include "PlrQmlSupport.h"
 #include "PlrWindowFakes.h"
@@ -92,11 +93,7 @@ using plrqml::toastShown;
 using plrqml::waitForWindow;
 using plrqml::waitGone;
 
-QQuickItem* buttonWithText(QQuickWindow* dialog, const QString& text) {
-    for (QQuickItem* button : uitest::visibleItems(dialog->contentItem(), "UiButton"))
-        if (button->property("text").toString() == text) return button;
-    return nullptr;
-}
+using plrqml::buttonWithText;
 
 void click(QQuickItem* target) {
     ASSERT_NE(target, nullptr);
