@@ -28,6 +28,7 @@
 #include <tuple>
 
 #include "DiskTools.h"
+#include "InstallDir.h"
 #include "LogCapture.h"
 #include "PlrQmlClick.h"
 #include "PlrQmlContract.h"
@@ -47,6 +48,7 @@
 #include "ui/UiFolderDialog.h"
 #include "ui/UiInput.h"
 #include "ui/UiLinks.h"
+#include "utl/UtlDirs.h"
 
 // Last: Xlib's macros would clash with Qt's names.
 #include <X11/Xlib.h>
@@ -132,6 +134,8 @@ protected:
     void SetUp() override {
         RecordingTest::SetUp();
         uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+        // Chosen before: the screenshot button takes the screenshot without asking where.
+        confSetString("tvx.media_folder", "/tmp/tvx-shots");
         g_plr->mainWindow->show();
         invoke(g_plr->qmlRoot, "fUiHideBootProgressBar", {false});
         invoke(g_plr->qmlRoot, "fUiShowNormal");
@@ -142,6 +146,7 @@ protected:
         g_plr->mainWindow->setProperty("pBooting", true);  // as the other suites expect the frame
         plrtest::settle();
         uiSetContextProperty(QStringLiteral("plrBackend"), saved_);
+        confSetString("tvx.media_folder", "");
         RecordingTest::TearDown();
     }
 };
@@ -500,6 +505,59 @@ TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsEveryPickedFile) {
     real.installApkFromFile(QUrl());
     plrtest::settle();
     EXPECT_EQ(plrfake::callsOf("plrInstallApk").size(), 1u) << "no pick, no install";
+}
+
+// The first screenshot asks where screenshots go: "Use current" keeps the default folder; a chosen folder is
+// taken, and stored, only when it can hold a file and lies outside the product's own folders.
+TEST_F(PlrQmlTest, TheFirstScreenshotAsksWhereScreenshotsGo) {
+    testInstallDir();
+    tvxtest::TempDir dir;
+    ScriptedPickers pickers;
+    auto ask = [] {
+        confSetString("tvx.media_folder", "");
+        confCommit();
+        plrfake::clear();
+        click(item("screenshotButton"));
+        return waitForWindow(QStringLiteral("screenshotFolderPrompt"));
+    };
+    QQuickWindow* prompt = ask();
+    ASSERT_NE(prompt, nullptr);
+    const QString fallback = backend_.getMediaFolder();
+    EXPECT_TRUE(prompt->property("pDescription").toString().contains(fallback));
+    click(buttonWithText(prompt, QStringLiteral("Use current")));
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("gcallTakeScreenshot").empty(); }));
+    EXPECT_EQ(confGetString("tvx.media_folder"), fallback.toStdString());
+    EXPECT_FALSE(confIsPropModified("tvx.media_folder")) << "committed";
+    // From now on it asks no more.
+    plrfake::clear();
+    click(item("screenshotButton"));
+    plrtest::settle();
+    EXPECT_EQ(plrfake::callsOf("takeScreenshot"), Calls{"takeScreenshot()"});
+    EXPECT_EQ(shownWindow(QStringLiteral("screenshotFolderPrompt")), nullptr);
+
+    tvxtest::writeFile(dir.file("file"), "x");
+    for (const std::string& refused : {dir.file("missing"), dir.file("file"), utlDataDir().string()}) {
+        prompt = ask();
+        ASSERT_NE(prompt, nullptr);
+        click(buttonWithText(prompt, QStringLiteral("Choose folder")));
+        ASSERT_TRUE(tvxtest::pumpUntil([&] { return pickers.last && pickers.last->shows > pickers.picked; }));
+        pickers.pick(refused);
+        EXPECT_TRUE(toastShown(QStringLiteral("Screenshots cannot be saved in this folder. Choose another one.")))
+            << refused;
+        EXPECT_EQ(confGetString("tvx.media_folder"), "") << refused;
+        EXPECT_TRUE(plrfake::callsOf("gcallTakeScreenshot").empty()) << refused;
+    }
+    prompt = ask();
+    ASSERT_NE(prompt, nullptr);
+    click(buttonWithText(prompt, QStringLiteral("Choose folder")));
+    ASSERT_TRUE(tvxtest::pumpUntil([&] { return pickers.last && pickers.last->shows > pickers.picked; }));
+    pickers.pick(dir.path());
+    EXPECT_TRUE(tvxtest::pumpUntil([] { return !plrfake::callsOf("gcallTakeScreenshot").empty(); }));
+    EXPECT_EQ(confGetString("tvx.media_folder"), dir.path());
+    EXPECT_FALSE(confIsPropModified("tvx.media_folder"));
+    plrGuestAnswered(PlrGuestWait::Screenshot, "");
+    confSetString("tvx.media_folder", "");
+    confCommit();
 }
 
 TEST_F(PlrQmlTest, CloseButtonAndAltF4AskBeforeTheWindowCloses) {
@@ -1360,6 +1418,41 @@ TEST_F(PlrQmlTest, ScreenshotFullScreenBlurb) {
     ASSERT_NE(blurb, nullptr);
     pause();
     plrtest::expectScreenshot(blurb, scaled("plr_fullscreen_blurb"));
+}
+
+TEST_F(PlrQmlTest, ScreenshotTheRawModeIconTheFeedbackOfferAndTheScreenshotFolderPrompt) {
+    if (!onXcb()) GTEST_SKIP() << "needs a display";
+    plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->width() == 800; }));
+    invoke(g_plr->qmlRoot, "fUpdateForRawMode");
+    pause();
+    QQuickItem* bar = item("topbar");
+    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
+    const QImage frame = g_plr->mainWindow->grabWindow();
+    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
+    plrtest::expectImage(frame.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()), scaled("plr_topbar_raw_mode"));
+    g_plr->mainWindow->setProperty("pRawMode", false);
+
+    confSetList("tvx.feedback_popup_ignored_apps", {});
+    invoke(child("topbar"), "fShowFeedbackPopup", {QStringLiteral("com.game"), QStringLiteral("Sky Racer"), true});
+    invoke(child("topbar"), "fShowClosePlrMsg");
+    QQuickWindow* feedback = waitForWindow(QStringLiteral("feedbackPopup"));
+    ASSERT_NE(feedback, nullptr);
+    plrtest::expectScreenshot(feedback, scaled("plr_feedback_popup"));
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
+    invoke(child("topbar"), "fShowFeedbackPopup", {QString(), QString(), false});
+    confSetList("tvx.feedback_popup_ignored_apps", {});
+    confCommit();
+
+    confSetString("tvx.media_folder", "");
+    invoke(child("sidebar"), "fHandleScreenshotBtnClicked");
+    QQuickWindow* where = waitForWindow(QStringLiteral("screenshotFolderPrompt"));
+    ASSERT_NE(where, nullptr);
+    // The folder as on every machine.
+    where->setProperty("pDescription", QStringLiteral("Screenshots are saved in /home/user/Pictures/Tarvix. Keep this "
+                                                      "folder or choose another one."));
+    plrtest::expectScreenshot(where, scaled("plr_screenshot_folder_prompt"));
+    invoke(g_plr->qmlRoot, "fCloseAllChildWindows");
 }
 
 TEST_F(PlrQmlTest, ScreenshotGameControlsUpdatedPrompt) {
