@@ -1301,16 +1301,20 @@ TEST_F(PlrQmlTest, XvfbClicksOnTheBars) {
 using plrqml::pause;
 using plrqml::scaled;
 
+// The main window's pixels under one of its items (a bar).
+QImage itemImage(const char* name) {
+    QQuickItem* bar = item(name);
+    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
+    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
+    return g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect());
+}
+
 TEST_F(PlrQmlTest, ScreenshotSideBarAndVolumePopup) {
     if (!onXcb()) GTEST_SKIP() << "needs a display";
     plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
     invoke(child("sidebar"), "fInitVolume", {false, 9, 15});
     pause();
-    QQuickItem* bar = item("sidebar");
-    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
-    const QImage frame = g_plr->mainWindow->grabWindow();
-    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
-    plrtest::expectImage(frame.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()), scaled("plr_sidebar"));
+    plrtest::expectImage(itemImage("sidebar"), scaled("plr_sidebar"));
     invoke(child("sidebar"), "fOpenVolumePopup", {false});
     QQuickWindow* popup = waitForWindow(QStringLiteral("volumePopup"));
     ASSERT_NE(popup, nullptr);
@@ -1352,11 +1356,7 @@ TEST_F(PlrQmlTest, ScreenshotAShortWindowsSideBarScrollsToItsLastButtons) {
     wheel(-20);
     for (const char* name : {"streamButton", "macroButton", "syncButton"}) EXPECT_TRUE(inView(name)) << name;
     EXPECT_FALSE(inView("volumeButton"));
-    QQuickItem* bar = item("sidebar");
-    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
-    const QImage frame = g_plr->mainWindow->grabWindow();
-    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
-    plrtest::expectImage(frame.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()), scaled("plr_sidebar_short"));
+    plrtest::expectImage(itemImage("sidebar"), scaled("plr_sidebar_short"));
     wheel(20);
     EXPECT_TRUE(inView("volumeButton"));
     plrSetMainWindowGeometry(20, 20, 800, plrWindowHeightForWidth(800));
@@ -1426,11 +1426,7 @@ TEST_F(PlrQmlTest, ScreenshotTheRawModeIconTheFeedbackOfferAndTheScreenshotFolde
     ASSERT_TRUE(tvxtest::pumpUntil([] { return g_plr->mainWindow->width() == 800; }));
     invoke(g_plr->qmlRoot, "fUpdateForRawMode");
     pause();
-    QQuickItem* bar = item("topbar");
-    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
-    const QImage frame = g_plr->mainWindow->grabWindow();
-    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
-    plrtest::expectImage(frame.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()), scaled("plr_topbar_raw_mode"));
+    plrtest::expectImage(itemImage("topbar"), scaled("plr_topbar_raw_mode"));
     g_plr->mainWindow->setProperty("pRawMode", false);
 
     confSetList("tvx.feedback_popup_ignored_apps", {});
@@ -1543,17 +1539,12 @@ TEST_F(PlrQmlTest, ScreenshotSyncWindowAndTopBarSyncControl) {
     invoke(g_plr->qmlRoot, "fUpdateSyncUiState", {true, true});
     pause();
     plrtest::expectScreenshot(window, scaled("mns_sync_window_leading"));
-    QQuickItem* bar = item("topbar");
-    const qreal dpr = g_plr->mainWindow->devicePixelRatio();
-    const QRectF r(bar->mapToScene(QPointF(0, 0)), QSizeF(bar->width(), bar->height()));
-    plrtest::expectImage(g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
-                         scaled("plr_topbar_sync_leader"));
+    plrtest::expectImage(itemImage("topbar"), scaled("plr_topbar_sync_leader"));
     invoke(g_plr->qmlRoot, "fCloseSyncWindow");
     invoke(g_plr->qmlRoot, "fUpdateSyncUiState", {true, false});
     pause();
     EXPECT_FALSE(item("syncButton")->isEnabled()) << "a follower starts no sync of its own";
-    plrtest::expectImage(g_plr->mainWindow->grabWindow().copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect()),
-                         scaled("plr_topbar_sync_follower"));
+    plrtest::expectImage(itemImage("topbar"), scaled("plr_topbar_sync_follower"));
     invoke(g_plr->qmlRoot, "fUpdateSyncUiState", {false, false});
     uiSetContextProperty(QStringLiteral("mnsBackend"), nullptr);
     uiSetContextProperty(QStringLiteral("mnsSyncViewModel"), nullptr);
