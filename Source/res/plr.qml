@@ -180,6 +180,8 @@ ApplicationWindow {
         fCloseSettingsWindow()
         sidebar.fCloseAllPopups()
         topbar.fCloseAllPopups()
+        if (pScreenTranslateWindow)
+            pScreenTranslateWindow.close()
         var windows = pChildWindows
         pChildWindows = []
         for (var i = 0; i < windows.length; ++i) {
@@ -727,7 +729,60 @@ ApplicationWindow {
         }
     }
     function fPauseResumeSync() { topbar.pSyncPaused = !topbar.pSyncPaused }
-    function fOpenScreenTranslateWindow() { fShowNotAvailable(qsTr("Screen translation")) }
+    // The game's screen, translated: the window goes out of the way while the screen is grabbed, then shows
+    // the answer. Shortcuts stay off while it is open.
+    property var pScreenTranslateWindow: null
+    function fOpenScreenTranslateWindow() {
+        var player = fBackend()
+        if (!player) {
+            fShowNotAvailable(qsTr("Screen translation"))
+            return
+        }
+        var ui = fUiSettingsBackend()
+        if (!pScreenTranslateWindow) {
+            var window = fLazyComponent("qrc:/PlrScreenTranslateWindow.qml").createObject(null, { transientParent: root,
+                                                                                   pAspectRatio: player.getAspectedRatio() })
+            if (!window)
+                return
+            pScreenTranslateWindow = window
+            window.retryClicked.connect(function () { root.fOpenScreenTranslateWindow() })
+            window.closing.connect(function () {
+                if (root.pScreenTranslateWindow === window)
+                    root.pScreenTranslateWindow = null
+                var settings = root.fUiSettingsBackend()
+                if (settings)
+                    settings.pIsShortcutsEnabled = true
+                Qt.callLater(function () { try { window.destroy() } catch (e) {} })
+            })
+        }
+        if (ui)
+            ui.pIsShortcutsEnabled = false
+        pScreenTranslateWindow.pWaiting = true
+        if (pScreenTranslateWindow.visible) {
+            pScreenTranslateWindow.hide()
+            screenTranslateGrab.restart()
+            return
+        }
+        fGrabForTranslation()
+    }
+    function fGrabForTranslation() {
+        var window = pScreenTranslateWindow
+        var player = fBackend()
+        if (!window || !player)
+            return
+        player.getTranslatedImage()
+        if (pScreenTranslateWindow === window) {
+            window.show()
+            window.raise()
+            window.requestActivate()
+        }
+    }
+    // The hidden window must be off the screen before the grab.
+    Timer {
+        id: screenTranslateGrab
+        interval: 150
+        onTriggered: root.fGrabForTranslation()
+    }
     // The store's page in the in-player browser (the store's home for an empty or non-web link).
     function fOpenTarvixStoreWindow(url) {
         var player = fBackend()
@@ -1005,7 +1060,9 @@ ApplicationWindow {
             chat.fAppendChat(sender, eventValue)
     }
     function fTranslatedImageResponse(ok) {
-        if (!ok)
+        if (pScreenTranslateWindow)
+            pScreenTranslateWindow.fOnResponse(ok)
+        else if (!ok)
             fShowToast(qsTr("The screen could not be translated"))
     }
     // The native side holds the instances' charger-warning lock while this decides and shows:

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -225,13 +226,23 @@ TEST_F(PlrBackendMediaTest, MomentsNeedAnAppThatIsNoHomeLauncher) {
 
 // ---- Screen translation ----
 
-TEST_F(PlrBackendMediaTest, ATranslationReplyThatIsNoPictureKeepsTheImageAndReportsFailure) {
-    QImage red(8, 6, QImage::Format_RGB32);
-    red.fill(Qt::red);
+// A cloud's answer: the picture as JPEG.
+QByteArray jpegOf(const QImage& picture) {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(red.save(&buffer, "JPG"));
+    EXPECT_TRUE(picture.save(&buffer, "JPG", 95));
+    return jpeg;
+}
+
+QImage filled(int width, int height, QColor colour) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+TEST_F(PlrBackendMediaTest, ATranslationReplyThatIsNoPictureKeepsTheImageAndReportsFailure) {
+    const QByteArray jpeg = jpegOf(filled(8, 6, Qt::red));
     g_plr->mainWindow->show();
     QSignalSpy changed(&g_plr->imageProvider, &UiImageProvider::imageChanged);
     // From the cloud client's thread, as the reply arrives.
@@ -265,6 +276,80 @@ TEST_F(PlrBackendMediaTest, XvfbTranslationGrabsTheGuestDisplayAndShowsTheAnswer
     EXPECT_EQ(uiGetQmlEngine()->rootContext()->contextProperty(QStringLiteral("LiveImageProvider")).value<QObject*>(),
               &g_plr->imageProvider);
     EXPECT_TRUE(plrqml::toasts().empty());
+}
+
+// The shortcut's window: opened with the shortcuts off, it asks for a translation and shows the answer; a
+// failed one offers to try again (the window steps aside for the new grab) or to close, which turns the
+// shortcuts back on.
+TEST_F(PlrBackendMediaTest, TheScreenTranslationWindowShowsTheAnswerOrOffersToTryAgain) {
+    g_plr->mainWindow->show();
+    ASSERT_TRUE(tvxtest::pumpUntil([] { return plrqml::toasts().empty(); })) << "an earlier case's toast";
+    uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+    ASSERT_TRUE(QMetaObject::invokeMethod(g_plr->qmlRoot, "fOpenScreenTranslateWindow"));
+    QQuickWindow* window = plrqml::waitForWindow(QStringLiteral("screenTranslateWindow"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(g_plr->uiBackend->isShortcutsEnabled());
+    auto answered = [window] {
+        return tvxtest::pumpUntil([window] { return window->isVisible() && !window->property("pWaiting").toBool(); });
+    };
+    auto errorPrompt = [] { return plrqml::waitForWindow(QStringLiteral("screenTranslateErrorPrompt")); };
+    // The screen is grabbed and sent, and the (mirrored) answer shown.
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(plrfake::callsOf("translate").size(), 1u);
+    EXPECT_TRUE(window->property("pHasImage").toBool());
+    // The cloud's picture is shown.
+    const QByteArray jpeg = jpegOf(filled(8, 6, Qt::red));
+    std::thread([&] { plrOnTranslatedImage(0, jpeg); }).join();
+    ASSERT_TRUE(tvxtest::pumpUntil([window] { return window->property("pHasImage").toBool(); }));
+    QQuickItem* picture = uitest::find(window, QStringLiteral("translatedImage"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->property("image").value<QImage>().size(), QSize(8, 6));
+    EXPECT_TRUE(plrqml::toasts().empty()) << "the window answers, not a toast";
+    // A failure: "Try again" grabs anew, "Close" ends it all.
+    std::thread([] { plrOnTranslatedImage(5, QByteArray()); }).join();
+    QQuickWindow* prompt = errorPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->property("title").toString(), QStringLiteral("The screen could not be translated"));
+    plrqml::click(plrqml::buttonWithText(prompt, QStringLiteral("Try again")));
+    EXPECT_TRUE(window->property("pWaiting").toBool());
+    ASSERT_TRUE(answered());
+    EXPECT_EQ(plrfake::callsOf("translate").size(), 2u);
+    std::thread([] { plrOnTranslatedImage(5, QByteArray()); }).join();
+    prompt = errorPrompt();
+    ASSERT_NE(prompt, nullptr);
+    plrqml::click(plrqml::buttonWithText(prompt, QStringLiteral("Close")));
+    EXPECT_TRUE(plrqml::waitGone(QStringLiteral("screenTranslateWindow")));
+    EXPECT_TRUE(g_plr->uiBackend->isShortcutsEnabled());
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+}
+
+TEST_F(PlrBackendMediaTest, ScreenshotTheTranslatedScreen) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a display";
+    g_plr->mainWindow->show();
+    uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+    ASSERT_TRUE(QMetaObject::invokeMethod(g_plr->qmlRoot, "fOpenScreenTranslateWindow"));
+    QQuickWindow* window = plrqml::waitForWindow(QStringLiteral("screenTranslateWindow"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(tvxtest::pumpUntil([window] { return !window->property("pWaiting").toBool(); }));
+    // The same answer on every machine: a drawn picture in place of the grabbed screen.
+    QImage drawn = filled(320, 180, QColor(40, 90, 160));
+    {
+        QPainter painter(&drawn);
+        painter.fillRect(QRect(40, 60, 240, 60), QColor(240, 240, 240));
+        painter.fillRect(QRect(60, 80, 200, 20), QColor(30, 30, 30));
+    }
+    const QByteArray jpeg = jpegOf(drawn);
+    std::thread([&] { plrOnTranslatedImage(0, jpeg); }).join();
+    ASSERT_TRUE(tvxtest::pumpUntil([window] { return window->property("pHasImage").toBool(); }));
+    window->setProperty("pAspectRatio", 16.0 / 9.0);
+    plrtest::expectScreenshot(window, plrqml::scaled("plr_screen_translate_window"));
+    std::thread([] { plrOnTranslatedImage(5, QByteArray()); }).join();
+    QQuickWindow* prompt = plrqml::waitForWindow(QStringLiteral("screenTranslateErrorPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    plrtest::expectScreenshot(prompt, plrqml::scaled("plr_screen_translate_error"));
+    window->close();
+    ASSERT_TRUE(plrqml::waitGone(QStringLiteral("screenTranslateWindow")));
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
 }
 
 // ---- The disk-format check ----
