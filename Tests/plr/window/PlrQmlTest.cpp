@@ -134,8 +134,10 @@ protected:
     void SetUp() override {
         RecordingTest::SetUp();
         uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
-        // Chosen before: the screenshot button takes the screenshot without asking where.
+        // Chosen before: the screenshot button takes the screenshot without asking where (committed: a
+        // settings window that closes drops what is pending).
         confSetString("tvx.media_folder", "/tmp/tvx-shots");
+        confCommit();
         g_plr->mainWindow->show();
         invoke(g_plr->qmlRoot, "fUiHideBootProgressBar", {false});
         invoke(g_plr->qmlRoot, "fUiShowNormal");
@@ -147,6 +149,7 @@ protected:
         plrtest::settle();
         uiSetContextProperty(QStringLiteral("plrBackend"), saved_);
         confSetString("tvx.media_folder", "");
+        confCommit();
         RecordingTest::TearDown();
     }
 };
@@ -509,7 +512,7 @@ TEST_F(PlrQmlTest, InstallApkOpensTheFilePickerAndInstallsEveryPickedFile) {
 
 // The first screenshot asks where screenshots go: "Use current" keeps the default folder; a chosen folder is
 // taken, and stored, only when it can hold a file and lies outside the product's own folders.
-TEST_F(PlrQmlTest, TheFirstScreenshotAsksWhereScreenshotsGo) {
+TEST_F(PlrQmlTest, TheCameraButtonAsksWhereToSaveTheFirstTime) {
     testInstallDir();
     tvxtest::TempDir dir;
     ScriptedPickers pickers;
@@ -891,6 +894,11 @@ TEST_F(PlrQmlTest, RawModeWarningFromTheGuestsReportAndTheTopBarsIcon) {
     EXPECT_FALSE(confIsPropModified("tvx.show_raw_mode_warning")) << "committed";
     invoke(g_plr->qmlRoot, "fUpdateForRawMode");
     EXPECT_TRUE(icon->isVisible());
+    // Clicked once the bar has made room for it left of the help button.
+    ASSERT_TRUE(tvxtest::pumpUntil([&] {
+        return icon->width() > 0 &&
+               icon->mapToScene(QPointF(icon->width(), 0)).x() <= item("helpButton")->mapToScene(QPointF(0, 0)).x();
+    }));
     plrtest::settle();
     click(icon);
     EXPECT_EQ(dialogs, (Calls{"Performance warning", "Performance warning"}));
