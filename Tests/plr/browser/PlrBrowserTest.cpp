@@ -267,6 +267,15 @@ TEST_F(PlrBrowserXvfb, ADownloadEndsInTheBarWhoseButtonOpensItsFolder) {
         std::chrono::seconds(60)))
         << text->property("text").toString().toStdString();
     EXPECT_FALSE(button->isVisible());
+    // The bar's own close.
+    QQuickItem* closeBar = nullptr;
+    for (QQuickItem* child :
+         browser()->findChild<QQuickItem*>(QStringLiteral("downloadBar"))->findChildren<QQuickItem*>())
+        if (child->property("pToolTipText").toString() == QStringLiteral("Close")) closeBar = child;
+    ASSERT_NE(closeBar, nullptr);
+    QTest::mouseClick(browser(), Qt::LeftButton, {},
+                      closeBar->mapToScene(QPointF(closeBar->width() / 2, closeBar->height() / 2)).toPoint());
+    EXPECT_TRUE(tvxtest::pumpUntil([&] { return !bar->isVisible(); }));
     plrSetFolderOpener(nullptr);
     QMetaObject::invokeMethod(browser(), "fCloseAllTabs");
     plrShowBrowserWindow(false);
