@@ -15,11 +15,18 @@ Window {
     property real pAspectRatio: 16 / 9
     // Waiting for the cloud's answer.
     property bool pWaiting: false
+    // An answer that does not come within this time counts as a failed one.
+    property int pAnswerTimeout: 60000
+    readonly property real pPaintHeight: Math.max(0, height - 32)
+    readonly property real pPaintWidth: Math.min(width, pPaintHeight * pAspectRatio)
     property bool pHasImage: false
     property var pErrorPrompt: null
     signal retryClicked()
 
+    // A failure that comes when nothing is awaited (after the time-out) is not shown again.
     function fOnResponse(ok) {
+        if (!ok && !pWaiting)
+            return
         pWaiting = false
         // The provider is published by the first request, after this window was made: read, not bound.
         if (ok) {
@@ -41,6 +48,11 @@ Window {
         pErrorPrompt.closed.connect(function () { root.pErrorPrompt = null })
         pErrorPrompt.show()
     }
+    Timer {
+        interval: root.pAnswerTimeout
+        running: root.pWaiting && root.visible
+        onTriggered: root.fOnResponse(false)
+    }
     onClosing: {
         if (pErrorPrompt)
             pErrorPrompt.close()
@@ -51,9 +63,9 @@ Window {
         objectName: "translatedImage"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        width: pWidth; height: pHeight
-        pHeight: Math.max(0, root.height - 32)
-        pWidth: Math.min(root.width, pHeight * root.pAspectRatio)
+        width: root.pPaintWidth; height: root.pPaintHeight
+        pHeight: root.pPaintHeight
+        pWidth: root.pPaintWidth
         visible: root.pHasImage
     }
     Text {

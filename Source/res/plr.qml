@@ -745,6 +745,8 @@ ApplicationWindow {
             if (!window)
                 return
             pScreenTranslateWindow = window
+            window.x = root.x + (root.width - window.width) / 2
+            window.y = root.y + Math.max(0, (root.height - window.height) / 2)
             window.retryClicked.connect(function () { root.fOpenScreenTranslateWindow() })
             window.closing.connect(function () {
                 if (root.pScreenTranslateWindow === window)

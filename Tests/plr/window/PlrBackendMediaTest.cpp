@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -42,6 +43,9 @@ namespace fs = std::filesystem;
 
 namespace {
 int g_selectedTab = 1;
+// How the translation service answers.
+enum class Translation { Mirrored, NotSent, NeverAnswered };
+std::atomic<Translation> g_translation{Translation::Mirrored};
 }  // namespace
 
 int plrMediaGallerySelectedTab() { return g_selectedTab; }
@@ -49,6 +53,8 @@ int plrMediaGallerySelectedTab() { return g_selectedTab; }
 int cldTranslateImage(const QByteArray& jpeg, CldResponseCallback reply) {
     const QImage picture = QImage::fromData(jpeg, "JPG");
     plrfake::record("translate(" + std::to_string(picture.width()) + "x" + std::to_string(picture.height()) + ")");
+    if (g_translation == Translation::NotSent) return -1;
+    if (g_translation == Translation::NeverAnswered) return 0;
     std::thread([picture, reply] {
         QByteArray body;
         QBuffer buffer(&body);
@@ -305,21 +311,48 @@ TEST_F(PlrBackendMediaTest, TheScreenTranslationWindowShowsTheAnswerOrOffersToTr
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->property("image").value<QImage>().size(), QSize(8, 6));
     EXPECT_TRUE(plrqml::toasts().empty()) << "the window answers, not a toast";
-    // A failure: "Try again" grabs anew, "Close" ends it all.
+    // "Translate again", answered by a failure: the prompt's "Try again" grabs anew, its "Close" ends it all.
+    g_translation = Translation::NeverAnswered;
+    plrqml::click(uitest::find(window, QStringLiteral("translateAgainButton")));
+    ASSERT_TRUE(tvxtest::pumpUntil([window] { return window->isVisible() && window->property("pWaiting").toBool(); }));
     std::thread([] { plrOnTranslatedImage(5, QByteArray()); }).join();
     QQuickWindow* prompt = errorPrompt();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->property("title").toString(), QStringLiteral("The screen could not be translated"));
+    EXPECT_EQ(plrfake::callsOf("translate").size(), 2u);
+    g_translation = Translation::NotSent;
     plrqml::click(plrqml::buttonWithText(prompt, QStringLiteral("Try again")));
     EXPECT_TRUE(window->property("pWaiting").toBool());
     ASSERT_TRUE(answered());
-    EXPECT_EQ(plrfake::callsOf("translate").size(), 2u);
-    std::thread([] { plrOnTranslatedImage(5, QByteArray()); }).join();
+    EXPECT_EQ(plrfake::callsOf("translate").size(), 3u);
     prompt = errorPrompt();
     ASSERT_NE(prompt, nullptr);
     plrqml::click(plrqml::buttonWithText(prompt, QStringLiteral("Close")));
+    g_translation = Translation::Mirrored;
     EXPECT_TRUE(plrqml::waitGone(QStringLiteral("screenTranslateWindow")));
     EXPECT_TRUE(g_plr->uiBackend->isShortcutsEnabled());
+    uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
+}
+
+// A request that is never sent, or never answered, ends in the same prompt: the window does not stay busy.
+TEST_F(PlrBackendMediaTest, ATranslationNotSentOrNeverAnsweredEndsInTheErrorPrompt) {
+    g_plr->mainWindow->show();
+    uiSetContextProperty(QStringLiteral("plrBackend"), &backend_);
+    for (const Translation way : {Translation::NotSent, Translation::NeverAnswered}) {
+        g_translation = way;
+        plrfake::clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(g_plr->qmlRoot, "fOpenScreenTranslateWindow"));
+        QQuickWindow* window = plrqml::waitForWindow(QStringLiteral("screenTranslateWindow"));
+        ASSERT_NE(window, nullptr);
+        window->setProperty("pAnswerTimeout", 300);
+        QQuickWindow* prompt = plrqml::waitForWindow(QStringLiteral("screenTranslateErrorPrompt"));
+        ASSERT_NE(prompt, nullptr) << static_cast<int>(way);
+        EXPECT_EQ(plrfake::callsOf("translate").size(), 1u);
+        EXPECT_FALSE(window->property("pWaiting").toBool());
+        plrqml::click(plrqml::buttonWithText(prompt, QStringLiteral("Close")));
+        EXPECT_TRUE(plrqml::waitGone(QStringLiteral("screenTranslateWindow")));
+    }
+    g_translation = Translation::Mirrored;
     uiSetContextProperty(QStringLiteral("plrBackend"), g_plr->plrBackend);
 }
 
@@ -343,6 +376,10 @@ TEST_F(PlrBackendMediaTest, ScreenshotTheTranslatedScreen) {
     ASSERT_TRUE(tvxtest::pumpUntil([window] { return window->property("pHasImage").toBool(); }));
     window->setProperty("pAspectRatio", 16.0 / 9.0);
     plrtest::expectScreenshot(window, plrqml::scaled("plr_screen_translate_window"));
+    g_translation = Translation::NeverAnswered;
+    plrqml::click(uitest::find(window, QStringLiteral("translateAgainButton")));
+    ASSERT_TRUE(tvxtest::pumpUntil([window] { return window->isVisible() && window->property("pWaiting").toBool(); }));
+    g_translation = Translation::Mirrored;
     std::thread([] { plrOnTranslatedImage(5, QByteArray()); }).join();
     QQuickWindow* prompt = plrqml::waitForWindow(QStringLiteral("screenTranslateErrorPrompt"));
     ASSERT_NE(prompt, nullptr);
